@@ -1,0 +1,8 @@
+#!/bin/sh
+# Installs what is missing, builds and runs every test, headless. Fails when any test fails.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh -DSB_BUILD_TESTS=ON -DSB_BUILD_BENCH=ON
+# A private session bus for the tests that talk D-Bus; widget tests use the offscreen platform.
+exec dbus-run-session -- ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "FieldCodec.h"
+
+#include <QLatin1String>
+
+#include <functional>
+
+// One row of a class's key table: the field as the system names it, its JSON key, its kind and
+// the operations that its codec gives it.
+template <class R>
+struct Field {
+    QLatin1String name;
+    QLatin1String key;
+    FieldKind kind;
+    bool stored; // false for run-time fields, which are never written or read
+    std::function<QJsonValue(const R&, QString& error)> write;
+    std::function<ReadOutcome(R&, const QJsonValue&, const ReadContext&)> read;
+    std::function<bool(const R&, const R&)> equal;
+    std::function<size_t(const R&)> hash;
+    std::function<QString(const R&)> text;
+};
+
+template <class R, class M>
+Field<R> field(const char* name, const char* key, M R::*member)
+{
+    using Codec = FieldCodec<M>;
+    return Field<R>{
+        QLatin1String(name),
+        QLatin1String(key),
+        Codec::kind,
+        true,
+        [member](const R& r, QString& error) { return Codec::write(r.*member, error); },
+        [member](R& r, const QJsonValue& v, const ReadContext& ctx) {
+            return Codec::read(v, r.*member, ctx);
+        },
+        [member](const R& a, const R& b) { return Codec::equal(a.*member, b.*member); },
+        [member](const R& r) { return Codec::hash(r.*member); },
+        [member](const R& r) { return Codec::text(r.*member); },
+    };
+}
+
+// A run-time field: compared, hashed and described like the others, never in the file.
+template <class R, class M>
+Field<R> runtimeField(const char* name, M R::*member)
+{
+    Field<R> f = field<R, M>(name, "", member);
+    f.stored = false;
+    return f;
+}
+
+// The same field seen from a subclass (the report rows extend the item's table).
+template <class D, class B>
+Field<D> inheritedField(const Field<B>& f)
+{
+    return Field<D>{
+        f.name,
+        f.key,
+        f.kind,
+        f.stored,
+        [w = f.write](const D& r, QString& error) { return w(r, error); },
+        [rd = f.read](D& r, const QJsonValue& v, const ReadContext& ctx) { return rd(r, v, ctx); },
+        [eq = f.equal](const D& a, const D& b) { return eq(a, b); },
+        [h = f.hash](const D& r) { return h(r); },
+        [t = f.text](const D& r) { return t(r); },
+    };
+}

@@ -1,0 +1,332 @@
+#pragma once
+
+#include "DateForm.h"
+#include "FieldKind.h"
+#include "ReadContext.h"
+#include "RecordTypes.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+// What reading one JSON value into a field gave.
+struct ReadOutcome {
+    enum Status {
+        Ok,      // taken as it is (an absent value included)
+        Dropped, // not usable: the field keeps its absent value, the reason is logged
+        Invalid, // fails the root record; in a nested record the field keeps its initial value
+    };
+    Status status = Ok;
+    QString reason;
+
+    static ReadOutcome ok() { return {}; }
+    static ReadOutcome dropped(QString why) { return {Dropped, std::move(why)}; }
+    static ReadOutcome invalid(QString why) { return {Invalid, std::move(why)}; }
+};
+
+// One codec per in-memory field type: how it is written, read, compared, hashed and described.
+template <class M>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<std::optional<QString>> {
+    using Value = std::optional<QString>;
+    static constexpr FieldKind kind = FieldKind::Text;
+    static QJsonValue write(const Value& v, QString&) { return v ? QJsonValue(*v) : QJsonValue(); }
+    static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
+    {
+        if (in.isString()) {
+            out = in.toString();
+            return ReadOutcome::ok();
+        }
+        out.reset();
+        return in.isNull() ? ReadOutcome::ok()
+                           : ReadOutcome::dropped(QStringLiteral("is not a text, read as absent"));
+    }
+    static bool equal(const Value& a, const Value& b) { return a == b; }
+    static size_t hash(const Value& v) { return v ? qHash(*v) : 0; }
+    static QString text(const Value& v) { return v ? *v : QStringLiteral("(null)"); }
+};
+
+template <>
+struct FieldCodec<std::optional<double>> {
+    using Value = std::optional<double>;
+    static constexpr FieldKind kind = FieldKind::Number;
+    static QJsonValue write(const Value& v, QString& error)
+    {
+        if (!v)
+            return QJsonValue();
+        if (!std::isfinite(*v)) {
+            error = QStringLiteral("is not a finite number");
+            return QJsonValue();
+        }
+        return QJsonValue(*v);
+    }
+    static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
+    {
+        if (in.isDouble()) {
+            out = in.toDouble();
+            return ReadOutcome::ok();
+        }
+        out.reset();
+        return in.isNull() ? ReadOutcome::ok()
+                           : ReadOutcome::dropped(QStringLiteral("is not a number, read as absent"));
+    }
+    static bool equal(const Value& a, const Value& b) { return a == b; }
+    static size_t hash(const Value& v) { return v ? qHash(*v) : 0; }
+    static QString text(const Value& v)
+    {
+        return v ? QString::number(*v, 'g', 15) : QStringLiteral("(null)");
+    }
+};
+
+template <>
+struct FieldCodec<std::optional<QDateTime>> {
+    using Value = std::optional<QDateTime>;
+    static constexpr FieldKind kind = FieldKind::Date;
+    static QJsonValue write(const Value& v, QString&)
+    {
+        return v ? QJsonValue(DateForm::format(*v)) : QJsonValue();
+    }
+    static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
+    {
+        out.reset();
+        if (in.isNull())
+            return ReadOutcome::ok();
+        if (!in.isString())
+            return ReadOutcome::invalid(QStringLiteral("is not a text, read as no date"));
+        out = DateForm::parse(in.toString());
+        return out ? ReadOutcome::ok()
+                   : ReadOutcome::dropped(QStringLiteral("is not in the date form, read as no date"));
+    }
+    static bool equal(const Value& a, const Value& b) { return a == b; }
+    static size_t hash(const Value& v) { return v ? qHash(v->toMSecsSinceEpoch()) : 0; }
+    static QString text(const Value& v) { return v ? DateForm::format(*v) : QStringLiteral("(null)"); }
+};
+
+template <>
+struct FieldCodec<bool> {
+    static constexpr FieldKind kind = FieldKind::Flag;
+    static QJsonValue write(bool v, QString&) { return QJsonValue(v); }
+    static ReadOutcome read(const QJsonValue& in, bool& out, const ReadContext&)
+    {
+        if (in.isBool()) {
+            out = in.toBool();
+            return ReadOutcome::ok();
+        }
+        if (in.isDouble()) {
+            out = in.toDouble() != 0;
+            return ReadOutcome::ok();
+        }
+        out = false;
+        return ReadOutcome::invalid(in.isNull() ? QStringLiteral("is null, read as NO")
+                                                : QStringLiteral("is not a flag, read as NO"));
+    }
+    static bool equal(bool a, bool b) { return a == b; }
+    static size_t hash(bool v) { return qHash(v); }
+    static QString text(bool v) { return v ? QStringLiteral("YES") : QStringLiteral("NO"); }
+};
+
+template <>
+struct FieldCodec<qint32> {
+    static constexpr FieldKind kind = FieldKind::Integer;
+    static QJsonValue write(qint32 v, QString&) { return QJsonValue(v); }
+    static ReadOutcome read(const QJsonValue& in, qint32& out, const ReadContext&)
+    {
+        if (in.isDouble() && std::isfinite(in.toDouble())) {
+            const double d = std::trunc(in.toDouble());
+            constexpr double lo = std::numeric_limits<qint32>::min();
+            constexpr double hi = std::numeric_limits<qint32>::max();
+            out = static_cast<qint32>(d < lo ? lo : d > hi ? hi : d);
+            return ReadOutcome::ok();
+        }
+        out = 0;
+        return ReadOutcome::invalid(in.isNull() ? QStringLiteral("is null, read as 0")
+                                                : QStringLiteral("is not a number, read as 0"));
+    }
+    static bool equal(qint32 a, qint32 b) { return a == b; }
+    static size_t hash(qint32 v) { return qHash(v); }
+    static QString text(qint32 v) { return QString::number(v); }
+};
+
+template <>
+struct FieldCodec<IdList> {
+    static constexpr FieldKind kind = FieldKind::IdList;
+    static QJsonValue write(const IdList& v, QString&)
+    {
+        return v ? QJsonValue(QJsonArray::fromStringList(*v)) : QJsonValue();
+    }
+    static ReadOutcome read(const QJsonValue& in, IdList& out, const ReadContext&)
+    {
+        out.reset();
+        if (in.isNull())
+            return ReadOutcome::ok();
+        if (!in.isArray())
+            return ReadOutcome::dropped(QStringLiteral("is not a list of IDs, read as absent"));
+        const QJsonArray array = in.toArray();
+        out = makeIdList();
+        out->reserve(array.size());
+        int skipped = 0;
+        for (const QJsonValue& element : array) {
+            if (element.isString())
+                out->append(element.toString());
+            else
+                ++skipped;
+        }
+        if (skipped == 0)
+            return ReadOutcome::ok();
+        return ReadOutcome::dropped(
+            QStringLiteral("held %1 element(s) that are not texts, dropped").arg(skipped));
+    }
+    static bool equal(const IdList& a, const IdList& b)
+    {
+        return a == b || (a && b && *a == *b);
+    }
+    static size_t hash(const IdList& v) { return v ? qHash(*v) : 0; }
+    static QString text(const IdList& v)
+    {
+        return v ? u'(' + v->join(u", ") + u')' : QStringLiteral("(null)");
+    }
+};
+
+// A JSON value that no screen edits, carried through reads and writes unchanged.
+template <>
+struct FieldCodec<QJsonValue> {
+    static constexpr FieldKind kind = FieldKind::Raw;
+    static QJsonValue write(const QJsonValue& v, QString&)
+    {
+        return v.isUndefined() ? QJsonValue() : v;
+    }
+    static ReadOutcome read(const QJsonValue& in, QJsonValue& out, const ReadContext&)
+    {
+        out = in;
+        return ReadOutcome::ok();
+    }
+    static bool equal(const QJsonValue& a, const QJsonValue& b)
+    {
+        return a == b || (a.isNull() && b.isUndefined()) || (a.isUndefined() && b.isNull());
+    }
+    static size_t hash(const QJsonValue& v) { return qHash(v); }
+    static QString text(const QJsonValue& v)
+    {
+        return v.isNull() || v.isUndefined() ? QStringLiteral("(null)")
+                                             : v.toVariant().toString();
+    }
+};
+
+// Bytes kept as strict Base64 text (standard alphabet, no line breaks).
+template <>
+struct FieldCodec<std::optional<QByteArray>> {
+    using Value = std::optional<QByteArray>;
+    static constexpr FieldKind kind = FieldKind::Base64;
+    static QJsonValue write(const Value& v, QString&)
+    {
+        return v ? QJsonValue(QString::fromLatin1(v->toBase64())) : QJsonValue();
+    }
+    static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
+    {
+        out.reset();
+        if (in.isNull())
+            return ReadOutcome::ok();
+        if (!in.isString())
+            return ReadOutcome::dropped(QStringLiteral("is not a text, read as no data"));
+        const auto decoded = QByteArray::fromBase64Encoding(
+            in.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return ReadOutcome::dropped(QStringLiteral("is not Base64, read as no data"));
+        out = decoded.decoded;
+        return ReadOutcome::ok();
+    }
+    static bool equal(const Value& a, const Value& b) { return a == b; }
+    static size_t hash(const Value& v) { return v ? qHash(*v) : 0; }
+    static QString text(const Value& v)
+    {
+        return v ? QStringLiteral("<%1 bytes>").arg(v->size()) : QStringLiteral("(null)");
+    }
+};
+
+// A list of records of class T, each read and written by T's own key table.
+template <class T>
+struct FieldCodec<RecordList<T>> {
+    using Value = RecordList<T>;
+    static constexpr FieldKind kind = FieldKind::RecordList;
+    static QJsonValue write(const Value& v, QString& error)
+    {
+        if (!v)
+            return QJsonValue();
+        QJsonArray array;
+        for (const auto& record : *v) {
+            if (!record)
+                continue;
+            WriteContext ctx;
+            QJsonObject object = record->toJson(ctx);
+            if (ctx.failed()) {
+                error = ctx.error;
+                return QJsonValue();
+            }
+            array.append(std::move(object));
+        }
+        return array;
+    }
+    static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext& ctx)
+    {
+        out.reset();
+        if (in.isNull())
+            return ReadOutcome::ok();
+        if (in.isObject()) {
+            out = makeRecordList<T>();
+            return ReadOutcome::ok();
+        }
+        if (!in.isArray())
+            return ReadOutcome::invalid(QStringLiteral("is not a list of records, read as absent"));
+        const QJsonArray array = in.toArray();
+        out = makeRecordList<T>();
+        out->reserve(array.size());
+        QStringList dropped;
+        const ReadContext inner = ctx.nested();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const QJsonValue element = array.at(i);
+            QString why;
+            if (auto record = T::fromJson(element, inner, &why))
+                out->append(std::move(record));
+            else
+                dropped.append(QStringLiteral("%1 (%2)").arg(i).arg(why));
+        }
+        if (dropped.isEmpty())
+            return ReadOutcome::ok();
+        return ReadOutcome::dropped(
+            QStringLiteral("dropped element(s) %1").arg(dropped.join(QStringLiteral(", "))));
+    }
+    static bool equal(const Value& a, const Value& b)
+    {
+        if (a == b)
+            return true;
+        if (!a || !b || a->size() != b->size())
+            return false;
+        for (qsizetype i = 0; i < a->size(); ++i) {
+            const auto& x = a->at(i);
+            const auto& y = b->at(i);
+            if (x != y && (!x || !y || !x->equals(*y)))
+                return false;
+        }
+        return true;
+    }
+    static size_t hash(const Value& v)
+    {
+        size_t h = 0;
+        if (v)
+            for (const auto& record : *v)
+                h ^= record ? record->hashValue() : 0;
+        return h;
+    }
+    static QString text(const Value& v)
+    {
+        return v ? QStringLiteral("(%1 records)").arg(v->size()) : QStringLiteral("(null)");
+    }
+};

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "Field.h"
+
+#include <QJsonObject>
+
+// The key table of one record class. It alone drives writing, reading, equality, hash and the
+// description, so that no field is mapped by hand twice.
+template <class R>
+class KeyTable {
+public:
+    explicit KeyTable(QList<Field<R>> fields) : m_fields(std::move(fields)) {}
+
+    template <class B>
+    static KeyTable extending(const KeyTable<B>& base, QList<Field<R>> own)
+    {
+        QList<Field<R>> all;
+        for (const Field<B>& f : base.fields())
+            all.append(inheritedField<R, B>(f));
+        all.append(std::move(own));
+        return KeyTable(std::move(all));
+    }
+
+    const QList<Field<R>>& fields() const { return m_fields; }
+
+    QStringList storedKeys() const
+    {
+        QStringList keys;
+        for (const Field<R>& f : m_fields)
+            if (f.stored)
+                keys.append(f.key);
+        return keys;
+    }
+
+    // Every stored key is written, null when the field is absent. A number that is not finite
+    // stops the write with an error naming class, field and record.
+    QJsonObject write(const R& record, WriteContext& ctx) const
+    {
+        QJsonObject object;
+        for (const Field<R>& f : m_fields) {
+            if (!f.stored)
+                continue;
+            QString error;
+            QJsonValue value = f.write(record, error);
+            if (!error.isEmpty()) {
+                // A nested record's error already names its own class and field.
+                ctx.error = f.kind == FieldKind::RecordList
+                                ? error
+                                : QStringLiteral("%1.%2 of %3 %4")
+                                      .arg(record.className(), f.name, identity(record), error);
+                return {};
+            }
+            object.insert(f.key, std::move(value));
+        }
+        return object;
+    }
+
+    // Reads the fields whose keys are present. Returns false with an error only when the read
+    // is strict and a value is invalid; otherwise bad values are logged and the record is kept.
+    bool read(R& record, const QJsonObject& object, const ReadContext& ctx, QString* error) const
+    {
+        QStringList notes;
+        for (const Field<R>& f : m_fields) {
+            if (!f.stored)
+                continue;
+            const auto it = object.constFind(f.key);
+            if (it == object.constEnd())
+                continue;
+            const ReadOutcome outcome = f.read(record, it.value(), ctx);
+            if (outcome.status == ReadOutcome::Ok)
+                continue;
+            if (outcome.status == ReadOutcome::Invalid && ctx.strict) {
+                if (error)
+                    *error = QStringLiteral("%1: \"%2\" %3")
+                                 .arg(record.className(), f.key, outcome.reason);
+                return false;
+            }
+            notes.append(QStringLiteral("\"%1\" %2").arg(f.key, outcome.reason));
+        }
+        for (const QString& note : notes)
+            ctx.note(QStringLiteral("%1 %2: %3").arg(record.className(), identity(record), note));
+        return true;
+    }
+
+    bool equal(const R& a, const R& b) const
+    {
+        for (const Field<R>& f : m_fields)
+            if (!f.equal(a, b))
+                return false;
+        return true;
+    }
+
+    size_t hash(const R& record) const
+    {
+        size_t h = 0;
+        for (const Field<R>& f : m_fields)
+            h ^= f.hash(record);
+        return h;
+    }
+
+    QString describe(const R& record) const
+    {
+        QString out = QStringLiteral("<%1: %2> {").arg(record.className(), identity(record));
+        for (const Field<R>& f : m_fields)
+            out += QStringLiteral("\n    %1 = %2;").arg(f.name, f.text(record));
+        out += QStringLiteral("\n}");
+        return out;
+    }
+
+private:
+    // The record's ID when its class has one, for log lines and errors.
+    QString identity(const R& record) const
+    {
+        for (const Field<R>& f : m_fields)
+            if (f.kind == FieldKind::Text && f.name == QLatin1String("ID"))
+                return f.text(record);
+        return QStringLiteral("(no ID)");
+    }
+
+    QList<Field<R>> m_fields;
+};

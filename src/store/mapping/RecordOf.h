@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Record.h"
+#include "RecordTypes.h"
+
+#include <optional>
+
+class QJsonObject;
+class QJsonValue;
+struct ReadContext;
+struct WriteContext;
+template <class R>
+class KeyTable;
+
+// The record operations of a class, all driven by Derived::keyTable(). Each record class
+// instantiates them in its own source file (see RecordOfImpl.h), which keeps the headers light.
+template <class Derived, class Base = Record>
+class RecordOf : public Base {
+public:
+    QString className() const override;
+    bool equals(const Record& other) const override;
+    size_t hashValue() const override;
+    QString description() const override;
+
+    QJsonObject toJson(WriteContext& ctx) const;
+    // A record from a JSON value, or none with the reason when the value is not an object or a
+    // strict read finds an invalid value.
+    static std::shared_ptr<Derived> fromJson(const QJsonValue& value, const ReadContext& ctx,
+                                             QString* error = nullptr);
+    // A new record of the same class with the same field values; lists and nested records are
+    // shared, not copied.
+    std::shared_ptr<Derived> copy() const;
+
+private:
+    const Derived& self() const { return static_cast<const Derived&>(*this); }
+};

@@ -1,0 +1,84 @@
+#include "store/mapping/DateForm.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+// Runs once per time zone (see CMakeLists.txt): the text is the local wall-clock time, whatever
+// the zone, and the "Z" is only a letter.
+class TestDateForm : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formatsLocalWallClock_data();
+    void formatsLocalWallClock();
+    void refusesOtherForms_data();
+    void refusesOtherForms();
+    void skippedLocalTimeStillReads();
+};
+
+void TestDateForm::formatsLocalWallClock_data()
+{
+    QTest::addColumn<QDateTime>("local");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("winter") << QDateTime(QDate(2021, 3, 3), QTime(14, 5, 9, 250), Qt::LocalTime)
+                            << "2021-03-03T14:05:09.250Z";
+    QTest::newRow("summer") << QDateTime(QDate(2021, 7, 4), QTime(23, 59, 59, 999), Qt::LocalTime)
+                            << "2021-07-04T23:59:59.999Z";
+    QTest::newRow("midnight") << QDateTime(QDate(1999, 12, 31), QTime(0, 0), Qt::LocalTime)
+                              << "1999-12-31T00:00:00.000Z";
+    QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(6, 7, 8, 9), Qt::LocalTime)
+                              << "2024-02-29T06:07:08.009Z";
+}
+
+void TestDateForm::formatsLocalWallClock()
+{
+    QFETCH(QDateTime, local);
+    QFETCH(QString, text);
+    QCOMPARE(DateForm::format(local), text);
+    QCOMPARE(DateForm::format(local.toUTC()), text); // the instant, shown in local time
+    const auto parsed = DateForm::parse(text);
+    QVERIFY(parsed);
+    QCOMPARE(*parsed, local);
+    QCOMPARE(parsed->timeSpec(), Qt::LocalTime);
+}
+
+void TestDateForm::refusesOtherForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no milliseconds") << "2021-03-03T14:05:09Z";
+    QTest::newRow("offset") << "2021-03-03T14:05:09.250+01:00";
+    QTest::newRow("lower-case z") << "2021-03-03T14:05:09.250z";
+    QTest::newRow("space") << "2021-03-03 14:05:09.250Z";
+    QTest::newRow("two-digit year") << "21-03-03T14:05:09.250Z";
+    QTest::newRow("30 February") << "2021-02-30T14:05:09.250Z";
+    QTest::newRow("hour 24") << "2021-03-03T24:05:09.250Z";
+    QTest::newRow("sign in digits") << "2021-+3-03T14:05:09.250Z";
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٢٠٢١-03-03T14:05:09.250Z");
+    QTest::newRow("empty") << "";
+}
+
+void TestDateForm::refusesOtherForms()
+{
+    QFETCH(QString, text);
+    QVERIFY(!DateForm::parse(text));
+}
+
+// A file written in a zone without summer time can name a wall-clock time that this zone
+// skipped; it still reads as a date, just after the gap.
+void TestDateForm::skippedLocalTimeStillReads()
+{
+    const QByteArray zone = qgetenv("TZ");
+    QString text;
+    if (zone == "Europe/Berlin")
+        text = QStringLiteral("2021-03-28T02:30:00.000Z");
+    else if (zone == "America/New_York")
+        text = QStringLiteral("2021-03-14T02:30:00.000Z");
+    else
+        QSKIP("needs a zone with a known spring gap");
+    const auto parsed = DateForm::parse(text);
+    QVERIFY(parsed);
+    QCOMPARE(parsed->time(), QTime(3, 30));
+}
+
+QTEST_GUILESS_MAIN(TestDateForm)
+#include "tst_dateform.moc"

@@ -1,0 +1,652 @@
+#include "support/Fixture.h"
+
+#include "store/mapping/KeyTable.h"
+#include "store/records/BACKSYNC_InventoryItem.h"
+#include "store/records/BACKSYNC_InventoryPhoto.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryDocument.h"
+#include "store/records/QNP_CategoryEx.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_InventoryDocumentEx.h"
+#include "store/records/QNP_Journal.h"
+#include "store/records/QNP_Loan.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_PackingList.h"
+#include "store/records/QNP_QNLog.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/QNP_Trip.h"
+#include "store/records/SB_InventoryItem.h"
+#include "store/records/SB_InventoryItemEx.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+QJsonObject parse(const QByteArray& bytes)
+{
+    return QJsonDocument::fromJson(bytes).object();
+}
+
+std::shared_ptr<QNP_Model> read(const QByteArray& bytes, QString* error = nullptr,
+                                QStringList* log = nullptr)
+{
+    return QNP_Model::fromData(bytes, error, log);
+}
+
+std::shared_ptr<QNP_Model> readJson(const char* json, QStringList* log = nullptr)
+{
+    QString error;
+    auto model = read(QByteArray(json), &error, log);
+    if (!model)
+        qWarning("read failed: %s", qPrintable(error));
+    return model;
+}
+
+QJsonObject written(const QNP_Model& model)
+{
+    QString error;
+    const QByteArray bytes = model.toData(&error);
+    if (!error.isEmpty())
+        qWarning("write failed: %s", qPrintable(error));
+    return parse(bytes);
+}
+
+// A fresh record written out: its keys and whether every object field is null.
+template <class R>
+QJsonObject fresh()
+{
+    WriteContext ctx;
+    return R().toJson(ctx);
+}
+
+} // namespace
+
+class TestRecords : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fullFixtureRoundTrips();
+    void fixtureSetsEveryField();
+    void keyCounts_data();
+    void keyCounts();
+    void freshRecordsWriteNullsAndInitialValues();
+    void eventNeverWritesNextDate();
+    void rootEdgeCases_data();
+    void rootEdgeCases();
+    void nullFlagKeepsRecordAndLogs_data();
+    void nullFlagKeepsRecordAndLogs();
+    void wrongTypesReadAsAbsentAndLog_data();
+    void wrongTypesReadAsAbsentAndLog();
+    void elementsThatAreNotRecordsAreDropped();
+    void nonFiniteNumberFailsTheWrite_data();
+    void nonFiniteNumberFailsTheWrite();
+    void carriedFieldsSurvive();
+    void crossedDocumentKeys();
+    void allocateEmptyArraysFillsOnlyAbsentLists();
+    void equalityHashAndCopy();
+    void removeEqualRecordsRemovesEveryCopy();
+    void reportRows();
+    void updateFromIOS();
+    void receivedItemKeyTable();
+    void garbageNeverCrashes();
+};
+
+void TestRecords::fullFixtureRoundTrips()
+{
+    const QByteArray bytes = Fixture::read(QStringLiteral("records/full.json"));
+    QStringList log;
+    QString error;
+    auto model = read(bytes, &error, &log);
+    QVERIFY2(model, qPrintable(error));
+    QVERIFY2(log.isEmpty(), qPrintable(log.join(u'\n')));
+    QCOMPARE(written(*model), parse(bytes));
+
+    // A second pass gives the same bytes: writing is deterministic.
+    QString e1, e2;
+    const QByteArray once = model->toData(&e1);
+    const QByteArray twice = read(once)->toData(&e2);
+    QCOMPARE(twice, once);
+}
+
+// Guards the fixture itself: every key of every record holds a value, so the round trip above
+// exercises every field of every class.
+void TestRecords::fixtureSetsEveryField()
+{
+    const QJsonObject root = parse(Fixture::read(QStringLiteral("records/full.json")));
+    QCOMPARE(QStringList(root.keys()).size(), QNP_Model::keyTable().storedKeys().size());
+    std::function<void(const QJsonValue&, const QString&)> check = [&](const QJsonValue& v,
+                                                                      const QString& where) {
+        QVERIFY2(!v.isNull(), qPrintable(where));
+        if (v.isArray() && !where.endsWith(QLatin1String("item_count_list"))) {
+            QVERIFY2(!v.toArray().isEmpty(), qPrintable(where));
+            for (const QJsonValue& e : v.toArray())
+                check(e, where + QStringLiteral("[]"));
+        } else if (v.isObject()) {
+            const QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it)
+                check(it.value(), where + u'.' + it.key());
+        }
+    };
+    check(root, QStringLiteral("root"));
+}
+
+void TestRecords::keyCounts_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("count");
+    QTest::newRow("QNP_Model") << QNP_Model::keyTable().storedKeys() << 28;
+    QTest::newRow("SB_InventoryItem") << SB_InventoryItem::keyTable().storedKeys() << 50;
+    QTest::newRow("QNPAssetLocation") << QNPAssetLocation::keyTable().storedKeys() << 27;
+    QTest::newRow("QNP_InventoryDocument") << QNP_InventoryDocument::keyTable().storedKeys() << 8;
+    QTest::newRow("QNP_CategoryDocument") << QNP_CategoryDocument::keyTable().storedKeys() << 6;
+    QTest::newRow("QNP_Contact") << QNP_Contact::keyTable().storedKeys() << 7;
+    QTest::newRow("QNP_Loan") << QNP_Loan::keyTable().storedKeys() << 11;
+    QTest::newRow("QNP_Trip") << QNP_Trip::keyTable().storedKeys() << 4;
+    QTest::newRow("QNP_PackingList") << QNP_PackingList::keyTable().storedKeys() << 5;
+    QTest::newRow("QNP_Tags") << QNP_Tags::keyTable().storedKeys() << 4;
+    QTest::newRow("QNP_Journal") << QNP_Journal::keyTable().storedKeys() << 6;
+    QTest::newRow("QNP_Rooms") << QNP_Rooms::keyTable().storedKeys() << 4;
+    QTest::newRow("QNP_Collections") << QNP_Collections::keyTable().storedKeys() << 4;
+    QTest::newRow("QNP_Insurance") << QNP_Insurance::keyTable().storedKeys() << 17;
+    QTest::newRow("QNP_Claim") << QNP_Claim::keyTable().storedKeys() << 8;
+    QTest::newRow("QNP_Event") << QNP_Event::keyTable().storedKeys() << 11;
+    QTest::newRow("QNP_QNLog") << QNP_QNLog::keyTable().storedKeys() << 9;
+    QTest::newRow("QNP_CategoryLog") << QNP_CategoryLog::keyTable().storedKeys() << 6;
+    QTest::newRow("BACKSYNC_InventoryItem") << BACKSYNC_InventoryItem::keyTable().storedKeys() << 15;
+    QTest::newRow("BACKSYNC_InventoryPhoto")
+        << BACKSYNC_InventoryPhoto::keyTable().storedKeys() << 7;
+    // Report rows write only the item's keys; their own fields are run-time only.
+    QTest::newRow("SB_InventoryItemEx") << SB_InventoryItemEx::keyTable().storedKeys() << 50;
+    QTest::newRow("QNP_InventoryDocumentEx")
+        << QNP_InventoryDocumentEx::keyTable().storedKeys() << 8;
+}
+
+void TestRecords::keyCounts()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, count);
+    QCOMPARE(keys.size(), count);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), count); // no key twice
+}
+
+void TestRecords::freshRecordsWriteNullsAndInitialValues()
+{
+    const QJsonObject item = fresh<SB_InventoryItem>();
+    QCOMPARE(item.size(), 50);
+    for (const QString& key : item.keys()) {
+        const QJsonValue v = item.value(key);
+        if (key == QLatin1String("sort_order"))
+            QCOMPARE(v, QJsonValue(0));
+        else if (QStringList{"is_depreciable", "track_values", "syncked", "archived", "flagged"}
+                     .contains(key))
+            QCOMPARE(v, QJsonValue(false));
+        else
+            QVERIFY2(v.isNull(), qPrintable(key));
+    }
+    const QJsonObject root = fresh<QNP_Model>();
+    QCOMPARE(root.size(), 28);
+    QCOMPARE(root.value(QLatin1String("unit_price")), QJsonValue(false));
+    QVERIFY(root.value(QLatin1String("a_cat")).isNull());
+    QVERIFY(root.contains(QLatin1String("_manager_id")) == false);
+    QVERIFY(fresh<QNPAssetLocation>().contains(QLatin1String("_manager_id")));
+    QVERIFY(fresh<QNP_PackingList>().value(QLatin1String("item_count_list")).isNull());
+}
+
+void TestRecords::eventNeverWritesNextDate()
+{
+    QNP_Event event;
+    event.nextDate = QDateTime::currentDateTime();
+    WriteContext ctx;
+    const QJsonObject object = event.toJson(ctx);
+    QVERIFY(!object.contains(QLatin1String("nextDate")));
+    QCOMPARE(object.size(), 11);
+
+    auto read = QNP_Event::fromJson(
+        parse(R"({"ID":"E","repeats":false,"create_notif":false,"acked":false,
+                  "nextDate":"2021-03-03T14:05:09.250Z"})"),
+        ReadContext{});
+    QVERIFY(read);
+    QVERIFY(!read->nextDate);
+}
+
+void TestRecords::rootEdgeCases_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<bool>("unitPrice");
+    QTest::addColumn<bool>("hasItems");
+    QTest::newRow("empty object") << QByteArray("{}") << true << false << false;
+    QTest::newRow("a_cat null") << QByteArray(R"({"a_cat":null})") << true << false << false;
+    QTest::newRow("unit_price null") << QByteArray(R"({"unit_price":null})") << false << false
+                                     << false;
+    QTest::newRow("unit_price text") << QByteArray(R"({"unit_price":"yes"})") << false << false
+                                     << false;
+    QTest::newRow("unit_price 1") << QByteArray(R"({"unit_price":1})") << true << true << false;
+    QTest::newRow("unit_price true") << QByteArray(R"({"unit_price":true})") << true << true
+                                     << false;
+    QTest::newRow("a_cat number") << QByteArray(R"({"a_cat":5})") << false << false << false;
+    QTest::newRow("a_cat text") << QByteArray(R"({"a_cat":"x"})") << false << false << false;
+    QTest::newRow("a_cat object") << QByteArray(R"({"a_cat":{"ID":"X"}})") << true << false
+                                  << true;
+    QTest::newRow("unknown key") << QByteArray(R"({"whatever":[1,2]})") << true << false << false;
+    QTest::newRow("top level array") << QByteArray("[]") << false << false << false;
+    QTest::newRow("not JSON") << QByteArray("{\"a_cat\":[") << false << false << false;
+    QTest::newRow("empty file") << QByteArray() << false << false << false;
+}
+
+void TestRecords::rootEdgeCases()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, reads);
+    QFETCH(bool, unitPrice);
+    QFETCH(bool, hasItems);
+    QString error;
+    auto model = read(json, &error);
+    QCOMPARE(bool(model), reads);
+    if (!model) {
+        QVERIFY(!error.isEmpty());
+        return;
+    }
+    QCOMPARE(model->unitPrice, unitPrice);
+    QCOMPARE(bool(model->assetscat), hasItems);
+    if (hasItems)
+        QVERIFY(model->assetscat->isEmpty()); // an object in place of a list is an empty list
+    QVERIFY(!model->version);
+    const QJsonObject out = written(*model);
+    QCOMPARE(out.size(), 28);
+    QCOMPARE(out.value(QLatin1String("unit_price")), QJsonValue(unitPrice));
+    QVERIFY(!out.contains(QLatin1String("whatever")));
+}
+
+void TestRecords::nullFlagKeepsRecordAndLogs_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("item archived null")
+        << QByteArray(R"({"a_cat":[{"ID":"I1","name":"A"},{"ID":"I2","name":"B","archived":null},
+                        {"ID":"I3","name":"C"}]})")
+        << QStringLiteral("SB_InventoryItem I2: \"archived\" is null, read as NO");
+    QTest::newRow("item sort_order null")
+        << QByteArray(R"({"a_cat":[{"ID":"I2","sort_order":null}]})")
+        << QStringLiteral("SB_InventoryItem I2: \"sort_order\" is null, read as 0");
+    QTest::newRow("room sort_order text")
+        << QByteArray(R"({"rooms":[{"ID":"R9","sort_order":"2"}]})")
+        << QStringLiteral("QNP_Rooms R9: \"sort_order\" is not a number, read as 0");
+    QTest::newRow("loan returned null")
+        << QByteArray(R"({"loans":[{"ID":"L5","returned":null}]})")
+        << QStringLiteral("QNP_Loan L5: \"returned\" is null, read as NO");
+    QTest::newRow("location use_geo_loc null")
+        << QByteArray(R"({"locations":[{"ID":"P","use_geo_loc":null}]})")
+        << QStringLiteral("QNPAssetLocation P: \"use_geo_loc\" is null, read as NO");
+}
+
+void TestRecords::nullFlagKeepsRecordAndLogs()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, logged);
+    QStringList log;
+    QString error;
+    auto model = read(json, &error, &log);
+    QVERIFY2(model, qPrintable(error));
+    QCOMPARE(log, QStringList{logged});
+    if (model->assetscat && model->assetscat->size() == 3) {
+        QCOMPARE(model->assetscat->at(1)->ID, QStringLiteral("I2"));
+        QCOMPARE(model->assetscat->at(1)->archived, false);
+        QCOMPARE(model->assetscat->at(2)->Name, QStringLiteral("C"));
+    }
+    // The kept record is written back whole, with the flag as NO and the integer as 0.
+    const QJsonObject out = written(*model);
+    for (const QString& key : out.keys()) {
+        const QJsonArray list = out.value(key).toArray();
+        for (const QJsonValue& element : list) {
+            const QJsonObject o = element.toObject();
+            for (const char* k : {"archived", "returned", "use_geo_loc"})
+                if (o.contains(QLatin1String(k)))
+                    QCOMPARE(o.value(QLatin1String(k)), QJsonValue(false));
+            if (o.contains(QLatin1String("sort_order")))
+                QCOMPARE(o.value(QLatin1String("sort_order")), QJsonValue(0));
+        }
+    }
+}
+
+void TestRecords::wrongTypesReadAsAbsentAndLog_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("number in text") << QByteArray(R"({"ID":"I","name":42})") << "name"
+                                    << "is not a text, read as absent";
+    QTest::newRow("text in number") << QByteArray(R"({"ID":"I","purchase_price":"12"})")
+                                    << "purchase_price" << "is not a number, read as absent";
+    QTest::newRow("flag in number") << QByteArray(R"({"ID":"I","quantity":true})") << "quantity"
+                                    << "is not a number, read as absent";
+    QTest::newRow("object as ID list") << QByteArray(R"({"ID":"I","tags":{"a":1}})") << "tags"
+                                       << "is not a list of IDs, read as absent";
+    QTest::newRow("number as date") << QByteArray(R"({"ID":"I","purchase_ts":1614780309})")
+                                    << "purchase_ts" << "is not a text, read as no date";
+    QTest::newRow("date without milliseconds")
+        << QByteArray(R"({"ID":"I","purchase_ts":"2021-03-03T14:05:09Z"})") << "purchase_ts"
+        << "is not in the date form, read as no date";
+}
+
+void TestRecords::wrongTypesReadAsAbsentAndLog()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, key);
+    QFETCH(QString, reason);
+    QStringList log;
+    auto model = read("{\"a_cat\":[" + item + "]}", nullptr, &log);
+    QVERIFY(model);
+    QCOMPARE(model->assetscat->size(), 1);
+    QCOMPARE(log, QStringList{QStringLiteral("SB_InventoryItem I: \"%1\" %2").arg(key, reason)});
+    const QJsonObject out = written(*model);
+    QVERIFY(out.value(QLatin1String("a_cat")).toArray().at(0).toObject().value(key).isNull());
+}
+
+void TestRecords::elementsThatAreNotRecordsAreDropped()
+{
+    QStringList log;
+    auto model = readJson(R"({"tags":[{"ID":"T1"},null,"RED",{"ID":"T2"}],
+                              "a_cat":[{"ID":"I","tags":["T1",7,"T2"]}]})",
+                          &log);
+    QVERIFY(model);
+    QCOMPARE(model->tags->size(), 2);
+    QCOMPARE(model->tags->at(0)->ID, QStringLiteral("T1"));
+    QCOMPARE(model->tags->at(1)->ID, QStringLiteral("T2"));
+    // Only the element that is not a text leaves the ID list; the others keep their order.
+    QCOMPARE(*model->assetscat->at(0)->tags, (QStringList{"T1", "T2"}));
+    QCOMPARE(log.size(), 2);
+    QVERIFY(log.join(u'\n').contains(QLatin1String("\"tags\" dropped element(s) 1 (null), 2")));
+}
+
+void TestRecords::nonFiniteNumberFailsTheWrite_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("NaN") << std::nan("");
+    QTest::newRow("infinity") << HUGE_VAL;
+    QTest::newRow("minus infinity") << -HUGE_VAL;
+}
+
+void TestRecords::nonFiniteNumberFailsTheWrite()
+{
+    QFETCH(double, value);
+    QNP_Model model;
+    model.allocateEmptyArrays();
+    auto log = std::make_shared<QNP_QNLog>();
+    log->assetLogs = makeRecordList<QNP_CategoryLog>();
+    auto entry = std::make_shared<QNP_CategoryLog>();
+    entry->categoryID = QStringLiteral("I7");
+    entry->value = value;
+    log->assetLogs->append(entry);
+    model.qnLogArray->append(log);
+    QString error;
+    QVERIFY(model.toData(&error).isEmpty());
+    QCOMPARE(error, QStringLiteral("QNP_CategoryLog.value of (no ID) is not a finite number"));
+
+    auto item = std::make_shared<SB_InventoryItem>();
+    item->ID = QStringLiteral("I8");
+    item->purchasePrice = value;
+    model.qnLogArray->clear();
+    model.assetscat->append(item);
+    QVERIFY(model.toData(&error).isEmpty());
+    QCOMPARE(error, QStringLiteral("SB_InventoryItem.purchasePrice of I8 is not a finite number"));
+}
+
+void TestRecords::carriedFieldsSurvive()
+{
+    const QByteArray json =
+        R"({"contacts":[{"ID":"P","photo":"TU0AKgAAAAgAAA=="},{"ID":"Q","photo":null},
+                        {"ID":"R","photo":""}],
+            "tags":[{"ID":"T","hexColorString":"fuchsia"}],
+            "packing":[{"ID":"K","item_count_list":[1,{"a":[true]},"x"]},{"ID":"L"}],
+            "locations":[{"ID":"O","_manager_id":"M","hoa_fee":12.5,"manager_id":"gone",
+                          "use_geo_loc":false}]})";
+    auto model = readJson(json.constData());
+    QVERIFY(model);
+    const QJsonObject out = written(*model);
+    const auto first = [&](const char* key, int i = 0) {
+        return out.value(QLatin1String(key)).toArray().at(i).toObject();
+    };
+    QCOMPARE(first("contacts").value(QLatin1String("photo")).toString(),
+             QStringLiteral("TU0AKgAAAAgAAA=="));
+    QVERIFY(first("contacts", 1).value(QLatin1String("photo")).isNull());
+    QCOMPARE(first("contacts", 2).value(QLatin1String("photo")), QJsonValue(QString()));
+    QCOMPARE(first("tags").value(QLatin1String("hexColorString")).toString(),
+             QStringLiteral("fuchsia"));
+    QCOMPARE(first("packing").value(QLatin1String("item_count_list")),
+             parse(json).value(QLatin1String("packing")).toArray().at(0).toObject().value(
+                 QLatin1String("item_count_list")));
+    QVERIFY(first("packing", 1).value(QLatin1String("item_count_list")).isNull());
+    QCOMPARE(first("locations").value(QLatin1String("_manager_id")).toString(),
+             QStringLiteral("M"));
+    QCOMPARE(first("locations").value(QLatin1String("hoa_fee")).toDouble(), 12.5);
+    QVERIFY(!first("locations").contains(QLatin1String("manager_id")));
+}
+
+void TestRecords::crossedDocumentKeys()
+{
+    auto model = readJson(R"({"documents":[{"ID":"shared"}],"documentsarray":[{"ID":"item"}]})");
+    QVERIFY(model);
+    QCOMPARE(model->documentsArray->at(0)->ID, QStringLiteral("shared"));
+    QCOMPARE(model->documents->at(0)->ID, QStringLiteral("item"));
+    const QJsonObject out = written(*model);
+    QCOMPARE(out.value(QLatin1String("documents")).toArray().at(0).toObject().size(), 6);
+    QCOMPARE(out.value(QLatin1String("documentsarray")).toArray().at(0).toObject().size(), 8);
+}
+
+void TestRecords::allocateEmptyArraysFillsOnlyAbsentLists()
+{
+    auto model = readJson(R"({"tags":[{"ID":"T"}]})");
+    const auto tags = model->tags;
+    model->allocateEmptyArrays();
+    QCOMPARE(model->tags, tags);
+    QCOMPARE(model->tags->size(), 1);
+    const QJsonObject out = written(*model);
+    for (const QString& key : out.keys())
+        if (out.value(key).isArray())
+            QVERIFY(!out.value(key).isNull());
+    int lists = 0;
+    for (const QString& key : out.keys())
+        lists += out.value(key).isArray();
+    QCOMPARE(lists, 18);
+    QVERIFY(!model->currentLog());
+}
+
+void TestRecords::equalityHashAndCopy()
+{
+    auto model = read(Fixture::read(QStringLiteral("records/full.json")));
+    const auto item = model->assetscat->at(0);
+    const auto copy = item->copy();
+    QVERIFY(*copy == *item);
+    QCOMPARE(copy->hashValue(), item->hashValue());
+    QCOMPARE(copy->tags, item->tags); // lists are shared by a copy
+    copy->Name = QStringLiteral("Other");
+    QVERIFY(!(*copy == *item));
+
+    // A subclass never equals its base, whatever its fields.
+    const auto row = SB_InventoryItemEx::initWith(*item);
+    row->isDepreciable = item->isDepreciable;
+    row->depreciationRate = item->depreciationRate;
+    QVERIFY(!(*row == *item));
+    QVERIFY(!(*item == *row));
+
+    // Dates compare by instant, absent and present values differ.
+    QNP_Journal a, b;
+    a.date = QDateTime(QDate(2021, 3, 3), QTime(14, 5), Qt::LocalTime);
+    b.date = a.date->toUTC();
+    QVERIFY(a == b);
+    b.date.reset();
+    QVERIFY(!(a == b));
+
+    const QString description = item->description();
+    QVERIFY(description.startsWith(QLatin1String("<SB_InventoryItem: ")));
+    QVERIFY(description.contains(QLatin1String("Name = Lamp;")));
+    QVERIFY(description.contains(QLatin1String("serialNumber = SN-1;")));
+
+    auto policy = model->insurance->at(0);
+    auto policyCopy = policy->deepCopy();
+    QVERIFY(*policyCopy == *policy);
+    policyCopy->company = QStringLiteral("Changed");
+    QCOMPARE(policy->company, QStringLiteral("Safe Ins"));
+    auto claimCopy = model->claims->at(0)->deepCopy();
+    QVERIFY(*claimCopy == *model->claims->at(0));
+}
+
+void TestRecords::removeEqualRecordsRemovesEveryCopy()
+{
+    QList<std::shared_ptr<QNP_CategoryLog>> entries;
+    for (double v : {5.0, 7.0, 5.0}) {
+        auto e = std::make_shared<QNP_CategoryLog>();
+        e->categoryID = QStringLiteral("I");
+        e->value = v;
+        entries.append(e);
+    }
+    const QNP_CategoryLog probe = *entries.at(0);
+    QCOMPARE(removeEqualRecords(entries, probe), 2);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.at(0)->value, 7.0);
+}
+
+void TestRecords::reportRows()
+{
+    auto model = read(Fixture::read(QStringLiteral("records/full.json")));
+    const auto item = model->assetscat->at(0);
+    const auto row = SB_InventoryItemEx::initWith(*item);
+    QCOMPARE(row->Name, item->Name);
+    QVERIFY(!row->isDepreciable);
+    QVERIFY(!row->depreciationRate);
+    QVERIFY(!row->isForLocation);
+    row->tags->append(QStringLiteral("T9")); // one list shared with the item
+    QVERIFY(item->tags->contains(QStringLiteral("T9")));
+
+    const auto locationRow = SB_InventoryItemEx::initWithLocation(*model->locationsArray->at(0));
+    QCOMPARE(locationRow->Name, QStringLiteral("Home"));
+    QCOMPARE(locationRow->LocationName, QStringLiteral("Home"));
+    QCOMPARE(locationRow->quantity, 0.0);
+    QVERIFY(locationRow->isForLocation);
+    QVERIFY(!locationRow->RoomName && !locationRow->purchasePrice);
+
+    const auto listRow = QNP_CategoryEx::initFrom(item, true);
+    item->Name = QStringLiteral("Renamed");
+    QCOMPARE(listRow->category->Name, QStringLiteral("Renamed"));
+    QVERIFY(!listRow->Name);
+
+    QNP_InventoryDocument bare;
+    const auto docRow = QNP_InventoryDocumentEx::initWith(*model->documents->at(0));
+    QCOMPARE(docRow->path, model->documents->at(0)->path);
+    QCOMPARE(docRow->quantity, 0);
+    QVERIFY(!QNP_InventoryDocumentEx::initWith(bare)->name);
+}
+
+void TestRecords::updateFromIOS()
+{
+    auto model = read(Fixture::read(QStringLiteral("records/full.json")));
+    auto item = model->assetscat->at(0);
+    item->trackValues = false;
+    const auto before = item->copy();
+    auto received = BACKSYNC_InventoryItem::fromJson(
+        parse(R"({"ID":"ignored","name":"Phone lamp","quantity":4,"make":"Lux",
+                  "purchase_ts":"2022-01-02T03:04:05.006Z","primary_doc_id":"X"})"),
+        ReadContext{});
+    QVERIFY(received);
+    item->updateFromIOS(*received);
+    QCOMPARE(item->Name, QStringLiteral("Phone lamp"));
+    QCOMPARE(item->quantity, 4.0);
+    QCOMPARE(item->make, QStringLiteral("Lux"));
+    QVERIFY(!item->serialNumber); // absent values clear the field
+    QVERIFY(!item->desc && !item->model && !item->purchasePrice && !item->roomID);
+    QCOMPARE(item->purchaseTS, DateForm::parse(u"2022-01-02T03:04:05.006Z"));
+    QVERIFY(item->trackValues);
+    QCOMPARE(item->ID, before->ID);
+    QCOMPARE(item->PrimaryDocumentID, before->PrimaryDocumentID);
+    QCOMPARE(item->tags, before->tags);
+    QCOMPARE(item->createTS, before->createTS);
+    QCOMPARE(item->flagged, before->flagged);
+}
+
+void TestRecords::receivedItemKeyTable()
+{
+    QStringList log;
+    const ReadContext ctx{false, &log};
+    auto received = BACKSYNC_InventoryItem::fromJson(
+        parse(R"({"ID":"N1","photos":[{"ID":"P1","image_data":"aGVsbG8="},
+                                     {"ID":"P2","image_data":"aGVs\nbG8="},
+                                     {"ID":"P3","image_data":null}]})"),
+        ctx);
+    QVERIFY(received);
+    QCOMPARE(received->photos->size(), 3);
+    QCOMPARE(received->photos->at(0)->imageData, QByteArray("hello"));
+    QVERIFY(!received->photos->at(1)->imageData); // a line break is not strict Base64
+    QVERIFY(!received->photos->at(2)->imageData);
+    QCOMPARE(log.size(), 1);
+
+    WriteContext wctx;
+    const QJsonObject out = received->photos->at(0)->toJson(wctx);
+    QCOMPARE(out.value(QLatin1String("image_data")).toString(), QStringLiteral("aGVsbG8="));
+    QVERIFY(!BACKSYNC_InventoryItem::fromJson(QJsonValue(3), ctx));
+}
+
+// Truncations and byte flips of a real file give a record or an error, never a crash.
+void TestRecords::garbageNeverCrashes()
+{
+    const QByteArray bytes = Fixture::read(QStringLiteral("records/full.json"));
+    for (qsizetype cut = 0; cut < bytes.size(); cut += 7) {
+        QString error;
+        auto model = read(bytes.left(cut), &error);
+        QVERIFY(model || !error.isEmpty());
+    }
+    QRandomGenerator random(20211203);
+    const QByteArray alphabet = "{}[],:\"0123456789.-+eEtruefalsnl \\/";
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray mutated = bytes;
+        for (int flips = 0; flips < 4; ++flips)
+            mutated[random.bounded(int(mutated.size()))] =
+                alphabet[random.bounded(int(alphabet.size()))];
+        QString error;
+        QStringList log;
+        auto model = read(mutated, &error, &log);
+        QVERIFY(model || !error.isEmpty());
+        if (model) {
+            QString writeError;
+            model->toData(&writeError);
+        }
+    }
+    // Every value of every record replaced by values of every other type.
+    const QJsonObject root = parse(bytes);
+    const QList<QJsonValue> strangers = {QJsonValue(), QJsonValue(true), QJsonValue(-1.5),
+                                         QJsonValue(QStringLiteral("x")), QJsonArray{1, "a"},
+                                         QJsonObject{{"k", 1}}};
+    for (const QString& listKey : root.keys()) {
+        const QJsonArray list = root.value(listKey).toArray();
+        if (list.isEmpty() || !list.at(0).isObject())
+            continue;
+        const QJsonObject record = list.at(0).toObject();
+        for (const QString& key : record.keys()) {
+            for (const QJsonValue& stranger : strangers) {
+                QJsonObject changed = record;
+                changed.insert(key, stranger);
+                QJsonObject changedRoot = root;
+                changedRoot.insert(listKey, QJsonArray{changed});
+                QString error;
+                auto model = read(QJsonDocument(changedRoot).toJson(), &error);
+                QVERIFY2(model, qPrintable(listKey + u'.' + key + u' ' + error));
+                QVERIFY(!model->toData(&error).isEmpty());
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRecords)
+#include "tst_records.moc"
