@@ -1,0 +1,164 @@
+#include "ImageUtils.h"
+
+#include "ImageGeometry.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+// Compression factor 0.5.
+constexpr int jpegQuality = 50;
+
+QImage newCanvas(const QSizeF& size)
+{
+    const QSize pixels(int(std::lround(size.width())), int(std::lround(size.height())));
+    if (pixels.isEmpty())
+        return {};
+    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    return canvas;
+}
+
+// Draws the whole image into the rectangle. A large reduction is averaged down first: the
+// painter samples bilinearly and would alias a photo taken down to a thumbnail.
+void drawImage(QImage& canvas, const QRectF& rect, const QImage& image,
+               QPainter::CompositionMode mode)
+{
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(mode);
+    const QSize pixels(int(std::ceil(rect.width())), int(std::ceil(rect.height())));
+    if (!pixels.isEmpty() && pixels.width() < image.width() && pixels.height() < image.height())
+        painter.drawImage(rect,
+                          image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else
+        painter.drawImage(rect, image);
+}
+
+QImage coverImage(const QImage& image, const QSizeF& target)
+{
+    if (image.isNull() || target.isEmpty())
+        return {};
+    QImage canvas = newCanvas(ImageGeometry::coverSize(image.deviceIndependentSize(), target));
+    if (!canvas.isNull())
+        drawImage(canvas, canvas.rect(), image, QPainter::CompositionMode_SourceOver);
+    return canvas;
+}
+
+QString writeJpeg(const QImage& image, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(jpegQuality);
+    if (!writer.write(image))
+        return writer.errorString();
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+bool reportWrite(const QString& path, const QString& reason, QString* error)
+{
+    if (reason.isEmpty())
+        return true;
+    qWarning(" error => %s: %s ", qUtf8Printable(path), qUtf8Printable(reason));
+    if (error)
+        *error = reason;
+    return false;
+}
+
+} // namespace
+
+bool ImageUtils::writeToFile(const QImage& image, const QUrl& url, QString* error)
+{
+    if (!url.isLocalFile())
+        return reportWrite(url.toString(),
+                           QCoreApplication::translate("ImageUtils", "Not a local file"), error);
+    return writeToFilePath(image, url.toLocalFile(), error);
+}
+
+bool ImageUtils::writeToFilePath(const QImage& image, const QString& path, QString* error)
+{
+    return reportWrite(path, writeJpeg(image, path), error);
+}
+
+QImage ImageUtils::imageByScalingProportionallyToSize(const QImage& image, const QSize& target)
+{
+    if (image.isNull())
+        return {};
+    QImage canvas = newCanvas(target);
+    if (!canvas.isNull())
+        drawImage(canvas, ImageGeometry::proportionalRect(image.deviceIndependentSize(), target),
+                  image, QPainter::CompositionMode_SourceOver);
+    return canvas;
+}
+
+QImage ImageUtils::unscaledBitmapImageRep(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    const QSizeF points = image.deviceIndependentSize();
+    QImage bitmap = newCanvas(QSizeF(std::trunc(points.width()), std::trunc(points.height())));
+    if (!bitmap.isNull()) {
+        QPainter painter(&bitmap);
+        painter.drawImage(QPointF(0, 0), image);
+    }
+    return bitmap;
+}
+
+QImage ImageUtils::resizedToSizeUsingScalingMode(const QImage& image, const QSize& target,
+                                                 int scalingMode)
+{
+    return resizedToSizeUsingScalingModeSizingMode(image, target, scalingMode, 3);
+}
+
+QImage ImageUtils::resizedToSizeUsingScalingModeSizingMode(const QImage& image, const QSize& target,
+                                                           int scalingMode, int sizingMode)
+{
+    if (image.isNull() || target.isEmpty())
+        return {};
+    const QSizeF size = image.deviceIndependentSize();
+    const auto plan = ImageGeometry::resize(size, target, scalingMode, sizingMode);
+    QImage canvas = newCanvas(plan.canvas);
+    if (!canvas.isNull())
+        drawImage(canvas, ImageGeometry::imageRectForSource(size, plan.source, canvas.size()),
+                  image, QPainter::CompositionMode_Source);
+    return canvas;
+}
+
+QImage ImageUtils::imageByBestFitForSize(const QImage& image, const QSize& target)
+{
+    if (image.isNull())
+        return {};
+    return coverImage(image, ImageGeometry::bestFitTarget(image.deviceIndependentSize(), target));
+}
+
+QImage ImageUtils::imageByScalingAndCroppingForSize(const QImage& image, const QSize& target)
+{
+    return coverImage(image, target);
+}
+
+QImage ImageUtils::imageWithContentsOfFile(const QString& path, const QSize& fitWithin)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!fitWithin.isEmpty() && stored.isValid()) {
+        // The decoder scales the picture as stored, before it is turned upright.
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize decoded =
+            ImageGeometry::fitWithin(stored, turned ? fitWithin.transposed() : fitWithin);
+        if (decoded != stored)
+            reader.setScaledSize(decoded);
+    }
+    return reader.read();
+}

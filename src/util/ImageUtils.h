@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QUrl;
+
+// Storing pictures and thumbnails and fitting a picture into a frame. Sizes are in points
+// (an image's device-independent size); new images have one pixel per point and a transparent
+// background. Every operation gives a null image for a null one.
+class ImageUtils {
+public:
+    // Writes a JPEG through a temporary file that replaces the target only once complete, so a
+    // failed write leaves any old file whole. False with the reason on failure.
+    static bool writeToFile(const QImage& image, const QUrl& url, QString* error = nullptr);
+    static bool writeToFilePath(const QImage& image, const QString& path, QString* error = nullptr);
+
+    // An image of exactly the target size with the picture fitted and centred in it.
+    static QImage imageByScalingProportionallyToSize(const QImage& image, const QSize& target);
+    // The picture at one pixel per point, whatever its pixel ratio.
+    static QImage unscaledBitmapImageRep(const QImage& image);
+    // Mode 0 stretches, 1 fits whole with transparent margins, 2 fills and cuts the overflow
+    // evenly; the result has the target size.
+    static QImage resizedToSizeUsingScalingMode(const QImage& image, const QSize& target,
+                                                int scalingMode);
+    // As above with sizing flags (see ImageGeometry::resize) that may keep the image's own size.
+    static QImage resizedToSizeUsingScalingModeSizingMode(const QImage& image, const QSize& target,
+                                                          int scalingMode, int sizingMode);
+    // Scaled to the target height, as wide as the picture's shape makes it.
+    static QImage imageByBestFitForSize(const QImage& image, const QSize& target);
+    // Scaled to cover the target; not cut, so it may be larger.
+    static QImage imageByScalingAndCroppingForSize(const QImage& image, const QSize& target);
+
+    // Reads a picture upright (as its orientation tag says). With a box, a larger picture is
+    // decoded straight to the largest size that fits in it, which for a JPEG costs a fraction
+    // of a full decode. Null for a missing, empty or unreadable file.
+    static QImage imageWithContentsOfFile(const QString& path, const QSize& fitWithin = {});
+};
