@@ -9,7 +9,8 @@ class UserNotificationCenter {
 public:
     virtual ~UserNotificationCenter() = default;
 
-    // The installed centre, else the desktop's own, made on first use.
+    // The installed centre, else the desktop's own, made on first use; it keeps its schedule
+    // in "reminders.json" in the application's data folder.
     static UserNotificationCenter& defaultCenter();
     // Installs a centre in place of the desktop's (tests install a fake); nullptr goes back to
     // the desktop's. The centre is not owned and must outlive its installation.
