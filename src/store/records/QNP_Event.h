@@ -5,12 +5,47 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 // A dated event of an item, one-off or repeating ("events"). nextDate is worked out at run
 // time and never stored.
 class QNP_Event : public RecordOf<QNP_Event> {
 public:
     static constexpr const char* ClassName = "QNP_Event";
     static const KeyTable<QNP_Event>& keyTable();
+
+    // repeatPeriod values.
+    enum RepeatPeriod { Monthly = 0, Yearly = 1, SixMonthly = 2, ThreeMonthly = 3 };
+
+    // The stored fields that describe the event; acked stays off and nextDate absent.
+    std::shared_ptr<QNP_Event> deepCopy() const;
+    // Whether the reminder must be scheduled anew after this copy was edited into `other`.
+    // Two events without a date count as changed.
+    bool hasScheduleChangedFromEvent(const QNP_Event& other) const;
+
+    // Withdraws the event's reminder and, when the event wants one, schedules it again with the
+    // item's name (empty when no item is found) as its subtitle.
+    void scheduleSystemNotificationForItem(const QString& itemName) const;
+    // Withdraws the event's reminder; for an event that leaves the inventory.
+    void withdrawSystemNotification() const;
+    // Makes the reminders of these events the whole schedule, as after a load; the lookup gives
+    // an item's name for its ID.
+    static void
+    rebuildSystemNotifications(const QList<std::shared_ptr<QNP_Event>>& events,
+                               const std::function<QString(const QString& itemID)>& itemNameForID);
+
+    // The pending instance: the date of a one-off event, else the next instance from the date
+    // (a repeating event without a date is given the present moment first).
+    std::optional<QDateTime> GetNextEventInstance();
+    // The first instance of the schedule on or after the date's day, at 00:00.
+    static std::optional<QDateTime>
+    GetNextEventInstanceFromDate(const std::optional<QDateTime>& date, int repeatType,
+                                 bool isRepeatable);
+    // The instance after the acknowledged one, on its day with the acknowledged time of day; the
+    // present moment stands for a missing date.
+    static std::optional<QDateTime>
+    getNextEventInstanceFromACKDate(const std::optional<QDateTime>& date, int repeatType,
+                                    bool isRepeatable);
 
     std::optional<QString> ID;
     std::optional<QString> itemID;
