@@ -140,9 +140,9 @@ void TestEvent::nextInstances_data()
     QTest::newRow("six-monthly from 31 August")
         << at(2023, 8, 31) << 2 << true << at(2023, 8, 31) << at(2024, 2, 29);
     QTest::newRow("three-monthly")
-        << march15 << 3 << true << at(2021, 6, 15) << at(2021, 6, 15, 10, 30);
+        << march15 << 3 << true << at(2021, 3, 15) << at(2021, 6, 15, 10, 30);
     QTest::newRow("three-monthly across a year end")
-        << at(2024, 11, 30) << 3 << true << at(2025, 2, 28) << at(2025, 2, 28);
+        << at(2024, 11, 30) << 3 << true << at(2024, 11, 30) << at(2025, 2, 28);
     QTest::newRow("unknown period is monthly")
         << march15 << 7 << true << at(2021, 3, 15) << at(2021, 4, 15, 10, 30);
 }

@@ -167,7 +167,7 @@ std::optional<QDateTime> QNP_Event::GetNextEventInstance()
     return GetNextEventInstanceFromDate(date, asInt(repeatPeriod), true);
 }
 
-// Every period, the six-monthly one included, starts from the date's own day: it is the first
+// Every period, the six- and three-monthly ones included, starts from the date's own day: it is the first
 // instance of its schedule.
 std::optional<QDateTime>
 QNP_Event::GetNextEventInstanceFromDate(const std::optional<QDateTime>& date, int repeatType,
@@ -177,7 +177,10 @@ QNP_Event::GetNextEventInstanceFromDate(const std::optional<QDateTime>& date, in
         return date;
     const QDateTime anchor = date ? *date : Clock::now();
     const QDateTime from = date ? NSDate::dateFloor(anchor) : anchor;
-    const QList<QDateTime> dates = scheduleDates(anchor, from, repeatType);
+    // The three-monthly schedule skips the anchor's own month; the pending instance is the
+    // date's own day all the same, so ask the monthly schedule for it.
+    const int type = repeatType == ThreeMonthly ? Monthly : repeatType;
+    const QList<QDateTime> dates = scheduleDates(anchor, from, type);
     if (dates.isEmpty())
         return std::nullopt;
     return dates.first();
