@@ -167,8 +167,8 @@ std::optional<QDateTime> QNP_Event::GetNextEventInstance()
     return GetNextEventInstanceFromDate(date, asInt(repeatPeriod), true);
 }
 
-// Every period, the six- and three-monthly ones included, starts from the date's own day: it is the first
-// instance of its schedule.
+// Every period, the six- and three-monthly ones included, starts from the date's own day: it is
+// the first instance of its schedule.
 std::optional<QDateTime>
 QNP_Event::GetNextEventInstanceFromDate(const std::optional<QDateTime>& date, int repeatType,
                                         bool isRepeatable)
