@@ -51,8 +51,8 @@ QString AtomicFileWriter::write(const QString& path, const QByteArray& bytes)
 
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return failure(path, QCoreApplication::translate("AtomicFileWriter",
-                                                         "the folder cannot be created"));
+        return failure(
+            path, QCoreApplication::translate("AtomicFileWriter", "the folder cannot be created"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(path, file.errorString());

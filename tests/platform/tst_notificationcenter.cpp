@@ -35,9 +35,8 @@ private Q_SLOTS:
     {
         QObject context;
         int count = 0;
-        center()->observe(NotificationNames::dataReFetched, &context, [&](const Notification&) {
-            ++count;
-        });
+        center()->observe(NotificationNames::dataReFetched, &context,
+                          [&](const Notification&) { ++count; });
         center()->postQueued(NotificationNames::dataReFetched);
         QCOMPARE(count, 0);
         QTRY_COMPARE(count, 1);
@@ -49,8 +48,8 @@ private Q_SLOTS:
         QThread* deliveredOn = nullptr;
         center()->observe(NotificationNames::DashboardEventChange, &context,
                           [&](const Notification&) { deliveredOn = QThread::currentThread(); });
-        QThread* worker = QThread::create(
-            [this] { center()->post(NotificationNames::DashboardEventChange); });
+        QThread* worker =
+            QThread::create([this] { center()->post(NotificationNames::DashboardEventChange); });
         worker->start();
         worker->wait();
         delete worker;
@@ -80,9 +79,8 @@ private Q_SLOTS:
             calls.append(QStringLiteral("first"));
             delete second;
         });
-        center()->observe(NotificationNames::TagFilterChanged, second, [&](const Notification&) {
-            calls.append(QStringLiteral("second"));
-        });
+        center()->observe(NotificationNames::TagFilterChanged, second,
+                          [&](const Notification&) { calls.append(QStringLiteral("second")); });
         center()->post(NotificationNames::TagFilterChanged);
         QCOMPARE(calls, QStringList{QStringLiteral("first")});
     }

@@ -164,12 +164,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lastFile");
         QTest::addColumn<QString>("fileID");
         QTest::addColumn<bool>("noted");
-        QTest::newRow("one entry, other ID") << 1 << "INV-7" << "" << false;
-        QTest::newRow("several, primary") << 3 << "1" << "" << false;
-        QTest::newRow("several, empty") << 3 << "" << "" << false;
-        QTest::newRow("several, other") << 3 << "INV-2" << "INV-2" << false;
-        QTest::newRow("several, outside") << 3 << "../../etc" << "" << true;
-        QTest::newRow("several, nested") << 3 << "a/b" << "" << true;
+        QTest::newRow("one entry, other ID") << 1 << "INV-7"
+                                             << "" << false;
+        QTest::newRow("several, primary") << 3 << "1"
+                                          << "" << false;
+        QTest::newRow("several, empty") << 3 << ""
+                                        << "" << false;
+        QTest::newRow("several, other") << 3 << "INV-2"
+                                        << "INV-2" << false;
+        QTest::newRow("several, outside") << 3 << "../../etc"
+                                          << "" << true;
+        QTest::newRow("several, nested") << 3 << "a/b"
+                                         << "" << true;
     }
     void whichInventoryIsOpen()
     {

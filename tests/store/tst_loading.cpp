@@ -57,8 +57,8 @@ QByteArray fileList(const QStringList& ids, const QString& lastFile)
     QJsonArray entries;
     for (const QString& id : ids)
         entries.append(QJsonObject{{"id", id}, {"name", "Inventory " + id}, {"notes", ""}});
-    return QJsonDocument(QJsonObject{{"version", ""}, {"file_list", entries},
-                                     {"last_file", lastFile}})
+    return QJsonDocument(
+               QJsonObject{{"version", ""}, {"file_list", entries}, {"last_file", lastFile}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -131,11 +131,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("folder");
         const QStringList several = {"1", "CABIN-2", "SHED-3"};
-        QTest::newRow("several, primary") << several << "1" << "Primary item" << "";
-        QTest::newRow("several, empty") << several << "" << "Primary item" << "";
-        QTest::newRow("several, other") << several << "CABIN-2" << "Cabin item" << "CABIN-2";
-        QTest::newRow("one entry") << QStringList{"1"} << "CABIN-2" << "Primary item" << "";
-        QTest::newRow("outside the folder") << several << "../CABIN-2" << "Primary item" << "";
+        QTest::newRow("several, primary") << several << "1"
+                                          << "Primary item"
+                                          << "";
+        QTest::newRow("several, empty") << several << ""
+                                        << "Primary item"
+                                        << "";
+        QTest::newRow("several, other") << several << "CABIN-2"
+                                        << "Cabin item"
+                                        << "CABIN-2";
+        QTest::newRow("one entry") << QStringList{"1"} << "CABIN-2"
+                                   << "Primary item"
+                                   << "";
+        QTest::newRow("outside the folder") << several << "../CABIN-2"
+                                            << "Primary item"
+                                            << "";
     }
     void theListChoosesTheInventory()
     {
@@ -150,8 +160,7 @@ private Q_SLOTS:
 
         QVERIFY(store()->getApplicationData().isNull());
         QCOMPARE(firstItemName(), item);
-        const QString expected =
-            folder.isEmpty() ? home.documentsFolder() : home.path(folder);
+        const QString expected = folder.isEmpty() ? home.documentsFolder() : home.path(folder);
         QCOMPARE(store()->BASE_PATH().value_or(QString()), expected);
         QCOMPARE(FileModelStore::shared()->filesModel()->LastFile, lastFile);
     }
@@ -289,8 +298,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         QTest::newRow("not JSON") << QByteArray("{\"a_cat\": [") << "not valid JSON";
-        QTest::newRow("rejected by the mapping") << QByteArray(R"({"unit_price": null})")
-                                                 << "unit_price";
+        QTest::newRow("rejected by the mapping")
+            << QByteArray(R"({"unit_price": null})") << "unit_price";
     }
     void aFailedReadIsReportedAndPostsNothing()
     {
@@ -353,8 +362,7 @@ private Q_SLOTS:
         home.write("sbFiles.json", fileList({"1", "CABIN-2"}, "CABIN-2"));
         const QNData::LoadRequest request = store()->prepareLoad();
         QNData::LoadResult result;
-        QThread* worker =
-            QThread::create([&] { result = QNData::readApplicationData(request); });
+        QThread* worker = QThread::create([&] { result = QNData::readApplicationData(request); });
         worker->start();
         worker->wait();
         delete worker;

@@ -18,15 +18,12 @@ private Q_SLOTS:
         const auto rgb = [](float r, float g, float b) { return QColor::fromRgbF(r, g, b); };
         QTest::newRow("BLUE") << "BLUE" << rgb(0.29f, 0.75f, 0.97f) << QColor(Qt::white);
         QTest::newRow("RED") << "RED" << rgb(0.99f, 0.38f, 0.36f) << QColor(Qt::white);
-        QTest::newRow("YELLOW") << "YELLOW" << rgb(1.0f, 0.83f, 0.32f)
-                                << rgb(0.3f, 0.3f, 0.3f);
+        QTest::newRow("YELLOW") << "YELLOW" << rgb(1.0f, 0.83f, 0.32f) << rgb(0.3f, 0.3f, 0.3f);
         QTest::newRow("ORANGE") << "ORANGE" << rgb(1.0f, 0.66f, 0.29f) << QColor(Qt::white);
-        QTest::newRow("GREEN") << "GREEN" << rgb(0.53f, 0.87f, 0.41f)
-                               << rgb(0.3f, 0.3f, 0.3f);
+        QTest::newRow("GREEN") << "GREEN" << rgb(0.53f, 0.87f, 0.41f) << rgb(0.3f, 0.3f, 0.3f);
         QTest::newRow("PINK") << "PINK" << rgb(0.83f, 0.57f, 0.90f) << QColor(Qt::black);
         QTest::newRow("GRAY") << "GRAY" << rgb(0.64f, 0.64f, 0.65f) << QColor(Qt::white);
-        QTest::newRow("WHITE") << "WHITE" << rgb(0.90f, 0.90f, 0.90f)
-                               << rgb(0.56f, 0.56f, 0.57f);
+        QTest::newRow("WHITE") << "WHITE" << rgb(0.90f, 0.90f, 0.90f) << rgb(0.56f, 0.56f, 0.57f);
     }
     void tagColours()
     {
@@ -61,16 +58,41 @@ private Q_SLOTS:
         QVERIFY(store.lastSaveLog().isEmpty());
         QVERIFY(store.backupLogArray().isEmpty());
         QVERIFY(store.restoreLogArray().isEmpty());
-        const QStringList columns = {
-            "SB_Name",          "Description",       "Serial number",    "Quantity",
-            "Year built",       "Make",              "Model",            "Condition",
-            "Warranty issuer",  "Warranty contract", "Warranty term",    "Purchased from",
-            "Purchase date",    "Price",             "Replacement cost", "Property address",
-            "Property manager", "Floor area",        "Lot area",         "Notes",
-            "Location",         "Room",              "Collection",       "Heir",
-            "Tag1",             "Tag2",              "Tag3",             "Tag4",
-            "Tag5",             "Tag6",              "Tag7",             "Tag8",
-            "Tag9",             "Tag10",             "Image name"};
+        const QStringList columns = {"SB_Name",
+                                     "Description",
+                                     "Serial number",
+                                     "Quantity",
+                                     "Year built",
+                                     "Make",
+                                     "Model",
+                                     "Condition",
+                                     "Warranty issuer",
+                                     "Warranty contract",
+                                     "Warranty term",
+                                     "Purchased from",
+                                     "Purchase date",
+                                     "Price",
+                                     "Replacement cost",
+                                     "Property address",
+                                     "Property manager",
+                                     "Floor area",
+                                     "Lot area",
+                                     "Notes",
+                                     "Location",
+                                     "Room",
+                                     "Collection",
+                                     "Heir",
+                                     "Tag1",
+                                     "Tag2",
+                                     "Tag3",
+                                     "Tag4",
+                                     "Tag5",
+                                     "Tag6",
+                                     "Tag7",
+                                     "Tag8",
+                                     "Tag9",
+                                     "Tag10",
+                                     "Image name"};
         QCOMPARE(store.sbColumns, columns);
     }
 

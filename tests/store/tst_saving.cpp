@@ -49,8 +49,7 @@ void loadEmpty()
 }
 
 // The result once the follow-up has run on this thread's event loop.
-template <class T>
-T waitFor(QFuture<T> future)
+template <class T> T waitFor(QFuture<T> future)
 {
     if (!QTest::qWaitFor([&] { return future.isFinished(); }))
         qFatal("the save did not finish");

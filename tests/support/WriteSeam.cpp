@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFileWriter.h"
 
+#include <QTest>
 #include <QThreadPool>
 
 WriteSeam::WriteSeam()
@@ -30,11 +31,11 @@ void WriteSeam::hold()
 
 bool WriteSeam::waitUntilHeld()
 {
-    QMutexLocker lock(&m_mutex);
-    while (m_held == 0)
-        if (!m_arrived.wait(&m_mutex, 5000))
-            return false;
-    return true;
+    // The event loop keeps running meanwhile: a save may start only from it.
+    return QTest::qWaitFor([this] {
+        QMutexLocker lock(&m_mutex);
+        return m_held > 0;
+    });
 }
 
 void WriteSeam::release()
@@ -56,7 +57,6 @@ QString WriteSeam::intercept(const QString& path)
     m_paths.append(path);
     if (m_holding) {
         ++m_held;
-        m_arrived.wakeAll();
         while (m_holding)
             m_released.wait(&m_mutex);
     }

@@ -24,7 +24,6 @@ private:
     QString intercept(const QString& path);
 
     mutable QMutex m_mutex;
-    QWaitCondition m_arrived;
     QWaitCondition m_released;
     QString m_reason;
     bool m_holding = false;

@@ -6,7 +6,8 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
 
-#include <QDir>
+#include <QCoreApplication>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -43,17 +44,41 @@ QHash<QString, QColor> makeTagColours()
     return colours;
 }
 
-const QStringList kCsvColumns = {
-    "SB_Name",        "Description",       "Serial number",    "Quantity",
-    "Year built",     "Make",              "Model",            "Condition",
-    "Warranty issuer", "Warranty contract", "Warranty term",    "Purchased from",
-    "Purchase date",  "Price",             "Replacement cost", "Property address",
-    "Property manager", "Floor area",      "Lot area",         "Notes",
-    "Location",       "Room",              "Collection",       "Heir",
-    "Tag1",           "Tag2",              "Tag3",             "Tag4",
-    "Tag5",           "Tag6",              "Tag7",             "Tag8",
-    "Tag9",           "Tag10",             "Image name",
-};
+const QStringList kCsvColumns = {"SB_Name",
+                                 "Description",
+                                 "Serial number",
+                                 "Quantity",
+                                 "Year built",
+                                 "Make",
+                                 "Model",
+                                 "Condition",
+                                 "Warranty issuer",
+                                 "Warranty contract",
+                                 "Warranty term",
+                                 "Purchased from",
+                                 "Purchase date",
+                                 "Price",
+                                 "Replacement cost",
+                                 "Property address",
+                                 "Property manager",
+                                 "Floor area",
+                                 "Lot area",
+                                 "Notes",
+                                 "Location",
+                                 "Room",
+                                 "Collection",
+                                 "Heir",
+                                 "Tag1",
+                                 "Tag2",
+                                 "Tag3",
+                                 "Tag4",
+                                 "Tag5",
+                                 "Tag6",
+                                 "Tag7",
+                                 "Tag8",
+                                 "Tag9",
+                                 "Tag10",
+                                 "Image name"};
 
 void append(QMutex& mutex, QStringList& log, const QString& line)
 {
@@ -111,6 +136,12 @@ void QNData::initialise()
     chartQnLogArray.reset();
     purchaseFromList.clear();
     makeList.clear();
+}
+
+void QNData::assertGuiThread()
+{
+    Q_ASSERT(!QCoreApplication::instance() ||
+             QThread::currentThread() == QCoreApplication::instance()->thread());
 }
 
 void QNData::reset()

@@ -16,8 +16,7 @@ class QNP_Model;
 class QNP_QNLog;
 class QUrl;
 class SBFilesModel;
-template <typename T>
-class QFuture;
+template <typename T> class QFuture;
 
 // The store: one instance for the process, holding the open inventory's root record and the
 // state that goes with it. Records are read and changed on the GUI thread only; background work
@@ -119,6 +118,7 @@ private:
     struct SaveQueue;
 
     void initialise();
+    static void assertGuiThread();
     SaveJob beginSave();
     static WriteOutcome writeSave(const SaveJob& job);
     QString endSave(const SaveJob& job, const WriteOutcome& outcome, bool notify);

@@ -19,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -100,12 +99,6 @@ qint64 monthIndex(const QNP_QNLog& log)
 {
     return qint64(std::floor(log.year.value_or(0))) * 12 +
            qint64(std::floor(log.month.value_or(0))) - 1;
-}
-
-void assertGuiThread()
-{
-    Q_ASSERT(!QCoreApplication::instance() ||
-             QThread::currentThread() == QCoreApplication::instance()->thread());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/mapping/ReadContext.h"
 #include "store/records/QNP_Model.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QThread>
+#include <QJsonDocument>
 #include <QThreadPool>
 
 namespace {
@@ -37,12 +38,6 @@ QString keepAside(const QString& path, QString* error)
         return {};
     }
     return target;
-}
-
-void assertGuiThread()
-{
-    Q_ASSERT(!QCoreApplication::instance() ||
-             QThread::currentThread() == QCoreApplication::instance()->thread());
 }
 
 } // namespace
@@ -87,10 +82,10 @@ QNData::SaveJob QNData::beginSave()
         job.error = tr("There is no open inventory to save.");
         return job;
     }
-    QString reason;
-    job.bytes = m_appData->toData(&reason);
-    if (!reason.isEmpty())
-        job.error = reason;
+    WriteContext context;
+    job.json = m_appData->toJson(context);
+    if (context.failed())
+        job.error = context.error;
     if (!m_unreadableFile.isEmpty() &&
         QDir::cleanPath(m_unreadableFile) == QDir::cleanPath(job.path))
         job.protect = m_unreadableFile;
@@ -105,7 +100,8 @@ QNData::WriteOutcome QNData::writeSave(const SaveJob& job)
         if (!outcome.error.isNull())
             return outcome;
     }
-    outcome.error = AtomicFileWriter::write(job.path, job.bytes);
+    outcome.error =
+        AtomicFileWriter::write(job.path, QJsonDocument(job.json).toJson(QJsonDocument::Compact));
     return outcome;
 }
 

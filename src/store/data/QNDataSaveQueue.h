@@ -5,12 +5,15 @@
 #include "QNData.h"
 
 #include <QFuture>
+#include <QJsonObject>
 #include <QObject>
 #include <QPromise>
 
 struct QNData::SaveJob {
     QString path;
-    QByteArray bytes;
+    // The root record as JSON, made on the GUI thread; it shares nothing with the records, so
+    // the worker can serialise it.
+    QJsonObject json;
     QString protect; // an unreadable data file at path, to keep aside before writing
     QString error;   // why the root record could not be converted
 };

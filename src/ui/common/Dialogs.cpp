@@ -48,15 +48,13 @@ QStringList files(QWidget* parent, const Dialogs::Request& request)
         return QFileDialog::getOpenFileNames(parent, request.text, request.directory,
                                              request.filter);
     case Dialogs::Kind::SaveFile:
-        one = QFileDialog::getSaveFileName(parent, request.text, request.directory,
-                                           request.filter);
+        one = QFileDialog::getSaveFileName(parent, request.text, request.directory, request.filter);
         break;
     case Dialogs::Kind::Directory:
         one = QFileDialog::getExistingDirectory(parent, request.text, request.directory);
         break;
     default:
-        one = QFileDialog::getOpenFileName(parent, request.text, request.directory,
-                                           request.filter);
+        one = QFileDialog::getOpenFileName(parent, request.text, request.directory, request.filter);
         break;
     }
     return one.isEmpty() ? QStringList() : QStringList{one};

@@ -11,8 +11,16 @@ class QWidget;
 // in advance instead of blocking on a window.
 class Dialogs {
 public:
-    enum class Kind { Information, Warning, Critical, Question, OpenFile, OpenFiles, SaveFile,
-                      Directory };
+    enum class Kind {
+        Information,
+        Warning,
+        Critical,
+        Question,
+        OpenFile,
+        OpenFiles,
+        SaveFile,
+        Directory
+    };
     struct Request {
         Kind kind;
         QString text; // the message, or a file dialog's caption

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace {
 
@@ -18,9 +19,11 @@ QString tr(const char* text)
     return QCoreApplication::translate("SaveRunner", text);
 }
 
-// Removes the HUD, brings a covered window to the front again and runs the follow-up.
+// Shows the HUD, starts the work once the HUD has been drawn, then removes the HUD, brings a
+// covered window to the front again and runs the follow-up.
 template <class T, class FollowUp>
-void whenFinished(QWidget* target, const QString& label, QFuture<T> future, FollowUp followUp)
+void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()> start,
+              FollowUp followUp)
 {
     QPointer<ProgressHud> hud = new ProgressHud(target, label);
     hud->show();
@@ -36,16 +39,19 @@ void whenFinished(QWidget* target, const QString& label, QFuture<T> future, Foll
                          }
                          followUp(watcher->future());
                      });
-    watcher->setFuture(future);
+    // The watcher, not the HUD, carries the start: the work must run even if the target goes.
+    QTimer::singleShot(0, watcher,
+                       [watcher, start = std::move(start)] { watcher->setFuture(start()); });
 }
 
 void save(QWidget* target, std::function<void(const QString& error)> followUp)
 {
-    whenFinished(target, SaveRunner::savingLabel(),
-                 QNData::shared()->saveDataInBackground(false),
-                 [followUp = std::move(followUp)](const QFuture<QString>& done) {
-                     followUp(done.result());
-                 });
+    underHud<QString>(
+        target, SaveRunner::savingLabel(),
+        [] { return QNData::shared()->saveDataInBackground(false); },
+        [followUp = std::move(followUp)](const QFuture<QString>& done) {
+            followUp(done.result());
+        });
 }
 
 void saveShowingAlert(QWidget* target, SaveRunner::Done saved)
@@ -94,17 +100,18 @@ void SaveRunner::saveWindow(QWidget* window, Done saved)
     saveShowingAlert(window, std::move(saved));
 }
 
-void SaveRunner::run(QWidget* target, const QString& label, std::function<void()> work,
-                     Done done)
+void SaveRunner::run(QWidget* target, const QString& label, std::function<void()> work, Done done)
 {
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    QFuture<void> future = promise->future();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
-        work();
-        promise->finish();
-    });
-    whenFinished(target, label, future, [done = std::move(done)](const QFuture<void>&) {
+    const auto start = [work = std::move(work)] {
+        auto promise = std::make_shared<QPromise<void>>();
+        promise->start();
+        QThreadPool::globalInstance()->start([promise, work] {
+            work();
+            promise->finish();
+        });
+        return promise->future();
+    };
+    underHud<void>(target, label, start, [done = std::move(done)](const QFuture<void>&) {
         if (done)
             done();
     });
