@@ -1,0 +1,118 @@
+#include "SaveRunner.h"
+
+#include "Dialogs.h"
+#include "ProgressHud.h"
+#include "store/data/QNData.h"
+
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("SaveRunner", text);
+}
+
+// Shows the HUD, starts the work once the HUD has been drawn, then removes the HUD, brings a
+// covered window to the front again and runs the follow-up.
+template <class T, class FollowUp>
+void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()> start,
+              FollowUp followUp)
+{
+    QPointer<ProgressHud> hud = new ProgressHud(target, label);
+    hud->show();
+    QPointer<QWidget> covered = target;
+    auto* watcher = new QFutureWatcher<T>();
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
+                     [watcher, hud, covered, followUp = std::move(followUp)] {
+                         watcher->deleteLater();
+                         delete hud.data();
+                         if (covered && covered->isWindow()) {
+                             covered->activateWindow();
+                             covered->raise();
+                         }
+                         followUp(watcher->future());
+                     });
+    // The watcher, not the HUD, carries the start: the work must run even if the target goes.
+    QTimer::singleShot(0, watcher,
+                       [watcher, start = std::move(start)] { watcher->setFuture(start()); });
+}
+
+void save(QWidget* target, std::function<void(const QString& error)> followUp)
+{
+    underHud<QString>(
+        target, SaveRunner::savingLabel(),
+        [] { return QNData::shared()->saveDataInBackground(false); },
+        [followUp = std::move(followUp)](const QFuture<QString>& done) {
+            followUp(done.result());
+        });
+}
+
+void saveShowingAlert(QWidget* target, SaveRunner::Done saved)
+{
+    QPointer<QWidget> parent = target;
+    save(target, [parent, saved = std::move(saved)](const QString& error) {
+        if (!error.isNull()) {
+            qWarning("ERROR: %s", qPrintable(error));
+            Dialogs::critical(parent, tr("ERROR: %1").arg(error));
+        }
+        if (saved)
+            saved();
+    });
+}
+
+} // namespace
+
+QString SaveRunner::savingLabel()
+{
+    return tr("Saving ...");
+}
+
+void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved)
+{
+    QPointer<QLabel> label = errorLabel;
+    save(editor, [label, saved = std::move(saved)](const QString& error) {
+        if (!error.isNull()) {
+            if (label) {
+                label->setText(error);
+                label->show();
+            }
+            return;
+        }
+        if (saved)
+            saved();
+    });
+}
+
+void SaveRunner::saveScreen(QWidget* screen, Done saved)
+{
+    saveShowingAlert(screen, std::move(saved));
+}
+
+void SaveRunner::saveWindow(QWidget* window, Done saved)
+{
+    saveShowingAlert(window, std::move(saved));
+}
+
+void SaveRunner::run(QWidget* target, const QString& label, std::function<void()> work, Done done)
+{
+    const auto start = [work = std::move(work)] {
+        auto promise = std::make_shared<QPromise<void>>();
+        promise->start();
+        QThreadPool::globalInstance()->start([promise, work] {
+            work();
+            promise->finish();
+        });
+        return promise->future();
+    };
+    underHud<void>(target, label, start, [done = std::move(done)](const QFuture<void>&) {
+        if (done)
+            done();
+    });
+}

@@ -1,0 +1,381 @@
+#include "support/FakeClock.h"
+#include "support/TempInventory.h"
+
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "store/data/FileModelStore.h"
+#include "store/data/QNData.h"
+#include "store/data/SBFilesModel.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryDocument.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Journal.h"
+#include "store/records/QNP_Loan.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_PackingList.h"
+#include "store/records/QNP_QNLog.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/QNP_Trip.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+QNData* store()
+{
+    return QNData::shared();
+}
+
+QByteArray inventoryNamed(const QString& itemName)
+{
+    return QStringLiteral(R"({"a_cat":[{"ID":"ITEM-1","name":"%1"}]})").arg(itemName).toUtf8();
+}
+
+QString firstItemName()
+{
+    const auto model = store()->appData();
+    if (!model || !model->assetscat || model->assetscat->isEmpty())
+        return {};
+    return model->assetscat->first()->Name.value_or(QString());
+}
+
+QByteArray fileList(const QStringList& ids, const QString& lastFile)
+{
+    QJsonArray entries;
+    for (const QString& id : ids)
+        entries.append(QJsonObject{{"id", id}, {"name", "Inventory " + id}, {"notes", ""}});
+    return QJsonDocument(
+               QJsonObject{{"version", ""}, {"file_list", entries}, {"last_file", lastFile}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// Counts "dataReFetched" from now on.
+class RefetchCounter : public QObject {
+public:
+    RefetchCounter()
+    {
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::dataReFetched, this,
+            [this](const NotificationCenter::Notification&) { ++count; });
+    }
+    int count = 0;
+};
+
+void markLaterLaunch()
+{
+    UserDefaults::setValue(QStringLiteral("trialfirstrun"), false);
+}
+
+} // namespace
+
+class TestLoading : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0")); }
+
+    void firstLaunchWithoutAFile()
+    {
+        TempInventory home;
+        RefetchCounter refetched;
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(refetched.count, 0); // only after the load has returned
+        QTRY_COMPARE(refetched.count, 1);
+
+        const auto model = store()->appData();
+        QVERIFY(model);
+        QVERIFY(!model->version);
+        QVERIFY(model->assetscat && model->liabilitycat && model->qnLogArray && model->tags &&
+                model->rooms && model->collections && model->locationsArray &&
+                model->documentsArray && model->journal && model->insurance && model->claims &&
+                model->events && model->documents && model->locdocs && model->contacts &&
+                model->loans && model->packing && model->trips);
+        QVERIFY(model->assetscat->isEmpty() && model->trips->isEmpty());
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.documentsFolder());
+        QVERIFY(UserDefaults::contains(QStringLiteral("trialfirstrun")));
+        QVERIFY(!UserDefaults::boolForKey(QStringLiteral("trialfirstrun")));
+    }
+
+    void laterLaunchWithoutAFile()
+    {
+        TempInventory home;
+        markLaterLaunch();
+        QVERIFY(store()->getApplicationData().isNull());
+        const auto model = store()->appData();
+        QCOMPARE(model->version.value_or(QString()), QStringLiteral("4.0.0"));
+        QVERIFY(model->assetscat && model->liabilitycat && model->qnLogArray && model->tags &&
+                model->rooms && model->locationsArray && model->documentsArray);
+        QVERIFY(!model->journal && !model->events && !model->contacts && !model->trips);
+        // The first save writes the file.
+        QVERIFY(store()->saveData(false).isNull());
+        QVERIFY(home.exists(QStringLiteral("Stowbook.json")));
+    }
+
+    void theListChoosesTheInventory_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("lastFile");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("folder");
+        const QStringList several = {"1", "CABIN-2", "SHED-3"};
+        QTest::newRow("several, primary") << several << "1"
+                                          << "Primary item"
+                                          << "";
+        QTest::newRow("several, empty") << several << ""
+                                        << "Primary item"
+                                        << "";
+        QTest::newRow("several, other") << several << "CABIN-2"
+                                        << "Cabin item"
+                                        << "CABIN-2";
+        QTest::newRow("one entry") << QStringList{"1"} << "CABIN-2"
+                                   << "Primary item"
+                                   << "";
+        QTest::newRow("outside the folder") << several << "../CABIN-2"
+                                            << "Primary item"
+                                            << "";
+    }
+    void theListChoosesTheInventory()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(QString, lastFile);
+        QFETCH(QString, item);
+        QFETCH(QString, folder);
+        TempInventory home;
+        home.write("Stowbook.json", inventoryNamed("Primary item"));
+        home.write("CABIN-2/Stowbook.json", inventoryNamed("Cabin item"));
+        home.write("sbFiles.json", fileList(ids, lastFile));
+
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(firstItemName(), item);
+        const QString expected = folder.isEmpty() ? home.documentsFolder() : home.path(folder);
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), expected);
+        QCOMPARE(FileModelStore::shared()->filesModel()->LastFile, lastFile);
+    }
+
+    void anotherInventoryIsReadWithoutThePrimaryFile()
+    {
+        TempInventory home;
+        markLaterLaunch();
+        home.write("CABIN-2/Stowbook.json", inventoryNamed("Cabin item"));
+        home.write("sbFiles.json", fileList({"1", "CABIN-2"}, "CABIN-2"));
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(firstItemName(), QStringLiteral("Cabin item"));
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.path("CABIN-2"));
+    }
+
+    void aMissingDataFileGivesAnEmptyInventoryInItsOwnFolder()
+    {
+        TempInventory home;
+        markLaterLaunch();
+        home.write("Stowbook.json", inventoryNamed("Primary item"));
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(firstItemName(), QStringLiteral("Primary item"));
+
+        home.write("sbFiles.json", fileList({"1", "NEW-4"}, "NEW-4"));
+        QVERIFY(store()->getApplicationData().isNull());
+        QVERIFY(store()->appData()->assetscat->isEmpty());
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.path("NEW-4"));
+        QVERIFY(store()->saveData(false).isNull());
+        QVERIFY(home.exists("NEW-4/Stowbook.json"));
+        QCOMPARE(home.read("Stowbook.json"), inventoryNamed("Primary item"));
+    }
+
+    void documentPathsFollowTheInventoryFolder()
+    {
+        TempInventory home;
+        home.write("Stowbook.json", R"({"documentsarray":[
+            {"ID":"ABC","path":"/old/place/ABC.jpg","thumbnail":"/old/place/ABC_t.jpg"},
+            {"ID":"NOTHUMB","path":"/old/place/N.pdf","thumbnail":""}],
+            "locdocs":[{"ID":"LOC","path":"/x/L.png","thumbnail":"/x/L_t.jpg"}]})");
+        QVERIFY(store()->getApplicationData().isNull());
+        const auto docs = store()->appData()->documents;
+        QCOMPARE(docs->at(0)->path.value_or(QString()), home.path("ABC.jpg"));
+        QCOMPARE(docs->at(0)->thumbnail.value_or(QString()), home.path("ABC_t.jpg"));
+        QCOMPARE(docs->at(1)->path.value_or(QString()), QStringLiteral("/old/place/N.pdf"));
+        const auto locdocs = store()->appData()->locdocs;
+        QCOMPARE(locdocs->at(0)->path.value_or(QString()), home.path("L.png"));
+        QCOMPARE(locdocs->at(0)->thumbnail.value_or(QString()), home.path("L_t.jpg"));
+    }
+
+    void itemsWithoutListsAreSavedWithEmptyLists()
+    {
+        TempInventory home;
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"A","tags":null},{"ID":"B"}],
+            "l_cat":[{"ID":"L","tags":null}]})");
+        QVERIFY(store()->getApplicationData().isNull());
+        for (const auto& item : *store()->appData()->assetscat)
+            QVERIFY(item->tags && item->documentList);
+        QVERIFY(store()->saveData(false).isNull());
+        const QJsonObject file = QJsonDocument::fromJson(home.read("Stowbook.json")).object();
+        for (const QJsonValue item : file.value("a_cat").toArray()) {
+            QCOMPARE(item.toObject().value("tags"), QJsonValue(QJsonArray()));
+            QCOMPARE(item.toObject().value("document_list"), QJsonValue(QJsonArray()));
+        }
+        QCOMPARE(file.value("l_cat")[0].toObject().value("tags"), QJsonValue(QJsonArray()));
+    }
+
+    void itemDatesAreFilledIn()
+    {
+        TempInventory home;
+        const QDateTime now(QDate(2024, 5, 6), QTime(7, 8, 9));
+        FakeClock clock(now);
+        home.write("Stowbook.json", R"({"a_cat":[
+            {"ID":"BOUGHT","purchase_ts":"2020-01-02T03:04:05.000Z"},
+            {"ID":"NONE"},
+            {"ID":"KEPT","create_ts":"2019-01-01T00:00:00.000Z",
+             "update_ts":"2019-02-01T00:00:00.000Z"}]})");
+        QVERIFY(store()->getApplicationData().isNull());
+        const auto items = store()->appData()->assetscat;
+        QCOMPARE(items->at(0)->createTS, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
+        QCOMPARE(items->at(0)->updateTS, now);
+        QCOMPARE(items->at(1)->createTS, now);
+        QCOMPARE(items->at(2)->createTS, QDateTime(QDate(2019, 1, 1), QTime(0, 0)));
+        QCOMPARE(items->at(2)->updateTS, QDateTime(QDate(2019, 2, 1), QTime(0, 0)));
+    }
+
+    void makeAndSellerSets()
+    {
+        TempInventory home;
+        home.write("Stowbook.json", R"({"a_cat":[
+            {"ID":"A","make":"Bosch","purchased_from":"Hardware Ltd"},
+            {"ID":"B","make":"Bosch","purchased_from":""},
+            {"ID":"C","make":"Makita"}]})");
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(store()->makeList, (QSet<QString>{"Bosch", "Makita"}));
+        QCOMPARE(store()->purchaseFromList, QSet<QString>{"Hardware Ltd"});
+
+        // A new inventory shows none of the previous one's values.
+        home.write("sbFiles.json", fileList({"1", "NEW-4"}, "NEW-4"));
+        QVERIFY(store()->getApplicationData().isNull());
+        QVERIFY(store()->makeList.isEmpty());
+        QVERIFY(store()->purchaseFromList.isEmpty());
+    }
+
+    void snapshotsOrderedByYearThenMonth_data()
+    {
+        QTest::addColumn<QByteArray>("snapshots");
+        QTest::newRow("stored oldest first")
+            << QByteArray(R"([{"year":2022,"month":11},{"year":2023,"month":2},
+                              {"year":2023,"month":10}])");
+        QTest::newRow("stored newest first")
+            << QByteArray(R"([{"year":2023,"month":10},{"year":2023,"month":2},
+                              {"year":2022,"month":11}])");
+        QTest::newRow("stored mixed")
+            << QByteArray(R"([{"year":2023,"month":2},{"year":2022,"month":11},
+                              {"year":2023,"month":10}])");
+    }
+    void snapshotsOrderedByYearThenMonth()
+    {
+        QFETCH(QByteArray, snapshots);
+        TempInventory home;
+        home.write("Stowbook.json", "{\"qn_logs\":" + snapshots + "}");
+        QVERIFY(store()->getApplicationData().isNull());
+        const auto months = [](const RecordList<QNP_QNLog>& list) {
+            QList<int> out;
+            for (const auto& log : *list)
+                out.append(int(*log.get()->year) * 100 + int(*log->month));
+            return out;
+        };
+        QCOMPARE(months(store()->appData()->qnLogArray), (QList<int>{202310, 202302, 202211}));
+        QCOMPARE(months(store()->chartQnLogArray), (QList<int>{202211, 202302, 202310}));
+    }
+
+    void aFailedReadIsReportedAndPostsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not JSON") << QByteArray("{\"a_cat\": [") << "not valid JSON";
+        QTest::newRow("rejected by the mapping")
+            << QByteArray(R"({"unit_price": null})") << "unit_price";
+    }
+    void aFailedReadIsReportedAndPostsNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        TempInventory home;
+        home.write("CABIN-2/Stowbook.json", bytes);
+        home.write("sbFiles.json", fileList({"1", "CABIN-2"}, "CABIN-2"));
+        RefetchCounter refetched;
+
+        const QString error = store()->getApplicationData();
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        const QStringList log = store()->lastOpenLog();
+        QCOMPARE(log.size(), 3);
+        QCOMPARE(log[0], QStringLiteral("Open start\n\n"));
+        QCOMPARE(log[1], QStringLiteral("archivePath: %1\n").arg(home.dataFile()));
+        QCOMPARE(log[2], QStringLiteral("Error: %1\n").arg(error));
+
+        const auto model = store()->appData();
+        QVERIFY(model && !model->assetscat && !model->version);
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.path("CABIN-2"));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(refetched.count, 0);
+    }
+
+    void valuesNestedRecordsCannotUseGoToTheOpenLog()
+    {
+        TempInventory home;
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"A","quantity":"many"}]})");
+        QVERIFY(store()->getApplicationData().isNull());
+        const QStringList log = store()->lastOpenLog();
+        QCOMPARE(log.size(), 3);
+        QVERIFY(log[2].contains(QStringLiteral("quantity")));
+        QVERIFY(log[2].endsWith(QLatin1Char('\n')));
+        QVERIFY(!store()->appData()->assetscat->first()->quantity);
+    }
+
+    void aBadListEntryIsDroppedAndNamedInTheOpenLog()
+    {
+        TempInventory home;
+        home.write("CABIN-2/Stowbook.json", inventoryNamed("Cabin item"));
+        home.write("sbFiles.json", R"({"file_list":[{"id":"1"},null,{"id":"CABIN-2"}],
+            "last_file":"CABIN-2"})");
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(firstItemName(), QStringLiteral("Cabin item"));
+        QCOMPARE(FileModelStore::shared()->filesModel()->FileList.size(), 2);
+        QVERIFY(store()->lastOpenLog().join(QString()).contains(QStringLiteral("file_list")));
+    }
+
+    void readingOffTheGuiThreadTouchesNothingUntilInstalled()
+    {
+        TempInventory home;
+        home.write("Stowbook.json", inventoryNamed("Primary item"));
+        QVERIFY(store()->getApplicationData().isNull());
+        QCoreApplication::sendPostedEvents();
+        const auto before = store()->appData();
+
+        home.write("CABIN-2/Stowbook.json", inventoryNamed("Cabin item"));
+        home.write("sbFiles.json", fileList({"1", "CABIN-2"}, "CABIN-2"));
+        const QNData::LoadRequest request = store()->prepareLoad();
+        QNData::LoadResult result;
+        QThread* worker = QThread::create([&] { result = QNData::readApplicationData(request); });
+        worker->start();
+        worker->wait();
+        delete worker;
+
+        QCOMPARE(store()->appData(), before);
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.documentsFolder());
+        RefetchCounter refetched;
+        QVERIFY(store()->install(std::move(result)).isNull());
+        QCOMPARE(firstItemName(), QStringLiteral("Cabin item"));
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.path("CABIN-2"));
+        QTRY_COMPARE(refetched.count, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoading)
+#include "tst_loading.moc"

@@ -1,0 +1,284 @@
+#include "support/FakeClock.h"
+#include "support/TempInventory.h"
+#include "support/WriteSeam.h"
+
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFuture>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+QNData* store()
+{
+    return QNData::shared();
+}
+
+std::shared_ptr<SB_InventoryItem> addItem(const QString& name)
+{
+    auto item = std::make_shared<SB_InventoryItem>();
+    item->ID = name.toUpper();
+    item->Name = name;
+    store()->appData()->assetscat->append(item);
+    return item;
+}
+
+QString savedItemName(const TempInventory& home, const QString& relative = "Stowbook.json")
+{
+    const QJsonObject file = QJsonDocument::fromJson(home.read(relative)).object();
+    return file.value("a_cat")[0].toObject().value("name").toString();
+}
+
+// Loads an empty primary inventory that is not the first launch.
+void loadEmpty()
+{
+    QVERIFY(store()->getApplicationData().isNull());
+    QCoreApplication::sendPostedEvents();
+}
+
+// The result once the follow-up has run on this thread's event loop.
+template <class T> T waitFor(QFuture<T> future)
+{
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }))
+        qFatal("the save did not finish");
+    return future.result();
+}
+
+} // namespace
+
+class TestSaving : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void saveLogOfASave()
+    {
+        TempInventory home;
+        loadEmpty();
+        addItem("Lamp");
+        QVERIFY(store()->saveData(false).isNull());
+        QCOMPARE(store()->lastSaveLog(),
+                 (QStringList{"Save data START\n", "appFilePath = " + home.dataFile() + "\n",
+                              "Save data DONE\n\n"}));
+        QCOMPARE(savedItemName(home), QStringLiteral("Lamp"));
+        QString error;
+        QCOMPARE(home.read("Stowbook.json"), store()->appData()->toData(&error));
+    }
+
+    void aWriteErrorIsLoggedAndReturned()
+    {
+        TempInventory home;
+        // An inventory whose folder name is taken by a regular file cannot be written.
+        home.write("BLOCKED", "not a folder");
+        home.write("sbFiles.json",
+                   R"({"file_list":[{"id":"1"},{"id":"BLOCKED"}],"last_file":"BLOCKED"})");
+        loadEmpty();
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.path("BLOCKED"));
+        const QString error = store()->saveData(false);
+        QVERIFY(!error.isEmpty());
+        const QStringList log = store()->lastSaveLog();
+        QCOMPARE(log.size(), 4);
+        QCOMPARE(log[1], "appFilePath = " + home.dataFile("BLOCKED") + "\n");
+        QCOMPARE(log[2], QStringLiteral("Error: %1\n").arg(error));
+        QCOMPARE(log[3], QStringLiteral("Save data DONE\n\n"));
+        QCOMPARE(home.read("BLOCKED"), QByteArray("not a folder"));
+    }
+
+    void aNotANumberLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    }
+    void aNotANumberLeavesTheFileAsItWas()
+    {
+        QFETCH(double, price);
+        TempInventory home;
+        const QByteArray before = R"({"a_cat":[{"ID":"A","name":"Lamp"}]})";
+        home.write("Stowbook.json", before);
+        loadEmpty();
+        store()->appData()->assetscat->first()->purchasePrice = price;
+        const QString error = store()->saveData(false);
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains(QStringLiteral("purchasePrice")), qPrintable(error));
+        QCOMPARE(home.read("Stowbook.json"), before);
+        QCOMPARE(store()->lastSaveLog().size(), 2);
+        QVERIFY(store()->lastSaveLog().last().startsWith(QStringLiteral("appFilePath = ")));
+    }
+
+    void notifyPostsOnceAfterTheWrite_data()
+    {
+        QTest::addColumn<bool>("notify");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void notifyPostsOnceAfterTheWrite()
+    {
+        QFETCH(bool, notify);
+        TempInventory home;
+        loadEmpty();
+        addItem("Chair");
+        QObject observer;
+        QStringList namesSeen;
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::dataReFetched, &observer,
+            [&](const NotificationCenter::Notification&) { namesSeen << savedItemName(home); });
+        QVERIFY(store()->saveData(notify).isNull());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(namesSeen, notify ? QStringList{"Chair"} : QStringList());
+    }
+
+    void withoutAFolderTheDocumentsFolderIsUsed()
+    {
+        TempInventory home;
+        auto model = std::make_shared<QNP_Model>();
+        model->allocateEmptyArrays();
+        store()->setAppData(model);
+        QVERIFY(!store()->BASE_PATH());
+        QVERIFY(store()->saveData(false).isNull());
+        QVERIFY(home.exists("Stowbook.json"));
+    }
+
+    void withoutARootRecordNothingIsWritten()
+    {
+        TempInventory home;
+        QVERIFY(!store()->saveData(false).isEmpty());
+        QVERIFY(!home.exists("Stowbook.json"));
+    }
+
+    void snapshotsAreReorderedAfterASave()
+    {
+        TempInventory home;
+        loadEmpty();
+        for (const auto& [year, month] : {std::pair{2023, 4}, {2024, 1}, {2023, 12}}) {
+            auto log = std::make_shared<QNP_QNLog>();
+            log->year = year;
+            log->month = month;
+            store()->appData()->qnLogArray->append(log);
+        }
+        QVERIFY(store()->saveData(false).isNull());
+        const auto months = [](const RecordList<QNP_QNLog>& list) {
+            QList<int> out;
+            for (const auto& log : *list)
+                out.append(int(*log->year) * 100 + int(*log->month));
+            return out;
+        };
+        QCOMPARE(months(store()->appData()->qnLogArray), (QList<int>{202401, 202312, 202304}));
+        QCOMPARE(months(store()->chartQnLogArray), (QList<int>{202304, 202312, 202401}));
+    }
+
+    void anUnreadableFileIsKeptBeforeTheFirstSave()
+    {
+        TempInventory home;
+        FakeClock clock(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+        const QByteArray corrupt = "{\"a_cat\": [{\"ID\": \"A\", \"name\": \"Lamp\"";
+        home.write("Stowbook.json", corrupt);
+        // An earlier copy of the same second is never overwritten.
+        home.write("Stowbook.json.unreadable-20240506-070809", "earlier");
+        QVERIFY(!store()->getApplicationData().isEmpty());
+
+        QObject observer;
+        QStringList kept;
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::unreadableDataFileKept, &observer,
+            [&](const NotificationCenter::Notification& n) { kept << n.object.toString(); });
+        store()->appData()->allocateEmptyArrays();
+        addItem("New");
+        QVERIFY(store()->saveData(false).isNull());
+
+        const QString keptAs = QStringLiteral("Stowbook.json.unreadable-20240506-070809-2");
+        QCOMPARE(home.read(keptAs), corrupt);
+        QCOMPARE(home.read("Stowbook.json.unreadable-20240506-070809"), QByteArray("earlier"));
+        QCOMPARE(kept, QStringList{home.path(keptAs)});
+        QCOMPARE(savedItemName(home), QStringLiteral("New"));
+
+        // Only the unreadable file is kept aside, not the good one written since.
+        clock.advanceSecs(60);
+        QVERIFY(store()->saveData(false).isNull());
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(!home.exists("Stowbook.json.unreadable-20240506-070909"));
+    }
+
+    void aFileMendedBeforeReloadingNeedsNoCopy()
+    {
+        TempInventory home;
+        const QByteArray corrupt = "not json";
+        home.write("Stowbook.json", corrupt);
+        QVERIFY(!store()->getApplicationData().isEmpty());
+        // Reloading after the user mended the file needs no copy.
+        home.write("Stowbook.json", R"({"a_cat":[]})");
+        QVERIFY(store()->getApplicationData().isNull());
+        QVERIFY(store()->saveData(false).isNull());
+        QCOMPARE(QDir(home.documentsFolder())
+                     .entryList({QStringLiteral("*.unreadable-*")}, QDir::Files)
+                     .size(),
+                 0);
+    }
+
+    void backgroundSavesRunOneAfterTheOther()
+    {
+        TempInventory home;
+        loadEmpty();
+        auto item = addItem("First");
+        WriteSeam seam;
+        seam.hold();
+        QFuture<QString> first = store()->saveDataInBackground(false);
+        QVERIFY(seam.waitUntilHeld());
+
+        item->Name = QStringLiteral("Second");
+        QFuture<QString> second = store()->saveDataInBackground(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(seam.writtenPaths().size(), 1); // the second waits for the first
+        QVERIFY(!first.isFinished());
+
+        seam.release();
+        QVERIFY(waitFor(first).isNull());
+        QVERIFY(waitFor(second).isNull());
+        QCOMPARE(seam.writtenPaths().size(), 2);
+        QCOMPARE(savedItemName(home), QStringLiteral("Second"));
+        QCOMPARE(store()->lastSaveLog().size(), 3);
+    }
+
+    void aBackgroundWriteErrorIsTheFuturesResult()
+    {
+        TempInventory home;
+        loadEmpty();
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        const QString error = waitFor(store()->saveDataInBackground(false));
+        QVERIFY(error.contains(QStringLiteral("No space left on device")));
+        QCOMPARE(store()->lastSaveLog()[2], QStringLiteral("Error: %1\n").arg(error));
+    }
+
+    void aDirectSaveWaitsForTheSaveInFlight()
+    {
+        TempInventory home;
+        loadEmpty();
+        auto item = addItem("Background");
+        WriteSeam seam;
+        seam.hold();
+        QFuture<QString> background = store()->saveDataInBackground(false);
+        QVERIFY(seam.waitUntilHeld());
+        item->Name = QStringLiteral("Direct");
+        seam.release();
+        // The direct save completes the one in flight first, without the event loop.
+        QVERIFY(store()->saveData(false).isNull());
+        QVERIFY(background.isFinished());
+        QVERIFY(background.result().isNull());
+        QCOMPARE(savedItemName(home), QStringLiteral("Direct"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaving)
+#include "tst_saving.moc"

@@ -1,0 +1,215 @@
+#include "support/TempInventory.h"
+#include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/ProgressHud.h"
+#include "ui/common/SaveRunner.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+// An editor as the screens build them: a field, a save button and a hidden error label.
+struct Editor : QWidget {
+    Editor()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(field);
+        layout->addWidget(button);
+        layout->addWidget(error);
+        error->hide();
+        resize(320, 200);
+    }
+    QLineEdit* field = new QLineEdit;
+    QPushButton* button = new QPushButton(QStringLiteral("Save"));
+    QLabel* error = new QLabel;
+};
+
+void loadInventory()
+{
+    QVERIFY(QNData::shared()->getApplicationData().isNull());
+    QCoreApplication::sendPostedEvents();
+    auto item = std::make_shared<SB_InventoryItem>();
+    item->ID = QStringLiteral("ITEM-1");
+    item->Name = QStringLiteral("Lamp");
+    QNData::shared()->appData()->assetscat->append(item);
+}
+
+ProgressHud* hudOn(QWidget* widget)
+{
+    return widget->findChild<ProgressHud*>();
+}
+
+} // namespace
+
+class TestSaveRunner : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void hudCoversTheTargetAndSwallowsInputWhileWriting()
+    {
+        TempInventory home;
+        loadInventory();
+        Editor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.field->setFocus();
+        QSignalSpy clicked(editor.button, &QPushButton::clicked);
+        bool saved = false;
+
+        WriteSeam seam;
+        seam.hold();
+        SaveRunner::saveEditor(&editor, editor.error, [&] { saved = true; });
+        QVERIFY(seam.waitUntilHeld());
+
+        ProgressHud* hud = hudOn(&editor);
+        QVERIFY(hud && hud->isVisible());
+        QCOMPARE(hud->geometry(), editor.rect());
+        QCOMPARE(hud->labelText(), QStringLiteral("Saving ..."));
+        QTest::mouseClick(editor.button, Qt::LeftButton);
+        QTest::keyClicks(editor.field, QStringLiteral("typed"));
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(editor.field->text(), QString());
+        editor.resize(400, 260);
+        QCOMPARE(hud->geometry(), editor.rect());
+        QVERIFY(!saved);
+
+        seam.release();
+        QTRY_VERIFY(saved);
+        QVERIFY(!hudOn(&editor));
+        QVERIFY(editor.error->isHidden());
+        QTest::mouseClick(editor.button, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QTest::keyClicks(editor.field, QStringLiteral("ok"));
+        QCOMPARE(editor.field->text(), QStringLiteral("ok"));
+    }
+
+    void failedEditorStaysOpenWithTheReasonAndPostsNothing_data()
+    {
+        QTest::addColumn<bool>("conversionFails");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("write error") << false << "No space left on device";
+        QTest::newRow("not a number") << true << "purchasePrice";
+    }
+    void failedEditorStaysOpenWithTheReasonAndPostsNothing()
+    {
+        QFETCH(bool, conversionFails);
+        QFETCH(QString, reason);
+        TempInventory home;
+        loadInventory();
+        WriteSeam seam;
+        if (conversionFails)
+            QNData::shared()->appData()->assetscat->first()->purchasePrice =
+                std::numeric_limits<double>::quiet_NaN();
+        else
+            seam.failWith(reason);
+        Editor editor;
+        editor.show();
+        int posted = 0;
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::dataReFetched, &editor,
+            [&](const NotificationCenter::Notification&) { ++posted; });
+        bool saved = false;
+
+        SaveRunner::saveEditor(&editor, editor.error, [&] {
+            saved = true;
+            NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+            editor.close();
+        });
+        QTRY_VERIFY(!hudOn(&editor));
+        QVERIFY(!saved);
+        QVERIFY(editor.isVisible());
+        QVERIFY(editor.error->isVisible());
+        QVERIFY2(editor.error->text().contains(reason), qPrintable(editor.error->text()));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(posted, 0);
+    }
+
+    void failedScreenSaveShowsAnAlertAndGoesOn()
+    {
+        TempInventory home;
+        loadInventory();
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        ScriptedDialogs dialogs;
+        QWidget screen;
+        screen.resize(500, 400);
+        screen.show();
+        bool followedUp = false;
+        SaveRunner::saveScreen(&screen, [&] { followedUp = true; });
+        QTRY_VERIFY(followedUp);
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(dialogs.requests()[0].text.startsWith(QStringLiteral("ERROR: ")));
+        QVERIFY(dialogs.requests()[0].text.contains(QStringLiteral("No space left on device")));
+        QVERIFY(!hudOn(&screen));
+    }
+
+    void successfulScreenSaveShowsNoAlert()
+    {
+        TempInventory home;
+        loadInventory();
+        ScriptedDialogs dialogs;
+        QWidget screen;
+        screen.show();
+        bool followedUp = false;
+        SaveRunner::saveScreen(&screen, [&] { followedUp = true; });
+        QTRY_VERIFY(followedUp);
+        QVERIFY(dialogs.requests().isEmpty());
+        QVERIFY(home.exists(QStringLiteral("Stowbook.json")));
+    }
+
+    void windowVariantCoversTheWholeWindow()
+    {
+        TempInventory home;
+        loadInventory();
+        QMainWindow window;
+        window.setCentralWidget(new QPushButton(QStringLiteral("Items")));
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WriteSeam seam;
+        seam.hold();
+        bool followedUp = false;
+        SaveRunner::saveWindow(&window, [&] { followedUp = true; });
+        QVERIFY(seam.waitUntilHeld());
+        QCOMPARE(hudOn(&window)->geometry(), window.rect());
+        QSignalSpy clicked(qobject_cast<QPushButton*>(window.centralWidget()),
+                           &QPushButton::clicked);
+        QTest::mouseClick(window.centralWidget(), Qt::LeftButton);
+        QCOMPARE(clicked.count(), 0);
+        seam.release();
+        QTRY_VERIFY(followedUp);
+        QVERIFY(!hudOn(&window));
+    }
+
+    void otherWorkRunsUnderTheHudAndHandsBackItsResult()
+    {
+        QWidget target;
+        target.show();
+        QString result;
+        SaveRunner::run<QString>(
+            &target, QStringLiteral("Restoring ..."), [] { return QStringLiteral("restored"); },
+            [&](QString r) { result = r; });
+        QCOMPARE(hudOn(&target)->labelText(), QStringLiteral("Restoring ..."));
+        QTRY_COMPARE(result, QStringLiteral("restored"));
+        QVERIFY(!hudOn(&target));
+    }
+};
+
+QTEST_MAIN(TestSaveRunner)
+#include "tst_saverunner.moc"
