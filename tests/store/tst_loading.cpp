@@ -350,6 +350,26 @@ private Q_SLOTS:
         QVERIFY(store()->lastOpenLog().join(QString()).contains(QStringLiteral("file_list")));
     }
 
+    // The reminders follow the inventory that is open: another inventory's are withdrawn.
+    void remindersAreRebuiltFromTheLoadedEvents()
+    {
+        TempInventory home;
+        UserNotification stale;
+        stale.identifier = QStringLiteral("GONE");
+        home.reminders().scheduleNotification(stale);
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"ITEM-1","name":"Boiler"}],"events":[
+            {"ID":"E1","item_id":"ITEM-1","name":"Service","date":"2031-05-01T09:00:00.000Z",
+             "repeats":false,"create_notif":true,"acked":false},
+            {"ID":"E2","item_id":"ITEM-1","name":"Quiet","date":"2031-05-01T09:00:00.000Z",
+             "repeats":false,"create_notif":false,"acked":false}]})");
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(home.reminders().scheduledNotifications().size(), 1);
+        const auto reminder = home.reminders().find(QStringLiteral("E1"));
+        QVERIFY(reminder);
+        QCOMPARE(reminder->subtitle, QStringLiteral("Boiler"));
+        QCOMPARE(reminder->informativeText, QStringLiteral("Service"));
+    }
+
     void readingOffTheGuiThreadTouchesNothingUntilInstalled()
     {
         TempInventory home;

@@ -118,6 +118,7 @@ private:
     struct SaveQueue;
 
     void initialise();
+    void rebuildReminders();
     static void assertGuiThread();
     SaveJob beginSave();
     static WriteOutcome writeSave(const SaveJob& job);

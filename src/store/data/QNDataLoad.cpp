@@ -10,6 +10,7 @@
 #include "platform/UserDefaults.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryDocument.h"
+#include "store/records/QNP_Event.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
@@ -180,10 +181,25 @@ QString QNData::install(LoadResult result)
     // Also after a new or failed load, so that no list shows the previous inventory's values.
     updateMakeAndPurchaseFromSets();
     sortQNArray(m_appData->qnLogArray);
+    rebuildReminders();
     if (!result.error.isNull())
         return result.error;
     NotificationCenter::defaultCenter()->postQueued(NotificationNames::dataReFetched);
     return {};
+}
+
+// The reminders follow the inventory now open: those of events that are gone are withdrawn.
+void QNData::rebuildReminders()
+{
+    QHash<QString, QString> itemNames;
+    if (m_appData->assetscat)
+        for (const auto& item : std::as_const(*m_appData->assetscat))
+            if (item->ID && !itemNames.contains(*item->ID))
+                itemNames.insert(*item->ID, item->Name.value_or(QString()));
+    const auto events =
+        m_appData->events ? *m_appData->events : QList<std::shared_ptr<QNP_Event>>();
+    QNP_Event::rebuildSystemNotifications(
+        events, [&](const QString& itemID) { return itemNames.value(itemID); });
 }
 
 void QNData::updateMakeAndPurchaseFromSets()
