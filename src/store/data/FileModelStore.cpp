@@ -4,6 +4,7 @@
 #include "SBFilesModel.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/SafePath.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,12 +47,6 @@ std::shared_ptr<SBFilesModel> defaultList()
     list->FileList.append(primary);
     list->LastFile = primary->ID;
     return list;
-}
-
-bool isPlainName(const QString& id)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9-]+$"));
-    return plain.match(id).hasMatch();
 }
 
 } // namespace
@@ -148,7 +143,7 @@ QString FileModelStore::openFileID(const SBFilesModel& list, QString* note)
     const QString& id = list.LastFile;
     if (list.FileList.size() < 2 || id == QLatin1String("1"))
         return {};
-    if (!id.isEmpty() && !isPlainName(id)) {
+    if (!id.isEmpty() && !SafePath::isPlainName(id)) {
         if (note)
             *note = tr("The inventory list names the folder \"%1\", which is not a plain folder "
                        "name; the primary inventory is opened instead.")
