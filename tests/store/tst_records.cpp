@@ -79,6 +79,7 @@ class TestRecords : public QObject {
 private Q_SLOTS:
     void fullFixtureRoundTrips();
     void fixtureSetsEveryField();
+    void textAndObjectWritersAgree();
     void keyCounts_data();
     void keyCounts();
     void freshRecordsWriteNullsAndInitialValues();
@@ -118,6 +119,33 @@ void TestRecords::fullFixtureRoundTrips()
     const QByteArray once = model->toData(&e1);
     const QByteArray twice = read(once)->toData(&e2);
     QCOMPARE(twice, once);
+}
+
+// The data file is written as text directly; it must say exactly what the JSON object says,
+// awkward texts and numbers included.
+void TestRecords::textAndObjectWritersAgree()
+{
+    auto model = read(Fixture::read(QStringLiteral("records/full.json")));
+    QVERIFY(model);
+    auto item = model->assetscat->at(0);
+    item->Name = QString::fromUtf8("Quote \" slash \\ line\n tab\t bell\u0007 é 😀 \u2028");
+    item->tags = makeIdList({QStringLiteral("a\"b"), QString()});
+    const QList<double> numbers = {0.1, 1e20, -0.0, 3, 9007199254740993.0, 1e-7, -123.456,
+                                   4294967296.5};
+    for (double n : numbers) {
+        item->purchasePrice = n;
+        WriteContext ctx;
+        const QJsonObject object = model->toJson(ctx);
+        QString error;
+        const QByteArray text = model->toData(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QJsonParseError parseError;
+        const QJsonDocument parsed = QJsonDocument::fromJson(text, &parseError);
+        QCOMPARE(parseError.error, QJsonParseError::NoError);
+        QCOMPARE(parsed.object(), object);
+        QCOMPARE(read(text)->assetscat->at(0)->purchasePrice, n);
+    }
+    QCOMPARE(read(model->toData(nullptr))->assetscat->at(0)->Name, item->Name);
 }
 
 // Guards the fixture itself: every key of every record holds a value, so the round trip above

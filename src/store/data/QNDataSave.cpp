@@ -5,7 +5,6 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "store/mapping/ReadContext.h"
 #include "store/records/QNP_Model.h"
 
 #include <QCoreApplication>
@@ -13,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QJsonDocument>
 #include <QThreadPool>
 
 namespace {
@@ -82,10 +80,7 @@ QNData::SaveJob QNData::beginSave()
         job.error = tr("There is no open inventory to save.");
         return job;
     }
-    WriteContext context;
-    job.json = m_appData->toJson(context);
-    if (context.failed())
-        job.error = context.error;
+    job.bytes = m_appData->toData(&job.error);
     if (!m_unreadableFile.isEmpty() &&
         QDir::cleanPath(m_unreadableFile) == QDir::cleanPath(job.path))
         job.protect = m_unreadableFile;
@@ -101,7 +96,7 @@ QNData::WriteOutcome QNData::writeSave(const SaveJob& job)
             return outcome;
     }
     outcome.error =
-        AtomicFileWriter::write(job.path, QJsonDocument(job.json).toJson(QJsonDocument::Compact));
+        AtomicFileWriter::write(job.path, job.bytes);
     return outcome;
 }
 

@@ -5,15 +5,14 @@
 #include "QNData.h"
 
 #include <QFuture>
-#include <QJsonObject>
 #include <QObject>
 #include <QPromise>
 
 struct QNData::SaveJob {
     QString path;
-    // The root record as JSON, made on the GUI thread; it shares nothing with the records, so
-    // the worker can serialise it.
-    QJsonObject json;
+    // The data file's bytes, made on the GUI thread; they share nothing with the records, so
+    // the worker can write them while the records change.
+    QByteArray bytes;
     QString protect; // an unreadable data file at path, to keep aside before writing
     QString error;   // why the root record could not be converted
 };

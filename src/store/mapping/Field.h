@@ -8,21 +8,20 @@
 
 // One row of a class's key table: the field as the system names it, its JSON key, its kind and
 // the operations that its codec gives it.
-template <class R>
-struct Field {
+template <class R> struct Field {
     QLatin1String name;
     QLatin1String key;
     FieldKind kind;
     bool stored; // false for run-time fields, which are never written or read
     std::function<QJsonValue(const R&, QString& error)> write;
+    std::function<void(const R&, QByteArray& out, QString& error)> writeText;
     std::function<ReadOutcome(R&, const QJsonValue&, const ReadContext&)> read;
     std::function<bool(const R&, const R&)> equal;
     std::function<size_t(const R&)> hash;
     std::function<QString(const R&)> text;
 };
 
-template <class R, class M>
-Field<R> field(const char* name, const char* key, M R::*member)
+template <class R, class M> Field<R> field(const char* name, const char* key, M R::*member)
 {
     using Codec = FieldCodec<M>;
     return Field<R>{
@@ -31,6 +30,9 @@ Field<R> field(const char* name, const char* key, M R::*member)
         Codec::kind,
         true,
         [member](const R& r, QString& error) { return Codec::write(r.*member, error); },
+        [member](const R& r, QByteArray& out, QString& error) {
+            Codec::writeText(r.*member, out, error);
+        },
         [member](R& r, const QJsonValue& v, const ReadContext& ctx) {
             return Codec::read(v, r.*member, ctx);
         },
@@ -41,8 +43,7 @@ Field<R> field(const char* name, const char* key, M R::*member)
 }
 
 // A run-time field: compared, hashed and described like the others, never in the file.
-template <class R, class M>
-Field<R> runtimeField(const char* name, M R::*member)
+template <class R, class M> Field<R> runtimeField(const char* name, M R::*member)
 {
     Field<R> f = field<R, M>(name, "", member);
     f.stored = false;
@@ -50,8 +51,7 @@ Field<R> runtimeField(const char* name, M R::*member)
 }
 
 // The same field seen from a subclass (the report rows extend the item's table).
-template <class D, class B>
-Field<D> inheritedField(const Field<B>& f)
+template <class D, class B> Field<D> inheritedField(const Field<B>& f)
 {
     return Field<D>{
         f.name,
@@ -59,6 +59,7 @@ Field<D> inheritedField(const Field<B>& f)
         f.kind,
         f.stored,
         [w = f.write](const D& r, QString& error) { return w(r, error); },
+        [w = f.writeText](const D& r, QByteArray& out, QString& error) { w(r, out, error); },
         [rd = f.read](D& r, const QJsonValue& v, const ReadContext& ctx) { return rd(r, v, ctx); },
         [eq = f.equal](const D& a, const D& b) { return eq(a, b); },
         [h = f.hash](const D& r) { return h(r); },

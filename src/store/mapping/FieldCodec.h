@@ -2,6 +2,7 @@
 
 #include "DateForm.h"
 #include "FieldKind.h"
+#include "JsonText.h"
 #include "ReadContext.h"
 #include "RecordTypes.h"
 
@@ -31,14 +32,16 @@ struct ReadOutcome {
 };
 
 // One codec per in-memory field type: how it is written, read, compared, hashed and described.
-template <class M>
-struct FieldCodec;
+template <class M> struct FieldCodec;
 
-template <>
-struct FieldCodec<std::optional<QString>> {
+template <> struct FieldCodec<std::optional<QString>> {
     using Value = std::optional<QString>;
     static constexpr FieldKind kind = FieldKind::Text;
     static QJsonValue write(const Value& v, QString&) { return v ? QJsonValue(*v) : QJsonValue(); }
+    static void writeText(const Value& v, QByteArray& out, QString&)
+    {
+        v ? JsonText::appendString(out, *v) : JsonText::appendNull(out);
+    }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
         if (in.isString()) {
@@ -54,8 +57,7 @@ struct FieldCodec<std::optional<QString>> {
     static QString text(const Value& v) { return v ? *v : QStringLiteral("(null)"); }
 };
 
-template <>
-struct FieldCodec<std::optional<double>> {
+template <> struct FieldCodec<std::optional<double>> {
     using Value = std::optional<double>;
     static constexpr FieldKind kind = FieldKind::Number;
     static QJsonValue write(const Value& v, QString& error)
@@ -68,6 +70,16 @@ struct FieldCodec<std::optional<double>> {
         }
         return QJsonValue(*v);
     }
+    static void writeText(const Value& v, QByteArray& out, QString& error)
+    {
+        if (!v)
+            return JsonText::appendNull(out);
+        if (!std::isfinite(*v)) {
+            error = QStringLiteral("is not a finite number");
+            return;
+        }
+        JsonText::appendNumber(out, *v);
+    }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
         if (in.isDouble()) {
@@ -75,8 +87,9 @@ struct FieldCodec<std::optional<double>> {
             return ReadOutcome::ok();
         }
         out.reset();
-        return in.isNull() ? ReadOutcome::ok()
-                           : ReadOutcome::dropped(QStringLiteral("is not a number, read as absent"));
+        return in.isNull()
+                   ? ReadOutcome::ok()
+                   : ReadOutcome::dropped(QStringLiteral("is not a number, read as absent"));
     }
     static bool equal(const Value& a, const Value& b) { return a == b; }
     static size_t hash(const Value& v) { return v ? qHash(*v) : 0; }
@@ -86,13 +99,16 @@ struct FieldCodec<std::optional<double>> {
     }
 };
 
-template <>
-struct FieldCodec<std::optional<QDateTime>> {
+template <> struct FieldCodec<std::optional<QDateTime>> {
     using Value = std::optional<QDateTime>;
     static constexpr FieldKind kind = FieldKind::Date;
     static QJsonValue write(const Value& v, QString&)
     {
         return v ? QJsonValue(DateForm::format(*v)) : QJsonValue();
+    }
+    static void writeText(const Value& v, QByteArray& out, QString&)
+    {
+        v ? JsonText::appendString(out, DateForm::format(*v)) : JsonText::appendNull(out);
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
@@ -103,17 +119,21 @@ struct FieldCodec<std::optional<QDateTime>> {
             return ReadOutcome::invalid(QStringLiteral("is not a text, read as no date"));
         out = DateForm::parse(in.toString());
         return out ? ReadOutcome::ok()
-                   : ReadOutcome::dropped(QStringLiteral("is not in the date form, read as no date"));
+                   : ReadOutcome::dropped(
+                         QStringLiteral("is not in the date form, read as no date"));
     }
     static bool equal(const Value& a, const Value& b) { return a == b; }
     static size_t hash(const Value& v) { return v ? qHash(v->toMSecsSinceEpoch()) : 0; }
-    static QString text(const Value& v) { return v ? DateForm::format(*v) : QStringLiteral("(null)"); }
+    static QString text(const Value& v)
+    {
+        return v ? DateForm::format(*v) : QStringLiteral("(null)");
+    }
 };
 
-template <>
-struct FieldCodec<bool> {
+template <> struct FieldCodec<bool> {
     static constexpr FieldKind kind = FieldKind::Flag;
     static QJsonValue write(bool v, QString&) { return QJsonValue(v); }
+    static void writeText(bool v, QByteArray& out, QString&) { JsonText::appendBool(out, v); }
     static ReadOutcome read(const QJsonValue& in, bool& out, const ReadContext&)
     {
         if (in.isBool()) {
@@ -133,10 +153,10 @@ struct FieldCodec<bool> {
     static QString text(bool v) { return v ? QStringLiteral("YES") : QStringLiteral("NO"); }
 };
 
-template <>
-struct FieldCodec<qint32> {
+template <> struct FieldCodec<qint32> {
     static constexpr FieldKind kind = FieldKind::Integer;
     static QJsonValue write(qint32 v, QString&) { return QJsonValue(v); }
+    static void writeText(qint32 v, QByteArray& out, QString&) { out += QByteArray::number(v); }
     static ReadOutcome read(const QJsonValue& in, qint32& out, const ReadContext&)
     {
         if (in.isDouble() && std::isfinite(in.toDouble())) {
@@ -155,12 +175,23 @@ struct FieldCodec<qint32> {
     static QString text(qint32 v) { return QString::number(v); }
 };
 
-template <>
-struct FieldCodec<IdList> {
+template <> struct FieldCodec<IdList> {
     static constexpr FieldKind kind = FieldKind::IdList;
     static QJsonValue write(const IdList& v, QString&)
     {
         return v ? QJsonValue(QJsonArray::fromStringList(*v)) : QJsonValue();
+    }
+    static void writeText(const IdList& v, QByteArray& out, QString&)
+    {
+        if (!v)
+            return JsonText::appendNull(out);
+        out += '[';
+        for (qsizetype i = 0; i < v->size(); ++i) {
+            if (i)
+                out += ',';
+            JsonText::appendString(out, v->at(i));
+        }
+        out += ']';
     }
     static ReadOutcome read(const QJsonValue& in, IdList& out, const ReadContext&)
     {
@@ -184,10 +215,7 @@ struct FieldCodec<IdList> {
         return ReadOutcome::dropped(
             QStringLiteral("held %1 element(s) that are not texts, dropped").arg(skipped));
     }
-    static bool equal(const IdList& a, const IdList& b)
-    {
-        return a == b || (a && b && *a == *b);
-    }
+    static bool equal(const IdList& a, const IdList& b) { return a == b || (a && b && *a == *b); }
     static size_t hash(const IdList& v) { return v ? qHash(*v) : 0; }
     static QString text(const IdList& v)
     {
@@ -196,12 +224,15 @@ struct FieldCodec<IdList> {
 };
 
 // A JSON value that no screen edits, carried through reads and writes unchanged.
-template <>
-struct FieldCodec<QJsonValue> {
+template <> struct FieldCodec<QJsonValue> {
     static constexpr FieldKind kind = FieldKind::Raw;
     static QJsonValue write(const QJsonValue& v, QString&)
     {
         return v.isUndefined() ? QJsonValue() : v;
+    }
+    static void writeText(const QJsonValue& v, QByteArray& out, QString&)
+    {
+        JsonText::appendValue(out, v);
     }
     static ReadOutcome read(const QJsonValue& in, QJsonValue& out, const ReadContext&)
     {
@@ -215,19 +246,23 @@ struct FieldCodec<QJsonValue> {
     static size_t hash(const QJsonValue& v) { return qHash(v); }
     static QString text(const QJsonValue& v)
     {
-        return v.isNull() || v.isUndefined() ? QStringLiteral("(null)")
-                                             : v.toVariant().toString();
+        return v.isNull() || v.isUndefined() ? QStringLiteral("(null)") : v.toVariant().toString();
     }
 };
 
 // Bytes kept as strict Base64 text (standard alphabet, no line breaks).
-template <>
-struct FieldCodec<std::optional<QByteArray>> {
+template <> struct FieldCodec<std::optional<QByteArray>> {
     using Value = std::optional<QByteArray>;
     static constexpr FieldKind kind = FieldKind::Base64;
     static QJsonValue write(const Value& v, QString&)
     {
         return v ? QJsonValue(QString::fromLatin1(v->toBase64())) : QJsonValue();
+    }
+    static void writeText(const Value& v, QByteArray& out, QString&)
+    {
+        if (!v)
+            return JsonText::appendNull(out);
+        out += '"' + v->toBase64() + '"';
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
@@ -252,8 +287,7 @@ struct FieldCodec<std::optional<QByteArray>> {
 };
 
 // A list of records of class T, each read and written by T's own key table.
-template <class T>
-struct FieldCodec<RecordList<T>> {
+template <class T> struct FieldCodec<RecordList<T>> {
     using Value = RecordList<T>;
     static constexpr FieldKind kind = FieldKind::RecordList;
     static QJsonValue write(const Value& v, QString& error)
@@ -273,6 +307,27 @@ struct FieldCodec<RecordList<T>> {
             array.append(std::move(object));
         }
         return array;
+    }
+    static void writeText(const Value& v, QByteArray& out, QString& error)
+    {
+        if (!v)
+            return JsonText::appendNull(out);
+        out += '[';
+        bool first = true;
+        for (const auto& record : *v) {
+            if (!record)
+                continue;
+            if (!first)
+                out += ',';
+            first = false;
+            WriteContext ctx;
+            record->toJsonText(out, ctx);
+            if (ctx.failed()) {
+                error = ctx.error;
+                return;
+            }
+        }
+        out += ']';
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext& ctx)
     {

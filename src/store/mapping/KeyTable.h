@@ -6,13 +6,11 @@
 
 // The key table of one record class. It alone drives writing, reading, equality, hash and the
 // description, so that no field is mapped by hand twice.
-template <class R>
-class KeyTable {
+template <class R> class KeyTable {
 public:
     explicit KeyTable(QList<Field<R>> fields) : m_fields(std::move(fields)) {}
 
-    template <class B>
-    static KeyTable extending(const KeyTable<B>& base, QList<Field<R>> own)
+    template <class B> static KeyTable extending(const KeyTable<B>& base, QList<Field<R>> own)
     {
         QList<Field<R>> all;
         for (const Field<B>& f : base.fields())
@@ -43,16 +41,37 @@ public:
             QString error;
             QJsonValue value = f.write(record, error);
             if (!error.isEmpty()) {
-                // A nested record's error already names its own class and field.
-                ctx.error = f.kind == FieldKind::RecordList
-                                ? error
-                                : QStringLiteral("%1.%2 of %3 %4")
-                                      .arg(record.className(), f.name, identity(record), error);
+                ctx.error = failure(record, f, error);
                 return {};
             }
             object.insert(f.key, std::move(value));
         }
         return object;
+    }
+
+    // The same object as write() gives, as compact JSON text appended to out.
+    void writeText(const R& record, QByteArray& out, WriteContext& ctx) const
+    {
+        out += '{';
+        bool first = true;
+        for (const Field<R>& f : m_fields) {
+            if (!f.stored)
+                continue;
+            if (!first)
+                out += ',';
+            first = false;
+            // Keys are plain ASCII names and need no escaping.
+            out += '"';
+            out.append(f.key.data(), f.key.size());
+            out += "\":";
+            QString error;
+            f.writeText(record, out, error);
+            if (!error.isEmpty()) {
+                ctx.error = failure(record, f, error);
+                return;
+            }
+        }
+        out += '}';
     }
 
     // Reads the fields whose keys are present. Returns false with an error only when the read
@@ -108,6 +127,15 @@ public:
     }
 
 private:
+    // A nested record's error already names its own class and field.
+    QString failure(const R& record, const Field<R>& f, const QString& error) const
+    {
+        if (f.kind == FieldKind::RecordList)
+            return error;
+        return QStringLiteral("%1.%2 of %3 %4")
+            .arg(record.className(), f.name, identity(record), error);
+    }
+
     // The record's ID when its class has one, for log lines and errors.
     QString identity(const R& record) const
     {

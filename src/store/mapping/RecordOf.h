@@ -5,17 +5,16 @@
 
 #include <optional>
 
+class QByteArray;
 class QJsonObject;
 class QJsonValue;
 struct ReadContext;
 struct WriteContext;
-template <class R>
-class KeyTable;
+template <class R> class KeyTable;
 
 // The record operations of a class, all driven by Derived::keyTable(). Each record class
 // instantiates them in its own source file (see RecordOfImpl.h), which keeps the headers light.
-template <class Derived, class Base = Record>
-class RecordOf : public Base {
+template <class Derived, class Base = Record> class RecordOf : public Base {
 public:
     QString className() const override;
     bool equals(const Record& other) const override;
@@ -23,6 +22,8 @@ public:
     QString description() const override;
 
     QJsonObject toJson(WriteContext& ctx) const;
+    // The same as compact JSON text, appended to out; much faster for whole data files.
+    void toJsonText(QByteArray& out, WriteContext& ctx) const;
     // A record from a JSON value, or none with the reason when the value is not an object or a
     // strict read finds an invalid value.
     static std::shared_ptr<Derived> fromJson(const QJsonValue& value, const ReadContext& ctx,

@@ -8,28 +8,24 @@
 
 #include <typeinfo>
 
-template <class Derived, class Base>
-QString RecordOf<Derived, Base>::className() const
+template <class Derived, class Base> QString RecordOf<Derived, Base>::className() const
 {
     return QString::fromLatin1(Derived::ClassName);
 }
 
-template <class Derived, class Base>
-bool RecordOf<Derived, Base>::equals(const Record& other) const
+template <class Derived, class Base> bool RecordOf<Derived, Base>::equals(const Record& other) const
 {
     if (typeid(other) != typeid(*this))
         return false;
     return Derived::keyTable().equal(self(), static_cast<const Derived&>(other));
 }
 
-template <class Derived, class Base>
-size_t RecordOf<Derived, Base>::hashValue() const
+template <class Derived, class Base> size_t RecordOf<Derived, Base>::hashValue() const
 {
     return Derived::keyTable().hash(self());
 }
 
-template <class Derived, class Base>
-QString RecordOf<Derived, Base>::description() const
+template <class Derived, class Base> QString RecordOf<Derived, Base>::description() const
 {
     return Derived::keyTable().describe(self());
 }
@@ -41,9 +37,14 @@ QJsonObject RecordOf<Derived, Base>::toJson(WriteContext& ctx) const
 }
 
 template <class Derived, class Base>
+void RecordOf<Derived, Base>::toJsonText(QByteArray& out, WriteContext& ctx) const
+{
+    Derived::keyTable().writeText(self(), out, ctx);
+}
+
+template <class Derived, class Base>
 std::shared_ptr<Derived> RecordOf<Derived, Base>::fromJson(const QJsonValue& value,
-                                                           const ReadContext& ctx,
-                                                           QString* error)
+                                                           const ReadContext& ctx, QString* error)
 {
     if (!value.isObject()) {
         if (error)
@@ -56,8 +57,7 @@ std::shared_ptr<Derived> RecordOf<Derived, Base>::fromJson(const QJsonValue& val
     return record;
 }
 
-template <class Derived, class Base>
-std::shared_ptr<Derived> RecordOf<Derived, Base>::copy() const
+template <class Derived, class Base> std::shared_ptr<Derived> RecordOf<Derived, Base>::copy() const
 {
     return std::make_shared<Derived>(self());
 }

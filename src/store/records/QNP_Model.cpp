@@ -102,13 +102,14 @@ std::shared_ptr<QNP_QNLog> QNP_Model::currentLog() const
 QByteArray QNP_Model::toData(QString* error) const
 {
     WriteContext ctx;
-    const QJsonObject object = toJson(ctx);
+    QByteArray out;
+    toJsonText(out, ctx);
     if (ctx.failed()) {
         if (error)
             *error = ctx.error;
         return {};
     }
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    return out;
 }
 
 std::shared_ptr<QNP_Model> QNP_Model::fromData(const QByteArray& data, QString* error,
