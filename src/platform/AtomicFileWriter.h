@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Writes a whole file so that a reader sees either the old or the new content, never a part:
+// a temporary file beside the target, flushed to disk, renamed over it, then the folder synced.
+class AtomicFileWriter {
+public:
+    // Null on success, otherwise the reason. The target's folder is created when missing.
+    static QString write(const QString& path, const QByteArray& bytes);
+
+    // Test seam: called on the writing thread before each write; a non-null result ends the
+    // write with that reason and leaves the target as it was. An empty function removes it.
+    using Hook = std::function<QString(const QString& path)>;
+    static void setHook(Hook hook);
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QLatin1String>
+
+// Every notification name of the application, spelt exactly as posted and observed. The object
+// of a notification, when there is one, is the record (as std::shared_ptr, see
+// store/RecordMetaTypes.h) or its ID.
+namespace NotificationNames {
+
+// Store and shell
+inline constexpr QLatin1String dataReFetched("dataReFetched");
+inline constexpr QLatin1String allDataDeleted("allDataDeleted");
+inline constexpr QLatin1String firstRecordSelect("firstRecordSelect");
+inline constexpr QLatin1String openInventoryFile("openInventoryFile");
+inline constexpr QLatin1String fileInfoRecordSaved("fileInfoRecordSaved");
+inline constexpr QLatin1String ApPSettingsChanged("ApPSettingsChanged");
+inline constexpr QLatin1String CustmAppearanceChanged("CustmAppearanceChanged");
+inline constexpr QLatin1String LoadSampleData("LoadSampleData");
+inline constexpr QLatin1String AddNewRecord("AddNewRecord");
+inline constexpr QLatin1String JumpToItem("JumpToItem");
+inline constexpr QLatin1String qnPrintClose("qnPrintClose");
+inline constexpr QLatin1String ExchangeRateFetchAgain("ExchangeRateFetchAgain");
+inline constexpr QLatin1String ExchangeRateParserDone("ExchangeRateParserDone");
+inline constexpr QLatin1String StoreSwitchConfirmed("StoreSwitchConfirmed");
+// Posted after a save moved a data file that could not be read out of the way; the object is
+// the path the file now has. The shell tells the user where it is.
+inline constexpr QLatin1String unreadableDataFileKept("unreadableDataFileKept");
+
+// Data menu commands and import panels
+inline constexpr QLatin1String DeleteAllDOZAZData("DeleteAllDOZAZData");
+inline constexpr QLatin1String RestoreAllDOZAZData("RestoreAllDOZAZData");
+inline constexpr QLatin1String ImportNewDOZAZData("ImportNewDOZAZData");
+inline constexpr QLatin1String CSVImporterClose("CSVImporterClose");
+inline constexpr QLatin1String CSVImporterImport("CSVImporterImport");
+inline constexpr QLatin1String BULKImporterClose("BULKImporterClose");
+inline constexpr QLatin1String BULKImporterImport("BULKImporterImport");
+
+// Records saved or deleted by editors and screens
+inline constexpr QLatin1String AssetCategorySave("AssetCategorySave");
+inline constexpr QLatin1String NewInventoryRecordSave("NewInventoryRecordSave");
+inline constexpr QLatin1String RoomsSave("RoomsSave");
+inline constexpr QLatin1String EventsSave("EventsSave");
+inline constexpr QLatin1String DashboardEventChange("DashboardEventChange");
+inline constexpr QLatin1String CategoryDelete("CategoryDelete");
+inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
+inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
+
+// Shared views
+inline constexpr QLatin1String GenericSelectSelected("GenericSelectSelected");
+inline constexpr QLatin1String GenericSelectClosed("GenericSelectClosed");
+inline constexpr QLatin1String TableTextFieldEditFinished("TableTextFieldEditFinished");
+inline constexpr QLatin1String CategoryValueEditFinished("CategoryValueEditFinished");
+
+} // namespace NotificationNames

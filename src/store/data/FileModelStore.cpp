@@ -1,0 +1,159 @@
+#include "FileModelStore.h"
+
+#include "SBFileInfo.h"
+#include "SBFilesModel.h"
+#include "platform/AppPaths.h"
+#include "platform/AtomicFileWriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FileModelStore", text);
+}
+
+QString listPath(const QString& documentsFolder)
+{
+    return documentsFolder + QLatin1Char('/') +
+           QLatin1String(FileModelStore::applicationModelFileName);
+}
+
+// One copy of the list per application version, in case a newer version changes it badly.
+void keepVersionCopy(const QString& file, const QString& documentsFolder)
+{
+    const QString version = QCoreApplication::applicationVersion();
+    if (version.isEmpty() || !QFileInfo::exists(file))
+        return;
+    const QString copy =
+        documentsFolder + QStringLiteral("/version_backup_") + version + QStringLiteral(".json");
+    if (!QFileInfo::exists(copy) && !QFile::copy(file, copy))
+        qWarning("Couldn't create app version backup for the file list model");
+}
+
+std::shared_ptr<SBFilesModel> defaultList()
+{
+    auto list = std::make_shared<SBFilesModel>();
+    auto primary = std::make_shared<SBFileInfo>();
+    primary->ID = QStringLiteral("1");
+    primary->Name = QStringLiteral("Primary Inventory");
+    list->FileList.append(primary);
+    list->LastFile = primary->ID;
+    return list;
+}
+
+bool isPlainName(const QString& id)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9-]+$"));
+    return plain.match(id).hasMatch();
+}
+
+} // namespace
+
+FileModelStore::FileModelStore() : m_filesModel(std::make_shared<SBFilesModel>()) {}
+
+FileModelStore* FileModelStore::shared()
+{
+    static FileModelStore store;
+    return &store;
+}
+
+void FileModelStore::setFilesModel(std::shared_ptr<SBFilesModel> model)
+{
+    m_filesModel = model ? std::move(model) : std::make_shared<SBFilesModel>();
+}
+
+QString FileModelStore::loadModel(QStringList* notes)
+{
+    ReadResult result = readModel(AppPaths::documentsFolder());
+    if (notes)
+        notes->append(result.notes);
+    if (result.model)
+        m_filesModel = std::move(result.model);
+    return result.error;
+}
+
+QString FileModelStore::saveWithModel(const std::shared_ptr<SBFilesModel>& model)
+{
+    if (!model)
+        return {};
+    return writeModel(*model, AppPaths::documentsFolder());
+}
+
+QString FileModelStore::currentFileName() const
+{
+    for (const auto& entry : std::as_const(m_filesModel->FileList))
+        if (entry->ID == m_filesModel->LastFile)
+            return entry->Name;
+    return QString(QLatin1String(""));
+}
+
+bool FileModelStore::hasOnlyPrimaryModel() const
+{
+    return m_filesModel->FileList.size() < 2;
+}
+
+FileModelStore::ReadResult FileModelStore::readModel(const QString& documentsFolder)
+{
+    const QString path = listPath(documentsFolder);
+    keepVersionCopy(path, documentsFolder);
+
+    ReadResult result;
+    if (!QFileInfo::exists(path)) {
+        result.model = defaultList();
+        result.error = writeModel(*result.model, documentsFolder);
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = tr("Unable to read the inventory list: %1").arg(file.errorString());
+        return result;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        result.error = tr("The inventory list is not valid JSON (%1 at offset %2).")
+                           .arg(parseError.errorString())
+                           .arg(parseError.offset);
+        return result;
+    }
+    if (!document.isObject()) {
+        result.error = tr("The inventory list does not hold a JSON object.");
+        return result;
+    }
+    result.model = SBFilesModel::fromJson(document.object(), &result.notes);
+    for (const QString& note : std::as_const(result.notes))
+        qWarning("%s", qPrintable(note));
+    return result;
+}
+
+QString FileModelStore::writeModel(const SBFilesModel& model, const QString& documentsFolder)
+{
+    const QString path = listPath(documentsFolder);
+    const QString error =
+        AtomicFileWriter::write(path, QJsonDocument(model.toJson()).toJson(QJsonDocument::Compact));
+    if (error.isNull())
+        qInfo("Model saved to : %s", qPrintable(path));
+    return error;
+}
+
+QString FileModelStore::openFileID(const SBFilesModel& list, QString* note)
+{
+    const QString& id = list.LastFile;
+    if (list.FileList.size() < 2 || id == QLatin1String("1"))
+        return {};
+    if (!id.isEmpty() && !isPlainName(id)) {
+        if (note)
+            *note = tr("The inventory list names the folder \"%1\", which is not a plain folder "
+                       "name; the primary inventory is opened instead.")
+                        .arg(id);
+        return {};
+    }
+    return id;
+}

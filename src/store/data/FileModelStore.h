@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class SBFilesModel;
+
+// Owner of the inventory list "sbFiles.json" in the documents folder. One instance for the
+// process; its list is read and changed on the GUI thread only. The static parts touch nothing
+// shared, so that a load can run them off the GUI thread.
+class FileModelStore {
+public:
+    static constexpr const char* applicationModelFileName = "sbFiles.json";
+
+    static FileModelStore* shared();
+
+    // The list in memory (never null): empty until a load succeeds. Callers change its entries
+    // and LastFile in place and then pass it to saveWithModel().
+    std::shared_ptr<SBFilesModel> filesModel() const { return m_filesModel; }
+    void setFilesModel(std::shared_ptr<SBFilesModel> model);
+
+    // Reads the list from the documents folder, or makes and saves the default list when there
+    // is none. Null on success, else the reason; on a failed read the list in memory stays.
+    // Entries that had to be dropped are named in notes.
+    QString loadModel(QStringList* notes = nullptr);
+    // Writes the list (a null list writes nothing). Null on success, else the reason.
+    QString saveWithModel(const std::shared_ptr<SBFilesModel>& model);
+    // Name of the entry whose ID is LastFile, or empty.
+    QString currentFileName() const;
+    bool hasOnlyPrimaryModel() const;
+
+    struct ReadResult {
+        std::shared_ptr<SBFilesModel> model; // none when the file could not be read
+        QString error;
+        QStringList notes;
+    };
+    static ReadResult readModel(const QString& documentsFolder);
+    static QString writeModel(const SBFilesModel& model, const QString& documentsFolder);
+    // The file ID of the inventory to open: empty for the primary one (a list of fewer than two
+    // entries, or LastFile "1" or empty), else LastFile. A LastFile that is not a plain folder
+    // name (letters, digits, hyphens) could point outside the documents folder; the primary
+    // inventory is opened instead and note says why.
+    static QString openFileID(const SBFilesModel& list, QString* note);
+
+private:
+    FileModelStore();
+    std::shared_ptr<SBFilesModel> m_filesModel;
+};

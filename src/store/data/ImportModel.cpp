@@ -1,0 +1,86 @@
+#include "ImportModel.h"
+
+#include "store/mapping/ReadContext.h"
+#include "store/records/BACKSYNC_InventoryItem.h"
+#include "store/records/QNP_Model.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+ImportModel::ImportModel(QString appVersion) : m_appVersion(std::move(appVersion)) {}
+
+bool ImportModel::dataFileExists(const QString& path)
+{
+    return QFileInfo::exists(path);
+}
+
+QString ImportModel::inventoryFilePath(const QString& primaryPath, const QString& fileID)
+{
+    if (fileID.isEmpty())
+        return primaryPath;
+    const QFileInfo primary(primaryPath);
+    return primary.absolutePath() + QLatin1Char('/') + fileID + QLatin1Char('/') +
+           primary.fileName();
+}
+
+std::shared_ptr<QNP_Model> ImportModel::openInventoryModelData(const QString& primaryPath,
+                                                               const QString& fileID,
+                                                               QString* error)
+{
+    if (error)
+        error->clear();
+    QFile file(inventoryFilePath(primaryPath, fileID));
+    if (!file.open(QIODevice::ReadOnly)) {
+        logError(file.errorString());
+        if (error)
+            *error = QCoreApplication::translate("ImportModel", "Error opening data file.");
+        return nullptr;
+    }
+    QString reason;
+    QStringList notes;
+    auto model = QNP_Model::fromData(file.readAll(), &reason, &notes);
+    for (const QString& note : std::as_const(notes))
+        m_log.append(note + QLatin1Char('\n'));
+    if (!model) {
+        logError(reason);
+        if (error)
+            *error = reason;
+        return nullptr;
+    }
+    if (!model->version)
+        model->version = m_appVersion;
+    model->allocateEmptyArrays();
+    return model;
+}
+
+std::shared_ptr<QNP_Model> ImportModel::openMergeModelData(const QString& path,
+                                                           const QString& fileID, QString* error)
+{
+    return openInventoryModelData(path, fileID, error);
+}
+
+std::shared_ptr<BACKSYNC_InventoryItem> ImportModel::openBackSyncFromData(const QByteArray& bytes,
+                                                                          QString* error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        if (error)
+            *error = parseError.errorString();
+        return nullptr;
+    }
+    const QJsonValue message =
+        document.isObject() ? QJsonValue(document.object()) : QJsonValue(QJsonValue::Undefined);
+    return BACKSYNC_InventoryItem::fromJson(message, ReadContext{}, error);
+}
+
+void ImportModel::logError(const QString& description)
+{
+    m_log.append(QStringLiteral("Error: %1\n").arg(description));
+    qWarning("%s", qPrintable(description));
+}

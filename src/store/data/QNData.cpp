@@ -1,0 +1,194 @@
+#include "QNData.h"
+
+#include "QNDataSaveQueue.h"
+#include "platform/AppPaths.h"
+#include "platform/UserDefaults.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+struct TagColour {
+    const char* name;
+    float r, g, b;
+    QColor text;
+};
+
+// Line colours are two thirds of the base colour.
+const TagColour kTagColours[] = {
+    {"BLUE", 0.29f, 0.75f, 0.97f, Qt::white},
+    {"RED", 0.99f, 0.38f, 0.36f, Qt::white},
+    {"YELLOW", 1.0f, 0.83f, 0.32f, QColor::fromRgbF(0.3f, 0.3f, 0.3f)},
+    {"ORANGE", 1.0f, 0.66f, 0.29f, Qt::white},
+    {"GREEN", 0.53f, 0.87f, 0.41f, QColor::fromRgbF(0.3f, 0.3f, 0.3f)},
+    {"PINK", 0.83f, 0.57f, 0.90f, Qt::black},
+    {"GRAY", 0.64f, 0.64f, 0.65f, Qt::white},
+    {"WHITE", 0.90f, 0.90f, 0.90f, QColor::fromRgbF(0.56f, 0.56f, 0.57f)},
+};
+
+QHash<QString, QColor> makeTagColours()
+{
+    QHash<QString, QColor> colours;
+    for (const TagColour& c : kTagColours) {
+        const QString name = QLatin1String(c.name);
+        constexpr float third = 2.0f / 3.0f;
+        colours.insert(name, QColor::fromRgbF(c.r, c.g, c.b));
+        colours.insert(name + QStringLiteral("_LINE"),
+                       QColor::fromRgbF(c.r * third, c.g * third, c.b * third));
+        colours.insert(name + QStringLiteral("_TEXT"), c.text);
+    }
+    return colours;
+}
+
+const QStringList kCsvColumns = {
+    "SB_Name",        "Description",       "Serial number",    "Quantity",
+    "Year built",     "Make",              "Model",            "Condition",
+    "Warranty issuer", "Warranty contract", "Warranty term",    "Purchased from",
+    "Purchase date",  "Price",             "Replacement cost", "Property address",
+    "Property manager", "Floor area",      "Lot area",         "Notes",
+    "Location",       "Room",              "Collection",       "Heir",
+    "Tag1",           "Tag2",              "Tag3",             "Tag4",
+    "Tag5",           "Tag6",              "Tag7",             "Tag8",
+    "Tag9",           "Tag10",             "Image name",
+};
+
+void append(QMutex& mutex, QStringList& log, const QString& line)
+{
+    QMutexLocker lock(&mutex);
+    log.append(line);
+}
+
+void clear(QMutex& mutex, QStringList& log)
+{
+    QMutexLocker lock(&mutex);
+    log.clear();
+}
+
+QStringList copyOf(QMutex& mutex, const QStringList& log)
+{
+    QMutexLocker lock(&mutex);
+    return log;
+}
+
+} // namespace
+
+QNData* QNData::shared()
+{
+    static QNData store;
+    return &store;
+}
+
+QNData::QNData() : m_saves(std::make_unique<SaveQueue>())
+{
+    initialise();
+}
+
+QNData::~QNData() = default;
+
+void QNData::initialise()
+{
+    m_appData.reset();
+    m_basePath.reset();
+    m_unreadableFile.clear();
+    {
+        QMutexLocker lock(&m_logMutex);
+        m_openLog.clear();
+        m_saveLog.clear();
+        m_backupLog.clear();
+        m_restoreLog.clear();
+    }
+    startDate = QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime);
+    tagColors = makeTagColours();
+    selectedTagIDs = UserDefaults::contains(QStringLiteral("QNFilterIDArrayKey"))
+                         ? UserDefaults::stringListForKey(QStringLiteral("QNFilterIDArrayKey"))
+                         : QStringList();
+    sbColumns = kCsvColumns;
+    supportsForeignCurrencies = false;
+    exchangeRateIsUpToDate = false;
+    chartQnLogArray.reset();
+    purchaseFromList.clear();
+    makeList.clear();
+}
+
+void QNData::reset()
+{
+    drainSaves();
+    initialise();
+}
+
+void QNData::setAppData(std::shared_ptr<QNP_Model> model)
+{
+    m_appData = std::move(model);
+}
+
+QString QNData::inventoryFolder() const
+{
+    return m_basePath ? *m_basePath : AppPaths::documentsFolder();
+}
+
+QString QNData::dataFilePath() const
+{
+    return inventoryFolder() + QLatin1Char('/') + QLatin1String(DataFileName);
+}
+
+void QNData::appendOpenLog(const QString& line)
+{
+    append(m_logMutex, m_openLog, line);
+}
+
+void QNData::clearOpenLog()
+{
+    clear(m_logMutex, m_openLog);
+}
+
+QStringList QNData::lastOpenLog() const
+{
+    return copyOf(m_logMutex, m_openLog);
+}
+
+QStringList QNData::lastSaveLog() const
+{
+    return copyOf(m_logMutex, m_saveLog);
+}
+
+void QNData::appendBackupLog(const QString& line)
+{
+    append(m_logMutex, m_backupLog, line);
+}
+
+void QNData::clearBackupLog()
+{
+    clear(m_logMutex, m_backupLog);
+}
+
+QStringList QNData::backupLogArray() const
+{
+    return copyOf(m_logMutex, m_backupLog);
+}
+
+void QNData::appendRestoreLog(const QString& line)
+{
+    append(m_logMutex, m_restoreLog, line);
+}
+
+void QNData::clearRestoreLog()
+{
+    clear(m_logMutex, m_restoreLog);
+}
+
+QStringList QNData::restoreLogArray() const
+{
+    return copyOf(m_logMutex, m_restoreLog);
+}
+
+QUrl QNData::UrlFromPath(const QString& text)
+{
+    // A path is never parsed as a URL: "#", "?" and "%" in folder names would change it.
+    if (text.startsWith(QLatin1String("file:")) && !text.startsWith(QLatin1String("file://")))
+        return QUrl::fromLocalFile(text.mid(5));
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() ? url : QUrl();
+}

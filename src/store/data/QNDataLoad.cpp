@@ -1,0 +1,225 @@
+#include "QNData.h"
+
+#include "FileModelStore.h"
+#include "ImportModel.h"
+#include "SBFilesModel.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryDocument.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kFirstRunKey = QStringLiteral("trialfirstrun");
+
+void logLine(QStringList& log, const QString& error)
+{
+    log.append(QStringLiteral("Error: %1\n").arg(error));
+    qWarning("%s", qPrintable(error));
+}
+
+// An inventory whose data file does not exist yet. The very first load of the account gets
+// every list; later ones the lists a new inventory starts with and the version.
+std::shared_ptr<QNP_Model> newInventory(bool firstLaunch, const QString& version)
+{
+    auto model = std::make_shared<QNP_Model>();
+    if (firstLaunch) {
+        model->allocateEmptyArrays();
+        return model;
+    }
+    model->version = version;
+    model->assetscat = makeRecordList<SB_InventoryItem>();
+    model->liabilitycat = makeRecordList<SB_InventoryItem>();
+    model->qnLogArray = makeRecordList<QNP_QNLog>();
+    model->tags = makeRecordList<QNP_Tags>();
+    model->rooms = makeRecordList<QNP_Rooms>();
+    model->locationsArray = makeRecordList<QNPAssetLocation>();
+    model->documentsArray = makeRecordList<QNP_CategoryDocument>();
+    return model;
+}
+
+void fillItemDates(QNP_Model& model)
+{
+    const QDateTime now = Clock::now();
+    for (const auto& item : std::as_const(*model.assetscat)) {
+        if (!item->createTS)
+            item->createTS = item->purchaseTS ? *item->purchaseTS : now;
+        if (!item->updateTS)
+            item->updateTS = now;
+    }
+}
+
+// Attached files lie beside the data file; a moved or restored inventory keeps its links.
+void rebaseDocuments(const RecordList<QNP_InventoryDocument>& documents, const QString& folder)
+{
+    const auto rebased = [&folder](const QString& path) {
+        return folder + QLatin1Char('/') + QFileInfo(path).fileName();
+    };
+    for (const auto& document : std::as_const(*documents)) {
+        if (document->path.value_or(QString()).isEmpty() ||
+            document->thumbnail.value_or(QString()).isEmpty())
+            continue;
+        document->thumbnail = rebased(*document->thumbnail);
+        document->path = rebased(*document->path);
+    }
+}
+
+// Items without tags or documents are written back with empty lists, not null.
+void giveItemsLists(QNP_Model& model)
+{
+    for (const auto& item : std::as_const(*model.assetscat)) {
+        if (!item->tags)
+            item->tags = makeIdList();
+        if (!item->documentList)
+            item->documentList = makeIdList();
+    }
+    for (const auto& item : std::as_const(*model.liabilitycat))
+        if (!item->tags)
+            item->tags = makeIdList();
+}
+
+// A snapshot's place in time: months counted from year 0, so that month 13 or 0 falls where
+// the first day of that month would.
+qint64 monthIndex(const QNP_QNLog& log)
+{
+    return qint64(std::floor(log.year.value_or(0))) * 12 +
+           qint64(std::floor(log.month.value_or(0))) - 1;
+}
+
+void assertGuiThread()
+{
+    Q_ASSERT(!QCoreApplication::instance() ||
+             QThread::currentThread() == QCoreApplication::instance()->thread());
+}
+
+} // namespace
+
+QString QNData::getApplicationData()
+{
+    return install(readApplicationData(prepareLoad()));
+}
+
+QNData::LoadRequest QNData::prepareLoad()
+{
+    LoadRequest request;
+    request.documentsFolder = AppPaths::documentsFolder();
+    request.appVersion = QCoreApplication::applicationVersion();
+    request.firstLaunch =
+        !(UserDefaults::contains(kFirstRunKey) && !UserDefaults::boolForKey(kFirstRunKey));
+    UserDefaults::setValue(kFirstRunKey, false);
+    request.fileList = FileModelStore::shared()->filesModel()->copy();
+    return request;
+}
+
+QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
+{
+    LoadResult result;
+    const QString primary =
+        request.documentsFolder + QLatin1Char('/') + QLatin1String(DataFileName);
+    result.openLog << QStringLiteral("Open start\n\n")
+                   << QStringLiteral("archivePath: %1\n").arg(primary);
+
+    // The list decides which inventory is open, whether or not the primary data file exists.
+    FileModelStore::ReadResult list = FileModelStore::readModel(request.documentsFolder);
+    for (const QString& note : std::as_const(list.notes))
+        result.openLog.append(note + QLatin1Char('\n'));
+    if (!list.error.isNull())
+        logLine(result.openLog, list.error);
+    result.fileList = list.model;
+
+    QString note;
+    const QString fileID =
+        FileModelStore::openFileID(list.model ? *list.model : *request.fileList, &note);
+    if (!note.isEmpty())
+        logLine(result.openLog, note);
+    const QString file = ImportModel::inventoryFilePath(primary, fileID);
+    result.folder = QFileInfo(file).absolutePath();
+
+    if (!ImportModel::dataFileExists(file)) {
+        result.model = newInventory(request.firstLaunch, request.appVersion);
+        return result;
+    }
+
+    ImportModel reader(request.appVersion);
+    auto model = reader.openInventoryModelData(primary, fileID, &result.error);
+    result.openLog.append(reader.log());
+    if (!model) {
+        result.model = std::make_shared<QNP_Model>();
+        result.unreadableFile = file;
+        return result;
+    }
+    fillItemDates(*model);
+    rebaseDocuments(model->documents, result.folder);
+    rebaseDocuments(model->locdocs, result.folder);
+    giveItemsLists(*model);
+    result.model = std::move(model);
+    return result;
+}
+
+QString QNData::install(LoadResult result)
+{
+    assertGuiThread();
+    m_basePath = result.folder;
+    {
+        QMutexLocker lock(&m_logMutex);
+        m_openLog = result.openLog;
+    }
+    if (result.fileList)
+        FileModelStore::shared()->setFilesModel(result.fileList);
+    m_appData = std::move(result.model);
+    m_unreadableFile = result.unreadableFile;
+    // Also after a new or failed load, so that no list shows the previous inventory's values.
+    updateMakeAndPurchaseFromSets();
+    sortQNArray(m_appData->qnLogArray);
+    if (!result.error.isNull())
+        return result.error;
+    NotificationCenter::defaultCenter()->postQueued(NotificationNames::dataReFetched);
+    return {};
+}
+
+void QNData::updateMakeAndPurchaseFromSets()
+{
+    purchaseFromList.clear();
+    makeList.clear();
+    if (!m_appData || !m_appData->assetscat)
+        return;
+    for (const auto& item : std::as_const(*m_appData->assetscat)) {
+        if (!item->purchasedFrom.value_or(QString()).isEmpty())
+            purchaseFromList.insert(*item->purchasedFrom);
+        if (!item->make.value_or(QString()).isEmpty())
+            makeList.insert(*item->make);
+    }
+}
+
+void QNData::sortQNArray(const RecordList<QNP_QNLog>& list)
+{
+    auto oldestFirst = makeRecordList<QNP_QNLog>();
+    if (list)
+        *oldestFirst = *list;
+    std::stable_sort(oldestFirst->begin(), oldestFirst->end(),
+                     [](const auto& a, const auto& b) { return monthIndex(*a) < monthIndex(*b); });
+    chartQnLogArray = oldestFirst;
+    if (!list || !m_appData)
+        return;
+    auto newestFirst = makeRecordList<QNP_QNLog>();
+    *newestFirst = *list;
+    std::stable_sort(newestFirst->begin(), newestFirst->end(),
+                     [](const auto& a, const auto& b) { return monthIndex(*a) > monthIndex(*b); });
+    m_appData->qnLogArray = newestFirst;
+}

@@ -1,0 +1,126 @@
+#include "Dialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+
+namespace {
+
+Dialogs::Answerer& answerer()
+{
+    static Dialogs::Answerer a;
+    return a;
+}
+
+QMessageBox::Icon iconOf(Dialogs::Kind kind)
+{
+    switch (kind) {
+    case Dialogs::Kind::Warning:
+        return QMessageBox::Warning;
+    case Dialogs::Kind::Critical:
+        return QMessageBox::Critical;
+    case Dialogs::Kind::Question:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::Information;
+    }
+}
+
+QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& request,
+                                    QMessageBox::StandardButton defaultButton)
+{
+    if (answerer())
+        return answerer()(request).button;
+    QMessageBox box(iconOf(request.kind), QCoreApplication::applicationName(), request.text,
+                    request.buttons, parent);
+    box.setInformativeText(request.informativeText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+QStringList files(QWidget* parent, const Dialogs::Request& request)
+{
+    if (answerer())
+        return answerer()(request).paths;
+    QString one;
+    switch (request.kind) {
+    case Dialogs::Kind::OpenFiles:
+        return QFileDialog::getOpenFileNames(parent, request.text, request.directory,
+                                             request.filter);
+    case Dialogs::Kind::SaveFile:
+        one = QFileDialog::getSaveFileName(parent, request.text, request.directory,
+                                           request.filter);
+        break;
+    case Dialogs::Kind::Directory:
+        one = QFileDialog::getExistingDirectory(parent, request.text, request.directory);
+        break;
+    default:
+        one = QFileDialog::getOpenFileName(parent, request.text, request.directory,
+                                           request.filter);
+        break;
+    }
+    return one.isEmpty() ? QStringList() : QStringList{one};
+}
+
+QString first(const QStringList& paths)
+{
+    return paths.isEmpty() ? QString() : paths.first();
+}
+
+} // namespace
+
+void Dialogs::setAnswerer(Answerer a)
+{
+    answerer() = std::move(a);
+}
+
+void Dialogs::information(QWidget* parent, const QString& text, const QString& informativeText)
+{
+    message(parent, Request{Kind::Information, text, informativeText, QMessageBox::Ok, {}, {}},
+            QMessageBox::Ok);
+}
+
+void Dialogs::warning(QWidget* parent, const QString& text, const QString& informativeText)
+{
+    message(parent, Request{Kind::Warning, text, informativeText, QMessageBox::Ok, {}, {}},
+            QMessageBox::Ok);
+}
+
+void Dialogs::critical(QWidget* parent, const QString& text, const QString& informativeText)
+{
+    message(parent, Request{Kind::Critical, text, informativeText, QMessageBox::Ok, {}, {}},
+            QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton Dialogs::question(QWidget* parent, const QString& text,
+                                              const QString& informativeText,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, Request{Kind::Question, text, informativeText, buttons, {}, {}},
+                   defaultButton);
+}
+
+QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& directory,
+                              const QString& filter)
+{
+    return first(files(parent, Request{Kind::OpenFile, caption, {}, {}, directory, filter}));
+}
+
+QStringList Dialogs::openFileNames(QWidget* parent, const QString& caption,
+                                   const QString& directory, const QString& filter)
+{
+    return files(parent, Request{Kind::OpenFiles, caption, {}, {}, directory, filter});
+}
+
+QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                              const QString& filter)
+{
+    return first(files(parent, Request{Kind::SaveFile, caption, {}, {}, directory, filter}));
+}
+
+QString Dialogs::existingDirectory(QWidget* parent, const QString& caption,
+                                   const QString& directory)
+{
+    return first(files(parent, Request{Kind::Directory, caption, {}, {}, directory, {}}));
+}

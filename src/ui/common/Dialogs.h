@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// Every modal question, alert and file dialog goes through here, so that a test can answer it
+// in advance instead of blocking on a window.
+class Dialogs {
+public:
+    enum class Kind { Information, Warning, Critical, Question, OpenFile, OpenFiles, SaveFile,
+                      Directory };
+    struct Request {
+        Kind kind;
+        QString text; // the message, or a file dialog's caption
+        QString informativeText;
+        QMessageBox::StandardButtons buttons;
+        QString directory;
+        QString filter;
+    };
+    struct Answer {
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+        QStringList paths; // chosen files or folder; empty when cancelled
+    };
+    using Answerer = std::function<Answer(const Request&)>;
+    // Test seam: every dialog is answered by the function instead of being shown. An empty
+    // function shows the real dialogs again.
+    static void setAnswerer(Answerer answerer);
+
+    static void information(QWidget* parent, const QString& text,
+                            const QString& informativeText = {});
+    static void warning(QWidget* parent, const QString& text, const QString& informativeText = {});
+    static void critical(QWidget* parent, const QString& text, const QString& informativeText = {});
+    static QMessageBox::StandardButton
+    question(QWidget* parent, const QString& text, const QString& informativeText = {},
+             QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+    // Paths chosen by the user; null or empty when cancelled.
+    static QString openFileName(QWidget* parent, const QString& caption,
+                                const QString& directory = {}, const QString& filter = {});
+    static QStringList openFileNames(QWidget* parent, const QString& caption,
+                                     const QString& directory = {}, const QString& filter = {});
+    static QString saveFileName(QWidget* parent, const QString& caption,
+                                const QString& directory = {}, const QString& filter = {});
+    static QString existingDirectory(QWidget* parent, const QString& caption,
+                                     const QString& directory = {});
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QWidget;
+
+// The one way editors and screens save: a ProgressHud over the target, the write on a worker,
+// the follow-up on the GUI thread once the HUD is gone. Callers change the records first, on
+// the GUI thread, and post their notifications in the follow-up.
+class SaveRunner {
+public:
+    using Done = std::function<void()>;
+
+    // An editor: a failed save shows its reason in errorLabel and leaves the editor open;
+    // saved() (the editor's notifications) runs only after a successful save.
+    static void saveEditor(QWidget* editor, QLabel* errorLabel, Done saved);
+    // A screen: a failed save is shown in an alert "ERROR: %1". saved() runs in either case,
+    // since the records in memory have changed.
+    static void saveScreen(QWidget* screen, Done saved);
+    // The whole main window is covered; afterwards it is brought to the front again.
+    static void saveWindow(QWidget* window, Done saved);
+
+    // Other long work under the same HUD (backups, restores, imports, opening an inventory):
+    // work runs on a worker and must not touch live records; done runs on the GUI thread.
+    static void run(QWidget* target, const QString& label, std::function<void()> work, Done done);
+    template <class T>
+    static void run(QWidget* target, const QString& label, std::function<T()> work,
+                    std::function<void(T)> done)
+    {
+        auto result = std::make_shared<T>();
+        run(
+            target, label, [result, work = std::move(work)] { *result = work(); },
+            [result, done = std::move(done)] { done(std::move(*result)); });
+    }
+
+    static QString savingLabel();
+};
