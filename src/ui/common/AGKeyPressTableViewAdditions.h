@@ -2,10 +2,10 @@
 
 #include "AGTableViewDelegate.h"
 
+#include <QKeyEvent>
 #include <QMetaMethod>
 
 class QAbstractItemView;
-class QKeyEvent;
 
 // Key routing shared by the key-routing tables.
 class AGKeyPressTableViewAdditions {
@@ -18,8 +18,19 @@ public:
     static bool performKeyPress(QAbstractItemView* table, const QKeyEvent* event,
                                 const AGTableViewDelegate& delegate);
 
-    // The operations of a table whose signals a screen has connected; isConnected is the
-    // table's own isSignalConnected, which only the table may call.
+    // A table's keyPressEvent: routes the key to the table's connected signals and accepts it,
+    // or returns false for the table's normal handling. isConnected is the table's own
+    // isSignalConnected, which only the table may call.
+    template <class Table, class IsConnected>
+    static bool handleKeyPress(Table* table, QKeyEvent* event, IsConnected isConnected)
+    {
+        if (!performKeyPress(table, event, connectedDelegate(table, isConnected)))
+            return false;
+        event->accept();
+        return true;
+    }
+
+    // The operations of a table whose signals a screen has connected.
     template <class Table, class IsConnected>
     static AGTableViewDelegate connectedDelegate(Table* table, IsConnected isConnected)
     {

@@ -25,7 +25,6 @@ public:
 
     RowViewClass rowViewClass() const { return m_rowViewClass; }
     void setRowViewClass(RowViewClass rowViewClass);
-    const RowChrome& chrome() const { return m_chrome; }
     bool drawsSelection() const { return m_drawsSelection; }
     void setDrawsSelection(bool draws);
 
@@ -34,7 +33,7 @@ public:
 
     // Follows the pointer; a row is redrawn only when it gains or loses the hover.
     void viewportEvent(QEvent* event);
-    // The rows moved under a resting pointer (scrolling, a model change).
+    // The rows moved under a resting pointer (scrolling).
     void refreshHover();
     // The palette changed: named colours may have another form now.
     void paletteChanged();

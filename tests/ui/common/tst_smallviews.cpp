@@ -17,6 +17,22 @@ QList<QPointF> outline(const QPainterPath& path)
     return points;
 }
 
+// Two empty panes of 100 and 200 pixels with a divider of handleWidth, kept under name.
+std::unique_ptr<AutosaveSplitter> twoPanes(Qt::Orientation orientation, int handleWidth,
+                                           const QString& name)
+{
+    auto splitter = std::make_unique<AutosaveSplitter>(orientation);
+    splitter->setHandleWidth(handleWidth);
+    splitter->addWidget(new QWidget);
+    splitter->addWidget(new QWidget);
+    splitter->setAutosaveName(name);
+    const int length = 300 + handleWidth;
+    splitter->resize(orientation == Qt::Horizontal ? QSize(length, 50) : QSize(300, length));
+    splitter->setSizes({100, 200});
+    splitter->show();
+    return splitter;
+}
+
 } // namespace
 
 class TestSmallViews : public QObject {
@@ -115,14 +131,8 @@ void TestSmallViews::restoresPanes()
 
     if (!entries.isEmpty())
         UserDefaults::setValue(AutosaveSplitter::autosaveKey(name), entries);
-    AutosaveSplitter splitter{Qt::Orientation(orientation)};
-    splitter.setHandleWidth(1);
-    splitter.addWidget(new QWidget);
-    splitter.addWidget(new QWidget);
-    splitter.setAutosaveName(name);
-    splitter.resize(orientation == Qt::Horizontal ? QSize(301, 50) : QSize(300, 301));
-    splitter.setSizes({100, 200});
-    splitter.show();
+    const auto panes = twoPanes(Qt::Orientation(orientation), 1, name);
+    AutosaveSplitter& splitter = *panes;
     QVERIFY(QTest::qWaitForWindowExposed(&splitter));
 
     splitter.restoreAutosavedPositions();
@@ -135,14 +145,8 @@ void TestSmallViews::restoresPanes()
 
 void TestSmallViews::movingADividerWritesTheEntry()
 {
-    AutosaveSplitter splitter(Qt::Horizontal);
-    splitter.setHandleWidth(5);
-    splitter.addWidget(new QWidget);
-    splitter.addWidget(new QWidget);
-    splitter.setAutosaveName(name);
-    splitter.resize(305, 50);
-    splitter.setSizes({100, 200});
-    splitter.show();
+    const auto panes = twoPanes(Qt::Horizontal, 5, name);
+    AutosaveSplitter& splitter = *panes;
     QVERIFY(QTest::qWaitForWindowExposed(&splitter));
 
     QSplitterHandle* handle = splitter.handle(1);
@@ -156,16 +160,10 @@ void TestSmallViews::movingADividerWritesTheEntry()
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries.at(0), QStringLiteral("0.000000, 0.000000, 140.000000, 50.000000, NO"));
 
-    AutosaveSplitter later(Qt::Horizontal);
-    later.setHandleWidth(5);
-    later.addWidget(new QWidget);
-    later.addWidget(new QWidget);
-    later.setAutosaveName(name);
-    later.resize(305, 50);
-    later.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&later));
-    later.restoreAutosavedPositions();
-    QCOMPARE(later.sizes(), (QList<int>{140, 160}));
+    const auto later = twoPanes(Qt::Horizontal, 5, name);
+    QVERIFY(QTest::qWaitForWindowExposed(later.get()));
+    later->restoreAutosavedPositions();
+    QCOMPARE(later->sizes(), (QList<int>{140, 160}));
 }
 
 void TestSmallViews::linkShowsThePointingHand()
