@@ -1,0 +1,43 @@
+#include "HoverTableView.h"
+
+#include "RowPainter.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+
+int HoverTableView::yPositionPastLastRow() const
+{
+    if (!model() || model()->rowCount(rootIndex()) == 0)
+        return 0;
+    return verticalHeader()->length() - verticalOffset();
+}
+
+void HoverTableView::paintEvent(QPaintEvent* event)
+{
+    AGTableView::paintEvent(event);
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    if (rowHeight <= 0)
+        return;
+    QPainter painter(viewport());
+    const QRect span = rowSpan();
+    const int bottom = viewport()->height();
+    for (int y = yPositionPastLastRow() + rowHeight; y < bottom; y += rowHeight)
+        RowPainter::drawFadingSeparatorInRect(painter, QRect(span.left(), y, span.width(), 1));
+}
+
+void HoverTableView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton || !model()) {
+        AGTableView::mousePressEvent(event);
+        return;
+    }
+    // The selection is settled here, before the context menu that follows the press; a
+    // right-click below the last row leaves it as it is.
+    const int row = rowAt(event->position().toPoint().y());
+    if (row >= 0 && !selectionModel()->rowIntersectsSelection(row, rootIndex()))
+        selectionModel()->setCurrentIndex(model()->index(row, 0, rootIndex()),
+                                          QItemSelectionModel::ClearAndSelect |
+                                              QItemSelectionModel::Rows);
+    event->accept();
+}

@@ -1,0 +1,42 @@
+#include "NamedColors.h"
+
+#include <QHash>
+#include <QPalette>
+
+namespace {
+
+struct Pair {
+    QColor light;
+    QColor dark;
+};
+
+const QHash<QString, Pair>& table()
+{
+    static const QHash<QString, Pair> colors{
+        {QStringLiteral("RowTracking"),
+         {QColor::fromRgbF(0.99f, 0.90f, 0.62f, 0.55f),
+          QColor::fromRgbF(1.0f, 0.78f, 0.30f, 0.20f)}},
+        {QStringLiteral("RowSelectedStroke"),
+         {QColor::fromRgbF(0.28f, 0.55f, 0.89f, 1.0f),
+          QColor::fromRgbF(0.40f, 0.65f, 0.97f, 1.0f)}},
+        {QStringLiteral("RowSelectedBg"),
+         {QColor::fromRgbF(0.28f, 0.55f, 0.89f, 0.14f),
+          QColor::fromRgbF(0.40f, 0.65f, 0.97f, 0.24f)}},
+    };
+    return colors;
+}
+
+} // namespace
+
+QColor NamedColors::named(const QString& name, const QPalette& palette)
+{
+    const auto found = table().constFind(name);
+    if (found == table().constEnd())
+        return {};
+    return isDark(palette) ? found->dark : found->light;
+}
+
+bool NamedColors::isDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}

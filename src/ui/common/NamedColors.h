@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+
+class QPalette;
+
+// The application's named colours. Each has a light and a dark form; the form is chosen by how
+// dark the palette's window colour is, so a named colour follows the appearance by itself.
+class NamedColors {
+public:
+    // "RowTracking", "RowSelectedStroke", "RowSelectedBg"; an unknown name gives an invalid
+    // colour.
+    static QColor named(const QString& name, const QPalette& palette);
+    static bool isDark(const QPalette& palette);
+};
