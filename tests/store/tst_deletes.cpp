@@ -43,8 +43,7 @@ QNData* store()
     return QNData::shared();
 }
 
-template <class T>
-QStringList idsOf(const RecordList<T>& list)
+template <class T> QStringList idsOf(const RecordList<T>& list)
 {
     QStringList ids;
     if (list)
@@ -137,8 +136,7 @@ private Q_SLOTS:
             f.add(&QNP_Model::loans, "LN1")->loanedToID = QStringLiteral("P1");
             store()->deleteContact(contact);
             return idsOf(f.model().contacts).join(',') + " | " +
-                   *f.model().assetscat->at(0)->heirID + "," +
-                   *f.model().loans->at(0)->loanedToID;
+                   *f.model().assetscat->at(0)->heirID + "," + *f.model().loans->at(0)->loanedToID;
         }) << " | P1,P1";
         QTest::newRow("policy: its claims and items stay") << Deletion([](F f) {
             auto policy = f.add(&QNP_Model::insurance, "PO1");
@@ -158,8 +156,8 @@ private Q_SLOTS:
             store()->deleteClaim(claim);
             store()->deleteJournal(journal);
             store()->deleteLoan(loan);
-            return idsOf(f.model().claims).join(',') + idsOf(f.model().journal).join(',') +
-                   " | " + idsOf(f.model().loans).join(',');
+            return idsOf(f.model().claims).join(',') + idsOf(f.model().journal).join(',') + " | " +
+                   idsOf(f.model().loans).join(',');
         }) << " | LN2";
     }
     void plainDeletesLeaveReferences()
@@ -329,25 +327,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mainAfter");
         QTest::addColumn<QStringList>("remaining");
         const QStringList all{"P1", "P2", "P3"};
-        QTest::newRow("album: main photo, two more")
-            << "album" << QStringList{"P1"} << "P1" << "P2" << QStringList{"X1", "P2", "P3"};
-        QTest::newRow("album: main photo in the middle")
-            << "album" << QStringList{"P2"} << "P2" << "P1" << QStringList{"P1", "X1", "P3"};
-        QTest::newRow("album: another photo")
-            << "album" << QStringList{"P3"} << "P1" << "P1" << QStringList{"P1", "X1", "P2"};
+        QTest::newRow("album: main photo, two more") << "album" << QStringList{"P1"} << "P1"
+                                                     << "P2" << QStringList{"X1", "P2", "P3"};
+        QTest::newRow("album: main photo in the middle") << "album" << QStringList{"P2"} << "P2"
+                                                         << "P1" << QStringList{"P1", "X1", "P3"};
+        QTest::newRow("album: another photo") << "album" << QStringList{"P3"} << "P1"
+                                              << "P1" << QStringList{"P1", "X1", "P2"};
         QTest::newRow("album: the only photo left names the deleted one")
-            << "album" << QStringList{"ONLY"} << "ONLY" << "ONLY" << QStringList{"X1"};
+            << "album" << QStringList{"ONLY"} << "ONLY"
+            << "ONLY" << QStringList{"X1"};
         QTest::newRow("item screen: was main, cleared before")
-            << "item screen" << QStringList{"P1"} << "" << "P2"
-            << QStringList{"X1", "P2", "P3"};
-        QTest::newRow("no check: main stays")
-            << "plain" << QStringList{"P1"} << "P1" << "P1" << QStringList{"X1", "P2", "P3"};
+            << "item screen" << QStringList{"P1"} << ""
+            << "P2" << QStringList{"X1", "P2", "P3"};
+        QTest::newRow("no check: main stays") << "plain" << QStringList{"P1"} << "P1"
+                                              << "P1" << QStringList{"X1", "P2", "P3"};
         QTest::newRow("several: two of three, the first main")
-            << "several" << QStringList{"P1", "P2"} << "P1" << "P3" << QStringList{"X1", "P3"};
-        QTest::newRow("several: all of them")
-            << "several" << all << "P1" << "P3" << QStringList{"X1"};
+            << "several" << QStringList{"P1", "P2"} << "P1"
+            << "P3" << QStringList{"X1", "P3"};
+        QTest::newRow("several: all of them") << "several" << all << "P1"
+                                              << "P3" << QStringList{"X1"};
         QTest::newRow("several: a location document")
-            << "several" << QStringList{"LD1"} << "P1" << "P1" << QStringList{"P1", "X1", "P2", "P3"};
+            << "several" << QStringList{"LD1"} << "P1"
+            << "P1" << QStringList{"P1", "X1", "P2", "P3"};
     }
     void mainPhotoSuccession()
     {
@@ -366,8 +367,8 @@ private Q_SLOTS:
         location->PrimaryDocumentID = QStringLiteral("LD1");
         // Another item's document stands among the item's photos.
         const bool onlyPhoto = deleted == QStringList{"ONLY"};
-        for (const QString& id : onlyPhoto ? QStringList{"ONLY", "X1"}
-                                           : QStringList{"P1", "X1", "P2", "P3"})
+        for (const QString& id :
+             onlyPhoto ? QStringList{"ONLY", "X1"} : QStringList{"P1", "X1", "P2", "P3"})
             f.document(id, id == "X1" ? "OTHER" : "I1");
         f.locationDocument("LD1", "I9");
 
@@ -503,9 +504,9 @@ private Q_SLOTS:
         QStringList posted;
         QObject observer;
         for (const QString& name : {QString(NotificationNames::dataReFetched),
-                                   QString(NotificationNames::allDataDeleted)})
-            NotificationCenter::defaultCenter()->observe(
-                name, &observer, [&](const auto& n) { posted << n.name; });
+                                    QString(NotificationNames::allDataDeleted)})
+            NotificationCenter::defaultCenter()->observe(name, &observer,
+                                                         [&](const auto& n) { posted << n.name; });
 
         QCOMPARE(store()->deleteAllRecords(), QString());
 
@@ -528,8 +529,8 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(arrays, 18);
-        for (const char* label : {"custom_a", "custom_b", "custom_c", "custom_d", "custom_e",
-                                  "custom_f", "custom_g"}) {
+        for (const char* label :
+             {"custom_a", "custom_b", "custom_c", "custom_d", "custom_e", "custom_f", "custom_g"}) {
             const auto value = saved.value(QLatin1String(label));
             QVERIFY2(value.isString() && value.toString().isEmpty(), label);
         }

@@ -28,8 +28,7 @@ using Query = std::function<QString(const QNData&)>;
 
 const QString kNone = QStringLiteral("none");
 
-template <class T>
-QString idOf(const std::shared_ptr<T>& record)
+template <class T> QString idOf(const std::shared_ptr<T>& record)
 {
     return record ? record->ID.value_or(QStringLiteral("no ID")) : kNone;
 }
@@ -119,16 +118,12 @@ private Q_SLOTS:
         QTest::newRow("item ID by name: accent as typed")
             << Query([](D s) { return textOf(s.getAssetCategoryIdFromCategoryName(kCafe)); })
             << "I4";
-        QTest::newRow("item ID by name: decomposed accent differs")
-            << Query([](D s) {
-                   return textOf(s.getAssetCategoryIdFromCategoryName(kCafeDecomposed));
-               })
-            << kNone;
-        QTest::newRow("liability ID by name")
-            << Query([](D s) {
-                   return textOf(s.getLiabilityCategoryIdFromCategoryName("Mortgage"));
-               })
-            << "L1";
+        QTest::newRow("item ID by name: decomposed accent differs") << Query([](D s) {
+            return textOf(s.getAssetCategoryIdFromCategoryName(kCafeDecomposed));
+        }) << kNone;
+        QTest::newRow("liability ID by name") << Query([](D s) {
+            return textOf(s.getLiabilityCategoryIdFromCategoryName("Mortgage"));
+        }) << "L1";
         QTest::newRow("liability name by ID")
             << Query([](D s) { return textOf(s.getLiabilityCategoryNameFromCategoryId("L1")); })
             << "Mortgage";
@@ -139,8 +134,8 @@ private Q_SLOTS:
             << Query([](D s) { return idOf(s.getLocationFromID("LOC2")); }) << "LOC2";
         QTest::newRow("location by name: first of two")
             << Query([](D s) { return idOf(s.getLocationFromName("Home")); }) << "LOC1";
-        QTest::newRow("room by ID") << Query([](D s) { return idOf(s.getRoomFromID("R2")); })
-                                    << "R2";
+        QTest::newRow("room by ID")
+            << Query([](D s) { return idOf(s.getRoomFromID("R2")); }) << "R2";
         QTest::newRow("room by name: first of two")
             << Query([](D s) { return idOf(s.getRoomFromName("Kitchen")); }) << "R1";
         QTest::newRow("room by name: case counts")
@@ -151,16 +146,15 @@ private Q_SLOTS:
             << Query([](D s) { return idOf(s.getCollectionFromID("CO1")); }) << "CO1";
         QTest::newRow("collection by name: accent")
             << Query([](D s) { return idOf(s.getCollectionFromName(kCafe)); }) << "CO2";
-        QTest::newRow("heir by ID") << Query([](D s) { return idOf(s.getHeirFromID("C2")); })
-                                    << "C2";
+        QTest::newRow("heir by ID")
+            << Query([](D s) { return idOf(s.getHeirFromID("C2")); }) << "C2";
         QTest::newRow("contact by ID is the heir lookup")
             << Query([](D s) { return idOf(s.getContactFromID("C1")); }) << "C1";
         QTest::newRow("heir by name: trailing blank counts")
             << Query([](D s) { return idOf(s.getHeirFromName("Ann ")); }) << "C2";
-        QTest::newRow("tag by ID") << Query([](D s) { return idOf(s.getTagFromID("T2")); })
-                                   << "T2";
-        QTest::newRow("tag by name") << Query([](D s) { return idOf(s.getTagFromName("Garage")); })
-                                     << "T1";
+        QTest::newRow("tag by ID") << Query([](D s) { return idOf(s.getTagFromID("T2")); }) << "T2";
+        QTest::newRow("tag by name")
+            << Query([](D s) { return idOf(s.getTagFromName("Garage")); }) << "T1";
         QTest::newRow("item document by ID")
             << Query([](D s) { return idOf(s.getDocumentfromID("D2")); }) << "D2";
         QTest::newRow("item document: location documents are not searched")
@@ -169,20 +163,17 @@ private Q_SLOTS:
             << Query([](D s) { return idOf(s.getInsuranceFromID("P2")); }) << "P2";
         QTest::newRow("policy by number: first of two")
             << Query([](D s) { return idOf(s.findInsurance("NO-7")); }) << "P1";
-        QTest::newRow("claim by ID") << Query([](D s) { return idOf(s.getClaimFromID("CL1")); })
-                                     << "CL1";
+        QTest::newRow("claim by ID")
+            << Query([](D s) { return idOf(s.getClaimFromID("CL1")); }) << "CL1";
         QTest::newRow("packing list by ID")
             << Query([](D s) { return idOf(s.getPackingListInfo("PK1")); }) << "PK1";
         QTest::newRow("main document of another item")
-            << Query([](D s) { return idOf(s.getAnyOrMainDocumentForItemID("I2", "D2")); })
-            << "D2";
+            << Query([](D s) { return idOf(s.getAnyOrMainDocumentForItemID("I2", "D2")); }) << "D2";
         QTest::newRow("no main document: the item's first")
             << Query([](D s) { return idOf(s.getAnyOrMainDocumentForItemID("I1", "GONE")); })
             << "D1";
         QTest::newRow("no main document ID: the item's first")
-            << Query([](D s) {
-                   return idOf(s.getAnyOrMainDocumentForItemID("I2", std::nullopt));
-               })
+            << Query([](D s) { return idOf(s.getAnyOrMainDocumentForItemID("I2", std::nullopt)); })
             << "D3";
         QTest::newRow("a location document is no main document")
             << Query([](D s) { return idOf(s.getAnyOrMainDocumentForItemID("I9", "LD1")); })
@@ -279,8 +270,8 @@ private Q_SLOTS:
         using C = std::function<bool(const QNData&)>;
         using D = const QNData&;
         QTest::newRow("tag") << C([](D s) { return s.haveTagWithName("Tools"); }) << true;
-        QTest::newRow("tag in other case") << C([](D s) { return s.haveTagWithName("tools"); })
-                                           << false;
+        QTest::newRow("tag in other case")
+            << C([](D s) { return s.haveTagWithName("tools"); }) << false;
         QTest::newRow("location shared by two")
             << C([](D s) { return s.haveLocationWithName("Home"); }) << true;
         QTest::newRow("room shared by two")
@@ -293,8 +284,7 @@ private Q_SLOTS:
             << C([](D s) { return s.haveCollectionWithName(kCafeDecomposed); }) << false;
         QTest::newRow("packing list")
             << C([](D s) { return s.havePackingListWithName("Camping"); }) << true;
-        QTest::newRow("item") << C([](D s) { return s.haveAssetCategoryWithName("Lamp"); })
-                              << true;
+        QTest::newRow("item") << C([](D s) { return s.haveAssetCategoryWithName("Lamp"); }) << true;
         QTest::newRow("item: a liability's name")
             << C([](D s) { return s.haveAssetCategoryWithName("Mortgage"); }) << false;
         QTest::newRow("liability")
@@ -307,16 +297,17 @@ private Q_SLOTS:
             << C([](D s) { return s.haveLoanWithUser("C1", "I1"); }) << true;
         QTest::newRow("loan to another contact")
             << C([](D s) { return s.haveLoanWithUser("C2", "I1"); }) << false;
-        QTest::newRow("tagged item") << C([](D s) { return s.isCategoryTagged("I1", {"T9", "T2"}); })
-                                     << true;
-        QTest::newRow("untagged item") << C([](D s) { return s.isCategoryTagged("I2", {"T2"}); })
-                                       << false;
+        QTest::newRow("tagged item") << C([](D s) {
+            return s.isCategoryTagged("I1", {"T9", "T2"});
+        }) << true;
+        QTest::newRow("untagged item")
+            << C([](D s) { return s.isCategoryTagged("I2", {"T2"}); }) << false;
         QTest::newRow("the second item with an ID counts")
             << C([](D s) { return s.isCategoryTagged("I1", {"T1"}); }) << true;
         QTest::newRow("tagged liability")
             << C([](D s) { return s.isCategoryTagged("L1", {"T1"}); }) << true;
-        QTest::newRow("no tags asked") << C([](D s) { return s.isCategoryTagged("I1", {}); })
-                                       << false;
+        QTest::newRow("no tags asked")
+            << C([](D s) { return s.isCategoryTagged("I1", {}); }) << false;
     }
     void nameChecks()
     {

@@ -169,14 +169,13 @@ private Q_SLOTS:
         QTest::newRow("one item: first entry of a snapshot")
             << Series([](D s) { return s.arrayOfSortedAssetLogsFor("A"); })
             << QStringList{"2024-3 0/0/100", "2024-2 0/0/90"};
-        QTest::newRow("one liability")
-            << Series([](D s) { return s.arrayOfLiabilityLogsFor("L"); })
-            << QStringList{"2024-2 0/0/20", "2024-3 0/0/30"};
+        QTest::newRow("one liability") << Series([](D s) { return s.arrayOfLiabilityLogsFor("L"); })
+                                       << QStringList{"2024-2 0/0/20", "2024-3 0/0/30"};
         QTest::newRow("one liability, newest first")
             << Series([](D s) { return s.arrayOfSortedLiabilityLogsFor("L"); })
             << QStringList{"2024-3 0/0/30", "2024-2 0/0/20"};
-        QTest::newRow("unknown item") << Series([](D s) { return s.arrayOfAssetLogsFor("Q"); })
-                                      << QStringList();
+        QTest::newRow("unknown item")
+            << Series([](D s) { return s.arrayOfAssetLogsFor("Q"); }) << QStringList();
         QTest::newRow("collection: 0 where none has an entry, every entry counts")
             << Series([](D s) { return s.arrayOfCollectionItemLogs("COL"); })
             << QStringList{"2023-12 40/0/40", "2024-2 90/0/90", "2024-3 151/0/151"};
@@ -186,9 +185,9 @@ private Q_SLOTS:
         QTest::newRow("empty collection ID is no collection")
             << Series([](D s) { return s.arrayOfCollectionItemLogs(std::nullopt); })
             << QStringList{"2023-12 0/0/0", "2024-2 0/0/0", "2024-3 0/0/0"};
-        QTest::newRow("location")
-            << Series([](D s) { return s.arrayOfLocationItemLogs("HOME"); })
-            << QStringList{"2023-12 40/0/40", "2024-2 90/0/90", "2024-3 151/0/151"};
+        QTest::newRow("location") << Series([](D s) {
+            return s.arrayOfLocationItemLogs("HOME");
+        }) << QStringList{"2023-12 40/0/40", "2024-2 90/0/90", "2024-3 151/0/151"};
         QTest::newRow("tag filter: net of the tagged liability")
             << Series([](D s) { return s.arrayOfTaggedCategoryLogs(); })
             << QStringList{"2023-12 40/0/40", "2024-2 90/20/70", "2024-3 151/30/121"};
@@ -245,13 +244,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("tagIDs");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("store order, not the argument's") << QStringList{"T2", "T1"}
-                                                         << "(Garage,Tools)";
+        QTest::newRow("store order, not the argument's")
+            << QStringList{"T2", "T1"} << "(Garage,Tools)";
         QTest::newRow("one") << QStringList{"T2"} << "(Tools)";
         QTest::newRow("none") << QStringList() << "()";
         QTest::newRow("unknown ID adds nothing") << QStringList{"T9", "T1"} << "(Garage)";
-        QTest::newRow("an ID twice names its tag twice") << QStringList{"T1", "T1"}
-                                                         << "(Garage,Garage)";
+        QTest::newRow("an ID twice names its tag twice")
+            << QStringList{"T1", "T1"} << "(Garage,Garage)";
     }
     void tagNames()
     {

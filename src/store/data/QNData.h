@@ -158,8 +158,8 @@ public:
     // The item's documents in store order; none (not an empty list) when it has none.
     RecordList<QNP_InventoryDocument> getInventoryItemDocuments(const Text& itemID) const;
     // The item document with the given ID, whoever owns it; else the item's first document.
-    std::shared_ptr<QNP_InventoryDocument> getAnyOrMainDocumentForItemID(const Text& itemID,
-                                                                         const Text& mainDocID) const;
+    std::shared_ptr<QNP_InventoryDocument>
+    getAnyOrMainDocumentForItemID(const Text& itemID, const Text& mainDocID) const;
     // The items the packing list names, in its order; IDs of items that are gone are skipped.
     QList<std::shared_ptr<SB_InventoryItem>> itemsInPackingList(const Text& packingListID) const;
 

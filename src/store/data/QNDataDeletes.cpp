@@ -27,8 +27,7 @@ using RecordScan::sameText;
 
 namespace {
 
-template <class T>
-void removeEqual(const RecordList<T>& list, const std::shared_ptr<T>& record)
+template <class T> void removeEqual(const RecordList<T>& list, const std::shared_ptr<T>& record)
 {
     if (list && record)
         removeEqualRecords(*list, *record);
@@ -39,13 +38,13 @@ template <class T>
 void removeOwnedBy(const RecordList<T>& list, const std::optional<QString>& ownerID)
 {
     if (list)
-        list->removeIf([&](const std::shared_ptr<T>& r) { return r && sameText(r->itemID, ownerID); });
+        list->removeIf(
+            [&](const std::shared_ptr<T>& r) { return r && sameText(r->itemID, ownerID); });
 }
 
 // Removes the events that match and withdraws their reminders: an event that leaves the
 // inventory must not remind the user any more.
-template <class Match>
-void removeEvents(const RecordList<QNP_Event>& events, Match matches)
+template <class Match> void removeEvents(const RecordList<QNP_Event>& events, Match matches)
 {
     if (!events)
         return;
@@ -115,8 +114,7 @@ void chooseNewMainPhoto(const RecordList<QNP_InventoryDocument>& documents, SB_I
     }
 }
 
-template <class T>
-void empty(const RecordList<T>& list)
+template <class T> void empty(const RecordList<T>& list)
 {
     if (list)
         list->clear();
@@ -298,8 +296,7 @@ void QNData::deleteLocationDocument(const std::shared_ptr<QNP_InventoryDocument>
     removeEqual(m_appData->locdocs, document);
 }
 
-void QNData::deleteLocationDocuments(
-    const QList<std::shared_ptr<QNP_InventoryDocument>>& documents)
+void QNData::deleteLocationDocuments(const QList<std::shared_ptr<QNP_InventoryDocument>>& documents)
 {
     for (const auto& document : documents)
         deleteLocationDocument(document);

@@ -22,8 +22,7 @@
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> withNewID()
+template <class T> std::shared_ptr<T> withNewID()
 {
     auto record = std::make_shared<T>();
     record->ID = QNData::GetUUID();
@@ -32,8 +31,8 @@ std::shared_ptr<T> withNewID()
 
 // Appends the record last to the root record's list, making the list when it is missing.
 template <class T>
-std::shared_ptr<T> appendTo(const std::shared_ptr<QNP_Model>& model,
-                            RecordList<T> QNP_Model::*list, std::shared_ptr<T> record)
+std::shared_ptr<T> appendTo(const std::shared_ptr<QNP_Model>& model, RecordList<T> QNP_Model::*list,
+                            std::shared_ptr<T> record)
 {
     if (model) {
         RecordList<T>& target = (*model).*list;
@@ -82,8 +81,7 @@ QString QNData::GetUUID()
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
-std::shared_ptr<SB_InventoryItem> QNData::insertNewAssetCategory(const Text& name,
-                                                                 const Text& desc)
+std::shared_ptr<SB_InventoryItem> QNData::insertNewAssetCategory(const Text& name, const Text& desc)
 {
     return appendTo(m_appData, &QNP_Model::assetscat, newItem(name, desc));
 }

@@ -82,8 +82,7 @@ std::shared_ptr<QNPAssetLocation> QNData::getLocationFromID(const Text& location
 
 std::shared_ptr<QNPAssetLocation> QNData::getLocationFromName(const Text& name) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::locationsArray), &QNPAssetLocation::name,
-                     name);
+    return firstWith(listOf(m_appData, &QNP_Model::locationsArray), &QNPAssetLocation::name, name);
 }
 
 std::shared_ptr<QNP_Rooms> QNData::getRoomFromID(const Text& roomID) const
@@ -145,8 +144,7 @@ std::shared_ptr<QNP_Insurance> QNData::getInsuranceFromID(const Text& policyID) 
 
 std::shared_ptr<QNP_Insurance> QNData::findInsurance(const Text& policyNo) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::insurance), &QNP_Insurance::policyNo,
-                     policyNo);
+    return firstWith(listOf(m_appData, &QNP_Model::insurance), &QNP_Insurance::policyNo, policyNo);
 }
 
 std::shared_ptr<QNP_Claim> QNData::getClaimFromID(const Text& claimID) const
@@ -156,8 +154,7 @@ std::shared_ptr<QNP_Claim> QNData::getClaimFromID(const Text& claimID) const
 
 std::shared_ptr<QNP_PackingList> QNData::getPackingListInfo(const Text& packingListID) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::packing), &QNP_PackingList::ID,
-                     packingListID);
+    return firstWith(listOf(m_appData, &QNP_Model::packing), &QNP_PackingList::ID, packingListID);
 }
 
 QNData::Text QNData::getLiabilityCategoryIdFromCategoryName(const Text& name) const
@@ -195,8 +192,7 @@ QNData::getAnyOrMainDocumentForItemID(const Text& itemID, const Text& mainDocID)
     return firstWith(documents, &QNP_InventoryDocument::itemID, itemID);
 }
 
-QList<std::shared_ptr<SB_InventoryItem>>
-QNData::itemsInPackingList(const Text& packingListID) const
+QList<std::shared_ptr<SB_InventoryItem>> QNData::itemsInPackingList(const Text& packingListID) const
 {
     QList<std::shared_ptr<SB_InventoryItem>> items;
     const auto packingList = getPackingListInfo(packingListID);
@@ -247,8 +243,8 @@ bool QNData::haveAssetCategoryWithName(const Text& name) const
 
 bool QNData::haveLiabilityCategoryWithName(const Text& name) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::liabilitycat), &SB_InventoryItem::Name,
-                     name) != nullptr;
+    return firstWith(listOf(m_appData, &QNP_Model::liabilitycat), &SB_InventoryItem::Name, name) !=
+           nullptr;
 }
 
 bool QNData::haveJournalWithName(const Text& name, const Text& inventoryID) const

@@ -39,8 +39,7 @@ QList<std::shared_ptr<QNP_CategoryLog>> entriesOf(const std::shared_ptr<QNP_Mode
 }
 
 // Points of the entries, which come newest first.
-QList<QNChartLog> pointsOf(const QList<std::shared_ptr<QNP_CategoryLog>>& entries,
-                           bool oldestFirst)
+QList<QNChartLog> pointsOf(const QList<std::shared_ptr<QNP_CategoryLog>>& entries, bool oldestFirst)
 {
     QList<QNChartLog> points;
     points.reserve(entries.size());
@@ -77,8 +76,7 @@ double sumOf(const RecordList<QNP_CategoryLog>& entries, const QSet<QString>& it
 
 // One point per snapshot, oldest first, from the sums of the chosen asset and liability items.
 QList<QNChartLog> groupPoints(const std::shared_ptr<QNP_Model>& model,
-                              const QSet<QString>& assetItems,
-                              const QSet<QString>& liabilityItems)
+                              const QSet<QString>& assetItems, const QSet<QString>& liabilityItems)
 {
     QList<QNChartLog> points;
     if (!model || !model->qnLogArray)
@@ -100,9 +98,8 @@ QList<QNChartLog> groupPoints(const std::shared_ptr<QNP_Model>& model,
 
 bool carriesAnyTag(const SB_InventoryItem& item, const QStringList& tagIDs)
 {
-    return item.tags && std::any_of(tagIDs.cbegin(), tagIDs.cend(), [&](const QString& id) {
-               return item.tags->contains(id);
-           });
+    return item.tags && std::any_of(tagIDs.cbegin(), tagIDs.cend(),
+                                    [&](const QString& id) { return item.tags->contains(id); });
 }
 
 } // namespace
@@ -165,18 +162,22 @@ QList<QNChartLog> QNData::arrayOfSortedLiabilityLogsFor(const Text& itemID) cons
 QList<QNChartLog> QNData::arrayOfCollectionItemLogs(const Text& collectionID) const
 {
     const auto items = m_appData ? m_appData->assetscat : nullptr;
-    return groupPoints(m_appData, idsOfItems(items, [&](const SB_InventoryItem& item) {
-                           return sameText(item.collectionID, collectionID);
-                       }),
+    return groupPoints(m_appData,
+                       idsOfItems(items,
+                                  [&](const SB_InventoryItem& item) {
+                                      return sameText(item.collectionID, collectionID);
+                                  }),
                        {});
 }
 
 QList<QNChartLog> QNData::arrayOfLocationItemLogs(const Text& locationID) const
 {
     const auto items = m_appData ? m_appData->assetscat : nullptr;
-    return groupPoints(m_appData, idsOfItems(items, [&](const SB_InventoryItem& item) {
-                           return sameText(item.locationID, locationID);
-                       }),
+    return groupPoints(m_appData,
+                       idsOfItems(items,
+                                  [&](const SB_InventoryItem& item) {
+                                      return sameText(item.locationID, locationID);
+                                  }),
                        {});
 }
 

@@ -1,0 +1,139 @@
+// The store's queries on a large inventory. Lookups scan their list in order, without an index,
+// and the item delete visits every list its cascade reaches; these figures show what that costs
+// at the sizes households reach.
+
+#include "support/GeneratedInventory.h"
+#include "support/TempInventory.h"
+
+#include "store/data/QNData.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A generated inventory installed as the open one, its attached files named inside the
+// inventory's folder (they do not exist, as after files were removed by hand).
+std::shared_ptr<QNP_Model> openInventory(int items)
+{
+    auto model = GeneratedInventory::make(items);
+    const QString folder = QNData::shared()->inventoryFolder();
+    for (const auto& document : *model->documents) {
+        document->path = folder + QStringLiteral("/%1.jpg").arg(*document->ID);
+        document->thumbnail = folder + QStringLiteral("/%1_t.jpg").arg(*document->ID);
+    }
+    QNData::shared()->setAppData(model);
+    return model;
+}
+
+void BM_ItemByIdFirst(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    const QString id = *model->assetscat->first()->ID;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QNData::shared()->getInventoryFromID(id));
+}
+
+void BM_ItemByIdLast(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    const QString id = *model->assetscat->last()->ID;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QNData::shared()->getInventoryFromID(id));
+}
+
+void BM_ItemByIdMissing(benchmark::State& state)
+{
+    TempInventory home;
+    openInventory(int(state.range(0)));
+    const QString id = QNData::GetUUID();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QNData::shared()->getInventoryFromID(id));
+}
+
+void BM_ItemIdByName(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    const QString name = *model->assetscat->last()->Name;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QNData::shared()->getAssetCategoryIdFromCategoryName(name));
+}
+
+// What a list row pays for its room's name.
+void BM_RoomById(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    const QString id = *model->rooms->last()->ID;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QNData::shared()->getRoomFromID(id));
+}
+
+// The newest snapshot holds an entry per item; the last item's is found last.
+void BM_CurrentValueOfLastItem(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    const auto item = model->assetscat->last();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QNData::shared()->getCurrentItemValue(item));
+}
+
+void BM_ItemDocuments(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    const QString id = *model->assetscat->at(model->assetscat->size() / 2)->ID;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QNData::shared()->getInventoryItemDocuments(id));
+}
+
+// Each round deletes another item from the middle of the list, with its snapshot entries,
+// events, loans and documents.
+void BM_DeleteItemCascade(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (model->assetscat->isEmpty()) {
+            state.SkipWithError("ran out of items");
+            break;
+        }
+        const auto item = model->assetscat->at(model->assetscat->size() / 2);
+        state.ResumeTiming();
+        QNData::shared()->deleteInventoryItem(item);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ItemByIdFirst)->Arg(50000);
+BENCHMARK(BM_ItemByIdLast)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemByIdMissing)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemIdByName)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomById)->Arg(50000);
+BENCHMARK(BM_CurrentValueOfLastItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemDocuments)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteItemCascade)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
