@@ -31,69 +31,71 @@ std::shared_ptr<QNP_Model> openInventory(int items)
     return model;
 }
 
-void BM_ItemByIdFirst(benchmark::State& state)
+// Measures one query against a generated inventory of state.range(0) items; the query is
+// made once from the inventory (which record to ask for) and then timed.
+template <class Query> void measure(benchmark::State& state, Query makeQuery)
 {
     TempInventory home;
     const auto model = openInventory(int(state.range(0)));
-    const QString id = *model->assetscat->first()->ID;
+    const auto query = makeQuery(*model);
     for (auto _ : state)
-        benchmark::DoNotOptimize(QNData::shared()->getInventoryFromID(id));
+        benchmark::DoNotOptimize(query(*QNData::shared()));
+}
+
+void BM_ItemByIdFirst(benchmark::State& state)
+{
+    measure(state, [](const QNP_Model& m) {
+        return [id = *m.assetscat->first()->ID](QNData& s) { return s.getInventoryFromID(id); };
+    });
 }
 
 void BM_ItemByIdLast(benchmark::State& state)
 {
-    TempInventory home;
-    const auto model = openInventory(int(state.range(0)));
-    const QString id = *model->assetscat->last()->ID;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QNData::shared()->getInventoryFromID(id));
+    measure(state, [](const QNP_Model& m) {
+        return [id = *m.assetscat->last()->ID](QNData& s) { return s.getInventoryFromID(id); };
+    });
 }
 
 void BM_ItemByIdMissing(benchmark::State& state)
 {
-    TempInventory home;
-    openInventory(int(state.range(0)));
-    const QString id = QNData::GetUUID();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QNData::shared()->getInventoryFromID(id));
+    measure(state, [](const QNP_Model&) {
+        return [id = QNData::GetUUID()](QNData& s) { return s.getInventoryFromID(id); };
+    });
 }
 
 void BM_ItemIdByName(benchmark::State& state)
 {
-    TempInventory home;
-    const auto model = openInventory(int(state.range(0)));
-    const QString name = *model->assetscat->last()->Name;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QNData::shared()->getAssetCategoryIdFromCategoryName(name));
+    measure(state, [](const QNP_Model& m) {
+        return [name = *m.assetscat->last()->Name](QNData& s) {
+            return s.getAssetCategoryIdFromCategoryName(name);
+        };
+    });
 }
 
 // What a list row pays for its room's name.
 void BM_RoomById(benchmark::State& state)
 {
-    TempInventory home;
-    const auto model = openInventory(int(state.range(0)));
-    const QString id = *model->rooms->last()->ID;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QNData::shared()->getRoomFromID(id));
+    measure(state, [](const QNP_Model& m) {
+        return [id = *m.rooms->last()->ID](QNData& s) { return s.getRoomFromID(id); };
+    });
 }
 
-// The newest snapshot holds an entry per item; the last item's is found last.
+// The newest snapshot holds an entry per item; the last item's is found last. A list total
+// asks this for every item.
 void BM_CurrentValueOfLastItem(benchmark::State& state)
 {
-    TempInventory home;
-    const auto model = openInventory(int(state.range(0)));
-    const auto item = model->assetscat->last();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QNData::shared()->getCurrentItemValue(item));
+    measure(state, [](const QNP_Model& m) {
+        return [item = m.assetscat->last()](QNData& s) { return s.getCurrentItemValue(item); };
+    });
 }
 
 void BM_ItemDocuments(benchmark::State& state)
 {
-    TempInventory home;
-    const auto model = openInventory(int(state.range(0)));
-    const QString id = *model->assetscat->at(model->assetscat->size() / 2)->ID;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QNData::shared()->getInventoryItemDocuments(id));
+    measure(state, [](const QNP_Model& m) {
+        return [id = *m.assetscat->at(m.assetscat->size() / 2)->ID](QNData& s) {
+            return s.getInventoryItemDocuments(id);
+        };
+    });
 }
 
 // Each round deletes another item from the middle of the list, with its snapshot entries,
