@@ -169,6 +169,27 @@ private Q_SLOTS:
         QCOMPARE(deletion(f), expected);
     }
 
+    void deletesTakeTheStoresOwnRecordsAndLists()
+    {
+        TempInventory home;
+        StoreFixture f;
+        for (const char* id : {"R1", "R2", "R3"})
+            f.add(&QNP_Model::rooms, id);
+        for (const char* id : {"A", "B", "C"})
+            f.item(id);
+        for (const char* id : {"T1", "T2"})
+            f.add(&QNP_Model::tags, id);
+        // The list holds the only reference to each record.
+        store()->deleteRoom(f.model().rooms->first());
+        QCOMPARE(idsOf(f.model().rooms), (QStringList{"R2", "R3"}));
+        store()->deleteRooms(*f.model().rooms);
+        store()->deleteInventoryItems(*f.model().assetscat);
+        store()->deleteTagRecords(*f.model().tags);
+        QVERIFY(f.model().rooms->isEmpty());
+        QVERIFY(f.model().assetscat->isEmpty());
+        QVERIFY(f.model().tags->isEmpty());
+    }
+
     void deletingAnEventWithdrawsItsReminder()
     {
         TempInventory home;

@@ -145,6 +145,18 @@ private Q_SLOTS:
         QVERIFY(!store()->copyInventoryItem(nullptr, true));
     }
 
+    void copyOfTheStoresOwnElement()
+    {
+        TempInventory home;
+        StoreFixture f;
+        f.item("SRC", "Lamp");
+        // Each insert may move the list's elements; the source passed from it must stay valid.
+        for (int i = 0; i < 64; ++i)
+            QCOMPARE(store()->copyInventoryItem(f.model().assetscat->first(), false)->Name,
+                     "Lamp (copy)");
+        QCOMPARE(f.model().assetscat->size(), 65);
+    }
+
     void documentsAreCopiedWithTheirFiles()
     {
         TempInventory home;

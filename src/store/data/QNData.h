@@ -235,38 +235,39 @@ public:
     // is saved or posted. What a delete leaves behind is an ID that finds no record. Attached
     // files are removed only when they are regular files inside inventoryFolder(); for any
     // other path only the record goes and a warning is logged. Every event that leaves the
-    // inventory has its reminder withdrawn.
-    void deleteRoom(const std::shared_ptr<QNP_Rooms>& room);
-    void deleteRooms(const QList<std::shared_ptr<QNP_Rooms>>& rooms);
-    void deleteCollection(const std::shared_ptr<QNP_Collections>& collection);
-    void deleteCollections(const QList<std::shared_ptr<QNP_Collections>>& collections);
-    void deleteContact(const std::shared_ptr<QNP_Contact>& contact);
-    void deleteEvent(const std::shared_ptr<QNP_Event>& event);
-    void deleteJournal(const std::shared_ptr<QNP_Journal>& journal);
-    void deleteInsurance(const std::shared_ptr<QNP_Insurance>& policy);
-    void deleteClaim(const std::shared_ptr<QNP_Claim>& claim);
-    void deleteLoan(const std::shared_ptr<QNP_Loan>& loan);
+    // inventory has its reminder withdrawn. Records and lists are taken by value, so that a
+    // caller may pass an element of the store's own list, or the list itself.
+    void deleteRoom(std::shared_ptr<QNP_Rooms> room);
+    void deleteRooms(QList<std::shared_ptr<QNP_Rooms>> rooms);
+    void deleteCollection(std::shared_ptr<QNP_Collections> collection);
+    void deleteCollections(QList<std::shared_ptr<QNP_Collections>> collections);
+    void deleteContact(std::shared_ptr<QNP_Contact> contact);
+    void deleteEvent(std::shared_ptr<QNP_Event> event);
+    void deleteJournal(std::shared_ptr<QNP_Journal> journal);
+    void deleteInsurance(std::shared_ptr<QNP_Insurance> policy);
+    void deleteClaim(std::shared_ptr<QNP_Claim> claim);
+    void deleteLoan(std::shared_ptr<QNP_Loan> loan);
     // The tag also leaves every item's tag list.
-    void deleteTagRecord(const std::shared_ptr<QNP_Tags>& tag);
-    void deleteTagRecords(const QList<std::shared_ptr<QNP_Tags>>& tags);
+    void deleteTagRecord(std::shared_ptr<QNP_Tags> tag);
+    void deleteTagRecords(QList<std::shared_ptr<QNP_Tags>> tags);
     // The list also leaves every trip.
-    void deletePackingRecord(const std::shared_ptr<QNP_PackingList>& packingList);
+    void deletePackingRecord(std::shared_ptr<QNP_PackingList> packingList);
     // Items lose the location (not their room); its documents go with their files; its
     // policies and claims stay.
-    void deleteLocationRecord(const std::shared_ptr<QNPAssetLocation>& location);
+    void deleteLocationRecord(std::shared_ptr<QNPAssetLocation> location);
     // With the item go its positive snapshot entries (taken off the snapshot's totals), events,
     // journal entries, loans, policies, claims and documents with their files.
-    void deleteInventoryItem(const std::shared_ptr<SB_InventoryItem>& item);
-    void deleteInventoryItems(const QList<std::shared_ptr<SB_InventoryItem>>& items);
+    void deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item);
+    void deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items);
     // Removes the files and the record; the owner item gets its first other document as main
     // photo when wasPrimary is set, or when checkForPrimary is set and this was its main photo.
-    void deleteInventoryDocument(const std::shared_ptr<QNP_InventoryDocument>& document,
-                                 bool wasPrimary, bool checkForPrimary);
+    void deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> document, bool wasPrimary,
+                                 bool checkForPrimary);
     // Item or location documents, in order: files, the main-photo succession of an owner item
     // whose main photo goes, and the record from whichever list holds it.
     void deleteInventoryDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents);
-    void deleteLocationDocument(const std::shared_ptr<QNP_InventoryDocument>& document);
-    void deleteLocationDocuments(const QList<std::shared_ptr<QNP_InventoryDocument>>& documents);
+    void deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> document);
+    void deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents);
     // Empties every record list and the custom field labels, saves without the save's own
     // notification, removes the attached files once the save has succeeded, and posts
     // "dataReFetched" and then "allDataDeleted". Null when saved, else the save's reason (the
@@ -276,9 +277,10 @@ public:
     // ---- Item copy -------------------------------------------------------------------------
     // A new item "<name> (copy)", appended last, with the source's data, new dates and no value
     // history; with duplicateDocuments also copies of its documents and their files under new
-    // IDs (a document whose file cannot be copied is left out). None for no source.
-    std::shared_ptr<SB_InventoryItem>
-    copyInventoryItem(const std::shared_ptr<SB_InventoryItem>& source, bool duplicateDocuments);
+    // IDs (a document whose file cannot be copied is left out). None for no source. The source
+    // is taken by value: the insert may move the list element it was passed from.
+    std::shared_ptr<SB_InventoryItem> copyInventoryItem(std::shared_ptr<SB_InventoryItem> source,
+                                                        bool duplicateDocuments);
 
     // ---- Item values and value snapshots ---------------------------------------------------
     // The item's value in the first snapshot of qnLogArray (the newest at the last save), else

@@ -62,7 +62,7 @@ void copyFields(const SB_InventoryItem& from, SB_InventoryItem& to, const QDateT
 } // namespace
 
 std::shared_ptr<SB_InventoryItem>
-QNData::copyInventoryItem(const std::shared_ptr<SB_InventoryItem>& source, bool duplicateDocuments)
+QNData::copyInventoryItem(std::shared_ptr<SB_InventoryItem> source, bool duplicateDocuments)
 {
     if (!source)
         return nullptr;

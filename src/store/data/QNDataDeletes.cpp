@@ -129,67 +129,67 @@ void QNData::removeDocumentFiles(const QNP_InventoryDocument& document) const
     AttachedFiles::remove(document.thumbnail, folder);
 }
 
-void QNData::deleteRoom(const std::shared_ptr<QNP_Rooms>& room)
+void QNData::deleteRoom(std::shared_ptr<QNP_Rooms> room)
 {
     if (m_appData)
         removeEqual(m_appData->rooms, room);
 }
 
-void QNData::deleteRooms(const QList<std::shared_ptr<QNP_Rooms>>& rooms)
+void QNData::deleteRooms(QList<std::shared_ptr<QNP_Rooms>> rooms)
 {
     for (const auto& room : rooms)
         deleteRoom(room);
 }
 
-void QNData::deleteCollection(const std::shared_ptr<QNP_Collections>& collection)
+void QNData::deleteCollection(std::shared_ptr<QNP_Collections> collection)
 {
     if (m_appData)
         removeEqual(m_appData->collections, collection);
 }
 
-void QNData::deleteCollections(const QList<std::shared_ptr<QNP_Collections>>& collections)
+void QNData::deleteCollections(QList<std::shared_ptr<QNP_Collections>> collections)
 {
     for (const auto& collection : collections)
         deleteCollection(collection);
 }
 
-void QNData::deleteContact(const std::shared_ptr<QNP_Contact>& contact)
+void QNData::deleteContact(std::shared_ptr<QNP_Contact> contact)
 {
     if (m_appData)
         removeEqual(m_appData->contacts, contact);
 }
 
-void QNData::deleteEvent(const std::shared_ptr<QNP_Event>& event)
+void QNData::deleteEvent(std::shared_ptr<QNP_Event> event)
 {
     if (m_appData && event)
         removeEvents(m_appData->events, [&](const QNP_Event& e) { return e.equals(*event); });
 }
 
-void QNData::deleteJournal(const std::shared_ptr<QNP_Journal>& journal)
+void QNData::deleteJournal(std::shared_ptr<QNP_Journal> journal)
 {
     if (m_appData)
         removeEqual(m_appData->journal, journal);
 }
 
-void QNData::deleteInsurance(const std::shared_ptr<QNP_Insurance>& policy)
+void QNData::deleteInsurance(std::shared_ptr<QNP_Insurance> policy)
 {
     if (m_appData)
         removeEqual(m_appData->insurance, policy);
 }
 
-void QNData::deleteClaim(const std::shared_ptr<QNP_Claim>& claim)
+void QNData::deleteClaim(std::shared_ptr<QNP_Claim> claim)
 {
     if (m_appData)
         removeEqual(m_appData->claims, claim);
 }
 
-void QNData::deleteLoan(const std::shared_ptr<QNP_Loan>& loan)
+void QNData::deleteLoan(std::shared_ptr<QNP_Loan> loan)
 {
     if (m_appData)
         removeEqual(m_appData->loans, loan);
 }
 
-void QNData::deleteTagRecord(const std::shared_ptr<QNP_Tags>& tag)
+void QNData::deleteTagRecord(std::shared_ptr<QNP_Tags> tag)
 {
     if (!m_appData || !tag)
         return;
@@ -200,13 +200,13 @@ void QNData::deleteTagRecord(const std::shared_ptr<QNP_Tags>& tag)
     removeEqual(m_appData->tags, tag);
 }
 
-void QNData::deleteTagRecords(const QList<std::shared_ptr<QNP_Tags>>& tags)
+void QNData::deleteTagRecords(QList<std::shared_ptr<QNP_Tags>> tags)
 {
     for (const auto& tag : tags)
         deleteTagRecord(tag);
 }
 
-void QNData::deletePackingRecord(const std::shared_ptr<QNP_PackingList>& packingList)
+void QNData::deletePackingRecord(std::shared_ptr<QNP_PackingList> packingList)
 {
     if (!m_appData || !packingList)
         return;
@@ -217,7 +217,7 @@ void QNData::deletePackingRecord(const std::shared_ptr<QNP_PackingList>& packing
     removeEqual(m_appData->packing, packingList);
 }
 
-void QNData::deleteLocationRecord(const std::shared_ptr<QNPAssetLocation>& location)
+void QNData::deleteLocationRecord(std::shared_ptr<QNPAssetLocation> location)
 {
     if (!m_appData || !location)
         return;
@@ -232,7 +232,7 @@ void QNData::deleteLocationRecord(const std::shared_ptr<QNPAssetLocation>& locat
     removeEqual(m_appData->locationsArray, location);
 }
 
-void QNData::deleteInventoryItem(const std::shared_ptr<SB_InventoryItem>& item)
+void QNData::deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item)
 {
     if (!m_appData || !item)
         return;
@@ -252,13 +252,13 @@ void QNData::deleteInventoryItem(const std::shared_ptr<SB_InventoryItem>& item)
     removeEqual(m_appData->assetscat, item);
 }
 
-void QNData::deleteInventoryItems(const QList<std::shared_ptr<SB_InventoryItem>>& items)
+void QNData::deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items)
 {
     for (const auto& item : items)
         deleteInventoryItem(item);
 }
 
-void QNData::deleteInventoryDocument(const std::shared_ptr<QNP_InventoryDocument>& document,
+void QNData::deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> document,
                                      bool wasPrimary, bool checkForPrimary)
 {
     if (!m_appData || !document)
@@ -288,7 +288,7 @@ void QNData::deleteInventoryDocuments(QList<std::shared_ptr<QNP_InventoryDocumen
     }
 }
 
-void QNData::deleteLocationDocument(const std::shared_ptr<QNP_InventoryDocument>& document)
+void QNData::deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> document)
 {
     if (!m_appData || !document)
         return;
@@ -296,7 +296,7 @@ void QNData::deleteLocationDocument(const std::shared_ptr<QNP_InventoryDocument>
     removeEqual(m_appData->locdocs, document);
 }
 
-void QNData::deleteLocationDocuments(const QList<std::shared_ptr<QNP_InventoryDocument>>& documents)
+void QNData::deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents)
 {
     for (const auto& document : documents)
         deleteLocationDocument(document);
