@@ -1,5 +1,7 @@
 #include "NSDate.h"
 
+#include "platform/Clock.h"
+
 #include <QCalendar>
 
 #include <cmath>
@@ -127,6 +129,11 @@ int NSDate::monthsAfterDate(const QDateTime& date, const QDateTime& other)
     const auto theirs = parts(other);
     const int months = 12 * (mine.year - theirs.year) + (mine.month - theirs.month);
     return qMax(0, months);
+}
+
+bool NSDate::isInFuture(const std::optional<QDateTime>& date)
+{
+    return date && date->isValid() && *date > Clock::now();
 }
 
 QDateTime NSDate::dateFloor(const QDateTime& date)

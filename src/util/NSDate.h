@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 class QCalendar;
 
 // Calendar operations on local dates, all in one Gregorian calendar for the process. The
@@ -27,6 +29,9 @@ public:
     static bool isBetweenDates(const QDateTime& date, const QDateTime& start, const QDateTime& end);
     // Whole calendar months from the other date's month to the date's month; never negative.
     static int monthsAfterDate(const QDateTime& date, const QDateTime& other);
+
+    // Later than Clock::now(); a missing or invalid date is not in the future.
+    static bool isInFuture(const std::optional<QDateTime>& date);
 
     static QDateTime dateFloor(const QDateTime& date);
     static QDateTime dateCeil(const QDateTime& date);

@@ -204,7 +204,8 @@ private Q_SLOTS:
         const auto docs = store()->appData()->documents;
         QCOMPARE(docs->at(0)->path.value_or(QString()), home.path("ABC.jpg"));
         QCOMPARE(docs->at(0)->thumbnail.value_or(QString()), home.path("ABC_t.jpg"));
-        QCOMPARE(docs->at(1)->path.value_or(QString()), QStringLiteral("/old/place/N.pdf"));
+        QCOMPARE(docs->at(1)->path.value_or(QString()), home.path("N.pdf"));
+        QCOMPARE(docs->at(1)->thumbnail.value_or(QString()), QString());
         const auto locdocs = store()->appData()->locdocs;
         QCOMPARE(locdocs->at(0)->path.value_or(QString()), home.path("L.png"));
         QCOMPARE(locdocs->at(0)->thumbnail.value_or(QString()), home.path("L_t.jpg"));

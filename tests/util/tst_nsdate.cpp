@@ -1,3 +1,5 @@
+#include "support/FakeClock.h"
+
 #include "util/NSDate.h"
 
 #include <QTest>
@@ -19,6 +21,8 @@ private Q_SLOTS:
     void isBetweenDatesIncludesBothEnds_data();
     void isBetweenDatesIncludesBothEnds();
     void dayAndWeekStepsAreFixedSecondsAcrossClockChanges();
+    void isInFuture_data();
+    void isInFuture();
 };
 
 namespace {
@@ -208,6 +212,26 @@ void TestNSDate::dayAndWeekStepsAreFixedSecondsAcrossClockChanges()
         QCOMPARE(monthOn.time(), QTime(0, 0));
         QCOMPARE(monthOn.date(), before.date().addMonths(1));
     }
+}
+
+void TestNSDate::isInFuture_data()
+{
+    QTest::addColumn<std::optional<QDateTime>>("date");
+    QTest::addColumn<bool>("expected");
+    const QDateTime now = at(2024, 6, 1, 12);
+    QTest::newRow("a second later") << std::optional<QDateTime>(now.addSecs(1)) << true;
+    QTest::newRow("now") << std::optional<QDateTime>(now) << false;
+    QTest::newRow("earlier") << std::optional<QDateTime>(now.addDays(-1)) << false;
+    QTest::newRow("missing") << std::optional<QDateTime>() << false;
+    QTest::newRow("invalid") << std::optional<QDateTime>(QDateTime()) << false;
+}
+
+void TestNSDate::isInFuture()
+{
+    QFETCH(std::optional<QDateTime>, date);
+    QFETCH(bool, expected);
+    FakeClock clock(at(2024, 6, 1, 12));
+    QCOMPARE(NSDate::isInFuture(date), expected);
 }
 
 QTEST_GUILESS_MAIN(TestNSDate)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QNChartLog.h"
 #include "store/mapping/RecordTypes.h"
 
 #include <QColor>
@@ -16,6 +17,21 @@ class QNP_Model;
 class QNP_QNLog;
 class QUrl;
 class SBFilesModel;
+// Records of the lookups, inserts, deletes, copies and value queries.
+class QNPAssetLocation;
+class QNP_CategoryLog;
+class QNP_Claim;
+class QNP_Collections;
+class QNP_Contact;
+class QNP_Event;
+class QNP_Insurance;
+class QNP_InventoryDocument;
+class QNP_Journal;
+class QNP_Loan;
+class QNP_PackingList;
+class QNP_Rooms;
+class QNP_Tags;
+class SB_InventoryItem;
 template <typename T> class QFuture;
 
 // The store: one instance for the process, holding the open inventory's root record and the
@@ -109,6 +125,188 @@ public:
     // the GUI thread once the follow-up (log, snapshot order, notification) has run.
     QFuture<QString> saveDataInBackground(bool notify);
 
+    // ---- Lookups and name checks -------------------------------------------------------
+    // Each scans one list of the root record in list order and compares texts exactly (case,
+    // accents and blanks count); the first match wins, and nothing is indexed or cached. No
+    // root record, no list, an absent argument or no match give none, false or an empty list.
+    // Records come back as the live records of the inventory. Items are looked up in assetscat
+    // only, item documents in documents only (never locdocs).
+    using Text = std::optional<QString>;
+    std::shared_ptr<SB_InventoryItem> getInventoryFromID(const Text& itemID) const;
+    Text getInventoryItemNameFromID(const Text& itemID) const;
+    Text getAssetCategoryIdFromCategoryName(const Text& name) const;
+    std::shared_ptr<QNPAssetLocation> getLocationFromID(const Text& locationID) const;
+    std::shared_ptr<QNPAssetLocation> getLocationFromName(const Text& name) const;
+    std::shared_ptr<QNP_Rooms> getRoomFromID(const Text& roomID) const;
+    std::shared_ptr<QNP_Rooms> getRoomFromName(const Text& name) const;
+    std::shared_ptr<QNP_Collections> getCollectionFromID(const Text& collectionID) const;
+    std::shared_ptr<QNP_Collections> getCollectionFromName(const Text& name) const;
+    std::shared_ptr<QNP_Contact> getHeirFromID(const Text& contactID) const;
+    std::shared_ptr<QNP_Contact> getContactFromID(const Text& contactID) const;
+    std::shared_ptr<QNP_Contact> getHeirFromName(const Text& name) const;
+    std::shared_ptr<QNP_Tags> getTagFromID(const Text& tagID) const;
+    std::shared_ptr<QNP_Tags> getTagFromName(const Text& name) const;
+    std::shared_ptr<QNP_InventoryDocument> getDocumentfromID(const Text& documentID) const;
+    std::shared_ptr<QNP_Insurance> getInsuranceFromID(const Text& policyID) const;
+    // The first policy with that number (a claim names its policy by number).
+    std::shared_ptr<QNP_Insurance> findInsurance(const Text& policyNo) const;
+    std::shared_ptr<QNP_Claim> getClaimFromID(const Text& claimID) const;
+    std::shared_ptr<QNP_PackingList> getPackingListInfo(const Text& packingListID) const;
+    Text getLiabilityCategoryIdFromCategoryName(const Text& name) const;
+    Text getLiabilityCategoryNameFromCategoryId(const Text& itemID) const;
+
+    // The item's documents in store order; none (not an empty list) when it has none.
+    RecordList<QNP_InventoryDocument> getInventoryItemDocuments(const Text& itemID) const;
+    // The item document with the given ID, whoever owns it; else the item's first document.
+    std::shared_ptr<QNP_InventoryDocument>
+    getAnyOrMainDocumentForItemID(const Text& itemID, const Text& mainDocID) const;
+    // The items the packing list names, in its order; IDs of items that are gone are skipped.
+    QList<std::shared_ptr<SB_InventoryItem>> itemsInPackingList(const Text& packingListID) const;
+
+    // Duplicate-name checks of the editors.
+    bool haveTagWithName(const Text& name) const;
+    bool haveLocationWithName(const Text& name) const;
+    bool haveRoomWithName(const Text& name) const;
+    bool haveContactWithName(const Text& name) const;
+    bool haveCollectionWithName(const Text& name) const;
+    bool havePackingListWithName(const Text& name) const;
+    bool haveAssetCategoryWithName(const Text& name) const;
+    bool haveLiabilityCategoryWithName(const Text& name) const;
+    bool haveJournalWithName(const Text& name, const Text& inventoryID) const;
+    bool haveLoanWithUser(const Text& contactID, const Text& inventoryID) const;
+    // Whether an item (of assetscat, failing that of liabilitycat) with that ID carries any of
+    // the tags.
+    bool isCategoryTagged(const Text& itemID, const QStringList& selectedTagIDs) const;
+
+    // The borrower (contact ID) of the item's first loan that is not returned.
+    Text loanedTo(const Text& itemID) const;
+    // A new list of the loans not returned, in store order; with overdueOnly only those whose
+    // set return date is at or before now. None when the inventory has no loan list.
+    RecordList<QNP_Loan> getAllLoanedItems(bool overdueOnly) const;
+
+    // ---- Inserts ---------------------------------------------------------------------------
+    // Each makes a record with a new ID and the fields its arguments give (an absent argument
+    // leaves its field absent), appends it last to its list, making the list when it is missing,
+    // and returns it. Nothing is checked, saved or posted. With no inventory open the record is
+    // returned but belongs to none.
+    // A new record ID: a random UUID, upper case, without braces.
+    static QString GetUUID();
+    std::shared_ptr<SB_InventoryItem> insertNewAssetCategory(const Text& name, const Text& desc);
+    std::shared_ptr<QNPAssetLocation> insertNewLocation(const Text& name, const Text& desc,
+                                                        const Text& address);
+    std::shared_ptr<QNP_Rooms> insertNewRoom(const Text& name, const Text& desc);
+    std::shared_ptr<QNP_Collections> insertNewCollection(const Text& name, const Text& desc);
+    std::shared_ptr<QNP_Contact> insertNewContact(const Text& name, const Text& notes);
+    // colorName: one of the eight tag colour names.
+    std::shared_ptr<QNP_Tags> insertNewTag(const Text& name, const Text& desc,
+                                           const Text& colorName);
+    std::shared_ptr<QNP_Event> insertNewEvent(const Text& name, const Text& desc,
+                                              const std::optional<QDateTime>& date,
+                                              const Text& inventoryID);
+    std::shared_ptr<QNP_Journal> insertNewJournal(const Text& name, const Text& desc,
+                                                  const std::optional<QDateTime>& date,
+                                                  const Text& inventoryID,
+                                                  const std::optional<double>& amount);
+    // Stores the note, loan date and item; the loan editor sets the name and counts.
+    std::shared_ptr<QNP_Loan> insertNewLoan(const Text& name, const Text& desc,
+                                            const std::optional<QDateTime>& date,
+                                            const Text& inventoryID,
+                                            const std::optional<double>& amount);
+    // ownerID: an item's or a location's ID.
+    std::shared_ptr<QNP_Insurance> insertNewInsurance(const Text& ownerID);
+    std::shared_ptr<QNP_Claim> insertNewClaim(const Text& ownerID);
+    std::shared_ptr<QNP_PackingList> insertNewPackingList(const Text& name, const Text& desc);
+    // The caller sets the owner (itemID) and the type.
+    std::shared_ptr<QNP_InventoryDocument>
+    insertNewInventoryDocument(const Text& name, const Text& desc, const Text& path,
+                               const Text& thumbnail, const std::optional<QDateTime>& dateAdded);
+    std::shared_ptr<QNP_InventoryDocument>
+    insertNewLocationDocument(const Text& name, const Text& desc, const Text& path,
+                              const Text& thumbnail, const std::optional<QDateTime>& dateAdded);
+    // An empty snapshot, without even an ID; it stands last until the next save sorts the list.
+    std::shared_ptr<QNP_QNLog> insertNewQNLog();
+    // Also gives every snapshot a liability entry of 0 for the new item.
+    std::shared_ptr<SB_InventoryItem> insertNewLiabilityCategory(const Text& name,
+                                                                 const Text& desc);
+
+    // ---- Deletes and cascades --------------------------------------------------------------
+    // Each takes records as held in the store's lists and removes them by value (every equal
+    // record goes). They change only the in-memory inventory and the attached files; nothing
+    // is saved or posted. What a delete leaves behind is an ID that finds no record. Attached
+    // files are removed only when they are regular files inside inventoryFolder(); for any
+    // other path only the record goes and a warning is logged. Every event that leaves the
+    // inventory has its reminder withdrawn. Records and lists are taken by value, so that a
+    // caller may pass an element of the store's own list, or the list itself.
+    void deleteRoom(std::shared_ptr<QNP_Rooms> room);
+    void deleteRooms(QList<std::shared_ptr<QNP_Rooms>> rooms);
+    void deleteCollection(std::shared_ptr<QNP_Collections> collection);
+    void deleteCollections(QList<std::shared_ptr<QNP_Collections>> collections);
+    void deleteContact(std::shared_ptr<QNP_Contact> contact);
+    void deleteEvent(std::shared_ptr<QNP_Event> event);
+    void deleteJournal(std::shared_ptr<QNP_Journal> journal);
+    void deleteInsurance(std::shared_ptr<QNP_Insurance> policy);
+    void deleteClaim(std::shared_ptr<QNP_Claim> claim);
+    void deleteLoan(std::shared_ptr<QNP_Loan> loan);
+    // The tag also leaves every item's tag list.
+    void deleteTagRecord(std::shared_ptr<QNP_Tags> tag);
+    void deleteTagRecords(QList<std::shared_ptr<QNP_Tags>> tags);
+    // The list also leaves every trip.
+    void deletePackingRecord(std::shared_ptr<QNP_PackingList> packingList);
+    // Items lose the location (not their room); its documents go with their files; its
+    // policies and claims stay.
+    void deleteLocationRecord(std::shared_ptr<QNPAssetLocation> location);
+    // With the item go its positive snapshot entries (taken off the snapshot's totals), events,
+    // journal entries, loans, policies, claims and documents with their files.
+    void deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item);
+    void deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items);
+    // Removes the files and the record; the owner item gets its first other document as main
+    // photo when wasPrimary is set, or when checkForPrimary is set and this was its main photo.
+    void deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> document, bool wasPrimary,
+                                 bool checkForPrimary);
+    // Item or location documents, in order: files, the main-photo succession of an owner item
+    // whose main photo goes, and the record from whichever list holds it.
+    void deleteInventoryDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents);
+    void deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> document);
+    void deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents);
+    // Empties every record list and the custom field labels, saves without the save's own
+    // notification, removes the attached files once the save has succeeded, and posts
+    // "dataReFetched" and then "allDataDeleted". Null when saved, else the save's reason (the
+    // files are then left in place).
+    QString deleteAllRecords();
+
+    // ---- Item copy -------------------------------------------------------------------------
+    // A new item "<name> (copy)", appended last, with the source's data, new dates and no value
+    // history; with duplicateDocuments also copies of its documents and their files under new
+    // IDs (a document whose file cannot be copied is left out). None for no source. The source
+    // is taken by value: the insert may move the list element it was passed from.
+    std::shared_ptr<SB_InventoryItem> copyInventoryItem(std::shared_ptr<SB_InventoryItem> source,
+                                                        bool duplicateDocuments);
+
+    // ---- Item values and value snapshots ---------------------------------------------------
+    // The item's value in the first snapshot of qnLogArray (the newest at the last save), else
+    // its purchase price, else 0.
+    double getCurrentItemValue(const std::shared_ptr<SB_InventoryItem>& item) const;
+    bool haveQNLogWithYear(qint32 year, qint32 month) const;
+    // The item's first entry of each snapshot, newest snapshot first; the live entries.
+    QList<std::shared_ptr<QNP_CategoryLog>> recordsForAssetCategoryLogs(const Text& itemID) const;
+    QList<std::shared_ptr<QNP_CategoryLog>>
+    recordsForLiabilityCategoryLogs(const Text& itemID) const;
+
+    // ---- Value series for charts -----------------------------------------------------------
+    // One item's entries as points, oldest first (the Sorted ones newest first).
+    QList<QNChartLog> arrayOfAssetLogsFor(const Text& itemID) const;
+    QList<QNChartLog> arrayOfSortedAssetLogsFor(const Text& itemID) const;
+    QList<QNChartLog> arrayOfLiabilityLogsFor(const Text& itemID) const;
+    QList<QNChartLog> arrayOfSortedLiabilityLogsFor(const Text& itemID) const;
+    // One point per snapshot, oldest first: the summed entries of the items now in the
+    // collection, at the location, or carrying a tag of selectedTagIDs (net of their
+    // liabilities); 0 where none has an entry.
+    QList<QNChartLog> arrayOfCollectionItemLogs(const Text& collectionID) const;
+    QList<QNChartLog> arrayOfLocationItemLogs(const Text& locationID) const;
+    QList<QNChartLog> arrayOfTaggedCategoryLogs() const;
+    // "(Garage,Tools)": the names of those tags in the store's tag order; "()" for none.
+    QString getTagNames(const QStringList& tagIDs) const;
+
     // Back to the state of creation; tests start each case from it.
     void reset();
 
@@ -118,6 +316,8 @@ private:
     struct SaveQueue;
 
     void initialise();
+    // Removes a document's file and thumbnail where they are safe to remove.
+    void removeDocumentFiles(const QNP_InventoryDocument& document) const;
     void rebuildReminders();
     static void assertGuiThread();
     SaveJob beginSave();

@@ -65,18 +65,18 @@ void fillItemDates(QNP_Model& model)
     }
 }
 
-// Attached files lie beside the data file; a moved or restored inventory keeps its links.
+// Attached files lie beside the data file; a moved or restored inventory keeps its links. Path
+// and thumbnail are rebased each on its own, so that a document without a thumbnail does not
+// keep a path into the old place.
 void rebaseDocuments(const RecordList<QNP_InventoryDocument>& documents, const QString& folder)
 {
-    const auto rebased = [&folder](const QString& path) {
-        return folder + QLatin1Char('/') + QFileInfo(path).fileName();
+    const auto rebase = [&folder](std::optional<QString>& path) {
+        if (!path.value_or(QString()).isEmpty())
+            path = folder + QLatin1Char('/') + QFileInfo(*path).fileName();
     };
     for (const auto& document : std::as_const(*documents)) {
-        if (document->path.value_or(QString()).isEmpty() ||
-            document->thumbnail.value_or(QString()).isEmpty())
-            continue;
-        document->thumbnail = rebased(*document->thumbnail);
-        document->path = rebased(*document->path);
+        rebase(document->thumbnail);
+        rebase(document->path);
     }
 }
 

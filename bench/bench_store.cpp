@@ -1,0 +1,141 @@
+// The store's queries on a large inventory. Lookups scan their list in order, without an index,
+// and the item delete visits every list its cascade reaches; these figures show what that costs
+// at the sizes households reach.
+
+#include "support/GeneratedInventory.h"
+#include "support/TempInventory.h"
+
+#include "store/data/QNData.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A generated inventory installed as the open one, its attached files named inside the
+// inventory's folder (they do not exist, as after files were removed by hand).
+std::shared_ptr<QNP_Model> openInventory(int items)
+{
+    auto model = GeneratedInventory::make(items);
+    const QString folder = QNData::shared()->inventoryFolder();
+    for (const auto& document : *model->documents) {
+        document->path = folder + QStringLiteral("/%1.jpg").arg(*document->ID);
+        document->thumbnail = folder + QStringLiteral("/%1_t.jpg").arg(*document->ID);
+    }
+    QNData::shared()->setAppData(model);
+    return model;
+}
+
+// Measures one query against a generated inventory of state.range(0) items; the query is
+// made once from the inventory (which record to ask for) and then timed.
+template <class Query> void measure(benchmark::State& state, Query makeQuery)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    const auto query = makeQuery(*model);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(query(*QNData::shared()));
+}
+
+void BM_ItemByIdFirst(benchmark::State& state)
+{
+    measure(state, [](const QNP_Model& m) {
+        return [id = *m.assetscat->first()->ID](QNData& s) { return s.getInventoryFromID(id); };
+    });
+}
+
+void BM_ItemByIdLast(benchmark::State& state)
+{
+    measure(state, [](const QNP_Model& m) {
+        return [id = *m.assetscat->last()->ID](QNData& s) { return s.getInventoryFromID(id); };
+    });
+}
+
+void BM_ItemByIdMissing(benchmark::State& state)
+{
+    measure(state, [](const QNP_Model&) {
+        return [id = QNData::GetUUID()](QNData& s) { return s.getInventoryFromID(id); };
+    });
+}
+
+void BM_ItemIdByName(benchmark::State& state)
+{
+    measure(state, [](const QNP_Model& m) {
+        return [name = *m.assetscat->last()->Name](QNData& s) {
+            return s.getAssetCategoryIdFromCategoryName(name);
+        };
+    });
+}
+
+// What a list row pays for its room's name.
+void BM_RoomById(benchmark::State& state)
+{
+    measure(state, [](const QNP_Model& m) {
+        return [id = *m.rooms->last()->ID](QNData& s) { return s.getRoomFromID(id); };
+    });
+}
+
+// The newest snapshot holds an entry per item; the last item's is found last. A list total
+// asks this for every item.
+void BM_CurrentValueOfLastItem(benchmark::State& state)
+{
+    measure(state, [](const QNP_Model& m) {
+        return [item = m.assetscat->last()](QNData& s) { return s.getCurrentItemValue(item); };
+    });
+}
+
+void BM_ItemDocuments(benchmark::State& state)
+{
+    measure(state, [](const QNP_Model& m) {
+        return [id = *m.assetscat->at(m.assetscat->size() / 2)->ID](QNData& s) {
+            return s.getInventoryItemDocuments(id);
+        };
+    });
+}
+
+// Each round deletes another item from the middle of the list, with its snapshot entries,
+// events, loans and documents.
+void BM_DeleteItemCascade(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (model->assetscat->isEmpty()) {
+            state.SkipWithError("ran out of items");
+            break;
+        }
+        const auto item = model->assetscat->at(model->assetscat->size() / 2);
+        state.ResumeTiming();
+        QNData::shared()->deleteInventoryItem(item);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ItemByIdFirst)->Arg(50000);
+BENCHMARK(BM_ItemByIdLast)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemByIdMissing)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemIdByName)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomById)->Arg(50000);
+BENCHMARK(BM_CurrentValueOfLastItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemDocuments)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteItemCascade)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

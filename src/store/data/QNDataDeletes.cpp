@@ -1,0 +1,346 @@
+#include "QNData.h"
+
+#include "AttachedFiles.h"
+#include "RecordScan.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryDocument.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Journal.h"
+#include "store/records/QNP_Loan.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_PackingList.h"
+#include "store/records/QNP_QNLog.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/QNP_Trip.h"
+#include "store/records/SB_InventoryItem.h"
+
+using RecordScan::sameText;
+
+namespace {
+
+template <class T> void removeEqual(const RecordList<T>& list, const std::shared_ptr<T>& record)
+{
+    if (list && record)
+        removeEqualRecords(*list, *record);
+}
+
+// Removes the records whose itemID names the owner.
+template <class T>
+void removeOwnedBy(const RecordList<T>& list, const std::optional<QString>& ownerID)
+{
+    if (list)
+        list->removeIf(
+            [&](const std::shared_ptr<T>& r) { return r && sameText(r->itemID, ownerID); });
+}
+
+// Removes the events that match and withdraws their reminders: an event that leaves the
+// inventory must not remind the user any more.
+template <class Match> void removeEvents(const RecordList<QNP_Event>& events, Match matches)
+{
+    if (!events)
+        return;
+    events->removeIf([&](const std::shared_ptr<QNP_Event>& event) {
+        if (!event || !matches(*event))
+            return false;
+        event->withdrawSystemNotification();
+        return true;
+    });
+}
+
+void removeFromTagLists(const RecordList<SB_InventoryItem>& items, const QString& tagID)
+{
+    if (!items)
+        return;
+    for (const auto& item : std::as_const(*items))
+        if (item && item->tags)
+            item->tags->removeAll(tagID);
+}
+
+void clearLocation(const RecordList<SB_InventoryItem>& items,
+                   const std::optional<QString>& locationID)
+{
+    if (!items)
+        return;
+    for (const auto& item : std::as_const(*items))
+        if (item && sameText(item->locationID, locationID))
+            item->locationID.reset();
+}
+
+// The item's first entry of positive value in each snapshot leaves it and is taken off its
+// totals. Entries of 0 or less stay, and so do the totals for them.
+void removeSnapshotEntries(const RecordList<QNP_QNLog>& logs, const std::optional<QString>& itemID)
+{
+    if (!logs)
+        return;
+    for (const auto& log : std::as_const(*logs)) {
+        if (!log || !log->assetLogs)
+            continue;
+        QList<std::shared_ptr<QNP_CategoryLog>>& entries = *log->assetLogs;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const auto& entry = entries.at(i);
+            if (!entry || !sameText(entry->categoryID, itemID) || !(entry->value.value_or(0) > 0))
+                continue;
+            const double value = *entry->value;
+            log->assets = log->assets.value_or(0) - value;
+            log->qn = log->qn.value_or(0) - value;
+            // Only this entry: an identical twin would leave the totals short by its value.
+            entries.removeAt(i);
+            break;
+        }
+    }
+}
+
+// The first other document of the item becomes its main photo; with none it stays as it is.
+void chooseNewMainPhoto(const RecordList<QNP_InventoryDocument>& documents, SB_InventoryItem& item,
+                        const QNP_InventoryDocument& deleted)
+{
+    if (!documents)
+        return;
+    for (const auto& document : std::as_const(*documents)) {
+        if (!document || document.get() == &deleted || !sameText(document->itemID, item.ID) ||
+            sameText(document->ID, deleted.ID))
+            continue;
+        item.PrimaryDocumentID = document->ID;
+        return;
+    }
+}
+
+template <class T> void empty(const RecordList<T>& list)
+{
+    if (list)
+        list->clear();
+}
+
+} // namespace
+
+void QNData::removeDocumentFiles(const QNP_InventoryDocument& document) const
+{
+    const QString folder = inventoryFolder();
+    AttachedFiles::remove(document.path, folder);
+    AttachedFiles::remove(document.thumbnail, folder);
+}
+
+void QNData::deleteRoom(std::shared_ptr<QNP_Rooms> room)
+{
+    if (m_appData)
+        removeEqual(m_appData->rooms, room);
+}
+
+void QNData::deleteRooms(QList<std::shared_ptr<QNP_Rooms>> rooms)
+{
+    for (const auto& room : rooms)
+        deleteRoom(room);
+}
+
+void QNData::deleteCollection(std::shared_ptr<QNP_Collections> collection)
+{
+    if (m_appData)
+        removeEqual(m_appData->collections, collection);
+}
+
+void QNData::deleteCollections(QList<std::shared_ptr<QNP_Collections>> collections)
+{
+    for (const auto& collection : collections)
+        deleteCollection(collection);
+}
+
+void QNData::deleteContact(std::shared_ptr<QNP_Contact> contact)
+{
+    if (m_appData)
+        removeEqual(m_appData->contacts, contact);
+}
+
+void QNData::deleteEvent(std::shared_ptr<QNP_Event> event)
+{
+    if (m_appData && event)
+        removeEvents(m_appData->events, [&](const QNP_Event& e) { return e.equals(*event); });
+}
+
+void QNData::deleteJournal(std::shared_ptr<QNP_Journal> journal)
+{
+    if (m_appData)
+        removeEqual(m_appData->journal, journal);
+}
+
+void QNData::deleteInsurance(std::shared_ptr<QNP_Insurance> policy)
+{
+    if (m_appData)
+        removeEqual(m_appData->insurance, policy);
+}
+
+void QNData::deleteClaim(std::shared_ptr<QNP_Claim> claim)
+{
+    if (m_appData)
+        removeEqual(m_appData->claims, claim);
+}
+
+void QNData::deleteLoan(std::shared_ptr<QNP_Loan> loan)
+{
+    if (m_appData)
+        removeEqual(m_appData->loans, loan);
+}
+
+void QNData::deleteTagRecord(std::shared_ptr<QNP_Tags> tag)
+{
+    if (!m_appData || !tag)
+        return;
+    if (tag->ID) {
+        removeFromTagLists(m_appData->assetscat, *tag->ID);
+        removeFromTagLists(m_appData->liabilitycat, *tag->ID);
+    }
+    removeEqual(m_appData->tags, tag);
+}
+
+void QNData::deleteTagRecords(QList<std::shared_ptr<QNP_Tags>> tags)
+{
+    for (const auto& tag : tags)
+        deleteTagRecord(tag);
+}
+
+void QNData::deletePackingRecord(std::shared_ptr<QNP_PackingList> packingList)
+{
+    if (!m_appData || !packingList)
+        return;
+    if (packingList->ID && m_appData->trips)
+        for (const auto& trip : std::as_const(*m_appData->trips))
+            if (trip && trip->packingList)
+                trip->packingList->removeAll(*packingList->ID);
+    removeEqual(m_appData->packing, packingList);
+}
+
+void QNData::deleteLocationRecord(std::shared_ptr<QNPAssetLocation> location)
+{
+    if (!m_appData || !location)
+        return;
+    clearLocation(m_appData->assetscat, location->ID);
+    clearLocation(m_appData->liabilitycat, location->ID);
+    QList<std::shared_ptr<QNP_InventoryDocument>> documents;
+    if (m_appData->locdocs)
+        for (const auto& document : std::as_const(*m_appData->locdocs))
+            if (document && sameText(document->itemID, location->ID))
+                documents.append(document);
+    deleteInventoryDocuments(documents);
+    removeEqual(m_appData->locationsArray, location);
+}
+
+void QNData::deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item)
+{
+    if (!m_appData || !item)
+        return;
+    const std::optional<QString>& itemID = item->ID;
+    removeSnapshotEntries(m_appData->qnLogArray, itemID);
+    removeEvents(m_appData->events,
+                 [&](const QNP_Event& event) { return sameText(event.itemID, itemID); });
+    removeOwnedBy(m_appData->journal, itemID);
+    removeOwnedBy(m_appData->loans, itemID);
+    removeOwnedBy(m_appData->insurance, itemID);
+    removeOwnedBy(m_appData->claims, itemID);
+    if (m_appData->documents)
+        for (const auto& document : std::as_const(*m_appData->documents))
+            if (document && sameText(document->itemID, itemID))
+                removeDocumentFiles(*document);
+    removeOwnedBy(m_appData->documents, itemID);
+    removeEqual(m_appData->assetscat, item);
+}
+
+void QNData::deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items)
+{
+    for (const auto& item : items)
+        deleteInventoryItem(item);
+}
+
+void QNData::deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> document,
+                                     bool wasPrimary, bool checkForPrimary)
+{
+    if (!m_appData || !document)
+        return;
+    removeDocumentFiles(*document);
+    if (wasPrimary || checkForPrimary) {
+        const auto item = getInventoryFromID(document->itemID);
+        if (item && (wasPrimary || sameText(item->PrimaryDocumentID, document->ID)))
+            chooseNewMainPhoto(m_appData->documents, *item, *document);
+    }
+    removeEqual(m_appData->documents, document);
+}
+
+void QNData::deleteInventoryDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents)
+{
+    if (!m_appData)
+        return;
+    for (const auto& document : std::as_const(documents)) {
+        if (!document)
+            continue;
+        removeDocumentFiles(*document);
+        const auto item = getInventoryFromID(document->itemID);
+        if (item && sameText(item->PrimaryDocumentID, document->ID))
+            chooseNewMainPhoto(m_appData->documents, *item, *document);
+        removeEqual(m_appData->documents, document);
+        removeEqual(m_appData->locdocs, document);
+    }
+}
+
+void QNData::deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> document)
+{
+    if (!m_appData || !document)
+        return;
+    removeDocumentFiles(*document);
+    removeEqual(m_appData->locdocs, document);
+}
+
+void QNData::deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents)
+{
+    for (const auto& document : documents)
+        deleteLocationDocument(document);
+}
+
+QString QNData::deleteAllRecords()
+{
+    QList<std::shared_ptr<QNP_InventoryDocument>> attached;
+    if (QNP_Model* model = m_appData.get()) {
+        if (model->documents)
+            attached << *model->documents;
+        if (model->locdocs)
+            attached << *model->locdocs;
+        removeEvents(model->events, [](const QNP_Event&) { return true; });
+        empty(model->qnLogArray);
+        empty(model->assetscat);
+        empty(model->liabilitycat);
+        empty(model->tags);
+        empty(model->rooms);
+        empty(model->loans);
+        empty(model->collections);
+        empty(model->locationsArray);
+        empty(model->contacts);
+        empty(model->events);
+        empty(model->journal);
+        empty(model->documentsArray);
+        empty(model->packing);
+        empty(model->locdocs);
+        empty(model->insurance);
+        empty(model->claims);
+        empty(model->documents);
+        empty(model->trips);
+        for (auto* label : {&model->customA, &model->customB, &model->customC, &model->customD,
+                            &model->customE, &model->customF, &model->customG})
+            *label = QStringLiteral("");
+    }
+    empty(chartQnLogArray);
+    const QString error = saveData(false);
+    // Until the emptied inventory is on disk, the data file still names the attached files.
+    if (error.isNull())
+        for (const auto& document : std::as_const(attached))
+            if (document)
+                removeDocumentFiles(*document);
+    NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+    NotificationCenter::defaultCenter()->post(NotificationNames::allDataDeleted);
+    return error;
+}

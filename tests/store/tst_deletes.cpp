@@ -1,0 +1,588 @@
+#include "support/StoreFixture.h"
+#include "support/TempInventory.h"
+#include "support/WriteSeam.h"
+
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryDocument.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Journal.h"
+#include "store/records/QNP_Loan.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_PackingList.h"
+#include "store/records/QNP_QNLog.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/QNP_Trip.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QNData* store()
+{
+    return QNData::shared();
+}
+
+template <class T> QStringList idsOf(const RecordList<T>& list)
+{
+    QStringList ids;
+    if (list)
+        for (const auto& r : *list)
+            ids << r->ID.value_or(QStringLiteral("?"));
+    return ids;
+}
+
+void scheduleReminder(TempInventory& home, const QString& eventID)
+{
+    UserNotification reminder;
+    reminder.identifier = eventID;
+    reminder.deliveryDate = QDateTime(QDate(2030, 1, 1), QTime(9, 0));
+    home.reminders().scheduleNotification(reminder);
+}
+
+std::shared_ptr<QNP_Event> addEvent(StoreFixture& f, TempInventory& home, const QString& id,
+                                    const QString& itemID)
+{
+    auto event = f.add(&QNP_Model::events, id, "Service");
+    event->itemID = itemID;
+    scheduleReminder(home, id);
+    return event;
+}
+
+template <class T>
+std::shared_ptr<T> addOwned(StoreFixture& f, RecordList<T> QNP_Model::*list, const QString& id,
+                            const QString& ownerID)
+{
+    auto record = f.add(list, id);
+    record->itemID = ownerID;
+    return record;
+}
+
+const QRegularExpression kRefused(QStringLiteral("not a regular file inside the inventory"));
+
+// Deletes one kind of record and describes what is left, as "<list IDs> | <references>".
+using Deletion = std::function<QString(StoreFixture&)>;
+
+} // namespace
+
+class TestDeletes : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void plainDeletesLeaveReferences_data()
+    {
+        QTest::addColumn<Deletion>("deletion");
+        QTest::addColumn<QString>("expected");
+        using F = StoreFixture&;
+        QTest::newRow("room: items keep its ID") << Deletion([](F f) {
+            auto room = f.add(&QNP_Model::rooms, "R1", "Kitchen");
+            f.add(&QNP_Model::rooms, "R2", "Hall");
+            f.item("I1")->roomID = QStringLiteral("R1");
+            store()->deleteRoom(room);
+            return idsOf(f.model().rooms).join(',') + " | " + *f.model().assetscat->at(0)->roomID;
+        }) << "R2 | R1";
+        QTest::newRow("rooms: each of the list") << Deletion([](F f) {
+            auto r1 = f.add(&QNP_Model::rooms, "R1"), r2 = f.add(&QNP_Model::rooms, "R2");
+            f.add(&QNP_Model::rooms, "R3");
+            store()->deleteRooms({r1, r2});
+            return idsOf(f.model().rooms).join(',') + " | ";
+        }) << "R3 | ";
+        QTest::newRow("room: every equal record goes") << Deletion([](F f) {
+            auto room = f.add(&QNP_Model::rooms, "R1", "Kitchen");
+            f.model().rooms->append(room->copy());
+            f.add(&QNP_Model::rooms, "R1", "Kitchen, renamed");
+            store()->deleteRoom(room);
+            return idsOf(f.model().rooms).join(',') + " | " + *f.model().rooms->at(0)->name;
+        }) << "R1 | Kitchen, renamed";
+        QTest::newRow("room not in the list") << Deletion([](F f) {
+            f.add(&QNP_Model::rooms, "R1", "Kitchen");
+            auto stranger = std::make_shared<QNP_Rooms>();
+            stranger->ID = QStringLiteral("R9");
+            store()->deleteRoom(stranger);
+            return idsOf(f.model().rooms).join(',') + " | ";
+        }) << "R1 | ";
+        QTest::newRow("collections: items keep the ID") << Deletion([](F f) {
+            auto c1 = f.add(&QNP_Model::collections, "C1");
+            f.add(&QNP_Model::collections, "C2");
+            f.item("I1")->collectionID = QStringLiteral("C1");
+            store()->deleteCollections({c1});
+            store()->deleteCollection(nullptr);
+            return idsOf(f.model().collections).join(',') + " | " +
+                   *f.model().assetscat->at(0)->collectionID;
+        }) << "C2 | C1";
+        QTest::newRow("contact: heirs and borrowers keep the ID") << Deletion([](F f) {
+            auto contact = f.add(&QNP_Model::contacts, "P1", "Ann");
+            f.item("I1")->heirID = QStringLiteral("P1");
+            f.add(&QNP_Model::loans, "LN1")->loanedToID = QStringLiteral("P1");
+            store()->deleteContact(contact);
+            return idsOf(f.model().contacts).join(',') + " | " +
+                   *f.model().assetscat->at(0)->heirID + "," + *f.model().loans->at(0)->loanedToID;
+        }) << " | P1,P1";
+        QTest::newRow("policy: its claims and items stay") << Deletion([](F f) {
+            auto policy = f.add(&QNP_Model::insurance, "PO1");
+            policy->policyNo = QStringLiteral("NO-1");
+            f.add(&QNP_Model::claims, "CL1")->policyNo = QStringLiteral("NO-1");
+            f.item("I1")->propertyInsurance = QStringLiteral("PO1");
+            store()->deleteInsurance(policy);
+            return idsOf(f.model().insurance).join(',') + " | " +
+                   idsOf(f.model().claims).join(',') + "," +
+                   *f.model().assetscat->at(0)->propertyInsurance;
+        }) << " | CL1,PO1";
+        QTest::newRow("claim, journal entry and loan") << Deletion([](F f) {
+            auto claim = f.add(&QNP_Model::claims, "CL1");
+            auto journal = f.add(&QNP_Model::journal, "J1");
+            auto loan = f.add(&QNP_Model::loans, "LN1");
+            f.add(&QNP_Model::loans, "LN2");
+            store()->deleteClaim(claim);
+            store()->deleteJournal(journal);
+            store()->deleteLoan(loan);
+            return idsOf(f.model().claims).join(',') + idsOf(f.model().journal).join(',') + " | " +
+                   idsOf(f.model().loans).join(',');
+        }) << " | LN2";
+    }
+    void plainDeletesLeaveReferences()
+    {
+        QFETCH(Deletion, deletion);
+        QFETCH(QString, expected);
+        TempInventory home;
+        StoreFixture f;
+        QCOMPARE(deletion(f), expected);
+    }
+
+    void deletesTakeTheStoresOwnRecordsAndLists()
+    {
+        TempInventory home;
+        StoreFixture f;
+        for (const char* id : {"R1", "R2", "R3"})
+            f.add(&QNP_Model::rooms, id);
+        for (const char* id : {"A", "B", "C"})
+            f.item(id);
+        for (const char* id : {"T1", "T2"})
+            f.add(&QNP_Model::tags, id);
+        // The list holds the only reference to each record.
+        store()->deleteRoom(f.model().rooms->first());
+        QCOMPARE(idsOf(f.model().rooms), (QStringList{"R2", "R3"}));
+        store()->deleteRooms(*f.model().rooms);
+        store()->deleteInventoryItems(*f.model().assetscat);
+        store()->deleteTagRecords(*f.model().tags);
+        QVERIFY(f.model().rooms->isEmpty());
+        QVERIFY(f.model().assetscat->isEmpty());
+        QVERIFY(f.model().tags->isEmpty());
+    }
+
+    void deletingAnEventWithdrawsItsReminder()
+    {
+        TempInventory home;
+        StoreFixture f;
+        auto event = addEvent(f, home, "E1", "I1");
+        addEvent(f, home, "E2", "I1");
+        store()->deleteEvent(event);
+        QCOMPARE(idsOf(f.model().events), QStringList{"E2"});
+        QVERIFY(!home.reminders().find("E1"));
+        QVERIFY(home.reminders().find("E2"));
+    }
+
+    void deletingTagsCleansEveryItem()
+    {
+        TempInventory home;
+        StoreFixture f;
+        auto garage = f.add(&QNP_Model::tags, "T1", "Garage");
+        auto tools = f.add(&QNP_Model::tags, "T2", "Tools");
+        f.add(&QNP_Model::tags, "T3", "Attic");
+        f.item("I1")->tags = makeIdList({"T1", "T3", "T1"});
+        f.item("I2")->tags.reset();
+        f.liability("L1")->tags = makeIdList({"T2", "T1"});
+        store()->deleteTagRecord(garage);
+        QCOMPARE(*f.model().assetscat->at(0)->tags, QStringList{"T3"});
+        QVERIFY(!f.model().assetscat->at(1)->tags);
+        QCOMPARE(*f.model().liabilitycat->at(0)->tags, QStringList{"T2"});
+        store()->deleteTagRecords({tools});
+        QVERIFY(f.model().liabilitycat->at(0)->tags->isEmpty());
+        QCOMPARE(idsOf(f.model().tags), QStringList{"T3"});
+    }
+
+    void deletingAPackingListCleansTrips()
+    {
+        TempInventory home;
+        StoreFixture f;
+        auto list = f.add(&QNP_Model::packing, "PK1", "Camping");
+        list->itemList = makeIdList({"I1"});
+        f.add(&QNP_Model::packing, "PK2", "Beach");
+        f.add(&QNP_Model::trips, "TR1")->packingList = makeIdList({"PK1", "PK2", "PK1"});
+        f.add(&QNP_Model::trips, "TR2");
+        const auto item = f.item("I1");
+        store()->deletePackingRecord(list);
+        QCOMPARE(idsOf(f.model().packing), QStringList{"PK2"});
+        QCOMPARE(*f.model().trips->at(0)->packingList, QStringList{"PK2"});
+        QVERIFY(!f.model().trips->at(1)->packingList);
+        QCOMPARE(f.model().assetscat->first(), item);
+    }
+
+    void deletingALocationKeepsPoliciesClaimsAndRooms()
+    {
+        TempInventory home;
+        StoreFixture f;
+        auto location = f.add(&QNP_Model::locationsArray, "LOC1", "Home");
+        f.add(&QNP_Model::locationsArray, "LOC2", "Cabin");
+        auto item = f.item("I1");
+        item->locationID = QStringLiteral("LOC1");
+        item->roomID = QStringLiteral("R1");
+        f.item("I2")->locationID = QStringLiteral("LOC2");
+        f.liability("L1")->locationID = QStringLiteral("LOC1");
+        const QString deed = StoreFixture::writeFile("LD1.pdf");
+        const QString deedThumb = StoreFixture::writeFile("LD1_t.jpg");
+        const QString cabin = StoreFixture::writeFile("LD2.pdf");
+        f.locationDocument("LD1", "LOC1", "LD1.pdf", "LD1_t.jpg");
+        f.locationDocument("LD2", "LOC2", "LD2.pdf");
+        addOwned(f, &QNP_Model::insurance, "PO1", "LOC1");
+        addOwned(f, &QNP_Model::claims, "CL1", "LOC1");
+
+        store()->deleteLocationRecord(location);
+        QCOMPARE(idsOf(f.model().locationsArray), QStringList{"LOC2"});
+        QVERIFY(!item->locationID);
+        QCOMPARE(item->roomID, "R1");
+        QCOMPARE(f.model().assetscat->at(1)->locationID, "LOC2");
+        QVERIFY(!f.model().liabilitycat->at(0)->locationID);
+        QCOMPARE(idsOf(f.model().locdocs), QStringList{"LD2"});
+        QVERIFY(!QFileInfo::exists(deed) && !QFileInfo::exists(deedThumb));
+        QVERIFY(QFileInfo::exists(cabin));
+        QCOMPARE(idsOf(f.model().insurance), QStringList{"PO1"});
+        QCOMPARE(idsOf(f.model().claims), QStringList{"CL1"});
+    }
+
+    void deletingAnItemCascades()
+    {
+        TempInventory home;
+        StoreFixture f;
+        auto lamp = f.item("LAMP", "Lamp");
+        f.item("CHAIR", "Chair");
+        // Newest first: 250 in March, two positive entries in February, 0 and -5 in January.
+        const auto march = f.snapshot(2024, 3, {{"CHAIR", 100}, {"LAMP", 250}}, {{"LAMP", 40}});
+        const auto february = f.snapshot(2024, 2, {{"LAMP", 30}, {"CHAIR", 90}, {"LAMP", 20}});
+        const auto january = f.snapshot(2024, 1, {{"LAMP", 0}, {"LAMP", -5}, {"CHAIR", 80}});
+        for (const auto& id : {"E1", "E2"})
+            addEvent(f, home, id, "LAMP");
+        addEvent(f, home, "E3", "CHAIR");
+        addOwned(f, &QNP_Model::journal, "J1", "LAMP");
+        addOwned(f, &QNP_Model::journal, "J2", "CHAIR");
+        addOwned(f, &QNP_Model::loans, "LN1", "LAMP");
+        addOwned(f, &QNP_Model::insurance, "PO1", "LAMP");
+        addOwned(f, &QNP_Model::insurance, "PO2", "CHAIR");
+        addOwned(f, &QNP_Model::claims, "CL1", "LAMP");
+        const QStringList lampFiles{StoreFixture::writeFile("D1.jpg"),
+                                    StoreFixture::writeFile("D1_t.jpg"),
+                                    StoreFixture::writeFile("D2.pdf")};
+        const QString chairFile = StoreFixture::writeFile("D3.jpg");
+        f.document("D1", "LAMP", "D1.jpg", "D1_t.jpg");
+        f.document("D3", "CHAIR", "D3.jpg");
+        f.document("D2", "LAMP", "D2.pdf", "");
+        f.document("D4", "LAMP", "gone.jpg", "gone_t.jpg");
+        f.add(&QNP_Model::packing, "PK1")->itemList = makeIdList({"LAMP", "CHAIR"});
+
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        store()->deleteInventoryItem(lamp);
+
+        QCOMPARE(idsOf(f.model().assetscat), QStringList{"CHAIR"});
+        QCOMPARE(march->assets, 100.0);
+        QCOMPARE(march->qn, 60.0);
+        QCOMPARE(march->assetLogs->size(), 1);
+        QCOMPARE(march->liabilityLogs->size(), 1); // liability entries are not touched
+        QCOMPARE(february->assets, 110.0);
+        QCOMPARE(february->qn, 110.0);
+        QCOMPARE(february->assetLogs->size(), 2);
+        QCOMPARE(february->assetLogs->last()->value, 20.0);
+        QCOMPARE(january->assets, 75.0); // entries of 0 or less stay, and so do the totals
+        QCOMPARE(january->assetLogs->size(), 3);
+        QCOMPARE(idsOf(f.model().events), QStringList{"E3"});
+        QVERIFY(!home.reminders().find("E1") && !home.reminders().find("E2"));
+        QVERIFY(home.reminders().find("E3"));
+        QCOMPARE(idsOf(f.model().journal), QStringList{"J2"});
+        QVERIFY(f.model().loans->isEmpty());
+        QCOMPARE(idsOf(f.model().insurance), QStringList{"PO2"});
+        QVERIFY(f.model().claims->isEmpty());
+        QCOMPARE(idsOf(f.model().documents), QStringList{"D3"});
+        for (const QString& file : lampFiles)
+            QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+        QVERIFY(QFileInfo::exists(chairFile));
+        QCOMPARE(*f.model().packing->first()->itemList, (QStringList{"LAMP", "CHAIR"}));
+        QCOMPARE(store()->itemsInPackingList("PK1").size(), 1);
+    }
+
+    void deletingSeveralItems()
+    {
+        TempInventory home;
+        StoreFixture f;
+        auto a = f.item("A"), b = f.item("B");
+        f.item("C");
+        addOwned(f, &QNP_Model::journal, "J1", "B");
+        store()->deleteInventoryItems({a, b});
+        QCOMPARE(idsOf(f.model().assetscat), QStringList{"C"});
+        QVERIFY(f.model().journal->isEmpty());
+    }
+
+    void mainPhotoSuccession_data()
+    {
+        QTest::addColumn<QString>("how"); // album, item screen, plain or several
+        QTest::addColumn<QStringList>("deleted");
+        QTest::addColumn<QString>("mainBefore");
+        QTest::addColumn<QString>("mainAfter");
+        QTest::addColumn<QStringList>("remaining");
+        const QStringList all{"P1", "P2", "P3"};
+        QTest::newRow("album: main photo, two more") << "album" << QStringList{"P1"} << "P1"
+                                                     << "P2" << QStringList{"X1", "P2", "P3"};
+        QTest::newRow("album: main photo in the middle") << "album" << QStringList{"P2"} << "P2"
+                                                         << "P1" << QStringList{"P1", "X1", "P3"};
+        QTest::newRow("album: another photo") << "album" << QStringList{"P3"} << "P1"
+                                              << "P1" << QStringList{"P1", "X1", "P2"};
+        QTest::newRow("album: the only photo left names the deleted one")
+            << "album" << QStringList{"ONLY"} << "ONLY"
+            << "ONLY" << QStringList{"X1"};
+        QTest::newRow("item screen: was main, cleared before")
+            << "item screen" << QStringList{"P1"} << ""
+            << "P2" << QStringList{"X1", "P2", "P3"};
+        QTest::newRow("no check: main stays") << "plain" << QStringList{"P1"} << "P1"
+                                              << "P1" << QStringList{"X1", "P2", "P3"};
+        QTest::newRow("several: two of three, the first main")
+            << "several" << QStringList{"P1", "P2"} << "P1"
+            << "P3" << QStringList{"X1", "P3"};
+        QTest::newRow("several: all of them") << "several" << all << "P1"
+                                              << "P3" << QStringList{"X1"};
+        QTest::newRow("several: a location document")
+            << "several" << QStringList{"LD1"} << "P1"
+            << "P1" << QStringList{"P1", "X1", "P2", "P3"};
+    }
+    void mainPhotoSuccession()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, deleted);
+        QFETCH(QString, mainBefore);
+        QFETCH(QString, mainAfter);
+        QFETCH(QStringList, remaining);
+        TempInventory home;
+        StoreFixture f;
+        auto item = f.item("I1");
+        if (!mainBefore.isEmpty())
+            item->PrimaryDocumentID = mainBefore;
+        item->InvoiceDocumentID = QStringLiteral("P1");
+        auto location = f.add(&QNP_Model::locationsArray, "I9");
+        location->PrimaryDocumentID = QStringLiteral("LD1");
+        // Another item's document stands among the item's photos.
+        const bool onlyPhoto = deleted == QStringList{"ONLY"};
+        for (const QString& id :
+             onlyPhoto ? QStringList{"ONLY", "X1"} : QStringList{"P1", "X1", "P2", "P3"})
+            f.document(id, id == "X1" ? "OTHER" : "I1");
+        f.locationDocument("LD1", "I9");
+
+        QList<std::shared_ptr<QNP_InventoryDocument>> documents;
+        for (const QString& id : deleted) {
+            auto document = store()->getDocumentfromID(id);
+            if (!document)
+                document = f.model().locdocs->first();
+            documents << document;
+        }
+        if (how == "several")
+            store()->deleteInventoryDocuments(documents);
+        else
+            store()->deleteInventoryDocument(documents.first(), how == "item screen",
+                                             how == "album");
+        QCOMPARE(item->PrimaryDocumentID.value_or(QString()), mainAfter);
+        QCOMPARE(item->InvoiceDocumentID, "P1");
+        QCOMPARE(location->PrimaryDocumentID, "LD1");
+        QCOMPARE(idsOf(f.model().documents) + idsOf(f.model().locdocs),
+                 remaining + (deleted.contains("LD1") ? QStringList() : QStringList{"LD1"}));
+    }
+
+    void deleteRemovesOnlyFilesInsideTheFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("file inside") << "inside" << true << false;
+        QTest::newRow("file in a subfolder") << "subfolder" << true << false;
+        QTest::newRow("file already gone") << "gone" << false << false;
+        QTest::newRow("empty path") << "empty" << false << false;
+        QTest::newRow("file outside the folder") << "outside" << false << true;
+        QTest::newRow("path climbing out with ..") << "dotdot" << false << true;
+        QTest::newRow("link inside to a file outside") << "link out" << false << true;
+        QTest::newRow("link inside to a file inside") << "link in" << false << true;
+        QTest::newRow("a folder") << "folder" << false << true;
+    }
+    void deleteRemovesOnlyFilesInsideTheFolder()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        QFETCH(bool, warned);
+        TempInventory home;
+        QTemporaryDir elsewhere;
+        StoreFixture f;
+        const QString outside = elsewhere.filePath("precious.jpg");
+        StoreFixture::writeFile(outside);
+        const QString inside = StoreFixture::writeFile("other.jpg");
+        QString path;
+        if (kind == "inside" || kind == "subfolder")
+            path = StoreFixture::writeFile(kind == "inside" ? "D1.jpg" : "sub/D1.jpg");
+        else if (kind == "gone")
+            path = StoreFixture::filePath("D1.jpg");
+        else if (kind == "outside")
+            path = outside;
+        else if (kind == "dotdot")
+            path = StoreFixture::filePath("../../") +
+                   QDir(StoreFixture::filePath("../..")).relativeFilePath(outside);
+        else if (kind == "link out" || kind == "link in")
+            QVERIFY(QFile::link(kind == "link out" ? outside : inside,
+                                path = StoreFixture::filePath("D1.jpg")));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path = StoreFixture::filePath("D1")));
+        else
+            path = QStringLiteral("");
+        if (kind == "dotdot")
+            QVERIFY(QFileInfo::exists(path) && path.contains(".."));
+        const auto document = f.document("D1", "I1", path, path);
+
+        if (warned) // once for the path, once for the thumbnail
+            for (int i = 0; i < 2; ++i)
+                QTest::ignoreMessage(QtWarningMsg, kRefused);
+        else
+            QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        store()->deleteInventoryDocument(document, false, false);
+
+        QVERIFY(f.model().documents->isEmpty());
+        if (removed)
+            QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(QFileInfo::exists(outside));
+        QVERIFY(QFileInfo::exists(inside));
+        if (kind == "folder" || kind.startsWith("link"))
+            QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+    }
+
+    void deletingLocationDocuments()
+    {
+        TempInventory home;
+        StoreFixture f;
+        const QString file = StoreFixture::writeFile("LD1.pdf");
+        auto first = f.locationDocument("LD1", "LOC", "LD1.pdf");
+        auto second = f.locationDocument("LD2", "LOC", "missing.pdf");
+        f.locationDocument("LD3", "LOC");
+        store()->deleteLocationDocuments({first, second});
+        QCOMPARE(idsOf(f.model().locdocs), QStringList{"LD3"});
+        QVERIFY(!QFileInfo::exists(file));
+        store()->deleteLocationDocument(f.model().locdocs->first());
+        QVERIFY(f.model().locdocs->isEmpty());
+    }
+
+    void deleteAllRecordsEmptiesAndSaves()
+    {
+        TempInventory home;
+        StoreFixture f;
+        f.model().weightUnit = QStringLiteral("kg");
+        f.model().unitPrice = true;
+        f.model().customA = QStringLiteral("Colour");
+        f.model().customG = QStringLiteral("Size");
+        f.item("I1")->make = QStringLiteral("Acme");
+        store()->updateMakeAndPurchaseFromSets();
+        f.liability("L1");
+        f.snapshot(2024, 1, {{"I1", 5}});
+        store()->sortQNArray(f.model().qnLogArray);
+        f.add(&QNP_Model::tags, "T");
+        f.add(&QNP_Model::rooms, "R");
+        f.add(&QNP_Model::loans, "LN");
+        f.add(&QNP_Model::collections, "CO");
+        f.add(&QNP_Model::locationsArray, "LOC");
+        f.add(&QNP_Model::contacts, "P");
+        f.add(&QNP_Model::journal, "J");
+        f.add(&QNP_Model::documentsArray, "SD");
+        f.add(&QNP_Model::packing, "PK");
+        f.add(&QNP_Model::insurance, "PO");
+        f.add(&QNP_Model::claims, "CL");
+        f.add(&QNP_Model::trips, "TR");
+        addEvent(f, home, "E1", "I1");
+        const QStringList files{StoreFixture::writeFile("D1.jpg"),
+                                StoreFixture::writeFile("D1_t.jpg"),
+                                StoreFixture::writeFile("LD1.pdf")};
+        f.document("D1", "I1", "D1.jpg", "D1_t.jpg");
+        f.locationDocument("LD1", "LOC", "LD1.pdf");
+
+        QStringList posted;
+        QObject observer;
+        for (const QString& name : {QString(NotificationNames::dataReFetched),
+                                    QString(NotificationNames::allDataDeleted)})
+            NotificationCenter::defaultCenter()->observe(name, &observer,
+                                                         [&](const auto& n) { posted << n.name; });
+
+        QCOMPARE(store()->deleteAllRecords(), QString());
+
+        QCOMPARE(posted, (QStringList{"dataReFetched", "allDataDeleted"}));
+        for (const QString& file : files)
+            QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+        QVERIFY(!home.reminders().find("E1"));
+        QVERIFY(store()->chartQnLogArray->isEmpty());
+        QVERIFY(store()->makeList.contains("Acme"));
+
+        const QJsonObject saved = QJsonDocument::fromJson(home.read("Stowbook.json")).object();
+        QCOMPARE(saved.value("version").toString(), "4.0");
+        QCOMPARE(saved.value("weight_unit").toString(), "kg");
+        QVERIFY(saved.value("unit_price").toBool());
+        int arrays = 0;
+        for (auto it = saved.begin(); it != saved.end(); ++it) {
+            if (it->isArray()) {
+                ++arrays;
+                QVERIFY2(it->toArray().isEmpty(), qPrintable(it.key()));
+            }
+        }
+        QCOMPARE(arrays, 18);
+        for (const char* label :
+             {"custom_a", "custom_b", "custom_c", "custom_d", "custom_e", "custom_f", "custom_g"}) {
+            const auto value = saved.value(QLatin1String(label));
+            QVERIFY2(value.isString() && value.toString().isEmpty(), label);
+        }
+    }
+
+    void deleteAllRecordsReportsAFailedSaveAndKeepsTheFiles()
+    {
+        TempInventory home;
+        StoreFixture f;
+        f.item("I1");
+        const QString photo = StoreFixture::writeFile("D1.jpg");
+        f.document("D1", "I1", "D1.jpg");
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("The disk is full."));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The disk is full"));
+        const QString error = store()->deleteAllRecords();
+        QVERIFY2(error.contains("The disk is full."), qPrintable(error));
+        QVERIFY(QFileInfo::exists(photo));
+        QVERIFY(f.model().assetscat->isEmpty());
+    }
+
+    void deleteAllRecordsLeavesMissingListsMissing()
+    {
+        TempInventory home;
+        auto bare = std::make_shared<QNP_Model>();
+        store()->setAppData(bare);
+        QVERIFY(store()->deleteAllRecords().isNull());
+        QVERIFY(!bare->assetscat && !bare->trips && !bare->documents);
+        QCOMPARE(bare->customC, "");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeletes)
+#include "tst_deletes.moc"
