@@ -69,17 +69,27 @@ struct ButtonSpec {
     const char* toolTip;
 };
 
+using Flag = bool ItemScreenSettings::*;
+using Key = const QString ItemScreenSettings::*;
+
 struct TabSpec {
     const char* label;
     const char* table;
     const char* bar;
-    const char* searchAll; // none for documents
+    const char* searchAllCheck; // none for documents
     const char* direction;
     QList<ButtonSpec> buttons; // rightmost first
+    // The tab's stored settings.
+    qint64 ItemScreenSettings::*sortBy;
+    Flag ascending;
+    Key directionKey;
+    Flag searchAll;
+    Key searchAllKey;
 };
 
 const TabSpec& specOf(InventoryViewController::Tab tab)
 {
+    using S = ItemScreenSettings;
     static const TabSpec specs[] = {
         {QT_TRANSLATE_NOOP("InventoryViewController", "Documents"),
          "documentListTable",
@@ -93,7 +103,12 @@ const TabSpec& specOf(InventoryViewController::Tab tab)
           {Stem::Add, "addButtonD",
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new document")},
           {Stem::Edit, "editButtonD",
-           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected document")}}},
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected document")}},
+         &S::sortDocumentBy,
+         &S::documentSortOrderAscending,
+         &S::documentsSortOrderKey,
+         nullptr,
+         nullptr},
         {QT_TRANSLATE_NOOP("InventoryViewController", "Journal"),
          "journalTable",
          "buttonViewJ",
@@ -104,7 +119,12 @@ const TabSpec& specOf(InventoryViewController::Tab tab)
           {Stem::Add, "addButtonJ",
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new journal entry")},
           {Stem::Edit, "editButtonJ",
-           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected journal entry")}}},
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected journal entry")}},
+         &S::sortJournalBy,
+         &S::sortOrderAscending,
+         &S::journalSortOrderKey,
+         &S::journalSearchAllIsON,
+         &S::journalSearchAllKey},
         {QT_TRANSLATE_NOOP("InventoryViewController", "Insurance"),
          "insuranceTable",
          "buttonViewInsurance",
@@ -115,7 +135,12 @@ const TabSpec& specOf(InventoryViewController::Tab tab)
           {Stem::Add, "addButtonI",
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new insurance entry")},
           {Stem::Edit, "editButtonI",
-           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected insurance entry")}}},
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected insurance entry")}},
+         &S::sortInsuranceBy,
+         &S::insuranceSortOrderAscending,
+         &S::insuranceSortOrderKey,
+         &S::insuranceSearchAllIsON,
+         &S::insuranceSearchAllKey},
         {QT_TRANSLATE_NOOP("InventoryViewController", "Claims"),
          "claimTable",
          "buttonViewClaim",
@@ -126,7 +151,12 @@ const TabSpec& specOf(InventoryViewController::Tab tab)
           {Stem::Add, "addButtonC",
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new claim entry")},
           {Stem::Edit, "editButtonC",
-           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected claim entry")}}},
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected claim entry")}},
+         &S::sortClaimBy,
+         &S::claimSortOrderAscending,
+         &S::claimSortOrderKey,
+         &S::claimSearchAllIsON,
+         &S::claimSearchAllKey},
         {QT_TRANSLATE_NOOP("InventoryViewController", "Events"),
          "eventsTable",
          "buttonViewEvent",
@@ -137,7 +167,12 @@ const TabSpec& specOf(InventoryViewController::Tab tab)
           {Stem::Add, "addButtonE",
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new event entry")},
           {Stem::Edit, "editButtonE",
-           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected event entry")}}},
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected event entry")}},
+         &S::sortEventBy,
+         &S::eventSortOrderAscending,
+         &S::eventsSortOrderKey,
+         &S::eventsSearchAllIsON,
+         &S::eventsSearchAllKey},
         {QT_TRANSLATE_NOOP("InventoryViewController", "Loans"),
          "loanTable",
          "buttonViewLoan",
@@ -148,7 +183,12 @@ const TabSpec& specOf(InventoryViewController::Tab tab)
           {Stem::Add, "addButtonL",
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new loan record")},
           {Stem::Edit, "editButtonL",
-           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected loan record")}}},
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected loan record")}},
+         &S::sortLoanBy,
+         &S::loanSortOrderAscending,
+         &S::loansSortOrderKey,
+         &S::loansSearchAllIsON,
+         &S::loansSearchAllKey},
     };
     return specs[int(tab)];
 }
@@ -313,13 +353,12 @@ QWidget* InventoryViewController::buildTab(Tab which)
 {
     const TabSpec& spec = specOf(which);
     TabControls& controls = tab(which);
-    const TabSettingFields fields = settingFields(which);
     QAbstractItemModel* models[] = {m_documentsModel, m_journalModel, m_insuranceModel,
                                     m_claimsModel,    m_eventsModel,  m_loansModel};
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(8, 4, 8, 4);
-    if (spec.searchAll) {
+    if (spec.searchAllCheck) {
         controls.search = new QLineEdit;
         controls.search->setObjectName(QLatin1String(spec.table) + QStringLiteral("Search"));
         controls.search->setPlaceholderText(tr("Search"));
@@ -327,8 +366,8 @@ QWidget* InventoryViewController::buildTab(Tab which)
         connect(controls.search, &QLineEdit::textChanged, this,
                 [this, which](const QString& typed) { tabSearchAction(which, typed); });
         controls.searchAll = new QCheckBox(tr("Search all fields"));
-        controls.searchAll->setObjectName(QLatin1String(spec.searchAll));
-        controls.searchAll->setChecked(*fields.searchAll);
+        controls.searchAll->setObjectName(QLatin1String(spec.searchAllCheck));
+        controls.searchAll->setChecked(m_settings.*spec.searchAll);
         connect(controls.searchAll, &QCheckBox::toggled, this,
                 [this, which](bool on) { tabSearchAllHandler(which, on); });
         header->addWidget(controls.search, 1);
@@ -345,7 +384,7 @@ QWidget* InventoryViewController::buildTab(Tab which)
         header->addWidget(m_loanHideReturned);
     }
     controls.direction = makeDirectionButton(spec.direction);
-    showDirection(controls.direction, fields.ascending);
+    showDirection(controls.direction, m_settings.*spec.ascending);
     connect(controls.direction, &QToolButton::clicked, this,
             [this, which] { tabSortOrderChangeHandler(which); });
     header->addWidget(controls.direction);
@@ -369,32 +408,6 @@ QWidget* InventoryViewController::buildTab(Tab which)
     }
     column->addWidget(controls.bar);
     return page;
-}
-
-InventoryViewController::TabSettingFields InventoryViewController::settingFields(Tab which)
-{
-    ItemScreenSettings& s = m_settings;
-    switch (which) {
-    case Tab::Documents:
-        return {s.sortDocumentBy, s.documentSortOrderAscending, nullptr, s.documentsSortOrderKey,
-                nullptr};
-    case Tab::Journal:
-        return {s.sortJournalBy, s.sortOrderAscending, &s.journalSearchAllIsON,
-                s.journalSortOrderKey, &s.journalSearchAllKey};
-    case Tab::Insurance:
-        return {s.sortInsuranceBy, s.insuranceSortOrderAscending, &s.insuranceSearchAllIsON,
-                s.insuranceSortOrderKey, &s.insuranceSearchAllKey};
-    case Tab::Claims:
-        return {s.sortClaimBy, s.claimSortOrderAscending, &s.claimSearchAllIsON,
-                s.claimSortOrderKey, &s.claimSearchAllKey};
-    case Tab::Events:
-        return {s.sortEventBy, s.eventSortOrderAscending, &s.eventsSearchAllIsON,
-                s.eventsSortOrderKey, &s.eventsSearchAllKey};
-    case Tab::Loans:
-        break;
-    }
-    return {s.sortLoanBy, s.loanSortOrderAscending, &s.loansSearchAllIsON, s.loansSortOrderKey,
-            &s.loansSearchAllKey};
 }
 
 void InventoryViewController::observeNotifications()
@@ -604,13 +617,12 @@ void InventoryViewController::clearInventoryItemSelection()
 
 TabListSettings InventoryViewController::tabListSettings(Tab which) const
 {
-    const TabSettingFields fields =
-        const_cast<InventoryViewController*>(this)->settingFields(which);
+    const TabSpec& spec = specOf(which);
     TabListSettings settings;
-    settings.sortBy = fields.sortBy;
-    settings.ascending = fields.ascending;
+    settings.sortBy = m_settings.*spec.sortBy;
+    settings.ascending = m_settings.*spec.ascending;
     settings.searchText = m_tabs[size_t(which)].searchText;
-    settings.searchAll = fields.searchAll && *fields.searchAll;
+    settings.searchAll = spec.searchAll && m_settings.*spec.searchAll;
     settings.hideReturned = which == Tab::Loans && m_settings.loansHideReturnedIsON;
     return settings;
 }
@@ -623,9 +635,9 @@ void InventoryViewController::tabSearchAction(Tab which, const QString& typed)
 
 void InventoryViewController::tabSearchAllHandler(Tab which, bool on)
 {
-    const TabSettingFields fields = settingFields(which);
-    *fields.searchAll = on;
-    UserDefaults::setValue(*fields.searchAllKey, on);
+    const TabSpec& spec = specOf(which);
+    m_settings.*spec.searchAll = on;
+    UserDefaults::setValue(m_settings.*spec.searchAllKey, on);
     reloadTab(which);
 }
 
@@ -638,10 +650,11 @@ void InventoryViewController::loanHideReturnedHandler(bool on)
 
 void InventoryViewController::tabSortOrderChangeHandler(Tab which)
 {
-    const TabSettingFields fields = settingFields(which);
-    fields.ascending = !fields.ascending;
-    UserDefaults::setValue(fields.directionKey, fields.ascending);
-    showDirection(tab(which).direction, fields.ascending);
+    const TabSpec& spec = specOf(which);
+    bool& ascending = m_settings.*spec.ascending;
+    ascending = !ascending;
+    UserDefaults::setValue(m_settings.*spec.directionKey, ascending);
+    showDirection(tab(which).direction, ascending);
     reloadTab(which);
 }
 

@@ -104,16 +104,6 @@ private:
         QList<CommandBarButton*> buttons; // delete, add, edit; documents also add from camera
         QString searchText;
     };
-    // The stored settings of one record tab.
-    struct TabSettingFields {
-        qint64& sortBy;
-        bool& ascending;
-        bool* searchAll; // none for documents
-        const QString& directionKey;
-        const QString* searchAllKey;
-    };
-    TabSettingFields settingFields(Tab which);
-
     QWidget* buildItemList();
     QTabWidget* buildTabs();
     QWidget* buildTab(Tab which);
