@@ -82,6 +82,9 @@ QNData::SaveJob QNData::beginSave()
         job.error = tr("There is no open inventory to save.");
         return job;
     }
+    job.error = refusalWhileRestoring();
+    if (!job.error.isNull())
+        return job;
     WriteContext context;
     job.json = m_appData->toJson(context);
     if (context.failed())
