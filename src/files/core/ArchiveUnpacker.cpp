@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -17,11 +18,9 @@
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace {
 
-constexpr qint64 kReadBufferSize = 65536;
 constexpr unsigned kTypeMask = 0170000;
 constexpr unsigned kSymbolicLink = 0120000;
 constexpr unsigned kRegularFile = 0100000;
@@ -53,34 +52,6 @@ QString sizeText(quint64 bytes)
 {
     return QLocale().formattedDataSize(qint64(bytes), 1, QLocale::DataSizeTraditionalFormat);
 }
-
-// Closes what an extraction opened, however it ends.
-class OpenEntry {
-public:
-    explicit OpenEntry(unzFile zip) : m_zip(zip) {}
-    ~OpenEntry()
-    {
-        if (m_open)
-            unzCloseCurrentFile(m_zip);
-        if (fd >= 0)
-            ::close(fd);
-    }
-    OpenEntry(const OpenEntry&) = delete;
-    OpenEntry& operator=(const OpenEntry&) = delete;
-
-    bool open() { return m_open = unzOpenCurrentFile(m_zip) == UNZ_OK; }
-    int close()
-    {
-        m_open = false;
-        return unzCloseCurrentFile(m_zip);
-    }
-
-    int fd = -1;
-
-private:
-    unzFile m_zip;
-    bool m_open = false;
-};
 
 class OpenArchive {
 public:
@@ -114,11 +85,10 @@ ZipResult ArchiveUnpacker::run()
     const QFileInfo archive(m_archive);
     if (!archive.exists() || ZipBackups::rejectsArchiveExtension(archive.suffix()))
         return ZipResult::failure(ZipErrorEx::fileNotFound);
-    ZipIo::ArchiveIn in;
-    const QString openError = ZipIo::open(in, m_archive);
+    const QString openError = ZipIo::open(m_in, m_archive);
     if (!openError.isNull())
         return ZipResult::fileSystemError(openError);
-    OpenArchive opened(in);
+    OpenArchive opened(m_in);
     if (!opened.zip)
         return damaged();
 
@@ -136,7 +106,7 @@ ZipResult ArchiveUnpacker::run()
                            .arg(QDir::toNativeSeparators(m_destination), staging.errorString()));
     const QString unpacked = staging.filePath(QStringLiteral("new"));
     const QString previous = staging.filePath(QStringLiteral("old"));
-    const ZipResult extracted = extract(opened.zip, unpacked);
+    const ZipResult extracted = extract(unpacked);
     if (!extracted.isSuccess())
         return extracted;
     ZipIo::syncFileSystem(unpacked);
@@ -177,6 +147,10 @@ ZipResult ArchiveUnpacker::scan(void* zip)
             return damaged();
 
         Entry entry;
+        const QString located =
+            ZipEntryReader(m_in.file).locate(unzGetOffset64(zip), &entry.location);
+        if (!located.isNull())
+            return refused(located);
         QString reason;
         entry.name = checkedName(stored, &entry.folder, &reason);
         if (!reason.isNull())
@@ -192,9 +166,9 @@ ZipResult ArchiveUnpacker::scan(void* zip)
                 return claimed;
         }
         if (!entry.folder) {
-            entry.size = info.uncompressed_size;
+            entry.size = entry.location.size;
             if (entry.size > quint64(ZipBackups::InflationCheckFloor) &&
-                entry.size / quint64(ZipBackups::MaxInflationRatio) > info.compressed_size)
+                entry.size / quint64(ZipBackups::MaxInflationRatio) > entry.location.compressedSize)
                 return refused(tr("The entry \"%1\" would inflate more than %2 times; the archive "
                                   "is refused as a zip bomb.")
                                    .arg(entry.name)
@@ -290,15 +264,12 @@ QString ArchiveUnpacker::checkedName(const QByteArray& stored, bool* folder, QSt
     return parts.join(QLatin1Char('/'));
 }
 
-ZipResult ArchiveUnpacker::extract(void* zip, const QString& unpacked)
+ZipResult ArchiveUnpacker::extract(const QString& unpacked)
 {
     QString error = ZipIo::makeFolder(unpacked);
     if (!error.isNull())
         return refused(error);
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if ((i == 0 ? unzGoToFirstFile(zip) : unzGoToNextFile(zip)) != UNZ_OK)
-            return damaged();
-        const Entry& entry = m_entries.at(i);
+    for (const Entry& entry : std::as_const(m_entries)) {
         if (entry.name.isEmpty())
             continue;
         const QStringList parts = entry.name.split(QLatin1Char('/'));
@@ -310,8 +281,7 @@ ZipResult ArchiveUnpacker::extract(void* zip, const QString& unpacked)
                 return refused(error);
         }
         if (!entry.folder) {
-            const ZipResult file =
-                extractFile(zip, entry, unpacked + QLatin1Char('/') + entry.name);
+            const ZipResult file = extractFile(entry, unpacked + QLatin1Char('/') + entry.name);
             if (!file.isSuccess())
                 return file;
         }
@@ -319,42 +289,21 @@ ZipResult ArchiveUnpacker::extract(void* zip, const QString& unpacked)
     return ZipResult::success();
 }
 
-ZipResult ArchiveUnpacker::extractFile(void* zip, const Entry& entry, const QString& target)
+ZipResult ArchiveUnpacker::extractFile(const Entry& entry, const QString& target)
 {
-    OpenEntry opened(zip);
-    opened.fd = ::open(QFile::encodeName(target).constData(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (opened.fd < 0)
+    const int fd = ::open(QFile::encodeName(target).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
         return refused(ZipIo::writeFailure(target, ZipIo::errnoText(errno)));
-    if (!opened.open())
-        return refused(tr("The entry \"%1\" cannot be opened.").arg(entry.name));
-
-    QByteArray buffer(kReadBufferSize, Qt::Uninitialized);
-    quint64 written = 0;
-    for (;;) {
-        const int read = unzReadCurrentFile(zip, buffer.data(), unsigned(buffer.size()));
-        if (read < 0)
-            return refused(tr("The entry \"%1\" is damaged (error %2).").arg(entry.name).arg(read));
-        if (read == 0)
-            break;
-        if (written + quint64(read) > entry.size)
-            return refused(
-                tr("The entry \"%1\" holds more data than it declares.").arg(entry.name));
-        const QString error = ZipIo::writeAll(opened.fd, buffer.constData(), read, target);
-        if (!error.isNull())
-            return refused(error);
-        written += quint64(read);
-    }
-    const int closed = opened.close();
-    if (closed == UNZ_CRCERROR)
-        return refused(tr("The entry \"%1\" fails its CRC check.").arg(entry.name));
-    if (closed != UNZ_OK)
-        return damaged();
-    if (written != entry.size)
-        return refused(tr("The entry \"%1\" is shorter than it declares.").arg(entry.name));
-    if (entry.mode != 0 && ::fchmod(opened.fd, entry.mode) != 0)
+    auto close = qScopeGuard([fd] { ::close(fd); });
+    const QString error = ZipEntryReader(m_in.file).read(
+        entry.location, entry.name,
+        [&](const char* data, qint64 size) { return ZipIo::writeAll(fd, data, size, target); });
+    if (!error.isNull())
+        return refused(error);
+    if (entry.mode != 0 && ::fchmod(fd, entry.mode) != 0)
         qWarning("Failed to set permissions to file %s", qPrintable(target));
-    const int fd = std::exchange(opened.fd, -1);
+    close.dismiss();
     if (::close(fd) != 0)
         return refused(ZipIo::writeFailure(target, ZipIo::errnoText(errno)));
     return ZipResult::success();

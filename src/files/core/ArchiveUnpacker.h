@@ -3,6 +3,8 @@
 // Unpacking of one archive over a folder, all or nothing; used by ZipBackups only.
 
 #include "ZipBackups.h"
+#include "ZipEntryReader.h"
+#include "ZipIo.h"
 
 #include <QHash>
 #include <QList>
@@ -16,6 +18,7 @@ public:
         bool folder = false;
         quint64 size = 0;
         unsigned mode = 0; // permission bits to set, 0 for the staging default (0600)
+        ZipEntryReader::Location location;
     };
 
     ArchiveUnpacker(QString archive, QString destination, ZipBackups::Verifier verify);
@@ -29,12 +32,13 @@ private:
     ZipResult scan(void* zip);
     ZipResult claimName(const Entry& entry);
     ZipResult checkFreeSpace(quint64 total) const;
-    ZipResult extract(void* zip, const QString& unpacked);
-    ZipResult extractFile(void* zip, const Entry& entry, const QString& target);
+    ZipResult extract(const QString& unpacked);
+    ZipResult extractFile(const Entry& entry, const QString& target);
 
     QString m_archive;
     QString m_destination;
     ZipBackups::Verifier m_verify;
+    ZipIo::ArchiveIn m_in;
     QList<Entry> m_entries;
     QHash<QString, bool> m_claimed; // name -> whether it is a folder
 };

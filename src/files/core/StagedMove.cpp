@@ -92,6 +92,9 @@ QString StagedMove::checkFolders(const QString& relative)
 QString StagedMove::run(const QList<ArchiveUnpacker::Entry>& entries, bool* keepPrevious)
 {
     *keepPrevious = false;
+    const QString previous = ZipIo::makeFolder(m_previous);
+    if (!previous.isNull())
+        return previous;
     for (const ArchiveUnpacker::Entry& entry : entries) {
         if (entry.name.isEmpty())
             continue;
