@@ -8,7 +8,7 @@
 
 namespace {
 
-QString describe(const QFileInfo& info)
+QString describe(const QFileInfo& info, bool withPermissions)
 {
     if (info.isSymLink())
         return QStringLiteral("link -> ") + info.symLinkTarget();
@@ -18,9 +18,12 @@ QString describe(const QFileInfo& info)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (file.open(QIODevice::ReadOnly))
         hash.addData(&file);
+    const QString content = QString::fromLatin1(hash.result().toHex());
+    if (!withPermissions)
+        return QStringLiteral("file ") + content;
     return QStringLiteral("file %1 %2")
         .arg(int(info.permissions() & 0x0fff), 4, 16, QLatin1Char('0'))
-        .arg(QString::fromLatin1(hash.result().toHex()));
+        .arg(content);
 }
 
 QDirIterator everything(const QString& folder)
@@ -32,7 +35,7 @@ QDirIterator everything(const QString& folder)
 
 } // namespace
 
-QStringList FolderSnapshot::of(const QString& folder)
+QStringList FolderSnapshot::of(const QString& folder, bool withPermissions)
 {
     QStringList lines;
     const QDir root(folder);
@@ -40,7 +43,7 @@ QStringList FolderSnapshot::of(const QString& folder)
     while (it.hasNext()) {
         it.next();
         lines.append(root.relativeFilePath(it.filePath()) + QStringLiteral(": ") +
-                     describe(it.fileInfo()));
+                     describe(it.fileInfo(), withPermissions));
     }
     lines.sort();
     return lines;
