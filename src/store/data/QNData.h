@@ -201,6 +201,6 @@ private:
 
     // ---- Backups, restores, the sample inventory and document export ----------------------
     QString refusalWhileRestoring() const; // null unless a restore runs
-    std::weak_ptr<RestoreJob> m_restore; // a restore between its begin and its finish
+    std::weak_ptr<RestoreJob> m_restore;   // a restore between its begin and its finish
     std::function<void()> m_windowTitleRefresh;
 };
