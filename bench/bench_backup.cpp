@@ -3,15 +3,14 @@
 // in a process of its own.
 
 #include "files/core/ZipBackups.h"
+#include "support/NoisyPhoto.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QPainter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -21,25 +20,10 @@ namespace {
 
 constexpr int kPhotos = 500;
 
-// Gradients with noise, so that each JPEG holds about as much detail as a small photo.
 QImage photo(int index)
 {
-    QImage image(800, 600, QImage::Format_RGB32);
-    QLinearGradient gradient(0, 0, 800, 600);
-    gradient.setColorAt(0, QColor::fromHsv(index * 37 % 360, 120, 200));
-    gradient.setColorAt(1, QColor::fromHsv(index * 91 % 360, 160, 120));
-    QPainter(&image).fillRect(image.rect(), gradient);
-    QRandomGenerator noise{quint32(index)};
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int n = int(noise.bounded(30)) - 15;
-            const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255),
-                           qBound(0, qBlue(p) + n, 255));
-        }
-    }
-    return image;
+    return NoisyPhoto::make(QSize(800, 600), QColor::fromHsv(index * 37 % 360, 120, 200),
+                            QColor::fromHsv(index * 91 % 360, 160, 120), quint32(index), 15);
 }
 
 const QTemporaryDir& photoFolder()

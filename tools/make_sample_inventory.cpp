@@ -49,7 +49,7 @@ QDateTime at(int year, int month, int day)
 
 enum class Shape { Box, Screen, Round, Tall, Wheels, Strings };
 
-struct ItemSpec {
+struct ItemPlan {
     const char* name;
     const char* desc;
     const char* room;
@@ -63,9 +63,9 @@ struct ItemSpec {
     QColor colour;
 };
 
-const QList<ItemSpec>& itemSpecs()
+const QList<ItemPlan>& itemPlans()
 {
-    static const QList<ItemSpec> specs = {
+    static const QList<ItemPlan> plans = {
         {"Sofa",
          "Three-seat sofa in grey linen",
          "Living room",
@@ -199,7 +199,7 @@ const QList<ItemSpec>& itemSpecs()
          Shape::Wheels,
          QColor(60, 160, 70)},
     };
-    return specs;
+    return plans;
 }
 
 void drawShape(QPainter& p, Shape shape, const QColor& colour)
@@ -254,7 +254,7 @@ void drawShape(QPainter& p, Shape shape, const QColor& colour)
     }
 }
 
-QImage drawPhoto(const ItemSpec& spec)
+QImage drawPhoto(const ItemPlan& plan)
 {
     QImage photo(640, 480, QImage::Format_RGB32);
     QPainter p(&photo);
@@ -264,13 +264,13 @@ QImage drawPhoto(const ItemSpec& spec)
     wall.setColorAt(1, QColor(215, 205, 190));
     p.fillRect(photo.rect(), wall);
     p.fillRect(QRect(0, 400, 640, 80), QColor(170, 150, 125));
-    drawShape(p, spec.shape, spec.colour);
+    drawShape(p, plan.shape, plan.colour);
     QFont font = p.font();
     font.setPixelSize(30);
     font.setBold(true);
     p.setFont(font);
     p.setPen(QColor(60, 50, 40));
-    p.drawText(QRect(0, 420, 640, 50), Qt::AlignCenter, QString::fromUtf8(spec.name));
+    p.drawText(QRect(0, 420, 640, 50), Qt::AlignCenter, QString::fromUtf8(plan.name));
     return photo;
 }
 
@@ -334,26 +334,26 @@ std::shared_ptr<QNP_Model> buildInventory(const QString& folder)
 
     QHash<QString, std::shared_ptr<SB_InventoryItem>> items;
     qint32 sortOrder = 0;
-    for (const ItemSpec& spec : itemSpecs()) {
-        const QString name = QString::fromUtf8(spec.name);
+    for (const ItemPlan& plan : itemPlans()) {
+        const QString name = QString::fromUtf8(plan.name);
         auto item = std::make_shared<SB_InventoryItem>();
         item->ID = idFor(QStringLiteral("item/") + name);
         item->Name = name;
-        item->desc = QString::fromUtf8(spec.desc);
-        item->make = QString::fromUtf8(spec.make);
-        item->model = QString::fromUtf8(spec.model);
+        item->desc = QString::fromUtf8(plan.desc);
+        item->make = QString::fromUtf8(plan.make);
+        item->model = QString::fromUtf8(plan.model);
         item->quantity = 1;
         item->condition = QStringLiteral("Good");
-        item->purchaseTS = QDateTime(spec.purchased, QTime(12, 0), Qt::LocalTime);
+        item->purchaseTS = QDateTime(plan.purchased, QTime(12, 0), Qt::LocalTime);
         item->purchasedFrom = QStringLiteral("Millbrook Home & Tech");
-        item->purchasePrice = spec.price;
-        item->replacementCost = spec.value;
+        item->purchasePrice = plan.price;
+        item->replacementCost = plan.value;
         item->locationID = home->ID;
-        item->roomID = rooms.value(QString::fromUtf8(spec.room));
+        item->roomID = rooms.value(QString::fromUtf8(plan.room));
         if (name == QLatin1String("Camera") || name == QLatin1String("Guitar"))
             item->collectionID = music->ID;
         item->tags = makeIdList();
-        for (const QString& tag : spec.tags)
+        for (const QString& tag : plan.tags)
             item->tags->append(tags.value(tag));
         item->documentList = makeIdList();
         item->trackValues = true;
@@ -370,7 +370,7 @@ std::shared_ptr<QNP_Model> buildInventory(const QString& folder)
         photo->thumbnail = *photo->ID + QStringLiteral("_t.jpg");
         photo->dateAdded = item->purchaseTS;
         photo->type = 0;
-        const QImage picture = drawPhoto(spec);
+        const QImage picture = drawPhoto(plan);
         writeImage(picture, folder + QLatin1Char('/') + *photo->path);
         writeImage(picture.scaled(150, 210, Qt::KeepAspectRatio, Qt::SmoothTransformation),
                    folder + QLatin1Char('/') + *photo->thumbnail);
@@ -430,12 +430,12 @@ std::shared_ptr<QNP_Model> buildInventory(const QString& folder)
         log->assetLogs = makeRecordList<QNP_CategoryLog>();
         log->liabilityLogs = makeRecordList<QNP_CategoryLog>();
         double total = 0;
-        for (const ItemSpec& spec : itemSpecs()) {
+        for (const ItemPlan& plan : itemPlans()) {
             auto entry = std::make_shared<QNP_CategoryLog>();
             entry->year = 2025;
             entry->month = month;
-            entry->value = std::round(spec.value * (1.0 + 0.01 * (month - 3)));
-            entry->categoryID = items.value(QString::fromUtf8(spec.name))->ID;
+            entry->value = std::round(plan.value * (1.0 + 0.01 * (month - 3)));
+            entry->categoryID = items.value(QString::fromUtf8(plan.name))->ID;
             total += *entry->value;
             log->assetLogs->append(entry);
         }

@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 #include "support/FolderSnapshot.h"
+#include "support/RandomBytes.h"
 
 #include "files/core/ArchiveGuard.h"
 #include "files/core/ZipBackups.h"
@@ -45,16 +46,6 @@ QByteArray fixtureData(int repeat = 1)
     for (int i = 0; i < 5000; ++i)
         data.append(char((i * 7 + i / 13) % 256));
     return data.repeated(repeat);
-}
-
-QByteArray noise(int size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        bytes[i] = char(seed >> 24);
-    }
-    return bytes;
 }
 
 int permissions(const QString& path)
@@ -132,7 +123,7 @@ private:
         const QString folder = sandbox(QStringLiteral("tree"));
         write(folder + QStringLiteral("/Stowbook.json"), QByteArrayLiteral("{\"a_cat\":[]}"));
         write(folder + QStringLiteral("/.hidden"), QByteArrayLiteral("hidden"));
-        write(folder + QStringLiteral("/ABC-1/photo.jpg"), noise(200000, 1));
+        write(folder + QStringLiteral("/ABC-1/photo.jpg"), randomBytes(200000, 1));
         write(folder + QStringLiteral("/ABC-1/deep/er/note.txt"), QByteArray(3000, 'n'));
         QDir().mkpath(folder + QStringLiteral("/empty"));
         return folder;

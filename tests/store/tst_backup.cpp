@@ -1,11 +1,11 @@
 #include "support/Fixture.h"
 #include "support/FolderSnapshot.h"
+#include "support/RandomBytes.h"
+#include "support/RefetchCounter.h"
 #include "support/TempInventory.h"
 
 #include "files/core/ArchiveGuard.h"
 #include "files/core/ZipBackups.h"
-#include "platform/NotificationCenter.h"
-#include "platform/NotificationNames.h"
 #include "store/data/BackupException.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
@@ -34,16 +34,6 @@ QNData* store()
     return QNData::shared();
 }
 
-QByteArray noise(int size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        bytes[i] = char(seed >> 24);
-    }
-    return bytes;
-}
-
 QByteArray fileList(const QStringList& ids, const QString& lastFile)
 {
     QJsonArray entries;
@@ -66,12 +56,12 @@ using Files = QList<std::pair<QString, QByteArray>>;
 void fillInventory(const TempInventory& home)
 {
     home.write(QStringLiteral("Stowbook.json"), Fixture::read(QStringLiteral("records/full.json")));
-    home.write(QStringLiteral("D1.jpg"), noise(40000, 1));
-    home.write(QStringLiteral("D1_t.jpg"), noise(3000, 2));
-    home.write(QStringLiteral("LD1.pdf"), noise(20000, 3));
-    home.write(QStringLiteral("LD1_t.jpg"), noise(2000, 4));
+    home.write(QStringLiteral("D1.jpg"), randomBytes(40000, 1));
+    home.write(QStringLiteral("D1_t.jpg"), randomBytes(3000, 2));
+    home.write(QStringLiteral("LD1.pdf"), randomBytes(20000, 3));
+    home.write(QStringLiteral("LD1_t.jpg"), randomBytes(2000, 4));
     home.write(kSecond + QStringLiteral("/Stowbook.json"), inventoryNamed(QStringLiteral("Kayak")));
-    home.write(kSecond + QStringLiteral("/P9.jpg"), noise(10000, 5));
+    home.write(kSecond + QStringLiteral("/P9.jpg"), randomBytes(10000, 5));
     home.write(QStringLiteral("sbFiles.json"), fileList({"1", kSecond}, "1"));
 }
 
@@ -116,17 +106,6 @@ QString backupOrThrow(const QString& path)
     store()->backupToFilePath(path, &error);
     return error.description;
 }
-
-class RefetchCounter : public QObject {
-public:
-    RefetchCounter()
-    {
-        NotificationCenter::defaultCenter()->observe(
-            NotificationNames::dataReFetched, this,
-            [this](const NotificationCenter::Notification&) { ++count; });
-    }
-    int count = 0;
-};
 
 } // namespace
 

@@ -1,10 +1,9 @@
 #include "support/FakeClock.h"
 #include "support/Fixture.h"
 #include "support/FolderSnapshot.h"
+#include "support/RefetchCounter.h"
 #include "support/TempInventory.h"
 
-#include "platform/NotificationCenter.h"
-#include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Contact.h"
@@ -32,17 +31,6 @@ QNData* store()
 {
     return QNData::shared();
 }
-
-class RefetchCounter : public QObject {
-public:
-    RefetchCounter()
-    {
-        NotificationCenter::defaultCenter()->observe(
-            NotificationNames::dataReFetched, this,
-            [this](const NotificationCenter::Notification&) { ++count; });
-    }
-    int count = 0;
-};
 
 std::shared_ptr<QNP_InventoryDocument> documentAt(const QString& path)
 {
