@@ -449,6 +449,21 @@ private Q_SLOTS:
         QCOMPARE(FolderSnapshot::of(sandbox()), before);
     }
 
+    void destinationReachedThroughALink()
+    {
+        const QString real = sandbox(QStringLiteral("disk/inventories"));
+        QVERIFY(QDir().mkpath(real));
+        const QString linked = sandbox(QStringLiteral("Documents"));
+        QVERIFY(QFile::link(real, linked));
+        QCOMPARE(
+            engine()->unzipWithFolderURL(linked, Fixture::path(QStringLiteral("zip/python.zip"))),
+            QString());
+        QVERIFY(QFileInfo::exists(real + QStringLiteral("/folder/inner/data.bin")));
+        QCOMPARE(QDir(sandbox(QStringLiteral("disk")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"inventories"}));
+    }
+
     void archiveLargerThanTheFreeSpaceIsRefused()
     {
         ZipBackups::setFreeSpaceProbe([](const QString&) { return qint64(4000); });

@@ -92,13 +92,19 @@ ZipResult ArchiveUnpacker::run()
     if (!opened.zip)
         return damaged();
 
+    // A destination reached through a link is unpacked beside the folder it leads to, so that
+    // the files can be renamed into place.
+    const bool exists = QFileInfo(m_destination).isDir();
+    if (exists)
+        m_destination = QFileInfo(m_destination).canonicalFilePath();
     const ZipResult scanned = scan(opened.zip);
     if (!scanned.isSuccess())
         return scanned;
-
-    const QString error = ZipIo::makeFolder(m_destination);
-    if (!error.isNull())
-        return refused(error);
+    if (!exists) {
+        const QString error = ZipIo::makeFolder(m_destination);
+        if (!error.isNull())
+            return refused(error);
+    }
     QTemporaryDir staging(QFileInfo(m_destination).absolutePath() + QStringLiteral("/.") +
                           QFileInfo(m_destination).fileName() + QStringLiteral("-unpack-XXXXXX"));
     if (!staging.isValid())
