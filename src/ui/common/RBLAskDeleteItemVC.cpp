@@ -1,0 +1,33 @@
+#include "RBLAskDeleteItemVC.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+RBLAskDeleteItemVC::RBLAskDeleteItemVC(QWidget* parent) : ConfirmationVC(parent)
+{
+    connect(m_okButton, &QPushButton::clicked, this, &RBLAskDeleteItemVC::okButtonClick);
+    connect(m_cancelButton, &QPushButton::clicked, this, &RBLAskDeleteItemVC::cancelButtonClick);
+}
+
+void RBLAskDeleteItemVC::setFormTitle(const QString& title)
+{
+    m_formTitle = title;
+    m_titleLabel->setText(title);
+}
+
+void RBLAskDeleteItemVC::setFormDescription(const QString& description)
+{
+    m_formDescription = description;
+    m_messageLabel->setText(description);
+}
+
+void RBLAskDeleteItemVC::okButtonClick()
+{
+    if (!m_notificationName.isEmpty())
+        postConfirmation(m_notificationName);
+}
+
+void RBLAskDeleteItemVC::cancelButtonClick()
+{
+    closeWindow();
+}
