@@ -51,7 +51,10 @@ void ConfirmationVC::postConfirmation(const QString& name)
 
 void ConfirmationVC::closeWindow()
 {
-    window()->close();
+    if (Popover* popover = Popover::enclosing(this))
+        popover->close();
+    else
+        window()->close();
 }
 
 bool ConfirmationVC::isShownConfirmation(const NotificationCenter::Notification& notification) const

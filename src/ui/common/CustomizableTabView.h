@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QPainterPath>
-#include <QPointer>
 #include <QWidget>
 
 class QStackedWidget;
@@ -84,7 +83,7 @@ private:
     QStackedWidget* m_stack;
     QStringList m_labels;
     QStringList m_identifiers;
-    QPointer<SegmentedControl> m_segmentedControl;
+    SegmentedControl* m_segmentedControl = nullptr;
     QColor m_backgroundColor;
     QColor m_windowBackgroundColor;
     QColor m_bezelColor;

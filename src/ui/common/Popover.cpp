@@ -193,11 +193,25 @@ void Popover::finishClose()
     emit popoverDidClose(this);
 }
 
-void Popover::closeEvent(QCloseEvent* event)
+bool Popover::close()
 {
     beginClose();
-    // Hidden by finishClose(), at once or after the fade; the event itself closes nothing.
-    event->ignore();
+    return true;
+}
+
+// A close of the window itself (the application quitting, QWidget::close()) is never refused,
+// or it would stop the quit; it closes at once.
+void Popover::closeEvent(QCloseEvent* event)
+{
+    if (m_state != State::Closed) {
+        m_fade->stop();
+        if (m_state != State::Closing) {
+            m_state = State::Closing;
+            emit popoverWillClose(this);
+        }
+        finishClose();
+    }
+    event->accept();
 }
 
 void Popover::hideEvent(QHideEvent* event)
@@ -206,11 +220,11 @@ void Popover::hideEvent(QHideEvent* event)
     if (m_finishing || event->spontaneous() || m_state == State::Closed)
         return;
     // Hidden from outside, without close(): report the close all the same.
+    m_fade->stop();
     if (m_state != State::Closing) {
         m_state = State::Closing;
         emit popoverWillClose(this);
     }
-    m_fade->stop();
     finishClose();
 }
 
@@ -266,11 +280,12 @@ bool Popover::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+// The widget lies in this popover or in a window it owns: a menu, a dialog, a nested popover.
 bool Popover::owns(const QWidget* widget) const
 {
-    for (const QWidget* window = widget ? widget->window() : nullptr; window;
-         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
-        if (window == this)
+    for (const Popover* popover = enclosing(widget); popover;
+         popover = enclosing(popover->parentWidget())) {
+        if (popover == this)
             return true;
     }
     return false;

@@ -24,7 +24,7 @@ class QWindow;
 //     m_popover->close();
 //
 // Closing. The owner closes the popover with close(); a content widget may also close the
-// window it is shown in (window()->close()), which takes the same path. Besides that:
+// window it is shown in (window()->close()), which closes it without the fade. Besides that:
 //  - Behavior: Transient closes on a press anywhere outside the popover; Semitransient only on
 //    a press inside the anchor's window; ApplicationDefined never on a press.
 //  - closesOnEscape: Escape that no widget of the content took closes it.
@@ -36,9 +36,9 @@ class QWindow;
 //    closes it too. Both give a toggle without the owner tracking anything.
 //
 // Signals, always in this order for one showing: popoverWillShow (before the size and place
-// are computed: fill the content here), popoverDidShow (once faded in), popoverWillClose,
-// popoverDidClose (once faded out and hidden). A popover hidden by other means (hide(), its
-// parent going away) still reports willClose and didClose.
+// are computed: fill the content here), popoverDidShow (once faded in; left out when closed
+// before that), popoverWillClose, popoverDidClose (once faded out and hidden). A popover hidden by
+// other means (hide(), its parent going away) still reports willClose and didClose.
 //
 // The popover sizes itself to the content's size hint and follows it while shown; it moves
 // with the anchor's window. Nothing is deleted on close: an owner that makes a popover for
@@ -65,6 +65,9 @@ public:
     // on the opposite side if there is more room there. See above for a second call while
     // shown.
     void showRelativeTo(const QRect& rect, QWidget* anchor, Qt::Edge edge);
+    // Begins closing: fades out, then hides. A close of the window through QWidget (the
+    // application quitting, window()->close() from a content) closes at once.
+    bool close();
     // Shown or fading in; false once closing has begun.
     bool isShown() const;
     QWidget* anchorWidget() const { return m_anchor; }

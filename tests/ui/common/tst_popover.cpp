@@ -96,10 +96,12 @@ private Q_SLOTS:
     void presetsCloseOnWhatTheySay();
     void pressesCloseAsTheBehaviorSays_data();
     void pressesCloseAsTheBehaviorSays();
+    void windowsItOwnsCountAsInside();
     void secondPressOnTheAnchorCloses();
     void showingAgainForTheSameAnchorCloses();
     void escapeTakenByTheContentKeepsItOpen();
     void contentClosesItsWindow();
+    void neverStopsTheApplicationClosingItsWindows();
     void signalsComeInOrderAlsoWhenFading();
     void hiddenFromOutsideStillReportsTheClose();
     void opensBesideTheAnchorWithTheArrowOnIt_data();
@@ -215,6 +217,24 @@ void TestPopover::pressesCloseAsTheBehaviorSays()
     QCOMPARE(otherClicked.count(), where == "other" ? 1 : 0);
 }
 
+void TestPopover::windowsItOwnsCountAsInside()
+{
+    Screen screen;
+    screen.popover->setBehavior(Popover::Transient);
+    screen.popover->setDefaultProperties_ItemWarning();
+    QVERIFY(screen.open());
+    // A window of the content, as a dialog or a nested popover is.
+    auto* owned = new QPushButton(QStringLiteral("Choose"), screen.content);
+    owned->setWindowFlags(Qt::Tool);
+    owned->setGeometry(500, 300, 100, 40);
+    owned->show();
+    owned->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(owned));
+    QTest::mouseClick(owned, Qt::LeftButton);
+    QVERIFY(screen.popover->isShown());
+    QCOMPARE(Popover::enclosing(owned), screen.popover);
+}
+
 void TestPopover::secondPressOnTheAnchorCloses()
 {
     for (auto behavior : {Popover::Transient, Popover::ApplicationDefined}) {
@@ -269,6 +289,17 @@ void TestPopover::contentClosesItsWindow()
     QVERIFY(!screen.popover->isVisible());
     QCOMPARE(screen.events.last(), "didClose");
     QCOMPARE(Popover::enclosing(screen.field), nullptr);
+}
+
+void TestPopover::neverStopsTheApplicationClosingItsWindows()
+{
+    Popover::setAnimationDuration(1000);
+    Screen screen;
+    QVERIFY(screen.open());
+    QApplication::closeAllWindows();
+    QVERIFY(!screen.popover->isVisible());
+    QVERIFY(!screen.window.isVisible());
+    QCOMPARE(screen.events, QStringList({"willShow", "willClose", "didClose"}));
 }
 
 void TestPopover::signalsComeInOrderAlsoWhenFading()
