@@ -22,8 +22,9 @@ public:
     // true switches to the restore mode, its texts and its name for good; false changes nothing.
     void changeWarningType(bool restore);
 
-    void okActionClick();
-    void cancelActionClick();
+    void okButtonClick() override;
+    void okActionClick() { okButtonClick(); }
+    void cancelActionClick() { cancelButtonClick(); }
 
 private:
     bool m_showRestoreWarning = false;

@@ -21,7 +21,7 @@ QLabel* plainLabel()
 
 } // namespace
 
-ConfirmationVC::ConfirmationVC(QWidget* parent)
+ConfirmationVC::ConfirmationVC(const QString& title, const QString& message, QWidget* parent)
     : QWidget(parent), m_titleLabel(plainLabel()), m_messageLabel(plainLabel()),
       m_nameLabel(plainLabel()), m_okButton(new QPushButton(tr("OK"))),
       m_cancelButton(new QPushButton(tr("Cancel")))
@@ -31,6 +31,10 @@ ConfirmationVC::ConfirmationVC(QWidget* parent)
     m_titleLabel->setFont(bold);
     m_nameLabel->setFont(bold);
     m_okButton->setDefault(true);
+    m_titleLabel->setText(title);
+    m_messageLabel->setText(message);
+    connect(m_okButton, &QPushButton::clicked, this, [this] { okButtonClick(); });
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { cancelButtonClick(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -47,6 +51,11 @@ ConfirmationVC::ConfirmationVC(QWidget* parent)
 void ConfirmationVC::postConfirmation(const QString& name)
 {
     NotificationCenter::defaultCenter()->post(name, QVariant::fromValue<QObject*>(this));
+}
+
+void ConfirmationVC::cancelButtonClick()
+{
+    closeWindow();
 }
 
 void ConfirmationVC::closeWindow()

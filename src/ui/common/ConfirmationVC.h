@@ -33,8 +33,13 @@ public:
     // The confirmation that posted a notification, if one did.
     static ConfirmationVC* confirmationOf(const NotificationCenter::Notification& notification);
 
+    // The buttons' actions.
+    virtual void okButtonClick() = 0;
+    // Closes the popover.
+    virtual void cancelButtonClick();
+
 protected:
-    explicit ConfirmationVC(QWidget* parent = nullptr);
+    ConfirmationVC(const QString& title, const QString& message, QWidget* parent);
 
     void postConfirmation(const QString& name);
     void closeWindow();

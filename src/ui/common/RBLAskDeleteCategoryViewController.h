@@ -12,6 +12,5 @@ public:
 
     QLabel* itemNameCtl() const { return m_nameLabel; }
 
-    void okButtonClick();
-    void cancelButtonClick();
+    void okButtonClick() override;
 };

@@ -1,17 +1,11 @@
 #include "RBLAskDeleteFileViewController.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 RBLAskDeleteFileViewController::RBLAskDeleteFileViewController(QWidget* parent)
-    : ConfirmationVC(parent)
+    : ConfirmationVC(tr("Delete the stored file?"),
+                     tr("This file will be deleted from the inventory's folder:"), parent)
 {
-    m_titleLabel->setText(tr("Delete the stored file?"));
-    m_messageLabel->setText(tr("This file will be deleted from the inventory's folder:"));
-    connect(m_okButton, &QPushButton::clicked, this,
-            &RBLAskDeleteFileViewController::okButtonClick);
-    connect(m_cancelButton, &QPushButton::clicked, this,
-            &RBLAskDeleteFileViewController::cancelButtonClick);
 }
 
 void RBLAskDeleteFileViewController::setPropertiesWithNotificationName(
@@ -28,9 +22,4 @@ void RBLAskDeleteFileViewController::okButtonClick()
         return;
     m_confirmed = true;
     postConfirmation(m_notificationName);
-}
-
-void RBLAskDeleteFileViewController::cancelButtonClick()
-{
-    closeWindow();
 }

@@ -28,8 +28,7 @@ public:
     QLabel* itemNameCtl() const { return m_nameLabel; }
 
     // Without a notification name, does nothing.
-    void okButtonClick();
-    void cancelButtonClick();
+    void okButtonClick() override;
 
 private:
     QString m_notificationName;

@@ -1,13 +1,8 @@
 #include "RBLAskDeleteItemVC.h"
 
 #include <QLabel>
-#include <QPushButton>
 
-RBLAskDeleteItemVC::RBLAskDeleteItemVC(QWidget* parent) : ConfirmationVC(parent)
-{
-    connect(m_okButton, &QPushButton::clicked, this, &RBLAskDeleteItemVC::okButtonClick);
-    connect(m_cancelButton, &QPushButton::clicked, this, &RBLAskDeleteItemVC::cancelButtonClick);
-}
+RBLAskDeleteItemVC::RBLAskDeleteItemVC(QWidget* parent) : ConfirmationVC({}, {}, parent) {}
 
 void RBLAskDeleteItemVC::setFormTitle(const QString& title)
 {
@@ -25,9 +20,4 @@ void RBLAskDeleteItemVC::okButtonClick()
 {
     if (!m_notificationName.isEmpty())
         postConfirmation(m_notificationName);
-}
-
-void RBLAskDeleteItemVC::cancelButtonClick()
-{
-    closeWindow();
 }

@@ -22,8 +22,7 @@ public:
     QLabel* formDescCtl() const { return m_messageLabel; }
     QLabel* itemNameCtl() const { return m_nameLabel; }
 
-    void okButtonClick();
-    void cancelButtonClick();
+    void okButtonClick() override;
 
 private:
     QString m_formTitle;

@@ -7,6 +7,8 @@
 #include "ui/common/QNColoredRotationView_QN.h"
 #include "ui/common/QNDashboardSidebarView.h"
 
+#include "RenderedWidget.h"
+
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QStandardPaths>
@@ -19,14 +21,6 @@
 namespace {
 
 const QString naturalScrolling = QStringLiteral("com.apple.swipescrolldirection");
-
-QImage rendered(QWidget& widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    widget.render(&image, {}, {}, QWidget::DrawChildren);
-    return image;
-}
 
 // A rotation view that counts its steps forward and back.
 template <class View> struct Counting : View {

@@ -3,6 +3,8 @@
 #include "ui/common/AGNSImageView.h"
 #include "ui/common/NamedImages.h"
 
+#include "RenderedWidget.h"
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -20,14 +22,6 @@ QImage filled(const QColor& color, QSize size = QSize(40, 40))
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(color);
-    return image;
-}
-
-QImage rendered(QWidget& widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    widget.render(&image, {}, {}, QWidget::DrawChildren);
     return image;
 }
 

@@ -2,6 +2,8 @@
 #include "ui/common/Popover.h"
 #include "ui/common/PopoverClippingView.h"
 
+#include "RenderedWidget.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,14 +58,6 @@ struct Screen {
 };
 
 enum class Trigger { Escape, Resign, Inactive };
-
-QImage rendered(QWidget& widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget.render(&image, {}, {}, QWidget::DrawChildren);
-    return image;
-}
 
 // The point of the outline nearest to the anchor.
 QPointF arrowTip(const QPainterPath& path, Qt::Edge shownEdge)
