@@ -118,17 +118,11 @@ void Popover::showRelativeTo(const QRect& rect, QWidget* anchor, Qt::Edge edge)
 {
     if (!anchor)
         return;
-    if (isShown()) {
-        if (anchor == m_anchor) {
-            beginClose();
-            return;
-        }
+    if (isShown() && anchor == m_anchor) {
         beginClose();
+        return;
     }
-    if (m_state == State::Closing) {
-        m_fade->stop();
-        finishClose();
-    }
+    closeNow();
     m_anchor = anchor;
     m_anchorWindow = anchor->window();
     m_anchorRect = rect.isNull() ? anchor->rect() : rect;
@@ -181,15 +175,31 @@ void Popover::beginClose()
     }
 }
 
+void Popover::closeNow()
+{
+    if (m_state == State::Closed)
+        return;
+    m_fade->stop();
+    if (m_state != State::Closing) {
+        m_state = State::Closing;
+        emit popoverWillClose(this);
+    }
+    finishClose();
+}
+
 void Popover::finishClose()
 {
     if (m_state == State::Closed)
         return;
     m_state = State::Closed;
     qApp->removeEventFilter(this);
+    // The keyboard goes back to the window the popover was opened from.
+    const bool hadKeyboard = isActiveWindow();
     m_finishing = true;
     hide();
     m_finishing = false;
+    if (hadKeyboard && m_anchorWindow)
+        m_anchorWindow->activateWindow();
     emit popoverDidClose(this);
 }
 
@@ -203,29 +213,16 @@ bool Popover::close()
 // or it would stop the quit; it closes at once.
 void Popover::closeEvent(QCloseEvent* event)
 {
-    if (m_state != State::Closed) {
-        m_fade->stop();
-        if (m_state != State::Closing) {
-            m_state = State::Closing;
-            emit popoverWillClose(this);
-        }
-        finishClose();
-    }
+    closeNow();
     event->accept();
 }
 
 void Popover::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (m_finishing || event->spontaneous() || m_state == State::Closed)
-        return;
     // Hidden from outside, without close(): report the close all the same.
-    m_fade->stop();
-    if (m_state != State::Closing) {
-        m_state = State::Closing;
-        emit popoverWillClose(this);
-    }
-    finishClose();
+    if (!m_finishing && !event->spontaneous())
+        closeNow();
 }
 
 void Popover::keyPressEvent(QKeyEvent* event)

@@ -131,6 +131,8 @@ private:
     enum class State { Closed, Opening, Open, Closing };
 
     void beginClose();
+    // Closes without the fade, reporting willClose unless closing had begun.
+    void closeNow();
     void finishClose();
     void reposition();
     void applyLook();

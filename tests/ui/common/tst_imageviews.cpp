@@ -138,7 +138,7 @@ void TestImageViews::clickIsAReleaseInside_data()
     QTest::addColumn<int>("clicks");
 
     QTest::newRow("inside") << true << QPoint(6, 6) << 1;
-    QTest::newRow("outside") << true << QPoint(80, 20) << 0;
+    QTest::newRow("outside") << false << QPoint(80, 20) << 0;
     QTest::newRow("moved inside without dragging") << false << QPoint(35, 35) << 1;
 }
 

@@ -166,6 +166,9 @@ void TestPopover::presetsCloseOnWhatTheySay()
     }
     QCOMPARE(!screen.popover->isShown(), closes);
     QCOMPARE(!screen.popover->isVisible(), closes);
+    // Closed from the keyboard, it hands the keyboard back to the screen.
+    if (closes && trigger == Trigger::Escape)
+        QVERIFY(QTest::qWaitForWindowActive(&screen.window));
 }
 
 void TestPopover::pressesCloseAsTheBehaviorSays_data()
