@@ -35,10 +35,12 @@ class QWindow;
 //    anchor's button does not reopen it; showRelativeTo() with the same anchor while shown
 //    closes it too. Both give a toggle without the owner tracking anything.
 //
+// A new popover is ApplicationDefined, closes on Escape only and fades in and out.
+//
 // Signals, always in this order for one showing: popoverWillShow (before the size and place
 // are computed: fill the content here), popoverDidShow (once faded in; left out when closed
-// before that), popoverWillClose, popoverDidClose (once faded out and hidden). A popover hidden by
-// other means (hide(), its parent going away) still reports willClose and didClose.
+// before that), popoverWillClose, popoverDidClose (once faded out and hidden). A popover
+// hidden with hide() still reports willClose and didClose.
 //
 // The popover sizes itself to the content's size hint and follows it while shown; it moves
 // with the anchor's window. Nothing is deleted on close: an owner that makes a popover for
