@@ -1,29 +1,9 @@
 #include "CommandBarView.h"
 
-#include <QImage>
+#include "ui/common/QNDashboardSidebarView.h"
+
 #include <QLinearGradient>
 #include <QPainter>
-#include <QRandomGenerator>
-
-namespace {
-
-// One tile of grey noise, the same in every run, repeated over the bar.
-const QImage& noiseTile()
-{
-    static const QImage tile = [] {
-        QImage image(64, 64, QImage::Format_RGB32);
-        QRandomGenerator random(7);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const int grey = int(random.bounded(256));
-                image.setPixel(x, y, qRgb(grey, grey, grey));
-            }
-        return image;
-    }();
-    return tile;
-}
-
-} // namespace
 
 CommandBarView::CommandBarView(QWidget* parent) : QWidget(parent)
 {
@@ -68,6 +48,6 @@ void CommandBarView::paintEvent(QPaintEvent*)
     if (m_noiseOpacity > 0) {
         painter.setCompositionMode(QPainter::CompositionMode_Multiply);
         painter.setOpacity(m_noiseOpacity);
-        painter.drawTiledPixmap(rect(), QPixmap::fromImage(noiseTile()));
+        painter.fillRect(rect(), QBrush(QNDashboardSidebarView::noiseImage()));
     }
 }
