@@ -1,11 +1,10 @@
 // A 160-point thumbnail of a 4000 x 3000 camera JPEG: decoded straight at a reduced size beside
 // a full decode followed by the scaling, which is what a thumbnail cost before.
 
+#include "support/NoisyPhoto.h"
 #include "util/ImageUtils.h"
 
 #include <QImageWriter>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -14,26 +13,12 @@ namespace {
 
 const QSize thumbnail(160, 160);
 
-// Gradients with noise, so the JPEG holds about as much detail as a photo.
 const QString& photoPath()
 {
     static QTemporaryDir dir;
     static const QString path = [] {
-        QImage photo(4000, 3000, QImage::Format_RGB32);
-        QLinearGradient gradient(0, 0, 4000, 3000);
-        gradient.setColorAt(0, QColor(30, 90, 160));
-        gradient.setColorAt(1, QColor(220, 180, 90));
-        QPainter(&photo).fillRect(photo.rect(), gradient);
-        QRandomGenerator noise(7);
-        for (int y = 0; y < photo.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
-            for (int x = 0; x < photo.width(); ++x) {
-                const int n = int(noise.bounded(40)) - 20;
-                const QRgb p = line[x];
-                line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255),
-                               qBound(0, qBlue(p) + n, 255));
-            }
-        }
+        const QImage photo =
+            NoisyPhoto::make(QSize(4000, 3000), QColor(30, 90, 160), QColor(220, 180, 90), 7, 20);
         const QString file = dir.filePath(QStringLiteral("photo.jpg"));
         QImageWriter writer(file, "jpeg");
         writer.setQuality(90);

@@ -1,8 +1,7 @@
 #include "support/FakeClock.h"
+#include "support/RefetchCounter.h"
 #include "support/TempInventory.h"
 
-#include "platform/NotificationCenter.h"
-#include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
@@ -61,18 +60,6 @@ QByteArray fileList(const QStringList& ids, const QString& lastFile)
                QJsonObject{{"version", ""}, {"file_list", entries}, {"last_file", lastFile}})
         .toJson(QJsonDocument::Compact);
 }
-
-// Counts "dataReFetched" from now on.
-class RefetchCounter : public QObject {
-public:
-    RefetchCounter()
-    {
-        NotificationCenter::defaultCenter()->observe(
-            NotificationNames::dataReFetched, this,
-            [this](const NotificationCenter::Notification&) { ++count; });
-    }
-    int count = 0;
-};
 
 void markLaterLaunch()
 {

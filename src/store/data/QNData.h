@@ -10,12 +10,15 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QNP_InventoryDocument;
 class QNP_Model;
 class QNP_QNLog;
 class QUrl;
+class RestoreJob;
 class SBFilesModel;
 // Records of the lookups, inserts, deletes, copies and value queries.
 class QNPAssetLocation;
@@ -310,6 +313,62 @@ public:
     // Back to the state of creation; tests start each case from it.
     void reset();
 
+    // ---- Backups, restores, the sample inventory and document export ----------------------
+    // Backups are zip archives of the whole documents folder. Only one backup, restore or merge
+    // runs at a time in the process; another request is refused with a text that says so.
+
+    static constexpr const char* ErrorDomain = "com.ashgrove.tidyset";
+    static constexpr int BackupErrorCode = 200;
+    static constexpr const char* TrialDatasetResource = ":/trial_dataset.zip";
+
+    // The error out-parameter of a backup: a backup error (ErrorDomain, BackupErrorCode) or a
+    // file-system error (domain "POSIX", code errno).
+    struct BackupError {
+        QString domain;
+        int code = 0;
+        QString description;
+        bool isSet() const { return !description.isNull(); }
+    };
+    // Zips the documents folder into the archive at path (".zip" is appended unless the path
+    // ends in exactly "zip"), through "<archive>.part", on the calling thread; the backup log
+    // tells what happened. Returns with *error empty once the archive is written whole, or set
+    // when the backup was refused or the archive could not be created. Throws BackupException
+    // "Backup Warning" (archive written, some files left out) or "Backup Error" (the archive
+    // could not be written whole; nothing is left at the path).
+    void backupToFilePath(const QString& path, BackupError* error);
+
+    // Restores a backup archive over the documents folder and reloads the open inventory, on
+    // the GUI thread. Null on success, else the reason: a refusal, the unpacking's failure (the
+    // documents folder is then unchanged) or the reload's failure.
+    QString restoreFromFilePath(const QString& path);
+    // The same in three steps, so that the unpacking can run under a progress HUD: begin on the
+    // GUI thread (none, with *error set, when the restore cannot start), RestoreJob::run() on a
+    // worker, finishRestore() back on the GUI thread, which returns what restoreFromFilePath()
+    // would. Saves are refused from the start until the finish.
+    std::shared_ptr<RestoreJob> beginRestore(const QString& path, QString* error);
+    QString finishRestore(const std::shared_ptr<RestoreJob>& job);
+    // Called on the GUI thread, from the event loop, after each restore's reload: the shell
+    // renews the window title with the open inventory's name.
+    void setWindowTitleRefresh(std::function<void()> refresh);
+
+    struct SampleDataResult {
+        QString error;  // null on success, else "Restore failed: ..."
+        QString keptAs; // where the primary data file was copied first, or empty
+        // What to tell the user: the error, or where the earlier data file is; empty otherwise.
+        QString message() const;
+    };
+    // Restores the sample inventory over the documents folder like a backup, on the GUI thread,
+    // after keeping a copy of a primary data file that holds records; then posts
+    // "dataReFetched" on the calling thread, whatever happened.
+    SampleDataResult
+    getTrialApplicationData(const QString& archive = QLatin1String(TrialDatasetResource));
+
+    // Copies the documents' files (not thumbnails) into the folder, never over a file there.
+    // Returns how many were not exported. Touches no record; may run on a worker.
+    int exportDocumentsToFolder(const QList<std::shared_ptr<QNP_InventoryDocument>>& documents,
+                                const QString& folder) const;
+    // ---------------------------------------------------------------------------------------
+
 private:
     struct SaveJob;
     struct WriteOutcome;
@@ -339,4 +398,9 @@ private:
     QStringList m_restoreLog;
 
     std::unique_ptr<SaveQueue> m_saves;
+
+    // ---- Backups, restores, the sample inventory and document export ----------------------
+    QString refusalWhileRestoring() const; // null unless a restore runs
+    std::weak_ptr<RestoreJob> m_restore;   // a restore between its begin and its finish
+    std::function<void()> m_windowTitleRefresh;
 };

@@ -80,6 +80,9 @@ QNData::SaveJob QNData::beginSave()
         job.error = tr("There is no open inventory to save.");
         return job;
     }
+    job.error = refusalWhileRestoring();
+    if (!job.error.isNull())
+        return job;
     job.bytes = m_appData->toData(&job.error);
     if (!m_unreadableFile.isEmpty() &&
         QDir::cleanPath(m_unreadableFile) == QDir::cleanPath(job.path))

@@ -1,0 +1,95 @@
+// A backup of a folder of 500 photos: the zip engine beside Info-ZIP's `zip -r -q` of the same
+// folder, in one run. Both deflate every file at the default level; wall time, since zip runs
+// in a process of its own.
+
+#include "files/core/ZipBackups.h"
+#include "support/NoisyPhoto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPhotos = 500;
+
+QImage photo(int index)
+{
+    return NoisyPhoto::make(QSize(800, 600), QColor::fromHsv(index * 37 % 360, 120, 200),
+                            QColor::fromHsv(index * 91 % 360, 160, 120), quint32(index), 15);
+}
+
+const QTemporaryDir& photoFolder()
+{
+    static QTemporaryDir dir;
+    static const bool made = [] {
+        for (int i = 0; i < kPhotos; ++i) {
+            QImageWriter writer(
+                dir.filePath(QStringLiteral("%1.jpg").arg(i, 4, 10, QLatin1Char('0'))), "jpeg");
+            writer.setQuality(85);
+            if (!writer.write(photo(i)))
+                qFatal("cannot write a photo");
+        }
+        return true;
+    }();
+    Q_UNUSED(made);
+    return dir;
+}
+
+QString archivePath()
+{
+    static QTemporaryDir out;
+    return out.filePath(QStringLiteral("backup.zip"));
+}
+
+void reportSize(benchmark::State& state, const QString& archive)
+{
+    state.counters["archive_MiB"] = double(QFileInfo(archive).size()) / (1024 * 1024);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(archive).size());
+}
+
+void BM_ZipBackups(benchmark::State& state)
+{
+    const QString folder = photoFolder().path();
+    const QString archive = archivePath();
+    for (auto _ : state) {
+        QFile::remove(archive);
+        const QString error = ZipBackups::shared()->zipWithFolderUrl(folder, archive);
+        if (!error.isNull())
+            state.SkipWithError(qPrintable(error));
+    }
+    reportSize(state, archive);
+}
+
+void BM_InfoZip(benchmark::State& state)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("zip")).isEmpty()) {
+        state.SkipWithError("Info-ZIP zip is not installed");
+        return;
+    }
+    const QString folder = photoFolder().path();
+    const QString archive = archivePath();
+    for (auto _ : state) {
+        QFile::remove(archive);
+        QProcess zip;
+        zip.setWorkingDirectory(folder);
+        zip.start(QStringLiteral("zip"),
+                  {QStringLiteral("-r"), QStringLiteral("-q"), archive, QStringLiteral(".")});
+        if (!zip.waitForFinished(-1) || zip.exitCode() != 0)
+            state.SkipWithError("zip failed");
+    }
+    reportSize(state, archive);
+}
+
+} // namespace
+
+BENCHMARK(BM_ZipBackups)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_InfoZip)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_MAIN();

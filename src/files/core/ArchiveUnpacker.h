@@ -1,0 +1,44 @@
+#pragma once
+
+// Unpacking of one archive over a folder, all or nothing; used by ZipBackups only.
+
+#include "ZipBackups.h"
+#include "ZipEntryReader.h"
+#include "ZipIo.h"
+
+#include <QHash>
+#include <QList>
+
+class ArchiveUnpacker {
+public:
+    // One entry of the archive as it will be laid out: its checked relative name ("/"
+    // separators, no "." or ".." parts), empty for an entry that adds nothing.
+    struct Entry {
+        QString name;
+        bool folder = false;
+        quint64 size = 0;
+        unsigned mode = 0; // permission bits to set, 0 for the staging default (0600)
+        ZipEntryReader::Location location;
+    };
+
+    ArchiveUnpacker(QString archive, QString destination, ZipBackups::Verifier verify);
+    ZipResult run();
+
+    // The checked name of an entry, or a null text with *reason set; an empty text for an
+    // entry that adds nothing (a folder entry "Documents/").
+    static QString checkedName(const QByteArray& stored, bool* folder, QString* reason);
+
+private:
+    ZipResult scan(void* zip);
+    ZipResult claimName(const Entry& entry);
+    ZipResult checkFreeSpace(quint64 total) const;
+    ZipResult extract(const QString& unpacked);
+    ZipResult extractFile(const Entry& entry, const QString& target);
+
+    QString m_archive;
+    QString m_destination;
+    ZipBackups::Verifier m_verify;
+    ZipIo::ArchiveIn m_in;
+    QList<Entry> m_entries;
+    QHash<QString, bool> m_claimed; // name -> whether it is a folder
+};

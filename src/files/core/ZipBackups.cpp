@@ -1,0 +1,310 @@
+#include "ZipBackups.h"
+
+#include "ArchiveGuard.h"
+#include "ArchiveUnpacker.h"
+#include "ZipIo.h"
+#include "ZipUtilitiesEx.h"
+
+#include <minizip/zip.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kReadBufferSize = 16384;
+constexpr int kMemoryLevel = 8;
+// Entries this large get Zip64 records; the margin covers deflate's growth of data that does
+// not compress.
+constexpr quint64 kZip64Threshold = 0xF0000000ULL;
+constexpr quint64 kZip32Limit = 0xFFFFFFFFULL;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ZipBackups", text);
+}
+
+QString partPath(const QString& zipFile)
+{
+    return zipFile + QStringLiteral(".part");
+}
+
+// The modification time broken down in local time; minizip derives the DOS date from it.
+zip_fileinfo entryInfo(const struct stat& info)
+{
+    zip_fileinfo entry{};
+    struct tm local {};
+    if (!localtime_r(&info.st_mtime, &local))
+        return entry;
+    const int year = qBound(1980, local.tm_year + 1900, 2107);
+    entry.tmz_date.tm_sec = uInt(local.tm_sec);
+    entry.tmz_date.tm_min = uInt(local.tm_min);
+    entry.tmz_date.tm_hour = uInt(local.tm_hour);
+    entry.tmz_date.tm_mday = uInt(local.tm_mday);
+    entry.tmz_date.tm_mon = uInt(local.tm_mon);
+    entry.tmz_date.tm_year = uInt(year);
+    return entry;
+}
+
+// One file to read: a regular file (or a link to one), opened without blocking on a pipe.
+class SourceFile {
+public:
+    explicit SourceFile(const QString& path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (m_fd < 0)
+            return;
+        if (::fstat(m_fd, &m_info) != 0 || !S_ISREG(m_info.st_mode)) {
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    }
+    ~SourceFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    const struct stat& info() const { return m_info; }
+
+private:
+    int m_fd = -1;
+    struct stat m_info {};
+};
+
+enum class EntryOutcome { Written, Skipped, Failed };
+
+class ArchiveWriter {
+public:
+    ArchiveWriter(ZipIo::ArchiveOut& out, int level, const ZipBackups::Log& log)
+        : m_out(out), m_level(level), m_log(log)
+    {
+    }
+
+    QString error;
+
+    bool open()
+    {
+        zlib_filefunc64_def functions = ZipIo::outFunctions();
+        m_zip = zipOpen2_64(&m_out, APPEND_STATUS_CREATE, nullptr, &functions);
+        if (!m_zip)
+            fail(tr("the archive cannot be started"));
+        return m_zip != nullptr;
+    }
+
+    EntryOutcome write(const ZipUtilitiesEx::ProcessedFilePath& entry)
+    {
+        SourceFile source(entry.filePathURL);
+        if (!source.isOpen()) {
+            warn(QStringLiteral("Warning for file: "), entry.filePathURL);
+            return EntryOutcome::Skipped;
+        }
+        if (!entry.fileName || entry.fileName->isEmpty()) {
+            warn(QStringLiteral("Warning 2 for file: "), entry.filePathURL);
+            return EntryOutcome::Skipped;
+        }
+        const quint64 size = quint64(source.info().st_size);
+        const int zip64 = size >= kZip64Threshold ? 1 : 0;
+        const zip_fileinfo info = entryInfo(source.info());
+        const QByteArray name = entry.fileName->toUtf8();
+        if (!check(zipOpenNewFileInZip4_64(
+                m_zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                m_level, 0, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY, nullptr, 0, 0, 0, zip64)))
+            return EntryOutcome::Failed;
+        const bool copied = copy(source, entry.filePathURL, zip64 != 0);
+        // The entry is closed even after a failure, so that minizip lets go of it.
+        if (!check(zipCloseFileInZip(m_zip)) || !copied)
+            return EntryOutcome::Failed;
+        return EntryOutcome::Written;
+    }
+
+    bool isOpen() const { return m_zip != nullptr; }
+
+    // Closing also closes the archive file, once its data is on disk.
+    bool close()
+    {
+        const int result = zipClose(m_zip, nullptr);
+        m_zip = nullptr;
+        return check(result);
+    }
+
+private:
+    bool copy(const SourceFile& source, const QString& path, bool zip64)
+    {
+        char buffer[kReadBufferSize];
+        quint64 total = 0;
+        for (;;) {
+            const ssize_t read = ::read(source.fd(), buffer, sizeof buffer);
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read < 0)
+                return fail(tr("Unable to read \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(path), ZipIo::errnoText(errno)));
+            if (read == 0)
+                return true;
+            total += quint64(read);
+            // A file that grew past 4 GiB while it was read has no room for its size.
+            if (!zip64 && total >= kZip32Limit)
+                return fail(tr("\"%1\" grew while it was backed up").arg(path));
+            if (!check(zipWriteInFileInZip(m_zip, buffer, unsigned(read))))
+                return false;
+        }
+    }
+
+    bool check(int result)
+    {
+        if (result == ZIP_OK)
+            return true;
+        return fail(tr("the zip library reported error %1").arg(result));
+    }
+
+    // The first reason wins; a write error of the archive file explains the library's errors.
+    bool fail(const QString& reason)
+    {
+        if (error.isNull())
+            error = m_out.error.isNull() ? reason : m_out.error;
+        return false;
+    }
+
+    void warn(const QString& prefix, const QString& path)
+    {
+        if (m_log)
+            m_log(prefix + path + QStringLiteral(", file skipped\n"));
+    }
+
+    ZipIo::ArchiveOut& m_out;
+    int m_level;
+    const ZipBackups::Log& m_log;
+    zipFile m_zip = nullptr;
+};
+
+} // namespace
+
+ZipBackups* ZipBackups::shared()
+{
+    static ZipBackups instance;
+    return &instance;
+}
+
+bool ZipBackups::isRunning()
+{
+    return ArchiveGuard::isRunning();
+}
+
+QString ZipBackups::zipWithFolderUrl(const QString& folder, const QString& zipFile, const Log& log)
+{
+    ArchiveGuard guard = ArchiveGuard::tryAcquire();
+    if (!guard.isHeld())
+        return ArchiveGuard::busyText();
+    const ZipOutcome outcome =
+        zipFileList({folder}, zipFile, ZipCompressionEx::DefaultCompression, log);
+    if (!outcome.result.isSuccess())
+        return outcome.result.localizedDescription();
+    return outcome.skippedFiles ? tr(WarningsText) : QString();
+}
+
+QString ZipBackups::unzipWithFolderURL(const QString& folder, const QString& zipFile,
+                                       const Verifier& verify)
+{
+    ArchiveGuard guard = ArchiveGuard::tryAcquire();
+    if (!guard.isHeld())
+        return ArchiveGuard::busyText();
+    return unzipArchive(zipFile, folder, verify).localizedDescription();
+}
+
+QString ZipBackups::unzipCloudWithFolderURL(const QString& folder, const QString& zipFileName,
+                                            const QString& containerFolder, const Verifier& verify)
+{
+    ArchiveGuard guard = ArchiveGuard::tryAcquire();
+    if (!guard.isHeld())
+        return ArchiveGuard::busyText();
+    if (containerFolder.isEmpty())
+        return ZipResult::failure(ZipErrorEx::fileNotFound).localizedDescription();
+    const QString archive =
+        containerFolder + QStringLiteral("/Documents/Backups/") + QFileInfo(zipFileName).fileName();
+    return unzipArchive(archive, folder, verify).localizedDescription();
+}
+
+ZipBackups::ZipOutcome ZipBackups::zipFileList(const QStringList& paths, const QString& zipFile,
+                                               ZipCompressionEx compression, const Log& log)
+{
+    ZipOutcome outcome;
+    const QString part = partPath(zipFile);
+    ZipUtilitiesEx collector;
+    collector.excludedPaths = {zipFile, part};
+    const QList<ZipUtilitiesEx::ProcessedFilePath> entries = collector.collectZipEntries(paths);
+
+    // A part left by an earlier run that was cut off; removing it never follows a link.
+    QFile::remove(part);
+    ZipIo::ArchiveOut out;
+    const QString createError = ZipIo::create(out, part, &outcome.createErrorCode);
+    if (!createError.isNull()) {
+        outcome.notCreated = true;
+        outcome.createError = createError;
+        outcome.result =
+            ZipResult::failure(ZipErrorEx::zipFail, ZipIo::writeFailure(zipFile, createError));
+        return outcome;
+    }
+
+    ArchiveWriter writer(out, zipCompressionLevel(compression), log);
+    bool written = writer.open();
+    for (qsizetype i = 0; written && i < entries.size(); ++i) {
+        const EntryOutcome entry = writer.write(entries.at(i));
+        outcome.skippedFiles |= entry == EntryOutcome::Skipped;
+        written = entry != EntryOutcome::Failed;
+    }
+    if (writer.isOpen())
+        written = writer.close() && written;
+    if (out.fd >= 0)
+        ::close(out.fd);
+
+    if (written &&
+        ::rename(QFile::encodeName(part).constData(), QFile::encodeName(zipFile).constData()) != 0)
+        writer.error = ZipIo::writeFailure(zipFile, ZipIo::errnoText(errno));
+    if (!written || !writer.error.isNull()) {
+        QFile::remove(part);
+        outcome.result = ZipResult::failure(ZipErrorEx::zipFail, writer.error);
+        return outcome;
+    }
+    ZipIo::syncFolder(QFileInfo(zipFile).absolutePath());
+    return outcome;
+}
+
+ZipResult ZipBackups::unzipArchive(const QString& zipFile, const QString& folder,
+                                   const Verifier& verify)
+{
+    return ArchiveUnpacker(zipFile, folder, verify).run();
+}
+
+bool ZipBackups::acceptsArchiveExtension(const QString& extension)
+{
+    return extension == QLatin1String("zip") || extension == QLatin1String("cbz");
+}
+
+bool ZipBackups::rejectsArchiveExtension(const std::optional<QString>& extension)
+{
+    return !extension || !acceptsArchiveExtension(*extension);
+}
+
+void ZipBackups::setWriteHook(WriteHook hook)
+{
+    ZipIo::setWriteHook(std::move(hook));
+}
+
+void ZipBackups::setFreeSpaceProbe(FreeSpaceProbe probe)
+{
+    ZipIo::setFreeSpaceProbe(std::move(probe));
+}

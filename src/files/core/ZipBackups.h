@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ZipCompressionEx.h"
+#include "ZipResult.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The zip archive engine: packs a folder into one archive and unpacks such an archive over a
+// folder. Every operation is synchronous on its caller's thread. Only one zip or unzip runs at a
+// time in the process (ArchiveGuard); the operations with text results refuse a second one.
+//
+// An archive written here holds one deflated entry per file below the folder, named by its
+// relative path, dated by its modification time, with no permission bits; Zip64 records only for
+// entries that need them. It is written as "<archive>.part", which replaces the archive only
+// once complete and is removed on failure.
+//
+// Unpacking checks the whole archive first (names, links, duplicates, sizes, free space), writes
+// every entry into a staging folder beside the destination, verifies sizes and CRCs, and only
+// then moves the files into place, all or none. Files of the destination that are not in the
+// archive stay.
+class ZipBackups {
+public:
+    // Receives each warning line of a zip (a file left out), ending with "\n".
+    using Log = std::function<void(const QString& line)>;
+    // Looks at the complete unpacked tree before anything is moved into place; a non-null text
+    // refuses the archive with that reason.
+    using Verifier = std::function<QString(const QString& unpackedFolder)>;
+
+    static constexpr const char* WarningsText =
+        "Backup completed with warnings, backup log contains more details.";
+    // Limits against hostile archives: entries in one archive, and how far an entry of more
+    // than a mebibyte may inflate beyond its compressed size.
+    static constexpr qint64 MaxEntryCount = 200000;
+    static constexpr qint64 MaxInflationRatio = 200;
+    static constexpr qint64 InflationCheckFloor = 1 << 20;
+
+    static ZipBackups* shared();
+    // Whether a backup, restore or merge is running.
+    static bool isRunning();
+
+    // Null when every file went in; WarningsText when files were left out (each named in log);
+    // else the description of the failure.
+    QString zipWithFolderUrl(const QString& folder, const QString& zipFile, const Log& log = {});
+    // Null on success, else the description of the failure; the destination is then unchanged.
+    QString unzipWithFolderURL(const QString& folder, const QString& zipFile,
+                               const Verifier& verify = {});
+    // Unpacks the archive of that name (its last path component only) from the cloud-drive
+    // backups folder "<container>/Documents/Backups"; no container gives fileNotFound.
+    QString unzipCloudWithFolderURL(const QString& folder, const QString& zipFileName,
+                                    const QString& containerFolder, const Verifier& verify = {});
+
+    struct ZipOutcome {
+        ZipResult result;
+        bool skippedFiles = false;
+        // The archive could not even be created; createError and createErrorCode say why.
+        bool notCreated = false;
+        QString createError;
+        int createErrorCode = 0;
+    };
+    // The parts of the operations above, for callers that hold the guard themselves.
+    ZipOutcome zipFileList(const QStringList& paths, const QString& zipFile,
+                           ZipCompressionEx compression, const Log& log = {});
+    ZipResult unzipArchive(const QString& zipFile, const QString& folder,
+                           const Verifier& verify = {});
+
+    // "zip" and "cbz", exactly.
+    static bool acceptsArchiveExtension(const QString& extension);
+    static bool rejectsArchiveExtension(const std::optional<QString>& extension);
+
+    // Test seams. A write hook is asked before each write of an archive or an unpacked file; a
+    // non-null reason fails that write. A free-space probe stands in for the file system's
+    // free space. An empty function removes either.
+    using WriteHook = std::function<QString(const QString& path, qint64 offset, qint64 size)>;
+    using FreeSpaceProbe = std::function<qint64(const QString& folder)>;
+    static void setWriteHook(WriteHook hook);
+    static void setFreeSpaceProbe(FreeSpaceProbe probe);
+};

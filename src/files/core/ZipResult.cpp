@@ -1,0 +1,32 @@
+#include "ZipResult.h"
+
+#include <QCoreApplication>
+
+ZipResult ZipResult::failure(ZipErrorEx error, QString detail)
+{
+    ZipResult result;
+    result.m_error = error;
+    result.m_detail = std::move(detail);
+    return result;
+}
+
+ZipResult ZipResult::fileSystemError(QString description)
+{
+    ZipResult result;
+    result.m_fileSystemError = description.isEmpty() ? QStringLiteral("?") : std::move(description);
+    return result;
+}
+
+QString ZipResult::localizedDescription() const
+{
+    if (!m_fileSystemError.isNull())
+        return m_fileSystemError;
+    if (!m_error)
+        return {};
+    const QString text = m_detail.isEmpty()
+                             ? zipErrorDescription(*m_error)
+                             : zipErrorDescription(*m_error) + QLatin1Char(' ') + m_detail;
+    return QCoreApplication::translate("ZipErrorEx", "%1 (ZipErrorEx error %2.)")
+        .arg(text)
+        .arg(int(*m_error));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ZipErrorEx.h"
+
+#include <QString>
+
+#include <optional>
+
+// How an operation of the zip engine ended: without failure, with one of the engine's own
+// failures and what went wrong, or with a file-system error.
+class ZipResult {
+public:
+    static ZipResult success() { return {}; }
+    static ZipResult failure(ZipErrorEx error, QString detail = {});
+    static ZipResult fileSystemError(QString description);
+
+    bool isSuccess() const { return !m_error && m_fileSystemError.isNull(); }
+    std::optional<ZipErrorEx> error() const { return m_error; }
+    const QString& detail() const { return m_detail; }
+    // Null on success. An engine failure names the error type and its case number after the
+    // case's text and what went wrong; a file-system error is its own description.
+    QString localizedDescription() const;
+
+private:
+    std::optional<ZipErrorEx> m_error;
+    QString m_detail;
+    QString m_fileSystemError;
+};

@@ -1,0 +1,158 @@
+#include "QNData.h"
+
+#include "BackupException.h"
+#include "RestoreJob.h"
+#include "files/core/ArchiveGuard.h"
+#include "files/core/ZipBackups.h"
+#include "platform/AppPaths.h"
+#include "platform/SafePath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("QNData", text);
+}
+
+QNData::BackupError backupError(const QString& message)
+{
+    return {QLatin1String(QNData::ErrorDomain), QNData::BackupErrorCode, message};
+}
+
+QString archivePathFor(const QString& path)
+{
+    if (QFileInfo(path).suffix() == QLatin1String("zip"))
+        return path;
+    return path + QStringLiteral(".zip");
+}
+
+} // namespace
+
+void QNData::backupToFilePath(const QString& path, BackupError* error)
+{
+    *error = {};
+    const auto fail = [this, error](const BackupError& reason) {
+        *error = reason;
+        appendBackupLog(QStringLiteral("Error: %1\n").arg(reason.description));
+    };
+    ArchiveGuard guard = ArchiveGuard::tryAcquire();
+    if (!guard.isHeld())
+        return fail(backupError(ArchiveGuard::busyText()));
+
+    const QString documents = AppPaths::documentsFolder();
+    appendBackupLog(QStringLiteral("docsDirectoryStr: %1\n").arg(documents));
+    const QString archive = archivePathFor(path);
+    appendBackupLog(QStringLiteral("zipFilePath: %1\n").arg(archive));
+    if (path.isEmpty() || !QDir::isAbsolutePath(archive))
+        return fail(backupError(QStringLiteral("ZIP error - invalid path: %1").arg(path)));
+    // An archive inside the folder it backs up would take in itself.
+    if (SafePath::isInside(archive, documents))
+        return fail(backupError(
+            tr("ZIP error - a backup cannot be saved inside the data folder it backs up: %1")
+                .arg(archive)));
+
+    const ZipBackups::ZipOutcome outcome = ZipBackups::shared()->zipFileList(
+        {documents}, archive, ZipCompressionEx::DefaultCompression,
+        [this](const QString& line) { appendBackupLog(line); });
+    if (outcome.notCreated) {
+        fail({QStringLiteral("POSIX"), outcome.createErrorCode, outcome.createError});
+        const QString folder = QFileInfo(archive).absolutePath();
+        const QFileInfo folderInfo(folder);
+        if (!folderInfo.isDir() || !folderInfo.isWritable())
+            fail(backupError(QStringLiteral("ZIP error - you don't have write access to the "
+                                            "selected folder: %1  (%2)")
+                                 .arg(folder, outcome.createError)));
+        return;
+    }
+    if (!outcome.result.isSuccess() || outcome.skippedFiles) {
+        const QString text =
+            outcome.result.isSuccess()
+                ? QCoreApplication::translate("ZipBackups", ZipBackups::WarningsText)
+                : outcome.result.localizedDescription();
+        const QString line = QStringLiteral("Zip Error: %1\n").arg(text);
+        appendBackupLog(line);
+        if (outcome.result.isSuccess())
+            throw BackupException(QLatin1String(BackupException::WarningName), text);
+        throw BackupException(QLatin1String(BackupException::ErrorName), line);
+    }
+    const qint64 size = QFileInfo(archive).size();
+    appendBackupLog(
+        QStringLiteral("zip file closed - DONE. Size: %1  [%2]\n\n")
+            .arg(size)
+            .arg(QLocale().formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat)));
+}
+
+QString QNData::restoreFromFilePath(const QString& path)
+{
+    QString error;
+    const std::shared_ptr<RestoreJob> job = beginRestore(path, &error);
+    if (!job)
+        return error;
+    job->run();
+    return finishRestore(job);
+}
+
+std::shared_ptr<RestoreJob> QNData::beginRestore(const QString& path, QString* error)
+{
+    assertGuiThread();
+    ArchiveGuard guard = ArchiveGuard::tryAcquire();
+    if (!guard.isHeld()) {
+        *error = ArchiveGuard::busyText();
+        return nullptr;
+    }
+    clearRestoreLog();
+    appendRestoreLog(QStringLiteral("Restore start\n"));
+    appendRestoreLog(QStringLiteral("archivePath: %1\n").arg(path));
+    const QString documents = AppPaths::documentsFolder();
+    appendRestoreLog(QStringLiteral("docsDirectoryStr: %1\n").arg(documents));
+    if (path.isEmpty()) {
+        *error = QStringLiteral("UNZIP error - invalid archive path: %1").arg(path);
+        return nullptr;
+    }
+    if (documents.isEmpty()) {
+        *error = QStringLiteral("UNZIP error - invalid folder path: %1").arg(documents);
+        return nullptr;
+    }
+    // A save in flight would write the inventory being replaced over the restored file.
+    drainSaves();
+    std::shared_ptr<RestoreJob> job(
+        new RestoreJob(std::move(guard), path, documents, prepareLoad()));
+    m_restore = job;
+    return job;
+}
+
+QString QNData::finishRestore(const std::shared_ptr<RestoreJob>& job)
+{
+    assertGuiThread();
+    if (!job)
+        return {};
+    m_restore.reset();
+    if (!job->m_ran)
+        job->run();
+    QString error = job->m_error;
+    if (job->m_unpacked) {
+        error = install(std::move(job->m_load));
+        if (m_windowTitleRefresh)
+            QTimer::singleShot(0, QCoreApplication::instance(), m_windowTitleRefresh);
+    }
+    job->m_guard.release();
+    return error;
+}
+
+void QNData::setWindowTitleRefresh(std::function<void()> refresh)
+{
+    m_windowTitleRefresh = std::move(refresh);
+}
+
+QString QNData::refusalWhileRestoring() const
+{
+    if (m_restore.expired())
+        return {};
+    return tr("A backup is being restored; the inventory was not saved.");
+}

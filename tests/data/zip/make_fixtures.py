@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Writes the zip fixtures of the archive tests into this folder.
+
+The archives are committed; the tests never run this script. Run it again (python3 and
+Info-ZIP zip needed) only to change a fixture:  python3 make_fixtures.py
+"""
+
+import os
+import shutil
+import stat
+import subprocess
+import tempfile
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATE = (2024, 5, 17, 9, 30, 0)
+
+# The tree of the well-formed archives: a small inventory, a nested binary file, an empty folder.
+INVENTORY = b'{"a_cat":[{"ID":"ITEM-1","name":"Lamp"}]}'
+DATA = bytes((i * 7 + i // 13) % 256 for i in range(5000))
+TREE = [
+    ("Stowbook.json", INVENTORY, 0o644),
+    ("notes.txt", b"A note about the lamp.\n", 0o644),
+    ("folder/inner/data.bin", DATA, 0o644),
+    ("private.txt", b"no owner read\n", 0o044),
+    ("wide.txt", b"everyone may write\n", 0o777),
+]
+
+
+def info(name, mode=None, kind=stat.S_IFREG):
+    entry = zipfile.ZipInfo(name, DATE)
+    entry.compress_type = zipfile.ZIP_DEFLATED
+    entry.create_system = 3
+    if mode is not None:
+        entry.external_attr = (kind | mode) << 16
+    return entry
+
+
+def write(name, entries, compression=zipfile.ZIP_DEFLATED):
+    """entries: (ZipInfo or name, bytes) pairs, written in order."""
+    path = os.path.join(HERE, name)
+    with zipfile.ZipFile(path, "w", compression) as archive:
+        for entry, data in entries:
+            if isinstance(entry, str):
+                entry = info(entry)
+            entry.compress_type = compression
+            archive.writestr(entry, data)
+    return path
+
+
+def patch(path, old, new):
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data.count(old) >= 1, (path, old)
+    with open(path, "wb") as f:
+        f.write(data.replace(old, new))
+
+
+def python_made():
+    entries = [(info(name, mode), data) for name, data, mode in TREE]
+    folder = info("empty/", 0o755, stat.S_IFDIR)
+    entries.append((folder, b""))
+    write("python.zip", entries)
+
+
+def infozip_made():
+    work = tempfile.mkdtemp()
+    try:
+        for name, data, mode in TREE:
+            path = os.path.join(work, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(data)
+            os.chmod(path, mode)
+        os.makedirs(os.path.join(work, "empty"))
+        stamp = 1715938200
+        for root, dirs, files in os.walk(work):
+            for name in dirs + files:
+                os.utime(os.path.join(root, name), (stamp, stamp))
+        target = os.path.join(HERE, "infozip.zip")
+        if os.path.exists(target):
+            os.remove(target)
+        subprocess.run(["zip", "-r", "-q", target, "."], cwd=work, check=True)
+    finally:
+        shutil.rmtree(work)
+
+
+def layouts():
+    write("documents_prefix.zip", [
+        (info("Documents/"), b""),
+        ("Documents/Stowbook.json", INVENTORY),
+        ("Documents/folder/data.bin", DATA),
+    ])
+    write("backslashes.zip", [
+        ("Stowbook.json", INVENTORY),
+        ("folder\\inner\\data.bin", DATA),
+    ])
+    # With the Zip64 limit lowered, sizes, offsets and the end record all take the Zip64 form
+    # that only files of 4 GiB and more get otherwise.
+    limit = zipfile.ZIP64_LIMIT
+    zipfile.ZIP64_LIMIT = 1000
+    try:
+        write("zip64.zip", [("Stowbook.json", INVENTORY), ("folder/data.bin", DATA * 4),
+                            ("folder/more.bin", DATA), ("after.txt", b"after the limit\n")])
+    finally:
+        zipfile.ZIP64_LIMIT = limit
+
+
+def hostile():
+    first = ("first.txt", b"written before the bad entry\n")
+    write("dotdot.zip", [first, ("../x.txt", b"outside\n")])
+    write("absolute.zip", [first, ("/abs.txt", b"outside\n")])
+    write("backslash_dotdot.zip", [first, ("a\\..\\..\\x.txt", b"outside\n")])
+    write("empty_name.zip", [first, ("", b"nameless\n")])
+    path = write("nul.zip", [first, ("aXb.txt", b"nul\n")])
+    patch(path, b"aXb.txt", b"a\x00b.txt")
+    link = info("link", 0o777, stat.S_IFLNK)
+    write("symlink.zip", [first, (link, b"../../outside")])
+    write("duplicate.zip", [first, ("dup.txt", b"one\n"), ("dup.txt", b"two\n")])
+    write("file_folder.zip", [first, ("a", b"a file\n"), ("a/b.txt", b"inside a folder\n")])
+
+    bomb = os.path.join(HERE, "bomb.zip")
+    with zipfile.ZipFile(bomb, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
+        archive.writestr(info("first.txt"), first[1])
+        archive.writestr(info("bomb.bin"), bytes(8 << 20))
+
+    # A good archive cut in half: its directory is gone.
+    whole = write("truncated.zip", [first, ("data.bin", DATA * 4)])
+    with open(whole, "rb") as f:
+        data = f.read()
+    with open(whole, "wb") as f:
+        f.write(data[: len(data) // 2])
+
+    # Stored, so that one changed byte leaves the data readable and only the CRC wrong.
+    content = b"the content whose checksum no longer matches\n"
+    path = write("badcrc.zip", [first, ("bad.txt", content)], zipfile.ZIP_STORED)
+    patch(path, content, content.replace(b"content", b"CONTENT"))
+
+    # Declares 10 bytes, inflates to 5000.
+    path = write("oversize.zip", [first, ("big.bin", DATA)])
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    local = data.index(b"PK\x03\x04", 1)
+    central = data.index(b"PK\x01\x02", local)
+    central = data.index(b"PK\x01\x02", central + 1)
+    data[local + 22 : local + 26] = (10).to_bytes(4, "little")
+    data[central + 24 : central + 28] = (10).to_bytes(4, "little")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+if __name__ == "__main__":
+    python_made()
+    infozip_made()
+    layouts()
+    hostile()

@@ -1,0 +1,493 @@
+#include "support/Fixture.h"
+#include "support/FolderSnapshot.h"
+#include "support/RandomBytes.h"
+#include "support/RefetchCounter.h"
+#include "support/TempInventory.h"
+
+#include "files/core/ArchiveGuard.h"
+#include "files/core/ZipBackups.h"
+#include "store/data/BackupException.h"
+#include "store/data/FileModelStore.h"
+#include "store/data/QNData.h"
+#include "store/data/RestoreJob.h"
+#include "store/data/SBFileInfo.h"
+#include "store/data/SBFilesModel.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+
+namespace {
+
+QNData* store()
+{
+    return QNData::shared();
+}
+
+QByteArray fileList(const QStringList& ids, const QString& lastFile)
+{
+    QJsonArray entries;
+    for (const QString& id : ids)
+        entries.append(QJsonObject{{"id", id}, {"name", "Inventory " + id}, {"notes", ""}});
+    return QJsonDocument(QJsonObject{{"file_list", entries}, {"last_file", lastFile}})
+        .toJson(QJsonDocument::Compact);
+}
+
+QByteArray inventoryNamed(const QString& itemName)
+{
+    return QStringLiteral(R"({"a_cat":[{"ID":"ITEM-1","name":"%1"}]})").arg(itemName).toUtf8();
+}
+
+const QString kSecond = QStringLiteral("ABCDEF-12");
+
+using Files = QList<std::pair<QString, QByteArray>>;
+
+// Every record kind with its attached files, and a second inventory in its own folder.
+void fillInventory(const TempInventory& home)
+{
+    home.write(QStringLiteral("Stowbook.json"), Fixture::read(QStringLiteral("records/full.json")));
+    home.write(QStringLiteral("D1.jpg"), randomBytes(40000, 1));
+    home.write(QStringLiteral("D1_t.jpg"), randomBytes(3000, 2));
+    home.write(QStringLiteral("LD1.pdf"), randomBytes(20000, 3));
+    home.write(QStringLiteral("LD1_t.jpg"), randomBytes(2000, 4));
+    home.write(kSecond + QStringLiteral("/Stowbook.json"), inventoryNamed(QStringLiteral("Kayak")));
+    home.write(kSecond + QStringLiteral("/P9.jpg"), randomBytes(10000, 5));
+    home.write(QStringLiteral("sbFiles.json"), fileList({"1", kSecond}, "1"));
+}
+
+QString itemNames()
+{
+    QStringList names;
+    const auto model = store()->appData();
+    if (model && model->assetscat)
+        for (const auto& item : std::as_const(*model->assetscat))
+            names.append(item->Name.value_or(QString()));
+    return names.join(QLatin1Char(','));
+}
+
+void wipe(const TempInventory& home)
+{
+    QVERIFY(QDir(home.documentsFolder()).removeRecursively());
+    QVERIFY(QDir().mkpath(home.documentsFolder()));
+}
+
+// An archive of the given files, made by the engine.
+QString archiveOf(const QString& folder, const Files& files)
+{
+    const QString tree = folder + QStringLiteral("/tree");
+    for (const auto& [name, bytes] : files) {
+        QDir().mkpath(QFileInfo(tree + QLatin1Char('/') + name).absolutePath());
+        QFile file(tree + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(name));
+    }
+    const QString archive = folder + QStringLiteral("/made.zip");
+    const auto outcome =
+        ZipBackups::shared()->zipFileList({tree}, archive, ZipCompressionEx::DefaultCompression);
+    if (!outcome.result.isSuccess())
+        qFatal("cannot zip: %s", qPrintable(outcome.result.localizedDescription()));
+    QDir(tree).removeRecursively();
+    return archive;
+}
+
+QString backupOrThrow(const QString& path)
+{
+    QNData::BackupError error;
+    store()->backupToFilePath(path, &error);
+    return error.description;
+}
+
+} // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0")); }
+
+    void cleanup()
+    {
+        ZipBackups::setWriteHook({});
+        store()->setWindowTitleRefresh({});
+    }
+
+    void roundTripBringsBackEveryRecordAndFile()
+    {
+        TempInventory home;
+        fillInventory(home);
+        QVERIFY(store()->getApplicationData().isNull());
+        const QStringList before = FolderSnapshot::of(home.documentsFolder(), false);
+        const QJsonDocument dataBefore = QJsonDocument::fromJson(home.read("Stowbook.json"));
+        QTemporaryDir out;
+
+        QCOMPARE(backupOrThrow(out.filePath(QStringLiteral("backup"))), QString());
+        wipe(home);
+        QCOMPARE(store()->restoreFromFilePath(out.filePath(QStringLiteral("backup.zip"))),
+                 QString());
+
+        QCOMPARE(FolderSnapshot::of(home.documentsFolder(), false), before);
+        QCOMPARE(QJsonDocument::fromJson(home.read("Stowbook.json")), dataBefore);
+        QCOMPARE(itemNames(), QStringLiteral("Lamp"));
+        const auto document = store()->appData()->documents->first();
+        QCOMPARE(document->path.value_or(QString()), home.path(QStringLiteral("D1.jpg")));
+        QCOMPARE(FileModelStore::shared()->filesModel()->FileList.size(), 2);
+    }
+
+    void backupLogLines()
+    {
+        TempInventory home;
+        fillInventory(home);
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("backup.zip"));
+        store()->clearBackupLog();
+        QCOMPARE(backupOrThrow(archive), QString());
+
+        const qint64 size = QFileInfo(archive).size();
+        QCOMPARE(store()->backupLogArray(),
+                 QStringList({"docsDirectoryStr: " + home.documentsFolder() + "\n",
+                              "zipFilePath: " + archive + "\n",
+                              QStringLiteral("zip file closed - DONE. Size: %1  [%2]\n\n")
+                                  .arg(size)
+                                  .arg(QLocale().formattedDataSize(
+                                      size, 1, QLocale::DataSizeTraditionalFormat))}));
+        QCOMPARE(QFile::permissions(archive), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
+
+    void archivePathGetsItsExtension_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "backup"
+                                      << "backup.zip";
+        QTest::newRow("upper case") << "backup.ZIP"
+                                    << "backup.ZIP.zip";
+        QTest::newRow("zip, replacing a file") << "backup.zip"
+                                               << "backup.zip";
+    }
+
+    void archivePathGetsItsExtension()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, written);
+        TempInventory home;
+        fillInventory(home);
+        QTemporaryDir out;
+        QFile old(out.filePath(QStringLiteral("backup.zip")));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older backup") > 0);
+        old.close();
+
+        QCOMPARE(backupOrThrow(out.filePath(given)), QString());
+        QVERIFY(QFileInfo(out.filePath(written)).size() > 1000);
+        QVERIFY(
+            ZipBackups::shared()
+                ->unzipWithFolderURL(out.filePath(QStringLiteral("check")), out.filePath(written))
+                .isNull());
+    }
+
+    void unreadableFileGivesAWarning()
+    {
+        TempInventory home;
+        fillInventory(home);
+        const QString dangling = home.path(QStringLiteral("gone.jpg"));
+        QVERIFY(QFile::link(home.path(QStringLiteral("nowhere")), dangling));
+        QTemporaryDir out;
+        store()->clearBackupLog();
+        try {
+            backupOrThrow(out.filePath(QStringLiteral("backup.zip")));
+            QFAIL("no warning");
+        } catch (const BackupException& warning) {
+            QCOMPARE(warning.name(), QStringLiteral("Backup Warning"));
+            QCOMPARE(warning.reason(), QString::fromLatin1(ZipBackups::WarningsText));
+        }
+        const QStringList log = store()->backupLogArray();
+        QCOMPARE(log.size(), 4);
+        QCOMPARE(log.at(2), "Warning for file: " + dangling + ", file skipped\n");
+        QCOMPARE(log.at(3), "Zip Error: " + QString::fromLatin1(ZipBackups::WarningsText) + "\n");
+        QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("backup.zip"))));
+    }
+
+    void writeFailingMidwayLeavesNoArchive()
+    {
+        TempInventory home;
+        fillInventory(home);
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("backup.zip"));
+        ZipBackups::setWriteHook([](const QString&, qint64 offset, qint64) {
+            return offset > 20000 ? QStringLiteral("No space left on device") : QString();
+        });
+        store()->clearBackupLog();
+        try {
+            backupOrThrow(archive);
+            QFAIL("no error");
+        } catch (const BackupException& error) {
+            QCOMPARE(error.name(), QStringLiteral("Backup Error"));
+            QVERIFY2(error.reason().startsWith(QLatin1String("Zip Error: Failed to zip file.")),
+                     qPrintable(error.reason()));
+            QVERIFY(error.reason().contains(QLatin1String("No space left on device")));
+            QVERIFY(error.reason().endsWith(QLatin1Char('\n')));
+            QCOMPARE(store()->backupLogArray().last(), error.reason());
+        }
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    void folderWithoutWriteAccess_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing"
+                                        << "No such file or directory";
+        QTest::newRow("a file, not a folder") << "plain-file"
+                                              << "Not a directory";
+    }
+
+    void folderWithoutWriteAccess()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QString, reason);
+        TempInventory home;
+        fillInventory(home);
+        QTemporaryDir out;
+        QFile plain(out.filePath(QStringLiteral("plain-file")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString folder = out.filePath(parent);
+        store()->clearBackupLog();
+
+        QNData::BackupError error;
+        store()->backupToFilePath(folder + QStringLiteral("/backup.zip"), &error);
+        QCOMPARE(error.domain, QStringLiteral("com.ashgrove.tidyset"));
+        QCOMPARE(error.code, 200);
+        const QString message =
+            "ZIP error - you don't have write access to the selected folder: " + folder + "  (" +
+            reason + ")";
+        QCOMPARE(error.description, message);
+        const QStringList log = store()->backupLogArray();
+        QCOMPARE(log.mid(log.size() - 2),
+                 QStringList({"Error: " + reason + "\n", "Error: " + message + "\n"}));
+    }
+
+    void archiveInsideTheDataFolderIsRefused()
+    {
+        TempInventory home;
+        fillInventory(home);
+        QNData::BackupError error;
+        const QString path = home.path(QStringLiteral("backups/backup.zip"));
+        store()->backupToFilePath(path, &error);
+        QCOMPARE(error.code, 200);
+        QVERIFY2(error.description.contains(QLatin1String("inside the data folder")),
+                 qPrintable(error.description));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".part")));
+    }
+
+    void oneBackupOrRestoreAtATime()
+    {
+        TempInventory home;
+        fillInventory(home);
+        QTemporaryDir out;
+        store()->clearRestoreLog();
+        store()->appendRestoreLog(QStringLiteral("of the running restore\n"));
+        ArchiveGuard running = ArchiveGuard::tryAcquire();
+
+        QNData::BackupError error;
+        store()->backupToFilePath(out.filePath(QStringLiteral("backup.zip")), &error);
+        QCOMPARE(error.description, ArchiveGuard::busyText());
+        QCOMPARE(store()->restoreFromFilePath(Fixture::path(QStringLiteral("zip/python.zip"))),
+                 ArchiveGuard::busyText());
+        QCOMPARE(store()->restoreLogArray(), QStringList({"of the running restore\n"}));
+        running.release();
+        QCOMPARE(backupOrThrow(out.filePath(QStringLiteral("backup.zip"))), QString());
+    }
+
+    void restoreLogLines()
+    {
+        TempInventory home;
+        const QString archive = Fixture::path(QStringLiteral("zip/python.zip"));
+        QCOMPARE(store()->restoreFromFilePath(archive), QString());
+        QCOMPARE(store()->restoreLogArray(),
+                 QStringList({"Restore start\n", "archivePath: " + archive + "\n",
+                              "docsDirectoryStr: " + home.documentsFolder() + "\n",
+                              "ZIP handling DONE\n"}));
+    }
+
+    void restoringAMissingArchive()
+    {
+        TempInventory home;
+        const QString archive = home.path(QStringLiteral("../missing.zip"));
+        QCOMPARE(store()->restoreFromFilePath(archive),
+                 QStringLiteral("File not found. (ZipErrorEx error 0.)"));
+        QCOMPARE(store()->restoreLogArray(),
+                 QStringList({"Restore start\n", "archivePath: " + archive + "\n",
+                              "docsDirectoryStr: " + home.documentsFolder() + "\n"}));
+    }
+
+    void foreignBackupsRestore_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("Python zipfile") << "zip/python.zip";
+        QTest::newRow("Info-ZIP zip") << "zip/infozip.zip";
+        QTest::newRow("Documents/ in front") << "zip/documents_prefix.zip";
+        QTest::newRow("Zip64 records") << "zip/zip64.zip";
+    }
+
+    void foreignBackupsRestore()
+    {
+        QFETCH(QString, fixture);
+        TempInventory home;
+        QCOMPARE(store()->restoreFromFilePath(Fixture::path(fixture)), QString());
+        QCOMPARE(itemNames(), QStringLiteral("Lamp"));
+        QVERIFY(home.exists(QStringLiteral("Stowbook.json")));
+        QVERIFY(!home.exists(QStringLiteral("Documents")));
+    }
+
+    void refusedArchivesLeaveEverythingAsItWas_data()
+    {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unreadable data file")
+            << Files{{"Stowbook.json", "{not json"}, {"D1.jpg", "new photo"}} << QString()
+            << "The backup's data file \"Stowbook.json\" cannot be read: ";
+        QTest::newRow("unreadable inventory list")
+            << Files{{"Stowbook.json", inventoryNamed("Sofa")}, {"sbFiles.json", "[1,2]"}}
+            << QString() << "The backup's inventory list \"sbFiles.json\" cannot be read: ";
+        QTest::newRow("no inventory in it") << Files{{"holiday/beach.jpg", "a photo"}} << QString()
+                                            << "The archive is not a backup of an inventory";
+        QTest::newRow("entry leading outside") << Files{} << "zip/dotdot.zip"
+                                               << "leads outside the destination folder";
+        QTest::newRow("bad CRC") << Files{} << "zip/badcrc.zip"
+                                 << "fails its CRC check";
+    }
+
+    void refusedArchivesLeaveEverythingAsItWas()
+    {
+        QFETCH(Files, files);
+        QFETCH(QString, fixture);
+        QFETCH(QString, reason);
+        TempInventory home;
+        fillInventory(home);
+        QVERIFY(store()->getApplicationData().isNull());
+        QTemporaryDir out;
+        const QString archive =
+            fixture.isEmpty() ? archiveOf(out.path(), files) : Fixture::path(fixture);
+        const QStringList before = FolderSnapshot::of(QFileInfo(home.documentsFolder()).path());
+        const auto model = store()->appData();
+
+        const QString result = store()->restoreFromFilePath(archive);
+        QVERIFY2(result.contains(reason), qPrintable(result));
+        QVERIFY(result.startsWith(QLatin1String("Failed to unzip file.")));
+        QCOMPARE(FolderSnapshot::of(QFileInfo(home.documentsFolder()).path()), before);
+        QCOMPARE(store()->appData(), model);
+        QCOMPARE(store()->restoreLogArray().size(), 3);
+    }
+
+    // A restored list that opens an inventory whose data file cannot be read: the restore
+    // fails, and the store does not show an empty inventory as if all was well.
+    void reloadFailureIsTheRestoresFailure()
+    {
+        TempInventory home;
+        QTemporaryDir out;
+        const QString archive =
+            archiveOf(out.path(), {{"Stowbook.json", inventoryNamed("Sofa")},
+                                   {"sbFiles.json", fileList({"1", kSecond}, kSecond)},
+                                   {kSecond + "/Stowbook.json", "{broken"}});
+        int titles = 0;
+        store()->setWindowTitleRefresh([&titles] { ++titles; });
+        const QString result = store()->restoreFromFilePath(archive);
+        QVERIFY(!result.isEmpty());
+        QCOMPARE(itemNames(), QString());
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.path(kSecond));
+        QTRY_COMPARE(titles, 1);
+    }
+
+    void laterInventoriesKeepTheirFolders()
+    {
+        TempInventory home;
+        fillInventory(home);
+        QVERIFY(store()->getApplicationData().isNull());
+        QTemporaryDir out;
+        QCOMPARE(backupOrThrow(out.filePath(QStringLiteral("backup.zip"))), QString());
+        home.write(QStringLiteral("NEW-1/Stowbook.json"), inventoryNamed(QStringLiteral("Tent")));
+        home.write(QStringLiteral("sbFiles.json"), fileList({"1", kSecond, "NEW-1"}, "NEW-1"));
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(itemNames(), QStringLiteral("Tent"));
+
+        QCOMPARE(store()->restoreFromFilePath(out.filePath(QStringLiteral("backup.zip"))),
+                 QString());
+        QVERIFY(home.exists(QStringLiteral("NEW-1/Stowbook.json")));
+        QStringList ids;
+        for (const auto& entry : std::as_const(FileModelStore::shared()->filesModel()->FileList))
+            ids.append(entry->ID);
+        QCOMPARE(ids, QStringList({"1", kSecond}));
+        QCOMPARE(itemNames(), QStringLiteral("Lamp"));
+    }
+
+    void restoreUnderAProgressHud()
+    {
+        TempInventory home;
+        fillInventory(home);
+        QVERIFY(store()->getApplicationData().isNull());
+        QTemporaryDir out;
+        QCOMPARE(backupOrThrow(out.filePath(QStringLiteral("backup.zip"))), QString());
+        home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Changed")));
+        QVERIFY(store()->getApplicationData().isNull());
+        int titles = 0;
+        store()->setWindowTitleRefresh([&titles] { ++titles; });
+        RefetchCounter refetched;
+
+        QString error;
+        const auto job = store()->beginRestore(out.filePath(QStringLiteral("backup.zip")), &error);
+        QVERIFY(job);
+        QVERIFY(ArchiveGuard::isRunning());
+        // Nothing may write the inventory being replaced while the archive is unpacked.
+        QVERIFY(!store()->saveData(false).isNull());
+        QCOMPARE(home.read(QStringLiteral("Stowbook.json")), inventoryNamed("Changed"));
+        std::atomic_bool done = false;
+        QThreadPool::globalInstance()->start([job, &done] {
+            job->run();
+            done = true;
+        });
+        QTRY_VERIFY(done);
+        QCOMPARE(itemNames(), QStringLiteral("Changed")); // the store is not touched off-thread
+        QCOMPARE(store()->finishRestore(job), QString());
+
+        QCOMPARE(itemNames(), QStringLiteral("Lamp"));
+        QVERIFY(!ArchiveGuard::isRunning());
+        QVERIFY(store()->saveData(false).isNull());
+        QTRY_COMPARE(titles, 1);
+        QTRY_VERIFY(refetched.count >= 1);
+    }
+
+    void droppedRestoreGivesBackItsRights()
+    {
+        TempInventory home;
+        fillInventory(home);
+        QVERIFY(store()->getApplicationData().isNull());
+        QString error;
+        {
+            const auto job =
+                store()->beginRestore(Fixture::path(QStringLiteral("zip/python.zip")), &error);
+            QVERIFY(job);
+            QCOMPARE(store()->beginRestore(Fixture::path(QStringLiteral("zip/python.zip")), &error),
+                     std::shared_ptr<RestoreJob>());
+            QCOMPARE(error, ArchiveGuard::busyText());
+        }
+        QVERIFY(!ArchiveGuard::isRunning());
+        QVERIFY(store()->saveData(false).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "tst_backup.moc"
