@@ -77,12 +77,17 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
     m_menus->setHandler(AppMenus::Command::Quit, [] { QCoreApplication::quit(); });
     m_menus->setHandler(AppMenus::Command::Help, [this] { helpClick(); });
     m_menus->setHandler(AppMenus::Command::ReportAnIssue, [] { IssueReport::reportingAnIssue(); });
+    QNData::shared()->setWindowTitleRefresh([self = QPointer<AppDelegate>(this)] {
+        if (self)
+            self->setWindowTitleFileName();
+    });
     ApplicationDelegate::setShared(this);
     awakeFromNib();
 }
 
 AppDelegate::~AppDelegate()
 {
+    QNData::shared()->setWindowTitleRefresh({});
     if (ApplicationDelegate::shared() == this)
         ApplicationDelegate::setShared(nullptr);
 }

@@ -68,7 +68,7 @@ public:
     bool isUpdateCheckScheduled() const { return m_updateCheck.isActive(); }
 
     // ---- Operations other parts call -------------------------------------------------------
-    void setWindowTitleFileName() override;
+    void setWindowTitleFileName();
     void disableManuItems();
     void enableManuItems() override;
     void fileLog(const QString& text) override;

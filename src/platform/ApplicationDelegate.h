@@ -16,8 +16,6 @@ public:
     // Makes the data menu commands available again (the dashboard calls it each time it
     // appears).
     virtual void enableManuItems() = 0;
-    // Titles the main window with the open inventory's name (after a restore, for one).
-    virtual void setWindowTitleFileName() = 0;
     // Trace hook for progress markers.
     virtual void fileLog(const QString& text) = 0;
 };
