@@ -47,6 +47,7 @@ void ApplicationTimers::setBackup(Backup backup)
 
 void ApplicationTimers::startApplicationTimer()
 {
+    qInfo(">>> startApplicationTimer");
     m_repeatingTimer.start();
     m_backupTimer.start();
     QTimer::singleShot(FirstBackupCheckMs, this, &ApplicationTimers::backupTimerHandler);

@@ -3,8 +3,11 @@
 #include "app/AppDelegate.h"
 #include "app/ChartScreen.h"
 #include "app/ItemsScreen.h"
+#include "app/MainWindow.h"
 #include "app/SectionRegistry.h"
+#include "app/Sidebar.h"
 #include "app/SortableListScreen.h"
+#include "app/WindowButton.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -70,4 +73,14 @@ inline void launch(AppDelegate& delegate)
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
     QCoreApplication::sendPostedEvents();
+}
+
+// The numbers of the sidebar buttons that are on.
+inline QList<int> buttonsOn(const AppDelegate& delegate)
+{
+    QList<int> on;
+    for (const SectionInfo& info : allSections())
+        if (delegate.window()->sidebar()->button(info.section)->isChecked())
+            on.append(info.number());
+    return on;
 }

@@ -1,7 +1,11 @@
+#include "UrlCatcher.h"
+
 #include "app/DeviceInformation.h"
 #include "app/IssueReport.h"
+#include "app/MakerLinks.h"
 
 #include <QTest>
+#include <QUrlQuery>
 
 class TestIssueReport : public QObject {
     Q_OBJECT
@@ -54,6 +58,32 @@ private Q_SLOTS:
         QFETCH(QSize, pixels);
         QFETCH(QString, name);
         QCOMPARE(DeviceInformation::resolutionNameFor(pixels), name);
+    }
+
+    void issueReportOpensAMessageToTheSupportAddresses()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
+        UrlCatcher mail({QStringLiteral("mailto")});
+        IssueReport::reportingAnIssue();
+        IssueReport::featureRequest();
+        QCOMPARE(mail.urls.size(), 2);
+
+        const QString recipients = MakerLinks::supportAddresses().join(',');
+        QCOMPARE(MakerLinks::supportAddresses().size(), 2);
+        const QUrl report = mail.urls.at(0);
+        QCOMPARE(report.path(), recipients);
+        const QUrlQuery reportQuery(report);
+        QCOMPARE(reportQuery.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                 QStringLiteral("Issue Report: Stowbook 4.0.0"));
+        QCOMPARE(reportQuery.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+                 IssueReport::body(DeviceInformation::current()));
+
+        const QUrl feature = mail.urls.at(1);
+        QCOMPARE(feature.path(), recipients);
+        const QUrlQuery featureQuery(feature);
+        QCOMPARE(featureQuery.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                 QStringLiteral("Ashgrove Stowbook 4.0.0 for Linux - feature request"));
+        QVERIFY(!featureQuery.hasQueryItem(QStringLiteral("body")));
     }
 
     void currentDeviceIsDescribed()

@@ -17,16 +17,6 @@ Q_DECLARE_METATYPE(Section)
 
 namespace {
 
-// The numbers of the sidebar buttons that are on.
-QList<int> buttonsOn(const AppDelegate& delegate)
-{
-    QList<int> on;
-    for (const SectionInfo& info : allSections())
-        if (delegate.window()->sidebar()->button(info.section)->isChecked())
-            on.append(info.number());
-    return on;
-}
-
 template <class Screen> Screen* shown(const AppDelegate& delegate)
 {
     return dynamic_cast<Screen*>(delegate.currentView());

@@ -78,15 +78,6 @@ public:
     int dialogsBefore = -1;
 };
 
-QList<int> buttonsOn(const AppDelegate& delegate)
-{
-    QList<int> on;
-    for (const SectionInfo& info : allSections())
-        if (delegate.window()->sidebar()->button(info.section)->isChecked())
-            on.append(info.number());
-    return on;
-}
-
 } // namespace
 
 class TestStartup : public QObject {
