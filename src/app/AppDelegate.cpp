@@ -58,13 +58,8 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
     });
     connect(m_window->sidebar(), &Sidebar::sectionPressed, this,
             &AppDelegate::sectionButtonPressed);
-    connect(&m_timers, &ApplicationTimers::automatedBackupRunning, this, [this](bool running) {
-        if (WindowButton* button = m_window->titleBar()->button(TitleBar::Button::InventoryData))
-            button->setImages(running ? QStringLiteral("DocumentR") : QStringLiteral("DocumentN"),
-                              running ? QStringLiteral("DocumentR") : QStringLiteral("DocumentH"),
-                              running ? QStringLiteral("DocumentR") : QStringLiteral("DocumentH"),
-                              running ? QStringLiteral("DocumentR") : QStringLiteral("DocumentN"));
-    });
+    connect(&m_timers, &ApplicationTimers::automatedBackupRunning, this,
+            &AppDelegate::showBackupRunning);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)
@@ -82,7 +77,7 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
             self->setWindowTitleFileName();
     });
     ApplicationDelegate::setShared(this);
-    awakeFromNib();
+    hideContentUntilSetUp();
 }
 
 AppDelegate::~AppDelegate()
@@ -93,7 +88,7 @@ AppDelegate::~AppDelegate()
 }
 
 // The window shows only its title strip until it is set up.
-void AppDelegate::awakeFromNib()
+void AppDelegate::hideContentUntilSetUp()
 {
     m_window->mainView()->hide();
 }
@@ -115,24 +110,8 @@ void AppDelegate::applicationDidFinishLaunching()
     UsageReporter::shared().setServicesEnabled(!UserDefaults::boolForKey(kDontUseReporter));
     try {
         cleanupOldReportFiles();
-        const QString password = m_hooks.getThePassword ? m_hooks.getThePassword() : QString();
-        m_initializedAfterPwd = false;
-        if (!password.isEmpty()) {
-            disableManuItems();
-            if (m_hooks.showPwdWindow)
-                m_hooks.showPwdWindow();
-        } else {
-            m_usePasswords = false;
-            setupMainWindow();
-            openStartScreen();
-            m_initializedAfterPwd = true;
-            m_window->mainView()->show();
-        }
-        const QString error = QNData::shared()->getApplicationData();
-        if (!error.isNull())
-            QTimer::singleShot(0, this, [this, error] {
-                Dialogs::warning(m_window.get(), tr("Error opening inventory file"), error);
-            });
+        setUpOrLock();
+        loadOpenInventory();
         setWindowTitleFileName();
         if (!UserDefaults::boolForKey(kDontNotifyOnUpdate))
             m_updateCheck.start();
@@ -144,6 +123,36 @@ void AppDelegate::applicationDidFinishLaunching()
     m_menus->communicationLogSeparator()->setVisible(true);
     m_menus->action(AppMenus::Command::CommunicationLog)->setVisible(true);
     startCompanionService();
+}
+
+// With a stored password the lock comes first, and the window is set up at the first unlock.
+void AppDelegate::setUpOrLock()
+{
+    const QString password = m_hooks.getThePassword ? m_hooks.getThePassword() : QString();
+    m_initializedAfterPwd = false;
+    if (!password.isEmpty()) {
+        disableManuItems();
+        if (m_hooks.showPwdWindow)
+            m_hooks.showPwdWindow();
+        return;
+    }
+    m_usePasswords = false;
+    setupMainWindow();
+    openStartScreen();
+    m_initializedAfterPwd = true;
+    m_window->mainView()->show();
+}
+
+// A data file that cannot be read leaves an empty inventory; the user is told why once the
+// window is up, and start-up goes on.
+void AppDelegate::loadOpenInventory()
+{
+    const QString error = QNData::shared()->getApplicationData();
+    if (error.isNull())
+        return;
+    QTimer::singleShot(0, this, [this, error] {
+        Dialogs::warning(m_window.get(), tr("Error opening inventory file"), error);
+    });
 }
 
 void AppDelegate::startCompanionService()
@@ -255,6 +264,20 @@ void AppDelegate::cleanupOldReportFiles()
         if (QFile::exists(path))
             QFile::remove(path);
     }
+}
+
+void AppDelegate::showBackupRunning(bool running)
+{
+    WindowButton* button = m_window->titleBar()->button(TitleBar::Button::InventoryData);
+    if (!button)
+        return;
+    const QString idle = QStringLiteral("DocumentN");
+    const QString active = QStringLiteral("DocumentH");
+    const QString busy = QStringLiteral("DocumentR");
+    if (running)
+        button->setImages(busy, busy, busy, busy);
+    else
+        button->setImages(idle, active, active, idle);
 }
 
 void AppDelegate::tellUnreadableFileKept(const QString& path)

@@ -100,7 +100,10 @@ public:
     void helpClick();
 
 private:
-    void awakeFromNib();
+    void hideContentUntilSetUp();
+    void setUpOrLock();
+    void loadOpenInventory();
+    void showBackupRunning(bool running);
     void openStartScreen();
     void registerObservers();
     void connectTitleBar();

@@ -11,7 +11,7 @@ namespace {
 const QRect kTitleImageFrame(120, 0, 317, 40);
 const QSize kButtonSize(23, 23);
 
-struct ButtonSpec {
+struct ButtonPlace {
     TitleBar::Button button;
     // x from the left edge for the lock, else the distance of the left side from the right edge.
     int x;
@@ -25,9 +25,9 @@ struct ButtonSpec {
     QKeySequence key;
 };
 
-const QList<ButtonSpec>& buttonSpecs()
+const QList<ButtonPlace>& buttonPlaces()
 {
-    static const QList<ButtonSpec> specs = {
+    static const QList<ButtonPlace> places = {
         {TitleBar::Button::Lock,
          90,
          10,
@@ -77,7 +77,7 @@ const QList<ButtonSpec>& buttonSpecs()
          QT_TRANSLATE_NOOP("TitleBar", "Download Stowbook's documentation from our web site, ..."),
          {}},
     };
-    return specs;
+    return places;
 }
 
 QString named(const char* stem, const char* suffix)
@@ -111,11 +111,11 @@ bool TitleBar::addButtons()
 {
     if (!m_buttons.isEmpty())
         return false;
-    for (const ButtonSpec& spec : buttonSpecs()) {
+    for (const ButtonPlace& place : buttonPlaces()) {
         auto* button = new WindowButton(kButtonSize, this);
-        button->setUp(WindowButton::Type::MomentaryChange, named(spec.stem, "N"),
-                      named(spec.stem, spec.hover), named(spec.stem, spec.pressed),
-                      named(spec.stem, "N"), tr(spec.toolTip), spec.key);
+        button->setUp(WindowButton::Type::MomentaryChange, named(place.stem, "N"),
+                      named(place.stem, place.hover), named(place.stem, place.pressed),
+                      named(place.stem, "N"), tr(place.toolTip), place.key);
         button->show();
         m_buttons.append(button);
     }
@@ -131,8 +131,8 @@ WindowButton* TitleBar::button(Button which) const
 void TitleBar::placeButtons()
 {
     for (int i = 0; i < m_buttons.size(); ++i) {
-        const ButtonSpec& spec = buttonSpecs().at(i);
-        m_buttons[i]->move(spec.fixedLeft ? spec.x : width() - spec.x, spec.y);
+        const ButtonPlace& place = buttonPlaces().at(i);
+        m_buttons[i]->move(place.fixedLeft ? place.x : width() - place.x, place.y);
     }
 }
 
