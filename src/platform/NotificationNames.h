@@ -50,5 +50,10 @@ inline constexpr QLatin1String GenericSelectSelected("GenericSelectSelected");
 inline constexpr QLatin1String GenericSelectClosed("GenericSelectClosed");
 inline constexpr QLatin1String TableTextFieldEditFinished("TableTextFieldEditFinished");
 inline constexpr QLatin1String CategoryValueEditFinished("CategoryValueEditFinished");
+// Rotate gestures over the rotation views; the object is the step's rotation in degrees.
+inline constexpr QLatin1String PieRotation("PieRotation");
+inline constexpr QLatin1String PieRotation_QN("PieRotation_QN");
+inline constexpr QLatin1String PieRotation_A("PieRotation_A");
+inline constexpr QLatin1String PieRotation_L("PieRotation_L");
 
 } // namespace NotificationNames

@@ -1,0 +1,492 @@
+#include "Popover.h"
+
+#include "PopoverClippingView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainterPathStroker>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+constexpr int arrowHeight = 10;
+constexpr int arrowHalfWidth = 10;
+constexpr int cornerRadius = 6;
+constexpr int padding = 8; // between the outline and the content
+
+int fadeDuration = 150;
+
+Qt::Edge opposite(Qt::Edge edge)
+{
+    switch (edge) {
+    case Qt::TopEdge:
+        return Qt::BottomEdge;
+    case Qt::BottomEdge:
+        return Qt::TopEdge;
+    case Qt::LeftEdge:
+        return Qt::RightEdge;
+    case Qt::RightEdge:
+        break;
+    }
+    return Qt::LeftEdge;
+}
+
+bool vertical(Qt::Edge edge)
+{
+    return edge == Qt::TopEdge || edge == Qt::BottomEdge;
+}
+
+// The side to open on: the preferred one unless the popover does not fit there and the
+// opposite side has more room.
+Qt::Edge fittingEdge(Qt::Edge edge, const QRect& target, const QSize& size, const QRect& screen)
+{
+    if (!screen.isValid())
+        return edge;
+    auto room = [&](Qt::Edge side) {
+        switch (side) {
+        case Qt::TopEdge:
+            return target.top() - screen.top();
+        case Qt::BottomEdge:
+            return screen.bottom() - target.bottom();
+        case Qt::LeftEdge:
+            return target.left() - screen.left();
+        case Qt::RightEdge:
+            break;
+        }
+        return screen.right() - target.right();
+    };
+    const int needed = vertical(edge) ? size.height() : size.width();
+    if (room(edge) >= needed || room(opposite(edge)) <= room(edge))
+        return edge;
+    return opposite(edge);
+}
+
+int clamped(int value, int low, int high)
+{
+    return high < low ? low : qBound(low, value, high);
+}
+
+} // namespace
+
+Popover::Popover(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_clip(new PopoverClippingView(this)),
+      m_fade(new QPropertyAnimation(this, "windowOpacity", this))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_clip);
+    auto* inner = new QVBoxLayout(m_clip);
+    inner->setSpacing(0);
+    connect(m_fade, &QPropertyAnimation::finished, this, [this] {
+        if (m_state == State::Opening) {
+            m_state = State::Open;
+            emit popoverDidShow(this);
+        } else if (m_state == State::Closing) {
+            finishClose();
+        }
+    });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Popover::focusWindowChanged);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &Popover::applicationStateChanged);
+    applyLook();
+}
+
+Popover::~Popover() = default;
+
+void Popover::setContentWidget(QWidget* content)
+{
+    if (content == m_content)
+        return;
+    delete m_content;
+    m_content = content;
+    if (content)
+        m_clip->layout()->addWidget(content);
+}
+
+bool Popover::isShown() const
+{
+    return m_state == State::Opening || m_state == State::Open;
+}
+
+void Popover::showRelativeTo(const QRect& rect, QWidget* anchor, Qt::Edge edge)
+{
+    if (!anchor)
+        return;
+    if (isShown() && anchor == m_anchor) {
+        beginClose();
+        return;
+    }
+    closeNow();
+    m_anchor = anchor;
+    m_anchorWindow = anchor->window();
+    m_anchorRect = rect.isNull() ? anchor->rect() : rect;
+    m_edge = edge;
+    m_hadKey = false;
+
+    emit popoverWillShow(this);
+    if (!m_anchor)
+        return;
+    m_state = State::Opening;
+    if (!parentWidget()) {
+        create();
+        windowHandle()->setTransientParent(m_anchorWindow->windowHandle());
+    }
+    reposition();
+    qApp->installEventFilter(this);
+    const bool fades = (m_animationType & FadeIn) && fadeDuration > 0;
+    setWindowOpacity(fades ? 0.0 : 1.0);
+    show();
+    if (m_canBecomeKey)
+        activateWindow();
+    if (fades) {
+        m_fade->stop();
+        m_fade->setDuration(fadeDuration);
+        m_fade->setStartValue(0.0);
+        m_fade->setEndValue(1.0);
+        m_fade->start();
+    } else {
+        m_state = State::Open;
+        emit popoverDidShow(this);
+    }
+}
+
+void Popover::beginClose()
+{
+    if (!isShown())
+        return;
+    m_fade->stop();
+    m_state = State::Closing;
+    emit popoverWillClose(this);
+    if (m_state != State::Closing)
+        return; // a handler already finished it
+    if ((m_animationType & FadeOut) && fadeDuration > 0 && isVisible()) {
+        m_fade->setDuration(fadeDuration);
+        m_fade->setStartValue(windowOpacity());
+        m_fade->setEndValue(0.0);
+        m_fade->start();
+    } else {
+        finishClose();
+    }
+}
+
+void Popover::closeNow()
+{
+    if (m_state == State::Closed)
+        return;
+    m_fade->stop();
+    if (m_state != State::Closing) {
+        m_state = State::Closing;
+        emit popoverWillClose(this);
+    }
+    finishClose();
+}
+
+void Popover::finishClose()
+{
+    if (m_state == State::Closed)
+        return;
+    m_state = State::Closed;
+    qApp->removeEventFilter(this);
+    // The keyboard goes back to the window the popover was opened from.
+    const bool hadKeyboard = isActiveWindow();
+    m_finishing = true;
+    hide();
+    m_finishing = false;
+    if (hadKeyboard && m_anchorWindow)
+        m_anchorWindow->activateWindow();
+    emit popoverDidClose(this);
+}
+
+bool Popover::close()
+{
+    beginClose();
+    return true;
+}
+
+// A close of the window itself (the application quitting, QWidget::close()) is never refused,
+// or it would stop the quit; it closes at once.
+void Popover::closeEvent(QCloseEvent* event)
+{
+    closeNow();
+    event->accept();
+}
+
+void Popover::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden from outside, without close(): report the close all the same.
+    if (!m_finishing && !event->spontaneous())
+        closeNow();
+}
+
+void Popover::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        m_closesOnEscape) {
+        beginClose();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Popover::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isShown())
+        reposition();
+}
+
+void Popover::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyLook();
+}
+
+bool Popover::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isShown() || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (owns(widget))
+            return false;
+        if (m_anchor && (widget == m_anchor || m_anchor->isAncestorOf(widget))) {
+            beginClose();
+            return true;
+        }
+        if (m_behavior == Transient ||
+            (m_behavior == Semitransient && widget->window() == m_anchorWindow))
+            beginClose();
+        return false;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (widget == m_anchorWindow)
+            reposition();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// The widget lies in this popover or in a window it owns: a menu, a dialog, a nested popover.
+bool Popover::owns(const QWidget* widget) const
+{
+    for (const Popover* popover = enclosing(widget); popover;
+         popover = enclosing(popover->parentWidget())) {
+        if (popover == this)
+            return true;
+    }
+    return false;
+}
+
+bool Popover::owns(const QWindow* window) const
+{
+    for (; window; window = window->transientParent()) {
+        if (window == windowHandle())
+            return true;
+    }
+    return false;
+}
+
+void Popover::focusWindowChanged(QWindow* window)
+{
+    if (!isShown())
+        return;
+    if (owns(window)) {
+        m_hadKey = true;
+        return;
+    }
+    if (m_hadKey && m_closesOnResign)
+        beginClose();
+}
+
+void Popover::applicationStateChanged(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive && m_closesOnInactive)
+        beginClose();
+}
+
+void Popover::reposition()
+{
+    if (!m_anchor || m_repositioning)
+        return;
+    m_repositioning = true;
+    const QRect target(m_anchor->mapToGlobal(m_anchorRect.topLeft()), m_anchorRect.size());
+    const QScreen* screen = m_anchor->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+
+    // The arrow's side only decides which dimension the arrow adds to, the same for both
+    // sides of an axis, so the size is known before the side is chosen.
+    auto* inner = m_clip->layout();
+    auto setArrowSide = [&](Qt::Edge side) {
+        QMargins margins(padding, padding, padding, padding);
+        switch (side) {
+        case Qt::TopEdge:
+            margins.setTop(padding + arrowHeight);
+            break;
+        case Qt::BottomEdge:
+            margins.setBottom(padding + arrowHeight);
+            break;
+        case Qt::LeftEdge:
+            margins.setLeft(padding + arrowHeight);
+            break;
+        case Qt::RightEdge:
+            margins.setRight(padding + arrowHeight);
+            break;
+        }
+        inner->setContentsMargins(margins);
+        inner->activate();
+        layout()->activate();
+    };
+    setArrowSide(opposite(m_edge));
+    m_shownEdge = fittingEdge(m_edge, target, size(), available);
+    const Qt::Edge arrowSide = opposite(m_shownEdge);
+    setArrowSide(arrowSide);
+
+    const QSize frame = size();
+    QPoint position;
+    qreal tip;
+    const int margin = cornerRadius + arrowHalfWidth;
+    if (vertical(m_shownEdge)) {
+        const int y =
+            m_shownEdge == Qt::BottomEdge ? target.bottom() + 1 : target.top() - frame.height();
+        int x = target.center().x() - frame.width() / 2;
+        if (available.isValid())
+            x = clamped(x, available.left(), available.right() + 1 - frame.width());
+        position = QPoint(x, y);
+        tip = clamped(target.center().x() - x, margin, frame.width() - margin);
+    } else {
+        const int x =
+            m_shownEdge == Qt::RightEdge ? target.right() + 1 : target.left() - frame.width();
+        int y = target.center().y() - frame.height() / 2;
+        if (available.isValid())
+            y = clamped(y, available.top(), available.bottom() + 1 - frame.height());
+        position = QPoint(x, y);
+        tip = clamped(target.center().y() - y, margin, frame.height() - margin);
+    }
+    move(position);
+
+    QRectF body(QPointF(0, 0), QSizeF(frame));
+    const qreal inset = m_borderWidth / 2;
+    body.adjust(inset, inset, -inset, -inset);
+    switch (arrowSide) {
+    case Qt::TopEdge:
+        body.setTop(body.top() + arrowHeight);
+        break;
+    case Qt::BottomEdge:
+        body.setBottom(body.bottom() - arrowHeight);
+        break;
+    case Qt::LeftEdge:
+        body.setLeft(body.left() + arrowHeight);
+        break;
+    case Qt::RightEdge:
+        body.setRight(body.right() - arrowHeight);
+        break;
+    }
+    const QPainterPath path = PopoverClippingView::outline(body, arrowSide, tip, arrowHeight,
+                                                           arrowHalfWidth, cornerRadius);
+    m_clip->setClippingPath(path);
+    // Without a compositor the transparent corners would show black: the window keeps to the
+    // outline and its stroke.
+    QPainterPathStroker stroker;
+    stroker.setWidth(m_borderWidth + 2);
+    setMask(QRegion(path.united(stroker.createStroke(path)).toFillPolygon().toPolygon(),
+                    Qt::WindingFill));
+    m_repositioning = false;
+}
+
+void Popover::applyLook()
+{
+    m_clip->setBackground(color());
+    m_clip->setBorder(borderColor(), m_borderWidth);
+}
+
+void Popover::setDefaultProperties(bool escape, bool resign, bool inactive)
+{
+    m_borderAlpha = 0.4;
+    m_borderColor = QColor();
+    m_color = QColor();
+    m_borderWidth = 2.0;
+    m_animationType = FadeInOut;
+    m_closesOnEscape = escape;
+    m_closesOnResign = resign;
+    m_closesOnInactive = inactive;
+    applyLook();
+}
+
+void Popover::setDefaultProperties_ItemEdit()
+{
+    setDefaultProperties(true, false, false);
+    m_borderAlpha = 0.5;
+    applyLook();
+}
+
+void Popover::setDefaultProperties_ItemWarning()
+{
+    setDefaultProperties(true, true, true);
+    m_borderAlpha = 0.7;
+    applyLook();
+}
+
+QColor Popover::borderColor() const
+{
+    if (m_borderColor.isValid())
+        return m_borderColor;
+    QColor accent = palette().color(QPalette::Highlight);
+    accent.setAlphaF(m_borderAlpha);
+    return accent;
+}
+
+void Popover::setBorderColor(const QColor& color)
+{
+    m_borderColor = color;
+    applyLook();
+}
+
+QColor Popover::color() const
+{
+    return m_color.isValid() ? m_color : palette().color(QPalette::Base);
+}
+
+void Popover::setColor(const QColor& color)
+{
+    m_color = color;
+    applyLook();
+}
+
+void Popover::setBorderWidth(qreal width)
+{
+    m_borderWidth = width;
+    applyLook();
+    if (isShown())
+        reposition();
+}
+
+int Popover::animationDuration()
+{
+    return fadeDuration;
+}
+
+void Popover::setAnimationDuration(int milliseconds)
+{
+    fadeDuration = qMax(0, milliseconds);
+}
+
+Popover* Popover::enclosing(const QWidget* widget)
+{
+    for (QWidget* window = widget ? widget->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (auto* popover = qobject_cast<Popover*>(window))
+            return popover;
+    }
+    return nullptr;
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+class PopoverClippingView;
+class QPropertyAnimation;
+class QWindow;
+
+// An anchored popover: a frameless window with an arrow pointing at a rectangle of an anchor
+// widget, holding one content widget. Every editor, confirmation and selection list is shown
+// in one.
+//
+// How a screen uses it:
+//
+//     m_popover = new Popover(this);             // made once (or for each opening), owned by
+//     m_popover->setContentWidget(m_editor);     // the screen; the popover owns the content
+//     m_popover->setDefaultProperties_ItemEdit(); // or setBehavior(Popover::Transient) etc.
+//     connect(m_popover, &Popover::popoverWillShow, this, [this] { m_editor->setRecord(r); });
+//     connect(m_editButton, &QPushButton::clicked, this,
+//             [this] { m_popover->showRelativeTo({}, m_editButton, Qt::BottomEdge); });
+//     // the editor's save, or the observer of a confirmation:
+//     m_popover->close();
+//
+// Closing. The owner closes the popover with close(); a content widget may also close the
+// window it is shown in (window()->close()), which closes it without the fade. Besides that:
+//  - Behavior: Transient closes on a press anywhere outside the popover; Semitransient only on
+//    a press inside the anchor's window; ApplicationDefined never on a press.
+//  - closesOnEscape: Escape that no widget of the content took closes it.
+//  - closesWhenPopoverResignsKey: closes once another window, not one the popover owns (its
+//    menus, dialogs, nested popovers), takes the keyboard after the popover had it.
+//  - closesWhenApplicationBecomesInactive: closes when the application goes to the background.
+//  - A press on the anchor while the popover is shown closes it and is swallowed, so the
+//    anchor's button does not reopen it; showRelativeTo() with the same anchor while shown
+//    closes it too. Both give a toggle without the owner tracking anything.
+//
+// A new popover is ApplicationDefined, closes on Escape only and fades in and out.
+//
+// Signals, always in this order for one showing: popoverWillShow (before the size and place
+// are computed: fill the content here), popoverDidShow (once faded in; left out when closed
+// before that), popoverWillClose, popoverDidClose (once faded out and hidden). A popover
+// hidden with hide() still reports willClose and didClose.
+//
+// The popover sizes itself to the content's size hint and follows it while shown; it moves
+// with the anchor's window. Nothing is deleted on close: an owner that makes a popover for
+// each opening drops it with deleteLater() in popoverDidClose or in its observer.
+class Popover : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Behavior { ApplicationDefined, Transient, Semitransient };
+    enum AnimationType { NoAnimation = 0, FadeIn = 1, FadeOut = 2, FadeInOut = 3 };
+
+    // The parent is the owner; the popover is a window of its own, kept above the parent's
+    // window. Without a parent it is kept above the anchor's window.
+    explicit Popover(QWidget* parent = nullptr);
+    ~Popover() override;
+
+    // The content, reparented into the popover; a previous content is deleted.
+    void setContentWidget(QWidget* content);
+    QWidget* contentWidget() const { return m_content; }
+
+    // Shows the popover next to rect (in the anchor's coordinates; a null rect is the whole
+    // anchor) on the given side of it: Qt::BottomEdge opens it below the rectangle with the
+    // arrow on its top pointing up. When it does not fit on the screen on that side it opens
+    // on the opposite side if there is more room there. See above for a second call while
+    // shown.
+    void showRelativeTo(const QRect& rect, QWidget* anchor, Qt::Edge edge);
+    // Begins closing: fades out, then hides. A close of the window through QWidget (the
+    // application quitting, window()->close() from a content) closes at once.
+    bool close();
+    // Shown or fading in; false once closing has begun.
+    bool isShown() const;
+    QWidget* anchorWidget() const { return m_anchor; }
+    // The side of the anchor the popover opened on, after fitting it on the screen.
+    Qt::Edge shownEdge() const { return m_shownEdge; }
+
+    // The presets. Each sets the border width to 2 and fades in and out. The border follows
+    // the palette's accent (highlight) colour at the alpha given, the background the palette's
+    // base colour, so both follow the appearance.
+    // Border alpha 0.4; escape, resign and inactive as given.
+    void setDefaultProperties(bool escape, bool resign, bool inactive);
+    // Editors: border alpha 0.5; closes on Escape only.
+    void setDefaultProperties_ItemEdit();
+    // Warnings: border alpha 0.7; closes on Escape, on resigning and when inactive.
+    void setDefaultProperties_ItemWarning();
+
+    Behavior behavior() const { return m_behavior; }
+    void setBehavior(Behavior behavior) { m_behavior = behavior; }
+    bool closesOnEscape() const { return m_closesOnEscape; }
+    void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
+    bool closesWhenPopoverResignsKey() const { return m_closesOnResign; }
+    void setClosesWhenPopoverResignsKey(bool closes) { m_closesOnResign = closes; }
+    bool closesWhenApplicationBecomesInactive() const { return m_closesOnInactive; }
+    void setClosesWhenApplicationBecomesInactive(bool closes) { m_closesOnInactive = closes; }
+    // Whether showing gives the popover the keyboard (so its buttons and fields take keys).
+    bool canBecomeKey() const { return m_canBecomeKey; }
+    void setCanBecomeKey(bool can) { m_canBecomeKey = can; }
+    AnimationType animationType() const { return m_animationType; }
+    void setAnimationType(AnimationType type) { m_animationType = type; }
+
+    // The colours in effect. An invalid colour given to a setter goes back to the preset's.
+    QColor borderColor() const;
+    void setBorderColor(const QColor& color);
+    QColor color() const;
+    void setColor(const QColor& color);
+    qreal borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(qreal width);
+
+    // Length of a fade in milliseconds, for every popover; 0 shows and closes at once (tests).
+    static int animationDuration();
+    static void setAnimationDuration(int milliseconds);
+
+    // The popover a widget is shown in, if any.
+    static Popover* enclosing(const QWidget* widget);
+
+signals:
+    void popoverWillShow(Popover* popover);
+    void popoverDidShow(Popover* popover);
+    void popoverWillClose(Popover* popover);
+    void popoverDidClose(Popover* popover);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    enum class State { Closed, Opening, Open, Closing };
+
+    void beginClose();
+    // Closes without the fade, reporting willClose unless closing had begun.
+    void closeNow();
+    void finishClose();
+    void reposition();
+    void applyLook();
+    bool owns(const QWidget* widget) const;
+    bool owns(const QWindow* window) const;
+    void focusWindowChanged(QWindow* window);
+    void applicationStateChanged(Qt::ApplicationState state);
+
+    PopoverClippingView* m_clip = nullptr;
+    QPointer<QWidget> m_content;
+    QPointer<QWidget> m_anchor;
+    QPointer<QWidget> m_anchorWindow;
+    QRect m_anchorRect;
+    Qt::Edge m_edge = Qt::BottomEdge;
+    Qt::Edge m_shownEdge = Qt::BottomEdge;
+    QPropertyAnimation* m_fade = nullptr;
+    State m_state = State::Closed;
+    bool m_hadKey = false;
+    bool m_finishing = false;
+    bool m_repositioning = false;
+
+    Behavior m_behavior = ApplicationDefined;
+    bool m_closesOnEscape = true;
+    bool m_closesOnResign = false;
+    bool m_closesOnInactive = false;
+    bool m_canBecomeKey = true;
+    AnimationType m_animationType = FadeInOut;
+    qreal m_borderAlpha = 0.4;
+    QColor m_borderColor; // invalid: the accent colour at m_borderAlpha
+    QColor m_color;       // invalid: the palette's base colour
+    qreal m_borderWidth = 2.0;
+};

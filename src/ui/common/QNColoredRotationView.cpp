@@ -1,0 +1,8 @@
+#include "QNColoredRotationView.h"
+
+#include "platform/NotificationNames.h"
+
+QNColoredRotationView::QNColoredRotationView(QWidget* parent)
+    : QNColoredGestureView(NotificationNames::PieRotation, parent)
+{
+}

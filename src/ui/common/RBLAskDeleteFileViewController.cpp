@@ -1,0 +1,25 @@
+#include "RBLAskDeleteFileViewController.h"
+
+#include <QLabel>
+
+RBLAskDeleteFileViewController::RBLAskDeleteFileViewController(QWidget* parent)
+    : ConfirmationVC(tr("Delete the stored file?"),
+                     tr("This file will be deleted from the inventory's folder:"), parent)
+{
+}
+
+void RBLAskDeleteFileViewController::setPropertiesWithNotificationName(
+    const QString& name, const std::optional<QString>& fileDisplayName, const QList<QUrl>&)
+{
+    m_confirmed = false;
+    m_notificationName = name;
+    m_nameLabel->setText(fileDisplayName.value_or(QString()));
+}
+
+void RBLAskDeleteFileViewController::okButtonClick()
+{
+    if (m_notificationName.isEmpty())
+        return;
+    m_confirmed = true;
+    postConfirmation(m_notificationName);
+}

@@ -1,0 +1,485 @@
+#include "ui/common/AGHoverButton.h"
+#include "ui/common/Popover.h"
+#include "ui/common/PopoverClippingView.h"
+
+#include "RenderedWidget.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A main window with one button that opens a popover below itself, as screens do.
+struct Screen {
+    QWidget window;
+    QPushButton* button;
+    QLineEdit* field;
+    Popover* popover;
+    QLineEdit* content;
+    QStringList events;
+
+    Screen()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        button = new QPushButton(QStringLiteral("Edit"));
+        field = new QLineEdit;
+        layout->addWidget(button);
+        layout->addWidget(field);
+        layout->addStretch();
+        window.setGeometry(100, 100, 300, 300);
+        popover = new Popover(&window);
+        content = new QLineEdit;
+        content->setMinimumWidth(200);
+        popover->setContentWidget(content);
+        QObject::connect(button, &QPushButton::clicked, popover,
+                         [this] { popover->showRelativeTo({}, button, Qt::BottomEdge); });
+        QObject::connect(popover, &Popover::popoverWillShow, [this] { events << "willShow"; });
+        QObject::connect(popover, &Popover::popoverDidShow, [this] { events << "didShow"; });
+        QObject::connect(popover, &Popover::popoverWillClose, [this] { events << "willClose"; });
+        QObject::connect(popover, &Popover::popoverDidClose, [this] { events << "didClose"; });
+        window.show();
+        window.activateWindow();
+    }
+
+    bool open()
+    {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return popover->isShown() && QTest::qWaitForWindowActive(popover);
+    }
+};
+
+enum class Trigger { Escape, Resign, Inactive };
+
+// The point of the outline nearest to the anchor.
+QPointF arrowTip(const QPainterPath& path, Qt::Edge shownEdge)
+{
+    QPointF tip = path.elementAt(0);
+    for (int i = 1; i < path.elementCount(); ++i) {
+        const QPointF p = path.elementAt(i);
+        const bool nearer = shownEdge == Qt::BottomEdge  ? p.y() < tip.y()
+                            : shownEdge == Qt::TopEdge   ? p.y() > tip.y()
+                            : shownEdge == Qt::RightEdge ? p.x() < tip.x()
+                                                         : p.x() > tip.x();
+        if (nearer)
+            tip = p;
+    }
+    return tip;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Trigger)
+Q_DECLARE_METATYPE(Popover::Behavior)
+
+class TestPopover : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Popover::setAnimationDuration(0); }
+
+    void presetsCloseOnWhatTheySay_data();
+    void presetsCloseOnWhatTheySay();
+    void pressesCloseAsTheBehaviorSays_data();
+    void pressesCloseAsTheBehaviorSays();
+    void windowsItOwnsCountAsInside();
+    void secondPressOnTheAnchorCloses();
+    void showingAgainForTheSameAnchorCloses();
+    void escapeTakenByTheContentKeepsItOpen();
+    void contentClosesItsWindow();
+    void neverStopsTheApplicationClosingItsWindows();
+    void signalsComeInOrderAlsoWhenFading();
+    void hiddenFromOutsideStillReportsTheClose();
+    void opensBesideTheAnchorWithTheArrowOnIt_data();
+    void opensBesideTheAnchorWithTheArrowOnIt();
+    void presetsFollowTheAccentColour();
+
+    void unsetClippingPathDrawsNothing();
+    void clippingPathKeepsTheOutsideClear();
+
+    void hoverButtonOutlinesOnlyWhenEnabledOnEntry();
+    void showingAHoverButtonClearsItsOutline();
+};
+
+void TestPopover::presetsCloseOnWhatTheySay_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<bool>("closes");
+
+    const struct {
+        const char* preset;
+        bool escape, resign, inactive;
+    } presets[] = {{"default", true, false, false},
+                   {"default resign inactive", false, true, true},
+                   {"item edit", true, false, false},
+                   {"item warning", true, true, true}};
+    for (const auto& p : presets) {
+        QTest::addRow("%s: escape", p.preset) << p.preset << Trigger::Escape << p.escape;
+        QTest::addRow("%s: another window", p.preset) << p.preset << Trigger::Resign << p.resign;
+        QTest::addRow("%s: application inactive", p.preset)
+            << p.preset << Trigger::Inactive << p.inactive;
+    }
+}
+
+void TestPopover::presetsCloseOnWhatTheySay()
+{
+    QFETCH(QString, preset);
+    QFETCH(Trigger, trigger);
+    QFETCH(bool, closes);
+
+    Screen screen;
+    if (preset == "default")
+        screen.popover->setDefaultProperties(true, false, false);
+    else if (preset == "default resign inactive")
+        screen.popover->setDefaultProperties(false, true, true);
+    else if (preset == "item edit")
+        screen.popover->setDefaultProperties_ItemEdit();
+    else
+        screen.popover->setDefaultProperties_ItemWarning();
+    QVERIFY(screen.open());
+    QCOMPARE(screen.popover->borderWidth(), 2.0);
+    QCOMPARE(screen.popover->animationType(), Popover::FadeInOut);
+
+    QWidget other;
+    switch (trigger) {
+    case Trigger::Escape:
+        QTest::keyClick(screen.content, Qt::Key_Escape);
+        break;
+    case Trigger::Resign:
+        other.setGeometry(500, 100, 100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        break;
+    case Trigger::Inactive:
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        break;
+    }
+    QCOMPARE(!screen.popover->isShown(), closes);
+    QCOMPARE(!screen.popover->isVisible(), closes);
+    // Closed from the keyboard, it hands the keyboard back to the screen.
+    if (closes && trigger == Trigger::Escape)
+        QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+}
+
+void TestPopover::pressesCloseAsTheBehaviorSays_data()
+{
+    QTest::addColumn<Popover::Behavior>("behavior");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("transient: anchor's window") << Popover::Transient << "window" << true;
+    QTest::newRow("transient: another window") << Popover::Transient << "other" << true;
+    QTest::newRow("transient: inside") << Popover::Transient << "inside" << false;
+    QTest::newRow("semitransient: anchor's window") << Popover::Semitransient << "window" << true;
+    QTest::newRow("semitransient: another window") << Popover::Semitransient << "other" << false;
+    QTest::newRow("semitransient: inside") << Popover::Semitransient << "inside" << false;
+    QTest::newRow("application: anchor's window")
+        << Popover::ApplicationDefined << "window" << false;
+    QTest::newRow("application: another window") << Popover::ApplicationDefined << "other" << false;
+}
+
+void TestPopover::pressesCloseAsTheBehaviorSays()
+{
+    QFETCH(Popover::Behavior, behavior);
+    QFETCH(QString, where);
+    QFETCH(bool, closes);
+
+    Screen screen;
+    QPushButton other(QStringLiteral("Elsewhere"));
+    other.setGeometry(500, 100, 100, 40);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    screen.popover->setBehavior(behavior);
+    QVERIFY(screen.open());
+    QSignalSpy otherClicked(&other, &QPushButton::clicked);
+
+    if (where == "window")
+        QTest::mouseClick(screen.field, Qt::LeftButton);
+    else if (where == "other")
+        QTest::mouseClick(&other, Qt::LeftButton);
+    else
+        QTest::mouseClick(screen.content, Qt::LeftButton);
+    QCOMPARE(!screen.popover->isShown(), closes);
+    // A press that closes the popover still reaches what was pressed.
+    QCOMPARE(otherClicked.count(), where == "other" ? 1 : 0);
+}
+
+void TestPopover::windowsItOwnsCountAsInside()
+{
+    Screen screen;
+    screen.popover->setBehavior(Popover::Transient);
+    screen.popover->setDefaultProperties_ItemWarning();
+    QVERIFY(screen.open());
+    // A window of the content, as a dialog or a nested popover is.
+    auto* owned = new QPushButton(QStringLiteral("Choose"), screen.content);
+    owned->setWindowFlags(Qt::Tool);
+    owned->setGeometry(500, 300, 100, 40);
+    owned->show();
+    owned->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(owned));
+    QTest::mouseClick(owned, Qt::LeftButton);
+    QVERIFY(screen.popover->isShown());
+    QCOMPARE(Popover::enclosing(owned), screen.popover);
+}
+
+void TestPopover::secondPressOnTheAnchorCloses()
+{
+    for (auto behavior : {Popover::Transient, Popover::ApplicationDefined}) {
+        Screen screen;
+        screen.popover->setBehavior(behavior);
+        QSignalSpy clicked(screen.button, &QPushButton::clicked);
+        QVERIFY(screen.open());
+        QTest::mouseClick(screen.button, Qt::LeftButton);
+        QVERIFY(!screen.popover->isShown());
+        // The press was the popover's: the button did not reopen it.
+        QCOMPARE(clicked.count(), 1);
+        QTest::mouseClick(screen.button, Qt::LeftButton);
+        QVERIFY(screen.popover->isShown());
+    }
+}
+
+void TestPopover::showingAgainForTheSameAnchorCloses()
+{
+    Screen screen;
+    QVERIFY(screen.open());
+    screen.popover->showRelativeTo({}, screen.button, Qt::BottomEdge);
+    QVERIFY(!screen.popover->isShown());
+    // Another anchor moves it there, as a new showing.
+    screen.events.clear();
+    screen.popover->showRelativeTo({}, screen.button, Qt::BottomEdge);
+    screen.popover->showRelativeTo({}, screen.field, Qt::BottomEdge);
+    QVERIFY(screen.popover->isShown());
+    QCOMPARE(screen.popover->anchorWidget(), screen.field);
+    QCOMPARE(screen.events,
+             QStringList({"willShow", "didShow", "willClose", "didClose", "willShow", "didShow"}));
+}
+
+void TestPopover::escapeTakenByTheContentKeepsItOpen()
+{
+    struct EscapeEater : QLineEdit {
+        void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+    };
+    Screen screen;
+    auto* eater = new EscapeEater;
+    screen.popover->setContentWidget(eater);
+    QVERIFY(screen.open());
+    QTest::keyClick(eater, Qt::Key_Escape);
+    QVERIFY(screen.popover->isShown());
+}
+
+void TestPopover::contentClosesItsWindow()
+{
+    Screen screen;
+    QVERIFY(screen.open());
+    QCOMPARE(Popover::enclosing(screen.content), screen.popover);
+    screen.content->window()->close();
+    QVERIFY(!screen.popover->isVisible());
+    QCOMPARE(screen.events.last(), "didClose");
+    QCOMPARE(Popover::enclosing(screen.field), nullptr);
+}
+
+void TestPopover::neverStopsTheApplicationClosingItsWindows()
+{
+    Popover::setAnimationDuration(1000);
+    Screen screen;
+    QVERIFY(screen.open());
+    QApplication::closeAllWindows();
+    QVERIFY(!screen.popover->isVisible());
+    QVERIFY(!screen.window.isVisible());
+    QCOMPARE(screen.events, QStringList({"willShow", "willClose", "didClose"}));
+}
+
+void TestPopover::signalsComeInOrderAlsoWhenFading()
+{
+    Popover::setAnimationDuration(10);
+    Screen screen;
+    QSignalSpy didShow(screen.popover, &Popover::popoverDidShow);
+    QSignalSpy didClose(screen.popover, &Popover::popoverDidClose);
+    QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+    QTest::mouseClick(screen.button, Qt::LeftButton);
+    QCOMPARE(screen.events, QStringList{"willShow"});
+    QVERIFY(didShow.wait());
+    QCOMPARE(screen.popover->windowOpacity(), 1.0);
+    screen.popover->close();
+    QCOMPARE(screen.events.last(), "willClose");
+    QVERIFY(!screen.popover->isShown());
+    QVERIFY(screen.popover->isVisible());
+    QVERIFY(didClose.wait());
+    QVERIFY(!screen.popover->isVisible());
+    QCOMPARE(screen.events, QStringList({"willShow", "didShow", "willClose", "didClose"}));
+}
+
+void TestPopover::hiddenFromOutsideStillReportsTheClose()
+{
+    Screen screen;
+    QVERIFY(screen.open());
+    screen.popover->hide();
+    QCOMPARE(screen.events, QStringList({"willShow", "didShow", "willClose", "didClose"}));
+    QVERIFY(!screen.popover->isShown());
+}
+
+void TestPopover::opensBesideTheAnchorWithTheArrowOnIt_data()
+{
+    QTest::addColumn<QPoint>("windowAt");
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<int>("shownEdge");
+
+    QTest::newRow("below") << QPoint(100, 100) << int(Qt::BottomEdge) << int(Qt::BottomEdge);
+    QTest::newRow("above") << QPoint(100, 300) << int(Qt::TopEdge) << int(Qt::TopEdge);
+    QTest::newRow("no room above turns it below")
+        << QPoint(100, 0) << int(Qt::TopEdge) << int(Qt::BottomEdge);
+    QTest::newRow("to the right") << QPoint(100, 100) << int(Qt::RightEdge) << int(Qt::RightEdge);
+    QTest::newRow("no room left turns it right")
+        << QPoint(0, 100) << int(Qt::LeftEdge) << int(Qt::RightEdge);
+}
+
+void TestPopover::opensBesideTheAnchorWithTheArrowOnIt()
+{
+    QFETCH(QPoint, windowAt);
+    QFETCH(int, edge);
+    QFETCH(int, shownEdge);
+
+    Screen screen;
+    screen.window.move(windowAt);
+    QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+    QPushButton* anchor = screen.button;
+    screen.popover->showRelativeTo({}, anchor, Qt::Edge(edge));
+    QCOMPARE(int(screen.popover->shownEdge()), shownEdge);
+
+    const QRect target(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    const QRect frame = screen.popover->frameGeometry();
+    switch (Qt::Edge(shownEdge)) {
+    case Qt::BottomEdge:
+        QCOMPARE(frame.top(), target.bottom() + 1);
+        break;
+    case Qt::TopEdge:
+        QCOMPARE(frame.bottom(), target.top() - 1);
+        break;
+    case Qt::RightEdge:
+        QCOMPARE(frame.left(), target.right() + 1);
+        break;
+    case Qt::LeftEdge:
+        QCOMPARE(frame.right(), target.left() - 1);
+        break;
+    }
+    // The arrow's tip points at the middle of the anchor's side.
+    const QPainterPath path = screen.popover->findChild<PopoverClippingView*>()->clippingPath();
+    const QPointF tip = arrowTip(path, Qt::Edge(shownEdge)) + frame.topLeft();
+    if (shownEdge == Qt::BottomEdge || shownEdge == Qt::TopEdge)
+        QVERIFY(qAbs(tip.x() - target.center().x()) <= 1);
+    else
+        QVERIFY(qAbs(tip.y() - target.center().y()) <= 1);
+}
+
+void TestPopover::presetsFollowTheAccentColour()
+{
+    Popover popover;
+    QPalette palette = popover.palette();
+    palette.setColor(QPalette::Highlight, QColor(10, 20, 200));
+    palette.setColor(QPalette::Base, QColor(250, 250, 240));
+    popover.setPalette(palette);
+    const struct {
+        void (Popover::*preset)();
+        qreal alpha;
+    } presets[] = {{&Popover::setDefaultProperties_ItemEdit, 0.5},
+                   {&Popover::setDefaultProperties_ItemWarning, 0.7}};
+    for (const auto& p : presets) {
+        (popover.*p.preset)();
+        QColor expected(10, 20, 200);
+        expected.setAlphaF(p.alpha);
+        QCOMPARE(popover.borderColor(), expected);
+        QCOMPARE(popover.color(), QColor(250, 250, 240));
+    }
+    popover.setBorderColor(Qt::red);
+    QCOMPARE(popover.borderColor(), QColor(Qt::red));
+    popover.setDefaultProperties(true, false, false);
+    QCOMPARE(popover.borderColor().alphaF(), 0.4f);
+}
+
+void TestPopover::unsetClippingPathDrawsNothing()
+{
+    PopoverClippingView view;
+    view.resize(60, 40);
+    view.setBackground(Qt::white);
+    view.setBorder(Qt::black, 2);
+    const QImage image = rendered(view);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+}
+
+void TestPopover::clippingPathKeepsTheOutsideClear()
+{
+    PopoverClippingView view;
+    view.resize(100, 80);
+    view.setBackground(Qt::white);
+    view.setBorder(Qt::black, 2);
+    const QPainterPath path =
+        PopoverClippingView::outline(QRectF(1, 11, 98, 68), Qt::TopEdge, 50, 10, 10, 6);
+    view.setClippingPath(path);
+    const QImage image = rendered(view);
+    QCOMPARE(image.pixel(50, 45), QColor(Qt::white).rgba()); // inside the body
+    QCOMPARE(image.pixel(50, 8), QColor(Qt::white).rgba());  // inside the arrow
+    QCOMPARE(qAlpha(image.pixel(10, 4)), 0);                 // beside the arrow
+    QCOMPARE(qAlpha(image.pixel(0, 79)), 0);                 // a rounded corner
+    QVERIFY(qAlpha(image.pixel(50, 78)) > 0);                // the frame line
+}
+
+void TestPopover::hoverButtonOutlinesOnlyWhenEnabledOnEntry()
+{
+    AGHoverButton button(QStringLiteral("Filter"));
+    button.setLineColor(Qt::red);
+    button.setLineWidth(2);
+    button.resize(100, 30);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    auto enter = [&] {
+        QEnterEvent event(QPointF(10, 10), QPointF(10, 10), button.mapToGlobal(QPointF(10, 10)));
+        QApplication::sendEvent(&button, &event);
+    };
+    auto leave = [&] {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(&button, &event);
+    };
+    const auto outlined = [&] { return rendered(button).pixel(50, 1) == QColor(Qt::red).rgba(); };
+
+    leave(); // the window may have opened under the pointer
+    button.setEnabled(false);
+    enter();
+    QVERIFY(!button.hovered());
+    button.setEnabled(true);
+    QVERIFY(!button.hovered());
+    QVERIFY(!outlined());
+    leave();
+    enter();
+    QVERIFY(button.hovered());
+    QVERIFY(outlined());
+    leave();
+    QVERIFY(!button.hovered());
+    QVERIFY(!outlined());
+}
+
+void TestPopover::showingAHoverButtonClearsItsOutline()
+{
+    AGHoverButton button(QStringLiteral("Source"));
+    button.show();
+    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&button, &event);
+    QVERIFY(button.hovered());
+    button.hide();
+    button.show();
+    QVERIFY(!button.hovered());
+}
+
+QTEST_MAIN(TestPopover)
+#include "tst_popover.moc"
