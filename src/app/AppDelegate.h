@@ -15,6 +15,7 @@
 #include <memory>
 
 class MainWindow;
+class Popover;
 class QMenu;
 class SBBonjourServer;
 class WindowButton;
@@ -97,6 +98,9 @@ public:
     // ---- Title-bar commands ----------------------------------------------------------------
     void shareButtonHandler();
     void exportButtonHandler();
+    // Shows the question whether to open the user manual, or closes it when it is shown.
+    void helpButtonHandler();
+    Popover* GetManualPopover() const;
     void helpClick();
 
 private:
@@ -126,6 +130,7 @@ private:
     QHash<int, QPointer<QWidget>> m_screens;
     QPointer<QWidget> m_currentContentViewController;
     QPointer<QMenu> m_shareMenu;
+    QPointer<Popover> m_manualPopover;
     bool m_usePasswords = false;
     bool m_initializedAfterPwd = false;
 };

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AppImages.h"
+#include "AskManualDownload.h"
 #include "IssueReport.h"
 #include "MainWindow.h"
 #include "MakerLinks.h"
@@ -11,6 +12,7 @@
 #include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
 
 #include <QAction>
@@ -45,6 +47,8 @@ void AppDelegate::connectTitleBar()
             &AppDelegate::shareButtonHandler);
     connect(bar->button(TitleBar::Button::InventoryData), &QAbstractButton::clicked, this,
             &AppDelegate::exportButtonHandler);
+    connect(bar->button(TitleBar::Button::Help), &QAbstractButton::clicked, this,
+            &AppDelegate::helpButtonHandler);
 }
 
 void AppDelegate::shareButtonHandler()
@@ -72,6 +76,31 @@ void AppDelegate::exportButtonHandler()
 {
     if (WindowButton* button = m_window->titleBar()->button(TitleBar::Button::InventoryData))
         m_menus->backupMenu()->popup(below(button));
+}
+
+// Each opening makes a new question, which goes once it has closed.
+void AppDelegate::helpButtonHandler()
+{
+    if (m_manualPopover && m_manualPopover->isShown()) {
+        m_manualPopover->close();
+        m_manualPopover = nullptr;
+        return;
+    }
+    auto* question = new AskManualDownload;
+    m_manualPopover = new Popover(m_window.get());
+    m_manualPopover->setContentWidget(question);
+    m_manualPopover->setCanBecomeKey(true);
+    m_manualPopover->setBehavior(Popover::Transient);
+    connect(question, &AskManualDownload::closeRequested, m_manualPopover.data(), &Popover::close);
+    connect(m_manualPopover.data(), &Popover::popoverDidClose, m_manualPopover.data(),
+            &QObject::deleteLater);
+    m_manualPopover->showRelativeTo({}, m_window->titleBar()->button(TitleBar::Button::Help),
+                                    Qt::TopEdge);
+}
+
+Popover* AppDelegate::GetManualPopover() const
+{
+    return m_manualPopover;
 }
 
 void AppDelegate::helpClick()

@@ -1,16 +1,21 @@
 #include "ShellTesting.h"
+#include "UrlCatcher.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "app/AppImages.h"
+#include "app/AskManualDownload.h"
 #include "app/MainWindow.h"
+#include "app/MakerLinks.h"
 #include "app/TitleBar.h"
 #include "app/WindowButton.h"
+#include "ui/common/Popover.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TitleBar::Button)
@@ -43,6 +48,8 @@ class TestTitleBar : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { Popover::setAnimationDuration(0); }
+
     void buttonsKeepTheirPlacesAsTheWindowIsResized()
     {
         Shell shell;
@@ -171,6 +178,47 @@ private Q_SLOTS:
             titles.append(action->text());
         QCOMPARE(titles, (QStringList{"Report an Issue ...", "Feature request"}));
         shown->close();
+    }
+
+    void helpButtonOpensAndClosesTheManualQuestion()
+    {
+        Shell shell;
+        WindowButton* help = shell.button(TitleBar::Button::Help);
+        QTest::mouseClick(help, Qt::LeftButton);
+        QPointer<Popover> first = shell.delegate.GetManualPopover();
+        QVERIFY(first && first->isShown());
+        QCOMPARE(first->anchorWidget(), help);
+        QVERIFY(qobject_cast<AskManualDownload*>(first->contentWidget()));
+
+        shell.delegate.helpButtonHandler();
+        QVERIFY(!shell.delegate.GetManualPopover());
+        QTRY_VERIFY(!first);
+
+        shell.delegate.helpButtonHandler();
+        QPointer<Popover> second = shell.delegate.GetManualPopover();
+        QVERIFY(second->isShown());
+        QTest::mouseClick(help, Qt::LeftButton);
+        QTRY_VERIFY(!second);
+    }
+
+    void manualQuestionOpensTheManualOrJustCloses_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void manualQuestionOpensTheManualOrJustCloses()
+    {
+        QFETCH(bool, yes);
+        Shell shell;
+        UrlCatcher browser({QStringLiteral("https"), QStringLiteral("http")});
+        shell.delegate.helpButtonHandler();
+        QPointer<Popover> popover = shell.delegate.GetManualPopover();
+        auto* button = popover->contentWidget()->findChild<QPushButton*>(
+            yes ? QStringLiteral("yesButton") : QStringLiteral("cancelButton"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!popover);
+        QCOMPARE(browser.urls, yes ? QList<QUrl>{MakerLinks::manual()} : QList<QUrl>());
     }
 
     void runningBackupShowsOnTheDataButton()
