@@ -1,6 +1,6 @@
+#include "app/AppDelegate.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
@@ -8,11 +8,10 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Ashgrove"));
     QApplication::setApplicationName(QStringLiteral("Stowbook"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("stowbook"));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Stowbook"));
-    window.setCentralWidget(new QLabel(QObject::tr("Stowbook")));
-    window.resize(1100, 720);
-    window.show();
+    AppDelegate delegate(standardSections());
+    delegate.applicationWillFinishLaunching();
+    delegate.applicationDidFinishLaunching();
     return app.exec();
 }

@@ -1,0 +1,291 @@
+#include "AppDelegate.h"
+
+#include "Appearance.h"
+#include "IssueReport.h"
+#include "MainWindow.h"
+#include "SBBonjourServer.h"
+#include "Sidebar.h"
+#include "TitleBar.h"
+#include "UsageReporter.h"
+#include "WindowButton.h"
+#include "WindowFrame.h"
+#include "platform/AppPaths.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "store/data/FileModelStore.h"
+#include "store/data/QNData.h"
+#include "ui/common/Dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+
+#include <exception>
+
+namespace {
+
+const QString kStartupForm = QStringLiteral("StartupForm");
+const QString kSelectedAppearance = QStringLiteral("SelectedAppearance");
+const QString kDontUseReporter = QStringLiteral("dontUseHockeyApp");
+const QString kDontNotifyOnUpdate = QStringLiteral("dontNotifyOnUpdate");
+const QString kHideOnboarding = QStringLiteral("hideOnboarding");
+const QString kFrame = QStringLiteral("mcmain");
+const QString kToolTipDelay = QStringLiteral("NSInitialToolTipDelay");
+// Also the toolkit's own tool-tip delay, so storing it is all that is needed.
+const int kToolTipDelayMs = 700;
+
+QList<QRect> availableScreens()
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
+    : QObject(parent), m_registry(std::move(registry)), m_window(std::make_unique<MainWindow>()),
+      m_menus(new AppMenus(m_window.get()))
+{
+    m_updateCheck.setSingleShot(true);
+    m_updateCheck.setInterval(UpdateCheckDelayMs);
+    connect(&m_updateCheck, &QTimer::timeout, this, [this] {
+        if (m_hooks.checkForUpdates)
+            m_hooks.checkForUpdates(false);
+    });
+    connect(m_window->sidebar(), &Sidebar::sectionPressed, this,
+            &AppDelegate::sectionButtonPressed);
+    connect(&m_timers, &ApplicationTimers::automatedBackupRunning, this,
+            &AppDelegate::showBackupRunning);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    applicationWillBecomeActive();
+            });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        applicationShouldTerminate();
+        applicationWillTerminate();
+    });
+    m_menus->setHandler(AppMenus::Command::Quit, [] { QCoreApplication::quit(); });
+    m_menus->setHandler(AppMenus::Command::Help, [this] { helpClick(); });
+    m_menus->setHandler(AppMenus::Command::ReportAnIssue, [] { IssueReport::reportingAnIssue(); });
+    QNData::shared()->setWindowTitleRefresh([self = QPointer<AppDelegate>(this)] {
+        if (self)
+            self->setWindowTitleFileName();
+    });
+    ApplicationDelegate::setShared(this);
+    hideContentUntilSetUp();
+}
+
+AppDelegate::~AppDelegate()
+{
+    QNData::shared()->setWindowTitleRefresh({});
+    if (ApplicationDelegate::shared() == this)
+        ApplicationDelegate::setShared(nullptr);
+}
+
+// The window shows only its title strip until it is set up.
+void AppDelegate::hideContentUntilSetUp()
+{
+    m_window->mainView()->hide();
+}
+
+void AppDelegate::applicationWillFinishLaunching()
+{
+    UserDefaults::setValue(kToolTipDelay, kToolTipDelayMs);
+    m_window->setGeometry(
+        WindowFrame::restore(UserDefaults::stringForKey(kFrame), availableScreens()));
+    m_window->show();
+    m_window->activateWindow();
+    m_window->raise();
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    m_usePasswords = true;
+    UsageReporter::shared().start();
+    UsageReporter::shared().setServicesEnabled(!UserDefaults::boolForKey(kDontUseReporter));
+    try {
+        cleanupOldReportFiles();
+        setUpOrLock();
+        loadOpenInventory();
+        setWindowTitleFileName();
+        if (!UserDefaults::boolForKey(kDontNotifyOnUpdate))
+            m_updateCheck.start();
+    } catch (const std::exception& e) {
+        qWarning("Start-up stopped early: %s", e.what());
+    }
+    registerObservers();
+    m_timers.startApplicationTimer();
+    m_menus->communicationLogSeparator()->setVisible(true);
+    m_menus->action(AppMenus::Command::CommunicationLog)->setVisible(true);
+    startCompanionService();
+}
+
+// With a stored password the lock comes first, and the window is set up at the first unlock.
+void AppDelegate::setUpOrLock()
+{
+    const QString password = m_hooks.getThePassword ? m_hooks.getThePassword() : QString();
+    m_initializedAfterPwd = false;
+    if (!password.isEmpty()) {
+        disableManuItems();
+        if (m_hooks.showPwdWindow)
+            m_hooks.showPwdWindow();
+        return;
+    }
+    m_usePasswords = false;
+    setupMainWindow();
+    openStartScreen();
+    m_initializedAfterPwd = true;
+    m_window->mainView()->show();
+}
+
+// A data file that cannot be read leaves an empty inventory; the user is told why once the
+// window is up, and start-up goes on.
+void AppDelegate::loadOpenInventory()
+{
+    const QString error = QNData::shared()->getApplicationData();
+    if (error.isNull())
+        return;
+    QTimer::singleShot(0, this, [this, error] {
+        Dialogs::warning(m_window.get(), tr("Error opening inventory file"), error);
+    });
+}
+
+void AppDelegate::startCompanionService()
+{
+    m_bonjourServer = new SBBonjourServer(this);
+    m_bonjourServer->startBroadCasting();
+}
+
+void AppDelegate::applicationWillBecomeActive()
+{
+    if (UserDefaults::contains(kSelectedAppearance))
+        Appearance::apply(int(UserDefaults::integerForKey(kSelectedAppearance)));
+}
+
+void AppDelegate::applicationShouldTerminate()
+{
+    if (m_bonjourServer)
+        m_bonjourServer->stopBroadcasting();
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    m_timers.stopApplicationTimer();
+    UserDefaults::setValue(kFrame, WindowFrame::toString(m_window->normalGeometry()));
+}
+
+void AppDelegate::initAfterPwdCompleted()
+{
+    setupMainWindow();
+    openStartScreen();
+    m_initializedAfterPwd = true;
+    NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+    m_window->mainView()->show();
+}
+
+void AppDelegate::setupMainWindow()
+{
+    TitleBar* bar = m_window->titleBar();
+    bar->addTitleImage();
+    m_menus->action(AppMenus::Command::Welcome)->setVisible(true);
+    if (bar->addButtons())
+        connectTitleBar();
+    m_window->sidebar()->setupSidebar();
+    showWelcomeChoice();
+}
+
+void AppDelegate::showWelcomeChoice()
+{
+    if (!UserDefaults::boolForKey(kHideOnboarding)) {
+        if (m_hooks.showOnboardingView)
+            m_hooks.showOnboardingView();
+    } else if (m_hooks.whatsNewNeedsDisplay && m_hooks.whatsNewNeedsDisplay() &&
+               m_hooks.showWhatsNewView) {
+        m_hooks.showWhatsNewView();
+    }
+}
+
+void AppDelegate::openStartScreen()
+{
+    if (UserDefaults::contains(kStartupForm) && UserDefaults::integerForKey(kStartupForm) != 1)
+        showDashboardView();
+    else
+        sectionButtonPressed(Section::InventoryItems,
+                             m_window->sidebar()->button(Section::InventoryItems));
+}
+
+void AppDelegate::registerObservers()
+{
+    NotificationCenter* center = NotificationCenter::defaultCenter();
+    center->observe(NotificationNames::JumpToItem, this,
+                    [this](const NotificationCenter::Notification& n) { jumpHandler(n.object); });
+    center->observe(NotificationNames::openInventoryFile, this,
+                    [this](const NotificationCenter::Notification&) { openInventoryFile(); });
+    center->observe(NotificationNames::unreadableDataFileKept, this,
+                    [this](const NotificationCenter::Notification& n) {
+                        tellUnreadableFileKept(n.object.toString());
+                    });
+}
+
+void AppDelegate::setWindowTitleFileName()
+{
+    m_window->setWindowTitle(
+        QStringLiteral("(%1)").arg(FileModelStore::shared()->currentFileName()));
+}
+
+void AppDelegate::disableManuItems()
+{
+    m_menus->setDataItemsEnabled(false);
+}
+
+void AppDelegate::enableManuItems()
+{
+    m_menus->setDataItemsEnabled(true);
+}
+
+void AppDelegate::fileLog(const QString&) {}
+
+QStringList AppDelegate::oldReportFileNames()
+{
+    return {QStringLiteral("ItemListReport.pdf"), QStringLiteral("ComprehensiveReport.pdf"),
+            QStringLiteral("WarrantyReport.pdf")};
+}
+
+void AppDelegate::cleanupOldReportFiles()
+{
+    const QString folder = AppPaths::reportsFolder();
+    for (const QString& name : oldReportFileNames()) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+}
+
+void AppDelegate::showBackupRunning(bool running)
+{
+    WindowButton* button = m_window->titleBar()->button(TitleBar::Button::InventoryData);
+    if (!button)
+        return;
+    const QString idle = QStringLiteral("DocumentN");
+    const QString active = QStringLiteral("DocumentH");
+    const QString busy = QStringLiteral("DocumentR");
+    if (running)
+        button->setImages(busy, busy, busy, busy);
+    else
+        button->setImages(idle, active, active, idle);
+}
+
+void AppDelegate::tellUnreadableFileKept(const QString& path)
+{
+    // After the save that moved the file has finished, not inside it.
+    QTimer::singleShot(0, this, [this, path] {
+        Dialogs::warning(
+            m_window.get(), tr("The inventory's data file could not be read."),
+            tr("It was kept as \"%1\", and a new data file was saved in its place.").arg(path));
+    });
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "AppMenus.h"
+#include "ApplicationTimers.h"
+#include "Section.h"
+#include "SectionRegistry.h"
+#include "platform/ApplicationDelegate.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class MainWindow;
+class Popover;
+class QMenu;
+class SBBonjourServer;
+class WindowButton;
+
+// The application shell: starts the application, sets up the main window with its title-bar
+// commands and sidebar, switches between the sections' screens, runs the hourly timers and
+// ends the application. One for the process; lower layers reach it as ApplicationDelegate.
+class AppDelegate : public QObject, public ApplicationDelegate {
+    Q_OBJECT
+
+public:
+    // What the parts of the shell that are built on top plug in. An empty hook does nothing:
+    // no password is asked for, no welcome or what's-new sheet is shown, no update is looked
+    // for.
+    struct Hooks {
+        std::function<QString()> getThePassword;
+        std::function<void()> showPwdWindow;
+        std::function<bool()> whatsNewNeedsDisplay;
+        std::function<void()> showOnboardingView;
+        std::function<void()> showWhatsNewView;
+        std::function<void(bool userInitiated)> checkForUpdates;
+    };
+    static constexpr int UpdateCheckDelayMs = 2050;
+    static constexpr int ChartTopConstraint = 70;
+
+    explicit AppDelegate(SectionRegistry registry, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    Hooks& hooks() { return m_hooks; }
+    MainWindow* window() const { return m_window.get(); }
+    AppMenus* menus() const { return m_menus; }
+    ApplicationTimers& timers() { return m_timers; }
+    // None before start-up.
+    SBBonjourServer* bonjourServer() const { return m_bonjourServer; }
+
+    // ---- Start-up and termination, in the order the application runs them ------------------
+    // Restores the window's frame and shows the window, still without its content.
+    void applicationWillFinishLaunching();
+    // Sets the window up (or leaves that to the unlock), loads the open inventory, titles the
+    // window and starts the observers, timers and companion service.
+    void applicationDidFinishLaunching();
+    void applicationWillBecomeActive();
+    void applicationShouldTerminate();
+    void applicationWillTerminate();
+
+    // Sets the window up after the first unlock, then the screens reload.
+    void initAfterPwdCompleted();
+    void setupMainWindow();
+    bool usePasswords() const { return m_usePasswords; }
+    bool initializedAfterPwd() const { return m_initializedAfterPwd; }
+    bool isUpdateCheckScheduled() const { return m_updateCheck.isActive(); }
+
+    // ---- Operations other parts call -------------------------------------------------------
+    void setWindowTitleFileName();
+    void disableManuItems();
+    void enableManuItems() override;
+    void fileLog(const QString& text) override;
+    // The report files a run leaves in the reports folder.
+    static QStringList oldReportFileNames();
+    void cleanupOldReportFiles();
+    // Switches the store to the inventory that the file list names now, under the window's
+    // progress overlay, then tells the user and posts "firstRecordSelect".
+    void openInventoryFile();
+
+    // ---- Sections --------------------------------------------------------------------------
+    // Shows the section's screen, made at its first show. The items screen's filters are
+    // cleared each time it is shown from another section.
+    void showSection(Section section);
+    void showDashboardView();
+    void showCategoryView();
+    void showCategoryViewWithSelection(const QString& itemID);
+    // A sidebar button's action: shows the section, then only that button is on.
+    void sectionButtonPressed(Section section, WindowButton* sender);
+    void clearAllSidebarButtons();
+    QWidget* currentView() const;
+    QWidget* currentContentViewController() const;
+    // None before the section's first show.
+    QWidget* screen(Section section) const;
+
+    // ---- Title-bar commands ----------------------------------------------------------------
+    void shareButtonHandler();
+    void exportButtonHandler();
+    // Shows the question whether to open the user manual, or closes it when it is shown.
+    void helpButtonHandler();
+    Popover* GetManualPopover() const;
+    void helpClick();
+
+private:
+    void hideContentUntilSetUp();
+    void setUpOrLock();
+    void loadOpenInventory();
+    void showBackupRunning(bool running);
+    void openStartScreen();
+    void registerObservers();
+    void connectTitleBar();
+    void showWelcomeChoice();
+    void startCompanionService();
+    void showSection(Section section, const QString& itemID);
+    QWidget* makeScreen(Section section);
+    void jumpHandler(const QVariant& object);
+    void finishInventorySwitch(const QString& error);
+    void tellUnreadableFileKept(const QString& path);
+    QMenu* shareMenu();
+
+    SectionRegistry m_registry;
+    std::unique_ptr<MainWindow> m_window;
+    AppMenus* m_menus;
+    ApplicationTimers m_timers;
+    SBBonjourServer* m_bonjourServer = nullptr;
+    QTimer m_updateCheck;
+    Hooks m_hooks;
+    QHash<int, QPointer<QWidget>> m_screens;
+    QPointer<QWidget> m_currentContentViewController;
+    QPointer<QMenu> m_shareMenu;
+    QPointer<Popover> m_manualPopover;
+    bool m_usePasswords = false;
+    bool m_initializedAfterPwd = false;
+};

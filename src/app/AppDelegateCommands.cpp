@@ -1,0 +1,138 @@
+#include "AppDelegate.h"
+
+#include "AppImages.h"
+#include "AskManualDownload.h"
+#include "IssueReport.h"
+#include "MainWindow.h"
+#include "MakerLinks.h"
+#include "TitleBar.h"
+#include "WindowButton.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/data/FileModelStore.h"
+#include "store/data/QNData.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/Popover.h"
+#include "ui/common/SaveRunner.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+
+namespace {
+
+// A title-bar button that runs a menu command: it is enabled exactly when the command is.
+void bind(WindowButton* button, QAction* action)
+{
+    button->setEnabled(action->isEnabled());
+    QObject::connect(action, &QAction::changed, button,
+                     [button, action] { button->setEnabled(action->isEnabled()); });
+    QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+}
+
+QPoint below(const QWidget* widget)
+{
+    return widget->mapToGlobal(QPoint(0, widget->height()));
+}
+
+} // namespace
+
+void AppDelegate::connectTitleBar()
+{
+    const TitleBar* bar = m_window->titleBar();
+    bind(bar->button(TitleBar::Button::Lock), m_menus->action(AppMenus::Command::Lock));
+    bind(bar->button(TitleBar::Button::Settings), m_menus->action(AppMenus::Command::Preferences));
+    bind(bar->button(TitleBar::Button::About), m_menus->action(AppMenus::Command::About));
+    connect(bar->button(TitleBar::Button::Share), &QAbstractButton::clicked, this,
+            &AppDelegate::shareButtonHandler);
+    connect(bar->button(TitleBar::Button::InventoryData), &QAbstractButton::clicked, this,
+            &AppDelegate::exportButtonHandler);
+    connect(bar->button(TitleBar::Button::Help), &QAbstractButton::clicked, this,
+            &AppDelegate::helpButtonHandler);
+}
+
+void AppDelegate::shareButtonHandler()
+{
+    if (WindowButton* button = m_window->titleBar()->button(TitleBar::Button::Share))
+        shareMenu()->popup(below(button));
+}
+
+// Linux has no sharing services to propose, so the menu holds the application's own two.
+QMenu* AppDelegate::shareMenu()
+{
+    if (m_shareMenu)
+        return m_shareMenu;
+    m_shareMenu = new QMenu(m_window.get());
+    QAction* report = m_menus->action(AppMenus::Command::ReportAnIssue);
+    report->setIcon(AppImages::icon(QStringLiteral("BugN")));
+    m_shareMenu->addAction(report);
+    QAction* feature =
+        m_shareMenu->addAction(AppImages::icon(QStringLiteral("EmailN")), tr("Feature request"));
+    connect(feature, &QAction::triggered, this, [] { IssueReport::featureRequest(); });
+    return m_shareMenu;
+}
+
+void AppDelegate::exportButtonHandler()
+{
+    if (WindowButton* button = m_window->titleBar()->button(TitleBar::Button::InventoryData))
+        m_menus->backupMenu()->popup(below(button));
+}
+
+// Each opening makes a new question, which goes once it has closed.
+void AppDelegate::helpButtonHandler()
+{
+    if (m_manualPopover && m_manualPopover->isShown()) {
+        m_manualPopover->close();
+        m_manualPopover = nullptr;
+        return;
+    }
+    auto* question = new AskManualDownload;
+    m_manualPopover = new Popover(m_window.get());
+    m_manualPopover->setContentWidget(question);
+    m_manualPopover->setCanBecomeKey(true);
+    m_manualPopover->setBehavior(Popover::Transient);
+    connect(question, &AskManualDownload::closeRequested, m_manualPopover.data(), &Popover::close);
+    connect(m_manualPopover.data(), &Popover::popoverDidClose, m_manualPopover.data(),
+            &QObject::deleteLater);
+    m_manualPopover->showRelativeTo({}, m_window->titleBar()->button(TitleBar::Button::Help),
+                                    Qt::TopEdge);
+}
+
+Popover* AppDelegate::GetManualPopover() const
+{
+    return m_manualPopover;
+}
+
+void AppDelegate::helpClick()
+{
+    QDesktopServices::openUrl(MakerLinks::productPage());
+}
+
+void AppDelegate::openInventoryFile()
+{
+    QPointer<AppDelegate> self = this;
+    QTimer::singleShot(0, this, [self] {
+        const QNData::LoadRequest request = QNData::shared()->prepareLoad();
+        SaveRunner::run<QNData::LoadResult>(
+            self->m_window.get(), QString(),
+            [request] { return QNData::readApplicationData(request); },
+            [self](QNData::LoadResult result) {
+                const QString error = QNData::shared()->install(std::move(result));
+                if (self)
+                    self->finishInventorySwitch(error);
+            });
+    });
+}
+
+void AppDelegate::finishInventorySwitch(const QString& error)
+{
+    if (!error.isNull()) {
+        Dialogs::information(m_window.get(), tr("Error opening inventory file"), error);
+    } else {
+        setWindowTitleFileName();
+        Dialogs::information(
+            m_window.get(), tr("Inventory File Opened:"),
+            QStringLiteral("\"%1\"").arg(FileModelStore::shared()->currentFileName()));
+    }
+    NotificationCenter::defaultCenter()->post(NotificationNames::firstRecordSelect);
+}

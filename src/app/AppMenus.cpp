@@ -1,0 +1,92 @@
+#include "AppMenus.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+
+const QList<AppMenus::Command>& AppMenus::dataItems()
+{
+    static const QList<Command> items = {
+        Command::Backup,     Command::Restore,   Command::Import,
+        Command::Export,     Command::ExportCSV, Command::ImportCSV,
+        Command::BulkImport, Command::DeleteAll, Command::Preferences};
+    return items;
+}
+
+AppMenus::AppMenus(QMainWindow* window) : QObject(window)
+{
+    QMenuBar* bar = window->menuBar();
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    add(file, Command::Lock, tr("Lock the Application"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    file->addSeparator();
+    add(file, Command::Quit, tr("&Quit"), QKeySequence::Quit);
+
+    QMenu* edit = bar->addMenu(tr("&Edit"));
+    add(edit, Command::Preferences, tr("Preferences..."), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+
+    m_backupMenu = bar->addMenu(tr("&Data"));
+    add(m_backupMenu, Command::Export, tr("Export to JSON File..."));
+    add(m_backupMenu, Command::ExportCSV, tr("Export to CSV File..."));
+    m_backupMenu->addSeparator();
+    add(m_backupMenu, Command::ImportCSV, tr("Import from CSV File..."));
+    add(m_backupMenu, Command::BulkImport, tr("Bulk Image Import..."));
+    m_backupMenu->addSeparator();
+    add(m_backupMenu, Command::Backup, tr("Back Up to a File..."));
+    add(m_backupMenu, Command::Restore, tr("Restore from a File..."));
+    add(m_backupMenu, Command::Import, tr("Import Records from a Backup..."));
+    m_backupMenu->addSeparator();
+    add(m_backupMenu, Command::DeleteAll, tr("Delete All Data..."));
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    add(help, Command::Welcome, tr("Welcome to Stowbook"))->setVisible(false);
+    add(help, Command::Help, tr("Stowbook on the Web"));
+    add(help, Command::ReportAnIssue, tr("Report an Issue ..."));
+    m_commLogSeparator = help->addSeparator();
+    m_commLogSeparator->setVisible(false);
+    add(help, Command::CommunicationLog, tr("Communication Log"))->setVisible(false);
+    help->addSeparator();
+    add(help, Command::About, tr("About Stowbook"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+}
+
+QAction* AppMenus::add(QMenu* menu, Command command, const QString& text, const QKeySequence& key)
+{
+    QAction* action = menu->addAction(text);
+    action->setShortcut(key);
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, command] {
+        if (const auto handler = m_handlers.value(command))
+            handler();
+    });
+    m_actions.insert(command, action);
+    return action;
+}
+
+QAction* AppMenus::action(Command command) const
+{
+    return m_actions.value(command);
+}
+
+void AppMenus::setHandler(Command command, std::function<void()> handler)
+{
+    m_handlers.insert(command, std::move(handler));
+    updateEnabled(command);
+}
+
+bool AppMenus::hasHandler(Command command) const
+{
+    return bool(m_handlers.value(command));
+}
+
+void AppMenus::setDataItemsEnabled(bool enabled)
+{
+    m_dataItemsEnabled = enabled;
+    for (Command command : dataItems())
+        updateEnabled(command);
+}
+
+void AppMenus::updateEnabled(Command command)
+{
+    const bool on = hasHandler(command) && (m_dataItemsEnabled || !dataItems().contains(command));
+    m_actions.value(command)->setEnabled(on);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QKeySequence>
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+// The menu bar of the main window and its commands. Each command is one QAction, shared by the
+// menu bar, the menus popped up at the title-bar buttons and the buttons themselves. A command
+// is enabled only once a handler is set for it: the parts of the application that are not
+// built yet leave their commands present but disabled.
+class AppMenus : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Command {
+        // The nine data menu items, in the order in which they are enabled and disabled.
+        Backup,
+        Restore,
+        Import,
+        Export,
+        ExportCSV,
+        ImportCSV,
+        BulkImport,
+        DeleteAll,
+        Preferences,
+        // The others.
+        Lock,
+        About,
+        Welcome,
+        CommunicationLog,
+        Help,
+        ReportAnIssue,
+        Quit
+    };
+    static const QList<Command>& dataItems();
+
+    explicit AppMenus(QMainWindow* window);
+
+    QAction* action(Command command) const;
+    // The data menu: exports, imports, backups and the delete-all command.
+    QMenu* backupMenu() const { return m_backupMenu; }
+    QAction* communicationLogSeparator() const { return m_commLogSeparator; }
+
+    void setHandler(Command command, std::function<void()> handler);
+    bool hasHandler(Command command) const;
+    // Turns the nine data menu items on or off; an item without a handler stays off.
+    void setDataItemsEnabled(bool enabled);
+
+private:
+    QAction* add(QMenu* menu, Command command, const QString& text,
+                 const QKeySequence& key = QKeySequence());
+    void updateEnabled(Command command);
+
+    QHash<Command, QAction*> m_actions;
+    QHash<Command, std::function<void()>> m_handlers;
+    QMenu* m_backupMenu = nullptr;
+    QAction* m_commLogSeparator = nullptr;
+    bool m_dataItemsEnabled = true;
+};

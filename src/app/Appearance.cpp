@@ -1,0 +1,41 @@
+#include "Appearance.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+
+void Appearance::apply(int selectedAppearance)
+{
+    if (selectedAppearance == 1)
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    else if (selectedAppearance == 2)
+        QApplication::setPalette(darkPalette());
+}
+
+QPalette Appearance::darkPalette()
+{
+    const QColor window(0x2d, 0x2f, 0x33);
+    const QColor base(0x1f, 0x21, 0x24);
+    const QColor text(0xe6, 0xe6, 0xe6);
+    const QColor highlight(0x2f, 0x7b, 0xe0);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x8a, 0x8d, 0x93));
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, highlight.lighter(130));
+    palette.setColor(QPalette::Mid, QColor(0x45, 0x48, 0x4e));
+    palette.setColor(QPalette::Dark, QColor(0x18, 0x19, 0x1b));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x73, 0x78));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x73, 0x78));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x70, 0x73, 0x78));
+    return palette;
+}

@@ -1,0 +1,7 @@
+#include "SectionRegistry.h"
+
+SectionRegistry standardSections()
+{
+    SectionRegistry registry;
+    return registry;
+}

@@ -1,0 +1,151 @@
+#include "TitleBar.h"
+
+#include "AppImages.h"
+#include "WindowButton.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+const QRect kTitleImageFrame(120, 0, 317, 40);
+const QSize kButtonSize(23, 23);
+
+struct ButtonPlace {
+    TitleBar::Button button;
+    // x from the left edge for the lock, else the distance of the left side from the right edge.
+    int x;
+    int y;
+    bool fixedLeft;
+    const char* stem;
+    const char* hover;
+    const char* pressed;
+    const char* toolTip;
+    // Lock, settings and about answer their keys through the menu commands they share.
+    QKeySequence key;
+};
+
+const QList<ButtonPlace>& buttonPlaces()
+{
+    static const QList<ButtonPlace> places = {
+        {TitleBar::Button::Lock,
+         90,
+         10,
+         true,
+         "Lock",
+         "R",
+         "H",
+         QT_TRANSLATE_NOOP("TitleBar", "Lock the Application"),
+         {}},
+        {TitleBar::Button::Settings,
+         50,
+         8,
+         false,
+         "Settings",
+         "R",
+         "H",
+         QT_TRANSLATE_NOOP("TitleBar", "Application settings"),
+         {}},
+        {TitleBar::Button::About,
+         85,
+         7,
+         false,
+         "Info",
+         "R",
+         "H",
+         QT_TRANSLATE_NOOP("TitleBar", "About the Application"),
+         {}},
+        {TitleBar::Button::Share,
+         117,
+         9,
+         false,
+         "Share2",
+         "R",
+         "H",
+         QT_TRANSLATE_NOOP("TitleBar", "Facebook, Twitter share, report issues, ..."),
+         {}},
+        {TitleBar::Button::InventoryData, 152, 9, false, "Document", "H", "H",
+         QT_TRANSLATE_NOOP("TitleBar", "Inventory data"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {TitleBar::Button::Help,
+         187,
+         9,
+         false,
+         "Help",
+         "H",
+         "H",
+         QT_TRANSLATE_NOOP("TitleBar", "Download Stowbook's documentation from our web site, ..."),
+         {}},
+    };
+    return places;
+}
+
+QString named(const char* stem, const char* suffix)
+{
+    return QLatin1String(stem) + QLatin1String(suffix);
+}
+
+} // namespace
+
+TitleBar::TitleBar(QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(Height);
+    setObjectName(QStringLiteral("titleBar"));
+}
+
+bool TitleBar::addTitleImage()
+{
+    if (m_titleImage)
+        return false;
+    m_titleImage = new QLabel(this);
+    m_titleImage->setObjectName(QStringLiteral("titleImage"));
+    m_titleImage->setGeometry(kTitleImageFrame);
+    m_titleImage->setPixmap(
+        AppImages::pixmap(tr("TitleImage"), kTitleImageFrame.size(), devicePixelRatioF()));
+    m_titleImage->lower();
+    m_titleImage->show();
+    return true;
+}
+
+bool TitleBar::addButtons()
+{
+    if (!m_buttons.isEmpty())
+        return false;
+    for (const ButtonPlace& place : buttonPlaces()) {
+        auto* button = new WindowButton(kButtonSize, this);
+        button->setUp(WindowButton::Type::MomentaryChange, named(place.stem, "N"),
+                      named(place.stem, place.hover), named(place.stem, place.pressed),
+                      named(place.stem, "N"), tr(place.toolTip), place.key);
+        button->show();
+        m_buttons.append(button);
+    }
+    placeButtons();
+    return true;
+}
+
+WindowButton* TitleBar::button(Button which) const
+{
+    return m_buttons.value(int(which));
+}
+
+void TitleBar::placeButtons()
+{
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        const ButtonPlace& place = buttonPlaces().at(i);
+        m_buttons[i]->move(place.fixedLeft ? place.x : width() - place.x, place.y);
+    }
+}
+
+void TitleBar::resizeEvent(QResizeEvent* event)
+{
+    placeButtons();
+    QWidget::resizeEvent(event);
+}
+
+void TitleBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window).darker(104));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(0, height() - 1, width(), height() - 1);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class WindowButton;
+
+// The strip at the top of the main window, 40 pixels tall: the product's title image and six
+// command buttons. The lock button keeps its place at the left; the other five keep their
+// distance to the right edge as the window is resized.
+class TitleBar : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Button { Lock, Settings, About, Share, InventoryData, Help };
+    static constexpr int Height = 40;
+
+    explicit TitleBar(QWidget* parent = nullptr);
+
+    // Adds the title image the first time; later calls change nothing and return false.
+    bool addTitleImage();
+    bool titleImageSet() const { return m_titleImage != nullptr; }
+    // Makes the six buttons the first time; later calls change nothing and return false.
+    bool addButtons();
+    // None before addButtons().
+    WindowButton* button(Button which) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void placeButtons();
+
+    QLabel* m_titleImage = nullptr;
+    QList<WindowButton*> m_buttons;
+};

@@ -1,0 +1,77 @@
+#include "WindowFrame.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const QSize kDefaultSize(1100, 720);
+// How much of the title strip must lie on a screen for the user to grab the window.
+const int kTitleStripHeight = 40;
+const QSize kGrabbable(120, 20);
+// Larger than any desktop; guards against numbers that overflow the rectangle.
+const double kLimit = 1e6;
+
+bool onSomeScreen(const QRect& frame, const QList<QRect>& screens)
+{
+    const QRect strip(frame.topLeft(), QSize(frame.width(), kTitleStripHeight));
+    for (const QRect& screen : screens) {
+        const QRect visible = strip.intersected(screen);
+        if (visible.width() >= kGrabbable.width() && visible.height() >= kGrabbable.height())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString WindowFrame::toString(const QRect& frame)
+{
+    return QStringLiteral("{{%1, %2}, {%3, %4}}")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height());
+}
+
+std::optional<QRect> WindowFrame::fromString(const QString& text)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*\{\s*\{\s*([-+0-9.eE]+)\s*,\s*([-+0-9.eE]+)\s*\}\s*,\s*)"
+                       R"(\{\s*([-+0-9.eE]+)\s*,\s*([-+0-9.eE]+)\s*\}\s*\}\s*$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    double values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = match.captured(i + 1).toDouble(&ok);
+        if (!ok || !std::isfinite(values[i]) || std::abs(values[i]) > kLimit)
+            return std::nullopt;
+    }
+    const QRect frame(int(std::lround(values[0])), int(std::lround(values[1])),
+                      int(std::lround(values[2])), int(std::lround(values[3])));
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return std::nullopt;
+    return frame;
+}
+
+QRect WindowFrame::restore(const QString& text, const QList<QRect>& screens)
+{
+    const std::optional<QRect> stored = fromString(text);
+    if (stored && onSomeScreen(*stored, screens))
+        return *stored;
+    return defaultFrame(screens);
+}
+
+QRect WindowFrame::defaultFrame(const QList<QRect>& screens)
+{
+    if (screens.isEmpty())
+        return QRect(QPoint(0, 0), kDefaultSize);
+    const QRect screen = screens.first();
+    const QSize size = kDefaultSize.boundedTo(screen.size());
+    QRect frame(QPoint(0, 0), size);
+    frame.moveCenter(screen.center());
+    return frame;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What screens and the store ask of the application shell. The shell installs itself here at
+// start-up; lower layers call through this interface because they cannot see the shell. None is
+// installed in tools and in tests of lower layers, so callers check for it.
+class ApplicationDelegate {
+public:
+    virtual ~ApplicationDelegate() = default;
+
+    static ApplicationDelegate* shared();
+    // nullptr removes the installed delegate.
+    static void setShared(ApplicationDelegate* delegate);
+
+    // Makes the data menu commands available again (the dashboard calls it each time it
+    // appears).
+    virtual void enableManuItems() = 0;
+    // Trace hook for progress markers.
+    virtual void fileLog(const QString& text) = 0;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "app/ChartScreen.h"
+#include "app/ItemsScreen.h"
+#include "app/MainWindow.h"
+#include "app/SectionRegistry.h"
+#include "app/Sidebar.h"
+#include "app/SortableListScreen.h"
+#include "app/WindowButton.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+
+// Screens that record what the shell asks of them, and whether they were in the window then.
+class RecordingScreen : public QWidget {
+public:
+    void record(const QString& call) { calls.append(call + (isVisible() ? "/shown" : "")); }
+    QStringList calls;
+};
+
+class FakeItemsScreen : public RecordingScreen, public ItemsScreen {
+public:
+    void filterClearHandler() override { record(QStringLiteral("clear")); }
+    void setPreselectedItemID(const QString& itemID) override
+    {
+        record(QStringLiteral("select:") + itemID);
+    }
+};
+
+class FakeChartScreen : public RecordingScreen, public ChartScreen {
+public:
+    void setTopConstraint(int constant) override { record(QStringLiteral("top:%1").arg(constant)); }
+    void refreshView() override { record(QStringLiteral("refresh")); }
+};
+
+class FakeListScreen : public RecordingScreen, public SortableListScreen {
+public:
+    void setCanSort(bool on) override { record(QStringLiteral("sort:%1").arg(on)); }
+    void setCanReorder(bool on) override { record(QStringLiteral("reorder:%1").arg(on)); }
+};
+
+// A registry whose items, chart and list screens are the fakes above; the other sections keep
+// their placeholders. It counts the screens made per section.
+class FakeSections {
+public:
+    SectionRegistry registry()
+    {
+        SectionRegistry sections;
+        add<FakeItemsScreen>(sections, Section::InventoryItems);
+        add<FakeChartScreen>(sections, Section::Charts);
+        for (Section list : {Section::Rooms, Section::Collections, Section::Contacts})
+            add<FakeListScreen>(sections, list);
+        return sections;
+    }
+    QHash<Section, int> made;
+
+private:
+    template <class Screen> void add(SectionRegistry& sections, Section section)
+    {
+        sections.registerFactory(section, [this, section] {
+            ++made[section];
+            return new Screen;
+        });
+    }
+};
+
+// The application's start-up as main() runs it, with what it posted delivered.
+inline void launch(AppDelegate& delegate)
+{
+    delegate.applicationWillFinishLaunching();
+    delegate.applicationDidFinishLaunching();
+    QCoreApplication::sendPostedEvents();
+}
+
+// The numbers of the sidebar buttons that are on.
+inline QList<int> buttonsOn(const AppDelegate& delegate)
+{
+    QList<int> on;
+    for (const SectionInfo& info : allSections())
+        if (delegate.window()->sidebar()->button(info.section)->isChecked())
+            on.append(info.number());
+    return on;
+}

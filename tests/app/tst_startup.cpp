@@ -1,0 +1,464 @@
+#include "ShellTesting.h"
+#include "support/RefetchCounter.h"
+#include "support/TempInventory.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "app/Appearance.h"
+#include "app/MainWindow.h"
+#include "app/SBBonjourServer.h"
+#include "app/Sidebar.h"
+#include "app/TitleBar.h"
+#include "app/UsageReporter.h"
+#include "app/WindowButton.h"
+#include "app/WindowFrame.h"
+#include "platform/AppPaths.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "store/data/FileModelStore.h"
+#include "store/data/QNData.h"
+#include "store/data/SBFileInfo.h"
+#include "store/data/SBFilesModel.h"
+#include "store/records/QNP_Model.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray emptyInventory()
+{
+    QNP_Model model;
+    model.allocateEmptyArrays();
+    QString error;
+    return model.toData(&error);
+}
+
+// The inventory list with the primary inventory and a second one, the primary one open.
+void writeTwoInventories(const TempInventory& home, const QByteArray& secondData)
+{
+    const QJsonArray files = {
+        QJsonObject{{"id", "1"}, {"name", "Primary Inventory"}, {"notes", ""}},
+        QJsonObject{{"id", "SECOND-1"}, {"name", "Holiday Home"}, {"notes", ""}}};
+    home.write(
+        QStringLiteral("sbFiles.json"),
+        QJsonDocument(QJsonObject{{"version", "1"}, {"file_list", files}, {"last_file", "1"}})
+            .toJson());
+    home.write(QStringLiteral("Stowbook.json"), emptyInventory());
+    home.write(QStringLiteral("SECOND-1/Stowbook.json"), secondData);
+}
+
+void openSecondInventory()
+{
+    FileModelStore::shared()->filesModel()->LastFile = QStringLiteral("SECOND-1");
+    FileModelStore::shared()->saveWithModel(FileModelStore::shared()->filesModel());
+    NotificationCenter::defaultCenter()->post(NotificationNames::openInventoryFile,
+                                              QStringLiteral("SECOND-1"));
+}
+
+// How many dialogs had been asked when "firstRecordSelect" arrived; -1 before it did.
+class FirstRecordSelect : public QObject {
+public:
+    explicit FirstRecordSelect(const ScriptedDialogs& dialogs)
+    {
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::firstRecordSelect, this,
+            [this, &dialogs](const NotificationCenter::Notification&) {
+                dialogsBefore = int(dialogs.requests().size());
+            });
+    }
+    int dialogsBefore = -1;
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startScreenFollowsTheStartupForm_data()
+    {
+        QTest::addColumn<QVariant>("startupForm");
+        QTest::addColumn<bool>("items");
+        QTest::newRow("absent") << QVariant() << true;
+        QTest::newRow("1") << QVariant(1) << true;
+        QTest::newRow("0") << QVariant(0) << false;
+        QTest::newRow("3") << QVariant(3) << false;
+    }
+    void startScreenFollowsTheStartupForm()
+    {
+        QFETCH(QVariant, startupForm);
+        QFETCH(bool, items);
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        if (startupForm.isValid())
+            UserDefaults::setValue(QStringLiteral("StartupForm"), startupForm);
+        FakeSections sections;
+        AppDelegate delegate(sections.registry());
+        launch(delegate);
+
+        const Section start = items ? Section::InventoryItems : Section::Dashboard;
+        QCOMPARE(delegate.currentView(), delegate.screen(start));
+        QCOMPARE(buttonsOn(delegate), QList<int>{int(start)});
+        QVERIFY(delegate.window()->mainView()->isVisible());
+        QVERIFY(delegate.initializedAfterPwd());
+        QVERIFY(!delegate.usePasswords());
+        QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Primary Inventory)"));
+        QVERIFY(dialogs.requests().isEmpty());
+    }
+
+    void failedLoadIsShownAndStartUpGoesOn()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        home.write(QStringLiteral("Stowbook.json"), "{ not an inventory");
+        FakeSections sections;
+        AppDelegate delegate(sections.registry());
+        launch(delegate);
+        QApplication::processEvents();
+
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().kind, Dialogs::Kind::Warning);
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("Error opening inventory file"));
+        QVERIFY(!dialogs.requests().first().informativeText.isEmpty());
+        QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Primary Inventory)"));
+        QVERIFY(delegate.timers().repeatingTimer().isActive());
+        QVERIFY(delegate.timers().backupTimer().isActive());
+        QVERIFY(delegate.bonjourServer() && delegate.bonjourServer()->isBroadcasting());
+        QVERIFY(delegate.bonjourServer()->commLogArray());
+        QVERIFY(delegate.menus()->action(AppMenus::Command::CommunicationLog)->isVisible());
+        QVERIFY(delegate.menus()->communicationLogSeparator()->isVisible());
+
+        delegate.showDashboardView();
+        NotificationCenter::defaultCenter()->post(NotificationNames::JumpToItem,
+                                                  QStringLiteral("ITEM"));
+        QCOMPARE(delegate.currentView(), delegate.screen(Section::InventoryItems));
+    }
+
+    void storedPasswordLeavesTheWindowForTheUnlock()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        FakeSections sections;
+        AppDelegate delegate(sections.registry());
+        for (AppMenus::Command command : AppMenus::dataItems())
+            delegate.menus()->setHandler(command, [] {});
+        int lockShown = 0;
+        delegate.hooks().getThePassword = [] { return QStringLiteral("secret"); };
+        delegate.hooks().showPwdWindow = [&] { ++lockShown; };
+        launch(delegate);
+
+        QCOMPARE(lockShown, 1);
+        QVERIFY(delegate.usePasswords());
+        QVERIFY(!delegate.initializedAfterPwd());
+        QVERIFY(!delegate.window()->mainView()->isVisible());
+        QVERIFY(!delegate.screen(Section::InventoryItems));
+        QVERIFY(!delegate.window()->titleBar()->titleImageSet());
+        for (AppMenus::Command command : AppMenus::dataItems())
+            QVERIFY(!delegate.menus()->action(command)->isEnabled());
+        QVERIFY(QNData::shared()->appData());
+        QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Primary Inventory)"));
+        QVERIFY(delegate.timers().repeatingTimer().isActive());
+        QVERIFY(delegate.bonjourServer()->isBroadcasting());
+
+        RefetchCounter refetches;
+        delegate.initAfterPwdCompleted();
+        QCOMPARE(refetches.count, 1);
+        QVERIFY(delegate.initializedAfterPwd());
+        QVERIFY(delegate.window()->mainView()->isVisible());
+        QCOMPARE(delegate.currentView(), delegate.screen(Section::InventoryItems));
+    }
+
+    void welcomeOrWhatsNewSheet_data()
+    {
+        QTest::addColumn<QVariant>("hideOnboarding");
+        QTest::addColumn<bool>("whatsNewDue");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first launch") << QVariant() << true << "welcome";
+        QTest::newRow("welcome kept on") << QVariant(false) << true << "welcome";
+        QTest::newRow("what's new due") << QVariant(true) << true << "what's new";
+        QTest::newRow("nothing new") << QVariant(true) << false << "";
+    }
+    void welcomeOrWhatsNewSheet()
+    {
+        QFETCH(QVariant, hideOnboarding);
+        QFETCH(bool, whatsNewDue);
+        QFETCH(QString, shown);
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        if (hideOnboarding.isValid())
+            UserDefaults::setValue(QStringLiteral("hideOnboarding"), hideOnboarding);
+        AppDelegate delegate(SectionRegistry{});
+        QStringList sheets;
+        delegate.hooks().whatsNewNeedsDisplay = [&] { return whatsNewDue; };
+        delegate.hooks().showOnboardingView = [&] { sheets << "welcome"; };
+        delegate.hooks().showWhatsNewView = [&] { sheets << "what's new"; };
+        launch(delegate);
+        QCOMPARE(sheets.join(','), shown);
+        QVERIFY(delegate.menus()->action(AppMenus::Command::Welcome)->isVisible());
+    }
+
+    void updateCheckIsScheduledUnlessSwitchedOff_data()
+    {
+        QTest::addColumn<QVariant>("dontNotify");
+        QTest::addColumn<bool>("scheduled");
+        QTest::newRow("absent") << QVariant() << true;
+        QTest::newRow("no") << QVariant(false) << true;
+        QTest::newRow("yes") << QVariant(true) << false;
+    }
+    void updateCheckIsScheduledUnlessSwitchedOff()
+    {
+        QFETCH(QVariant, dontNotify);
+        QFETCH(bool, scheduled);
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        if (dontNotify.isValid())
+            UserDefaults::setValue(QStringLiteral("dontNotifyOnUpdate"), dontNotify);
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        QCOMPARE(delegate.isUpdateCheckScheduled(), scheduled);
+    }
+
+    void reporterFollowsTheUsersSwitch_data()
+    {
+        QTest::addColumn<QVariant>("dontUse");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("absent") << QVariant() << true;
+        QTest::newRow("no") << QVariant(false) << true;
+        QTest::newRow("yes") << QVariant(true) << false;
+    }
+    void reporterFollowsTheUsersSwitch()
+    {
+        QFETCH(QVariant, dontUse);
+        QFETCH(bool, enabled);
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        if (dontUse.isValid())
+            UserDefaults::setValue(QStringLiteral("dontUseHockeyApp"), dontUse);
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        QVERIFY(UsageReporter::shared().isStarted());
+        QCOMPARE(UsageReporter::shared().servicesEnabled(), enabled);
+    }
+
+    void menuEnablingTogglesExactlyTheNineDataItems()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        AppMenus* menus = delegate.menus();
+        const QList<AppMenus::Command> others = {AppMenus::Command::Lock, AppMenus::Command::About,
+                                                 AppMenus::Command::CommunicationLog,
+                                                 AppMenus::Command::Help, AppMenus::Command::Quit};
+        for (AppMenus::Command command : AppMenus::dataItems() + others)
+            menus->setHandler(command, [] {});
+        QCOMPARE(AppMenus::dataItems().size(), 9);
+
+        delegate.disableManuItems();
+        for (AppMenus::Command command : AppMenus::dataItems())
+            QVERIFY(!menus->action(command)->isEnabled());
+        for (AppMenus::Command command : others)
+            QVERIFY(menus->action(command)->isEnabled());
+        QVERIFY(!delegate.window()->titleBar()->button(TitleBar::Button::Settings)->isEnabled());
+
+        delegate.enableManuItems();
+        for (AppMenus::Command command : AppMenus::dataItems() + others)
+            QVERIFY(menus->action(command)->isEnabled());
+        QVERIFY(delegate.window()->titleBar()->button(TitleBar::Button::Settings)->isEnabled());
+
+        // Lower layers reach the same operation through the installed delegate.
+        delegate.disableManuItems();
+        ApplicationDelegate::shared()->enableManuItems();
+        QVERIFY(menus->action(AppMenus::Command::Backup)->isEnabled());
+    }
+
+    void commandsWithoutAHandlerStayDisabled()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        delegate.enableManuItems();
+        for (AppMenus::Command command : AppMenus::dataItems())
+            QVERIFY(!delegate.menus()->action(command)->isEnabled());
+        QVERIFY(!delegate.window()->titleBar()->button(TitleBar::Button::Lock)->isEnabled());
+        QVERIFY(delegate.menus()->action(AppMenus::Command::ReportAnIssue)->isEnabled());
+        QVERIFY(delegate.menus()->action(AppMenus::Command::Quit)->isEnabled());
+    }
+
+    void oldReportFilesAreRemovedFromTheReportsFolderOnly()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        QTemporaryDir workingFolder;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(workingFolder.path());
+        const QString reports = AppPaths::reportsFolder();
+        const QStringList kept = {QStringLiteral("EstateReport.pdf"),
+                                  QStringLiteral("ItemListReport.pdf.txt")};
+        for (const QString& name : AppDelegate::oldReportFileNames() + kept) {
+            QFile(reports + '/' + name).open(QIODevice::WriteOnly);
+            QFile(name).open(QIODevice::WriteOnly);
+        }
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        QDir::setCurrent(previous);
+
+        for (const QString& name : AppDelegate::oldReportFileNames()) {
+            QVERIFY(!QFile::exists(reports + '/' + name));
+            QVERIFY(QFile::exists(workingFolder.filePath(name)));
+        }
+        for (const QString& name : kept)
+            QVERIFY(QFile::exists(reports + '/' + name));
+    }
+
+    void frameRoundTripsThroughTheSetting()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        const QRect frame(20, 30, 1000, 700);
+        {
+            AppDelegate delegate(SectionRegistry{});
+            launch(delegate);
+            delegate.window()->setGeometry(frame);
+            delegate.applicationShouldTerminate();
+            delegate.applicationWillTerminate();
+            QVERIFY(!delegate.bonjourServer()->isBroadcasting());
+            QVERIFY(!delegate.timers().repeatingTimer().isActive());
+        }
+        QCOMPARE(UserDefaults::stringForKey(QStringLiteral("mcmain")),
+                 WindowFrame::toString(frame));
+        AppDelegate next(SectionRegistry{});
+        launch(next);
+        QCOMPARE(next.window()->geometry(), frame);
+    }
+
+    void garbledFrameOpensTheDefaultFrame()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        UserDefaults::setValue(QStringLiteral("mcmain"), QStringLiteral("{{x, y}, {1, 2}"));
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect expected = WindowFrame::defaultFrame({screen->availableGeometry()});
+        QCOMPARE(delegate.window()->geometry().topLeft(), expected.topLeft());
+    }
+
+    void openingAnotherInventoryRetitlesAndTellsTheUser()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        writeTwoInventories(home, emptyInventory());
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Primary Inventory)"));
+        FirstRecordSelect select(dialogs);
+        RefetchCounter refetches;
+
+        openSecondInventory();
+        QTRY_VERIFY(select.dialogsBefore >= 0);
+        QCOMPARE(select.dialogsBefore, 1);
+        const Dialogs::Request alert = dialogs.requests().first();
+        QCOMPARE(alert.kind, Dialogs::Kind::Information);
+        QCOMPARE(alert.text, QStringLiteral("Inventory File Opened:"));
+        QCOMPARE(alert.informativeText, QStringLiteral("\"Holiday Home\""));
+        QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Holiday Home)"));
+        QCOMPARE(*QNData::shared()->BASE_PATH(), home.path(QStringLiteral("SECOND-1")));
+        QTRY_COMPARE(refetches.count, 1);
+    }
+
+    void failedInventorySwitchKeepsTheTitle()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        writeTwoInventories(home, "garbage");
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        FirstRecordSelect select(dialogs);
+
+        openSecondInventory();
+        QTRY_VERIFY(select.dialogsBefore >= 0);
+        QCOMPARE(select.dialogsBefore, 1);
+        const Dialogs::Request alert = dialogs.requests().first();
+        QCOMPARE(alert.text, QStringLiteral("Error opening inventory file"));
+        QVERIFY(!alert.informativeText.isEmpty());
+        QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Primary Inventory)"));
+    }
+
+    void restoredInventoryRetitlesTheWindow()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        const auto rename = [](const QString& name) {
+            FileModelStore::shared()->filesModel()->FileList.first()->Name = name;
+            QVERIFY(FileModelStore::shared()
+                        ->saveWithModel(FileModelStore::shared()->filesModel())
+                        .isNull());
+        };
+        rename(QStringLiteral("Before the Move"));
+        QTemporaryDir backups;
+        const QString archive = backups.filePath(QStringLiteral("backup.zip"));
+        QNData::BackupError error;
+        QNData::shared()->backupToFilePath(archive, &error);
+        QVERIFY(!error.isSet());
+        rename(QStringLiteral("After the Move"));
+
+        QVERIFY(QNData::shared()->restoreFromFilePath(archive).isNull());
+        QApplication::processEvents();
+        QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Before the Move)"));
+    }
+
+    void unreadableDataFileKeptIsToldWithItsPath()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        const QString kept = home.path(QStringLiteral("Stowbook.json.unreadable-1"));
+        NotificationCenter::defaultCenter()->post(NotificationNames::unreadableDataFileKept, kept);
+        QVERIFY(dialogs.requests().isEmpty());
+        QApplication::processEvents();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().kind, Dialogs::Kind::Warning);
+        QVERIFY(dialogs.requests().first().informativeText.contains(kept));
+    }
+
+    void selectedAppearanceIsAppliedOnActivation_data()
+    {
+        QTest::addColumn<QVariant>("selected");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark") << QVariant(2) << true;
+        QTest::newRow("light") << QVariant(1) << false;
+        QTest::newRow("system") << QVariant(0) << false;
+        QTest::newRow("absent") << QVariant() << false;
+    }
+    void selectedAppearanceIsAppliedOnActivation()
+    {
+        QFETCH(QVariant, selected);
+        QFETCH(bool, dark);
+        TempInventory home;
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        if (selected.isValid())
+            UserDefaults::setValue(QStringLiteral("SelectedAppearance"), selected);
+        AppDelegate delegate(SectionRegistry{});
+        delegate.applicationWillBecomeActive();
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        QCOMPARE(window == Appearance::darkPalette().color(QPalette::Window), dark);
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,236 @@
+#include "ShellTesting.h"
+#include "UrlCatcher.h"
+#include "support/TempInventory.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "app/AppImages.h"
+#include "app/AskManualDownload.h"
+#include "app/MainWindow.h"
+#include "app/MakerLinks.h"
+#include "app/TitleBar.h"
+#include "app/WindowButton.h"
+#include "ui/common/Popover.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(TitleBar::Button)
+
+namespace {
+
+struct Shell {
+    TempInventory home;
+    ScriptedDialogs dialogs;
+    AppDelegate delegate{SectionRegistry{}};
+    Shell() { launch(delegate); }
+    WindowButton* button(TitleBar::Button which) const
+    {
+        return delegate.window()->titleBar()->button(which);
+    }
+};
+
+QStringList images(const WindowButton* button)
+{
+    QStringList names;
+    for (auto state : {WindowButton::State::Normal, WindowButton::State::Hover,
+                       WindowButton::State::Pressed, WindowButton::State::Inactive})
+        names.append(button->imageName(state));
+    return names;
+}
+
+} // namespace
+
+class TestTitleBar : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Popover::setAnimationDuration(0); }
+
+    void buttonsKeepTheirPlacesAsTheWindowIsResized()
+    {
+        Shell shell;
+        for (const int width : {1000, 1300, 1700}) {
+            shell.delegate.window()->resize(width, 700);
+            QApplication::processEvents();
+            const int w = shell.delegate.window()->titleBar()->width();
+            QCOMPARE(w, width);
+            QCOMPARE(shell.button(TitleBar::Button::Lock)->pos(), QPoint(90, 10));
+            QCOMPARE(shell.button(TitleBar::Button::Settings)->pos(), QPoint(w - 50, 8));
+            QCOMPARE(shell.button(TitleBar::Button::About)->pos(), QPoint(w - 85, 7));
+            QCOMPARE(shell.button(TitleBar::Button::Share)->pos(), QPoint(w - 117, 9));
+            QCOMPARE(shell.button(TitleBar::Button::InventoryData)->pos(), QPoint(w - 152, 9));
+            QCOMPARE(shell.button(TitleBar::Button::Help)->pos(), QPoint(w - 187, 9));
+        }
+        QCOMPARE(shell.delegate.window()->titleBar()->height(), 40);
+    }
+
+    void buttonsCarryTheirImagesAndToolTips_data()
+    {
+        QTest::addColumn<TitleBar::Button>("button");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("lock") << TitleBar::Button::Lock
+                              << QStringList{"LockN", "LockR", "LockH", "LockN"}
+                              << "Lock the Application";
+        QTest::newRow("settings") << TitleBar::Button::Settings
+                                  << QStringList{"SettingsN", "SettingsR", "SettingsH", "SettingsN"}
+                                  << "Application settings";
+        QTest::newRow("about") << TitleBar::Button::About
+                               << QStringList{"InfoN", "InfoR", "InfoH", "InfoN"}
+                               << "About the Application";
+        QTest::newRow("share") << TitleBar::Button::Share
+                               << QStringList{"Share2N", "Share2R", "Share2H", "Share2N"}
+                               << "Facebook, Twitter share, report issues, ...";
+        QTest::newRow("data") << TitleBar::Button::InventoryData
+                              << QStringList{"DocumentN", "DocumentH", "DocumentH", "DocumentN"}
+                              << "Inventory data";
+        QTest::newRow("help") << TitleBar::Button::Help
+                              << QStringList{"HelpN", "HelpH", "HelpH", "HelpN"}
+                              << "Download Stowbook's documentation from our web site, ...";
+    }
+    void buttonsCarryTheirImagesAndToolTips()
+    {
+        QFETCH(TitleBar::Button, button);
+        QFETCH(QStringList, images);
+        QFETCH(QString, toolTip);
+        Shell shell;
+        const WindowButton* made = shell.button(button);
+        QCOMPARE(::images(made), images);
+        QCOMPARE(made->toolTip(), toolTip);
+        QCOMPARE(made->size(), QSize(23, 23));
+        QVERIFY(!made->isCheckable());
+        for (const QString& name : images)
+            QVERIFY2(!AppImages::pixmap(name, made->size()).isNull(), qPrintable(name));
+    }
+
+    // Command-Shift-S belongs to the inventory data button alone.
+    void keysReachTheirCommandsOnce()
+    {
+        Shell shell;
+        const QKeySequence shiftS(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+        QCOMPARE(shell.button(TitleBar::Button::InventoryData)->shortcut(), shiftS);
+        QVERIFY(shell.button(TitleBar::Button::Share)->shortcut().isEmpty());
+        QVERIFY(shell.button(TitleBar::Button::Help)->shortcut().isEmpty());
+        AppMenus* menus = shell.delegate.menus();
+        QCOMPARE(menus->action(AppMenus::Command::Lock)->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_L));
+        QCOMPARE(menus->action(AppMenus::Command::Preferences)->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_Comma));
+        QCOMPARE(menus->action(AppMenus::Command::About)->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+        const QList<QAction*> all = shell.delegate.window()->findChildren<QAction*>();
+        int shiftSActions = 0;
+        for (const QAction* action : all)
+            shiftSActions += action->shortcut() == shiftS;
+        QCOMPARE(shiftSActions, 0);
+    }
+
+    void titleImageIsAddedOnce()
+    {
+        Shell shell;
+        TitleBar* bar = shell.delegate.window()->titleBar();
+        QVERIFY(bar->titleImageSet());
+        QVERIFY(!bar->addTitleImage());
+        shell.delegate.setupMainWindow();
+        const QList<QLabel*> images = bar->findChildren<QLabel*>(QStringLiteral("titleImage"));
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images.first()->geometry(), QRect(120, 0, 317, 40));
+        QVERIFY(!images.first()->pixmap().isNull());
+        QCOMPARE(bar->findChildren<WindowButton*>().size(), 6);
+    }
+
+    void buttonsRunTheMenuCommandsTheyShare()
+    {
+        Shell shell;
+        int locks = 0;
+        WindowButton* lock = shell.button(TitleBar::Button::Lock);
+        QVERIFY(!lock->isEnabled());
+        shell.delegate.menus()->setHandler(AppMenus::Command::Lock, [&] { ++locks; });
+        QVERIFY(lock->isEnabled());
+        QTest::mouseClick(lock, Qt::LeftButton);
+        QCOMPARE(locks, 1);
+    }
+
+    void dataButtonPopsUpTheDataMenu()
+    {
+        Shell shell;
+        QMenu* menu = shell.delegate.menus()->backupMenu();
+        QTest::mouseClick(shell.button(TitleBar::Button::InventoryData), Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+        menu->close();
+    }
+
+    void shareButtonOffersTheApplicationsOwnServices()
+    {
+        Shell shell;
+        QTest::mouseClick(shell.button(TitleBar::Button::Share), Qt::LeftButton);
+        QMenu* shown = nullptr;
+        for (QMenu* menu : shell.delegate.window()->findChildren<QMenu*>())
+            if (menu->isVisible())
+                shown = menu;
+        QVERIFY(shown);
+        QStringList titles;
+        for (const QAction* action : shown->actions())
+            titles.append(action->text());
+        QCOMPARE(titles, (QStringList{"Report an Issue ...", "Feature request"}));
+        shown->close();
+    }
+
+    void helpButtonOpensAndClosesTheManualQuestion()
+    {
+        Shell shell;
+        WindowButton* help = shell.button(TitleBar::Button::Help);
+        QTest::mouseClick(help, Qt::LeftButton);
+        QPointer<Popover> first = shell.delegate.GetManualPopover();
+        QVERIFY(first && first->isShown());
+        QCOMPARE(first->anchorWidget(), help);
+        QVERIFY(qobject_cast<AskManualDownload*>(first->contentWidget()));
+
+        shell.delegate.helpButtonHandler();
+        QVERIFY(!shell.delegate.GetManualPopover());
+        QTRY_VERIFY(!first);
+
+        shell.delegate.helpButtonHandler();
+        QPointer<Popover> second = shell.delegate.GetManualPopover();
+        QVERIFY(second->isShown());
+        QTest::mouseClick(help, Qt::LeftButton);
+        QTRY_VERIFY(!second);
+    }
+
+    void manualQuestionOpensTheManualOrJustCloses_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void manualQuestionOpensTheManualOrJustCloses()
+    {
+        QFETCH(bool, yes);
+        Shell shell;
+        UrlCatcher browser({QStringLiteral("https"), QStringLiteral("http")});
+        shell.delegate.helpButtonHandler();
+        QPointer<Popover> popover = shell.delegate.GetManualPopover();
+        auto* button = popover->contentWidget()->findChild<QPushButton*>(
+            yes ? QStringLiteral("yesButton") : QStringLiteral("cancelButton"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!popover);
+        QCOMPARE(browser.urls, yes ? QList<QUrl>{MakerLinks::manual()} : QList<QUrl>());
+    }
+
+    void runningBackupShowsOnTheDataButton()
+    {
+        Shell shell;
+        const WindowButton* data = shell.button(TitleBar::Button::InventoryData);
+        emit shell.delegate.timers().automatedBackupRunning(true);
+        QCOMPARE(images(data), QStringList(4, QStringLiteral("DocumentR")));
+        emit shell.delegate.timers().automatedBackupRunning(false);
+        QCOMPARE(images(data), (QStringList{"DocumentN", "DocumentH", "DocumentH", "DocumentN"}));
+    }
+};
+
+QTEST_MAIN(TestTitleBar)
+#include "tst_titlebar.moc"
