@@ -63,7 +63,7 @@ RecordTableModel<T>* modelOf(std::optional<QString> T::*display, std::optional<Q
                                    [tip](const T& r) { return text(r.*tip); }, parent);
 }
 
-struct ButtonSpec {
+struct ButtonDescription {
     Stem stem;
     const char* name;
     const char* toolTip;
@@ -72,13 +72,13 @@ struct ButtonSpec {
 using Flag = bool ItemScreenSettings::*;
 using Key = const QString ItemScreenSettings::*;
 
-struct TabSpec {
+struct TabDescription {
     const char* label;
     const char* table;
     const char* bar;
     const char* searchAllCheck; // none for documents
     const char* direction;
-    QList<ButtonSpec> buttons; // rightmost first
+    QList<ButtonDescription> buttons; // rightmost first
     // The tab's stored settings.
     qint64 ItemScreenSettings::*sortBy;
     Flag ascending;
@@ -87,10 +87,10 @@ struct TabSpec {
     Key searchAllKey;
 };
 
-const TabSpec& specOf(InventoryViewController::Tab tab)
+const TabDescription& describe(InventoryViewController::Tab tab)
 {
     using S = ItemScreenSettings;
-    static const TabSpec specs[] = {
+    static const TabDescription descriptions[] = {
         {QT_TRANSLATE_NOOP("InventoryViewController", "Documents"),
          "documentListTable",
          "docButtonView",
@@ -190,10 +190,10 @@ const TabSpec& specOf(InventoryViewController::Tab tab)
          &S::loansSearchAllIsON,
          &S::loansSearchAllKey},
     };
-    return specs[int(tab)];
+    return descriptions[int(tab)];
 }
 
-const QList<ButtonSpec> kItemButtons = {
+const QList<ButtonDescription> kItemButtons = {
     {Stem::Delete, "deleteButtonA",
      QT_TRANSLATE_NOOP("InventoryViewController", "Delete selected inventory item")},
     {Stem::Add, "addButtonA",
@@ -210,15 +210,15 @@ QString tr(const char* source)
 // The buttons of a bar, rightmost first. The item and documents bars place them 45 points
 // apart from 40 points left of the right edge; the tab bars at gaps of 20, 60 and 100.
 // Delete and edit start disabled.
-QList<CommandBarButton*> makeButtons(CommandBarView* bar, const QList<ButtonSpec>& specs,
-                                     bool byFrame)
+QList<CommandBarButton*> makeButtons(CommandBarView* bar,
+                                     const QList<ButtonDescription>& descriptions, bool byFrame)
 {
     QList<CommandBarButton*> buttons;
-    for (qsizetype i = 0; i < specs.size(); ++i) {
-        const ButtonSpec& spec = specs.at(i);
-        auto* button = new CommandBarButton(spec.stem, tr(spec.toolTip));
-        button->setObjectName(QLatin1String(spec.name));
-        button->setEnabled(spec.stem == Stem::Add || spec.stem == Stem::AddCamera);
+    for (qsizetype i = 0; i < descriptions.size(); ++i) {
+        const ButtonDescription& about = descriptions.at(i);
+        auto* button = new CommandBarButton(about.stem, tr(about.toolTip));
+        button->setObjectName(QLatin1String(about.name));
+        button->setEnabled(about.stem == Stem::Add || about.stem == Stem::AddCamera);
         const int gap = byFrame ? 40 - CommandBarButton::Size + 45 * int(i) : 20 + 40 * int(i);
         bar->pinRight(button, gap, byFrame ? 9 : 7);
         buttons.append(button);
@@ -345,29 +345,29 @@ QTabWidget* InventoryViewController::buildTabs()
     m_eventsModel = modelOf(&QNP_Event::name, &QNP_Event::desc, this);
     m_loansModel = modelOf(&QNP_Loan::name, &QNP_Loan::note, this);
     for (int i = 0; i < TabCount; ++i)
-        m_mainInventoryTabView->addTab(buildTab(Tab(i)), tr(specOf(Tab(i)).label));
+        m_mainInventoryTabView->addTab(buildTab(Tab(i)), tr(describe(Tab(i)).label));
     return m_mainInventoryTabView;
 }
 
 QWidget* InventoryViewController::buildTab(Tab which)
 {
-    const TabSpec& spec = specOf(which);
+    const TabDescription& about = describe(which);
     TabControls& controls = tab(which);
     QAbstractItemModel* models[] = {m_documentsModel, m_journalModel, m_insuranceModel,
                                     m_claimsModel,    m_eventsModel,  m_loansModel};
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(8, 4, 8, 4);
-    if (spec.searchAllCheck) {
+    if (about.searchAllCheck) {
         controls.search = new QLineEdit;
-        controls.search->setObjectName(QLatin1String(spec.table) + QStringLiteral("Search"));
+        controls.search->setObjectName(QLatin1String(about.table) + QStringLiteral("Search"));
         controls.search->setPlaceholderText(tr("Search"));
         controls.search->setClearButtonEnabled(true);
         connect(controls.search, &QLineEdit::textChanged, this,
                 [this, which](const QString& typed) { tabSearchAction(which, typed); });
         controls.searchAll = new QCheckBox(tr("Search all fields"));
-        controls.searchAll->setObjectName(QLatin1String(spec.searchAllCheck));
-        controls.searchAll->setChecked(m_settings.*spec.searchAll);
+        controls.searchAll->setObjectName(QLatin1String(about.searchAllCheck));
+        controls.searchAll->setChecked(m_settings.*about.searchAll);
         connect(controls.searchAll, &QCheckBox::toggled, this,
                 [this, which](bool on) { tabSearchAllHandler(which, on); });
         header->addWidget(controls.search, 1);
@@ -383,16 +383,16 @@ QWidget* InventoryViewController::buildTab(Tab which)
                 &InventoryViewController::loanHideReturnedHandler);
         header->addWidget(m_loanHideReturned);
     }
-    controls.direction = makeDirectionButton(spec.direction);
-    showDirection(controls.direction, m_settings.*spec.ascending);
+    controls.direction = makeDirectionButton(about.direction);
+    showDirection(controls.direction, m_settings.*about.ascending);
     connect(controls.direction, &QToolButton::clicked, this,
             [this, which] { tabSortOrderChangeHandler(which); });
     header->addWidget(controls.direction);
 
-    controls.table = makeTable(spec.table, models[int(which)]);
+    controls.table = makeTable(about.table, models[int(which)]);
     controls.bar = new CommandBarView;
-    controls.bar->setObjectName(QLatin1String(spec.bar));
-    controls.buttons = makeButtons(controls.bar, spec.buttons, which == Tab::Documents);
+    controls.bar->setObjectName(QLatin1String(about.bar));
+    controls.buttons = makeButtons(controls.bar, about.buttons, which == Tab::Documents);
 
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -617,12 +617,12 @@ void InventoryViewController::clearInventoryItemSelection()
 
 TabListSettings InventoryViewController::tabListSettings(Tab which) const
 {
-    const TabSpec& spec = specOf(which);
+    const TabDescription& about = describe(which);
     TabListSettings settings;
-    settings.sortBy = m_settings.*spec.sortBy;
-    settings.ascending = m_settings.*spec.ascending;
+    settings.sortBy = m_settings.*about.sortBy;
+    settings.ascending = m_settings.*about.ascending;
     settings.searchText = m_tabs[size_t(which)].searchText;
-    settings.searchAll = spec.searchAll && m_settings.*spec.searchAll;
+    settings.searchAll = about.searchAll && m_settings.*about.searchAll;
     settings.hideReturned = which == Tab::Loans && m_settings.loansHideReturnedIsON;
     return settings;
 }
@@ -635,9 +635,9 @@ void InventoryViewController::tabSearchAction(Tab which, const QString& typed)
 
 void InventoryViewController::tabSearchAllHandler(Tab which, bool on)
 {
-    const TabSpec& spec = specOf(which);
-    m_settings.*spec.searchAll = on;
-    UserDefaults::setValue(m_settings.*spec.searchAllKey, on);
+    const TabDescription& about = describe(which);
+    m_settings.*about.searchAll = on;
+    UserDefaults::setValue(m_settings.*about.searchAllKey, on);
     reloadTab(which);
 }
 
@@ -650,10 +650,10 @@ void InventoryViewController::loanHideReturnedHandler(bool on)
 
 void InventoryViewController::tabSortOrderChangeHandler(Tab which)
 {
-    const TabSpec& spec = specOf(which);
-    bool& ascending = m_settings.*spec.ascending;
+    const TabDescription& about = describe(which);
+    bool& ascending = m_settings.*about.ascending;
     ascending = !ascending;
-    UserDefaults::setValue(m_settings.*spec.directionKey, ascending);
+    UserDefaults::setValue(m_settings.*about.directionKey, ascending);
     showDirection(tab(which).direction, ascending);
     reloadTab(which);
 }
