@@ -74,15 +74,18 @@ QString SaveRunner::savingLabel()
     return tr("Saving ...");
 }
 
-void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved)
+void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Done failed)
 {
     QPointer<QLabel> label = errorLabel;
-    save(editor, [label, saved = std::move(saved)](const QString& error) {
+    save(editor, [label, saved = std::move(saved),
+                  failed = std::move(failed)](const QString& error) {
         if (!error.isNull()) {
             if (label) {
                 label->setText(error);
                 label->show();
             }
+            if (failed)
+                failed();
             return;
         }
         if (saved)
