@@ -112,13 +112,17 @@ QStringList EditAssetCategoryViewController::completionsForSubstring(TokenField*
 }
 
 // Every typed token is looked at: one naming a tag in any letter case becomes that tag's exact
-// name, so that it stays chosen; any other creates a white tag at once.
+// name, so that it stays chosen; any other creates a white tag at once. A tag shown already is
+// not shown twice.
 QStringList EditAssetCategoryViewController::shouldAddObjects(TokenField*,
                                                               const QStringList& tokens, int)
 {
+    const QStringList shown = m_tokenField->objectValue();
     QStringList accepted;
     for (const QString& token : tokens) {
         std::shared_ptr<QNP_Tags> tag = tagNamedIgnoringCase(token);
+        if (tag && (shown.contains(nameOf(tag)) || accepted.contains(nameOf(tag))))
+            continue;
         if (!tag) {
             tag = QNData::shared()->insertNewTag(token, QString(), QStringLiteral("WHITE"));
             if (!m_addedTagsArray)
