@@ -55,7 +55,8 @@ TokenAttachmentCell TagTokenField::attachmentCellForRepresentedObject(const QStr
     TokenAttachmentCell cell;
     cell.stringValue = token;
     cell.baselineOffset = 2.0;
-    cell.textFont = QFont(QStringLiteral("Helvetica Neue"), 11, clicked ? QFont::Bold : QFont::Light);
+    cell.textFont =
+        QFont(QStringLiteral("Helvetica Neue"), 11, clicked ? QFont::Bold : QFont::Light);
     cell.selectable = true;
     cell.selected = true;
 

@@ -7,8 +7,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStringListModel>
 
 #include <cmath>
@@ -207,8 +207,8 @@ void TokenField::addTokens(const QStringList& tokens)
     if (tokens.isEmpty())
         return;
     const int index = int(m_tokens.size());
-    const QStringList accepted = m_delegate ? m_delegate->shouldAddObjects(this, tokens, index)
-                                            : tokens;
+    const QStringList accepted =
+        m_delegate ? m_delegate->shouldAddObjects(this, tokens, index) : tokens;
     for (int offset = 0; offset < accepted.size(); ++offset)
         m_tokens.insert(index + offset, accepted.at(offset));
     relayout();

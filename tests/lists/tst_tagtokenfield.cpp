@@ -37,8 +37,7 @@ struct Delegate : TokenFieldDelegate {
     int clicks = 0;
     std::optional<TokenAttachmentCell> ownCell;
 
-    QStringList completionsForSubstring(TokenField*, const QString& substring, int,
-                                        int*) override
+    QStringList completionsForSubstring(TokenField*, const QString& substring, int, int*) override
     {
         substrings.append(substring);
         return completions;
@@ -86,11 +85,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QColor>("text");
-        QTest::newRow("red tag") << "Tools" << "RED" << QColor(Qt::white);
-        QTest::newRow("grey tag") << "Garage" << "GRAY" << QColor(Qt::white);
-        QTest::newRow("typed, no tag") << "Attic" << "WHITE" << table("WHITE_TEXT");
-        QTest::newRow("case differs") << "tools" << "WHITE" << table("WHITE_TEXT");
-        QTest::newRow("colour not in table") << "Odd" << "WHITE" << table("WHITE_TEXT");
+        QTest::newRow("red tag") << "Tools"
+                                 << "RED" << QColor(Qt::white);
+        QTest::newRow("grey tag") << "Garage"
+                                  << "GRAY" << QColor(Qt::white);
+        QTest::newRow("typed, no tag") << "Attic"
+                                       << "WHITE" << table("WHITE_TEXT");
+        QTest::newRow("case differs") << "tools"
+                                      << "WHITE" << table("WHITE_TEXT");
+        QTest::newRow("colour not in table") << "Odd"
+                                             << "WHITE" << table("WHITE_TEXT");
     }
     void tokensTakeTheColoursOfTheirTags()
     {
@@ -176,8 +180,8 @@ private Q_SLOTS:
         QTest::newRow("blank parts dropped")
             << " a , ,b,c" << false << QList<QStringList>{{"a"}, {"b"}}
             << QStringList{"Old", "A", "B"} << "c";
-        QTest::newRow("return on nothing") << "" << true << QList<QStringList>{}
-                                           << QStringList{"Old"} << "";
+        QTest::newRow("return on nothing")
+            << "" << true << QList<QStringList>{} << QStringList{"Old"} << "";
     }
     void typedTextBecomesTokensThroughTheDelegate()
     {
@@ -283,8 +287,8 @@ private Q_SLOTS:
         TempInventory home;
         auto model = std::make_shared<QNP_Model>();
         model->allocateEmptyArrays();
-        model->tags->append({tag("T1", "Tools", "RED"), tag("T2", "Garage", "GRAY"),
-                             tag("T1", "Shadow", "BLUE")});
+        model->tags->append(
+            {tag("T1", "Tools", "RED"), tag("T2", "Garage", "GRAY"), tag("T1", "Shadow", "BLUE")});
         QNData::shared()->setAppData(model);
         auto ids = makeIdList();
         *ids = {"T2", "GONE", "T1"};

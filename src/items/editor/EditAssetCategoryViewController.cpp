@@ -49,6 +49,8 @@ QLineEdit* textField(const char* name)
 {
     auto* field = new QNTextField;
     field->setObjectName(QLatin1String(name));
+    // The tab panel is recessed: the translucent default would hide the fields in it.
+    field->setQnBackgroundColor(QPalette().color(QPalette::Base));
     return field;
 }
 
@@ -671,8 +673,8 @@ void EditAssetCategoryViewController::fillFields(const SB_InventoryItem& item)
          {std::pair{m_customFields.at(0), item.customA}, {m_customFields.at(1), item.customB}})
         if (number)
             field->setText(EditAssetCategoryForm::numberText(*number));
-    const std::optional<QString> texts[] = {item.customC, item.customD, item.customE,
-                                            item.customF, item.customG};
+    const std::optional<QString> texts[] = {item.customC, item.customD, item.customE, item.customF,
+                                            item.customG};
     for (int index = 0; index < 5; ++index)
         setTextWhenSet(m_customFields.at(index + 2), texts[index]);
     m_trackValues->setChecked(item.trackValues);

@@ -93,10 +93,7 @@ public:
     const std::shared_ptr<QNP_Insurance>& newInsuranceRow() const { return m_newInsuranceRow; }
     const std::shared_ptr<QNP_Rooms>& newRoomRow() const { return m_newRoomRow; }
     const std::shared_ptr<QNP_Contact>& newHeirRow() const { return m_newHeirRow; }
-    const std::shared_ptr<QNP_Collections>& newCollectionRow() const
-    {
-        return m_newCollectionRow;
-    }
+    const std::shared_ptr<QNP_Collections>& newCollectionRow() const { return m_newCollectionRow; }
     // The tags chosen for the item; the names the editor itself put into the token field;
     // the IDs of the tags created by typing (none before the first).
     const TagList& tokenObjectArray() const { return m_tokenObjectArray; }
@@ -134,10 +131,9 @@ public:
     MonthCalendarView* calendarViewCreate() const { return m_calendarViewCreate; }
 
     // ---- Token field -----------------------------------------------------------------------
-    QStringList completionsForSubstring(TokenField* field, const QString& substring,
-                                        int tokenIndex, int* selectedIndex) override;
-    QStringList shouldAddObjects(TokenField* field, const QStringList& tokens,
-                                 int index) override;
+    QStringList completionsForSubstring(TokenField* field, const QString& substring, int tokenIndex,
+                                        int* selectedIndex) override;
+    QStringList shouldAddObjects(TokenField* field, const QStringList& tokens, int index) override;
 
     // ---- Utilities -------------------------------------------------------------------------
     // Money text with at most two fraction digits; "(¤00.0)" for negatives unless a format

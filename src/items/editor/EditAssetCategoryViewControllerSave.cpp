@@ -203,8 +203,7 @@ void EditAssetCategoryViewController::insertNewItem(const QString& name, const Q
     m_unsavedInsert = item;
 }
 
-void EditAssetCategoryViewController::writeFields(SB_InventoryItem& item,
-                                                  const FormValues& values)
+void EditAssetCategoryViewController::writeFields(SB_InventoryItem& item, const FormValues& values)
 {
     item.trackValues = m_trackValues->isChecked();
     item.Name = m_categoryNameCtl->text();
@@ -229,8 +228,8 @@ void EditAssetCategoryViewController::writeFields(SB_InventoryItem& item,
     item.lotArea = m_lotArea->text();
     item.customA = values.customA;
     item.customB = values.customB;
-    std::optional<QString>* texts[] = {&item.customC, &item.customD, &item.customE,
-                                       &item.customF, &item.customG};
+    std::optional<QString>* texts[] = {&item.customC, &item.customD, &item.customE, &item.customF,
+                                       &item.customG};
     for (int index = 0; index < 5; ++index)
         *texts[index] = m_customFields.at(index + 2)->text();
     item.yearBuilt = values.yearBuilt;

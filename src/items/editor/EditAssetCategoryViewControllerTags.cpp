@@ -97,8 +97,8 @@ void EditAssetCategoryViewController::setTokenFieldCategoryTags()
 }
 
 QStringList EditAssetCategoryViewController::completionsForSubstring(TokenField*,
-                                                                     const QString& substring,
-                                                                     int, int*)
+                                                                     const QString& substring, int,
+                                                                     int*)
 {
     QStringList completions;
     const QString prefix = substring.toLower();

@@ -77,20 +77,20 @@ QString SaveRunner::savingLabel()
 void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Done failed)
 {
     QPointer<QLabel> label = errorLabel;
-    save(editor, [label, saved = std::move(saved),
-                  failed = std::move(failed)](const QString& error) {
-        if (!error.isNull()) {
-            if (label) {
-                label->setText(error);
-                label->show();
-            }
-            if (failed)
-                failed();
-            return;
-        }
-        if (saved)
-            saved();
-    });
+    save(editor,
+         [label, saved = std::move(saved), failed = std::move(failed)](const QString& error) {
+             if (!error.isNull()) {
+                 if (label) {
+                     label->setText(error);
+                     label->show();
+                 }
+                 if (failed)
+                     failed();
+                 return;
+             }
+             if (saved)
+                 saved();
+         });
 }
 
 void SaveRunner::saveScreen(QWidget* screen, Done saved)

@@ -63,7 +63,8 @@ private Q_SLOTS:
         editor.setValues();
         QVERIFY(editor.isNewItemRecord());
         QCOMPARE(editor.defaultSetTrackValues(), tracked);
-        QCOMPARE(control<QLabel>(editor, "titleLabel")->text(), QString("Add a new Inventory Item"));
+        QCOMPARE(control<QLabel>(editor, "titleLabel")->text(),
+                 QString("Add a new Inventory Item"));
         QVERIFY(field(editor, "categoryNameCtl")->text().isEmpty());
         QVERIFY(control<QPlainTextEdit>(editor, "categoryDescCtl")->toPlainText().isEmpty());
         QCOMPARE(control<QCheckBox>(editor, "trackValues")->isChecked(), tracked);
@@ -175,9 +176,9 @@ private Q_SLOTS:
 
         QCOMPARE(entries(popUp(editor, "locNamesPopup")),
                  QStringList({" - location undefined -", "Home", "Cabin"}));
-        QCOMPARE(entries(popUp(editor, "insuranceNamesPopup")),
-                 QStringList({" - insurance undefined -", "Acme - P-1 (Home)",
-                              "Zed %1 - Z-9 (Cabin)"}));
+        QCOMPARE(
+            entries(popUp(editor, "insuranceNamesPopup")),
+            QStringList({" - insurance undefined -", "Acme - P-1 (Home)", "Zed %1 - Z-9 (Cabin)"}));
         QCOMPARE(entries(popUp(editor, "roomNamesPopup")),
                  QStringList({" - room undefined -", "Kitchen"}));
         QCOMPARE(entries(popUp(editor, "heirNamesPopup")),
