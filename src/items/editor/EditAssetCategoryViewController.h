@@ -197,6 +197,7 @@ private:
     void closeEditor();
 
     void reloadDocumentTables();
+    void moveSelectedDocuments(QListWidget* table, DocumentList& from, DocumentList& to);
     void setTokenFieldCategoryTags();
 
     // State.

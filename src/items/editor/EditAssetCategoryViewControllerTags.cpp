@@ -51,15 +51,6 @@ void fillTable(QListWidget* table, const EditAssetCategoryViewController::Docume
         table->addItem(document->name.value_or(QString()));
 }
 
-QList<int> selectedRows(const QListWidget* table)
-{
-    QList<int> rows;
-    for (const QListWidgetItem* item : table->selectedItems())
-        rows.append(table->row(item));
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
 } // namespace
 
 void EditAssetCategoryViewController::rebuildTagMenu()
@@ -230,30 +221,31 @@ void EditAssetCategoryViewController::reloadDocumentTables()
 
 void EditAssetCategoryViewController::assignDocClick()
 {
-    const QList<int> rows = selectedRows(m_availableDocsTable);
-    DocumentList moved;
-    for (int row : rows)
-        moved.append(m_availableDocuments.at(row));
-    for (const auto& document : moved) {
-        m_assignedDocuments.append(document);
-        m_availableDocuments.removeOne(document);
-    }
-    m_availableDocsTable->clearSelection();
-    reloadDocumentTables();
+    moveSelectedDocuments(m_availableDocsTable, m_availableDocuments, m_assignedDocuments);
     m_assignDocumentButton->setEnabled(false);
 }
 
 void EditAssetCategoryViewController::removeDocClick()
 {
-    const QList<int> rows = selectedRows(m_assetDocsTable);
+    moveSelectedDocuments(m_assetDocsTable, m_assignedDocuments, m_availableDocuments);
+    m_removeDocumentButton->setEnabled(false);
+}
+
+// The documents at the table's selected rows, in row order, go to the end of the other list.
+void EditAssetCategoryViewController::moveSelectedDocuments(QListWidget* table, DocumentList& from,
+                                                            DocumentList& to)
+{
+    QList<int> rows;
+    for (const QListWidgetItem* item : table->selectedItems())
+        rows.append(table->row(item));
+    std::sort(rows.begin(), rows.end());
     DocumentList moved;
     for (int row : rows)
-        moved.append(m_assignedDocuments.at(row));
+        moved.append(from.at(row));
     for (const auto& document : moved) {
-        m_availableDocuments.append(document);
-        m_assignedDocuments.removeOne(document);
+        to.append(document);
+        from.removeOne(document);
     }
-    m_assetDocsTable->clearSelection();
+    table->clearSelection();
     reloadDocumentTables();
-    m_removeDocumentButton->setEnabled(false);
 }

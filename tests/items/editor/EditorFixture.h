@@ -62,6 +62,15 @@ struct SaveNotifications : QObject {
     }
 };
 
+// An editor filled for the item, or for a new one, as an opener leaves it before showing.
+struct FilledEditor : EditAssetCategoryViewController {
+    explicit FilledEditor(std::shared_ptr<SB_InventoryItem> item = nullptr)
+    {
+        setAssetRecord(std::move(item));
+        setValues();
+    }
+};
+
 template <class T> T* control(const QWidget& editor, const char* name)
 {
     return editor.findChild<T*>(QLatin1String(name));

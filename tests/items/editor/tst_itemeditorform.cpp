@@ -59,8 +59,7 @@ private Q_SLOTS:
         QNData::shared()->updateMakeAndPurchaseFromSets();
         if (setting.isValid())
             UserDefaults::setValue("setTrackValues", setting);
-        EditAssetCategoryViewController editor;
-        editor.setValues();
+        FilledEditor editor;
         QVERIFY(editor.isNewItemRecord());
         QCOMPARE(editor.defaultSetTrackValues(), tracked);
         QCOMPARE(control<QLabel>(editor, "titleLabel")->text(),
@@ -106,9 +105,7 @@ private Q_SLOTS:
         item->createTS = QDateTime(QDate(2020, 1, 2), QTime(8, 0), Qt::LocalTime);
         QNData::shared()->updateMakeAndPurchaseFromSets();
 
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         QVERIFY(!editor.isNewItemRecord());
         QCOMPARE(control<QLabel>(editor, "titleLabel")->text(), QString("Edit Inventory Item"));
         QCOMPARE(field(editor, "categoryNameCtl")->text(), QString("Ring"));
@@ -171,8 +168,7 @@ private Q_SLOTS:
         cabinPolicy->itemID = QStringLiteral("L2");
         cabinPolicy->company = QStringLiteral("Zed %1");
         cabinPolicy->policyNo = QStringLiteral("Z-9");
-        EditAssetCategoryViewController editor;
-        editor.setValues();
+        FilledEditor editor;
 
         QCOMPARE(entries(popUp(editor, "locNamesPopup")),
                  QStringList({" - location undefined -", "Home", "Cabin"}));
@@ -207,9 +203,7 @@ private Q_SLOTS:
         auto item = inventory.store.item("I1", "Ring");
         if (!location.isNull())
             item->locationID = location;
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         QCOMPARE(popUp(editor, "locNamesPopup")->currentIndex(), entry);
         QCOMPARE(editor.newLocRow(), entry ? cabin : nullptr);
     }
@@ -322,9 +316,7 @@ private Q_SLOTS:
         item->trackValues = tracked;
         item->isDepreciable = depreciable;
         item->depreciationRate = 12.5;
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         QCOMPARE(shown(editor, "depreciableCtl"), boxShown);
         QCOMPARE(shown(editor, "depLabel"), rateShown);
         QCOMPARE(shown(editor, "percentCtl"), rateShown);
@@ -356,9 +348,7 @@ private Q_SLOTS:
         auto item = inventory.store.item("I1", "Ring");
         item->archived = true;
         item->flagged = true;
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         QVERIFY(control<QCheckBox>(editor, "flagCtl")->isChecked());
         auto* title = control<QLabel>(editor, "titleLabel");
         auto* name = control<QLabel>(editor, "nameLabel");
@@ -393,9 +383,7 @@ private Q_SLOTS:
             item->PrimaryDocumentID = primary;
         inventory.store.document("D1", "I1", "D1.pdf");
         inventory.store.document("D2", "I1", "D2.jpg", "D2_t.jpg");
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         const QPixmap shownPicture = control<QLabel>(editor, "thumbnailViewCtl")->pixmap();
         QCOMPARE(!shownPicture.isNull(), picture);
     }

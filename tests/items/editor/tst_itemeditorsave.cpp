@@ -72,9 +72,7 @@ private Q_SLOTS:
         const QByteArray before = dataFile(inventory);
         auto existing = inventory.items().first();
         SaveNotifications notifications;
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(newItem ? nullptr : existing);
-        editor.setValues();
+        FilledEditor editor(newItem ? nullptr : existing);
         type(editor, "categoryNameCtl", name);
 
         save(editor);
@@ -100,8 +98,7 @@ private Q_SLOTS:
         ThreeItems inventory;
         FakeClock clock(kNow);
         SaveNotifications notifications;
-        EditAssetCategoryViewController editor;
-        editor.setValues();
+        FilledEditor editor;
         QVERIFY(editor.isNewItemRecord());
         type(editor, "categoryNameCtl", "Lamp");
         control<QPlainTextEdit>(editor, "categoryDescCtl")->setPlainText("Brass");
@@ -150,9 +147,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         ThreeItems inventory;
         SaveNotifications notifications;
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(newItem ? nullptr : inventory.items().first());
-        editor.setValues();
+        FilledEditor editor(newItem ? nullptr : inventory.items().first());
         editor.setSecondaryEdit(secondary);
         type(editor, "categoryNameCtl", "Renamed");
 
@@ -172,9 +167,7 @@ private Q_SLOTS:
         item->purchasePrice = 10;
         item->yearBuilt = 1990;
         item->tags = nullptr;
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         type(editor, "serialNumber", "SN-9");
         type(editor, "model", "Solitaire");
         popUp(editor, "makeCombo")->setEditText("Tiffany");
@@ -246,9 +239,7 @@ private Q_SLOTS:
         item->replacementCost = 12;
         item->quantity = 2;
         item->yearBuilt = 1990;
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         for (const char* name : {"purchasePriceCtl", "purchaseCostCtl", "quantity", "yearMade",
                                  "weight", "warrantyTerm"})
             type(editor, name, "");
@@ -293,9 +284,7 @@ private Q_SLOTS:
         item->customA = 2;
         const auto before = item->copy();
         SaveNotifications notifications;
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         type(editor, "serialNumber", "changed");
         type(editor, control.constData(), text);
 
@@ -319,9 +308,7 @@ private Q_SLOTS:
         auto item = store.item("I1", "Ring");
         item->roomID = QStringLiteral("R1");
         item->collectionID = QStringLiteral("GONE");
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         choose(popUp(editor, "locNamesPopup"), 1);
         choose(popUp(editor, "insuranceNamesPopup"), 1);
         choose(popUp(editor, "roomNamesPopup"), 0);
@@ -347,9 +334,7 @@ private Q_SLOTS:
         policy->itemID = QStringLiteral("I9");
         auto item = inventory.store.item("I1", "Ring");
         item->propertyInsurance = QStringLiteral("POL1");
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         QCOMPARE(popUp(editor, "insuranceNamesPopup")->currentIndex(), 0);
         QCOMPARE(editor.newInsuranceRow(), policy);
         save(editor);
@@ -364,9 +349,7 @@ private Q_SLOTS:
         item->trackValues = true;
         item->isDepreciable = true;
         item->depreciationRate = 5;
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         QCOMPARE(editor.createTSB(), kNow);
         clock.advanceSecs(3600);
         type(editor, "percentCtl", "7.5");

@@ -64,9 +64,7 @@ private Q_SLOTS:
         inventory.tag("T2", "Garage", "GRAY");
         auto item = inventory.store.item("I1", "Drill");
         *item->tags = {"T2", "GONE", "T1"};
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         QCOMPARE(tokenField(editor)->objectValue(), QStringList({"Garage", "Tools"}));
         QCOMPARE(editor.tokenFieldArray(), QStringList({"Garage", "Tools"}));
         QCOMPARE(namesOf(editor.tokenObjectArray()), QStringList({"Garage", "Tools"}));
@@ -93,9 +91,7 @@ private Q_SLOTS:
         QFETCH(QStringList, offered);
         TaggedItem inventory;
         inventory.tag("T3", "Kit bag");
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(inventory.item);
-        editor.setValues();
+        FilledEditor editor(inventory.item);
         QCOMPARE(editor.completionsForSubstring(tokenField(editor), typed, 1, nullptr), offered);
     }
 
@@ -196,8 +192,7 @@ private Q_SLOTS:
     void addDoesNothingWithoutTags()
     {
         EditorInventory inventory;
-        EditAssetCategoryViewController editor;
-        editor.setValues();
+        FilledEditor editor;
         editor.addTokenCLick();
         QVERIFY(tokenField(editor)->objectValue().isEmpty());
         QVERIFY(editor.tokenObjectArray().isEmpty());
@@ -207,9 +202,7 @@ private Q_SLOTS:
     {
         TaggedItem inventory;
         *inventory.item->tags = {"T1", "T2"};
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(inventory.item);
-        editor.setValues();
+        FilledEditor editor(inventory.item);
         tokenField(editor)->setObjectValue({"Kitchen"});
         editor.updateTagFieldValues();
         QCOMPARE(namesOf(editor.tokenObjectArray()), QStringList({"Kitchen"}));
@@ -227,9 +220,7 @@ private Q_SLOTS:
     {
         EditorInventory inventory;
         auto item = inventory.store.item("I1", "Drill");
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         save(editor);
         QCOMPARE(idsOf(item->tags), QStringList());
     }
@@ -241,9 +232,7 @@ private Q_SLOTS:
             inventory.store.add(&QNP_Model::documentsArray, id, QStringLiteral("Doc ") + id);
         auto item = inventory.store.item("I1", "Drill");
         *item->documentList = {"D3", "GONE", "D1"};
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         const auto names = [](const EditAssetCategoryViewController::DocumentList& documents) {
             QStringList result;
             for (const auto& document : documents)
@@ -279,9 +268,7 @@ private Q_SLOTS:
         EditorInventory inventory;
         auto item = inventory.store.item("I1", "Drill");
         *item->documentList = {"GONE"};
-        EditAssetCategoryViewController editor;
-        editor.setAssetRecord(item);
-        editor.setValues();
+        FilledEditor editor(item);
         save(editor);
         QCOMPARE(idsOf(item->documentList), QStringList({"<none>"}));
     }
