@@ -295,9 +295,13 @@ bool TokenField::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_lineEdit) {
         if (event->type() == QEvent::KeyPress)
             return lineEditKeyPress(static_cast<QKeyEvent*>(event));
-        if (event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            tokenizeTypedText();
+        // Leaving the field ends the token; the completion list opening, the window going
+        // to the background or closing do not.
+        if (event->type() == QEvent::FocusOut && isVisible()) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                tokenizeTypedText();
+        }
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             update();
     }

@@ -134,6 +134,17 @@ private Q_SLOTS:
             QCOMPARE(idsOf(inventory.item->tags), QStringList({"T2"}));
     }
 
+    void textStillTypedWhenThePopoverClosesCreatesNoTag()
+    {
+        TaggedItem inventory;
+        EditorPopover shown(inventory.item);
+        typeTokens(*shown.editor, "Attic");
+        shown.popover->close();
+        QTRY_VERIFY(!shown.popover->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(inventory.tagNames(), QStringList({"Kitchen", "Garage"}));
+    }
+
     void aNameInAnotherCaseChoosesTheTagByItsExactName()
     {
         TaggedItem inventory;
