@@ -56,6 +56,8 @@ class TestItemEditorSave : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void aBlankNameIsRefusedAndNothingChanges_data()
     {
         QTest::addColumn<bool>("newItem");

@@ -57,6 +57,8 @@ class TestItemEditorTags : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void theItemsTagsFillTheField()
     {
         EditorInventory inventory;
