@@ -47,7 +47,7 @@ using Stem = CommandBarButton::Stem;
 constexpr int selectionDelayMs = 50;
 constexpr int itemListWidth = 429;
 
-const QString kHowToAddress = QStringLiteral("https://www.stowbook.app/how-to/");
+const QString kHowToAddress = QStringLiteral("https://stowbook.example/how-to/");
 
 QString text(const std::optional<QString>& value)
 {
