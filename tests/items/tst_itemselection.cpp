@@ -26,7 +26,7 @@ using namespace ItemScreenTesting;
 
 namespace {
 
-QString shown(const Screen& screen, const char* field)
+QString fieldText(const Screen& screen, const char* field)
 {
     return control<QLineEdit>(screen, field)->text();
 }
@@ -91,7 +91,7 @@ private Q_SLOTS:
             QVERIFY2(!enabled(screen, button), button);
         QCOMPARE(screen.hasSelectedRecordA(), !item.isEmpty());
         QCOMPARE(idOf(screen.selectedInventoryItem()), item);
-        QCOMPARE(shown(screen, "nameCtl"), item.isEmpty() ? QString() : QString("Bee"));
+        QCOMPARE(fieldText(screen, "nameCtl"), item.isEmpty() ? QString() : QString("Bee"));
         QCOMPARE(screen.tabRowCount(Screen::Tab::Journal), item.isEmpty() ? 0 : 1);
         QCOMPARE(screen.hasSelectedRecord(Screen::Tab::Journal), false);
         for (const QAction* command : screen.loanMenuCommands())
@@ -175,8 +175,8 @@ private Q_SLOTS:
             {"customDValue", "gold"},
         };
         for (const auto& [field, text] : fields)
-            QVERIFY2(shown(screen, field) == text,
-                     qPrintable(field + (": " + shown(screen, field))));
+            QVERIFY2(fieldText(screen, field) == text,
+                     qPrintable(field + (": " + fieldText(screen, field))));
         const auto* description = control<QPlainTextEdit>(screen, "descriptionCtl");
         QCOMPARE(description->toPlainText(), QString("Brass\nwith key"));
         QCOMPARE(description->toolTip(), QString("Brass\nwith key"));
@@ -191,7 +191,7 @@ private Q_SLOTS:
 
         selectRows(itemTable(screen), {0, 1});
         for (const auto& [field, text] : fields)
-            QVERIFY2(shown(screen, field).isEmpty(), field);
+            QVERIFY2(fieldText(screen, field).isEmpty(), field);
         QVERIFY(description->toolTip().isEmpty());
         QVERIFY(!control<QCheckBox>(screen, "trackValue")->isChecked());
         QVERIFY(control(screen, "openInSafariBtn")->isHidden());
@@ -264,7 +264,7 @@ private Q_SLOTS:
             apple->roomID = "room";
         Screen screen;
         selectRows(itemTable(screen), {0});
-        QCOMPARE(shown(screen, qPrintable(field)), text);
+        QCOMPARE(fieldText(screen, qPrintable(field)), text);
     }
 
     void anArchivedItemIsShownInRedUntilAnotherIsSelected()
