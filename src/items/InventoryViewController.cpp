@@ -964,9 +964,9 @@ void InventoryViewController::recordTabSelectionChanged(Tab which)
     QModelIndexList selected = tab(which).table->selectionModel()->selectedRows();
     std::sort(selected.begin(), selected.end());
     QVariant& record = m_tabRecords[size_t(which)];
-    record = selected.isEmpty()
-                 ? QVariant()
-                 : selected.first().data(RecordTableModel<SB_InventoryItem>::RecordRole);
+    // The record role is the same for every record type.
+    const int role = RecordTableModel<QNP_Journal>::RecordRole;
+    record = selected.isEmpty() ? QVariant() : selected.first().data(role);
     const auto& buttons = tab(which).buttons; // delete, add, edit
     buttons[0]->setEnabled(record.isValid());
     buttons[2]->setEnabled(record.isValid());

@@ -15,7 +15,6 @@
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
-#include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/AGHoverButton.h"
 #include "ui/common/Dialogs.h"
@@ -25,7 +24,6 @@
 
 #include <QDesktopServices>
 #include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QPixmap>
 
 namespace {

@@ -83,6 +83,15 @@ QPlainTextEdit* readOnlyText(const char* name)
     return text;
 }
 
+QToolButton* toolButton(const char* name, const QString& text, const QString& toolTip)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setToolTip(toolTip);
+    return button;
+}
+
 QFormLayout* column()
 {
     auto* form = new QFormLayout;
@@ -119,17 +128,21 @@ ItemDetailForm::ItemDetailForm(QWidget* parent) : QWidget(parent)
     m_purchasedFromCtl = addTo(left, "purchasedFromCtl", tr("Purchased from:"));
     m_purchasepriceCtl = addTo(left, "purchasepriceCtl", tr("Purchase price:"));
     m_replacementCostCtl = addTo(left, "replacementCostCtl", tr("Replacement cost:"));
-    m_currentValueGenTab = readOnlyField("currentValueGenTab");
-    m_fields << m_currentValueGenTab;
-    auto* history = new QToolButton;
-    history->setObjectName(QStringLiteral("valueHistoryButton"));
-    history->setText(tr("History..."));
-    history->setToolTip(tr("The item's value in each monthly snapshot"));
+    // A field with a button beside it.
+    const auto addWithButton = [this](QFormLayout* form, const char* name, const QString& caption,
+                                      QToolButton* button) {
+        QLineEdit* field = readOnlyField(name);
+        m_fields << field;
+        auto* row = new QHBoxLayout;
+        row->addWidget(field, 1);
+        row->addWidget(button);
+        form->addRow(caption, row);
+        return field;
+    };
+    auto* history = toolButton("valueHistoryButton", tr("History..."),
+                               tr("The item's value in each monthly snapshot"));
     connect(history, &QToolButton::clicked, this, &ItemDetailForm::valueHistoryRequested);
-    auto* current = new QHBoxLayout;
-    current->addWidget(m_currentValueGenTab, 1);
-    current->addWidget(history);
-    left->addRow(tr("Current value:"), current);
+    m_currentValueGenTab = addWithButton(left, "currentValueGenTab", tr("Current value:"), history);
     m_trackValue = new QCheckBox(tr("Track values"));
     m_trackValue->setObjectName(QStringLiteral("trackValue"));
     // Shows the item's setting; the editor changes it.
@@ -147,17 +160,10 @@ ItemDetailForm::ItemDetailForm(QWidget* parent) : QWidget(parent)
     m_warrantyContractCtl = addTo(right, "warrantyContractCtl", tr("Warranty contract:"));
     m_propertyAddressCtl = addTo(right, "propertyAddressCtl", tr("Address:"));
     m_zillowIDCtl = addTo(right, "zillowIDCtl", tr("Zillow ID:"));
-    m_zillowURLCtl = readOnlyField("zillowURLCtl");
-    m_fields << m_zillowURLCtl;
-    m_openInSafariBtn = new QToolButton;
-    m_openInSafariBtn->setObjectName(QStringLiteral("openInSafariBtn"));
-    m_openInSafariBtn->setText(tr("Open"));
-    m_openInSafariBtn->setToolTip(tr("Open the web link in the browser"));
+    m_openInSafariBtn =
+        toolButton("openInSafariBtn", tr("Open"), tr("Open the web link in the browser"));
     connect(m_openInSafariBtn, &QToolButton::clicked, this, &ItemDetailForm::openInSafariRequested);
-    auto* link = new QHBoxLayout;
-    link->addWidget(m_zillowURLCtl, 1);
-    link->addWidget(m_openInSafariBtn);
-    right->addRow(tr("Zillow URL:"), link);
+    m_zillowURLCtl = addWithButton(right, "zillowURLCtl", tr("Zillow URL:"), m_openInSafariBtn);
     m_propertyManager = addTo(right, "propertyManager", tr("Property manager:"));
     m_floorArea = addTo(right, "floorArea", tr("Floor area:"));
     m_lotArea = addTo(right, "lotArea", tr("Lot area:"));

@@ -44,7 +44,8 @@ bool DocumentLauncher::open(const QString& path, const QString& folder)
 {
     const QString file = openablePath(path, folder);
     if (file.isEmpty()) {
-        qWarning("Attached file not opened: \"%s\" is not a document inside the inventory folder",
+        qWarning("Attached file not opened: \"%s\" is no document file inside the inventory "
+                 "folder, or one that would run as a program",
                  qPrintable(path));
         return false;
     }
