@@ -34,6 +34,9 @@ public:
         About,
         Welcome,
         CommunicationLog,
+        BackupLog,
+        WhatsNew,
+        CheckForUpdates,
         Help,
         ReportAnIssue,
         Quit

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/ShellServices.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("stowbook"));
 
     AppDelegate delegate(standardSections());
+    ShellServices services(delegate);
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
     return app.exec();
