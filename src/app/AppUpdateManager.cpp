@@ -6,6 +6,7 @@
 #include "platform/SafePath.h"
 #include "ui/common/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -122,7 +123,8 @@ QString AppUpdateManager::packageName(const QString& version)
 }
 
 UpdateCheck::UpdateCheck(bool userInitiated, QWidget* window)
-    : m_userInitiated(userInitiated), m_window(window), m_network(new QNetworkAccessManager(this))
+    : QObject(QCoreApplication::instance()), m_userInitiated(userInitiated), m_window(window),
+      m_network(new QNetworkAccessManager(this))
 {
 }
 

@@ -10,6 +10,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
 class QWidget;
+class UpdateCheck;
 
 // Asks the maker's site whether a newer version exists, offers it and downloads its installer
 // package into a folder the user chooses. The package is never run; the user runs it.
@@ -22,7 +23,7 @@ public:
     // Starts a check and returns at once; the check goes once it has finished. An automatic
     // check (not user-initiated) stays silent when there is nothing new. The alerts and the
     // folder panel are shown over the window.
-    static class UpdateCheck* checkForUpdates(bool userInitiated, QWidget* window = nullptr);
+    static UpdateCheck* checkForUpdates(bool userInitiated, QWidget* window = nullptr);
 
     // Whether the text is a version number: up to four dot-separated runs of digits, nothing
     // else (so it can stand in a file name and an address as it is).
@@ -39,7 +40,8 @@ public:
     static QString packageName(const QString& version);
 };
 
-// One check, from the feed's reply to the downloaded package.
+// One check, from the feed's reply to the downloaded package. It belongs to the application,
+// so that a download cut short by quitting leaves no partial file behind.
 class UpdateCheck : public QObject {
     Q_OBJECT
 

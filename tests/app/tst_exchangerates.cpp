@@ -40,6 +40,20 @@ signals:
     void posted();
 };
 
+// Runs one download to its end; how often "ExchangeRateParserDone" was posted.
+qsizetype postsOfOneDownload(ExchangeRateDownload& download)
+{
+    ParserDone done;
+    QSignalSpy posted(&done, &ParserDone::posted);
+    download.retrieveExchangeRates();
+    return posted.wait() ? posted.size() : 0;
+}
+
+void useSite(const QString& address)
+{
+    UserDefaults::setValue(QStringLiteral("ExchangeRateSite"), address);
+}
+
 } // namespace
 
 class TestExchangeRates : public QObject {
@@ -120,15 +134,11 @@ private Q_SLOTS:
     {
         TempInventory home;
         LocalHttpServer server;
-        UserDefaults::setValue(QStringLiteral("ExchangeRateSite"), server.baseUrl());
+        useSite(server.baseUrl());
         server.route(kFeedPath, 200, Fixture::read("network/eurofxref-daily.xml"));
-        ParserDone done;
-        QSignalSpy posted(&done, &ParserDone::posted);
         ExchangeRateDownload download;
 
-        download.retrieveExchangeRates();
-        QVERIFY(posted.wait());
-        QCOMPARE(posted.size(), 1);
+        QCOMPARE(postsOfOneDownload(download), 1);
         QCOMPARE(server.requests(), QStringList{kFeedPath});
         QVERIFY(QNData::shared()->exchangeRateIsUpToDate);
         QCOMPARE(QNData::shared()->exchangeRates.size(), 7);
@@ -159,16 +169,11 @@ private Q_SLOTS:
         TempInventory home;
         LocalHttpServer server;
         server.route(kFeedPath, status, body);
-        UserDefaults::setValue(QStringLiteral("ExchangeRateSite"),
-                               serverDown ? LocalHttpServer::unreachableUrl() : server.baseUrl());
+        useSite(serverDown ? LocalHttpServer::unreachableUrl() : server.baseUrl());
         QNData::shared()->exchangeRates.insert(QStringLiteral("USD"), 1.05);
-        ParserDone done;
-        QSignalSpy posted(&done, &ParserDone::posted);
         ExchangeRateDownload download;
 
-        download.retrieveExchangeRates();
-        QVERIFY(posted.wait());
-        QCOMPARE(posted.size(), 1);
+        QCOMPARE(postsOfOneDownload(download), 1);
         QCOMPARE(QNData::shared()->exchangeRateIsUpToDate, upToDate);
         QCOMPARE(QNData::shared()->exchangeRates, (QHash<QString, double>{{"USD", 1.05}}));
     }
