@@ -18,10 +18,9 @@ WhatsNewSheet::WhatsNewSheet(QWidget* parent) : QDialog(parent), m_whatsNewWV(ne
     resize(620, 520);
 }
 
-// Read afresh at each showing, in the palette of the appearance now in effect.
+// Read afresh at each showing; the page sets no colours, so it follows the appearance.
 void WhatsNewSheet::showPage(const QUrl& page)
 {
-    m_whatsNewWV->setPalette(palette());
     m_whatsNewWV->clear();
     m_whatsNewWV->setSource(page);
 }

@@ -131,6 +131,15 @@ private Q_SLOTS:
         start.trigger(AppMenus::Command::WhatsNew);
         QCOMPARE(start.whatsNewShown(), !pageMissing);
         QCOMPARE(WhatsnewManager::shared()->needsDisplay(), pageMissing);
+        if (pageMissing)
+            return;
+        // Shown again, the page is read again.
+        start.welcome()->closeWhatsnewSheet();
+        QVERIFY(!start.whatsNewShown());
+        start.trigger(AppMenus::Command::WhatsNew);
+        QVERIFY(start.whatsNewShown());
+        QVERIFY(start.welcome()->whatsNewSheet()->whatsNewWV()->toPlainText().contains(
+            "What's New in Stowbook"));
     }
 
     void withoutAVersionWhatsNewIsNeverDue()
