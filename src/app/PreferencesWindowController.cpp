@@ -55,6 +55,8 @@ void PreferencesWindowController::showWindow()
         m_selected = nullptr;
         show();
         switchTo(pane);
+        if (!m_placed)
+            placeOverParent();
     }
     raise();
     activateWindow();
@@ -69,6 +71,17 @@ void PreferencesWindowController::selectPane(PreferencePane* pane)
         return;
     }
     switchTo(pane);
+}
+
+// The first time over the upper part of the main window; later where the user left it.
+void PreferencesWindowController::placeOverParent()
+{
+    m_placed = true;
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    const QRect frame = owner->frameGeometry();
+    move(frame.center().x() - width() / 2, frame.top() + frame.height() / 6);
 }
 
 PreferencePane* PreferencesWindowController::rememberedPane() const

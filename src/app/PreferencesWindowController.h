@@ -37,10 +37,12 @@ protected:
 private:
     PreferencePane* rememberedPane() const;
     void switchTo(PreferencePane* pane);
+    void placeOverParent();
 
     QList<PreferencePane*> m_panes;
     QToolBar* m_toolbar;
     QActionGroup* m_actions;
     QVBoxLayout* m_paneArea;
     PreferencePane* m_selected = nullptr;
+    bool m_placed = false;
 };
