@@ -16,8 +16,9 @@ public:
     using Done = std::function<void()>;
 
     // An editor: a failed save shows its reason in errorLabel and leaves the editor open;
-    // saved() (the editor's notifications) runs only after a successful save.
-    static void saveEditor(QWidget* editor, QLabel* errorLabel, Done saved);
+    // saved() (the editor's notifications) runs only after a successful save, failed() only
+    // after a failed one, once the reason is shown.
+    static void saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Done failed = {});
     // A screen: a failed save is shown in an alert "ERROR: %1". saved() runs in either case,
     // since the records in memory have changed.
     static void saveScreen(QWidget* screen, Done saved);
