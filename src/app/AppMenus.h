@@ -36,7 +36,8 @@ public:
         CommunicationLog,
         Help,
         ReportAnIssue,
-        Quit
+        Quit,
+        AddNewRecord
     };
     static const QList<Command>& dataItems();
 
