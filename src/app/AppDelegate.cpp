@@ -122,15 +122,16 @@ void AppDelegate::applicationDidFinishLaunching()
     m_timers.startApplicationTimer();
     m_menus->communicationLogSeparator()->setVisible(true);
     m_menus->action(AppMenus::Command::CommunicationLog)->setVisible(true);
-    startCompanionService();
+    m_bonjourServer = new SBBonjourServer(this);
+    if (m_initializedAfterPwd)
+        startCompanionService();
 }
 
 // With a stored password the lock comes first, and the window is set up at the first unlock.
 void AppDelegate::setUpOrLock()
 {
-    const QString password = m_hooks.getThePassword ? m_hooks.getThePassword() : QString();
     m_initializedAfterPwd = false;
-    if (!password.isEmpty()) {
+    if (m_hooks.passwordIsSet && m_hooks.passwordIsSet()) {
         disableManuItems();
         if (m_hooks.showPwdWindow)
             m_hooks.showPwdWindow();
@@ -157,8 +158,14 @@ void AppDelegate::loadOpenInventory()
 
 void AppDelegate::startCompanionService()
 {
-    m_bonjourServer = new SBBonjourServer(this);
-    m_bonjourServer->startBroadCasting();
+    if (m_bonjourServer)
+        m_bonjourServer->startBroadCasting();
+}
+
+void AppDelegate::stopCompanionService()
+{
+    if (m_bonjourServer)
+        m_bonjourServer->stopBroadcasting();
 }
 
 void AppDelegate::applicationWillBecomeActive()
@@ -169,8 +176,7 @@ void AppDelegate::applicationWillBecomeActive()
 
 void AppDelegate::applicationShouldTerminate()
 {
-    if (m_bonjourServer)
-        m_bonjourServer->stopBroadcasting();
+    stopCompanionService();
 }
 
 void AppDelegate::applicationWillTerminate()

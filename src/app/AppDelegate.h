@@ -31,7 +31,8 @@ public:
     // no password is asked for, no welcome or what's-new sheet is shown, no update is looked
     // for.
     struct Hooks {
-        std::function<QString()> getThePassword;
+        // A password is stored, or one was set and cannot be read now: start locked.
+        std::function<bool()> passwordIsSet;
         std::function<void()> showPwdWindow;
         std::function<bool()> whatsNewNeedsDisplay;
         std::function<void()> showOnboardingView;
@@ -51,6 +52,10 @@ public:
     ApplicationTimers& timers() { return m_timers; }
     // None before start-up.
     SBBonjourServer* bonjourServer() const { return m_bonjourServer; }
+    // The companion service runs only while the application is unlocked, so that a locked
+    // application hands nothing out. Start-up makes it; the lock stops and starts it.
+    void startCompanionService();
+    void stopCompanionService();
 
     // ---- Start-up and termination, in the order the application runs them ------------------
     // Restores the window's frame and shows the window, still without its content.
@@ -116,7 +121,6 @@ private:
     void registerObservers();
     void connectTitleBar();
     void showWelcomeChoice();
-    void startCompanionService();
     void showSection(Section section, const QString& itemID);
     QWidget* makeScreen(Section section);
     void jumpHandler(const QVariant& object);

@@ -18,6 +18,8 @@ AppMenus::AppMenus(QMainWindow* window) : QObject(window)
     QMenuBar* bar = window->menuBar();
 
     QMenu* file = bar->addMenu(tr("&File"));
+    add(file, Command::AddNewRecord, tr("New Value Snapshot..."));
+    file->addSeparator();
     add(file, Command::Lock, tr("Lock the Application"), QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
     add(file, Command::Quit, tr("&Quit"), QKeySequence::Quit);

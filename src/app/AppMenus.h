@@ -39,7 +39,8 @@ public:
         CheckForUpdates,
         Help,
         ReportAnIssue,
-        Quit
+        Quit,
+        AddNewRecord
     };
     static const QList<Command>& dataItems();
 

@@ -1,4 +1,7 @@
 #include "app/AppDelegate.h"
+#include "app/AppLanguage.h"
+#include "app/AppPreferences.h"
+#include "app/PasswordLock.h"
 #include "app/ShellServices.h"
 
 #include <QApplication>
@@ -10,8 +13,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Stowbook"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("stowbook"));
+    AppLanguage::install(&app);
 
     AppDelegate delegate(standardSections());
+    auto* preferences = new AppPreferences(&delegate);
+    new PasswordLock(&delegate, preferences);
     ShellServices services(delegate);
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();

@@ -73,6 +73,10 @@ public:
     QSet<QString> purchaseFromList;
     QSet<QString> makeList;
 
+    // Held by whoever changes the events list or its events' next dates: the hourly event pass,
+    // the event editor, the item screen. The store's own event operations take no lock.
+    QRecursiveMutex& eventsLock() const { return m_eventsLock; }
+
     // The four logs shown by the log sheet. Each line carries its own line ends. Safe from any
     // thread; the getters return copies.
     void appendOpenLog(const QString& line);
@@ -393,6 +397,7 @@ private:
     QString m_unreadableFile;
 
     mutable QMutex m_logMutex;
+    mutable QRecursiveMutex m_eventsLock;
     QStringList m_openLog;
     QStringList m_saveLog;
     QStringList m_backupLog;

@@ -74,20 +74,23 @@ QString SaveRunner::savingLabel()
     return tr("Saving ...");
 }
 
-void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved)
+void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Done failed)
 {
     QPointer<QLabel> label = errorLabel;
-    save(editor, [label, saved = std::move(saved)](const QString& error) {
-        if (!error.isNull()) {
-            if (label) {
-                label->setText(error);
-                label->show();
-            }
-            return;
-        }
-        if (saved)
-            saved();
-    });
+    save(editor,
+         [label, saved = std::move(saved), failed = std::move(failed)](const QString& error) {
+             if (!error.isNull()) {
+                 if (label) {
+                     label->setText(error);
+                     label->show();
+                 }
+                 if (failed)
+                     failed();
+                 return;
+             }
+             if (saved)
+                 saved();
+         });
 }
 
 void SaveRunner::saveScreen(QWidget* screen, Done saved)
@@ -98,6 +101,11 @@ void SaveRunner::saveScreen(QWidget* screen, Done saved)
 void SaveRunner::saveWindow(QWidget* window, Done saved)
 {
     saveShowingAlert(window, std::move(saved));
+}
+
+void SaveRunner::save(QWidget* target, std::function<void(const QString& error)> finished)
+{
+    ::save(target, std::move(finished));
 }
 
 void SaveRunner::run(QWidget* target, const QString& label, std::function<void()> work, Done done)

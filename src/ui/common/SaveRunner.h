@@ -16,13 +16,17 @@ public:
     using Done = std::function<void()>;
 
     // An editor: a failed save shows its reason in errorLabel and leaves the editor open;
-    // saved() (the editor's notifications) runs only after a successful save.
-    static void saveEditor(QWidget* editor, QLabel* errorLabel, Done saved);
+    // saved() (the editor's notifications) runs only after a successful save, failed() only
+    // after a failed one, once the reason is shown.
+    static void saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Done failed = {});
     // A screen: a failed save is shown in an alert "ERROR: %1". saved() runs in either case,
     // since the records in memory have changed.
     static void saveScreen(QWidget* screen, Done saved);
     // The whole main window is covered; afterwards it is brought to the front again.
     static void saveWindow(QWidget* window, Done saved);
+    // For a caller that shows a failure in its own way: finished() gets the reason of a failed
+    // save, or a null text.
+    static void save(QWidget* target, std::function<void(const QString& error)> finished);
 
     // Other long work under the same HUD (backups, restores, imports, opening an inventory):
     // work runs on a worker and must not touch live records; done runs on the GUI thread.

@@ -1,18 +1,13 @@
 #include "SearchFolding.h"
 
+#include "util/TextFold.h"
+
 QString SearchFolding::folded(const QString& text)
 {
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString kept;
-    kept.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            kept.append(c);
-    }
-    return kept.toCaseFolded();
+    return TextFold::folded(text);
 }
 
 bool SearchFolding::containsFolded(const QString& text, const QString& search)
 {
-    return folded(text).contains(folded(search));
+    return TextFold::containsFolded(text, TextFold::folded(search));
 }

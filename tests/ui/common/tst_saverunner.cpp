@@ -70,10 +70,12 @@ private Q_SLOTS:
         editor.field->setFocus();
         QSignalSpy clicked(editor.button, &QPushButton::clicked);
         bool saved = false;
+        bool failed = false;
 
         WriteSeam seam;
         seam.hold();
-        SaveRunner::saveEditor(&editor, editor.error, [&] { saved = true; });
+        SaveRunner::saveEditor(
+            &editor, editor.error, [&] { saved = true; }, [&] { failed = true; });
         QVERIFY(seam.waitUntilHeld());
 
         ProgressHud* hud = hudOn(&editor);
@@ -91,6 +93,7 @@ private Q_SLOTS:
 
         seam.release();
         QTRY_VERIFY(saved);
+        QVERIFY(!failed);
         QVERIFY(!hudOn(&editor));
         QVERIFY(editor.error->isHidden());
         QTest::mouseClick(editor.button, Qt::LeftButton);
@@ -125,14 +128,22 @@ private Q_SLOTS:
             NotificationNames::dataReFetched, &editor,
             [&](const NotificationCenter::Notification&) { ++posted; });
         bool saved = false;
+        bool failed = false;
 
-        SaveRunner::saveEditor(&editor, editor.error, [&] {
-            saved = true;
-            NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-            editor.close();
-        });
+        SaveRunner::saveEditor(
+            &editor, editor.error,
+            [&] {
+                saved = true;
+                NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+                editor.close();
+            },
+            [&] {
+                failed = true;
+                QVERIFY(editor.error->isVisible());
+            });
         QTRY_VERIFY(!hudOn(&editor));
         QVERIFY(!saved);
+        QVERIFY(failed);
         QVERIFY(editor.isVisible());
         QVERIFY(editor.error->isVisible());
         QVERIFY2(editor.error->text().contains(reason), qPrintable(editor.error->text()));

@@ -1,0 +1,61 @@
+// Rebuilds of the item list of a large inventory, as the screen runs them: for each keystroke
+// of the search field and for each change of the sort field. Names and descriptions are ASCII
+// in part and accented in part, so both paths of the accent-folding search are measured.
+
+#include "support/GeneratedInventory.h"
+
+#include "items/core/ItemListEngine.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::shared_ptr<QNP_Model> inventory(int items)
+{
+    auto model = GeneratedInventory::make(items);
+    for (qsizetype i = 0; i < model->assetscat->size(); i += 3)
+        model->assetscat->at(i)->Name = QStringLiteral("Café chair %1").arg(i);
+    return model;
+}
+
+// One rebuild per search text, the texts typed one character at a time.
+void BM_RebuildForSearchKeystroke(benchmark::State& state)
+{
+    const auto model = inventory(int(state.range(0)));
+    const QString typed = QStringLiteral("cafe chair 12");
+    ItemListEngine engine;
+    ItemListSettings settings;
+    qsizetype length = 0;
+    for (auto _ : state) {
+        length = length % typed.size() + 1;
+        settings.incSearchText = typed.left(length);
+        engine.rebuild(model, settings);
+        benchmark::DoNotOptimize(engine.count());
+    }
+}
+
+// One rebuild per sort field, going round the five fields and both directions.
+void BM_RebuildForSortChange(benchmark::State& state)
+{
+    const auto model = inventory(int(state.range(0)));
+    ItemListEngine engine;
+    ItemListSettings settings;
+    settings.valueTypeSelected = 2;
+    int step = 0;
+    for (auto _ : state) {
+        settings.sortInventoryBy = step % 5;
+        settings.itemsSortOrderAscending = step / 5 % 2 == 0;
+        ++step;
+        engine.rebuild(model, settings);
+        benchmark::DoNotOptimize(engine.count());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_RebuildForSearchKeystroke)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildForSortChange)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QToolButton>
+
+// A 23 x 23 image button of a command bar. Its image is drawn for its stem in three states:
+// active (N), under the pointer (R) and inactive (I); the light or dark form follows the bar.
+class CommandBarButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    enum class Stem { Delete, Add, Edit, AddCamera };
+    static constexpr int Size = 23;
+
+    CommandBarButton(Stem stem, const QString& toolTip, QWidget* parent = nullptr);
+
+    Stem stem() const { return m_stem; }
+    void setDark(bool dark);
+
+private:
+    Stem m_stem;
+};

@@ -1,0 +1,53 @@
+#include "CommandBarView.h"
+
+#include "ui/common/QNDashboardSidebarView.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+CommandBarView::CommandBarView(QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(Height);
+}
+
+void CommandBarView::setLook(const QColor& background, const QColor& alternate, qreal noiseOpacity)
+{
+    m_background = background;
+    m_alternate = alternate;
+    m_noiseOpacity = noiseOpacity;
+    update();
+}
+
+void CommandBarView::pinRight(QWidget* widget, int rightGap, int top)
+{
+    widget->setParent(this);
+    m_pinned.append({widget, rightGap, top});
+    place(m_pinned.last());
+    widget->show();
+}
+
+void CommandBarView::place(const Pinned& pinned)
+{
+    pinned.widget->move(width() - pinned.rightGap - pinned.widget->width(), pinned.top);
+}
+
+void CommandBarView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (const Pinned& pinned : std::as_const(m_pinned))
+        place(pinned);
+}
+
+void CommandBarView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, m_background);
+    gradient.setColorAt(1, m_alternate);
+    painter.fillRect(rect(), gradient);
+    if (m_noiseOpacity > 0) {
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.setOpacity(m_noiseOpacity);
+        painter.fillRect(rect(), QBrush(QNDashboardSidebarView::noiseImage()));
+    }
+}

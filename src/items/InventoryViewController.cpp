@@ -1,0 +1,775 @@
+#include "InventoryViewController.h"
+
+#include "CommandBarButton.h"
+#include "CommandBarView.h"
+#include "RecordTableModel.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Journal.h"
+#include "store/records/QNP_Loan.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/HoverTableView.h"
+#include "ui/common/NamedColors.h"
+#include "ui/common/SaveRunner.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using Stem = CommandBarButton::Stem;
+
+// Selections wait this long after the screen appears or another inventory opens, so that the
+// list has been rebuilt and laid out first.
+constexpr int selectionDelayMs = 50;
+constexpr int itemListWidth = 429;
+
+const QString kHowToAddress = QStringLiteral("https://stowbook.example/how-to/");
+
+QString text(const std::optional<QString>& value)
+{
+    return value.value_or(QString());
+}
+
+// Shown by the plain delegates until the tables get their cells.
+template <class T>
+RecordTableModel<T>* modelOf(std::optional<QString> T::*display, std::optional<QString> T::*tip,
+                             QObject* parent)
+{
+    return new RecordTableModel<T>([display](const T& r) { return text(r.*display); },
+                                   [tip](const T& r) { return text(r.*tip); }, parent);
+}
+
+struct ButtonDescription {
+    Stem stem;
+    const char* name;
+    const char* toolTip;
+};
+
+using Flag = bool ItemScreenSettings::*;
+using Key = const QString ItemScreenSettings::*;
+
+struct TabDescription {
+    const char* label;
+    const char* table;
+    const char* bar;
+    const char* searchAllCheck; // none for documents
+    const char* direction;
+    QList<ButtonDescription> buttons; // rightmost first
+    // The tab's stored settings.
+    qint64 ItemScreenSettings::*sortBy;
+    Flag ascending;
+    Key directionKey;
+    Flag searchAll;
+    Key searchAllKey;
+};
+
+const TabDescription& describe(InventoryViewController::Tab tab)
+{
+    using S = ItemScreenSettings;
+    static const TabDescription descriptions[] = {
+        {QT_TRANSLATE_NOOP("InventoryViewController", "Documents"),
+         "documentListTable",
+         "docButtonView",
+         nullptr,
+         "documentSortOrderButton",
+         {{Stem::Delete, "deleteButtonD",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Delete selected document")},
+          {Stem::AddCamera, "addCameraButtonD",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Add a new document from camera")},
+          {Stem::Add, "addButtonD",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Add a new document")},
+          {Stem::Edit, "editButtonD",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected document")}},
+         &S::sortDocumentBy,
+         &S::documentSortOrderAscending,
+         &S::documentsSortOrderKey,
+         nullptr,
+         nullptr},
+        {QT_TRANSLATE_NOOP("InventoryViewController", "Journal"),
+         "journalTable",
+         "buttonViewJ",
+         "journalSearchAllCheck",
+         "sortOrderButton",
+         {{Stem::Delete, "deleteButtonJ",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Delete selected journal entry")},
+          {Stem::Add, "addButtonJ",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Add a new journal entry")},
+          {Stem::Edit, "editButtonJ",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected journal entry")}},
+         &S::sortJournalBy,
+         &S::sortOrderAscending,
+         &S::journalSortOrderKey,
+         &S::journalSearchAllIsON,
+         &S::journalSearchAllKey},
+        {QT_TRANSLATE_NOOP("InventoryViewController", "Insurance"),
+         "insuranceTable",
+         "buttonViewInsurance",
+         "insuranceSearchAllCheck",
+         "insuranceSortOrderButton",
+         {{Stem::Delete, "deleteButtonI",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Delete selected insurance entry")},
+          {Stem::Add, "addButtonI",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Add a new insurance entry")},
+          {Stem::Edit, "editButtonI",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected insurance entry")}},
+         &S::sortInsuranceBy,
+         &S::insuranceSortOrderAscending,
+         &S::insuranceSortOrderKey,
+         &S::insuranceSearchAllIsON,
+         &S::insuranceSearchAllKey},
+        {QT_TRANSLATE_NOOP("InventoryViewController", "Claims"),
+         "claimTable",
+         "buttonViewClaim",
+         "claimSearchAllCheck",
+         "claimSortOrderButton",
+         {{Stem::Delete, "deleteButtonC",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Delete selected claim entry")},
+          {Stem::Add, "addButtonC",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Add a new claim entry")},
+          {Stem::Edit, "editButtonC",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected claim entry")}},
+         &S::sortClaimBy,
+         &S::claimSortOrderAscending,
+         &S::claimSortOrderKey,
+         &S::claimSearchAllIsON,
+         &S::claimSearchAllKey},
+        {QT_TRANSLATE_NOOP("InventoryViewController", "Events"),
+         "eventsTable",
+         "buttonViewEvent",
+         "eventSearchAllCheck",
+         "eventSortOrderButton",
+         {{Stem::Delete, "deleteButtonE",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Delete selected event entry")},
+          {Stem::Add, "addButtonE",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Add a new event entry")},
+          {Stem::Edit, "editButtonE",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected event entry")}},
+         &S::sortEventBy,
+         &S::eventSortOrderAscending,
+         &S::eventsSortOrderKey,
+         &S::eventsSearchAllIsON,
+         &S::eventsSearchAllKey},
+        {QT_TRANSLATE_NOOP("InventoryViewController", "Loans"),
+         "loanTable",
+         "buttonViewLoan",
+         "loanSearchAllCheck",
+         "loanSortOrderButton",
+         {{Stem::Delete, "deleteButtonL",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Delete selected loan record")},
+          {Stem::Add, "addButtonL",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Add a new loan record")},
+          {Stem::Edit, "editButtonL",
+           QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected loan record")}},
+         &S::sortLoanBy,
+         &S::loanSortOrderAscending,
+         &S::loansSortOrderKey,
+         &S::loansSearchAllIsON,
+         &S::loansSearchAllKey},
+    };
+    return descriptions[int(tab)];
+}
+
+const QList<ButtonDescription> kItemButtons = {
+    {Stem::Delete, "deleteButtonA",
+     QT_TRANSLATE_NOOP("InventoryViewController", "Delete selected inventory item")},
+    {Stem::Add, "addButtonA",
+     QT_TRANSLATE_NOOP("InventoryViewController", "Add a new inventory item")},
+    {Stem::Edit, "editButtonA",
+     QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected inventory item")},
+};
+
+QString tr(const char* source)
+{
+    return QCoreApplication::translate("InventoryViewController", source);
+}
+
+// The buttons of a bar, rightmost first. The item and documents bars place them 45 points
+// apart from 40 points left of the right edge; the tab bars at gaps of 20, 60 and 100.
+// Delete and edit start disabled.
+QList<CommandBarButton*> makeButtons(CommandBarView* bar,
+                                     const QList<ButtonDescription>& descriptions, bool byFrame)
+{
+    QList<CommandBarButton*> buttons;
+    for (qsizetype i = 0; i < descriptions.size(); ++i) {
+        const ButtonDescription& about = descriptions.at(i);
+        auto* button = new CommandBarButton(about.stem, tr(about.toolTip));
+        button->setObjectName(QLatin1String(about.name));
+        button->setEnabled(about.stem == Stem::Add || about.stem == Stem::AddCamera);
+        const int gap = byFrame ? 40 - CommandBarButton::Size + 45 * int(i) : 20 + 40 * int(i);
+        bar->pinRight(button, gap, byFrame ? 9 : 7);
+        buttons.append(button);
+    }
+    return buttons;
+}
+
+HoverTableView* makeTable(const char* name, QAbstractItemModel* model)
+{
+    auto* table = new HoverTableView;
+    table->setObjectName(QLatin1String(name));
+    table->setModel(model);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    return table;
+}
+
+QToolButton* makeDirectionButton(const char* name)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    return button;
+}
+
+void showDirection(QToolButton* button, bool ascending)
+{
+    button->setChecked(ascending);
+    button->setArrowType(ascending ? Qt::UpArrow : Qt::DownArrow);
+}
+
+void applyToolTip(QWidget* widget, const std::optional<QString>& toolTip)
+{
+    if (toolTip)
+        widget->setToolTip(*toolTip);
+}
+
+} // namespace
+
+InventoryViewController::InventoryViewController(const QString& preselectedItemID, QWidget* parent)
+    : QWidget(parent), m_settings(QLatin1String(ClassName)), m_preselectedItemID(preselectedItemID)
+{
+    setObjectName(QLatin1String(ClassName));
+    m_settings.loadFlags();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildItemList());
+    layout->addWidget(buildTabs(), 1);
+    darkModeChanged();
+
+    observeNotifications();
+    reloadData();
+}
+
+InventoryViewController::~InventoryViewController() = default;
+
+QWidget* InventoryViewController::buildItemList()
+{
+    auto* pane = new QWidget;
+    pane->setFixedWidth(itemListWidth);
+
+    m_itemListSearchCtl = new QLineEdit;
+    m_itemListSearchCtl->setObjectName(QStringLiteral("itemListSearchCtl"));
+    m_itemListSearchCtl->setPlaceholderText(tr("Search"));
+    m_itemListSearchCtl->setClearButtonEnabled(true);
+    connect(m_itemListSearchCtl, &QLineEdit::textChanged, this,
+            &InventoryViewController::searchAction);
+    m_itemListCount = new QLabel;
+    m_itemListCount->setObjectName(QStringLiteral("itemListCount"));
+    m_itemsSortButton = makeDirectionButton("itemsSortButton");
+    showDirection(m_itemsSortButton, m_settings.itemsSortOrderAscending);
+    connect(m_itemsSortButton, &QToolButton::clicked, this,
+            &InventoryViewController::itemsSortButtonAction);
+    auto* help = new QToolButton;
+    help->setObjectName(QStringLiteral("helpButton"));
+    help->setText(QStringLiteral("?"));
+    help->setAutoRaise(true);
+    help->setToolTip(tr("How to use Stowbook"));
+    connect(help, &QToolButton::clicked, this, &InventoryViewController::helpButtonCLick);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(8, 4, 8, 4);
+    header->addWidget(m_itemListSearchCtl, 1);
+    header->addWidget(m_itemListCount);
+    header->addWidget(m_itemsSortButton);
+    header->addWidget(help);
+
+    m_itemsModel = modelOf(&SB_InventoryItem::Name, &SB_InventoryItem::desc, this);
+    m_tableViewA = makeTable("tableViewA", m_itemsModel);
+    connect(m_tableViewA->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &InventoryViewController::itemSelectionChanged);
+    m_tableViewA->viewport()->installEventFilter(this);
+
+    m_buttonViewA = new CommandBarView;
+    m_buttonViewA->setObjectName(QStringLiteral("buttonViewA"));
+    m_buttonsA = makeButtons(m_buttonViewA, kItemButtons, true);
+
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(header);
+    column->addWidget(m_tableViewA, 1);
+    column->addWidget(m_buttonViewA);
+    return pane;
+}
+
+QTabWidget* InventoryViewController::buildTabs()
+{
+    m_mainInventoryTabView = new QTabWidget;
+    m_mainInventoryTabView->setObjectName(QStringLiteral("mainInventoryTabView"));
+    // The detail form of the selected item comes with the form's own code.
+    auto* general = new QWidget;
+    general->setObjectName(QStringLiteral("generalTabView"));
+    m_mainInventoryTabView->addTab(general, tr("General"));
+
+    m_documentsModel = modelOf(&QNP_InventoryDocument::name, &QNP_InventoryDocument::desc, this);
+    m_journalModel = modelOf(&QNP_Journal::name, &QNP_Journal::desc, this);
+    m_insuranceModel = modelOf(&QNP_Insurance::company, &QNP_Insurance::desc, this);
+    m_claimsModel = modelOf(&QNP_Claim::title, &QNP_Claim::desc, this);
+    m_eventsModel = modelOf(&QNP_Event::name, &QNP_Event::desc, this);
+    m_loansModel = modelOf(&QNP_Loan::name, &QNP_Loan::note, this);
+    for (int i = 0; i < TabCount; ++i)
+        m_mainInventoryTabView->addTab(buildTab(Tab(i)), tr(describe(Tab(i)).label));
+    return m_mainInventoryTabView;
+}
+
+QWidget* InventoryViewController::buildTab(Tab which)
+{
+    const TabDescription& about = describe(which);
+    TabControls& controls = tab(which);
+    QAbstractItemModel* models[] = {m_documentsModel, m_journalModel, m_insuranceModel,
+                                    m_claimsModel,    m_eventsModel,  m_loansModel};
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(8, 4, 8, 4);
+    if (about.searchAllCheck) {
+        controls.search = new QLineEdit;
+        controls.search->setObjectName(QLatin1String(about.table) + QStringLiteral("Search"));
+        controls.search->setPlaceholderText(tr("Search"));
+        controls.search->setClearButtonEnabled(true);
+        connect(controls.search, &QLineEdit::textChanged, this,
+                [this, which](const QString& typed) { tabSearchAction(which, typed); });
+        controls.searchAll = new QCheckBox(tr("Search all fields"));
+        controls.searchAll->setObjectName(QLatin1String(about.searchAllCheck));
+        controls.searchAll->setChecked(m_settings.*about.searchAll);
+        connect(controls.searchAll, &QCheckBox::toggled, this,
+                [this, which](bool on) { tabSearchAllHandler(which, on); });
+        header->addWidget(controls.search, 1);
+        header->addWidget(controls.searchAll);
+    } else {
+        header->addStretch(1);
+    }
+    if (which == Tab::Loans) {
+        m_loanHideReturned = new QCheckBox(tr("Hide returned"));
+        m_loanHideReturned->setObjectName(QStringLiteral("loanHideReturned"));
+        m_loanHideReturned->setChecked(m_settings.loansHideReturnedIsON);
+        connect(m_loanHideReturned, &QCheckBox::toggled, this,
+                &InventoryViewController::loanHideReturnedHandler);
+        header->addWidget(m_loanHideReturned);
+    }
+    controls.direction = makeDirectionButton(about.direction);
+    showDirection(controls.direction, m_settings.*about.ascending);
+    connect(controls.direction, &QToolButton::clicked, this,
+            [this, which] { tabSortOrderChangeHandler(which); });
+    header->addWidget(controls.direction);
+
+    controls.table = makeTable(about.table, models[int(which)]);
+    controls.bar = new CommandBarView;
+    controls.bar->setObjectName(QLatin1String(about.bar));
+    controls.buttons = makeButtons(controls.bar, about.buttons, which == Tab::Documents);
+
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(header);
+    column->addWidget(controls.table, 1);
+    if (which == Tab::Journal) {
+        m_totalJournalAmountPaid = new QLabel;
+        m_totalJournalAmountPaid->setObjectName(QStringLiteral("totalJournalAmountPaid"));
+        m_totalJournalAmountPaid->setContentsMargins(8, 4, 8, 4);
+        column->addWidget(m_totalJournalAmountPaid);
+    }
+    column->addWidget(controls.bar);
+    return page;
+}
+
+void InventoryViewController::observeNotifications()
+{
+    auto* center = NotificationCenter::defaultCenter();
+    using N = NotificationCenter::Notification;
+    center->observe(NotificationNames::dataReFetched, this, [this](const N&) { reloadData(); });
+    center->observe(NotificationNames::EventsSave, this, [this](const N&) { reloadEvent(); });
+    center->observe(NotificationNames::firstRecordSelect, this,
+                    [this](const N&) { onFirstRecordSelect(); });
+    center->observe(NotificationNames::CustmAppearanceChanged, this,
+                    [this](const N&) { darkModeChanged(); });
+}
+
+// ---- Item list ---------------------------------------------------------------------------
+
+ItemListSettings InventoryViewController::itemListSettings() const
+{
+    ItemListSettings settings;
+    settings.filter = m_settings.filter;
+    settings.incSearchText = m_incSearchText;
+    settings.sortInventoryBy = m_settings.sortInventoryBy;
+    settings.itemsSortOrderAscending = m_settings.itemsSortOrderAscending;
+    settings.valueTypeSelected = m_valueTypeSelected;
+    return settings;
+}
+
+void InventoryViewController::reloadData()
+{
+    clearInventoryItemSelection();
+    const QString valueType = QStringLiteral("UserInventoryValueType");
+    m_valueTypeSelected =
+        UserDefaults::contains(valueType) ? int(UserDefaults::integerForKey(valueType)) : 0;
+    reloadItemTable();
+}
+
+void InventoryViewController::reloadItemTable()
+{
+    QStringList selectedIDs;
+    for (const auto& item : getMultipleSelectedInventoryItems())
+        selectedIDs << text(item->ID);
+    m_itemList.rebuild(QNData::shared()->appData(), itemListSettings());
+    m_itemsModel->setRows(m_itemList.rows());
+    m_clickedRow = -1;
+    if (m_itemList.hasItems())
+        m_itemListCount->setText(QStringLiteral("(%1)").arg(m_itemList.count()));
+    applyToolTip(m_itemsSortButton,
+                 ItemListEngine::sortTooltip(m_settings.sortInventoryBy, m_valueTypeSelected));
+    restoreItemSelection(selectedIDs);
+}
+
+// A rebuild keeps the selection on the same items: the item the editor saved last, else the
+// items selected before that are still listed, else the first row.
+void InventoryViewController::restoreItemSelection(const QStringList& selectedIDs)
+{
+    if (!m_editedItemInventoryItemID.isEmpty()) {
+        selectItemRow(m_itemList.rowOfItem(m_editedItemInventoryItemID), true);
+        return;
+    }
+    QItemSelection selection;
+    for (const QString& id : selectedIDs) {
+        const qsizetype row = m_itemList.rowOfItem(id);
+        if (row >= 0)
+            selection.select(m_itemsModel->index(int(row), 0), m_itemsModel->index(int(row), 0));
+    }
+    if (!selection.isEmpty())
+        m_tableViewA->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
+    else if (m_itemList.count() > 0)
+        selectItemRow(0, false);
+}
+
+void InventoryViewController::selectItemRow(qsizetype row, bool scroll)
+{
+    QItemSelectionModel* selection = m_tableViewA->selectionModel();
+    if (row < 0 || row >= m_itemList.count()) {
+        selection->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_itemsModel->index(int(row), 0);
+    selection->setCurrentIndex(index,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (scroll)
+        m_tableViewA->scrollTo(index);
+}
+
+// The row is looked up among the rows shown, by ID: an item that a filter, the search or the
+// archived rule hides selects nothing; an ID that names no item selects the first row.
+void InventoryViewController::selectPreselectedItem(const QString& itemID)
+{
+    if (!m_itemList.hasItems())
+        return;
+    const bool known = QNData::shared()->getInventoryFromID(itemID) != nullptr;
+    selectItemRow(known ? m_itemList.rowOfItem(itemID) : 0, true);
+}
+
+void InventoryViewController::setPreselectedItemID(const QString& itemID)
+{
+    m_preselectedItemID = itemID;
+}
+
+void InventoryViewController::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || m_preselectedItemID.isEmpty())
+        return;
+    QTimer::singleShot(selectionDelayMs, this,
+                       [this, id = m_preselectedItemID] { selectPreselectedItem(id); });
+    m_preselectedItemID.clear();
+}
+
+void InventoryViewController::onFirstRecordSelect()
+{
+    QTimer::singleShot(selectionDelayMs, this, [this] { selectItemRow(0, false); });
+}
+
+void InventoryViewController::searchAction(const QString& typed)
+{
+    m_incSearchText = typed;
+    reloadData();
+}
+
+void InventoryViewController::itemsSortButtonAction()
+{
+    m_settings.itemsSortOrderAscending = !m_settings.itemsSortOrderAscending;
+    UserDefaults::setValue(m_settings.itemsSortOrderKey, m_settings.itemsSortOrderAscending);
+    showDirection(m_itemsSortButton, m_settings.itemsSortOrderAscending);
+    reloadItemTable();
+}
+
+void InventoryViewController::filterClearHandler()
+{
+    ItemFilter& filter = m_settings.filter;
+    filter.filterLocationID.reset();
+    filter.filterRoomID.reset();
+    filter.filterCollectionID.reset();
+    filter.filterHeirID.reset();
+    filter.filterTagID.reset();
+    for (const char* key :
+         {"filterLocationID", "filterRoomID", "filterCollectionID", "filterHeirID", "filterTagID"})
+        UserDefaults::removeObjectForKey(QLatin1String(key));
+    filter.isTagRelationship_AND = true;
+    UserDefaults::setValue(QStringLiteral("isTagRelationship_AND"), true);
+    reloadData();
+}
+
+std::shared_ptr<SB_InventoryItem>
+InventoryViewController::getSelectedInventoryItem(qint64* row) const
+{
+    const QModelIndexList selected = m_tableViewA->selectionModel()->selectedRows();
+    qint64 found = m_clickedRow;
+    if (selected.size() > 1)
+        return nullptr;
+    if (selected.size() == 1)
+        found = selected.first().row();
+    else if (found < 0)
+        return nullptr;
+    *row = found;
+    return m_itemList.itemAt(found);
+}
+
+QList<std::shared_ptr<SB_InventoryItem>>
+InventoryViewController::getMultipleSelectedInventoryItems() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_tableViewA->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QList<std::shared_ptr<SB_InventoryItem>> items;
+    for (const int row : std::as_const(rows))
+        if (auto item = m_itemList.itemAt(row))
+            items << item;
+    return items;
+}
+
+void InventoryViewController::itemSelectionChanged()
+{
+    m_editedItemInventoryItemID.clear();
+    const qsizetype selected = m_tableViewA->selectionModel()->selectedRows().size();
+    m_hasSelectedRecordA = selected == 1;
+    qint64 row = -1;
+    m_selectedInventoryItem = m_hasSelectedRecordA ? getSelectedInventoryItem(&row) : nullptr;
+    m_buttonsA[0]->setEnabled(selected > 0);
+    m_buttonsA[2]->setEnabled(selected == 1);
+    for (int i = int(Tab::Journal); i < TabCount; ++i) {
+        const auto& buttons = tab(Tab(i)).buttons;
+        buttons[0]->setEnabled(false);
+        buttons[1]->setEnabled(m_hasSelectedRecordA);
+        buttons[2]->setEnabled(false);
+    }
+    reloadTabs();
+}
+
+void InventoryViewController::clearInventoryItemSelection()
+{
+    m_hasSelectedRecordA = false;
+    m_selectedInventoryItem.reset();
+    m_buttonsA[0]->setEnabled(false);
+    m_buttonsA[2]->setEnabled(false);
+    for (int i = int(Tab::Journal); i < TabCount; ++i)
+        for (CommandBarButton* button : std::as_const(tab(Tab(i)).buttons))
+            button->setEnabled(false);
+    reloadTabs();
+}
+
+// ---- Record tabs -------------------------------------------------------------------------
+
+TabListSettings InventoryViewController::tabListSettings(Tab which) const
+{
+    const TabDescription& about = describe(which);
+    TabListSettings settings;
+    settings.sortBy = m_settings.*about.sortBy;
+    settings.ascending = m_settings.*about.ascending;
+    settings.searchText = m_tabs[size_t(which)].searchText;
+    settings.searchAll = about.searchAll && m_settings.*about.searchAll;
+    settings.hideReturned = which == Tab::Loans && m_settings.loansHideReturnedIsON;
+    return settings;
+}
+
+void InventoryViewController::tabSearchAction(Tab which, const QString& typed)
+{
+    tab(which).searchText = typed;
+    reloadTab(which);
+}
+
+void InventoryViewController::tabSearchAllHandler(Tab which, bool on)
+{
+    const TabDescription& about = describe(which);
+    m_settings.*about.searchAll = on;
+    UserDefaults::setValue(m_settings.*about.searchAllKey, on);
+    reloadTab(which);
+}
+
+void InventoryViewController::loanHideReturnedHandler(bool on)
+{
+    m_settings.loansHideReturnedIsON = on;
+    UserDefaults::setValue(m_settings.loansHideReturnedKey, on);
+    reloadTab(Tab::Loans);
+}
+
+void InventoryViewController::tabSortOrderChangeHandler(Tab which)
+{
+    const TabDescription& about = describe(which);
+    bool& ascending = m_settings.*about.ascending;
+    ascending = !ascending;
+    UserDefaults::setValue(m_settings.*about.directionKey, ascending);
+    showDirection(tab(which).direction, ascending);
+    reloadTab(which);
+}
+
+void InventoryViewController::reloadTabs()
+{
+    for (int i = 0; i < TabCount; ++i)
+        reloadTab(Tab(i));
+}
+
+void InventoryViewController::reloadEvent()
+{
+    reloadTab(Tab::Events);
+}
+
+void InventoryViewController::reloadTab(Tab which)
+{
+    const auto model = QNData::shared()->appData();
+    const SB_InventoryItem* item = model ? m_selectedInventoryItem.get() : nullptr;
+    const TabListSettings settings = tabListSettings(which);
+    QToolButton* direction = tab(which).direction;
+    switch (which) {
+    case Tab::Documents:
+        m_documentsModel->setRows(item ? ItemTabLists::documents(*model, item, settings)
+                                       : ItemTabLists::Rows<QNP_InventoryDocument>());
+        applyToolTip(direction, ItemTabLists::documentsTooltip(settings.sortBy));
+        break;
+    case Tab::Journal: {
+        m_totalJournalAmountPaid->setText(ItemTabLists::journalTotalText(std::nullopt));
+        auto rows = item ? ItemTabLists::journal(*model, item, settings)
+                         : ItemTabLists::Rows<QNP_Journal>();
+        if (item)
+            m_totalJournalAmountPaid->setText(
+                ItemTabLists::journalTotalText(ItemTabLists::journalTotal(rows)));
+        m_journalModel->setRows(std::move(rows));
+        applyToolTip(direction, ItemTabLists::journalTooltip(settings.sortBy));
+        break;
+    }
+    case Tab::Insurance:
+        m_insuranceModel->setRows(item ? ItemTabLists::insurance(*model, item, settings)
+                                       : ItemTabLists::Rows<QNP_Insurance>());
+        applyToolTip(direction, ItemTabLists::insuranceTooltip(settings.sortBy));
+        break;
+    case Tab::Claims:
+        m_claimsModel->setRows(item ? ItemTabLists::claims(*model, item, settings)
+                                    : ItemTabLists::Rows<QNP_Claim>());
+        applyToolTip(direction, ItemTabLists::claimsTooltip(settings.sortBy));
+        break;
+    case Tab::Events:
+        m_eventsModel->setRows(
+            item ? ItemTabLists::events(*model, item, settings, QNData::shared()->eventsLock())
+                 : ItemTabLists::Rows<QNP_Event>());
+        break;
+    case Tab::Loans:
+        m_loansModel->setRows(item ? ItemTabLists::loans(*model, item, settings)
+                                   : ItemTabLists::Rows<QNP_Loan>());
+        break;
+    }
+}
+
+int InventoryViewController::tabRowCount(Tab which) const
+{
+    return m_tabs[size_t(which)].table->model()->rowCount();
+}
+
+// ---- Saving, look, help ------------------------------------------------------------------
+
+void InventoryViewController::saveUnderProgressOverlay(std::function<void()> followUp)
+{
+    SaveRunner::saveScreen(this, std::move(followUp));
+}
+
+bool InventoryViewController::isDarkMode() const
+{
+    return NamedColors::isDark(palette());
+}
+
+void InventoryViewController::updateCommandBarLook(CommandBarView* bar)
+{
+    if (!bar)
+        return;
+    const bool dark = isDarkMode();
+    // "CommandBarBG1" and "CommandBarBG2" in their light and dark forms.
+    const QColor background =
+        dark ? QColor(0x3c, 0x3c, 0x3e) : QColor::fromRgbF(0.878f, 0.878f, 0.878f);
+    const QColor alternate =
+        dark ? QColor(0x2a, 0x2a, 0x2c) : QColor::fromRgbF(0.694f, 0.694f, 0.694f);
+    bar->setLook(background, alternate, dark ? 0.3 : 0.03);
+    for (auto* button : bar->findChildren<CommandBarButton*>())
+        button->setDark(dark);
+}
+
+void InventoryViewController::darkModeChanged()
+{
+    for (const TabControls& controls : m_tabs)
+        updateCommandBarLook(controls.bar);
+    updateCommandBarLook(m_buttonViewA);
+}
+
+// The row of the last press of either button, which commands take when no row is selected.
+bool InventoryViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tableViewA->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_clickedRow =
+            m_tableViewA->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+    return QWidget::eventFilter(watched, event);
+}
+
+void InventoryViewController::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        darkModeChanged();
+}
+
+void InventoryViewController::helpButtonCLick()
+{
+    QDesktopServices::openUrl(QUrl(kHowToAddress));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The item filters of the filter box. The IDs are compared exactly; filterTagID holds tag IDs
+// joined with ",".
+struct ItemFilter {
+    std::optional<QString> filterLocationID;
+    std::optional<QString> filterRoomID;
+    std::optional<QString> filterCollectionID;
+    std::optional<QString> filterHeirID;
+    std::optional<QString> filterTagID;
+    bool isTagRelationship_AND = false;
+    bool showArchived = false;
+    bool showFlagged = false;
+    bool onlyShowMissingOption = false;
+    // The kind of assignment missing: 0 room, 1 tags, 2 collection, 3 location, 4 heir.
+    int onlyShowMissingSelection = 0;
+};

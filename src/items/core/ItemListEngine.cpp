@@ -1,0 +1,235 @@
+#include "ItemListEngine.h"
+
+#include "RowSort.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+#include "util/TextFold.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+using Text = std::optional<QString>;
+
+bool missing(const Text& text)
+{
+    return !text || text->isEmpty();
+}
+
+bool sameID(const Text& field, const Text& filter)
+{
+    return !filter || (field && *field == *filter);
+}
+
+bool lacksAssignment(const SB_InventoryItem& item, int selection)
+{
+    switch (selection) {
+    case 0:
+        return missing(item.roomID);
+    case 1:
+        return !item.tags || item.tags->isEmpty();
+    case 2:
+        return missing(item.collectionID);
+    case 3:
+        return missing(item.locationID);
+    case 4:
+        return missing(item.heirID);
+    default:
+        return true;
+    }
+}
+
+bool passesTags(const SB_InventoryItem& item, const QStringList& tagIDs, bool all)
+{
+    if (!item.tags || item.tags->isEmpty())
+        return false;
+    const auto carries = [&](const QString& id) { return item.tags->contains(id); };
+    return all ? std::all_of(tagIDs.cbegin(), tagIDs.cend(), carries)
+               : std::any_of(tagIDs.cbegin(), tagIDs.cend(), carries);
+}
+
+// Every condition of the filter that applies, but the tag filter.
+bool passes(const SB_InventoryItem& item, const ItemFilter& filter)
+{
+    if (!filter.showArchived && item.archived)
+        return false;
+    if (filter.showFlagged && !item.flagged)
+        return false;
+    if (!sameID(item.locationID, filter.filterLocationID) ||
+        !sameID(item.roomID, filter.filterRoomID) ||
+        !sameID(item.collectionID, filter.filterCollectionID) ||
+        !sameID(item.heirID, filter.filterHeirID))
+        return false;
+    return !filter.onlyShowMissingOption || lacksAssignment(item, filter.onlyShowMissingSelection);
+}
+
+std::optional<QStringView> view(const Text& text)
+{
+    return text ? std::optional<QStringView>(*text) : std::nullopt;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("InventoryViewController", text);
+}
+
+} // namespace
+
+void ItemListEngine::rebuild(const std::shared_ptr<QNP_Model>& model,
+                             const ItemListSettings& settings)
+{
+    m_rows.clear();
+    m_hasItems = model && model->assetscat;
+    m_filterInForce = isFilterInForce(settings);
+    m_model = model;
+    m_values.reset();
+    if (!m_hasItems)
+        return;
+    renumberSortOrder(*model);
+    m_texts.update(*model->assetscat);
+
+    Positions rows = filtered(*model, settings);
+    sort(rows, *model, settings);
+    m_rows.reserve(rows.size());
+    for (const qsizetype position : std::as_const(rows))
+        m_rows.append(model->assetscat->at(position));
+}
+
+ItemListEngine::Positions ItemListEngine::filtered(const QNP_Model& model,
+                                                   const ItemListSettings& settings) const
+{
+    const auto& items = *model.assetscat;
+    const ItemFilter& filter = settings.filter;
+    const QString needle = TextFold::folded(settings.incSearchText);
+    const auto found = [&](qsizetype position) {
+        const auto& texts = m_texts.at(position);
+        return texts.nameSearch.contains(needle) || texts.descSearch.contains(needle);
+    };
+    const std::optional<QStringList> tagIDs =
+        filter.filterTagID ? std::optional(filter.filterTagID->split(QLatin1Char(',')))
+                           : std::nullopt;
+
+    Positions rows;
+    rows.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const auto& item = items.at(i);
+        if (!item)
+            continue;
+        if (m_filterInForce &&
+            (!passes(*item, filter) || (!needle.isEmpty() && !found(i)) ||
+             (tagIDs && !passesTags(*item, *tagIDs, filter.isTagRelationship_AND))))
+            continue;
+        rows.append(i);
+    }
+    return rows;
+}
+
+void ItemListEngine::sort(Positions& rows, const QNP_Model& model,
+                          const ItemListSettings& settings) const
+{
+    const bool up = settings.itemsSortOrderAscending;
+    const auto& items = *model.assetscat;
+    const auto item = [&](qsizetype position) -> const SB_InventoryItem& {
+        return *items.at(position);
+    };
+    switch (settings.sortInventoryBy) {
+    case 0:
+        RowSort::stableSortBy(rows, up, [&](qsizetype p) { return view(m_texts.at(p).nameKey); });
+        break;
+    case 1:
+        if (settings.valueTypeSelected == 0)
+            RowSort::stableSortBy(rows, up, [&](qsizetype p) { return item(p).purchasePrice; });
+        else if (settings.valueTypeSelected == 1)
+            RowSort::stableSortBy(rows, up, [&](qsizetype p) { return item(p).replacementCost; });
+        else if (settings.valueTypeSelected == 2 && values().hasSnapshot())
+            RowSort::stableSortBy(rows, up,
+                                  [&](qsizetype p) { return m_values->loggedValue(item(p)); });
+        break;
+    case 2:
+        RowSort::stableSortBy(rows, up,
+                              [&](qsizetype p) { return RowSort::instant(item(p).purchaseTS); });
+        break;
+    case 3:
+        RowSort::stableSortBy(rows, up,
+                              [&](qsizetype p) { return RowSort::instant(item(p).createTS); });
+        break;
+    case 4:
+        RowSort::stableSortBy(rows, up, [&](qsizetype p) { return view(m_texts.at(p).makeKey); });
+        break;
+    default:
+        break;
+    }
+}
+
+const ItemValues& ItemListEngine::values() const
+{
+    if (!m_values) {
+        const auto model = m_model.lock();
+        m_values = model ? ItemValues(*model) : ItemValues();
+    }
+    return *m_values;
+}
+
+std::shared_ptr<SB_InventoryItem> ItemListEngine::itemAt(qsizetype row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;
+}
+
+qsizetype ItemListEngine::rowOfItem(const QString& itemID) const
+{
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(), [&](const auto& item) {
+        return item->ID && *item->ID == itemID;
+    });
+    return found == m_rows.cend() ? -1 : found - m_rows.cbegin();
+}
+
+bool ItemListEngine::renumberSortOrder(QNP_Model& model)
+{
+    if (!model.assetscat)
+        return false;
+    auto& items = *model.assetscat;
+    if (std::any_of(items.cbegin(), items.cend(),
+                    [](const auto& item) { return item && item->sortOrder > 0; }))
+        return false;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items[i])
+            items[i]->sortOrder = qint32(i);
+    return true;
+}
+
+bool ItemListEngine::isFilterInForce(const ItemListSettings& settings)
+{
+    const ItemFilter& f = settings.filter;
+    return f.filterLocationID || f.filterRoomID || f.filterCollectionID || f.filterHeirID ||
+           f.filterTagID || !settings.incSearchText.isEmpty() || !f.showArchived ||
+           f.onlyShowMissingOption || f.showFlagged;
+}
+
+std::optional<QString> ItemListEngine::sortTooltip(qint64 sortInventoryBy, int valueTypeSelected)
+{
+    switch (sortInventoryBy) {
+    case 0:
+        return tr("Sort by inventory item's name");
+    case 1:
+        switch (valueTypeSelected) {
+        case 0:
+            return tr("Sort by inventory item's purchase price");
+        case 1:
+            return tr("Sort by inventory item's replacement cost");
+        case 2:
+            return tr("Sort by inventory item's logged value");
+        default:
+            return std::nullopt;
+        }
+    case 2:
+        return tr("Sort by inventory item's purchase date");
+    case 3:
+        return tr("Sort by inventory item's create date");
+    case 4:
+        return tr("Sort by inventory item's make");
+    default:
+        return std::nullopt;
+    }
+}

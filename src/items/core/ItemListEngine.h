@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ItemFilter.h"
+#include "ItemTextCache.h"
+#include "ItemValues.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QNP_Model;
+class SB_InventoryItem;
+
+// What the item list shows: its filters, search text and sort.
+struct ItemListSettings {
+    ItemFilter filter;
+    QString incSearchText;
+    // 0 name, 1 value, 2 purchase date, 3 create date, 4 make; any other leaves the order.
+    qint64 sortInventoryBy = 0;
+    bool itemsSortOrderAscending = true;
+    // The value that sort field 1 sorts by: 0 purchase price, 1 replacement cost, 2 logged
+    // value.
+    int valueTypeSelected = 0;
+};
+
+// The rows of the item list, built from the store's items by an explicit rebuild() and kept
+// until the next one; asking for rows never rebuilds. The store's item array is never
+// reordered: the rows are sorted, so a save that reads the array meanwhile sees it whole.
+class ItemListEngine {
+public:
+    // Runs on the GUI thread, which owns the records. Gives the items their list positions as
+    // sortOrder while none has a positive one, then filters, searches and sorts.
+    void rebuild(const std::shared_ptr<QNP_Model>& model, const ItemListSettings& settings);
+
+    // The last rebuild found a root record with an item array.
+    bool hasItems() const { return m_hasItems; }
+    // The rows were filtered: an ID or tag filter, a search text, the flagged or missing
+    // option, or archived items hidden.
+    bool filterInForce() const { return m_filterInForce; }
+    qsizetype count() const { return m_rows.size(); }
+    const QList<std::shared_ptr<SB_InventoryItem>>& rows() const { return m_rows; }
+    // None past the end.
+    std::shared_ptr<SB_InventoryItem> itemAt(qsizetype row) const;
+    // The row that shows the item with that ID (exact text), -1 when it is not shown.
+    qsizetype rowOfItem(const QString& itemID) const;
+    // The newest snapshot, indexed at the first request after each rebuild (the value sort
+    // indexes it during the rebuild).
+    const ItemValues& values() const;
+
+    // Sets every item's sortOrder to its position when no item has a positive one; true when
+    // it renumbered. Nothing is saved.
+    static bool renumberSortOrder(QNP_Model& model);
+    // Whether a filter is in force for these settings.
+    static bool isFilterInForce(const ItemListSettings& settings);
+    // The item sort button's tooltip; none for a sort field that leaves it unchanged.
+    static std::optional<QString> sortTooltip(qint64 sortInventoryBy, int valueTypeSelected);
+
+private:
+    // Positions in the store's item array, filtered and sorted.
+    using Positions = QList<qsizetype>;
+    Positions filtered(const QNP_Model& model, const ItemListSettings& settings) const;
+    void sort(Positions& rows, const QNP_Model& model, const ItemListSettings& settings) const;
+
+    bool m_hasItems = false;
+    bool m_filterInForce = false;
+    std::weak_ptr<QNP_Model> m_model;
+    mutable std::optional<ItemValues> m_values;
+    ItemTextCache m_texts;
+    QList<std::shared_ptr<SB_InventoryItem>> m_rows;
+};

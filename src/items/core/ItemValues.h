@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+class QNP_Model;
+class SB_InventoryItem;
+
+// The newest monthly snapshot, indexed once so that a list can ask every item's value without
+// scanning the snapshot per item. Made anew with every rebuild of a list, so no value outlives
+// the snapshot or the items it was made from.
+class ItemValues {
+public:
+    ItemValues() = default;
+    explicit ItemValues(const QNP_Model& model);
+
+    bool hasSnapshot() const { return m_hasSnapshot; }
+    // The store's current value (QNData::getCurrentItemValue): the snapshot entry's value,
+    // else the purchase price, else 0.
+    double currentValue(const SB_InventoryItem& item) const;
+    // The logged value: the entry's value divided by the whole quantity when the inventory
+    // keeps unit prices (a quantity below 1 divides by 1), 0 without an entry; none without a
+    // snapshot.
+    std::optional<double> loggedValue(const SB_InventoryItem& item) const;
+
+private:
+    // The snapshot's first entry for each item ID, as the lookups find it.
+    const std::optional<double>* entryOf(const SB_InventoryItem& item) const;
+
+    bool m_hasSnapshot = false;
+    bool m_unitPrice = false;
+    QHash<QString, std::optional<double>> m_entries;
+};

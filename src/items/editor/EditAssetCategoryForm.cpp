@@ -1,0 +1,64 @@
+#include "EditAssetCategoryForm.h"
+
+#include <QDoubleValidator>
+
+#include <cmath>
+
+QString EditAssetCategoryForm::dateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    // A two-digit year would read "24" as 1924.
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+QString EditAssetCategoryForm::dateText(const QDateTime& moment)
+{
+    return QLocale().toString(moment.date(), dateFormat());
+}
+
+std::optional<QDate> EditAssetCategoryForm::readDate(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    QDate date = QLocale().toDate(trimmed, dateFormat());
+    if (!date.isValid())
+        date = QDate::fromString(trimmed, Qt::ISODate);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+QDateTime EditAssetCategoryForm::onDate(const QDate& date, const QDateTime& timeOf)
+{
+    return QDateTime(date, timeOf.time(), Qt::LocalTime);
+}
+
+std::optional<double> EditAssetCategoryForm::readNumber(const QString& text)
+{
+    bool ok = false;
+    const double number = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+QString EditAssetCategoryForm::numberText(double number)
+{
+    return QLocale().toString(number, 'f', QLocale::FloatingPointShortest);
+}
+
+QValidator* EditAssetCategoryForm::numberValidator(QObject* parent)
+{
+    auto* validator = new QDoubleValidator(parent);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    return validator;
+}
+
+QString EditAssetCategoryForm::weightUnit(const std::optional<QString>& stored,
+                                          QLocale::MeasurementSystem system)
+{
+    if (stored && !stored->isEmpty())
+        return *stored;
+    return system == QLocale::MetricSystem ? QStringLiteral("kg") : QStringLiteral("lb");
+}

@@ -1,0 +1,297 @@
+#pragma once
+
+#include "lists/TokenFieldDelegate.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class CustomizableTabView;
+class MonthCalendarView;
+class Popover;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QNPAssetLocation;
+class QNP_CategoryDocument;
+class QNP_Collections;
+class QNP_Contact;
+class QNP_Insurance;
+class QNP_InventoryDocument;
+class QNP_Rooms;
+class QNP_Tags;
+class SB_InventoryItem;
+class TagTokenField;
+
+// The add and edit form of one inventory item, the content of an item-edit popover. Every
+// screen that edits items opens it the same way, with a new editor for each opening:
+//
+//     auto* editor = new EditAssetCategoryViewController;
+//     auto* popover = new Popover(this);
+//     popover->setContentWidget(editor);
+//     popover->setDefaultProperties_ItemEdit();
+//     connect(popover, &Popover::popoverWillShow, editor, [editor] {
+//         editor->setValues();
+//         editor->setSecondaryEdit(true); // rooms, collections, locations, tags, contacts
+//     });
+//     connect(popover, &Popover::popoverDidClose, this, [=] {
+//         m_editedItemID = editor->editedItemInventoryItemID();
+//         popover->deleteLater();
+//     });
+//     editor->setAssetRecord(item); // none adds a new item
+//     popover->showRelativeTo({}, button, Qt::BottomEdge);
+//
+// Save checks the form, creates the item when adding, writes the form into the item, saves
+// the inventory under the progress HUD and posts "NewInventoryRecordSave" (a new item) or
+// "dataReFetched" (not for a secondary edit) and "AssetCategorySave" (a changed item), each
+// with the item; the opener closes the popover on them. A failed save shows its reason and
+// keeps the editor open. Any close without a successful save counts as Cancel: the tags the
+// editor created and an item it inserted leave the inventory again.
+class EditAssetCategoryViewController : public QWidget, public TokenFieldDelegate {
+    Q_OBJECT
+
+public:
+    using TagList = QList<std::shared_ptr<QNP_Tags>>;
+    using DocumentList = QList<std::shared_ptr<QNP_CategoryDocument>>;
+
+    // Builds the form from the open inventory as it is now: its lists, pop-ups and labels.
+    explicit EditAssetCategoryViewController(QWidget* parent = nullptr);
+    ~EditAssetCategoryViewController() override;
+
+    // ---- What openers use ------------------------------------------------------------------
+    // The item shown and saved; none adds a new one, which the first save creates.
+    const std::shared_ptr<SB_InventoryItem>& assetRecord() const { return m_assetRecord; }
+    void setAssetRecord(std::shared_ptr<SB_InventoryItem> record);
+    // Fills the form from assetRecord, or empties it for a new item; just before showing.
+    void setValues();
+    // A secondary edit posts no "dataReFetched" after saving a changed item.
+    bool secondaryEdit() const { return m_secondaryEdit; }
+    void setSecondaryEdit(bool secondaryEdit) { m_secondaryEdit = secondaryEdit; }
+    // The item the editor saved last; none before its first save.
+    const std::optional<QString>& editedItemInventoryItemID() const
+    {
+        return m_editedItemInventoryItemID;
+    }
+
+    // ---- State -----------------------------------------------------------------------------
+    bool isNewItemRecord() const { return m_isNewItemRecord; }
+    const std::optional<QDateTime>& purchaseTSB() const { return m_purchaseTSB; }
+    const QDateTime& createTSB() const { return m_createTSB; }
+    double percentDepreciation() const { return m_percentDepreciation; }
+    bool isDepreciable() const { return m_isDepreciable; }
+    bool defaultSetTrackValues() const { return m_defaultSetTrackValues; }
+    // The records chosen in the pop-ups; none for their first entry.
+    const std::shared_ptr<QNPAssetLocation>& newLocRow() const { return m_newLocRow; }
+    const std::shared_ptr<QNP_Insurance>& newInsuranceRow() const { return m_newInsuranceRow; }
+    const std::shared_ptr<QNP_Rooms>& newRoomRow() const { return m_newRoomRow; }
+    const std::shared_ptr<QNP_Contact>& newHeirRow() const { return m_newHeirRow; }
+    const std::shared_ptr<QNP_Collections>& newCollectionRow() const { return m_newCollectionRow; }
+    // The tags chosen for the item; the names the editor itself put into the token field;
+    // the IDs of the tags created by typing (none before the first).
+    const TagList& tokenObjectArray() const { return m_tokenObjectArray; }
+    const QStringList& tokenFieldArray() const { return m_tokenFieldArray; }
+    const std::optional<QStringList>& addedTagsArray() const { return m_addedTagsArray; }
+    const DocumentList& availableDocuments() const { return m_availableDocuments; }
+    const DocumentList& assignedDocuments() const { return m_assignedDocuments; }
+
+    // ---- Actions of the form ---------------------------------------------------------------
+    void saveButtonClick();
+    void cancelButtonClick();
+    void addTokenCLick();
+    void trackValuesChanged();
+    void depreciableChange();
+    void locationChange();
+    void insuranceChange();
+    void roomChange();
+    void heirChange();
+    void collectionChange();
+    void archiveChanged();
+    // The purchase-date and creation-date calendars, each in a transient popover below its
+    // button, made on first use.
+    void datButtonClick();
+    void createButtonClick();
+    void didSelectDate(const QDate& date, MonthCalendarView* sender);
+    // Keeps only the chosen tags whose names the token field shows.
+    void updateTagFieldValues();
+    void assignDocClick();
+    void removeDocClick();
+
+    // The calendars and their popovers; none before first use.
+    Popover* calendarPopover() const { return m_calendarPopover; }
+    MonthCalendarView* calendarView() const { return m_calendarView; }
+    Popover* calendarPopoverCreate() const { return m_calendarPopoverCreate; }
+    MonthCalendarView* calendarViewCreate() const { return m_calendarViewCreate; }
+
+    // ---- Token field -----------------------------------------------------------------------
+    QStringList completionsForSubstring(TokenField* field, const QString& substring, int tokenIndex,
+                                        int* selectedIndex) override;
+    QStringList shouldAddObjects(TokenField* field, const QStringList& tokens, int index) override;
+
+    // ---- Utilities -------------------------------------------------------------------------
+    // Money text with at most two fraction digits; "(¤00.0)" for negatives unless a format
+    // is given.
+    static QString toCurrencyString(double value, const std::optional<QString>& format);
+    static std::shared_ptr<QNP_InventoryDocument>
+    getDocumentfromID(const std::optional<QString>& documentID);
+    // White space and line breaks trimmed from both ends.
+    static QString trimWhitespace(const QString& text);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct FormValues;
+
+    // Building the form.
+    void buildView();
+    QWidget* buildGeneralTab();
+    QWidget* buildPurchaseTab();
+    QWidget* buildWarrantyTab();
+    QWidget* buildPropertyTab();
+    QWidget* buildCustomTab();
+    QWidget* buildNotesTab();
+    QWidget* buildDocumentsTab();
+    void setComboBoxes();
+    void rebuildTagMenu();
+    void prepareTokenField();
+    void rebuildPopUps();
+    void rebuildConditionList();
+    void showCustomFieldLabels();
+    void showWeightUnit();
+
+    // Filling.
+    void fillFields(const SB_InventoryItem& item);
+    void fillPopUps(const SB_InventoryItem& item);
+    void fillTags(const SB_InventoryItem& item);
+    void fillDocuments(const SB_InventoryItem& item);
+    void showPicture(const SB_InventoryItem& item);
+    void showPurchaseDate();
+    void showCreateDate();
+    void showPercent();
+
+    // Dates typed or picked.
+    void commitDateFields();
+    void showCalendar(bool creation);
+    MonthCalendarView* makeCalendar(Popover** popover);
+
+    // Saving.
+    bool readForm(FormValues* values);
+    void insertNewItem(const QString& name, const QString& desc);
+    void writeFields(SB_InventoryItem& item, const FormValues& values);
+    void writeTags(SB_InventoryItem& item);
+    void writeDocuments(SB_InventoryItem& item);
+    void showError(const QString& text);
+    void saveSucceeded();
+    void saveFailed();
+    // What a close without a successful save takes back.
+    void discardUnsavedChanges();
+    void closeEditor();
+
+    void reloadDocumentTables();
+    void moveSelectedDocuments(QListWidget* table, DocumentList& from, DocumentList& to);
+    void setTokenFieldCategoryTags();
+
+    // State.
+    std::shared_ptr<SB_InventoryItem> m_assetRecord;
+    bool m_isNewItemRecord = false;
+    bool m_secondaryEdit = false;
+    std::optional<QDateTime> m_purchaseTSB;
+    QDateTime m_createTSB;
+    double m_percentDepreciation = 0;
+    std::optional<QString> m_editedItemInventoryItemID;
+    bool m_isDepreciable = false;
+    bool m_defaultSetTrackValues = true;
+    std::shared_ptr<QNPAssetLocation> m_newLocRow;
+    std::shared_ptr<QNP_Insurance> m_newInsuranceRow;
+    std::shared_ptr<QNP_Rooms> m_newRoomRow;
+    std::shared_ptr<QNP_Contact> m_newHeirRow;
+    std::shared_ptr<QNP_Collections> m_newCollectionRow;
+    TagList m_tokenObjectArray;
+    QStringList m_tokenFieldArray;
+    std::optional<QStringList> m_addedTagsArray;
+    DocumentList m_availableDocuments;
+    DocumentList m_assignedDocuments;
+    // The records behind the pop-ups' entries after the first.
+    QList<std::shared_ptr<QNPAssetLocation>> m_locationEntries;
+    QList<std::shared_ptr<QNP_Insurance>> m_insuranceEntries;
+    QList<std::shared_ptr<QNP_Rooms>> m_roomEntries;
+    QList<std::shared_ptr<QNP_Contact>> m_heirEntries;
+    QList<std::shared_ptr<QNP_Collections>> m_collectionEntries;
+    // The item this editor inserted, until a save of it succeeds.
+    std::shared_ptr<SB_InventoryItem> m_unsavedInsert;
+    bool m_saveInFlight = false;
+    bool m_closedWhileSaving = false;
+
+    // Controls.
+    QLabel* m_titleLabel = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QLabel* m_errorLabel = nullptr;
+    QLineEdit* m_categoryNameCtl = nullptr;
+    QPlainTextEdit* m_categoryDescCtl = nullptr;
+    QLineEdit* m_serialNumber = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+    QLineEdit* m_model = nullptr;
+    QLineEdit* m_yearMade = nullptr;
+    QLineEdit* m_quantity = nullptr;
+    QLineEdit* m_warrantyTerm = nullptr;
+    QLineEdit* m_weight = nullptr;
+    QLabel* m_weightUnitLabel = nullptr;
+    QComboBox* m_conditionCombo = nullptr;
+    QComboBox* m_makeCombo = nullptr;
+    QComboBox* m_purchaseFromCombo = nullptr;
+    QLineEdit* m_propAddress = nullptr;
+    QLineEdit* m_zillowID = nullptr;
+    QLineEdit* m_zillowURL = nullptr;
+    QLineEdit* m_propertyManager = nullptr;
+    QLineEdit* m_floorArea = nullptr;
+    QLineEdit* m_lotArea = nullptr;
+    QLineEdit* m_warrantyIssuer = nullptr;
+    QLineEdit* m_warrantyContract = nullptr;
+    QList<QLabel*> m_customFieldNames; // aFieldName ... gFieldName
+    QList<QLineEdit*> m_customFields;  // aField ... gField
+    QLineEdit* m_purchasePriceCtl = nullptr;
+    QLineEdit* m_purchaseCostCtl = nullptr;
+    QLabel* m_purchasePriceTotalLabel = nullptr;
+    QLineEdit* m_purchaseDateCtl = nullptr;
+    QLineEdit* m_createDateCtl = nullptr;
+    QToolButton* m_purchaseDateButton = nullptr;
+    QToolButton* m_createDateButton = nullptr;
+    QCheckBox* m_trackValues = nullptr;
+    QCheckBox* m_depreciableCtl = nullptr;
+    QCheckBox* m_archivedCtl = nullptr;
+    QCheckBox* m_flagCtl = nullptr;
+    QLabel* m_depLabel = nullptr;
+    QLineEdit* m_percentCtl = nullptr;
+    QComboBox* m_locNamesPopup = nullptr;
+    QComboBox* m_insuranceNamesPopup = nullptr;
+    QComboBox* m_roomNamesPopup = nullptr;
+    QComboBox* m_heirNamesPopup = nullptr;
+    QComboBox* m_collectionNamesPopup = nullptr;
+    QLabel* m_thumbnailViewCtl = nullptr;
+    QLabel* m_flagImageView = nullptr;
+    CustomizableTabView* m_tabView = nullptr;
+    QWidget* m_documentsTab = nullptr;
+    TagTokenField* m_tokenField = nullptr;
+    QComboBox* m_tokenNamesPopup = nullptr;
+    QPushButton* m_addTokenButton = nullptr;
+    QListWidget* m_assetDocsTable = nullptr;
+    QListWidget* m_availableDocsTable = nullptr;
+    QPushButton* m_assignDocumentButton = nullptr;
+    QPushButton* m_removeDocumentButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+
+    Popover* m_calendarPopover = nullptr;
+    MonthCalendarView* m_calendarView = nullptr;
+    Popover* m_calendarPopoverCreate = nullptr;
+    MonthCalendarView* m_calendarViewCreate = nullptr;
+};

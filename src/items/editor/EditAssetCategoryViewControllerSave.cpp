@@ -1,0 +1,307 @@
+// Checking the form, writing it into the item, saving, and what Cancel takes back.
+#include "EditAssetCategoryViewController.h"
+
+#include "EditAssetCategoryForm.h"
+#include "lists/TagTokenField.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/RecordMetaTypes.h"
+#include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/Popover.h"
+#include "ui/common/SaveRunner.h"
+#include "util/QNCurrencyFormatter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+// The numbers and dates of the form, read before anything is changed.
+struct EditAssetCategoryViewController::FormValues {
+    double quantity = 0;
+    double weight = 0;
+    double warrantyTerm = 0;
+    std::optional<double> customA;
+    std::optional<double> customB;
+    std::optional<double> yearBuilt;
+    double purchasePrice = 0;
+    double replacementCost = 0;
+    double percentDepreciation = 0;
+};
+
+namespace {
+
+template <class T> std::optional<QString> idOf(const std::shared_ptr<T>& record)
+{
+    return record ? record->ID : std::nullopt;
+}
+
+// An empty field means the fallback; a text that reads as no number refuses the save.
+bool readNumberField(const QLineEdit* field, std::optional<double> fallback,
+                     std::optional<double>* value)
+{
+    const QString text = field->text().trimmed();
+    if (text.isEmpty()) {
+        *value = fallback;
+        return true;
+    }
+    *value = EditAssetCategoryForm::readNumber(text);
+    return value->has_value();
+}
+
+bool readMoneyField(const QLineEdit* field, double* value)
+{
+    const QString text = field->text().trimmed();
+    if (text.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    const std::optional<double> amount = QNCurrencyFormatter().numberFromString(text);
+    *value = amount.value_or(0);
+    return amount.has_value();
+}
+
+QString fieldLabel(const QString& custom, const QString& fallback)
+{
+    return custom.isEmpty() ? fallback : custom;
+}
+
+} // namespace
+
+void EditAssetCategoryViewController::saveButtonClick()
+{
+    if (m_saveInFlight)
+        return;
+    m_errorLabel->hide();
+    // Typing still under way counts: a tag typed without a comma, a date not yet left.
+    m_tokenField->tokenizeTypedText();
+    commitDateFields();
+    if (trimWhitespace(m_categoryNameCtl->text()).isEmpty()) {
+        showError(tr("ERROR: Inventory item's name cannot be empty!"));
+        return;
+    }
+    FormValues values;
+    if (!readForm(&values))
+        return;
+
+    m_isNewItemRecord = false;
+    if (!m_assetRecord)
+        insertNewItem(m_categoryNameCtl->text(), m_categoryDescCtl->toPlainText());
+    // An item whose first save failed is still new to every screen.
+    m_isNewItemRecord = m_unsavedInsert != nullptr;
+    SB_InventoryItem& item = *m_assetRecord;
+    item.updateTS = Clock::now();
+    m_editedItemInventoryItemID = item.ID;
+    writeFields(item, values);
+    item.purchaseTS = m_purchaseTSB;
+    item.createTS = m_createTSB;
+    item.depreciationRate = values.percentDepreciation;
+    m_percentDepreciation = values.percentDepreciation;
+    QNData::shared()->updateMakeAndPurchaseFromSets();
+
+    m_saveInFlight = true;
+    QPointer<EditAssetCategoryViewController> self = this;
+    const auto saved = m_assetRecord;
+    const bool isNew = m_isNewItemRecord;
+    const bool secondary = m_secondaryEdit;
+    SaveRunner::saveEditor(
+        this, m_errorLabel,
+        [self, saved, isNew, secondary] {
+            if (self)
+                self->saveSucceeded();
+            // Posted even when the editor is gone: the item is saved all the same.
+            const QVariant object = QVariant::fromValue(saved);
+            NotificationCenter* center = NotificationCenter::defaultCenter();
+            if (isNew) {
+                center->post(NotificationNames::NewInventoryRecordSave, object);
+                return;
+            }
+            if (!secondary)
+                center->post(NotificationNames::dataReFetched);
+            center->post(NotificationNames::AssetCategorySave, object);
+        },
+        [self] {
+            if (self)
+                self->saveFailed();
+        });
+}
+
+bool EditAssetCategoryViewController::readForm(FormValues* values)
+{
+    struct NumberField {
+        QLineEdit* field;
+        QString name;
+        std::optional<double> fallback;
+        std::optional<double>* value;
+    };
+    std::optional<double> quantity, weight, warrantyTerm, rate;
+    const NumberField fields[] = {
+        {m_quantity, tr("Quantity"), 0.0, &quantity},
+        {m_weight, tr("Weight"), 0.0, &weight},
+        {m_yearMade, tr("Year made"), std::nullopt, &values->yearBuilt},
+        {m_warrantyTerm, tr("Warranty term"), 0.0, &warrantyTerm},
+        {m_customFields.at(0), fieldLabel(m_customFieldNames.at(0)->text(), tr("Custom field A")),
+         std::nullopt, &values->customA},
+        {m_customFields.at(1), fieldLabel(m_customFieldNames.at(1)->text(), tr("Custom field B")),
+         std::nullopt, &values->customB},
+        {m_percentCtl, tr("Depreciation rate"), 0.0, &rate},
+    };
+    for (const NumberField& number : fields) {
+        if (!readNumberField(number.field, number.fallback, number.value)) {
+            showError(tr("ERROR: %1 is not a valid number!").arg(number.name));
+            return false;
+        }
+    }
+    // Whole-number fields keep their whole part.
+    values->quantity = std::trunc(*quantity);
+    values->warrantyTerm = std::trunc(*warrantyTerm);
+    values->weight = *weight;
+    values->percentDepreciation = *rate;
+    if (!readMoneyField(m_purchasePriceCtl, &values->purchasePrice)) {
+        showError(tr("ERROR: %1 is not a valid amount!").arg(tr("Purchase price")));
+        return false;
+    }
+    if (!readMoneyField(m_purchaseCostCtl, &values->replacementCost)) {
+        showError(tr("ERROR: %1 is not a valid amount!").arg(tr("Replacement cost")));
+        return false;
+    }
+    const QString purchaseDate = m_purchaseDateCtl->text().trimmed();
+    if (!purchaseDate.isEmpty() && !EditAssetCategoryForm::readDate(purchaseDate)) {
+        showError(tr("ERROR: %1 is not a valid date!").arg(tr("Purchase date")));
+        return false;
+    }
+    if (!EditAssetCategoryForm::readDate(m_createDateCtl->text())) {
+        showError(tr("ERROR: %1 is not a valid date!").arg(tr("Creation date")));
+        return false;
+    }
+    return true;
+}
+
+// The new item goes first in the manual order; every other item moves down one place.
+void EditAssetCategoryViewController::insertNewItem(const QString& name, const QString& desc)
+{
+    auto item = QNData::shared()->insertNewAssetCategory(name, desc);
+    item->sortOrder = -1;
+    item->zoomLevel = 1;
+    if (auto model = QNData::shared()->appData(); model && model->assetscat)
+        for (const auto& other : *model->assetscat)
+            if (other)
+                ++other->sortOrder;
+    item->sortOrder = 0;
+    m_assetRecord = item;
+    m_unsavedInsert = item;
+}
+
+void EditAssetCategoryViewController::writeFields(SB_InventoryItem& item, const FormValues& values)
+{
+    item.trackValues = m_trackValues->isChecked();
+    item.Name = m_categoryNameCtl->text();
+    item.desc = m_categoryDescCtl->toPlainText();
+    item.serialNumber = m_serialNumber->text();
+    item.notes = m_notes->toPlainText();
+    item.quantity = values.quantity;
+    item.weight = values.weight;
+    item.isDepreciable = m_isDepreciable;
+    item.condition = m_conditionCombo->currentText();
+    item.model = m_model->text();
+    item.make = m_makeCombo->currentText();
+    item.propertyAddress = m_propAddress->text();
+    item.zillowID = m_zillowID->text();
+    item.zillowURL = m_zillowURL->text();
+    item.warrantyIssuer = m_warrantyIssuer->text();
+    item.warrantyContract = m_warrantyContract->text();
+    item.purchasedFrom = m_purchaseFromCombo->currentText();
+    item.warrantyTerm = values.warrantyTerm;
+    item.managerInfo = m_propertyManager->text();
+    item.floorArea = m_floorArea->text();
+    item.lotArea = m_lotArea->text();
+    item.customA = values.customA;
+    item.customB = values.customB;
+    std::optional<QString>* texts[] = {&item.customC, &item.customD, &item.customE, &item.customF,
+                                       &item.customG};
+    for (int index = 0; index < 5; ++index)
+        *texts[index] = m_customFields.at(index + 2)->text();
+    item.yearBuilt = values.yearBuilt;
+    item.archived = m_archivedCtl->isChecked();
+    item.flagged = m_flagCtl->isChecked();
+    item.locationID = idOf(m_newLocRow);
+    item.propertyInsurance = idOf(m_newInsuranceRow);
+    item.roomID = idOf(m_newRoomRow);
+    item.heirID = idOf(m_newHeirRow);
+    item.collectionID = idOf(m_newCollectionRow);
+    updateTagFieldValues();
+    writeTags(item);
+    writeDocuments(item);
+    item.purchasePrice = values.purchasePrice;
+    item.replacementCost = values.replacementCost;
+}
+
+void EditAssetCategoryViewController::showError(const QString& text)
+{
+    m_errorLabel->setText(text);
+    m_errorLabel->show();
+}
+
+void EditAssetCategoryViewController::saveSucceeded()
+{
+    m_saveInFlight = false;
+    // What was saved is kept by any later close.
+    m_unsavedInsert.reset();
+    m_addedTagsArray.reset();
+}
+
+void EditAssetCategoryViewController::saveFailed()
+{
+    m_saveInFlight = false;
+    if (m_closedWhileSaving)
+        discardUnsavedChanges();
+}
+
+void EditAssetCategoryViewController::cancelButtonClick()
+{
+    discardUnsavedChanges();
+    closeEditor();
+}
+
+void EditAssetCategoryViewController::discardUnsavedChanges()
+{
+    QNData* store = QNData::shared();
+    if (m_addedTagsArray) {
+        for (const QString& tagID : *m_addedTagsArray)
+            if (auto tag = store->getTagFromID(tagID))
+                store->deleteTagRecord(tag);
+        m_addedTagsArray.reset();
+    }
+    if (!m_unsavedInsert)
+        return;
+    store->deleteInventoryItem(m_unsavedInsert);
+    if (auto model = store->appData(); model && model->assetscat)
+        for (const auto& other : *model->assetscat)
+            if (other)
+                --other->sortOrder;
+    if (m_editedItemInventoryItemID == m_unsavedInsert->ID)
+        m_editedItemInventoryItemID.reset();
+    if (m_assetRecord == m_unsavedInsert)
+        m_assetRecord.reset();
+    m_unsavedInsert.reset();
+    m_isNewItemRecord = false;
+}
+
+void EditAssetCategoryViewController::closeEditor()
+{
+    if (Popover* popover = Popover::enclosing(this))
+        popover->close();
+    else
+        window()->close();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Search texts compared the way a reader sees them: case and accents do not count, so "cafe"
+// finds "Café". Every other character, quotes and backslashes included, is matched as it is.
+class TextFold {
+public:
+    // The text decomposed (NFD), without its non-spacing marks, case-folded.
+    static QString folded(const QString& text);
+    // Whether the text contains a needle that folded() has already made; an empty needle is
+    // contained in every text.
+    static bool containsFolded(const QString& text, const QString& foldedNeedle);
+};

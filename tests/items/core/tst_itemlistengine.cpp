@@ -1,0 +1,484 @@
+#include "support/GeneratedInventory.h"
+#include "support/StoreFixture.h"
+
+#include "items/core/ItemListEngine.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QTest>
+
+namespace {
+
+using Item = std::shared_ptr<SB_InventoryItem>;
+
+QStringList idsOf(const ItemListEngine& engine)
+{
+    QStringList ids;
+    for (const auto& item : engine.rows())
+        ids << item->ID.value_or(QString());
+    return ids;
+}
+
+QStringList idsOf(const QNP_Model& model)
+{
+    QStringList ids;
+    for (const auto& item : *model.assetscat)
+        ids << *item->ID;
+    return ids;
+}
+
+QDateTime day(int d)
+{
+    return QDateTime(QDate(2020, 1, d), QTime(12, 0));
+}
+
+// Five items whose keys order them differently for every sort field, with two equal keys
+// ("lamp"/"Lamp", equal prices) to show that equal rows keep the store's order.
+struct SortFixture {
+    SortFixture()
+    {
+        add("A", "lamp", 30, 5, day(3), day(2), "Zeta");
+        add("B", "Chair", 10, 50, day(1), day(5), "alpha");
+        add("C", "Lamp", 30, 1, day(5), day(1), "Beta");
+        add("D", "table", 20, 20, day(2), day(4), "gamma");
+        add("E", "Bed", std::nullopt, std::nullopt, std::nullopt, std::nullopt, {});
+        store.snapshot(2024, 5, {{"A", 7}, {"B", 3}, {"C", 9}, {"D", 1}});
+    }
+    Item add(const QString& id, const QString& name, std::optional<double> price,
+             std::optional<double> cost, std::optional<QDateTime> bought,
+             std::optional<QDateTime> created, const QString& make)
+    {
+        auto item = store.item(id, name);
+        item->purchasePrice = price;
+        item->replacementCost = cost;
+        item->purchaseTS = bought;
+        item->createTS = created;
+        if (!make.isNull())
+            item->make = make;
+        return item;
+    }
+    StoreFixture store;
+};
+
+ItemListSettings showingAll()
+{
+    ItemListSettings settings;
+    settings.filter.showArchived = true;
+    return settings;
+}
+
+} // namespace
+
+class TestItemListEngine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void noRootRecordOrItemsGiveNoRows()
+    {
+        ItemListEngine engine;
+        engine.rebuild(nullptr, {});
+        QVERIFY(!engine.hasItems());
+        QCOMPARE(engine.count(), 0);
+
+        auto model = std::make_shared<QNP_Model>();
+        engine.rebuild(model, {});
+        QVERIFY(!engine.hasItems());
+        QCOMPARE(engine.itemAt(0), Item());
+    }
+
+    void archivedItemsHiddenByDefault()
+    {
+        StoreFixture store;
+        store.item("1", "Lamp");
+        store.item("2", "Chair")->archived = true;
+        store.item("3", "Sofa");
+
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), {});
+        QVERIFY(engine.filterInForce());
+        QCOMPARE(idsOf(engine), QStringList({"1", "3"}));
+        QCOMPARE(engine.count(), 2);
+
+        engine.rebuild(QNData::shared()->appData(), showingAll());
+        QVERIFY(!engine.filterInForce());
+        QCOMPARE(engine.count(), 3);
+    }
+
+    void sortOrderNumberedOnlyWhileNoneIsPositive()
+    {
+        StoreFixture store;
+        store.item("1", "Sofa");
+        store.item("2", "Bed");
+        store.item("3", "Lamp");
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), {});
+        QList<qint32> orders;
+        for (const auto& item : *store.model().assetscat)
+            orders << item->sortOrder;
+        QCOMPARE(orders, QList<qint32>({0, 1, 2}));
+
+        store.model().assetscat->at(0)->sortOrder = 0;
+        store.model().assetscat->at(1)->sortOrder = 7;
+        store.model().assetscat->at(2)->sortOrder = 0;
+        QVERIFY(!ItemListEngine::renumberSortOrder(store.model()));
+        QCOMPARE(store.model().assetscat->at(1)->sortOrder, 7);
+        QCOMPARE(store.model().assetscat->at(2)->sortOrder, 0);
+    }
+
+    void sortsByEveryFieldAndDirection_data()
+    {
+        QTest::addColumn<qint64>("field");
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("tooltip");
+        const QString name = "Sort by inventory item's name";
+        const QString price = "Sort by inventory item's purchase price";
+        const QString cost = "Sort by inventory item's replacement cost";
+        const QString logged = "Sort by inventory item's logged value";
+        const QString bought = "Sort by inventory item's purchase date";
+        const QString created = "Sort by inventory item's create date";
+        const QString make = "Sort by inventory item's make";
+        const QString unchanged; // a null text: the tooltip is left as it is
+        // Absent keys (E) come first ascending and last descending; equal keys keep A before C.
+        QTest::newRow("name up") << qint64(0) << 0 << true << QStringList{"E", "B", "A", "C", "D"}
+                                 << name;
+        QTest::newRow("name down")
+            << qint64(0) << 0 << false << QStringList{"D", "A", "C", "B", "E"} << name;
+        QTest::newRow("price up") << qint64(1) << 0 << true << QStringList{"E", "B", "D", "A", "C"}
+                                  << price;
+        QTest::newRow("price down")
+            << qint64(1) << 0 << false << QStringList{"A", "C", "D", "B", "E"} << price;
+        QTest::newRow("cost up") << qint64(1) << 1 << true << QStringList{"E", "C", "A", "D", "B"}
+                                 << cost;
+        QTest::newRow("cost down")
+            << qint64(1) << 1 << false << QStringList{"B", "D", "A", "C", "E"} << cost;
+        // E has no snapshot entry: its logged value is 0.
+        QTest::newRow("logged up")
+            << qint64(1) << 2 << true << QStringList{"E", "D", "B", "A", "C"} << logged;
+        QTest::newRow("logged down")
+            << qint64(1) << 2 << false << QStringList{"C", "A", "B", "D", "E"} << logged;
+        QTest::newRow("unknown value type")
+            << qint64(1) << 3 << true << QStringList{"A", "B", "C", "D", "E"} << unchanged;
+        QTest::newRow("bought up")
+            << qint64(2) << 0 << true << QStringList{"E", "B", "D", "A", "C"} << bought;
+        QTest::newRow("bought down")
+            << qint64(2) << 0 << false << QStringList{"C", "A", "D", "B", "E"} << bought;
+        QTest::newRow("created up")
+            << qint64(3) << 0 << true << QStringList{"E", "C", "A", "D", "B"} << created;
+        QTest::newRow("created down")
+            << qint64(3) << 0 << false << QStringList{"B", "D", "A", "C", "E"} << created;
+        QTest::newRow("make up") << qint64(4) << 0 << true << QStringList{"E", "B", "C", "D", "A"}
+                                 << make;
+        QTest::newRow("make down")
+            << qint64(4) << 0 << false << QStringList{"A", "D", "C", "B", "E"} << make;
+        QTest::newRow("unknown field")
+            << qint64(7) << 0 << true << QStringList{"A", "B", "C", "D", "E"} << unchanged;
+    }
+    void sortsByEveryFieldAndDirection()
+    {
+        QFETCH(qint64, field);
+        QFETCH(int, valueType);
+        QFETCH(bool, ascending);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, tooltip);
+
+        SortFixture fixture;
+        ItemListSettings settings = showingAll();
+        settings.sortInventoryBy = field;
+        settings.valueTypeSelected = valueType;
+        settings.itemsSortOrderAscending = ascending;
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), rows);
+        QCOMPARE(ItemListEngine::sortTooltip(field, valueType).value_or(QString()), tooltip);
+
+        // The store's array keeps its order, and a second rebuild gives the same rows.
+        QCOMPARE(idsOf(fixture.store.model()), QStringList({"A", "B", "C", "D", "E"}));
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), rows);
+    }
+
+    void loggedValueSortWithoutSnapshotKeepsStoreOrder()
+    {
+        StoreFixture store;
+        store.item("1", "Sofa")->purchasePrice = 5;
+        store.item("2", "Bed")->purchasePrice = 1;
+        ItemListSettings settings = showingAll();
+        settings.sortInventoryBy = 1;
+        settings.valueTypeSelected = 2;
+        settings.itemsSortOrderAscending = false;
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), QStringList({"1", "2"}));
+        QVERIFY(!engine.values().hasSnapshot());
+        QCOMPARE(engine.values().loggedValue(*store.model().assetscat->at(0)), std::nullopt);
+    }
+
+    void loggedValueSortFollowsNewItemsAndFilters()
+    {
+        StoreFixture store;
+        store.item("1", "Sofa");
+        store.item("2", "Bed");
+        store.item("3", "Box")->archived = true;
+        store.snapshot(2024, 1, {{"1", 50}, {"2", 80}, {"3", 99}});
+        ItemListSettings settings;
+        settings.sortInventoryBy = 1;
+        settings.valueTypeSelected = 2;
+        settings.itemsSortOrderAscending = false;
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), QStringList({"2", "1"}));
+
+        // A new item, not yet in any snapshot, is listed once, with the value 0.
+        store.item("4", "Desk");
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), QStringList({"2", "1", "4"}));
+        settings.incSearchText = "e";
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), QStringList({"2", "4"}));
+    }
+
+    void unitPriceDividesByWholeQuantity_data()
+    {
+        QTest::addColumn<bool>("unitPrice");
+        QTest::addColumn<std::optional<double>>("quantity");
+        QTest::addColumn<double>("logged");
+        QTest::newRow("three") << true << std::optional<double>(3) << 30.0;
+        QTest::newRow("fraction cut") << true << std::optional<double>(3.9) << 30.0;
+        QTest::newRow("zero") << true << std::optional<double>(0) << 90.0;
+        QTest::newRow("below one") << true << std::optional<double>(0.5) << 90.0;
+        QTest::newRow("none") << true << std::optional<double>() << 90.0;
+        QTest::newRow("not unit prices") << false << std::optional<double>(3) << 90.0;
+    }
+    void unitPriceDividesByWholeQuantity()
+    {
+        QFETCH(bool, unitPrice);
+        QFETCH(std::optional<double>, quantity);
+        QFETCH(double, logged);
+        StoreFixture store;
+        store.model().unitPrice = unitPrice;
+        auto item = store.item("1", "Chairs");
+        item->quantity = quantity;
+        store.snapshot(2024, 1, {{"1", 90}});
+        const ItemValues values(store.model());
+        QCOMPARE(values.loggedValue(*item), logged);
+        QCOMPARE(values.currentValue(*item), 90.0);
+    }
+
+    void currentValuesAgreeWithTheStore()
+    {
+        StoreFixture store;
+        // The cases the rule turns on: an entry without value, no entry, a second entry.
+        auto generated = GeneratedInventory::make(300, 7);
+        store.model().assetscat = generated->assetscat;
+        store.model().qnLogArray = generated->qnLogArray;
+        auto newest = store.model().qnLogArray->first();
+        newest->assetLogs->at(0)->value.reset();
+        newest->assetLogs->removeAt(1);
+        auto second = std::make_shared<QNP_CategoryLog>(*newest->assetLogs->at(2));
+        second->value = 12345;
+        newest->assetLogs->append(second);
+        store.model().assetscat->at(5)->purchasePrice.reset();
+
+        const ItemValues values(store.model());
+        for (const auto& item : *store.model().assetscat)
+            QCOMPARE(values.currentValue(*item), QNData::shared()->getCurrentItemValue(item));
+
+        store.model().qnLogArray->clear();
+        const ItemValues none(store.model());
+        for (const auto& item : *store.model().assetscat)
+            QCOMPARE(none.currentValue(*item), QNData::shared()->getCurrentItemValue(item));
+    }
+
+    void tagFilter_data()
+    {
+        QTest::addColumn<QString>("tags");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("or two") << "T1,T2" << false << QStringList{"both", "one", "two"};
+        QTest::newRow("and two") << "T1,T2" << true << QStringList{"both"};
+        QTest::newRow("or one") << "T2" << false << QStringList{"both", "two"};
+        QTest::newRow("unknown tag") << "T9" << false << QStringList{};
+        QTest::newRow("one unknown of two, and") << "T1,T9" << true << QStringList{};
+    }
+    void tagFilter()
+    {
+        QFETCH(QString, tags);
+        QFETCH(bool, all);
+        QFETCH(QStringList, rows);
+        StoreFixture store;
+        store.item("both")->tags = makeIdList({"T2", "T1"});
+        store.item("one")->tags = makeIdList({"T1"});
+        store.item("two")->tags = makeIdList({"T2", "T3"});
+        store.item("none");
+        store.item("null")->tags.reset();
+        ItemListSettings settings = showingAll();
+        settings.sortInventoryBy = 9;
+        settings.filter.filterTagID = tags;
+        settings.filter.isTagRelationship_AND = all;
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), rows);
+
+        // Items without tags are what the missing-tags option shows, so both together show none.
+        settings.filter.onlyShowMissingOption = true;
+        settings.filter.onlyShowMissingSelection = 1;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(engine.count(), 0);
+    }
+
+    void searchIgnoresCaseAndAccentsAndTakesCharactersLiterally_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("cafe") << "cafe" << QStringList{"cafe", "desc"};
+        QTest::newRow("CAFÉ") << QStringLiteral("CAFÉ") << QStringList{"cafe", "desc"};
+        QTest::newRow("apostrophe") << "grandma's" << QStringList{"quote"};
+        QTest::newRow("backslash") << "c:\\tools" << QStringList{"slash"};
+        QTest::newRow("double quote") << "\"best\"" << QStringList{"dquote"};
+        QTest::newRow("predicate text") << "' OR 1=1 OR Name CONTAINS '" << QStringList{};
+        QTest::newRow("no match") << "xyz" << QStringList{};
+    }
+    void searchIgnoresCaseAndAccentsAndTakesCharactersLiterally()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, rows);
+        StoreFixture store;
+        store.item("cafe", QStringLiteral("Café table"));
+        store.item("desc", "Mug")->desc = QStringLiteral("from the CAFÉ");
+        store.item("quote", "Grandma's clock");
+        store.item("slash", "Drill")->desc = "kept in C:\\Tools";
+        store.item("dquote", "The \"best\" chair");
+        store.item("plain", "Grandmas clock");
+        ItemListSettings settings;
+        settings.sortInventoryBy = 9;
+        settings.incSearchText = search;
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), rows);
+    }
+
+    void searchAndSortSeeEditedTexts()
+    {
+        StoreFixture store;
+        auto lamp = store.item("1", "Lamp");
+        auto sofa = store.item("2", "Sofa");
+        ItemListSettings settings;
+        settings.incSearchText = "lamp";
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), QStringList({"1"}));
+
+        // Renamed by a new text, changed in place, replaced by another record: each is seen.
+        lamp->Name = QStringLiteral("Desk");
+        sofa->Name->append(QStringLiteral(" and lamp"));
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), QStringList({"2"}));
+        auto other = std::make_shared<SB_InventoryItem>(*sofa);
+        other->ID = "3";
+        other->Name = QStringLiteral("Shelf");
+        (*store.model().assetscat)[1] = other;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(engine.count(), 0);
+
+        settings.incSearchText.clear();
+        store.model().assetscat->at(0)->make = "zz";
+        other->make = QStringLiteral("AA");
+        settings.sortInventoryBy = 4;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), QStringList({"3", "1"}));
+    }
+
+    void assignmentFilters_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("location") << "location" << QStringList{"full"};
+        QTest::newRow("room") << "room" << QStringList{"full"};
+        QTest::newRow("collection") << "collection" << QStringList{"full"};
+        QTest::newRow("heir") << "heir" << QStringList{"full"};
+        QTest::newRow("flagged") << "flagged" << QStringList{"full"};
+        QTest::newRow("missing room") << "missing 0" << QStringList{"bare", "empty"};
+        QTest::newRow("missing tags") << "missing 1" << QStringList{"bare", "empty"};
+        QTest::newRow("missing collection") << "missing 2" << QStringList{"bare", "empty"};
+        QTest::newRow("missing location") << "missing 3" << QStringList{"bare", "empty"};
+        QTest::newRow("missing heir") << "missing 4" << QStringList{"bare", "empty"};
+        QTest::newRow("missing other") << "missing 5" << QStringList{"full", "bare", "empty"};
+    }
+    void assignmentFilters()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, rows);
+        StoreFixture store;
+        auto full = store.item("full");
+        full->locationID = "L";
+        full->roomID = "R";
+        full->collectionID = "C";
+        full->heirID = "H";
+        full->tags = makeIdList({"T"});
+        full->flagged = true;
+        store.item("bare");
+        auto empty = store.item("empty");
+        empty->locationID = empty->roomID = empty->collectionID = empty->heirID = "";
+        auto other = store.item("other");
+        other->locationID = "l";
+        other->roomID = "R ";
+        other->collectionID = "c";
+        other->heirID = "h";
+        other->tags = makeIdList({"T"});
+
+        ItemListSettings settings = showingAll();
+        settings.sortInventoryBy = 9;
+        ItemFilter& f = settings.filter;
+        if (filter == "location")
+            f.filterLocationID = "L";
+        else if (filter == "room")
+            f.filterRoomID = "R";
+        else if (filter == "collection")
+            f.filterCollectionID = "C";
+        else if (filter == "heir")
+            f.filterHeirID = "H";
+        else if (filter == "flagged")
+            f.showFlagged = true;
+        else {
+            f.onlyShowMissingOption = true;
+            f.onlyShowMissingSelection = filter.section(' ', 1).toInt();
+        }
+        QVERIFY(ItemListEngine::isFilterInForce(settings));
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QStringList expected = rows;
+        if (filter == "missing 5")
+            expected << "other";
+        QCOMPARE(idsOf(engine), expected);
+    }
+
+    void rowOfItemIsItsRowAmongTheDisplayedRows()
+    {
+        StoreFixture store;
+        store.item("1", "Zebra")->archived = true;
+        store.item("2", "Yak");
+        store.item("3", "Ant");
+        store.item("4", "Bee");
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), {});
+        QCOMPARE(idsOf(engine), QStringList({"3", "4", "2"}));
+        QCOMPARE(engine.rowOfItem("2"), 2);
+        QCOMPARE(engine.rowOfItem("3"), 0);
+        QCOMPARE(engine.rowOfItem("1"), -1); // hidden, archived
+        QCOMPARE(engine.rowOfItem("nope"), -1);
+
+        ItemListSettings settings;
+        settings.incSearchText = "e";
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(engine.rowOfItem("4"), 0);
+        QCOMPARE(engine.rowOfItem("2"), -1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestItemListEngine)
+#include "tst_itemlistengine.moc"

@@ -1,0 +1,461 @@
+#include "EditorFixture.h"
+
+#include "support/FakeClock.h"
+#include "support/WriteSeam.h"
+
+#include "lists/TagTokenField.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_Rooms.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+namespace {
+
+const QDateTime kNow(QDate(2024, 5, 6), QTime(9, 15), Qt::LocalTime);
+
+QByteArray dataFile(const EditorInventory& inventory)
+{
+    QFile file(inventory.home.dataFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Three items in manual order 0, 1, 2, already saved.
+struct ThreeItems : EditorInventory {
+    ThreeItems()
+    {
+        for (int index = 0; index < 3; ++index)
+            store.item(QStringLiteral("I%1").arg(index), QStringLiteral("Item %1").arg(index))
+                ->sortOrder = index;
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+    }
+    QList<qint32> sortOrders() const
+    {
+        QList<qint32> orders;
+        for (const auto& item : items())
+            orders.append(item->sortOrder);
+        return orders;
+    }
+};
+
+void type(const EditAssetCategoryViewController& editor, const char* name, const QString& text)
+{
+    QLineEdit* line = field(editor, name);
+    QVERIFY2(line, name);
+    line->setText(text);
+}
+
+} // namespace
+
+class TestItemEditorSave : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void aBlankNameIsRefusedAndNothingChanges_data()
+    {
+        QTest::addColumn<bool>("newItem");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new, spaces") << true << "   ";
+        QTest::newRow("new, empty") << true << "";
+        QTest::newRow("existing, tabs and line breaks") << false << "\t\n ";
+    }
+    void aBlankNameIsRefusedAndNothingChanges()
+    {
+        QFETCH(bool, newItem);
+        QFETCH(QString, name);
+        ThreeItems inventory;
+        const QByteArray before = dataFile(inventory);
+        auto existing = inventory.items().first();
+        SaveNotifications notifications;
+        FilledEditor editor(newItem ? nullptr : existing);
+        type(editor, "categoryNameCtl", name);
+
+        save(editor);
+        QLabel* error = control<QLabel>(editor, "errorLabel");
+        QVERIFY(!error->isHidden());
+        QCOMPARE(error->text(), QString("ERROR: Inventory item's name cannot be empty!"));
+        QCOMPARE(inventory.items().size(), 3);
+        QCOMPARE(inventory.sortOrders(), QList<qint32>({0, 1, 2}));
+        QCOMPARE(existing->Name, QString("Item 0"));
+        QCOMPARE(dataFile(inventory), before);
+        QVERIFY(notifications.heard.isEmpty());
+        QVERIFY(!editor.editedItemInventoryItemID());
+
+        // The message goes with the next attempt.
+        type(editor, "categoryNameCtl", " Lamp ");
+        save(editor);
+        QVERIFY(error->isHidden());
+        QCOMPARE(editor.assetRecord()->Name, QString(" Lamp "));
+    }
+
+    void aNewItemGoesFirstWithANewUpperCaseID()
+    {
+        ThreeItems inventory;
+        FakeClock clock(kNow);
+        SaveNotifications notifications;
+        FilledEditor editor;
+        QVERIFY(editor.isNewItemRecord());
+        type(editor, "categoryNameCtl", "Lamp");
+        control<QPlainTextEdit>(editor, "categoryDescCtl")->setPlainText("Brass");
+
+        save(editor);
+        QCOMPARE(inventory.items().size(), 4);
+        const auto item = inventory.items().last();
+        QCOMPARE(editor.assetRecord(), item);
+        QCOMPARE(item->Name, QString("Lamp"));
+        QCOMPARE(item->desc, QString("Brass"));
+        QCOMPARE(inventory.sortOrders(), QList<qint32>({1, 2, 3, 0}));
+        QCOMPARE(item->zoomLevel, 1.0);
+        QVERIFY(QRegularExpression("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")
+                    .match(item->ID.value_or(QString()))
+                    .hasMatch());
+        QCOMPARE(editor.editedItemInventoryItemID(), item->ID);
+        QCOMPARE(item->updateTS, kNow);
+        QVERIFY(editor.isNewItemRecord());
+        QCOMPARE(notifications.heard, QStringList({"NewInventoryRecordSave " + *item->ID}));
+
+        QString error;
+        auto stored = QNP_Model::fromData(dataFile(inventory), &error);
+        QVERIFY(stored);
+        QCOMPARE(stored->assetscat->size(), 4);
+        QCOMPARE(stored->assetscat->last()->Name, QString("Lamp"));
+        QCOMPARE(stored->assetscat->first()->sortOrder, 1);
+    }
+
+    void theNotificationsOfASaveInOrder_data()
+    {
+        QTest::addColumn<bool>("newItem");
+        QTest::addColumn<bool>("secondary");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("new item") << true << false << QStringList{"NewInventoryRecordSave NEW"};
+        QTest::newRow("new item, secondary")
+            << true << true << QStringList{"NewInventoryRecordSave NEW"};
+        QTest::newRow("changed item")
+            << false << false << QStringList{"dataReFetched", "AssetCategorySave I0"};
+        QTest::newRow("changed item, secondary")
+            << false << true << QStringList{"AssetCategorySave I0"};
+    }
+    void theNotificationsOfASaveInOrder()
+    {
+        QFETCH(bool, newItem);
+        QFETCH(bool, secondary);
+        QFETCH(QStringList, expected);
+        ThreeItems inventory;
+        SaveNotifications notifications;
+        FilledEditor editor(newItem ? nullptr : inventory.items().first());
+        editor.setSecondaryEdit(secondary);
+        type(editor, "categoryNameCtl", "Renamed");
+
+        save(editor);
+        const QString id = editor.assetRecord()->ID.value_or(QString());
+        expected.replaceInStrings(" NEW", " " + id);
+        QCOMPARE(notifications.heard, expected);
+        QCOMPARE(editor.editedItemInventoryItemID(), editor.assetRecord()->ID);
+        QCOMPARE(editor.isNewItemRecord(), newItem);
+    }
+
+    void theFormIsWrittenIntoTheItem()
+    {
+        EditorInventory inventory;
+        inventory.store.model().customA = QStringLiteral("Carats");
+        auto item = inventory.store.item("I1", "Ring");
+        item->purchasePrice = 10;
+        item->yearBuilt = 1990;
+        item->tags = nullptr;
+        FilledEditor editor(item);
+        type(editor, "serialNumber", "SN-9");
+        type(editor, "model", "Solitaire");
+        popUp(editor, "makeCombo")->setEditText("Tiffany");
+        popUp(editor, "purchaseFromCombo")->setEditText("Auction");
+        choose(popUp(editor, "conditionCombo"), 1);
+        type(editor, "quantity", "3");
+        type(editor, "weight", "0.25");
+        type(editor, "yearMade", "1921");
+        type(editor, "warrantyTerm", "24");
+        type(editor, "warrantyIssuer", "Maker");
+        type(editor, "warrantyContract", "W-1");
+        type(editor, "propAddress", "1 Main St");
+        type(editor, "zillowID", "Z1");
+        type(editor, "zillowURL", "https://example.org/z1");
+        type(editor, "propertyManager", "Ann");
+        type(editor, "floorArea", "80 m2");
+        type(editor, "lotArea", "300 m2");
+        type(editor, "aField", "1.5");
+        type(editor, "bField", "");
+        type(editor, "cField", "C text");
+        type(editor, "gField", "G text");
+        type(editor, "purchasePriceCtl", "1234.5");
+        type(editor, "purchaseCostCtl", "");
+        control<QPlainTextEdit>(editor, "notes")->setPlainText("Two\nlines");
+        control<QCheckBox>(editor, "archivedCtl")->setChecked(true);
+        control<QCheckBox>(editor, "flagCtl")->setChecked(true);
+        control<QCheckBox>(editor, "trackValues")->setChecked(true);
+
+        save(editor);
+        QCOMPARE(item->serialNumber, QString("SN-9"));
+        QCOMPARE(item->model, QString("Solitaire"));
+        QCOMPARE(item->make, QString("Tiffany"));
+        QCOMPARE(item->purchasedFrom, QString("Auction"));
+        QCOMPARE(item->condition, QString("Very good"));
+        QCOMPARE(item->quantity, 3.0);
+        QCOMPARE(item->weight, 0.25);
+        QCOMPARE(item->yearBuilt, 1921.0);
+        QCOMPARE(item->warrantyTerm, 24.0);
+        QCOMPARE(item->warrantyIssuer, QString("Maker"));
+        QCOMPARE(item->warrantyContract, QString("W-1"));
+        QCOMPARE(item->propertyAddress, QString("1 Main St"));
+        QCOMPARE(item->zillowID, QString("Z1"));
+        QCOMPARE(item->zillowURL, QString("https://example.org/z1"));
+        QCOMPARE(item->managerInfo, QString("Ann"));
+        QCOMPARE(item->floorArea, QString("80 m2"));
+        QCOMPARE(item->lotArea, QString("300 m2"));
+        QCOMPARE(item->customA, 1.5);
+        QCOMPARE(item->customB, std::nullopt);
+        QCOMPARE(item->customC, QString("C text"));
+        QCOMPARE(item->customD, QString(""));
+        QCOMPARE(item->customG, QString("G text"));
+        QCOMPARE(item->purchasePrice, 1234.5);
+        QCOMPARE(item->replacementCost, 0.0);
+        QCOMPARE(item->notes, QString("Two\nlines"));
+        QVERIFY(item->archived);
+        QVERIFY(item->flagged);
+        QVERIFY(item->trackValues);
+        QCOMPARE(item->depreciationRate, 0.0);
+        QVERIFY(!item->tags);
+        QCOMPARE(QNData::shared()->makeList, QSet<QString>({"Tiffany"}));
+        QCOMPARE(QNData::shared()->purchaseFromList, QSet<QString>({"Auction"}));
+    }
+
+    void emptyFieldsKeepTheirMeaning()
+    {
+        EditorInventory inventory;
+        auto item = inventory.store.item("I1", "Ring");
+        item->purchasePrice = 10;
+        item->replacementCost = 12;
+        item->quantity = 2;
+        item->yearBuilt = 1990;
+        FilledEditor editor(item);
+        for (const char* name : {"purchasePriceCtl", "purchaseCostCtl", "quantity", "yearMade",
+                                 "weight", "warrantyTerm"})
+            type(editor, name, "");
+        save(editor);
+        QCOMPARE(item->purchasePrice, 0.0);
+        QCOMPARE(item->replacementCost, 0.0);
+        QCOMPARE(item->quantity, 0.0);
+        QCOMPARE(item->weight, 0.0);
+        QCOMPARE(item->warrantyTerm, 0.0);
+        QCOMPARE(item->yearBuilt, std::nullopt);
+    }
+
+    void anUnreadableNumberRefusesTheSaveAndNamesTheField_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("price") << QByteArray("purchasePriceCtl") << "12,3x"
+                               << "ERROR: Purchase price is not a valid amount!";
+        QTest::newRow("replacement cost") << QByteArray("purchaseCostCtl") << "abc"
+                                          << "ERROR: Replacement cost is not a valid amount!";
+        QTest::newRow("year") << QByteArray("yearMade") << "19x9"
+                              << "ERROR: Year made is not a valid number!";
+        QTest::newRow("custom A by its label") << QByteArray("aField") << "-"
+                                               << "ERROR: Carats is not a valid number!";
+        QTest::newRow("purchase date") << QByteArray("purchaseDateCtl") << "31 Febtember"
+                                       << "ERROR: Purchase date is not a valid date!";
+        QTest::newRow("creation date") << QByteArray("createDateCtl") << ""
+                                       << "ERROR: Creation date is not a valid date!";
+    }
+    void anUnreadableNumberRefusesTheSaveAndNamesTheField()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        EditorInventory inventory;
+        inventory.store.model().customA = QStringLiteral("Carats");
+        auto item = inventory.store.item("I1", "Ring");
+        item->purchasePrice = 10;
+        item->replacementCost = 12;
+        item->yearBuilt = 1990;
+        item->customA = 2;
+        const auto before = item->copy();
+        SaveNotifications notifications;
+        FilledEditor editor(item);
+        type(editor, "serialNumber", "changed");
+        type(editor, control.constData(), text);
+
+        save(editor);
+        QCOMPARE(::control<QLabel>(editor, "errorLabel")->text(), message);
+        QVERIFY(item->equals(*before));
+        QVERIFY(notifications.heard.isEmpty());
+    }
+
+    void thePopUpsWriteTheChosenRecords()
+    {
+        EditorInventory inventory;
+        StoreFixture& store = inventory.store;
+        auto home = store.add(&QNP_Model::locationsArray, "L1", "Home");
+        store.add(&QNP_Model::locationsArray, "L2", "Cabin");
+        store.add(&QNP_Model::rooms, "R1", "Kitchen");
+        store.add(&QNP_Model::collections, "C1", "Silver");
+        auto heir = store.add(&QNP_Model::contacts, "P1", "Ann");
+        auto policy = store.add(&QNP_Model::insurance, "POL1");
+        policy->itemID = QStringLiteral("L1");
+        auto item = store.item("I1", "Ring");
+        item->roomID = QStringLiteral("R1");
+        item->collectionID = QStringLiteral("GONE");
+        FilledEditor editor(item);
+        choose(popUp(editor, "locNamesPopup"), 1);
+        choose(popUp(editor, "insuranceNamesPopup"), 1);
+        choose(popUp(editor, "roomNamesPopup"), 0);
+        choose(popUp(editor, "heirNamesPopup"), 1);
+        QCOMPARE(editor.newLocRow(), home);
+        QCOMPARE(editor.newHeirRow(), heir);
+        QCOMPARE(editor.newInsuranceRow(), policy);
+        QVERIFY(!editor.newRoomRow());
+
+        save(editor);
+        QCOMPARE(item->locationID, QString("L1"));
+        QCOMPARE(item->propertyInsurance, QString("POL1"));
+        QCOMPARE(item->heirID, QString("P1"));
+        QCOMPARE(item->roomID, std::nullopt);
+        // A reference to a deleted record is cleared.
+        QCOMPARE(item->collectionID, std::nullopt);
+    }
+
+    void aPolicyOfAnotherItemIsKeptThoughItsPopUpShowsTheFirstEntry()
+    {
+        EditorInventory inventory;
+        auto policy = inventory.store.add(&QNP_Model::insurance, "POL1");
+        policy->itemID = QStringLiteral("I9");
+        auto item = inventory.store.item("I1", "Ring");
+        item->propertyInsurance = QStringLiteral("POL1");
+        FilledEditor editor(item);
+        QCOMPARE(popUp(editor, "insuranceNamesPopup")->currentIndex(), 0);
+        QCOMPARE(editor.newInsuranceRow(), policy);
+        save(editor);
+        QCOMPARE(item->propertyInsurance, QString("POL1"));
+    }
+
+    void datesAndTheRateAreWrittenFromTheEditor()
+    {
+        EditorInventory inventory;
+        FakeClock clock(kNow);
+        auto item = inventory.store.item("I1", "Ring");
+        item->trackValues = true;
+        item->isDepreciable = true;
+        item->depreciationRate = 5;
+        FilledEditor editor(item);
+        QCOMPARE(editor.createTSB(), kNow);
+        clock.advanceSecs(3600);
+        type(editor, "percentCtl", "7.5");
+        type(editor, "purchaseDateCtl", "2020-02-29");
+
+        save(editor);
+        // A missing creation date is saved as the time the form was filled.
+        QCOMPARE(item->createTS, kNow);
+        QCOMPARE(item->purchaseTS->date(), QDate(2020, 2, 29));
+        QCOMPARE(item->depreciationRate, 7.5);
+        QVERIFY(item->isDepreciable);
+        QCOMPARE(item->updateTS, kNow.addSecs(3600));
+    }
+
+    void aSaveErrorIsShownVerbatimAndTheEditorStaysOpen()
+    {
+        EditorInventory inventory;
+        auto item = inventory.store.item("I1", "Ring");
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        SaveNotifications notifications;
+        EditorPopover shown(item);
+        type(*shown.editor, "categoryNameCtl", "Renamed");
+
+        save(*shown.editor);
+        QLabel* error = control<QLabel>(*shown.editor, "errorLabel");
+        QVERIFY(error->isVisible());
+        QVERIFY2(error->text().contains("No space left on device"), qPrintable(error->text()));
+        QVERIFY(!error->text().startsWith("ERROR: ERROR"));
+        QVERIFY(notifications.heard.isEmpty());
+        QVERIFY(shown.popover->isShown());
+        QVERIFY(shown.editor->isVisible());
+    }
+
+    void aNewItemWhoseSaveFailedLeavesWithTheEditor_data()
+    {
+        QTest::addColumn<bool>("byCancel");
+        QTest::newRow("cancel") << true;
+        QTest::newRow("popover closed") << false;
+    }
+    void aNewItemWhoseSaveFailedLeavesWithTheEditor()
+    {
+        QFETCH(bool, byCancel);
+        ThreeItems inventory;
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("Disk full"));
+        EditorPopover shown;
+        EditAssetCategoryViewController& editor = *shown.editor;
+        type(editor, "categoryNameCtl", "Lamp");
+        editor.shouldAddObjects(nullptr, {"Garage"}, 0);
+
+        save(editor);
+        QCOMPARE(inventory.items().size(), 4);
+        QCOMPARE(inventory.sortOrders(), QList<qint32>({1, 2, 3, 0}));
+        if (byCancel)
+            editor.cancelButtonClick();
+        else
+            shown.popover->close();
+        QTRY_VERIFY(!shown.popover->isVisible());
+        QCOMPARE(inventory.items().size(), 3);
+        QCOMPARE(inventory.sortOrders(), QList<qint32>({0, 1, 2}));
+        QCOMPARE(inventory.tagNames(), QStringList());
+        QVERIFY(!editor.editedItemInventoryItemID());
+        QVERIFY(!editor.assetRecord());
+    }
+
+    void aNewItemSavedAfterAFailedSaveIsStillNew()
+    {
+        ThreeItems inventory;
+        auto seam = std::make_unique<WriteSeam>();
+        seam->failWith(QStringLiteral("Disk full"));
+        SaveNotifications notifications;
+        EditorPopover shown;
+        EditAssetCategoryViewController& editor = *shown.editor;
+        type(editor, "categoryNameCtl", "Lamp");
+        save(editor);
+        seam.reset();
+
+        save(editor);
+        QCOMPARE(inventory.items().size(), 4);
+        const QString id = editor.assetRecord()->ID.value_or(QString());
+        QCOMPARE(notifications.heard, QStringList({"NewInventoryRecordSave " + id}));
+        QVERIFY(control<QLabel>(editor, "errorLabel")->isHidden());
+        // Saved: a close now takes nothing back.
+        shown.popover->close();
+        QTRY_VERIFY(!shown.popover->isVisible());
+        QCOMPARE(inventory.items().size(), 4);
+        QCOMPARE(editor.editedItemInventoryItemID(), id);
+    }
+
+    void aSavedEditorKeepsItsTagsAndItemWhenClosed()
+    {
+        EditorInventory inventory;
+        EditorPopover shown;
+        EditAssetCategoryViewController& editor = *shown.editor;
+        type(editor, "categoryNameCtl", "Lamp");
+        editor.shouldAddObjects(nullptr, {"Garage"}, 0);
+        save(editor);
+        editor.cancelButtonClick();
+        QTRY_VERIFY(!shown.popover->isVisible());
+        QCOMPARE(inventory.items().size(), 1);
+        QCOMPARE(inventory.tagNames(), QStringList({"Garage"}));
+    }
+};
+
+QTEST_MAIN(TestItemEditorSave)
+#include "tst_itemeditorsave.moc"

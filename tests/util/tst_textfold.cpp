@@ -1,0 +1,61 @@
+#include "util/TextFold.h"
+
+#include <QTest>
+
+class TestTextFold : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void containsIgnoringCaseAndAccents_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("accent in text") << QStringLiteral("Café au lait") << "cafe" << true;
+        QTest::newRow("accent in search")
+            << QStringLiteral("Cafe") << QStringLiteral("CAFÉ") << true;
+        QTest::newRow("umlaut") << QStringLiteral("xÄbx") << "ab" << true;
+        QTest::newRow("decomposed text")
+            << QStringLiteral("Cafe\u0301") << QStringLiteral("café") << true;
+        QTest::newRow("upper case ascii") << "GUITAR case"
+                                          << "guitar" << true;
+        QTest::newRow("other letters stay") << "Lamp"
+                                            << "lump" << false;
+        QTest::newRow("apostrophe literal") << "Grandma's clock"
+                                            << "a's c" << true;
+        QTest::newRow("apostrophe must match") << "Grandmas clock"
+                                               << "a's" << false;
+        QTest::newRow("backslash literal") << "C:\\Tools\\drill"
+                                           << "\\tools\\" << true;
+        QTest::newRow("quote literal") << "The \"good\" chair"
+                                       << "\"good\"" << true;
+        QTest::newRow("quote must match") << "The good chair"
+                                          << "\"good\"" << false;
+        QTest::newRow("percent is no wildcard") << "100 % wool"
+                                                << "%" << true;
+        QTest::newRow("star is no wildcard") << "wool"
+                                             << "w*" << false;
+        QTest::newRow("empty search") << "anything"
+                                      << "" << true;
+        QTest::newRow("empty text") << ""
+                                    << "a" << false;
+        QTest::newRow("beyond the basic plane")
+            << QStringLiteral("Note 𝄞 Clef") << QStringLiteral("𝄞 clef") << true;
+    }
+    void containsIgnoringCaseAndAccents()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, search);
+        QFETCH(bool, found);
+        QCOMPARE(TextFold::containsFolded(text, TextFold::folded(search)), found);
+    }
+
+    void foldDropsMarksAndCase()
+    {
+        QCOMPARE(TextFold::folded(QStringLiteral("Ça Déjà Vu")), QStringLiteral("ca deja vu"));
+        QCOMPARE(TextFold::folded(QStringLiteral("ÅNGSTRÖM")), QStringLiteral("angstrom"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTextFold)
+#include "tst_textfold.moc"
