@@ -236,6 +236,21 @@ void AppDelegate::registerObservers()
                     [this](const NotificationCenter::Notification& n) {
                         tellUnreadableFileKept(n.object.toString());
                     });
+    center->observe(NotificationNames::LoadSampleData, this,
+                    [this](const NotificationCenter::Notification&) { laodSampleData(); });
+}
+
+void AppDelegate::laodSampleData()
+{
+    if (m_hooks.closeOnboardingSheet)
+        m_hooks.closeOnboardingSheet();
+    const QNData::SampleDataResult result = QNData::shared()->getTrialApplicationData();
+    if (!result.error.isNull())
+        Dialogs::warning(m_window.get(), tr("The sample inventory could not be loaded."),
+                         result.message());
+    else if (!result.message().isEmpty())
+        Dialogs::information(m_window.get(), tr("The sample inventory is loaded."),
+                             result.message());
 }
 
 void AppDelegate::setWindowTitleFileName()

@@ -37,6 +37,7 @@ public:
         std::function<bool()> whatsNewNeedsDisplay;
         std::function<void()> showOnboardingView;
         std::function<void()> showWhatsNewView;
+        std::function<void()> closeOnboardingSheet;
         std::function<void(bool userInitiated)> checkForUpdates;
     };
     static constexpr int UpdateCheckDelayMs = 2050;
@@ -84,6 +85,9 @@ public:
     // Switches the store to the inventory that the file list names now, under the window's
     // progress overlay, then tells the user and posts "firstRecordSelect".
     void openInventoryFile();
+    // Closes the welcome sheet and replaces the primary inventory by the sample inventory,
+    // keeping a copy of its data file first; tells the user where that copy is, or what failed.
+    void laodSampleData();
 
     // ---- Sections --------------------------------------------------------------------------
     // Shows the section's screen, made at its first show. The items screen's filters are

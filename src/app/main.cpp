@@ -2,6 +2,7 @@
 #include "app/AppLanguage.h"
 #include "app/AppPreferences.h"
 #include "app/PasswordLock.h"
+#include "app/ShellServices.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     AppDelegate delegate(standardSections());
     auto* preferences = new AppPreferences(&delegate);
     new PasswordLock(&delegate, preferences);
+    ShellServices services(delegate);
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
     return app.exec();

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
 
@@ -33,6 +34,10 @@ QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& req
     QMessageBox box(iconOf(request.kind), QCoreApplication::applicationName(), request.text,
                     request.buttons, parent);
     box.setInformativeText(request.informativeText);
+    for (auto it = request.buttonTexts.cbegin(); it != request.buttonTexts.cend(); ++it) {
+        if (QAbstractButton* button = box.button(it.key()))
+            button->setText(it.value());
+    }
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
@@ -96,6 +101,15 @@ QMessageBox::StandardButton Dialogs::question(QWidget* parent, const QString& te
                                               QMessageBox::StandardButton defaultButton)
 {
     return message(parent, Request{Kind::Question, text, informativeText, buttons, {}, {}},
+                   defaultButton);
+}
+
+QMessageBox::StandardButton
+Dialogs::alert(QWidget* parent, Kind kind, const QString& text, const QString& informativeText,
+               QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+               const QMap<QMessageBox::StandardButton, QString>& buttonTexts)
+{
+    return message(parent, Request{kind, text, informativeText, buttons, {}, {}, buttonTexts},
                    defaultButton);
 }
 
