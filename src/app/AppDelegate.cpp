@@ -4,6 +4,7 @@
 #include "IssueReport.h"
 #include "MainWindow.h"
 #include "SBBonjourServer.h"
+#include "SettingKeys.h"
 #include "Sidebar.h"
 #include "TitleBar.h"
 #include "UsageReporter.h"
@@ -26,11 +27,6 @@
 
 namespace {
 
-const QString kStartupForm = QStringLiteral("StartupForm");
-const QString kSelectedAppearance = QStringLiteral("SelectedAppearance");
-const QString kDontUseReporter = QStringLiteral("dontUseHockeyApp");
-const QString kDontNotifyOnUpdate = QStringLiteral("dontNotifyOnUpdate");
-const QString kHideOnboarding = QStringLiteral("hideOnboarding");
 const QString kFrame = QStringLiteral("mcmain");
 const QString kToolTipDelay = QStringLiteral("NSInitialToolTipDelay");
 // Also the toolkit's own tool-tip delay, so storing it is all that is needed.
@@ -107,13 +103,14 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_usePasswords = true;
     UsageReporter::shared().start();
-    UsageReporter::shared().setServicesEnabled(!UserDefaults::boolForKey(kDontUseReporter));
+    UsageReporter::shared().setServicesEnabled(
+        !UserDefaults::boolForKey(SettingKeys::DontUseReporter));
     try {
         cleanupOldReportFiles();
         setUpOrLock();
         loadOpenInventory();
         setWindowTitleFileName();
-        if (!UserDefaults::boolForKey(kDontNotifyOnUpdate))
+        if (!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate))
             m_updateCheck.start();
     } catch (const std::exception& e) {
         qWarning("Start-up stopped early: %s", e.what());
@@ -170,8 +167,8 @@ void AppDelegate::stopCompanionService()
 
 void AppDelegate::applicationWillBecomeActive()
 {
-    if (UserDefaults::contains(kSelectedAppearance))
-        Appearance::apply(int(UserDefaults::integerForKey(kSelectedAppearance)));
+    if (UserDefaults::contains(SettingKeys::SelectedAppearance))
+        Appearance::apply(int(UserDefaults::integerForKey(SettingKeys::SelectedAppearance)));
 }
 
 void AppDelegate::applicationShouldTerminate()
@@ -207,7 +204,7 @@ void AppDelegate::setupMainWindow()
 
 void AppDelegate::showWelcomeChoice()
 {
-    if (!UserDefaults::boolForKey(kHideOnboarding)) {
+    if (!UserDefaults::boolForKey(SettingKeys::HideOnboarding)) {
         if (m_hooks.showOnboardingView)
             m_hooks.showOnboardingView();
     } else if (m_hooks.whatsNewNeedsDisplay && m_hooks.whatsNewNeedsDisplay() &&
@@ -218,7 +215,8 @@ void AppDelegate::showWelcomeChoice()
 
 void AppDelegate::openStartScreen()
 {
-    if (UserDefaults::contains(kStartupForm) && UserDefaults::integerForKey(kStartupForm) != 1)
+    if (UserDefaults::contains(SettingKeys::StartupForm) &&
+        UserDefaults::integerForKey(SettingKeys::StartupForm) != 1)
         showDashboardView();
     else
         sectionButtonPressed(Section::InventoryItems,

@@ -1,6 +1,7 @@
 #include "PrefGeneric_SBVC.h"
 
 #include "Appearance.h"
+#include "SettingKeys.h"
 #include "UsageReporter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -24,13 +25,8 @@
 
 namespace {
 
-const QString kSelectedAppearance = QStringLiteral("SelectedAppearance");
 const QString kUserLanguage = QStringLiteral("UserLanguageKey");
 const QString kLanguages = QStringLiteral("AppleLanguages");
-const QString kStartupForm = QStringLiteral("StartupForm");
-const QString kHideOnboarding = QStringLiteral("hideOnboarding");
-const QString kDontNotifyOnUpdate = QStringLiteral("dontNotifyOnUpdate");
-const QString kDontUseReporter = QStringLiteral("dontUseHockeyApp");
 const QString kTrackValues = QStringLiteral("setTrackValues");
 
 using Label = std::optional<QString> QNP_Model::*;
@@ -165,8 +161,8 @@ void PrefGeneric_SBVC::fillInventorySettings()
 
 void PrefGeneric_SBVC::fillUserSettings()
 {
-    if (UserDefaults::contains(kSelectedAppearance)) {
-        m_appearanceSelected = int(UserDefaults::integerForKey(kSelectedAppearance));
+    if (UserDefaults::contains(SettingKeys::SelectedAppearance)) {
+        m_appearanceSelected = int(UserDefaults::integerForKey(SettingKeys::SelectedAppearance));
         int shown = m_appearanceSelected;
         // Shown as the pane actually looks.
         const bool dark = NamedColors::isDark(palette());
@@ -181,13 +177,14 @@ void PrefGeneric_SBVC::fillUserSettings()
     m_languageSelected =
         UserDefaults::contains(kUserLanguage) ? int(UserDefaults::integerForKey(kUserLanguage)) : 0;
     m_language->setSelectedSegment(m_languageSelected);
-    m_startupForm =
-        UserDefaults::contains(kStartupForm) ? int(UserDefaults::integerForKey(kStartupForm)) : 1;
+    m_startupForm = UserDefaults::contains(SettingKeys::StartupForm)
+                        ? int(UserDefaults::integerForKey(SettingKeys::StartupForm))
+                        : 1;
     // Any value but 1 opens the dashboard.
     m_startView->setSelectedSegment(m_startupForm == 1 ? 1 : 0);
-    m_showWelcomePage->setChecked(!UserDefaults::boolForKey(kHideOnboarding));
-    m_usageReports->setChecked(!UserDefaults::boolForKey(kDontUseReporter));
-    m_checkForUpdates->setChecked(!UserDefaults::boolForKey(kDontNotifyOnUpdate));
+    m_showWelcomePage->setChecked(!UserDefaults::boolForKey(SettingKeys::HideOnboarding));
+    m_usageReports->setChecked(!UserDefaults::boolForKey(SettingKeys::DontUseReporter));
+    m_checkForUpdates->setChecked(!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate));
     m_trackValues->setChecked(!UserDefaults::contains(kTrackValues) ||
                               UserDefaults::boolForKey(kTrackValues));
 }
@@ -235,7 +232,7 @@ void PrefGeneric_SBVC::appearanceChange()
         return;
     Appearance::setAppearance(selected);
     m_appearanceSelected = selected;
-    UserDefaults::setValue(kSelectedAppearance, selected);
+    UserDefaults::setValue(SettingKeys::SelectedAppearance, selected);
     NotificationCenter::defaultCenter()->post(NotificationNames::CustmAppearanceChanged);
 }
 
@@ -256,23 +253,23 @@ void PrefGeneric_SBVC::languageChange()
 void PrefGeneric_SBVC::startViewChange()
 {
     m_startupForm = m_startView->selectedSegment();
-    UserDefaults::setValue(kStartupForm, m_startupForm);
+    UserDefaults::setValue(SettingKeys::StartupForm, m_startupForm);
 }
 
 void PrefGeneric_SBVC::showWelcomePageChanged()
 {
-    UserDefaults::setValue(kHideOnboarding, !m_showWelcomePage->isChecked());
+    UserDefaults::setValue(SettingKeys::HideOnboarding, !m_showWelcomePage->isChecked());
 }
 
 void PrefGeneric_SBVC::checkForUpdatesChanged()
 {
-    UserDefaults::setValue(kDontNotifyOnUpdate, !m_checkForUpdates->isChecked());
+    UserDefaults::setValue(SettingKeys::DontNotifyOnUpdate, !m_checkForUpdates->isChecked());
 }
 
 void PrefGeneric_SBVC::usageReportsChanged()
 {
     const bool on = m_usageReports->checkState() != Qt::Unchecked;
-    UserDefaults::setValue(kDontUseReporter, !on);
+    UserDefaults::setValue(SettingKeys::DontUseReporter, !on);
     UsageReporter::shared().setServicesEnabled(on);
 }
 

@@ -4,6 +4,7 @@
 #include "OnboardingSheet.h"
 #include "PopoverToggle.h"
 #include "PrivacyPolicyVC.h"
+#include "SettingKeys.h"
 #include "SlideView.h"
 #include "UsageReporter.h"
 #include "WhatsNewSheet.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-const QString kHideOnboarding = QStringLiteral("hideOnboarding");
-const QString kDontNotifyOnUpdate = QStringLiteral("dontNotifyOnUpdate");
-const QString kDontUseReporter = QStringLiteral("dontUseHockeyApp");
 const QSize kSlideSize(640, 400);
 
 QUrl pageUrl(const QString& path)
@@ -81,10 +79,12 @@ void WelcomeSheets::showOnboardingView()
     if (!m_onboardingSheet)
         loadOnboardingSheet();
     m_onboardingSheet->open();
-    m_onboardingSheet->hideWelcomeWindow()->setChecked(!UserDefaults::boolForKey(kHideOnboarding));
+    m_onboardingSheet->hideWelcomeWindow()->setChecked(
+        !UserDefaults::boolForKey(SettingKeys::HideOnboarding));
     m_onboardingSheet->notifyOnUpdatesCheck()->setChecked(
-        !UserDefaults::boolForKey(kDontNotifyOnUpdate));
-    m_onboardingSheet->collectDataCheck()->setChecked(!UserDefaults::boolForKey(kDontUseReporter));
+        !UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate));
+    m_onboardingSheet->collectDataCheck()->setChecked(
+        !UserDefaults::boolForKey(SettingKeys::DontUseReporter));
 }
 
 void WelcomeSheets::loadOnboardingSheet()
@@ -118,20 +118,20 @@ void WelcomeSheets::closeOnboardingSheet()
 
 void WelcomeSheets::onboardingHideAction()
 {
-    UserDefaults::setValue(kHideOnboarding,
+    UserDefaults::setValue(SettingKeys::HideOnboarding,
                            m_onboardingSheet->hideWelcomeWindow()->checkState() != Qt::Checked);
 }
 
 void WelcomeSheets::notifyOnUpdatesChanged()
 {
-    UserDefaults::setValue(kDontNotifyOnUpdate,
+    UserDefaults::setValue(SettingKeys::DontNotifyOnUpdate,
                            m_onboardingSheet->notifyOnUpdatesCheck()->checkState() != Qt::Checked);
 }
 
 void WelcomeSheets::collectDataChenged()
 {
     const bool on = m_onboardingSheet->collectDataCheck()->checkState() != Qt::Unchecked;
-    UserDefaults::setValue(kDontUseReporter, !on);
+    UserDefaults::setValue(SettingKeys::DontUseReporter, !on);
     UsageReporter::shared().setServicesEnabled(on);
 }
 
