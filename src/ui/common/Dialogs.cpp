@@ -79,19 +79,19 @@ void Dialogs::setAnswerer(Answerer a)
 
 void Dialogs::information(QWidget* parent, const QString& text, const QString& informativeText)
 {
-    message(parent, Request{Kind::Information, text, informativeText, QMessageBox::Ok, {}, {}},
+    message(parent, Request{Kind::Information, text, informativeText, QMessageBox::Ok, {}, {}, {}},
             QMessageBox::Ok);
 }
 
 void Dialogs::warning(QWidget* parent, const QString& text, const QString& informativeText)
 {
-    message(parent, Request{Kind::Warning, text, informativeText, QMessageBox::Ok, {}, {}},
+    message(parent, Request{Kind::Warning, text, informativeText, QMessageBox::Ok, {}, {}, {}},
             QMessageBox::Ok);
 }
 
 void Dialogs::critical(QWidget* parent, const QString& text, const QString& informativeText)
 {
-    message(parent, Request{Kind::Critical, text, informativeText, QMessageBox::Ok, {}, {}},
+    message(parent, Request{Kind::Critical, text, informativeText, QMessageBox::Ok, {}, {}, {}},
             QMessageBox::Ok);
 }
 
@@ -100,7 +100,7 @@ QMessageBox::StandardButton Dialogs::question(QWidget* parent, const QString& te
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton)
 {
-    return message(parent, Request{Kind::Question, text, informativeText, buttons, {}, {}},
+    return message(parent, Request{Kind::Question, text, informativeText, buttons, {}, {}, {}},
                    defaultButton);
 }
 
@@ -116,23 +116,23 @@ Dialogs::alert(QWidget* parent, Kind kind, const QString& text, const QString& i
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& directory,
                               const QString& filter)
 {
-    return first(files(parent, Request{Kind::OpenFile, caption, {}, {}, directory, filter}));
+    return first(files(parent, Request{Kind::OpenFile, caption, {}, {}, directory, filter, {}}));
 }
 
 QStringList Dialogs::openFileNames(QWidget* parent, const QString& caption,
                                    const QString& directory, const QString& filter)
 {
-    return files(parent, Request{Kind::OpenFiles, caption, {}, {}, directory, filter});
+    return files(parent, Request{Kind::OpenFiles, caption, {}, {}, directory, filter, {}});
 }
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& directory,
                               const QString& filter)
 {
-    return first(files(parent, Request{Kind::SaveFile, caption, {}, {}, directory, filter}));
+    return first(files(parent, Request{Kind::SaveFile, caption, {}, {}, directory, filter, {}}));
 }
 
 QString Dialogs::existingDirectory(QWidget* parent, const QString& caption,
                                    const QString& directory)
 {
-    return first(files(parent, Request{Kind::Directory, caption, {}, {}, directory, {}}));
+    return first(files(parent, Request{Kind::Directory, caption, {}, {}, directory, {}, {}}));
 }
