@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -27,7 +28,8 @@ QString styleFor(const QColor& color)
 
 RowActions::RowActions(QAbstractItemView* table)
     : QObject(table), m_table(table), m_editAction(new QAction(tr("Edit ..."), this)),
-      m_deleteAction(new QAction(tr("Delete"), this)), m_panel(new QWidget(table->viewport()))
+      m_deleteAction(new QAction(tr("Delete"), this)), m_panel(new QWidget(table->viewport())),
+      m_hideTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("rowActions"));
     connect(m_editAction, &QAction::triggered, this, [this] {
@@ -51,10 +53,10 @@ RowActions::RowActions(QAbstractItemView* table)
     m_panel->setAutoFillBackground(true);
     m_panel->hide();
 
-    m_hideTimer.setSingleShot(true);
-    m_hideTimer.setInterval(visibleMs);
-    m_hideTimer.setObjectName(QStringLiteral("rowActionsTimer"));
-    connect(&m_hideTimer, &QTimer::timeout, this, [this] { setRowActionsVisible(false); });
+    m_hideTimer->setSingleShot(true);
+    m_hideTimer->setInterval(visibleMs);
+    m_hideTimer->setObjectName(QStringLiteral("rowActionsTimer"));
+    connect(m_hideTimer, &QTimer::timeout, this, [this] { setRowActionsVisible(false); });
 
     table->viewport()->installEventFilter(this);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -89,7 +91,7 @@ void RowActions::showForRow(int row, Qt::Edge edge)
     placePanel();
     m_panel->show();
     m_panel->raise();
-    m_hideTimer.start();
+    m_hideTimer->start();
 }
 
 void RowActions::placePanel()
@@ -112,7 +114,7 @@ void RowActions::setRowActionsVisible(bool visible)
         showForRow(m_row, m_edge);
         return;
     }
-    m_hideTimer.stop();
+    m_hideTimer->stop();
     // The actions' colours are translucent over the list's own background, not over the row.
     m_panel->setBackgroundRole(QPalette::Base);
     m_panel->setAutoFillBackground(true);
