@@ -114,6 +114,31 @@ private Q_SLOTS:
         QCOMPARE(cell.loanTagView.toolTip, loanTip);
     }
 
+    // The tooltip under the pointer is that of the topmost shown field there.
+    void toolTipsComeFromTheFieldUnderThePointer()
+    {
+        Inventory inventory;
+        inventory.item->desc = "Green velvet";
+        inventory.store.add(&QNP_Model::contacts, "C1", "Ann Bell");
+        auto loan = inventory.store.add(&QNP_Model::loans, "L1");
+        loan->itemID = "A";
+        loan->loanedToID = "C1";
+        const QRect rect(0, 0, 420, QNCategoryCellView::rowHeight);
+        auto cell = Cells::categoryCell(*inventory.item, {});
+        const QPoint corner(rect.right() - 3, 3);
+        const QPoint value(rect.right() - 60, 14);
+        const QPoint desc(QNCategoryCellView::thumbnailRect(rect).right() + 30, 32);
+        QCOMPARE(CellPainter::toolTipAt(cell.layout(rect), corner),
+                 QString("Item loaned to Ann Bell"));
+        QCOMPARE(CellPainter::toolTipAt(cell.layout(rect), value),
+                 QString("Item's purchase price"));
+        QCOMPARE(CellPainter::toolTipAt(cell.layout(rect), desc), QString("Green velvet"));
+
+        loan->returned = true;
+        cell = Cells::categoryCell(*inventory.item, {});
+        QCOMPARE(CellPainter::toolTipAt(cell.layout(rect), corner), QString());
+    }
+
     void absentNameAndDescriptionShowEmpty()
     {
         Inventory inventory;
