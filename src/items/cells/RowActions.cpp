@@ -61,9 +61,16 @@ RowActions::RowActions(QAbstractItemView* table)
     table->viewport()->installEventFilter(this);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table, &QWidget::customContextMenuRequested, this, &RowActions::contextMenuRequested);
-    // The rows move under the buttons when the list scrolls.
-    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { setRowActionsVisible(false); });
+    // The rows move under the buttons when the list scrolls or is rebuilt; the buttons would
+    // then stand beside a row other than the one they act on.
+    const auto hide = [this] { setRowActionsVisible(false); };
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, hide);
+    if (QAbstractItemModel* model = table->model()) {
+        connect(model, &QAbstractItemModel::modelReset, this, hide);
+        connect(model, &QAbstractItemModel::layoutChanged, this, hide);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, hide);
+        connect(model, &QAbstractItemModel::rowsInserted, this, hide);
+    }
 }
 
 QPushButton* RowActions::makeButton(QAction* action, const char* name, const QColor& color)
@@ -115,9 +122,6 @@ void RowActions::setRowActionsVisible(bool visible)
         return;
     }
     m_hideTimer->stop();
-    // The actions' colours are translucent over the list's own background, not over the row.
-    m_panel->setBackgroundRole(QPalette::Base);
-    m_panel->setAutoFillBackground(true);
     m_panel->hide();
 }
 

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -177,6 +178,33 @@ private Q_SLOTS:
         list.swipe(0, {-30, 0});
         QTest::mouseClick(list.table.viewport(), Qt::LeftButton, {},
                           QPoint(20, list.table.rowViewportPosition(2) + 5));
+        QVERIFY(!list.actions->rowActionsVisible());
+    }
+
+    void theActionsHideWhenTheRowsChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("row removed") << "remove";
+        QTest::newRow("row inserted above") << "insert";
+        QTest::newRow("rows sorted") << "sort";
+        QTest::newRow("scrolled") << "scroll";
+    }
+    void theActionsHideWhenTheRowsChange()
+    {
+        QFETCH(QString, change);
+        List list;
+        for (int row = 4; row < 20; ++row)
+            list.model.appendRow(new QStandardItem(QStringLiteral("Row %1").arg(row)));
+        list.swipe(2, {-30, 0});
+        QVERIFY(list.actions->rowActionsVisible());
+        if (change == "remove")
+            list.model.removeRow(3);
+        else if (change == "insert")
+            list.model.insertRow(0, new QStandardItem("New"));
+        else if (change == "sort")
+            list.model.sort(0, Qt::DescendingOrder);
+        else
+            list.table.verticalScrollBar()->setValue(list.table.verticalScrollBar()->value() + 1);
         QVERIFY(!list.actions->rowActionsVisible());
     }
 
