@@ -2,7 +2,11 @@
 
 #include "CommandBarButton.h"
 #include "CommandBarView.h"
+#include "ItemScreenCells.h"
 #include "RecordTableModel.h"
+#include "items/cells/RecordCellDelegate.h"
+#include "items/cells/RowActions.h"
+#include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
@@ -54,7 +58,7 @@ QString text(const std::optional<QString>& value)
     return value.value_or(QString());
 }
 
-// Shown by the plain delegates until the tables get their cells.
+// The rows' texts for keyboard search and accessibility; the cells paint the rows.
 template <class T>
 RecordTableModel<T>* modelOf(std::optional<QString> T::*display, std::optional<QString> T::*tip,
                              QObject* parent)
@@ -234,7 +238,27 @@ HoverTableView* makeTable(const char* name, QAbstractItemModel* model)
     table->horizontalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->viewport()->setAttribute(Qt::WA_Hover);
     return table;
+}
+
+// The table's rows painted with Cell, each made by make from the row's record.
+template <class Cell, class T, class Make>
+RecordCellDelegate<Cell>* installCell(HoverTableView* table, const RecordTableModel<T>* model,
+                                      Make make)
+{
+    auto* cells = new RecordCellDelegate<Cell>(
+        [model, make](const QModelIndex& index) -> std::optional<Cell> {
+            const auto record = model->recordAt(index.row());
+            if (!record)
+                return std::nullopt;
+            return make(*record);
+        },
+        table);
+    table->setItemDelegate(cells);
+    table->verticalHeader()->setMinimumSectionSize(0);
+    table->verticalHeader()->setDefaultSectionSize(Cell::rowHeight);
+    return cells;
 }
 
 QToolButton* makeDirectionButton(const char* name)
@@ -271,6 +295,7 @@ InventoryViewController::InventoryViewController(const QString& preselectedItemI
     layout->setSpacing(0);
     layout->addWidget(buildItemList());
     layout->addWidget(buildTabs(), 1);
+    installCells();
     darkModeChanged();
 
     observeNotifications();
@@ -408,6 +433,67 @@ QWidget* InventoryViewController::buildTab(Tab which)
     }
     column->addWidget(controls.bar);
     return page;
+}
+
+void InventoryViewController::installCells()
+{
+    using Cells = ItemScreenCells;
+    installCell<QNCategoryCellView>(
+        m_tableViewA, m_itemsModel, [this](const SB_InventoryItem& item) {
+            const Cells::ItemContext context{m_settings.sortInventoryBy, m_valueTypeSelected,
+                                             &m_itemList.values()};
+            return Cells::categoryCell(item, context);
+        });
+    installCell<QNDocCellView>(tab(Tab::Documents).table, m_documentsModel,
+                               [this](const QNP_InventoryDocument& document) {
+                                   return Cells::docCell(document, m_selectedInventoryItem.get());
+                               });
+    installCell<QNJournalCellView>(tab(Tab::Journal).table, m_journalModel, &Cells::journalCell);
+    installCell<InsuranceCellView>(
+        tab(Tab::Insurance).table, m_insuranceModel, [this](const QNP_Insurance& policy) {
+            return Cells::insuranceCell(policy, m_selectedInventoryItem.get());
+        });
+    installCell<ClaimCellView>(tab(Tab::Claims).table, m_claimsModel, &Cells::claimCell);
+    auto* events =
+        installCell<EventsCellView>(tab(Tab::Events).table, m_eventsModel, &Cells::eventCell);
+    events->setClick([this, events](const QModelIndex& index, const QRect& cell, const QPoint& at) {
+        const auto shown = events->cellFor(index);
+        if (!shown || shown->ackButton.hidden || !EventsCellView::ackButtonRect(cell).contains(at))
+            return false;
+        emit eventAckRequested(index.row());
+        return true;
+    });
+    installCell<LoanCellView>(tab(Tab::Loans).table, m_loansModel, &Cells::loanCell);
+
+    connect(tab(Tab::Documents).table->selectionModel(), &QItemSelectionModel::selectionChanged,
+            this, &InventoryViewController::documentSelectionChanged);
+    QList<HoverTableView*> tables{m_tableViewA};
+    for (const TabControls& controls : m_tabs)
+        tables << controls.table;
+    for (HoverTableView* table : std::as_const(tables)) {
+        auto* actions = new RowActions(table);
+        connect(actions, &RowActions::editRequested, this,
+                &InventoryViewController::rowEditRequested);
+        connect(actions, &RowActions::deleteRequested, this,
+                &InventoryViewController::rowDeleteRequested);
+    }
+}
+
+int InventoryViewController::heightOfRow(const QAbstractItemView* table) const
+{
+    if (!table)
+        return 0;
+    if (table == m_tableViewA)
+        return QNCategoryCellView::rowHeight;
+    if (table == m_tabs[size_t(Tab::Documents)].table)
+        return QNDocCellView::rowHeight;
+    const int heights[] = {QNJournalCellView::rowHeight, InsuranceCellView::rowHeight,
+                           ClaimCellView::rowHeight, EventsCellView::rowHeight,
+                           LoanCellView::rowHeight};
+    for (int i = int(Tab::Journal); i < TabCount; ++i)
+        if (table == m_tabs[size_t(i)].table)
+            return heights[i - int(Tab::Journal)];
+    return 0;
 }
 
 void InventoryViewController::observeNotifications()
@@ -677,8 +763,10 @@ void InventoryViewController::reloadTab(Tab which)
     QToolButton* direction = tab(which).direction;
     switch (which) {
     case Tab::Documents:
-        m_documentsModel->setRows(item ? ItemTabLists::documents(*model, item, settings)
-                                       : ItemTabLists::Rows<QNP_InventoryDocument>());
+        if (item)
+            reloadDocuments(*model, *item, settings);
+        else
+            m_documentsModel->setRows({});
         applyToolTip(direction, ItemTabLists::documentsTooltip(settings.sortBy));
         break;
     case Tab::Journal: {
@@ -712,6 +800,45 @@ void InventoryViewController::reloadTab(Tab which)
                                    : ItemTabLists::Rows<QNP_Loan>());
         break;
     }
+}
+
+void InventoryViewController::reloadDocuments(const QNP_Model& model, const SB_InventoryItem& item,
+                                              const TabListSettings& settings)
+{
+    auto rows = ItemTabLists::documents(model, &item, settings);
+    // A document is shown with the date it was first listed when it has none (kept in memory).
+    for (const auto& document : std::as_const(rows))
+        if (!document->dateAdded)
+            document->dateAdded = Clock::now();
+    m_documentsModel->setRows(std::move(rows));
+    restoreDocumentSelection();
+}
+
+// The document selected before a rebuild stays selected while it belongs to the selected item;
+// otherwise the first row is.
+void InventoryViewController::restoreDocumentSelection()
+{
+    const auto& rows = m_documentsModel->rows();
+    if (rows.isEmpty())
+        return;
+    if (m_selectedDocumentRecord && m_selectedInventoryItem &&
+        m_selectedDocumentRecord->itemID != m_selectedInventoryItem->ID)
+        m_selectedDocumentRecord.reset();
+    const qsizetype row = m_selectedDocumentRecord ? rows.indexOf(m_selectedDocumentRecord) : 0;
+    if (row < 0)
+        return;
+    tab(Tab::Documents)
+        .table->selectionModel()
+        ->setCurrentIndex(m_documentsModel->index(int(row), 0),
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void InventoryViewController::documentSelectionChanged()
+{
+    QModelIndexList selected = tab(Tab::Documents).table->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end());
+    m_selectedDocumentRecord =
+        selected.isEmpty() ? nullptr : m_documentsModel->recordAt(selected.first().row());
 }
 
 int InventoryViewController::tabRowCount(Tab which) const

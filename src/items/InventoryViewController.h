@@ -13,6 +13,7 @@
 class CommandBarButton;
 class CommandBarView;
 class HoverTableView;
+class QAbstractItemView;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -87,6 +88,21 @@ public:
     ItemListSettings itemListSettings() const;
     // The rows of one record tab, as last built.
     int tabRowCount(Tab tab) const;
+    // The row height of one of the screen's seven tables; 0 for any other.
+    int heightOfRow(const QAbstractItemView* table) const;
+    // The document kept selected in the documents tab across its rebuilds.
+    std::shared_ptr<QNP_InventoryDocument> selectedDocumentRecord() const
+    {
+        return m_selectedDocumentRecord;
+    }
+
+signals:
+    // "Edit ..." or "Delete" of a row of one of the seven tables, from its swipe actions or its
+    // context menu; the table's selected row is the one meant.
+    void rowEditRequested(QAbstractItemView* table);
+    void rowDeleteRequested(QAbstractItemView* table);
+    // The acknowledge button of an event row was pressed.
+    void eventAckRequested(int row);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -107,6 +123,8 @@ private:
     QWidget* buildItemList();
     QTabWidget* buildTabs();
     QWidget* buildTab(Tab which);
+    // The painted cells, row heights and row actions of the seven tables.
+    void installCells();
     void observeNotifications();
 
     // Item list.
@@ -127,6 +145,10 @@ private:
     void loanHideReturnedHandler(bool on);
     void reloadTab(Tab which);
     void reloadTabs();
+    void reloadDocuments(const QNP_Model& model, const SB_InventoryItem& item,
+                         const TabListSettings& settings);
+    void restoreDocumentSelection();
+    void documentSelectionChanged();
     TabListSettings tabListSettings(Tab which) const;
 
     ItemScreenSettings m_settings;
@@ -137,6 +159,7 @@ private:
     QString m_preselectedItemID;
     QString m_editedItemInventoryItemID;
     std::shared_ptr<SB_InventoryItem> m_selectedInventoryItem;
+    std::shared_ptr<QNP_InventoryDocument> m_selectedDocumentRecord;
     bool m_hasSelectedRecordA = false;
     int m_clickedRow = -1;
 

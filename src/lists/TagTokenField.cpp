@@ -51,7 +51,12 @@ bool TagTokenField::endEditing()
 
 TokenAttachmentCell TagTokenField::attachmentCellForRepresentedObject(const QString& token) const
 {
-    const bool clicked = m_selectedCellName == token;
+    return cellForTag(token, m_categoryTags, m_selectedCellName == token);
+}
+
+TokenAttachmentCell TagTokenField::cellForTag(const QString& token, const TagList& tags,
+                                              bool clicked)
+{
     TokenAttachmentCell cell;
     cell.stringValue = token;
     cell.baselineOffset = 2.0;
@@ -62,7 +67,7 @@ TokenAttachmentCell TagTokenField::attachmentCellForRepresentedObject(const QStr
 
     const QHash<QString, QColor>& colors = QNData::shared()->tagColors;
     QString colorName = white;
-    for (const auto& tag : m_categoryTags) {
+    for (const auto& tag : tags) {
         if (tag->name != token)
             continue;
         // A colour name outside the table draws as white.

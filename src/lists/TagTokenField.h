@@ -41,6 +41,9 @@ public:
     bool endEditing();
 
     TokenAttachmentCell attachmentCellForRepresentedObject(const QString& token) const override;
+    // How a token is drawn among these tags, bold when it is the clicked one; for lists that
+    // paint an item's tags without a field.
+    static TokenAttachmentCell cellForTag(const QString& token, const TagList& tags, bool clicked);
 
 protected:
     void clickedOnToken(int index) override;

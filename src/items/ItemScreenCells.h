@@ -1,0 +1,58 @@
+#pragma once
+
+#include "items/cells/ClaimCellView.h"
+#include "items/cells/EventsCellView.h"
+#include "items/cells/InsuranceCellView.h"
+#include "items/cells/LoanCellView.h"
+#include "items/cells/QNCategoryCellView.h"
+#include "items/cells/QNDocCellView.h"
+#include "items/cells/QNJournalCellView.h"
+
+#include <QCoreApplication>
+
+class ItemValues;
+class QNP_Claim;
+class QNP_Event;
+class QNP_Insurance;
+class QNP_InventoryDocument;
+class QNP_Journal;
+class QNP_Loan;
+class SB_InventoryItem;
+
+// What the item screen's cells show: each cell made fresh from its record, the store and the
+// screen's state. Fields a record has no value for stay as a fresh cell has them.
+class ItemScreenCells {
+    Q_DECLARE_TR_FUNCTIONS(ItemScreenCells)
+
+public:
+    // The item list's state that the item cells show.
+    struct ItemContext {
+        // 0 name, 1 value, 2 purchase date, 3 create date, 4 make.
+        qint64 sortInventoryBy = 0;
+        // 0 purchase price, 1 replacement cost, 2 logged value.
+        int valueTypeSelected = 0;
+        // The logged values of the newest snapshot; none: no logged values.
+        const ItemValues* values = nullptr;
+    };
+
+    static QNCategoryCellView categoryCell(const SB_InventoryItem& item,
+                                           const ItemContext& context);
+    // The thumbnail file of the item's picture: its main document's when it names one (and then
+    // no other document's), else that of its first document with a thumbnail; empty for none.
+    static QString thumbnailPath(const SB_InventoryItem& item);
+
+    // The selected item decides the invoice colour and the main-document star of a document,
+    // and the property-insurance form of a policy's name.
+    static QNDocCellView docCell(const QNP_InventoryDocument& document,
+                                 const SB_InventoryItem* selectedItem);
+    static QNJournalCellView journalCell(const QNP_Journal& entry);
+    static InsuranceCellView insuranceCell(const QNP_Insurance& policy,
+                                           const SB_InventoryItem* selectedItem);
+    static ClaimCellView claimCell(const QNP_Claim& claim);
+    static EventsCellView eventCell(const QNP_Event& event);
+    static LoanCellView loanCell(const QNP_Loan& loan);
+
+    // A contact's photo from its Base64 text; null unless the text is strict Base64 of a
+    // picture.
+    static QImage contactPhoto(const QString& base64);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CellImage.h"
+#include "CellPainter.h"
+#include "CellText.h"
+
+// The cell of an insurance policy: its start date, company and policy number, description,
+// end date and insured amount.
+class InsuranceCellView {
+public:
+    static constexpr int rowHeight = 45;
+
+    CellText nameField;
+    CellText descField;
+    CellText monthField;
+    CellText dayField;
+    CellText yearField;
+    CellImage calendarView{.name = QStringLiteral("QNCalendar4")};
+    CellText monthFieldTO;
+    CellText dayFieldTO;
+    CellText yearFieldTO;
+    CellImage calendarViewTO{.name = QStringLiteral("QNCalendar3")};
+    CellText insuredAmount;
+
+    CellPainter::Layout layout(const QRect& cell) const;
+};

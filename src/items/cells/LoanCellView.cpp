@@ -1,0 +1,32 @@
+#include "LoanCellView.h"
+
+#include "RecordCellLayout.h"
+
+namespace {
+
+constexpr int photoSide = 36;
+
+} // namespace
+
+CellAvatar LoanCellView::preparedPhoto()
+{
+    QColor border = QColor::fromRgbF(1.0f, 149.0f / 255.0f, 0.0f);
+    border.setAlphaF(0.5f);
+    return CellAvatar{
+        .placeholder = QStringLiteral("UnknownContact"), .borderColor = border, .borderWidth = 2.0};
+}
+
+CellPainter::Layout LoanCellView::layout(const QRect& cell) const
+{
+    using namespace RecordCellLayout;
+    const QRect photo = squareBefore(cell, cell.right() - margin, photoSide);
+    const int returnDate = photo.left() - 2 * margin - CellPainter::calendarSize.width();
+    CellPainter::Layout layout;
+    CellPainter::placeDate(layout, dateOrigin(cell), calendarImageView, monthField, dayField,
+                           yearField);
+    CellPainter::placeTitle(layout, titleColumn(cell, returnDate), nameField, descField);
+    CellPainter::placeDate(layout, QPoint(returnDate, dateOrigin(cell).y()), rcalendarImageView,
+                           rmonthField, rdayField, ryearField);
+    layout.append({.rect = photo, .avatar = &photoField});
+    return layout;
+}
