@@ -4,6 +4,7 @@
 #include "IssueReport.h"
 #include "MainWindow.h"
 #include "SBBonjourServer.h"
+#include "SettingKeys.h"
 #include "Sidebar.h"
 #include "TitleBar.h"
 #include "UsageReporter.h"
@@ -26,11 +27,6 @@
 
 namespace {
 
-const QString kStartupForm = QStringLiteral("StartupForm");
-const QString kSelectedAppearance = QStringLiteral("SelectedAppearance");
-const QString kDontUseReporter = QStringLiteral("dontUseHockeyApp");
-const QString kDontNotifyOnUpdate = QStringLiteral("dontNotifyOnUpdate");
-const QString kHideOnboarding = QStringLiteral("hideOnboarding");
 const QString kFrame = QStringLiteral("mcmain");
 const QString kToolTipDelay = QStringLiteral("NSInitialToolTipDelay");
 // Also the toolkit's own tool-tip delay, so storing it is all that is needed.
@@ -107,13 +103,14 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_usePasswords = true;
     UsageReporter::shared().start();
-    UsageReporter::shared().setServicesEnabled(!UserDefaults::boolForKey(kDontUseReporter));
+    UsageReporter::shared().setServicesEnabled(
+        !UserDefaults::boolForKey(SettingKeys::DontUseReporter));
     try {
         cleanupOldReportFiles();
         setUpOrLock();
         loadOpenInventory();
         setWindowTitleFileName();
-        if (!UserDefaults::boolForKey(kDontNotifyOnUpdate))
+        if (!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate))
             m_updateCheck.start();
     } catch (const std::exception& e) {
         qWarning("Start-up stopped early: %s", e.what());
@@ -122,15 +119,16 @@ void AppDelegate::applicationDidFinishLaunching()
     m_timers.startApplicationTimer();
     m_menus->communicationLogSeparator()->setVisible(true);
     m_menus->action(AppMenus::Command::CommunicationLog)->setVisible(true);
-    startCompanionService();
+    m_bonjourServer = new SBBonjourServer(this);
+    if (m_initializedAfterPwd)
+        startCompanionService();
 }
 
 // With a stored password the lock comes first, and the window is set up at the first unlock.
 void AppDelegate::setUpOrLock()
 {
-    const QString password = m_hooks.getThePassword ? m_hooks.getThePassword() : QString();
     m_initializedAfterPwd = false;
-    if (!password.isEmpty()) {
+    if (m_hooks.passwordIsSet && m_hooks.passwordIsSet()) {
         disableManuItems();
         if (m_hooks.showPwdWindow)
             m_hooks.showPwdWindow();
@@ -157,20 +155,25 @@ void AppDelegate::loadOpenInventory()
 
 void AppDelegate::startCompanionService()
 {
-    m_bonjourServer = new SBBonjourServer(this);
-    m_bonjourServer->startBroadCasting();
+    if (m_bonjourServer)
+        m_bonjourServer->startBroadCasting();
+}
+
+void AppDelegate::stopCompanionService()
+{
+    if (m_bonjourServer)
+        m_bonjourServer->stopBroadcasting();
 }
 
 void AppDelegate::applicationWillBecomeActive()
 {
-    if (UserDefaults::contains(kSelectedAppearance))
-        Appearance::apply(int(UserDefaults::integerForKey(kSelectedAppearance)));
+    if (UserDefaults::contains(SettingKeys::SelectedAppearance))
+        Appearance::apply(int(UserDefaults::integerForKey(SettingKeys::SelectedAppearance)));
 }
 
 void AppDelegate::applicationShouldTerminate()
 {
-    if (m_bonjourServer)
-        m_bonjourServer->stopBroadcasting();
+    stopCompanionService();
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -201,7 +204,7 @@ void AppDelegate::setupMainWindow()
 
 void AppDelegate::showWelcomeChoice()
 {
-    if (!UserDefaults::boolForKey(kHideOnboarding)) {
+    if (!UserDefaults::boolForKey(SettingKeys::HideOnboarding)) {
         if (m_hooks.showOnboardingView)
             m_hooks.showOnboardingView();
     } else if (m_hooks.whatsNewNeedsDisplay && m_hooks.whatsNewNeedsDisplay() &&
@@ -212,7 +215,8 @@ void AppDelegate::showWelcomeChoice()
 
 void AppDelegate::openStartScreen()
 {
-    if (UserDefaults::contains(kStartupForm) && UserDefaults::integerForKey(kStartupForm) != 1)
+    if (UserDefaults::contains(SettingKeys::StartupForm) &&
+        UserDefaults::integerForKey(SettingKeys::StartupForm) != 1)
         showDashboardView();
     else
         sectionButtonPressed(Section::InventoryItems,
@@ -230,6 +234,21 @@ void AppDelegate::registerObservers()
                     [this](const NotificationCenter::Notification& n) {
                         tellUnreadableFileKept(n.object.toString());
                     });
+    center->observe(NotificationNames::LoadSampleData, this,
+                    [this](const NotificationCenter::Notification&) { laodSampleData(); });
+}
+
+void AppDelegate::laodSampleData()
+{
+    if (m_hooks.closeOnboardingSheet)
+        m_hooks.closeOnboardingSheet();
+    const QNData::SampleDataResult result = QNData::shared()->getTrialApplicationData();
+    if (!result.error.isNull())
+        Dialogs::warning(m_window.get(), tr("The sample inventory could not be loaded."),
+                         result.message());
+    else if (!result.message().isEmpty())
+        Dialogs::information(m_window.get(), tr("The sample inventory is loaded."),
+                             result.message());
 }
 
 void AppDelegate::setWindowTitleFileName()

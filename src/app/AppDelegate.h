@@ -31,11 +31,13 @@ public:
     // no password is asked for, no welcome or what's-new sheet is shown, no update is looked
     // for.
     struct Hooks {
-        std::function<QString()> getThePassword;
+        // A password is stored, or one was set and cannot be read now: start locked.
+        std::function<bool()> passwordIsSet;
         std::function<void()> showPwdWindow;
         std::function<bool()> whatsNewNeedsDisplay;
         std::function<void()> showOnboardingView;
         std::function<void()> showWhatsNewView;
+        std::function<void()> closeOnboardingSheet;
         std::function<void(bool userInitiated)> checkForUpdates;
     };
     static constexpr int UpdateCheckDelayMs = 2050;
@@ -50,6 +52,10 @@ public:
     ApplicationTimers& timers() { return m_timers; }
     // None before start-up.
     SBBonjourServer* bonjourServer() const { return m_bonjourServer; }
+    // The companion service runs only while the application is unlocked, so that a locked
+    // application hands nothing out. Start-up makes it; the lock stops and starts it.
+    void startCompanionService();
+    void stopCompanionService();
 
     // ---- Start-up and termination, in the order the application runs them ------------------
     // Restores the window's frame and shows the window, still without its content.
@@ -79,6 +85,9 @@ public:
     // Switches the store to the inventory that the file list names now, under the window's
     // progress overlay, then tells the user and posts "firstRecordSelect".
     void openInventoryFile();
+    // Closes the welcome sheet and replaces the primary inventory by the sample inventory,
+    // keeping a copy of its data file first; tells the user where that copy is, or what failed.
+    void laodSampleData();
 
     // ---- Sections --------------------------------------------------------------------------
     // Shows the section's screen, made at its first show. The items screen's filters are
@@ -112,7 +121,6 @@ private:
     void registerObservers();
     void connectTitleBar();
     void showWelcomeChoice();
-    void startCompanionService();
     void showSection(Section section, const QString& itemID);
     QWidget* makeScreen(Section section);
     void jumpHandler(const QVariant& object);

@@ -18,6 +18,8 @@ AppMenus::AppMenus(QMainWindow* window) : QObject(window)
     QMenuBar* bar = window->menuBar();
 
     QMenu* file = bar->addMenu(tr("&File"));
+    add(file, Command::AddNewRecord, tr("New Value Snapshot..."));
+    file->addSeparator();
     add(file, Command::Lock, tr("Lock the Application"), QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
     add(file, Command::Quit, tr("&Quit"), QKeySequence::Quit);
@@ -40,11 +42,14 @@ AppMenus::AppMenus(QMainWindow* window) : QObject(window)
 
     QMenu* help = bar->addMenu(tr("&Help"));
     add(help, Command::Welcome, tr("Welcome to Stowbook"))->setVisible(false);
+    add(help, Command::WhatsNew, tr("What's New in Stowbook"));
     add(help, Command::Help, tr("Stowbook on the Web"));
     add(help, Command::ReportAnIssue, tr("Report an Issue ..."));
+    add(help, Command::CheckForUpdates, tr("Check for Updates..."));
     m_commLogSeparator = help->addSeparator();
     m_commLogSeparator->setVisible(false);
     add(help, Command::CommunicationLog, tr("Communication Log"))->setVisible(false);
+    add(help, Command::BackupLog, tr("Backup Log"));
     help->addSeparator();
     add(help, Command::About, tr("About Stowbook"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
 }

@@ -34,9 +34,13 @@ public:
         About,
         Welcome,
         CommunicationLog,
+        BackupLog,
+        WhatsNew,
+        CheckForUpdates,
         Help,
         ReportAnIssue,
-        Quit
+        Quit,
+        AddNewRecord
     };
     static const QList<Command>& dataItems();
 

@@ -6,10 +6,25 @@
 
 void Appearance::apply(int selectedAppearance)
 {
+    systemPalette();
     if (selectedAppearance == 1)
         QApplication::setPalette(QApplication::style()->standardPalette());
     else if (selectedAppearance == 2)
         QApplication::setPalette(darkPalette());
+}
+
+void Appearance::setAppearance(int selectedAppearance)
+{
+    if (selectedAppearance == 1 || selectedAppearance == 2)
+        apply(selectedAppearance);
+    else
+        QApplication::setPalette(systemPalette());
+}
+
+QPalette Appearance::systemPalette()
+{
+    static const QPalette system = QApplication::palette();
+    return system;
 }
 
 QPalette Appearance::darkPalette()

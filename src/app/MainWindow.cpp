@@ -33,7 +33,8 @@ MainWindow::MainWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_titleBar);
+    // At the top also while mainView is hidden (before the set-up, behind the lock).
+    layout->addWidget(m_titleBar, 0, Qt::AlignTop);
     layout->addWidget(m_mainView, 1);
     setCentralWidget(central);
 }

@@ -9,4 +9,10 @@ public:
     static QStringList supportAddresses();
     static QUrl productPage();
     static QUrl manual();
+    static QUrl privacyPolicy();
+    // The maker's site as people write it: the product page's host name.
+    static QString siteName();
+    // The folder of the update feed and the installer packages, ending in "/": the setting
+    // "UpdateFeedFolder" when it holds an address, else the one set in the build.
+    static QString updateFolder();
 };

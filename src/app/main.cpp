@@ -1,4 +1,8 @@
 #include "app/AppDelegate.h"
+#include "app/AppLanguage.h"
+#include "app/AppPreferences.h"
+#include "app/PasswordLock.h"
+#include "app/ShellServices.h"
 
 #include <QApplication>
 
@@ -9,8 +13,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Stowbook"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("stowbook"));
+    AppLanguage::install(&app);
 
     AppDelegate delegate(standardSections());
+    auto* preferences = new AppPreferences(&delegate);
+    new PasswordLock(&delegate, preferences);
+    ShellServices services(delegate);
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
     return app.exec();

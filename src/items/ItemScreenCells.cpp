@@ -55,6 +55,12 @@ void showImage(CellImage& field, const QString& name, qreal alpha = 1.0)
     field.alpha = alpha;
 }
 
+// A stored type outside the known codes, however large or odd, is none of them.
+int typeCode(const std::optional<double>& type)
+{
+    return type && *type >= 0 && *type < 3 ? int(*type) : -1;
+}
+
 QString amountText(const std::optional<double>& amount)
 {
     return amount ? CellFormats::moneyText(amount) : QString();
@@ -135,7 +141,7 @@ QNCategoryCellView ItemScreenCells::categoryCell(const SB_InventoryItem& item,
 QString ItemScreenCells::thumbnailPath(const SB_InventoryItem& item)
 {
     const QNData* store = QNData::shared();
-    if (!text(item.PrimaryDocumentID).isEmpty()) {
+    if (item.PrimaryDocumentID) {
         const auto document = store->getDocumentfromID(item.PrimaryDocumentID);
         return document ? text(document->thumbnail) : QString();
     }
@@ -155,7 +161,7 @@ QNDocCellView ItemScreenCells::docCell(const QNP_InventoryDocument& document,
     cell.nameField.text = text(document.name);
     cell.descField.text = text(document.desc);
     cell.descField.toolTip = cell.descField.text;
-    switch (document.type ? int(*document.type) : -1) {
+    switch (typeCode(document.type)) {
     case 0:
         cell.typeField.text = tr("photo");
         break;

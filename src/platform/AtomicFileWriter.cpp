@@ -38,6 +38,12 @@ QString failure(const QString& path, const QString& reason)
 
 QString AtomicFileWriter::write(const QString& path, const QByteArray& bytes)
 {
+    return write(path, bytes, {});
+}
+
+QString AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
+                                QFileDevice::Permissions permissions)
+{
     AtomicFileWriter::Hook current;
     {
         QMutexLocker lock(&hookMutex);
@@ -56,6 +62,11 @@ QString AtomicFileWriter::write(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(path, file.errorString());
+    if (permissions && !file.setPermissions(permissions)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failure(path, reason);
+    }
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();

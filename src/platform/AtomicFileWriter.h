@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,9 @@ class AtomicFileWriter {
 public:
     // Null on success, otherwise the reason. The target's folder is created when missing.
     static QString write(const QString& path, const QByteArray& bytes);
+    // The same, the file getting the permissions before any byte is written to it.
+    static QString write(const QString& path, const QByteArray& bytes,
+                         QFileDevice::Permissions permissions);
 
     // Test seam: called on the writing thread before each write; a non-null result ends the
     // write with that reason and leaves the target as it was. An empty function removes it.

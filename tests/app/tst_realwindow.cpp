@@ -1,6 +1,15 @@
 #include "ShellTesting.h"
+#include "support/FakeSecretStore.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
+
+#include "app/AppPreferences.h"
+#include "app/LockAnimations.h"
+#include "app/ModalOverlay.h"
+#include "app/PasswordKeychain.h"
+#include "app/PasswordLock.h"
+#include "app/PasswordOverlayWindowController.h"
+#include "ui/common/QN_SecureTextField.h"
 
 #include "app/MainWindow.h"
 #include "app/Sidebar.h"
@@ -39,6 +48,41 @@ private Q_SLOTS:
             QVERIFY(button->isVisible());
         QVERIFY(delegate.currentView()->isVisible());
         QVERIFY(dialogs.requests().isEmpty());
+    }
+
+    // The lock covers everything below the title strip and takes the keyboard at once.
+    void lockedStartIsUnlockedFromTheKeyboard()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        FakeSecretStore secrets;
+        LockAnimations::setEnabled(false);
+        QVERIFY(PasswordKeychain::setPassword(QStringLiteral("Tulpe42"), QStringLiteral("hint"))
+                    .isNull());
+        AppDelegate delegate(standardSections());
+        auto* lock = new PasswordLock(&delegate, new AppPreferences(&delegate));
+        launch(delegate);
+        MainWindow* window = delegate.window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        const ModalOverlay* overlay = lock->modalOverlay();
+        QVERIFY(overlay->isVisible());
+        const QRect covered(overlay->mapTo(window, QPoint()), overlay->size());
+        const QRect strip(window->titleBar()->mapTo(window, QPoint()), window->titleBar()->size());
+        QCOMPARE(covered.top(), strip.bottom() + 1);
+        QCOMPARE(covered.bottom(), window->centralWidget()->geometry().bottom());
+        QCOMPARE(covered.width(), window->width());
+        QVERIFY(window->titleBar()->isVisible());
+        QWidget* field = lock->passcodeOverlayWindowController()->pwdEditCtl();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Tulpe42"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!overlay->isVisible());
+        QVERIFY(delegate.currentView()->isVisible());
+        for (const WindowButton* button : window->sidebar()->buttons())
+            QVERIFY(button->isVisible());
+        LockAnimations::setEnabled(true);
     }
 };
 

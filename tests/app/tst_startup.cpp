@@ -152,7 +152,7 @@ private Q_SLOTS:
         for (AppMenus::Command command : AppMenus::dataItems())
             delegate.menus()->setHandler(command, [] {});
         int lockShown = 0;
-        delegate.hooks().getThePassword = [] { return QStringLiteral("secret"); };
+        delegate.hooks().passwordIsSet = [] { return true; };
         delegate.hooks().showPwdWindow = [&] { ++lockShown; };
         launch(delegate);
 
@@ -167,7 +167,9 @@ private Q_SLOTS:
         QVERIFY(QNData::shared()->appData());
         QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Primary Inventory)"));
         QVERIFY(delegate.timers().repeatingTimer().isActive());
-        QVERIFY(delegate.bonjourServer()->isBroadcasting());
+        // Nothing is handed to a companion device while locked.
+        QVERIFY(delegate.bonjourServer());
+        QVERIFY(!delegate.bonjourServer()->isBroadcasting());
 
         RefetchCounter refetches;
         delegate.initAfterPwdCompleted();

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -27,7 +28,8 @@ QString styleFor(const QColor& color)
 
 RowActions::RowActions(QAbstractItemView* table)
     : QObject(table), m_table(table), m_editAction(new QAction(tr("Edit ..."), this)),
-      m_deleteAction(new QAction(tr("Delete"), this)), m_panel(new QWidget(table->viewport()))
+      m_deleteAction(new QAction(tr("Delete"), this)), m_panel(new QWidget(table->viewport())),
+      m_hideTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("rowActions"));
     connect(m_editAction, &QAction::triggered, this, [this] {
@@ -51,17 +53,24 @@ RowActions::RowActions(QAbstractItemView* table)
     m_panel->setAutoFillBackground(true);
     m_panel->hide();
 
-    m_hideTimer.setSingleShot(true);
-    m_hideTimer.setInterval(visibleMs);
-    m_hideTimer.setObjectName(QStringLiteral("rowActionsTimer"));
-    connect(&m_hideTimer, &QTimer::timeout, this, [this] { setRowActionsVisible(false); });
+    m_hideTimer->setSingleShot(true);
+    m_hideTimer->setInterval(visibleMs);
+    m_hideTimer->setObjectName(QStringLiteral("rowActionsTimer"));
+    connect(m_hideTimer, &QTimer::timeout, this, [this] { setRowActionsVisible(false); });
 
     table->viewport()->installEventFilter(this);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table, &QWidget::customContextMenuRequested, this, &RowActions::contextMenuRequested);
-    // The rows move under the buttons when the list scrolls.
-    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { setRowActionsVisible(false); });
+    // The rows move under the buttons when the list scrolls or is rebuilt; the buttons would
+    // then stand beside a row other than the one they act on.
+    const auto hide = [this] { setRowActionsVisible(false); };
+    connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, hide);
+    if (QAbstractItemModel* model = table->model()) {
+        connect(model, &QAbstractItemModel::modelReset, this, hide);
+        connect(model, &QAbstractItemModel::layoutChanged, this, hide);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, hide);
+        connect(model, &QAbstractItemModel::rowsInserted, this, hide);
+    }
 }
 
 QPushButton* RowActions::makeButton(QAction* action, const char* name, const QColor& color)
@@ -89,7 +98,7 @@ void RowActions::showForRow(int row, Qt::Edge edge)
     placePanel();
     m_panel->show();
     m_panel->raise();
-    m_hideTimer.start();
+    m_hideTimer->start();
 }
 
 void RowActions::placePanel()
@@ -112,10 +121,7 @@ void RowActions::setRowActionsVisible(bool visible)
         showForRow(m_row, m_edge);
         return;
     }
-    m_hideTimer.stop();
-    // The actions' colours are translucent over the list's own background, not over the row.
-    m_panel->setBackgroundRole(QPalette::Base);
-    m_panel->setAutoFillBackground(true);
+    m_hideTimer->stop();
     m_panel->hide();
 }
 

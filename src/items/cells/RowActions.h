@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 class QAbstractItemView;
 class QAction;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QWidget;
 
 // The two row actions of a list, "Edit ..." and "Delete". A sideways swipe (a horizontal wheel
@@ -55,7 +55,7 @@ private:
     QAction* m_editAction;
     QAction* m_deleteAction;
     QWidget* m_panel;
-    QTimer m_hideTimer;
+    QTimer* m_hideTimer;
     int m_row = -1;
     Qt::Edge m_edge = Qt::RightEdge;
 };

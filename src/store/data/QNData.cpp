@@ -133,6 +133,7 @@ void QNData::initialise()
     sbColumns = kCsvColumns;
     supportsForeignCurrencies = false;
     exchangeRateIsUpToDate = false;
+    exchangeRates.clear();
     chartQnLogArray.reset();
     purchaseFromList.clear();
     makeList.clear();

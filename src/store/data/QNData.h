@@ -65,6 +65,7 @@ public:
     QDateTime startDate; // origin of the snapshots' day count
     bool supportsForeignCurrencies = false;
     bool exchangeRateIsUpToDate = false;
+    QHash<QString, double> exchangeRates;  // euro reference rates by currency code
     RecordList<QNP_QNLog> chartQnLogArray; // snapshots, oldest month first
     QHash<QString, QColor> tagColors;
     QStringList selectedTagIDs; // tag filter of the value-history chart

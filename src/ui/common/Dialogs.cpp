@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
 
@@ -33,6 +34,10 @@ QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& req
     QMessageBox box(iconOf(request.kind), QCoreApplication::applicationName(), request.text,
                     request.buttons, parent);
     box.setInformativeText(request.informativeText);
+    for (auto it = request.buttonTexts.cbegin(); it != request.buttonTexts.cend(); ++it) {
+        if (QAbstractButton* button = box.button(it.key()))
+            button->setText(it.value());
+    }
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
@@ -74,19 +79,19 @@ void Dialogs::setAnswerer(Answerer a)
 
 void Dialogs::information(QWidget* parent, const QString& text, const QString& informativeText)
 {
-    message(parent, Request{Kind::Information, text, informativeText, QMessageBox::Ok, {}, {}},
+    message(parent, Request{Kind::Information, text, informativeText, QMessageBox::Ok, {}, {}, {}},
             QMessageBox::Ok);
 }
 
 void Dialogs::warning(QWidget* parent, const QString& text, const QString& informativeText)
 {
-    message(parent, Request{Kind::Warning, text, informativeText, QMessageBox::Ok, {}, {}},
+    message(parent, Request{Kind::Warning, text, informativeText, QMessageBox::Ok, {}, {}, {}},
             QMessageBox::Ok);
 }
 
 void Dialogs::critical(QWidget* parent, const QString& text, const QString& informativeText)
 {
-    message(parent, Request{Kind::Critical, text, informativeText, QMessageBox::Ok, {}, {}},
+    message(parent, Request{Kind::Critical, text, informativeText, QMessageBox::Ok, {}, {}, {}},
             QMessageBox::Ok);
 }
 
@@ -95,30 +100,39 @@ QMessageBox::StandardButton Dialogs::question(QWidget* parent, const QString& te
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton)
 {
-    return message(parent, Request{Kind::Question, text, informativeText, buttons, {}, {}},
+    return message(parent, Request{Kind::Question, text, informativeText, buttons, {}, {}, {}},
+                   defaultButton);
+}
+
+QMessageBox::StandardButton
+Dialogs::alert(QWidget* parent, Kind kind, const QString& text, const QString& informativeText,
+               QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+               const QMap<QMessageBox::StandardButton, QString>& buttonTexts)
+{
+    return message(parent, Request{kind, text, informativeText, buttons, {}, {}, buttonTexts},
                    defaultButton);
 }
 
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& directory,
                               const QString& filter)
 {
-    return first(files(parent, Request{Kind::OpenFile, caption, {}, {}, directory, filter}));
+    return first(files(parent, Request{Kind::OpenFile, caption, {}, {}, directory, filter, {}}));
 }
 
 QStringList Dialogs::openFileNames(QWidget* parent, const QString& caption,
                                    const QString& directory, const QString& filter)
 {
-    return files(parent, Request{Kind::OpenFiles, caption, {}, {}, directory, filter});
+    return files(parent, Request{Kind::OpenFiles, caption, {}, {}, directory, filter, {}});
 }
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& directory,
                               const QString& filter)
 {
-    return first(files(parent, Request{Kind::SaveFile, caption, {}, {}, directory, filter}));
+    return first(files(parent, Request{Kind::SaveFile, caption, {}, {}, directory, filter, {}}));
 }
 
 QString Dialogs::existingDirectory(QWidget* parent, const QString& caption,
                                    const QString& directory)
 {
-    return first(files(parent, Request{Kind::Directory, caption, {}, {}, directory, {}}));
+    return first(files(parent, Request{Kind::Directory, caption, {}, {}, directory, {}, {}}));
 }

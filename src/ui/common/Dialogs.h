@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -28,6 +29,8 @@ public:
         QMessageBox::StandardButtons buttons;
         QString directory;
         QString filter;
+        // Buttons titled otherwise than the standard ones.
+        QMap<QMessageBox::StandardButton, QString> buttonTexts;
     };
     struct Answer {
         QMessageBox::StandardButton button = QMessageBox::NoButton;
@@ -46,6 +49,13 @@ public:
     question(QWidget* parent, const QString& text, const QString& informativeText = {},
              QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
              QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+    // Any of the kinds of message with the given buttons, titled as buttonTexts says where it
+    // names one.
+    static QMessageBox::StandardButton
+    alert(QWidget* parent, Kind kind, const QString& text, const QString& informativeText,
+          QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+          const QMap<QMessageBox::StandardButton, QString>& buttonTexts = {});
 
     // Paths chosen by the user; null or empty when cancelled.
     static QString openFileName(QWidget* parent, const QString& caption,

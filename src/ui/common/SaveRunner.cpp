@@ -103,6 +103,11 @@ void SaveRunner::saveWindow(QWidget* window, Done saved)
     saveShowingAlert(window, std::move(saved));
 }
 
+void SaveRunner::save(QWidget* target, std::function<void(const QString& error)> finished)
+{
+    ::save(target, std::move(finished));
+}
+
 void SaveRunner::run(QWidget* target, const QString& label, std::function<void()> work, Done done)
 {
     const auto start = [work = std::move(work)] {

@@ -24,6 +24,9 @@ public:
     static void saveScreen(QWidget* screen, Done saved);
     // The whole main window is covered; afterwards it is brought to the front again.
     static void saveWindow(QWidget* window, Done saved);
+    // For a caller that shows a failure in its own way: finished() gets the reason of a failed
+    // save, or a null text.
+    static void save(QWidget* target, std::function<void(const QString& error)> finished);
 
     // Other long work under the same HUD (backups, restores, imports, opening an inventory):
     // work runs on a worker and must not touch live records; done runs on the GUI thread.

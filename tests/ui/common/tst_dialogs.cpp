@@ -1,7 +1,9 @@
 #include "support/ui/ScriptedDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -46,6 +48,26 @@ private Q_SLOTS:
                  QStringLiteral("/tmp/out"));
         QCOMPARE(dialogs.requests()[0].filter, QStringLiteral("*.zip"));
         QCOMPARE(dialogs.requests()[2].kind, Dialogs::Kind::Directory);
+    }
+
+    // The real box, titled as asked; the button pressed is the one that comes back.
+    void alertButtonsCarryTheirTitles()
+    {
+        QStringList titles;
+        QTimer::singleShot(0, [&titles] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                titles.append(button->text().remove(QLatin1Char('&')));
+            box->button(QMessageBox::Yes)->click();
+        });
+        const QMessageBox::StandardButton answer = Dialogs::alert(
+            nullptr, Dialogs::Kind::Question, QStringLiteral("Application update"),
+            QStringLiteral("A new version is available."), QMessageBox::Yes | QMessageBox::Cancel,
+            QMessageBox::Yes, {{QMessageBox::Yes, QStringLiteral("Download")}});
+        QCOMPARE(answer, QMessageBox::Yes);
+        titles.sort();
+        QCOMPARE(titles, QStringList({QStringLiteral("Cancel"), QStringLiteral("Download")}));
     }
 };
 

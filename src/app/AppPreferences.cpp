@@ -1,0 +1,49 @@
+#include "AppPreferences.h"
+
+#include "AppDelegate.h"
+#include "MainWindow.h"
+#include "PlaceholderPane.h"
+#include "PrefGeneric_SBVC.h"
+#include "PrefItems_SBVC.h"
+#include "PrefSecurity_SBVC.h"
+#include "PreferencesWindowController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+
+AppPreferences::AppPreferences(AppDelegate* delegate) : QObject(delegate), m_delegate(delegate)
+{
+    delegate->menus()->setHandler(AppMenus::Command::Preferences, [this] { showPreferences(); });
+    delegate->menus()->setHandler(AppMenus::Command::AddNewRecord, [this] { addNewQNRecord(); });
+}
+
+void AppPreferences::showPreferences()
+{
+    if (!m_preferencesWindowController) {
+        auto* general = new PrefGeneric_SBVC;
+        general->setPrivacyPolicyFactory(m_privacyPolicy);
+        PreferencePane* backup =
+            m_backupPane ? m_backupPane()
+                         : new PlaceholderPane(QStringLiteral("Backup_SBVC"),
+                                               QStringLiteral("BackupPref"), tr("Backup"));
+        m_preferencesWindowController = new PreferencesWindowController(
+            {general, new PrefItems_SBVC, new PrefSecurity_SBVC, backup}, tr("Preferences"),
+            m_delegate->window());
+    }
+    m_preferencesWindowController->showWindow();
+}
+
+PreferencesWindowController* AppPreferences::preferencesWindowController() const
+{
+    return m_preferencesWindowController;
+}
+
+void AppPreferences::closePreferencesWindow()
+{
+    if (m_preferencesWindowController && m_preferencesWindowController->isVisible())
+        m_preferencesWindowController->close();
+}
+
+void AppPreferences::addNewQNRecord()
+{
+    NotificationCenter::defaultCenter()->post(NotificationNames::AddNewRecord);
+}

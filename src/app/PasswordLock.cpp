@@ -1,0 +1,169 @@
+#include "PasswordLock.h"
+
+#include "AppDelegate.h"
+#include "AppPreferences.h"
+#include "MainWindow.h"
+#include "ModalOverlay.h"
+#include "PasswordKeychain.h"
+#include "PasswordOverlayWindowController.h"
+#include "TitleBar.h"
+#include "WindowButton.h"
+#include "ui/common/Popover.h"
+#include "ui/common/SimpleAlertViewController.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QWindow>
+
+namespace {
+
+const QList<TitleBar::Button> kCommandButtons = {
+    TitleBar::Button::Lock,  TitleBar::Button::About,         TitleBar::Button::Settings,
+    TitleBar::Button::Share, TitleBar::Button::InventoryData, TitleBar::Button::Help};
+
+} // namespace
+
+PasswordLock::PasswordLock(AppDelegate* delegate, AppPreferences* preferences)
+    : QObject(delegate), m_delegate(delegate), m_preferences(preferences)
+{
+    delegate->hooks().passwordIsSet = [] {
+        return PasswordKeychain::read().status != PasswordKeychain::Status::None;
+    };
+    delegate->hooks().showPwdWindow = [this] { showPwdWindow(); };
+    delegate->menus()->setHandler(AppMenus::Command::Lock, [this] { lockButtonHandler(); });
+}
+
+ModalOverlay* PasswordLock::modalOverlay() const
+{
+    return m_modalOverlay;
+}
+
+PasswordOverlayWindowController* PasswordLock::passcodeOverlayWindowController() const
+{
+    return m_passcodeOverlayWindowController;
+}
+
+Popover* PasswordLock::noticePopover() const
+{
+    return m_notice;
+}
+
+SimpleAlertViewController* PasswordLock::noticeContent() const
+{
+    return m_noticeContent;
+}
+
+bool PasswordLock::isLocked() const
+{
+    return m_modalOverlay && m_modalOverlay->isShown();
+}
+
+void PasswordLock::showPwdWindow()
+{
+    if (PasswordKeychain::read().status == PasswordKeychain::Status::None)
+        return;
+    setTitleButtonsVisible(false);
+    if (m_preferences)
+        m_preferences->closePreferencesWindow();
+    if (!m_closeQuits) {
+        m_closeQuits = true;
+        m_delegate->window()->installEventFilter(this);
+    }
+    setZoomAndMinimiseEnabled(false);
+    m_delegate->stopCompanionService();
+    // Nothing beneath the cover takes the keyboard.
+    m_delegate->window()->mainView()->setEnabled(false);
+    showPasswordView();
+    QPointer<PasswordLock> self = this;
+    m_passcodeOverlayWindowController->completion = [self](bool unlocked) {
+        if (self)
+            self->completed(unlocked);
+    };
+}
+
+// The lock's items are read again at every lock, so a password changed meanwhile is the one
+// asked for.
+void PasswordLock::showPasswordView()
+{
+    MainWindow* window = m_delegate->window();
+    if (!m_passcodeOverlayWindowController) {
+        m_modalOverlay = new ModalOverlay(window->centralWidget(), window->titleBar());
+        m_modalOverlay->setBackgroundImage(QStringLiteral("PasscodeBgImage3"));
+        m_passcodeOverlayWindowController = new PasswordOverlayWindowController;
+        m_modalOverlay->setContentViewController(m_passcodeOverlayWindowController);
+        window->titleBar()->addTitleImage();
+    }
+    m_passcodeOverlayWindowController->setLock(PasswordKeychain::read());
+    m_modalOverlay->showOverlay();
+    m_passcodeOverlayWindowController->setFocusOnPasswordField();
+}
+
+void PasswordLock::completed(bool unlocked)
+{
+    if (!unlocked) {
+        m_passcodeOverlayWindowController->shake();
+        return;
+    }
+    m_delegate->enableManuItems();
+    setZoomAndMinimiseEnabled(true);
+    m_modalOverlay->closeOverlay();
+    setTitleButtonsVisible(true);
+    m_delegate->window()->mainView()->setEnabled(true);
+    if (!m_delegate->initializedAfterPwd())
+        m_delegate->initAfterPwdCompleted();
+    m_delegate->startCompanionService();
+}
+
+void PasswordLock::lockButtonHandler()
+{
+    if (PasswordKeychain::read().status != PasswordKeychain::Status::None) {
+        m_delegate->disableManuItems();
+        showPwdWindow();
+        return;
+    }
+    MainWindow* window = m_delegate->window();
+    if (!m_notice) {
+        m_notice = new Popover(window);
+        m_noticeContent = new SimpleAlertViewController;
+        m_notice->setContentWidget(m_noticeContent);
+    }
+    if (m_notice->isShown()) {
+        m_notice->close();
+        return;
+    }
+    m_notice->setBehavior(Popover::Transient);
+    m_notice->setCanBecomeKey(true);
+    m_noticeContent->alertCtl()->setText(
+        tr("You haven't set your password yet ('Settings' form)! "));
+    QWidget* anchor = window->titleBar()->button(TitleBar::Button::Lock);
+    m_notice->showRelativeTo({}, anchor ? anchor : window->titleBar(), Qt::TopEdge);
+}
+
+void PasswordLock::setTitleButtonsVisible(bool visible)
+{
+    for (TitleBar::Button which : kCommandButtons)
+        if (WindowButton* button = m_delegate->window()->titleBar()->button(which))
+            button->setVisible(visible);
+}
+
+// Told to the window system as it stands, without making the window anew.
+void PasswordLock::setZoomAndMinimiseEnabled(bool enabled)
+{
+    MainWindow* window = m_delegate->window();
+    Qt::WindowFlags flags = window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMaximizeButtonHint, enabled);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, enabled);
+    window->overrideWindowFlags(flags);
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlags(flags);
+}
+
+// Once locked, the window's close button quits the application, also after the unlock.
+bool PasswordLock::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_delegate->window() && event->type() == QEvent::Close)
+        QCoreApplication::quit();
+    return QObject::eventFilter(watched, event);
+}

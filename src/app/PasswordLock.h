@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class AppDelegate;
+class AppPreferences;
+class ModalOverlay;
+class PasswordOverlayWindowController;
+class Popover;
+class SimpleAlertViewController;
+
+// The password lock of the main window. With a password set it covers the window at start and
+// at the lock command; until the right password is typed the inventory cannot be seen, the data
+// menu commands and the preferences are out of reach and the companion service is stopped.
+// Without one, the lock command only says that none is set.
+class PasswordLock : public QObject {
+    Q_OBJECT
+
+public:
+    // Plugs itself into the delegate: the start-up's password question, the lock window and the
+    // lock command. The preferences are closed while locked.
+    PasswordLock(AppDelegate* delegate, AppPreferences* preferences);
+
+    // Shows the lock when a password is set; nothing otherwise. Callers disable the data menu
+    // items first.
+    void showPwdWindow();
+    // The lock command.
+    void lockButtonHandler();
+
+    // Shown, or sliding in.
+    bool isLocked() const;
+    // None before the first lock.
+    ModalOverlay* modalOverlay() const;
+    PasswordOverlayWindowController* passcodeOverlayWindowController() const;
+    // The notice that no password is set; none before its first showing.
+    Popover* noticePopover() const;
+    SimpleAlertViewController* noticeContent() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showPasswordView();
+    void completed(bool unlocked);
+    void setTitleButtonsVisible(bool visible);
+    void setZoomAndMinimiseEnabled(bool enabled);
+
+    AppDelegate* m_delegate;
+    QPointer<AppPreferences> m_preferences;
+    QPointer<ModalOverlay> m_modalOverlay;
+    QPointer<PasswordOverlayWindowController> m_passcodeOverlayWindowController;
+    QPointer<Popover> m_notice;
+    QPointer<SimpleAlertViewController> m_noticeContent;
+    bool m_closeQuits = false;
+};

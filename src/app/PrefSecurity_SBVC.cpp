@@ -1,0 +1,142 @@
+#include "PrefSecurity_SBVC.h"
+
+#include "PasswordKeychain.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "ui/common/QN_SecureTextField.h"
+#include "ui/common/SaveRunner.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PrefSecurity_SBVC::PrefSecurity_SBVC(QWidget* parent)
+    : PreferencePane(parent), m_pwdCheck(new QCheckBox(tr("Lock the application with a password"))),
+      m_passwordCtl(new QN_SecureTextField), m_password2Ctl(new QN_SecureTextField),
+      m_hintCtl(new QLineEdit), m_pwdLabel(new QLabel(tr("Password:"))),
+      m_pwd2Label(new QLabel(tr("Repeat password:"))), m_hintLabel(new QLabel(tr("Hint:"))),
+      m_errorCtl(new QLabel), m_saveButton(new QPushButton(tr("Save")))
+{
+    m_passwordCtl->setObjectName(QStringLiteral("passwordCtl"));
+    m_password2Ctl->setObjectName(QStringLiteral("password2Ctl"));
+    m_hintCtl->setObjectName(QStringLiteral("hintCtl"));
+    m_hintCtl->setPlaceholderText(tr("Shown after the second wrong password"));
+    for (QLineEdit* field : {static_cast<QLineEdit*>(m_passwordCtl),
+                             static_cast<QLineEdit*>(m_password2Ctl), m_hintCtl})
+        field->setMinimumWidth(260);
+    m_errorCtl->setTextFormat(Qt::PlainText);
+    m_errorCtl->setWordWrap(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(m_pwdLabel, m_passwordCtl);
+    form->addRow(m_pwd2Label, m_password2Ctl);
+    form->addRow(m_hintLabel, m_hintCtl);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pwdCheck);
+    layout->addLayout(form);
+    layout->addWidget(m_errorCtl);
+    layout->addWidget(m_saveButton, 0, Qt::AlignRight);
+
+    connect(m_pwdCheck, &QCheckBox::clicked, this, &PrefSecurity_SBVC::passCheckChanged);
+    connect(m_saveButton, &QPushButton::clicked, this, &PrefSecurity_SBVC::saveAction);
+    m_messageTimer.setSingleShot(true);
+    m_messageTimer.setInterval(SuccessShownMs);
+    connect(&m_messageTimer, &QTimer::timeout, m_errorCtl, &QLabel::clear);
+    setFieldsEnabled(false);
+}
+
+QColor PrefSecurity_SBVC::errorColour()
+{
+    return QColor(0xd0, 0x1f, 0x1f);
+}
+
+QColor PrefSecurity_SBVC::successColour()
+{
+    return QColor(0x4a, 0x4a, 0x4a);
+}
+
+void PrefSecurity_SBVC::viewDidAppear()
+{
+    if (m_uiInitDone)
+        return;
+    m_uiInitDone = true;
+    const PasswordKeychain::Lock lock = PasswordKeychain::read();
+    m_hintCtl->setText(lock.passwordHint);
+    m_passwordCtl->clear();
+    m_password2Ctl->clear();
+    const bool set = lock.status != PasswordKeychain::Status::None;
+    m_pwdCheck->setChecked(set);
+    setFieldsEnabled(set);
+}
+
+void PrefSecurity_SBVC::passCheckChanged()
+{
+    setFieldsEnabled(m_pwdCheck->isChecked());
+}
+
+void PrefSecurity_SBVC::setFieldsEnabled(bool enabled)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_passwordCtl, m_password2Ctl, m_hintCtl, m_pwdLabel, m_pwd2Label, m_hintLabel})
+        control->setEnabled(enabled);
+}
+
+void PrefSecurity_SBVC::saveAction()
+{
+    m_messageTimer.stop();
+    m_errorCtl->clear();
+    QString error;
+    if (m_pwdCheck->isChecked()) {
+        const QString password = m_passwordCtl->text();
+        const QString hint = m_hintCtl->text();
+        if (password.isEmpty()) {
+            showMessage(tr("Please enter a password."), errorColour());
+            return;
+        }
+        if (password != m_password2Ctl->text()) {
+            showMessage(tr("Passwords don't match!"), errorColour());
+            return;
+        }
+        if (hint.isEmpty()) {
+            showMessage(tr("Please enter a password hint."), errorColour());
+            return;
+        }
+        error = PasswordKeychain::setPassword(password, hint);
+    } else {
+        error = PasswordKeychain::setPassword({}, {});
+    }
+    if (!error.isNull()) {
+        showMessage(tr("Password information could not be saved."), errorColour());
+        m_errorCtl->setToolTip(error);
+        return;
+    }
+    stored();
+}
+
+void PrefSecurity_SBVC::stored()
+{
+    showMessage(tr("Password information saved successfully."), successColour());
+    m_messageTimer.start();
+    QPointer<PrefSecurity_SBVC> self = this;
+    SaveRunner::save(this, [self](const QString& error) {
+        NotificationCenter::defaultCenter()->post(NotificationNames::ApPSettingsChanged);
+        if (self && !error.isNull()) {
+            self->m_messageTimer.stop();
+            self->showMessage(error, errorColour());
+        }
+    });
+}
+
+void PrefSecurity_SBVC::showMessage(const QString& text, const QColor& colour)
+{
+    QPalette palette = m_errorCtl->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    m_errorCtl->setPalette(palette);
+    m_errorCtl->setToolTip(QString());
+    m_errorCtl->setText(text);
+    m_errorCtl->show();
+}

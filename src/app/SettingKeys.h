@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The user settings the shell reads in more than one place, spelt as stored.
+namespace SettingKeys {
+inline const QString StartupForm = QStringLiteral("StartupForm");
+inline const QString SelectedAppearance = QStringLiteral("SelectedAppearance");
+inline const QString HideOnboarding = QStringLiteral("hideOnboarding");
+inline const QString DontNotifyOnUpdate = QStringLiteral("dontNotifyOnUpdate");
+inline const QString DontUseReporter = QStringLiteral("dontUseHockeyApp");
+} // namespace SettingKeys

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+
+// Wrong passwords in a row at the lock, and the wait they impose: after the third and every
+// later one the next try has to wait 1, 2, 4 ... seconds, at most 30. An unlock starts again.
+class UnlockThrottle {
+public:
+    static constexpr int FreeTries = 2;
+    static constexpr int MaximumWaitSeconds = 30;
+
+    int failures() const { return m_failures; }
+    void recordFailure();
+    void reset();
+    // Whole seconds, rounded up, until the next try may be made; 0 when it may be made now.
+    int secondsToWait() const;
+    // The wait that follows the given number of wrong passwords in a row.
+    static int waitAfter(int failures);
+
+private:
+    int m_failures = 0;
+    QDateTime m_lastFailure;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class OnboardingSheet;
+class Popover;
+class QWidget;
+class WhatsNewSheet;
+
+// The sheets that greet the user on the main window: the welcome sheet with its settings, its
+// sample-data question and its privacy note, and the what's-new page. Each sheet is made at its
+// first showing and kept; the two popovers are made anew at each opening.
+class WelcomeSheets : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* WhatsNewPage = ":/whatsnew_4.4.7.html";
+
+    explicit WelcomeSheets(QWidget* mainWindow, QObject* parent = nullptr);
+
+    // Shows the what's-new page, due or not, and marks it shown; nothing when the page is
+    // missing.
+    void showWhatsNewView();
+    void closeWhatsnewSheet();
+    // Shows the welcome sheet with its settings as the user defaults hold them.
+    void showOnboardingView();
+    // Harmless when the sheet is not shown.
+    void closeOnboardingSheet();
+
+    // The welcome sheet's three settings, written as their boxes are now.
+    void onboardingHideAction();
+    void notifyOnUpdatesChanged();
+    void collectDataChenged();
+    // Open, or close when shown, the privacy note and the sample-data question.
+    void collectDataHelpClicked();
+    void useSampleDataClickHandler();
+
+    // None before the first showing.
+    WhatsNewSheet* whatsNewSheet() const;
+    OnboardingSheet* onboardingSheet() const;
+    // None while not open.
+    Popover* UseSampleDataWarningPopover() const;
+    Popover* privacyPolicyPopover() const;
+
+    // The page file (a resource or a local path); tests name one that is missing.
+    QString whatsNewPage() const { return m_whatsNewPage; }
+    void setWhatsNewPage(const QString& path) { m_whatsNewPage = path; }
+
+private:
+    void loadOnboardingSheet();
+
+    QWidget* m_mainWindow;
+    QString m_whatsNewPage = QLatin1String(WhatsNewPage);
+    QPointer<WhatsNewSheet> m_whatsNewSheet;
+    QPointer<OnboardingSheet> m_onboardingSheet;
+    QPointer<Popover> m_useSampleDataWarningPopover;
+    QPointer<Popover> m_privacyPolicyPopover;
+};

@@ -1,0 +1,311 @@
+#include "ShellTesting.h"
+#include "support/RefetchCounter.h"
+#include "support/TempInventory.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "app/AskSampleData.h"
+#include "app/OnboardingSheet.h"
+#include "app/PrivacyPolicyVC.h"
+#include "app/ShellServices.h"
+#include "app/SlideView.h"
+#include "app/UsageReporter.h"
+#include "app/WelcomeSheets.h"
+#include "app/WhatsNewSheet.h"
+#include "app/WhatsnewManager.h"
+#include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/Popover.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace {
+
+// One start of the application with its sheets, as main() makes it.
+struct Start {
+    ScriptedDialogs dialogs;
+    AppDelegate delegate{SectionRegistry{}};
+    ShellServices services{delegate};
+    Start() { launch(delegate); }
+    WelcomeSheets* welcome() const { return services.welcome(); }
+    OnboardingSheet* onboarding() const { return welcome()->onboardingSheet(); }
+    bool welcomeShown() const { return onboarding() && onboarding()->isVisible(); }
+    bool whatsNewShown() const
+    {
+        return welcome()->whatsNewSheet() && welcome()->whatsNewSheet()->isVisible();
+    }
+    void trigger(AppMenus::Command command) const { delegate.menus()->action(command)->trigger(); }
+};
+
+QStringList itemNames()
+{
+    QStringList names;
+    for (const auto& item : *QNData::shared()->appData()->assetscat)
+        names.append(item->Name.value_or(QString()));
+    return names;
+}
+
+} // namespace
+
+class TestWelcomeSheets : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Popover::setAnimationDuration(0); }
+    void init() { QCoreApplication::setApplicationVersion(QStringLiteral("4.4.9")); }
+
+    void firstLaunchShowsTheWelcomeSheetWithEveryBoxOn()
+    {
+        TempInventory home;
+        Start start;
+        QVERIFY(start.welcomeShown());
+        QVERIFY(!start.whatsNewShown());
+        QCOMPARE(start.onboarding()->parentWidget(), start.delegate.window());
+        QCOMPARE(start.onboarding()->windowModality(), Qt::WindowModal);
+        QVERIFY(start.onboarding()->hideWelcomeWindow()->isChecked());
+        QVERIFY(start.onboarding()->notifyOnUpdatesCheck()->isChecked());
+        QVERIFY(start.onboarding()->collectDataCheck()->isChecked());
+        QCOMPARE(start.onboarding()->onboardSliderView()->count(), 5);
+        // Setting the boxes wrote nothing, and the welcome sheet is no what's-new sheet.
+        QVERIFY(!UserDefaults::contains(QStringLiteral("hideOnboarding")));
+        QVERIFY(!UserDefaults::contains(QStringLiteral("dontUseHockeyApp")));
+        QVERIFY(WhatsnewManager::shared()->needsDisplay());
+    }
+
+    // With the welcome box off, the next start shows what's new, and the one after nothing.
+    void whatsNewComesOncePerVersionOnceTheWelcomeIsOff()
+    {
+        TempInventory home;
+        {
+            Start first;
+            first.onboarding()->hideWelcomeWindow()->click();
+            QCOMPARE(UserDefaults::value(QStringLiteral("hideOnboarding")), QVariant(true));
+        }
+        {
+            Start second;
+            QVERIFY(!second.welcomeShown());
+            QVERIFY(second.whatsNewShown());
+            QCOMPARE(UserDefaults::value(QStringLiteral("whatsNew_4.4.9")), QVariant(true));
+            QVERIFY(second.welcome()->whatsNewSheet()->whatsNewWV()->toPlainText().contains(
+                "What's New in Stowbook"));
+            second.welcome()->whatsNewSheet()->reject();
+        }
+        {
+            Start third;
+            QVERIFY(!third.welcomeShown());
+            QVERIFY(!third.whatsNewShown());
+        }
+        QCoreApplication::setApplicationVersion(QStringLiteral("4.5"));
+        Start newVersion;
+        QVERIFY(newVersion.whatsNewShown());
+    }
+
+    // The menu shows the page whether due or not; a missing page shows nothing and is not
+    // counted as shown.
+    void whatsNewFromTheMenu_data()
+    {
+        QTest::addColumn<bool>("pageMissing");
+        QTest::newRow("page") << false;
+        QTest::newRow("page missing") << true;
+    }
+    void whatsNewFromTheMenu()
+    {
+        QFETCH(bool, pageMissing);
+        TempInventory home;
+        UserDefaults::setValue(QStringLiteral("hideOnboarding"), true);
+        UserDefaults::setValue(QStringLiteral("whatsNew_4.4.9"), true);
+        Start start;
+        QVERIFY(!start.whatsNewShown());
+        UserDefaults::removeObjectForKey(QStringLiteral("whatsNew_4.4.9"));
+        if (pageMissing)
+            start.welcome()->setWhatsNewPage(QDir::temp().filePath("no-such-page.html"));
+
+        start.trigger(AppMenus::Command::WhatsNew);
+        QCOMPARE(start.whatsNewShown(), !pageMissing);
+        QCOMPARE(WhatsnewManager::shared()->needsDisplay(), pageMissing);
+        if (pageMissing)
+            return;
+        // Shown again, the page is read again.
+        start.welcome()->closeWhatsnewSheet();
+        QVERIFY(!start.whatsNewShown());
+        start.trigger(AppMenus::Command::WhatsNew);
+        QVERIFY(start.whatsNewShown());
+        QVERIFY(start.welcome()->whatsNewSheet()->whatsNewWV()->toPlainText().contains(
+            "What's New in Stowbook"));
+    }
+
+    void withoutAVersionWhatsNewIsNeverDue()
+    {
+        TempInventory home;
+        QCoreApplication::setApplicationVersion(QString());
+        QVERIFY(!WhatsnewManager::shared()->needsDisplay());
+        WhatsnewManager::shared()->shown();
+        QVERIFY(!UserDefaults::contains(QStringLiteral("whatsNew_")));
+    }
+
+    void reopeningShowsTheSameFiveSlides()
+    {
+        TempInventory home;
+        Start start;
+        OnboardingSheet* sheet = start.onboarding();
+        start.onboarding()->closeButton()->click();
+        QVERIFY(!start.welcomeShown());
+        UserDefaults::setValue(QStringLiteral("dontNotifyOnUpdate"), true);
+
+        start.trigger(AppMenus::Command::Welcome);
+        QCOMPARE(start.onboarding(), sheet);
+        QVERIFY(start.welcomeShown());
+        QCOMPARE(sheet->onboardSliderView()->count(), 5);
+        QVERIFY(!sheet->notifyOnUpdatesCheck()->isChecked());
+        start.welcome()->closeOnboardingSheet();
+        start.welcome()->closeOnboardingSheet();
+        QVERIFY(!start.welcomeShown());
+    }
+
+    void dotsAndArrowsChooseTheSlide()
+    {
+        TempInventory home;
+        Start start;
+        SlideView* slides = start.onboarding()->onboardSliderView();
+        QCOMPARE(slides->currentIndex(), 0);
+        slides->dot(3)->click();
+        QCOMPARE(slides->currentIndex(), 3);
+        QTest::keyClick(slides, Qt::Key_Right);
+        QTest::keyClick(slides, Qt::Key_Right);
+        QCOMPARE(slides->currentIndex(), 4);
+        QTest::keyClick(slides, Qt::Key_Left);
+        QCOMPARE(slides->currentIndex(), 3);
+    }
+
+    // Each box writes its setting the way round the setting is named.
+    void boxesWriteTheirSettings_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("show at start") << "hideOnboarding";
+        QTest::newRow("notify on updates") << "dontNotifyOnUpdate";
+        QTest::newRow("usage data") << "dontUseHockeyApp";
+    }
+    void boxesWriteTheirSettings()
+    {
+        QFETCH(QString, key);
+        TempInventory home;
+        Start start;
+        const QHash<QString, QCheckBox*> boxes = {
+            {"hideOnboarding", start.onboarding()->hideWelcomeWindow()},
+            {"dontNotifyOnUpdate", start.onboarding()->notifyOnUpdatesCheck()},
+            {"dontUseHockeyApp", start.onboarding()->collectDataCheck()}};
+        QCheckBox* box = boxes.value(key);
+        box->click();
+        QCOMPARE(UserDefaults::value(key), QVariant(true));
+        box->click();
+        QCOMPARE(UserDefaults::value(key), QVariant(false));
+        QCOMPARE(UserDefaults::contains(QStringLiteral("hideOnboarding")), key == "hideOnboarding");
+    }
+
+    void privacyBoxSwitchesTheReportingAtOnce()
+    {
+        TempInventory home;
+        Start start;
+        QVERIFY(UsageReporter::shared().servicesEnabled());
+        start.onboarding()->collectDataCheck()->click();
+        QVERIFY(!UsageReporter::shared().servicesEnabled());
+        QCOMPARE(UserDefaults::value(QStringLiteral("dontUseHockeyApp")), QVariant(true));
+        start.onboarding()->collectDataCheck()->click();
+        QVERIFY(UsageReporter::shared().servicesEnabled());
+    }
+
+    // The help button and the sample-data button each toggle their popover; its buttons only
+    // close it, apart from the sample question's OK.
+    void popoversOpenAndCloseFromTheirButtons_data()
+    {
+        QTest::addColumn<bool>("sampleData");
+        QTest::newRow("privacy note") << false;
+        QTest::newRow("sample-data question") << true;
+    }
+    void popoversOpenAndCloseFromTheirButtons()
+    {
+        QFETCH(bool, sampleData);
+        TempInventory home;
+        Start start;
+        WelcomeSheets* welcome = start.welcome();
+        QPushButton* button = sampleData ? start.onboarding()->useSampleDataBtn()
+                                         : start.onboarding()->collectDataHelpButton();
+        const auto popover = [&] {
+            return sampleData ? welcome->UseSampleDataWarningPopover()
+                              : welcome->privacyPolicyPopover();
+        };
+        RefetchCounter refetches;
+
+        button->click();
+        QPointer<Popover> first = popover();
+        QVERIFY(first && first->isShown());
+        QCOMPARE(first->anchorWidget(), button);
+        QCOMPARE(first->behavior(), Popover::Transient);
+        if (sampleData)
+            QVERIFY(qobject_cast<AskSampleData*>(first->contentWidget()));
+        else
+            QVERIFY(qobject_cast<PrivacyPolicyVC*>(first->contentWidget()));
+        sampleData ? welcome->useSampleDataClickHandler() : welcome->collectDataHelpClicked();
+        QVERIFY(!popover());
+        QTRY_VERIFY(!first);
+
+        const QList<bool> closers = sampleData ? QList<bool>{false} : QList<bool>{false, true};
+        for (const bool ok : closers) {
+            button->click();
+            auto* content = static_cast<QuestionContent*>(popover()->contentWidget());
+            (ok ? content->okButton() : content->cancelButton())->click();
+            QVERIFY(!popover()->isShown());
+            QVERIFY(start.welcomeShown());
+        }
+        QCOMPARE(refetches.count, 0);
+        QVERIFY(start.dialogs.requests().isEmpty());
+    }
+
+    void theSampleQuestionNamesTheCopyKeptFirst()
+    {
+        AskSampleData question;
+        const QString text = question.messageCtl()->text();
+        QVERIFY(text.contains(QStringLiteral("\"Stowbook.json\"")));
+        QVERIFY(text.contains(QStringLiteral(".before-sample-")));
+    }
+
+    // OK closes the welcome sheet and loads the sample inventory, after keeping the user's
+    // data file, and says where it is.
+    void sampleDataReplaceTheInventoryAfterACopy()
+    {
+        TempInventory home;
+        Start start;
+        QNData::shared()->insertNewAssetCategory(QStringLiteral("My own bicycle"), {});
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const QByteArray mine = home.read(QStringLiteral("Stowbook.json"));
+        RefetchCounter refetches;
+
+        start.onboarding()->useSampleDataBtn()->click();
+        auto* question = static_cast<AskSampleData*>(
+            start.welcome()->UseSampleDataWarningPopover()->contentWidget());
+        question->okButton()->click();
+
+        QVERIFY(!start.welcomeShown());
+        QVERIFY(refetches.count >= 1);
+        QVERIFY(!itemNames().isEmpty());
+        QVERIFY(!itemNames().contains(QStringLiteral("My own bicycle")));
+        const QStringList kept = QDir(home.documentsFolder())
+                                     .entryList({QStringLiteral("Stowbook.json.before-sample-*")});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(home.read(kept.first()), mine);
+        QCOMPARE(start.dialogs.requests().size(), 1);
+        QCOMPARE(start.dialogs.requests().first().kind, Dialogs::Kind::Information);
+        QVERIFY(start.dialogs.requests().first().informativeText.contains(kept.first()));
+    }
+};
+
+QTEST_MAIN(TestWelcomeSheets)
+#include "tst_welcomesheets.moc"
