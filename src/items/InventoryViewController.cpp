@@ -2,6 +2,8 @@
 
 #include "CommandBarButton.h"
 #include "CommandBarView.h"
+#include "DocumentDetailArea.h"
+#include "ItemDetailForm.h"
 #include "ItemScreenCells.h"
 #include "RecordTableModel.h"
 #include "items/cells/RecordCellDelegate.h"
@@ -19,10 +21,12 @@
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/AGHoverButton.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/SaveRunner.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -297,6 +301,16 @@ InventoryViewController::InventoryViewController(const QString& preselectedItemI
     layout->addWidget(buildTabs(), 1);
     installCells();
     darkModeChanged();
+    collapseItemTable(m_collapsedMode);
+    for (const char* name : {"loanEditMenu", "loanDeleteMenu", "loanReturnMenu"}) {
+        auto* command = new QAction(this);
+        command->setObjectName(QLatin1String(name));
+        m_loanMenuCommands << command;
+    }
+    m_loanMenuCommands[0]->setText(tr("Edit Loan..."));
+    m_loanMenuCommands[1]->setText(tr("Delete Loan"));
+    m_loanMenuCommands[2]->setText(tr("Mark as Returned"));
+    disableLoanMenuCommands(true);
 
     observeNotifications();
     reloadData();
@@ -307,6 +321,7 @@ InventoryViewController::~InventoryViewController() = default;
 QWidget* InventoryViewController::buildItemList()
 {
     auto* pane = new QWidget;
+    m_itemListPane = pane;
     pane->setFixedWidth(itemListWidth);
 
     m_itemListSearchCtl = new QLineEdit;
@@ -327,13 +342,23 @@ QWidget* InventoryViewController::buildItemList()
     help->setAutoRaise(true);
     help->setToolTip(tr("How to use Stowbook"));
     connect(help, &QToolButton::clicked, this, &InventoryViewController::helpButtonCLick);
+    m_colapseItemList = new AGHoverButton;
+    m_colapseItemList->setObjectName(QStringLiteral("colapseItemList"));
+    m_colapseItemList->setFlat(true);
+    m_colapseItemList->setFixedSize(24, 24);
+    m_colapseItemList->setIconSize(QSize(20, 20));
+    m_colapseItemList->setFocusPolicy(Qt::NoFocus);
+    connect(m_colapseItemList, &QPushButton::clicked, this,
+            &InventoryViewController::collapseItemListClick);
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(8, 4, 8, 4);
+    m_itemListHeader = {m_itemListSearchCtl, m_itemListCount, m_itemsSortButton, help};
     header->addWidget(m_itemListSearchCtl, 1);
     header->addWidget(m_itemListCount);
     header->addWidget(m_itemsSortButton);
     header->addWidget(help);
+    header->addWidget(m_colapseItemList, 0, Qt::AlignRight);
 
     m_itemsModel = modelOf(&SB_InventoryItem::Name, &SB_InventoryItem::desc, this);
     m_tableViewA = makeTable("tableViewA", m_itemsModel);
@@ -344,6 +369,12 @@ QWidget* InventoryViewController::buildItemList()
     m_buttonViewA = new CommandBarView;
     m_buttonViewA->setObjectName(QStringLiteral("buttonViewA"));
     m_buttonsA = makeButtons(m_buttonViewA, kItemButtons, true);
+    connect(m_buttonsA[1], &QToolButton::clicked, this,
+            [this] { addNewInventoryItemHandler(m_buttonsA[1]); });
+    connect(m_buttonsA[2], &QToolButton::clicked, this,
+            &InventoryViewController::categoryEditClickHandler);
+    connect(m_tableViewA, &QAbstractItemView::doubleClicked, this,
+            [this] { inventoryItemDoubleClickHandler(m_tableViewA); });
 
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
@@ -358,10 +389,13 @@ QTabWidget* InventoryViewController::buildTabs()
 {
     m_mainInventoryTabView = new QTabWidget;
     m_mainInventoryTabView->setObjectName(QStringLiteral("mainInventoryTabView"));
-    // The detail form of the selected item comes with the form's own code.
-    auto* general = new QWidget;
-    general->setObjectName(QStringLiteral("generalTabView"));
-    m_mainInventoryTabView->addTab(general, tr("General"));
+    m_detailForm = new ItemDetailForm;
+    m_detailForm->setObjectName(QStringLiteral("generalTabView"));
+    connect(m_detailForm, &ItemDetailForm::openInSafariRequested, this,
+            &InventoryViewController::openInSafariHandler);
+    connect(m_detailForm, &ItemDetailForm::valueHistoryRequested, this,
+            &InventoryViewController::showAssetLogs);
+    m_mainInventoryTabView->addTab(m_detailForm, tr("General"));
 
     m_documentsModel = modelOf(&QNP_InventoryDocument::name, &QNP_InventoryDocument::desc, this);
     m_journalModel = modelOf(&QNP_Journal::name, &QNP_Journal::desc, this);
@@ -424,7 +458,23 @@ QWidget* InventoryViewController::buildTab(Tab which)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addLayout(header);
-    column->addWidget(controls.table, 1);
+    if (which == Tab::Documents) {
+        m_documentDetails = new DocumentDetailArea;
+        using File = DocumentDetailArea::FileButton;
+        for (File open : {File::Open, File::OpenExternal})
+            connect(m_documentDetails->button(open), &QAbstractButton::clicked, this,
+                    &InventoryViewController::openButtonClick);
+        for (File reveal : {File::Reveal, File::RevealInFinder})
+            connect(m_documentDetails->button(reveal), &QAbstractButton::clicked, this,
+                    &InventoryViewController::revealButtonClick);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        row->addWidget(controls.table, 1);
+        row->addWidget(m_documentDetails);
+        column->addLayout(row, 1);
+    } else {
+        column->addWidget(controls.table, 1);
+    }
     if (which == Tab::Journal) {
         m_totalJournalAmountPaid = new QLabel;
         m_totalJournalAmountPaid->setObjectName(QStringLiteral("totalJournalAmountPaid"));
@@ -467,6 +517,9 @@ void InventoryViewController::installCells()
 
     connect(tab(Tab::Documents).table->selectionModel(), &QItemSelectionModel::selectionChanged,
             this, &InventoryViewController::documentSelectionChanged);
+    for (int i = int(Tab::Journal); i < TabCount; ++i)
+        connect(tab(Tab(i)).table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, which = Tab(i)] { recordTabSelectionChanged(which); });
     QList<HoverTableView*> tables{m_tableViewA};
     for (const TabControls& controls : m_tabs)
         tables << controls.table;
@@ -476,7 +529,16 @@ void InventoryViewController::installCells()
                 &InventoryViewController::rowEditRequested);
         connect(actions, &RowActions::deleteRequested, this,
                 &InventoryViewController::rowDeleteRequested);
+        connect(table, &AGTableView::deleteSelectionFromTableView, this,
+                &InventoryViewController::deleteSelectionFromTableView);
+        connect(table, &AGTableView::previewFromTableView, this,
+                &InventoryViewController::previewFromTableView);
     }
+    connect(this, &InventoryViewController::rowEditRequested, this,
+            [this](QAbstractItemView* table) {
+                if (table == m_tableViewA)
+                    inventoryItemEditHandler();
+            });
 }
 
 int InventoryViewController::heightOfRow(const QAbstractItemView* table) const
@@ -501,6 +563,16 @@ void InventoryViewController::observeNotifications()
     auto* center = NotificationCenter::defaultCenter();
     using N = NotificationCenter::Notification;
     center->observe(NotificationNames::dataReFetched, this, [this](const N&) { reloadData(); });
+    center->observe(NotificationNames::allDataDeleted, this,
+                    [this](const N&) { qnDeleteAllHandler(); });
+    center->observe(NotificationNames::ApPSettingsChanged, this,
+                    [this](const N&) { apPSettingsChanged(); });
+    center->observe(NotificationNames::AssetCategorySave, this, [this](const N& n) {
+        reloadAssetCategory(n.object.value<std::shared_ptr<SB_InventoryItem>>());
+    });
+    center->observe(NotificationNames::NewInventoryRecordSave, this, [this](const N& n) {
+        addedNewInventoryItemNotifHandler(n.object.value<std::shared_ptr<SB_InventoryItem>>());
+    });
     center->observe(NotificationNames::EventsSave, this, [this](const N&) { reloadEvent(); });
     center->observe(NotificationNames::firstRecordSelect, this,
                     [this](const N&) { onFirstRecordSelect(); });
@@ -523,11 +595,15 @@ ItemListSettings InventoryViewController::itemListSettings() const
 
 void InventoryViewController::reloadData()
 {
+    // The document selected before stays selected when its item is selected again.
+    const auto document = m_selectedDocumentRecord;
     clearInventoryItemSelection();
     const QString valueType = QStringLiteral("UserInventoryValueType");
     m_valueTypeSelected =
         UserDefaults::contains(valueType) ? int(UserDefaults::integerForKey(valueType)) : 0;
     reloadItemTable();
+    if (document && m_selectedInventoryItem && document->itemID == m_selectedInventoryItem->ID)
+        restoreDocumentSelection(document);
 }
 
 void InventoryViewController::reloadItemTable()
@@ -626,6 +702,14 @@ void InventoryViewController::itemsSortButtonAction()
 
 void InventoryViewController::filterClearHandler()
 {
+    clearFilterIDs();
+    m_settings.filter.isTagRelationship_AND = true;
+    UserDefaults::setValue(QStringLiteral("isTagRelationship_AND"), true);
+    reloadData();
+}
+
+void InventoryViewController::clearFilterIDs()
+{
     ItemFilter& filter = m_settings.filter;
     filter.filterLocationID.reset();
     filter.filterRoomID.reset();
@@ -635,9 +719,6 @@ void InventoryViewController::filterClearHandler()
     for (const char* key :
          {"filterLocationID", "filterRoomID", "filterCollectionID", "filterHeirID", "filterTagID"})
         UserDefaults::removeObjectForKey(QLatin1String(key));
-    filter.isTagRelationship_AND = true;
-    UserDefaults::setValue(QStringLiteral("isTagRelationship_AND"), true);
-    reloadData();
 }
 
 std::shared_ptr<SB_InventoryItem>
@@ -669,6 +750,8 @@ InventoryViewController::getMultipleSelectedInventoryItems() const
     return items;
 }
 
+// Whatever the tabs had selected belonged to the item shown before: the rebuilt tab lists drop
+// their records, so that no command acts on another item's document, policy or loan.
 void InventoryViewController::itemSelectionChanged()
 {
     m_editedItemInventoryItemID.clear();
@@ -684,6 +767,7 @@ void InventoryViewController::itemSelectionChanged()
         buttons[1]->setEnabled(m_hasSelectedRecordA);
         buttons[2]->setEnabled(false);
     }
+    setInventoryDetails();
     reloadTabs();
 }
 
@@ -696,7 +780,28 @@ void InventoryViewController::clearInventoryItemSelection()
     for (int i = int(Tab::Journal); i < TabCount; ++i)
         for (CommandBarButton* button : std::as_const(tab(Tab(i)).buttons))
             button->setEnabled(false);
+    clearInventoryDetails();
     reloadTabs();
+}
+
+void InventoryViewController::setInventoryDetails()
+{
+    const auto model = QNData::shared()->appData();
+    if (m_selectedInventoryItem && model)
+        m_detailForm->setInventoryDetails(*m_selectedInventoryItem, *model, m_itemList.values());
+    else
+        m_detailForm->clearInventoryDetails();
+}
+
+void InventoryViewController::clearInventoryDetails()
+{
+    m_detailForm->clearInventoryDetails();
+}
+
+void InventoryViewController::disableLoanMenuCommands(bool disable)
+{
+    for (QAction* command : std::as_const(m_loanMenuCommands))
+        command->setEnabled(!disable);
 }
 
 // ---- Record tabs -------------------------------------------------------------------------
@@ -800,6 +905,11 @@ void InventoryViewController::reloadTab(Tab which)
                                    : ItemTabLists::Rows<QNP_Loan>());
         break;
     }
+    // A rebuilt list has lost its selection without saying so.
+    if (which != Tab::Documents)
+        recordTabSelectionChanged(which);
+    else if (!tab(which).table->selectionModel()->hasSelection())
+        documentSelectionChanged();
 }
 
 void InventoryViewController::reloadDocuments(const QNP_Model& model, const SB_InventoryItem& item,
@@ -811,21 +921,18 @@ void InventoryViewController::reloadDocuments(const QNP_Model& model, const SB_I
         if (!document->dateAdded)
             document->dateAdded = Clock::now();
     m_documentsModel->setRows(std::move(rows));
-    restoreDocumentSelection();
+    // The document selected before a rebuild stays selected while it belongs to the item.
+    const bool keeps = m_selectedDocumentRecord && m_selectedDocumentRecord->itemID == item.ID;
+    restoreDocumentSelection(keeps ? m_selectedDocumentRecord : nullptr);
 }
 
-// The document selected before a rebuild stays selected while it belongs to the selected item;
-// otherwise the first row is.
-void InventoryViewController::restoreDocumentSelection()
+// The wanted document's row is selected when it is listed; without one, the first row.
+void InventoryViewController::restoreDocumentSelection(
+    const std::shared_ptr<QNP_InventoryDocument>& wanted)
 {
     const auto& rows = m_documentsModel->rows();
-    if (rows.isEmpty())
-        return;
-    if (m_selectedDocumentRecord && m_selectedInventoryItem &&
-        m_selectedDocumentRecord->itemID != m_selectedInventoryItem->ID)
-        m_selectedDocumentRecord.reset();
-    const qsizetype row = m_selectedDocumentRecord ? rows.indexOf(m_selectedDocumentRecord) : 0;
-    if (row < 0)
+    const qsizetype row = wanted ? rows.indexOf(wanted) : 0;
+    if (row < 0 || row >= rows.size())
         return;
     tab(Tab::Documents)
         .table->selectionModel()
@@ -837,8 +944,34 @@ void InventoryViewController::documentSelectionChanged()
 {
     QModelIndexList selected = tab(Tab::Documents).table->selectionModel()->selectedRows();
     std::sort(selected.begin(), selected.end());
-    m_selectedDocumentRecord =
-        selected.isEmpty() ? nullptr : m_documentsModel->recordAt(selected.first().row());
+    const auto& buttons = tab(Tab::Documents).buttons; // delete, add from camera, add, edit
+    buttons[0]->setEnabled(!selected.isEmpty());
+    buttons[3]->setEnabled(!selected.isEmpty());
+    if (selected.isEmpty()) {
+        m_selectedDocumentRecord.reset();
+        m_documentDetails->showNoDocument();
+        return;
+    }
+    if (m_selectedInventoryItem)
+        if (auto document = m_documentsModel->recordAt(selected.first().row()))
+            m_selectedDocumentRecord = std::move(document);
+    m_documentDetails->showDocument(m_selectedDocumentRecord.get(), m_selectedInventoryItem.get(),
+                                    selected.size() > 1);
+}
+
+void InventoryViewController::recordTabSelectionChanged(Tab which)
+{
+    QModelIndexList selected = tab(which).table->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end());
+    QVariant& record = m_tabRecords[size_t(which)];
+    // The record role is the same for every record type.
+    const int role = RecordTableModel<QNP_Journal>::RecordRole;
+    record = selected.isEmpty() ? QVariant() : selected.first().data(role);
+    const auto& buttons = tab(which).buttons; // delete, add, edit
+    buttons[0]->setEnabled(record.isValid());
+    buttons[2]->setEnabled(record.isValid());
+    if (which == Tab::Loans)
+        disableLoanMenuCommands(!record.isValid());
 }
 
 int InventoryViewController::tabRowCount(Tab which) const

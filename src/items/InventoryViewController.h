@@ -4,16 +4,23 @@
 #include "items/core/ItemScreenSettings.h"
 #include "items/core/ItemTabLists.h"
 
+#include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
 
+class AGHoverButton;
 class CommandBarButton;
 class CommandBarView;
+class DocumentDetailArea;
 class HoverTableView;
+class ItemDetailForm;
+class Popover;
 class QAbstractItemView;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -90,11 +97,86 @@ public:
     int tabRowCount(Tab tab) const;
     // The row height of one of the screen's seven tables; 0 for any other.
     int heightOfRow(const QAbstractItemView* table) const;
-    // The document kept selected in the documents tab across its rebuilds.
+    // The document kept selected in the documents tab across its rebuilds; none while no
+    // document row is selected.
     std::shared_ptr<QNP_InventoryDocument> selectedDocumentRecord() const
     {
         return m_selectedDocumentRecord;
     }
+
+    // ---- The item editor -------------------------------------------------------------------
+    // Each opening makes a new editor in a new popover; a second request while one is shown
+    // closes it without saving. Once the popover has closed, editedItemInventoryItemID holds
+    // the ID of the item the editor saved, none when it saved nothing.
+    // The add button: the editor for a new item, at the button.
+    void addNewInventoryItemHandler(QWidget* sender);
+    // The edit button: the editor for the selected item.
+    void categoryEditClickHandler();
+    // A double-click in the item list; from any other table nothing happens.
+    void inventoryItemDoubleClickHandler(QObject* sender);
+    // The editor for the one selected item (with no selection, the clicked one), at its row;
+    // nothing with several or no items selected.
+    void inventoryItemEditHandler();
+    Popover* RBLEditCategoryPopover() const;
+
+    // ---- Selection and detail form ---------------------------------------------------------
+    // Exactly one item row is selected.
+    bool hasSelectedRecordA() const { return m_hasSelectedRecordA; }
+    // The General tab shows the selected item's fields, or nothing without one.
+    void setInventoryDetails();
+    void clearInventoryDetails();
+    // A row of the record tab (not the documents tab) is selected; the record of its first
+    // selected row. Both are cleared whenever the tab's list is rebuilt or the selected item
+    // changes.
+    bool hasSelectedRecord(Tab which) const { return m_tabRecords[size_t(which)].isValid(); }
+    template <class T> std::shared_ptr<T> selectedRecord(Tab which) const
+    {
+        return m_tabRecords[size_t(which)].value<std::shared_ptr<T>>();
+    }
+    // The loan commands of the loans tab's context menu: edit, delete, mark returned.
+    QList<QAction*> loanMenuCommands() const { return m_loanMenuCommands; }
+    void disableLoanMenuCommands(bool disable);
+
+    // ---- Refresh ---------------------------------------------------------------------------
+    // "ApPSettingsChanged": only the captions of the custom fields.
+    void apPSettingsChanged();
+    // "allDataDeleted": no item and no document stay selected.
+    void qnDeleteAllHandler();
+    // "AssetCategorySave": closes the editor; the saved item's row is selected again when it is
+    // listed, and the form and tabs show the selected item afresh.
+    void reloadAssetCategory(const std::shared_ptr<SB_InventoryItem>& item);
+    // "NewInventoryRecordSave": closes the editor, clears the location, room, collection, heir
+    // and tag filters (stored too) so that the new item is listed, and selects and scrolls to
+    // it.
+    void addedNewInventoryItemNotifHandler(const std::shared_ptr<SB_InventoryItem>& item);
+
+    // ---- Keys and the clicked row ------------------------------------------------------------
+    // The Delete key: the delete command of the table's selection, its confirmation anchored at
+    // the tab's delete button (items, journal, insurance, claims) or at the row (the others).
+    void deleteSelectionFromTableView(QAbstractItemView* table);
+    // The space bar: a preview of the selected document; in the other tables nothing.
+    void previewFromTableView(QAbstractItemView* table);
+    // The clicked item row, selected alone first; nothing below the last row.
+    void editAssetCategory();
+    void deleteAssetCategory();
+    // The editor for the selected item, the selection left as it is.
+    void editInventoryItemMenuHandler();
+
+    // ---- Collapse, value history, web link, document file ------------------------------------
+    bool collapsedMode() const { return m_collapsedMode; }
+    void collapseItemListClick();
+    // Collapsed, the item list is a narrow strip of its rows without its search and commands.
+    void collapseItemTable(bool collapse);
+    // The selected item's values of the monthly snapshots in a popover at its row; a second
+    // request while it is shown closes it.
+    void showAssetLogs();
+    Popover* categoryLogPopover() const;
+    // Opens the selected item's web link in the browser: an http or https address only.
+    void openInSafariHandler();
+    // The selected document's file: opened with its application, when it is a document inside
+    // the inventory folder, or shown in the file manager.
+    void openButtonClick();
+    void revealButtonClick();
 
 signals:
     // "Edit ..." or "Delete" of a row of one of the seven tables, from its swipe actions or its
@@ -103,6 +185,11 @@ signals:
     void rowDeleteRequested(QAbstractItemView* table);
     // The acknowledge button of an event row was pressed.
     void eventAckRequested(int row);
+    // The delete command of a table's selected rows (the Delete key, the clicked item row's
+    // delete action); its confirmation is anchored at anchor, or at the row when there is none.
+    void deleteCommandRequested(QAbstractItemView* table, QWidget* anchor);
+    // The space bar in the documents table.
+    void documentPreviewRequested(QAbstractItemView* table);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -136,6 +223,12 @@ private:
     void selectPreselectedItem(const QString& itemID);
     void itemSelectionChanged();
     void clearInventoryItemSelection();
+    void clearFilterIDs();
+    void closeEditorPopover();
+    void openEditor(const std::shared_ptr<SB_InventoryItem>& item, const QRect& rect,
+                    QWidget* anchor, Qt::Edge edge);
+    // The rectangle of the row's cell in the item table's viewport.
+    QRect itemRowRect(qint64 row) const;
 
     // Record tabs.
     TabControls& tab(Tab which) { return m_tabs[size_t(which)]; }
@@ -147,8 +240,9 @@ private:
     void reloadTabs();
     void reloadDocuments(const QNP_Model& model, const SB_InventoryItem& item,
                          const TabListSettings& settings);
-    void restoreDocumentSelection();
+    void restoreDocumentSelection(const std::shared_ptr<QNP_InventoryDocument>& wanted);
     void documentSelectionChanged();
+    void recordTabSelectionChanged(Tab which);
     TabListSettings tabListSettings(Tab which) const;
 
     ItemScreenSettings m_settings;
@@ -162,7 +256,14 @@ private:
     std::shared_ptr<QNP_InventoryDocument> m_selectedDocumentRecord;
     bool m_hasSelectedRecordA = false;
     int m_clickedRow = -1;
+    std::array<QVariant, TabCount> m_tabRecords; // the documents tab's is m_selectedDocumentRecord
+    bool m_collapsedMode = false;
+    QPointer<Popover> m_editCategoryPopover;
+    QPointer<Popover> m_categoryLogPopover;
 
+    QWidget* m_itemListPane = nullptr;
+    AGHoverButton* m_colapseItemList = nullptr;
+    QList<QWidget*> m_itemListHeader; // hidden while collapsed
     HoverTableView* m_tableViewA = nullptr;
     RecordTableModel<SB_InventoryItem>* m_itemsModel = nullptr;
     QLineEdit* m_itemListSearchCtl = nullptr;
@@ -171,6 +272,9 @@ private:
     CommandBarView* m_buttonViewA = nullptr;
     QList<CommandBarButton*> m_buttonsA; // delete, add, edit
     QTabWidget* m_mainInventoryTabView = nullptr;
+    ItemDetailForm* m_detailForm = nullptr;
+    DocumentDetailArea* m_documentDetails = nullptr;
+    QList<QAction*> m_loanMenuCommands;
     QLabel* m_totalJournalAmountPaid = nullptr;
     QCheckBox* m_loanHideReturned = nullptr;
     std::array<TabControls, TabCount> m_tabs;

@@ -37,6 +37,13 @@ double ItemValues::currentValue(const SB_InventoryItem& item) const
     return item.purchasePrice.value_or(0);
 }
 
+std::optional<double> ItemValues::currentValueShown(const SB_InventoryItem& item) const
+{
+    if (const auto* entry = entryOf(item); entry && *entry)
+        return *entry;
+    return item.purchasePrice;
+}
+
 std::optional<double> ItemValues::loggedValue(const SB_InventoryItem& item) const
 {
     if (!m_hasSnapshot)

@@ -20,6 +20,9 @@ public:
     // The store's current value (QNData::getCurrentItemValue): the snapshot entry's value,
     // else the purchase price, else 0.
     double currentValue(const SB_InventoryItem& item) const;
+    // The current value the item's detail form shows: the entry's value, else (no entry, or one
+    // without a value) the purchase price; none when the item has neither.
+    std::optional<double> currentValueShown(const SB_InventoryItem& item) const;
     // The logged value: the entry's value divided by the whole quantity when the inventory
     // keeps unit prices (a quantity below 1 divides by 1), 0 without an entry; none without a
     // snapshot.

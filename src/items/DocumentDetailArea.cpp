@@ -1,0 +1,173 @@
+#include "DocumentDetailArea.h"
+
+#include "media/core/DocumentImages.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/AGClickableImageView.h"
+#include "ui/common/NamedImages.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize previewSize(240, 200);
+
+// The extensions of the photos that the image editor takes, tried in this order.
+const char* const editableExtensions[] = {"jpg", "JPG", "jpeg", "JPEG",
+                                          "png", "PNG", "heic", "HEIC"};
+
+bool isEditableImage(const QString& path)
+{
+    for (const char* extension : editableExtensions)
+        if (DocumentImages::isAnImageAtPath(path, QString::fromLatin1(extension)))
+            return true;
+    return false;
+}
+
+// An image button drawn from the stem's active (N) and inactive (A) images.
+QToolButton* imageButton(const char* name, const char* stem, const QString& toolTip)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    button->setToolTip(toolTip);
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(
+                       NamedImages::image(QLatin1String(stem) + QLatin1Char('N'), QSize(20, 20))),
+                   QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(
+                       NamedImages::image(QLatin1String(stem) + QLatin1Char('A'), QSize(20, 20))),
+                   QIcon::Disabled);
+    button->setIcon(icon);
+    return button;
+}
+
+QPushButton* textButton(const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+} // namespace
+
+DocumentDetailArea::DocumentDetailArea(QWidget* parent) : QWidget(parent)
+{
+    m_documentPreview = new AGClickableImageView;
+    m_documentPreview->setObjectName(QStringLiteral("documentPreview"));
+    m_documentPreview->setFixedSize(previewSize);
+    m_quickLookLabel = new QLabel(tr("No preview"));
+    m_quickLookLabel->setObjectName(QStringLiteral("quickLookLabel"));
+    m_quickLookLabel->setAlignment(Qt::AlignCenter);
+    m_quickLookLabel->setEnabled(false);
+    auto* previewFrame = new QWidget;
+    previewFrame->setFixedSize(previewSize);
+    auto* stack = new QStackedLayout(previewFrame);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(m_quickLookLabel);
+    stack->addWidget(m_documentPreview);
+
+    m_mainDocumentCeckbox = new QCheckBox(tr("Main document"));
+    m_mainDocumentCeckbox->setObjectName(QStringLiteral("mainDocumentCeckbox"));
+
+    using B = FileButton;
+    m_buttons[size_t(B::Open)] = textButton("openButton", tr("Open"));
+    m_buttons[size_t(B::Reveal)] = textButton("revealButton", tr("Show in Folder"));
+    m_buttons[size_t(B::ImageEdit)] = textButton("docImageEditButton", tr("Edit..."));
+    m_buttons[size_t(B::ReplaceFromCamera)] =
+        textButton("docReplaceFromCameraButton", tr("From Camera..."));
+    m_buttons[size_t(B::ReplaceFromFile)] =
+        textButton("docReplaceFromFileButton", tr("From File..."));
+    m_buttons[size_t(B::RevealInFinder)] =
+        imageButton("docRevealInFinderButton", "RevealInFinder", tr("Show the file in its folder"));
+    m_buttons[size_t(B::OpenExternal)] =
+        imageButton("docopenExternalButton", "Eye", tr("Open the file in its application"));
+    m_buttons[size_t(B::ImageDelete)] =
+        imageButton("docImageDeleteButton", "DocDelete2", tr("Remove the document's file"));
+    m_docImageEditLabel = new QLabel(tr("Image:"));
+    m_docImageEditLabel->setObjectName(QStringLiteral("docImageEditLabel"));
+
+    auto* icons = new QHBoxLayout;
+    icons->addStretch(1);
+    for (B which : {B::RevealInFinder, B::OpenExternal, B::ImageDelete})
+        icons->addWidget(button(which));
+    auto* open = new QHBoxLayout;
+    open->addWidget(button(B::Open));
+    open->addWidget(button(B::Reveal));
+    auto* replace = new QGridLayout;
+    replace->addWidget(new QLabel(tr("Replace:")), 0, 0);
+    replace->addWidget(button(B::ReplaceFromFile), 0, 1);
+    replace->addWidget(button(B::ReplaceFromCamera), 0, 2);
+    replace->addWidget(m_docImageEditLabel, 1, 0);
+    replace->addWidget(button(B::ImageEdit), 1, 1);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->addLayout(icons);
+    column->addWidget(previewFrame, 0, Qt::AlignHCenter);
+    column->addWidget(m_mainDocumentCeckbox);
+    column->addLayout(open);
+    column->addLayout(replace);
+    column->addStretch(1);
+    setFixedWidth(previewSize.width() + 16);
+    showNoDocument();
+}
+
+void DocumentDetailArea::setFileButtonsEnabled(bool enabled)
+{
+    for (QAbstractButton* fileButton : m_buttons)
+        fileButton->setEnabled(enabled);
+}
+
+void DocumentDetailArea::setImageEditVisible(bool visible)
+{
+    button(FileButton::ImageEdit)->setVisible(visible);
+    m_docImageEditLabel->setVisible(visible);
+}
+
+void DocumentDetailArea::clearPreview()
+{
+    m_documentPreview->setImage({});
+    m_quickLookLabel->show();
+}
+
+void DocumentDetailArea::showNoDocument()
+{
+    clearPreview();
+    setFileButtonsEnabled(false);
+    m_mainDocumentCeckbox->setChecked(false);
+    m_mainDocumentCeckbox->setEnabled(false);
+}
+
+void DocumentDetailArea::showDocument(const QNP_InventoryDocument* document,
+                                      const SB_InventoryItem* item, bool severalRows)
+{
+    clearPreview();
+    setFileButtonsEnabled(false);
+    setImageEditVisible(false);
+    m_mainDocumentCeckbox->setEnabled(true);
+    // With several rows the box keeps its state; the file buttons act on one document only.
+    if (!document || severalRows)
+        return;
+    const QString path = document->path.value_or(QString());
+    if (!path.isEmpty()) {
+        setFileButtonsEnabled(true);
+        const QImage preview = DocumentImages::imageAtPath(
+            path, previewSize * m_documentPreview->devicePixelRatioF(), false);
+        if (!preview.isNull()) {
+            m_quickLookLabel->hide();
+            m_documentPreview->setImage(preview);
+            setImageEditVisible(isEditableImage(path));
+        }
+    }
+    m_mainDocumentCeckbox->setChecked(item && document->ID &&
+                                      document->ID == item->PrimaryDocumentID);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class AGClickableImageView;
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QNP_InventoryDocument;
+class SB_InventoryItem;
+
+// Beside the documents list: the selected document's preview, its main-document box and the
+// buttons that act on its file. Controls carry the names the screen gives them
+// ("documentPreview", "openButton", ...).
+class DocumentDetailArea : public QWidget {
+    Q_OBJECT
+
+public:
+    // The buttons that act on the selected document's file.
+    enum class FileButton {
+        Open,
+        Reveal,
+        ImageEdit,
+        ReplaceFromCamera,
+        ReplaceFromFile,
+        RevealInFinder,
+        OpenExternal,
+        ImageDelete
+    };
+    static constexpr int FileButtonCount = 8;
+
+    explicit DocumentDetailArea(QWidget* parent = nullptr);
+
+    // No document row is selected: no preview, every file button and the box off.
+    void showNoDocument();
+    // One or more document rows are selected and document is the current one (none while the
+    // current one is not known). The file buttons act only on one document with a file; its
+    // preview is the file's picture, and the image can be edited when it is a photo.
+    void showDocument(const QNP_InventoryDocument* document, const SB_InventoryItem* item,
+                      bool severalRows);
+
+    QAbstractButton* button(FileButton which) const { return m_buttons[size_t(which)]; }
+    QCheckBox* mainDocumentCeckbox() const { return m_mainDocumentCeckbox; }
+    AGClickableImageView* documentPreview() const { return m_documentPreview; }
+
+private:
+    void clearPreview();
+    void setFileButtonsEnabled(bool enabled);
+    void setImageEditVisible(bool visible);
+
+    AGClickableImageView* m_documentPreview = nullptr;
+    QLabel* m_quickLookLabel = nullptr;
+    QCheckBox* m_mainDocumentCeckbox = nullptr;
+    QLabel* m_docImageEditLabel = nullptr;
+    std::array<QAbstractButton*, FileButtonCount> m_buttons{};
+};
