@@ -290,11 +290,11 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>From Camera...</source>
-        <translation>Von der Kamera...</translation>
+        <translation>Kamera...</translation>
     </message>
     <message>
         <source>From File...</source>
-        <translation>Aus Datei...</translation>
+        <translation>Datei...</translation>
     </message>
     <message>
         <source>Show the file in its folder</source>
@@ -789,7 +789,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Claims</source>
-        <translation>Schadensfälle</translation>
+        <translation>Schäden</translation>
     </message>
     <message>
         <source>Delete selected claim entry</source>
@@ -1061,7 +1061,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Replacement cost:</source>
-        <translation>Wiederbeschaffungskosten:</translation>
+        <translation>Wiederbeschaffung:</translation>
     </message>
     <message>
         <source>History...</source>
