@@ -23,6 +23,14 @@
         <source>Inventory File Opened:</source>
         <translation>Inventardatei geöffnet:</translation>
     </message>
+    <message>
+        <source>The sample inventory could not be loaded.</source>
+        <translation>Das Beispielinventar konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The sample inventory is loaded.</source>
+        <translation>Das Beispielinventar ist geladen.</translation>
+    </message>
 </context>
 <context>
     <name>AppMenus</name>
@@ -110,6 +118,18 @@
         <source>About Stowbook</source>
         <translation>Über Stowbook</translation>
     </message>
+    <message>
+        <source>What&apos;s New in Stowbook</source>
+        <translation>Neues in Stowbook</translation>
+    </message>
+    <message>
+        <source>Check for Updates...</source>
+        <translation>Nach Updates suchen...</translation>
+    </message>
+    <message>
+        <source>Backup Log</source>
+        <translation>Sicherungsprotokoll</translation>
+    </message>
 </context>
 <context>
     <name>AppPreferences</name>
@@ -120,6 +140,43 @@
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveGuard</name>
+    <message>
+        <source>Another backup, restore or import is running. Please try again when it has finished.</source>
+        <translation>Gerade läuft schon eine Sicherung, Wiederherstellung oder ein Import. Bitte versuchen Sie es erneut, wenn der Vorgang abgeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>AskDeleteAllData</name>
+    <message>
+        <source>Confirm deleting of all application data</source>
+        <translation>Löschen aller Anwendungsdaten bestätigen</translation>
+    </message>
+    <message>
+        <source>This action will delete all of your current records. It cannot be undone.</source>
+        <translation>Dabei werden alle Ihre aktuellen Einträge gelöscht. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Confirm restoring of all application data</source>
+        <translation>Wiederherstellen aller Anwendungsdaten bestätigen</translation>
+    </message>
+    <message>
+        <source>This action will delete all of your current records and replace them with records saved in a previously saved backup file.</source>
+        <translation>Dabei werden alle Ihre aktuellen Einträge gelöscht und durch die Einträge einer früher gespeicherten Sicherungsdatei ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>AskDeleteContentViewController</name>
+    <message>
+        <source>Delete the value snapshot?</source>
+        <translation>Wertestand löschen?</translation>
+    </message>
+    <message>
+        <source>This snapshot and the item values recorded in it will be deleted:</source>
+        <translation>Dieser Wertestand und die darin erfassten Werte der Gegenstände werden gelöscht:</translation>
     </message>
 </context>
 <context>
@@ -140,10 +197,466 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>AskSampleData</name>
+    <message>
+        <source>Start with the sample inventory?</source>
+        <translation>Mit dem Beispielinventar beginnen?</translation>
+    </message>
+    <message>
+        <source>The sample inventory takes the place of your primary inventory, so that you can try every screen on real-looking records. If the primary inventory holds any records, its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</source>
+        <translation>Das Beispielinventar tritt an die Stelle Ihres Hauptinventars, damit Sie jede Ansicht mit echt wirkenden Einträgen ausprobieren können. Enthält das Hauptinventar schon Einträge, wird seine Datendatei „%1“ zuvor im selben Ordner beiseitegelegt, wobei „.before-sample-“ sowie Datum und Uhrzeit an ihren Namen angehängt werden. So geht nichts verloren.</translation>
+    </message>
+    <message>
+        <source>Load Sample Data</source>
+        <translation>Beispieldaten laden</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFileWriter</name>
+    <message>
+        <source>Unable to write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder cannot be created</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>ClaimCellView</name>
+    <message>
+        <source>Submitted</source>
+        <translation>Eingereicht</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+</context>
+<context>
     <name>CloudDriveBackup</name>
     <message>
         <source>No cloud-drive folder is set up for backups.</source>
         <translation>Für Sicherungen ist kein Cloud-Ordner eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>CommLogWindowController</name>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationVC</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDetailArea</name>
+    <message>
+        <source>No preview</source>
+        <translation>Keine Vorschau</translation>
+    </message>
+    <message>
+        <source>Main document</source>
+        <translation>Hauptdokument</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>From Camera...</source>
+        <translation>Kamera...</translation>
+    </message>
+    <message>
+        <source>From File...</source>
+        <translation>Datei...</translation>
+    </message>
+    <message>
+        <source>Show the file in its folder</source>
+        <translation>Die Datei in ihrem Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Open the file in its application</source>
+        <translation>Die Datei mit ihrer Anwendung öffnen</translation>
+    </message>
+    <message>
+        <source>Remove the document&apos;s file</source>
+        <translation>Die Datei des Dokuments entfernen</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <source>Replace:</source>
+        <translation>Ersetzen:</translation>
+    </message>
+</context>
+<context>
+    <name>EditAssetCategoryViewController</name>
+    <message>
+        <source>Choose a date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>(unit price)</source>
+        <translation>(Stückpreis)</translation>
+    </message>
+    <message>
+        <source>(total)</source>
+        <translation>(gesamt)</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Name of the item</source>
+        <translation>Name des Gegenstands</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviert</translation>
+    </message>
+    <message>
+        <source>Flagged</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Tags:</source>
+        <translation>Schlagwörter:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Kauf</translation>
+    </message>
+    <message>
+        <source>Warranty</source>
+        <translation>Garantie</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Immobilie</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene Felder</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Make:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Condition:</source>
+        <translation>Zustand:</translation>
+    </message>
+    <message>
+        <source>Year made:</source>
+        <translation>Baujahr:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <translation>Gewicht:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Standort:</translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation>Raum:</translation>
+    </message>
+    <message>
+        <source>Collection:</source>
+        <translation>Sammlung:</translation>
+    </message>
+    <message>
+        <source>Heir:</source>
+        <translation>Erbe:</translation>
+    </message>
+    <message>
+        <source>Track values</source>
+        <translation>Wert verfolgen</translation>
+    </message>
+    <message>
+        <source>Depreciable</source>
+        <translation>Abschreibbar</translation>
+    </message>
+    <message>
+        <source>Depreciation rate (%):</source>
+        <translation>Abschreibungssatz (%):</translation>
+    </message>
+    <message>
+        <source>Purchase date:</source>
+        <translation>Kaufdatum:</translation>
+    </message>
+    <message>
+        <source>Purchased from:</source>
+        <translation>Gekauft bei:</translation>
+    </message>
+    <message>
+        <source>Purchase price:</source>
+        <translation>Kaufpreis:</translation>
+    </message>
+    <message>
+        <source>Replacement cost:</source>
+        <translation>Wiederbeschaffungskosten:</translation>
+    </message>
+    <message>
+        <source>Insurance:</source>
+        <translation>Versicherung:</translation>
+    </message>
+    <message>
+        <source>Created:</source>
+        <translation>Erstellt:</translation>
+    </message>
+    <message>
+        <source>Issuer:</source>
+        <translation>Garantiegeber:</translation>
+    </message>
+    <message>
+        <source>Contract:</source>
+        <translation>Vertrag:</translation>
+    </message>
+    <message>
+        <source>Term (months):</source>
+        <translation>Laufzeit (Monate):</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Zillow ID:</source>
+        <translation>Zillow-ID:</translation>
+    </message>
+    <message>
+        <source>Zillow URL:</source>
+        <translation>Zillow-URL:</translation>
+    </message>
+    <message>
+        <source>Property manager:</source>
+        <translation>Hausverwaltung:</translation>
+    </message>
+    <message>
+        <source>Floor area:</source>
+        <translation>Wohnfläche:</translation>
+    </message>
+    <message>
+        <source>Lot area:</source>
+        <translation>Grundstücksfläche:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Zuordnen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Assigned documents</source>
+        <translation>Zugeordnete Dokumente</translation>
+    </message>
+    <message>
+        <source>Available documents</source>
+        <translation>Verfügbare Dokumente</translation>
+    </message>
+    <message>
+        <source> - location undefined -</source>
+        <translation> - kein Standort -</translation>
+    </message>
+    <message>
+        <source> - insurance undefined -</source>
+        <translation> - keine Versicherung -</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (%3)</source>
+        <translation>%1 - %2 (%3)</translation>
+    </message>
+    <message>
+        <source> - room undefined -</source>
+        <translation> - kein Raum -</translation>
+    </message>
+    <message>
+        <source> - heir undefined -</source>
+        <translation> - kein Erbe -</translation>
+    </message>
+    <message>
+        <source> - collection undefined -</source>
+        <translation> - keine Sammlung -</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>Ausgezeichnet</translation>
+    </message>
+    <message>
+        <source>Very good</source>
+        <translation>Sehr gut</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Befriedigend</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Schlecht</translation>
+    </message>
+    <message>
+        <source>Add a new Inventory Item</source>
+        <translation>Neuen Inventargegenstand hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Inventory Item</source>
+        <translation>Inventargegenstand bearbeiten</translation>
+    </message>
+    <message>
+        <source>ERROR: Inventory item&apos;s name cannot be empty!</source>
+        <translation>FEHLER: Der Name des Inventargegenstands darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Year made</source>
+        <translation>Baujahr</translation>
+    </message>
+    <message>
+        <source>Warranty term</source>
+        <translation>Garantiedauer</translation>
+    </message>
+    <message>
+        <source>Custom field A</source>
+        <translation>Eigenes Feld A</translation>
+    </message>
+    <message>
+        <source>Custom field B</source>
+        <translation>Eigenes Feld B</translation>
+    </message>
+    <message>
+        <source>Depreciation rate</source>
+        <translation>Abschreibungssatz</translation>
+    </message>
+    <message>
+        <source>ERROR: %1 is not a valid number!</source>
+        <translation>FEHLER: Das Feld „%1“ enthält keine gültige Zahl!</translation>
+    </message>
+    <message>
+        <source>ERROR: %1 is not a valid amount!</source>
+        <translation>FEHLER: Das Feld „%1“ enthält keinen gültigen Betrag!</translation>
+    </message>
+    <message>
+        <source>Purchase price</source>
+        <translation>Kaufpreis</translation>
+    </message>
+    <message>
+        <source>Replacement cost</source>
+        <translation>Wiederbeschaffungskosten</translation>
+    </message>
+    <message>
+        <source>ERROR: %1 is not a valid date!</source>
+        <translation>FEHLER: Das Feld „%1“ enthält kein gültiges Datum!</translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>Kaufdatum</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>Erstellungsdatum</translation>
+    </message>
+</context>
+<context>
+    <name>FileModelStore</name>
+    <message>
+        <source>Unable to read the inventory list: %1</source>
+        <translation>Die Inventarliste kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The inventory list is not valid JSON (%1 at offset %2).</source>
+        <translation>Die Inventarliste ist kein gültiges JSON (%1 an Position %2).</translation>
+    </message>
+    <message>
+        <source>The inventory list does not hold a JSON object.</source>
+        <translation>Die Inventarliste enthält kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>The inventory list names the folder &quot;%1&quot;, which is not a plain folder name; the primary inventory is opened instead.</source>
+        <translation>Die Inventarliste nennt den Ordner „%1“, der kein einfacher Ordnername ist; stattdessen wird das Hauptinventar geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -155,6 +668,292 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>&quot;%1&quot; is damaged.</source>
         <translation>„%1“ ist beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>GenericSelectionVC</name>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageUtils</name>
+    <message>
+        <source>Not a local file</source>
+        <translation>Keine lokale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>ImportModel</name>
+    <message>
+        <source>Error opening data file.</source>
+        <translation>Fehler beim Öffnen der Datendatei.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoAboutVC</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>About Stowbook</source>
+        <translation>Über Stowbook</translation>
+    </message>
+    <message>
+        <source>The inventory of your household&apos;s possessions.</source>
+        <translation>Das Inventar für den Besitz Ihres Haushalts.</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Build:</source>
+        <translation>Build:</translation>
+    </message>
+</context>
+<context>
+    <name>InsuranceCellView</name>
+    <message>
+        <source>Insured</source>
+        <translation>Versichert</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryViewController</name>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Delete selected document</source>
+        <translation>Ausgewähltes Dokument löschen</translation>
+    </message>
+    <message>
+        <source>Add a new document from camera</source>
+        <translation>Neues Dokument von der Kamera hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a new document</source>
+        <translation>Neues Dokument hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected document</source>
+        <translation>Ausgewähltes Dokument bearbeiten</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Delete selected journal entry</source>
+        <translation>Ausgewählten Journaleintrag löschen</translation>
+    </message>
+    <message>
+        <source>Add a new journal entry</source>
+        <translation>Neuen Journaleintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected journal entry</source>
+        <translation>Ausgewählten Journaleintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>Delete selected insurance entry</source>
+        <translation>Ausgewählte Versicherung löschen</translation>
+    </message>
+    <message>
+        <source>Add a new insurance entry</source>
+        <translation>Neue Versicherung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected insurance entry</source>
+        <translation>Ausgewählte Versicherung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Claims</source>
+        <translation>Schäden</translation>
+    </message>
+    <message>
+        <source>Delete selected claim entry</source>
+        <translation>Ausgewählten Schadensfall löschen</translation>
+    </message>
+    <message>
+        <source>Add a new claim entry</source>
+        <translation>Neuen Schadensfall hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected claim entry</source>
+        <translation>Ausgewählten Schadensfall bearbeiten</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Delete selected event entry</source>
+        <translation>Ausgewähltes Ereignis löschen</translation>
+    </message>
+    <message>
+        <source>Add a new event entry</source>
+        <translation>Neues Ereignis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected event entry</source>
+        <translation>Ausgewähltes Ereignis bearbeiten</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Ausleihen</translation>
+    </message>
+    <message>
+        <source>Delete selected loan record</source>
+        <translation>Ausgewählte Ausleihe löschen</translation>
+    </message>
+    <message>
+        <source>Add a new loan record</source>
+        <translation>Neue Ausleihe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected loan record</source>
+        <translation>Ausgewählte Ausleihe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete selected inventory item</source>
+        <translation>Ausgewählten Inventargegenstand löschen</translation>
+    </message>
+    <message>
+        <source>Add a new inventory item</source>
+        <translation>Neuen Inventargegenstand hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected inventory item</source>
+        <translation>Ausgewählten Inventargegenstand bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Loan...</source>
+        <translation>Ausleihe bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Delete Loan</source>
+        <translation>Ausleihe löschen</translation>
+    </message>
+    <message>
+        <source>Mark as Returned</source>
+        <translation>Als zurückgegeben markieren</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>How to use Stowbook</source>
+        <translation>So verwenden Sie Stowbook</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Search all fields</source>
+        <translation>Alle Felder durchsuchen</translation>
+    </message>
+    <message>
+        <source>Hide returned</source>
+        <translation>Zurückgegebene ausblenden</translation>
+    </message>
+    <message>
+        <source>Expand the item list table Ctrl+→</source>
+        <translation>Gegenstandsliste aufklappen Strg+→</translation>
+    </message>
+    <message>
+        <source>Collapse the item list table Ctrl+←</source>
+        <translation>Gegenstandsliste einklappen Strg+←</translation>
+    </message>
+    <message>
+        <source>Unable to open selected file!</source>
+        <translation>Die ausgewählte Datei kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Sort by inventory item&apos;s name</source>
+        <translation>Nach dem Namen der Gegenstände sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by inventory item&apos;s purchase price</source>
+        <translation>Nach dem Kaufpreis der Gegenstände sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by inventory item&apos;s replacement cost</source>
+        <translation>Nach den Wiederbeschaffungskosten der Gegenstände sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by inventory item&apos;s logged value</source>
+        <translation>Nach dem erfassten Wert der Gegenstände sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by inventory item&apos;s purchase date</source>
+        <translation>Nach dem Kaufdatum der Gegenstände sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by inventory item&apos;s create date</source>
+        <translation>Nach dem Erstellungsdatum der Gegenstände sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by inventory item&apos;s make</source>
+        <translation>Nach dem Hersteller der Gegenstände sortieren</translation>
+    </message>
+    <message>
+        <source>Total amount paid:    %1</source>
+        <translation>Insgesamt bezahlt:    %1</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Nach Namen sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by &apos;document added&apos; date</source>
+        <translation>Nach dem Datum „Dokument hinzugefügt“ sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by date</source>
+        <translation>Nach Datum sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by amount</source>
+        <translation>Nach Betrag sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by insurance company name</source>
+        <translation>Nach dem Namen der Versicherungsgesellschaft sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by policy expiry date</source>
+        <translation>Nach dem Ablaufdatum der Police sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by claim title</source>
+        <translation>Nach dem Titel des Schadensfalls sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by claim date</source>
+        <translation>Nach dem Datum des Schadensfalls sortieren</translation>
     </message>
 </context>
 <context>
@@ -208,6 +1007,219 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 
 
 </translation>
+    </message>
+</context>
+<context>
+    <name>ItemDetailForm</name>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Anzahl:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Year made:</source>
+        <translation>Baujahr:</translation>
+    </message>
+    <message>
+        <source>Condition:</source>
+        <translation>Zustand:</translation>
+    </message>
+    <message>
+        <source>Make:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Purchase date:</source>
+        <translation>Kaufdatum:</translation>
+    </message>
+    <message>
+        <source>Purchased from:</source>
+        <translation>Gekauft bei:</translation>
+    </message>
+    <message>
+        <source>Purchase price:</source>
+        <translation>Kaufpreis:</translation>
+    </message>
+    <message>
+        <source>Replacement cost:</source>
+        <translation>Wiederbeschaffung:</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Verlauf...</translation>
+    </message>
+    <message>
+        <source>The item&apos;s value in each monthly snapshot</source>
+        <translation>Der Wert des Gegenstands in jedem monatlichen Wertestand</translation>
+    </message>
+    <message>
+        <source>Current value:</source>
+        <translation>Aktueller Wert:</translation>
+    </message>
+    <message>
+        <source>Track values</source>
+        <translation>Wert verfolgen</translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation>Raum:</translation>
+    </message>
+    <message>
+        <source>Collection:</source>
+        <translation>Sammlung:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Standort:</translation>
+    </message>
+    <message>
+        <source>Heir:</source>
+        <translation>Erbe:</translation>
+    </message>
+    <message>
+        <source>Warranty issuer:</source>
+        <translation>Garantiegeber:</translation>
+    </message>
+    <message>
+        <source>Warranty term:</source>
+        <translation>Garantiedauer:</translation>
+    </message>
+    <message>
+        <source>Warranty contract:</source>
+        <translation>Garantievertrag:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Zillow ID:</source>
+        <translation>Zillow-ID:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open the web link in the browser</source>
+        <translation>Den Weblink im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Zillow URL:</source>
+        <translation>Zillow-URL:</translation>
+    </message>
+    <message>
+        <source>Property manager:</source>
+        <translation>Hausverwaltung:</translation>
+    </message>
+    <message>
+        <source>Floor area:</source>
+        <translation>Wohnfläche:</translation>
+    </message>
+    <message>
+        <source>Lot area:</source>
+        <translation>Grundstücksfläche:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>%1 month(s)</source>
+        <translation>%1 Monat(e)</translation>
+    </message>
+</context>
+<context>
+    <name>ItemScreenCells</name>
+    <message>
+        <source>Item&apos;s purchase price</source>
+        <translation>Kaufpreis des Gegenstands</translation>
+    </message>
+    <message>
+        <source>Item&apos;s purchase date</source>
+        <translation>Kaufdatum des Gegenstands</translation>
+    </message>
+    <message>
+        <source>Item&apos;s create date</source>
+        <translation>Erstellungsdatum des Gegenstands</translation>
+    </message>
+    <message>
+        <source>Item&apos;s make</source>
+        <translation>Hersteller des Gegenstands</translation>
+    </message>
+    <message>
+        <source>Item loaned to %1</source>
+        <translation>Verliehen an %1</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>receipt</source>
+        <translation>Beleg</translation>
+    </message>
+    <message>
+        <source>invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingSheet</name>
+    <message>
+        <source>Show this welcome window at start</source>
+        <translation>Dieses Willkommensfenster beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Tell me when a new version is available</source>
+        <translation>Mitteilen, wenn eine neue Version verfügbar ist</translation>
+    </message>
+    <message>
+        <source>Allow anonymous usage and crash reports</source>
+        <translation>Anonyme Nutzungs- und Absturzberichte erlauben</translation>
+    </message>
+    <message>
+        <source>Start with Sample Data...</source>
+        <translation>Mit Beispieldaten beginnen...</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>Welcome to Stowbook: the inventory of everything your household owns.</source>
+        <translation>Willkommen bei Stowbook: dem Inventar für alles, was Ihr Haushalt besitzt.</translation>
+    </message>
+    <message>
+        <source>Welcome to Stowbook</source>
+        <translation>Willkommen bei Stowbook</translation>
+    </message>
+    <message>
+        <source>What is sent?</source>
+        <translation>Was wird gesendet?</translation>
     </message>
 </context>
 <context>
@@ -439,10 +1451,131 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>PrivacyPolicyVC</name>
+    <message>
+        <source>Usage and crash reports</source>
+        <translation>Nutzungs- und Absturzberichte</translation>
+    </message>
+    <message>
+        <source>This setting would let Stowbook send anonymous reports of how its screens are used and of crashes, never your records, photos or documents. This version for Linux has no reporting service built in: it sends nothing, whichever way the setting is. Your choice is kept for a version that has one.</source>
+        <translation>Mit dieser Einstellung würde Stowbook anonyme Berichte darüber senden, wie seine Ansichten genutzt werden und wann es abstürzt, niemals aber Ihre Einträge, Fotos oder Dokumente. Diese Version für Linux hat keinen Berichtsdienst eingebaut: Sie sendet nichts, wie auch immer die Einstellung steht. Ihre Wahl wird für eine Version aufbewahrt, die einen solchen Dienst hat.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QNData</name>
+    <message>
+        <source>ZIP error - a backup cannot be saved inside the data folder it backs up: %1</source>
+        <translation>ZIP-Fehler – eine Sicherung kann nicht in dem Datenordner gespeichert werden, den sie sichert: %1</translation>
+    </message>
+    <message>
+        <source>A backup is being restored; the inventory was not saved.</source>
+        <translation>Gerade wird eine Sicherung wiederhergestellt; das Inventar wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The primary data file cannot be kept before the sample replaces it: %1</source>
+        <translation>Die Datendatei des Hauptinventars kann nicht aufbewahrt werden, bevor das Beispiel sie ersetzt: %1</translation>
+    </message>
+    <message>
+        <source>Your earlier primary inventory was kept as &quot;%1&quot;.</source>
+        <translation>Ihr bisheriges Hauptinventar wurde als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restore failed: %1</source>
+        <translation>Wiederherstellung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>the sample inventory &quot;trial_dataset.zip&quot; is missing.</source>
+        <translation>das Beispielinventar „trial_dataset.zip“ fehlt.</translation>
+    </message>
+    <message>
+        <source>The data file that could not be read cannot be kept as &quot;%1&quot;: %2</source>
+        <translation>Die unlesbare Datendatei kann nicht als „%1“ aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>There is no open inventory to save.</source>
+        <translation>Es ist kein Inventar geöffnet, das gespeichert werden könnte.</translation>
+    </message>
+    <message>
+        <source>The archive is not a backup of an inventory: it holds neither &quot;%1&quot; nor &quot;%2&quot;.</source>
+        <translation>Das Archiv ist keine Sicherung eines Inventars: Es enthält weder „%1“ noch „%2“.</translation>
+    </message>
+    <message>
+        <source>no inventory in it</source>
+        <translation>sie enthält kein Inventar</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s data file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Datendatei „%1“ der Sicherung kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it does not hold a JSON object</source>
+        <translation>sie enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s inventory list &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Inventarliste „%1“ der Sicherung kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionContent</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RBLAskDeleteCategoryViewController</name>
+    <message>
+        <source>Delete inventory items?</source>
+        <translation>Inventargegenstände löschen?</translation>
+    </message>
+    <message>
+        <source>These items will be deleted with their documents, events and journal entries:</source>
+        <translation>Diese Gegenstände werden mit ihren Dokumenten, Ereignissen und Journaleinträgen gelöscht:</translation>
+    </message>
+</context>
+<context>
+    <name>RBLAskDeleteFileViewController</name>
+    <message>
+        <source>Delete the stored file?</source>
+        <translation>Gespeicherte Datei löschen?</translation>
+    </message>
+    <message>
+        <source>This file will be deleted from the inventory&apos;s folder:</source>
+        <translation>Diese Datei wird aus dem Ordner des Inventars gelöscht:</translation>
+    </message>
+</context>
+<context>
+    <name>RowActions</name>
+    <message>
+        <source>Edit ...</source>
+        <translation>Bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>SaveRunner</name>
     <message>
         <source>Saving ...</source>
         <translation>Speichern ...</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>FEHLER: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShellServices</name>
+    <message>
+        <source>Privacy policy</source>
+        <translation>Datenschutzerklärung</translation>
     </message>
 </context>
 <context>
@@ -497,6 +1630,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>SlideView</name>
+    <message>
+        <source>Slide %1</source>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Lock the Application</source>
@@ -525,6 +1665,206 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>TitleImage</source>
         <translation>TitleImage</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Application update</source>
+        <translation>Aktualisierung der Anwendung</translation>
+    </message>
+    <message>
+        <source>Your copy of the application is up to date (v %1 ).</source>
+        <translation>Ihre Version der Anwendung ist auf dem neuesten Stand (v %1).</translation>
+    </message>
+    <message>
+        <source>Updated version (%1) of the application is available for download!.</source>
+        <translation>Eine neue Version (%1) der Anwendung steht zum Herunterladen bereit!</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Please choose the download folderr</source>
+        <translation>Bitte wählen Sie den Ordner für den Download</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written in the chosen folder.</source>
+        <translation>„%1“ kann im gewählten Ordner nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Download completed!</source>
+        <translation>Download abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Installer package has been downloaded and is ready for you to run it.</source>
+        <translation>Das Installationspaket wurde heruntergeladen und kann jetzt ausgeführt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>WhatsNewSheet</name>
+    <message>
+        <source>What&apos;s New in Stowbook</source>
+        <translation>Neues in Stowbook</translation>
+    </message>
+</context>
+<context>
+    <name>ZipBackups</name>
+    <message>
+        <source>The archive is damaged or incomplete.</source>
+        <translation>Das Archiv ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>The staging folder beside &quot;%1&quot; cannot be made: %2</source>
+        <translation>Der Zwischenordner neben „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The archive holds no files.</source>
+        <translation>Das Archiv enthält keine Dateien.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>Das Archiv enthält mehr als %1 Einträge.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; is a symbolic link.</source>
+        <translation>Der Eintrag „%1“ ist ein symbolischer Link.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; is not a plain file.</source>
+        <translation>Der Eintrag „%1“ ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; would inflate more than %2 times; the archive is refused as a zip bomb.</source>
+        <translation>Der Eintrag „%1“ würde sich beim Entpacken um mehr als das %2-Fache vergrößern; das Archiv wird als ZIP-Bombe abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The archive holds &quot;%1&quot; both as a file and as a folder.</source>
+        <translation>Das Archiv enthält „%1“ sowohl als Datei als auch als Ordner.</translation>
+    </message>
+    <message>
+        <source>The archive holds &quot;%1&quot; more than once.</source>
+        <translation>Das Archiv enthält „%1“ mehr als einmal.</translation>
+    </message>
+    <message>
+        <source>The archive needs %1 of free space, but only %2 are free.</source>
+        <translation>Das Archiv braucht %1 freien Speicherplatz, frei sind aber nur %2.</translation>
+    </message>
+    <message>
+        <source>An entry of the archive has no name.</source>
+        <translation>Ein Eintrag des Archivs hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>The entry name &quot;%1&quot; holds a NUL character.</source>
+        <translation>Der Eintragsname „%1“ enthält ein NUL-Zeichen.</translation>
+    </message>
+    <message>
+        <source>The entry name &quot;%1&quot; is not UTF-8 text.</source>
+        <translation>Der Eintragsname „%1“ ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; has an absolute path.</source>
+        <translation>Der Eintrag „%1“ hat einen absoluten Pfad.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; leads outside the destination folder.</source>
+        <translation>Der Eintrag „%1“ führt aus dem Zielordner hinaus.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; would be written outside the folder &quot;%2&quot;.</source>
+        <translation>Der Eintrag „%1“ würde außerhalb des Ordners „%2“ geschrieben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a symbolic link; nothing is written through it.</source>
+        <translation>„%1“ ist ein symbolischer Link; durch ihn wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the way of the entry &quot;%2&quot;.</source>
+        <translation>„%1“ steht dem Eintrag „%2“ im Weg.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Not every replaced file could be put back; they are kept in &quot;%1&quot;.</source>
+        <translation>Nicht alle ersetzten Dateien konnten zurückgelegt werden; sie werden in „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Unable to move &quot;%1&quot; into place: %2</source>
+        <translation>„%1“ kann nicht an seinen Platz verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>the archive cannot be started</source>
+        <translation>das Archiv kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Unable to read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; grew while it was backed up</source>
+        <translation>„%1“ ist während der Sicherung gewachsen</translation>
+    </message>
+    <message>
+        <source>the zip library reported error %1</source>
+        <translation>die ZIP-Bibliothek meldete den Fehler %1</translation>
+    </message>
+    <message>
+        <source>Backup completed with warnings, backup log contains more details.</source>
+        <translation>Die Sicherung wurde mit Warnungen abgeschlossen; Einzelheiten stehen im Sicherungsprotokoll.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; is encrypted.</source>
+        <translation>Der Eintrag „%1“ ist verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; is compressed in a way this application cannot read (method %2).</source>
+        <translation>Der Eintrag „%1“ ist auf eine Weise komprimiert, die diese Anwendung nicht lesen kann (Methode %2).</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; holds more data than it declares.</source>
+        <translation>Der Eintrag „%1“ enthält mehr Daten als angegeben.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; fails its CRC check.</source>
+        <translation>Der Eintrag „%1“ besteht die CRC-Prüfung nicht.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; is shorter than it declares.</source>
+        <translation>Der Eintrag „%1“ ist kürzer als angegeben.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; is damaged (error %2).</source>
+        <translation>Der Eintrag „%1“ ist beschädigt (Fehler %2).</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZipErrorEx</name>
+    <message>
+        <source>File not found.</source>
+        <translation>Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Failed to unzip file.</source>
+        <translation>Die Datei konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to zip file.</source>
+        <translation>Die Datei konnte nicht gepackt werden.</translation>
+    </message>
+    <message>
+        <source>%1 (ZipErrorEx error %2.)</source>
+        <translation>%1 (ZipErrorEx-Fehler %2.)</translation>
     </message>
 </context>
 </TS>

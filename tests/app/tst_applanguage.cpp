@@ -1,13 +1,20 @@
 #include "support/TempInventory.h"
 
 #include "app/AppLanguage.h"
+#include "files/core/ZipBackups.h"
+#include "items/core/ItemListEngine.h"
+#include "items/core/ItemTabLists.h"
 #include "platform/UserDefaults.h"
+#include "ui/common/SaveRunner.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QTranslator>
 
 namespace {
+
+// A text that code below the shell looks up itself.
+using LookedUpText = QString (*)(const TempInventory&);
 
 QString menuText()
 {
@@ -22,7 +29,16 @@ void removeTranslators()
     }
 }
 
+QString damagedArchiveText(const TempInventory& home)
+{
+    home.write(QStringLiteral("damaged.zip"), "not an archive");
+    return ZipBackups::shared()->unzipWithFolderURL(home.path(QStringLiteral("out")),
+                                                    home.path(QStringLiteral("damaged.zip")));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(LookedUpText)
 
 class TestAppLanguage : public QObject {
     Q_OBJECT
@@ -51,7 +67,7 @@ private Q_SLOTS:
                  german ? QStringLiteral("Einstellungen...") : QStringLiteral("Preferences..."));
     }
 
-    void germanCoversThePanesAndTheLock_data()
+    void germanCoversTheScreensAndTheirMessages_data()
     {
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("english");
@@ -74,8 +90,26 @@ private Q_SLOTS:
         QTest::newRow("saving") << "SaveRunner"
                                 << "Saving ..."
                                 << "Speichern ...";
+        QTest::newRow("item screen tab") << "InventoryViewController"
+                                         << "Claims"
+                                         << "Schäden";
+        QTest::newRow("item form") << "ItemDetailForm"
+                                   << "Current value:"
+                                   << "Aktueller Wert:";
+        QTest::newRow("item cell") << "ItemScreenCells"
+                                   << "Item loaned to %1"
+                                   << "Verliehen an %1";
+        QTest::newRow("item editor") << "EditAssetCategoryViewController"
+                                     << "Add a new Inventory Item"
+                                     << "Neuen Inventargegenstand hinzufügen";
+        QTest::newRow("shared view") << "RBLAskDeleteCategoryViewController"
+                                     << "Delete inventory items?"
+                                     << "Inventargegenstände löschen?";
+        QTest::newRow("store") << "QNData"
+                               << "Restore failed: %1"
+                               << "Wiederherstellung fehlgeschlagen: %1";
     }
-    void germanCoversThePanesAndTheLock()
+    void germanCoversTheScreensAndTheirMessages()
     {
         QFETCH(QString, context);
         QFETCH(QString, english);
@@ -84,6 +118,34 @@ private Q_SLOTS:
         UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{"de"});
         QVERIFY(AppLanguage::install(qApp));
         QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(english)), german);
+    }
+
+    // Helpers outside any QObject look their texts up in a context of their own choosing.
+    void helpersFindTheirGermanTexts_data()
+    {
+        QTest::addColumn<LookedUpText>("lookUp");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("item list sort") << LookedUpText([](const TempInventory&) {
+            return ItemListEngine::sortTooltip(0, 0).value_or(QString());
+        }) << "Nach dem Namen der Gegenstände sortieren";
+        QTest::newRow("tab sort") << LookedUpText([](const TempInventory&) {
+            return ItemTabLists::claimsTooltip(1).value_or(QString());
+        }) << "Nach dem Datum des Schadensfalls sortieren";
+        QTest::newRow("saving label")
+            << LookedUpText([](const TempInventory&) { return SaveRunner::savingLabel(); })
+            << "Speichern ...";
+        QTest::newRow("damaged archive")
+            << LookedUpText(damagedArchiveText) << "Das Archiv ist beschädigt oder unvollständig.";
+    }
+    void helpersFindTheirGermanTexts()
+    {
+        QFETCH(LookedUpText, lookUp);
+        QFETCH(QString, german);
+        TempInventory home;
+        UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{"de"});
+        QVERIFY(AppLanguage::install(qApp));
+        const QString text = lookUp(home);
+        QVERIFY2(text.contains(german), qPrintable(text));
     }
 };
 

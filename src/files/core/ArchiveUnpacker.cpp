@@ -26,10 +26,10 @@ constexpr unsigned kSymbolicLink = 0120000;
 constexpr unsigned kRegularFile = 0100000;
 constexpr unsigned kFolder = 0040000;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ZipBackups", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(ZipBackups)
+};
 
 ZipResult refused(const QString& detail)
 {
@@ -38,7 +38,7 @@ ZipResult refused(const QString& detail)
 
 ZipResult damaged()
 {
-    return refused(tr("The archive is damaged or incomplete."));
+    return refused(Messages::tr("The archive is damaged or incomplete."));
 }
 
 QString shown(const QByteArray& stored)
@@ -108,7 +108,7 @@ ZipResult ArchiveUnpacker::run()
     QTemporaryDir staging(QFileInfo(m_destination).absolutePath() + QStringLiteral("/.") +
                           QFileInfo(m_destination).fileName() + QStringLiteral("-unpack-XXXXXX"));
     if (!staging.isValid())
-        return refused(tr("The staging folder beside \"%1\" cannot be made: %2")
+        return refused(Messages::tr("The staging folder beside \"%1\" cannot be made: %2")
                            .arg(QDir::toNativeSeparators(m_destination), staging.errorString()));
     const QString unpacked = staging.filePath(QStringLiteral("new"));
     const QString previous = staging.filePath(QStringLiteral("old"));
@@ -137,12 +137,12 @@ ZipResult ArchiveUnpacker::scan(void* zip)
 {
     int result = unzGoToFirstFile(zip);
     if (result == UNZ_END_OF_LIST_OF_FILE)
-        return refused(tr("The archive holds no files."));
+        return refused(Messages::tr("The archive holds no files."));
     quint64 total = 0;
     while (result == UNZ_OK) {
         if (m_entries.size() >= ZipBackups::MaxEntryCount)
-            return refused(
-                tr("The archive holds more than %1 entries.").arg(ZipBackups::MaxEntryCount));
+            return refused(Messages::tr("The archive holds more than %1 entries.")
+                               .arg(ZipBackups::MaxEntryCount));
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             return damaged();
@@ -163,9 +163,10 @@ ZipResult ArchiveUnpacker::scan(void* zip)
             return refused(reason);
         const unsigned kind = unsigned(info.external_fa >> 16) & kTypeMask;
         if (kind == kSymbolicLink)
-            return refused(tr("The entry \"%1\" is a symbolic link.").arg(shown(stored)));
+            return refused(Messages::tr("The entry \"%1\" is a symbolic link.").arg(shown(stored)));
         if (kind != 0 && kind != kRegularFile && kind != kFolder)
-            return refused(tr("The entry \"%1\" is not a plain file.").arg(shown(stored)));
+            return refused(
+                Messages::tr("The entry \"%1\" is not a plain file.").arg(shown(stored)));
         if (!entry.name.isEmpty()) {
             const ZipResult claimed = claimName(entry);
             if (!claimed.isSuccess())
@@ -175,10 +176,11 @@ ZipResult ArchiveUnpacker::scan(void* zip)
             entry.size = entry.location.size;
             if (entry.size > quint64(ZipBackups::InflationCheckFloor) &&
                 entry.size / quint64(ZipBackups::MaxInflationRatio) > entry.location.compressedSize)
-                return refused(tr("The entry \"%1\" would inflate more than %2 times; the archive "
-                                  "is refused as a zip bomb.")
-                                   .arg(entry.name)
-                                   .arg(ZipBackups::MaxInflationRatio));
+                return refused(
+                    Messages::tr("The entry \"%1\" would inflate more than %2 times; the archive "
+                                 "is refused as a zip bomb.")
+                        .arg(entry.name)
+                        .arg(ZipBackups::MaxInflationRatio));
             if (entry.size > std::numeric_limits<quint64>::max() / 2 - total)
                 return damaged();
             total += entry.size;
@@ -204,16 +206,17 @@ ZipResult ArchiveUnpacker::claimName(const Entry& entry)
         const auto claimed = m_claimed.constFind(path);
         if (claimed != m_claimed.cend() && !claimed.value())
             return refused(
-                tr("The archive holds \"%1\" both as a file and as a folder.").arg(path));
+                Messages::tr("The archive holds \"%1\" both as a file and as a folder.").arg(path));
         m_claimed.insert(path, true);
     }
     const auto claimed = m_claimed.constFind(entry.name);
     if (claimed != m_claimed.cend()) {
         if (!entry.folder && !claimed.value())
-            return refused(tr("The archive holds \"%1\" more than once.").arg(entry.name));
-        if (entry.folder != claimed.value())
             return refused(
-                tr("The archive holds \"%1\" both as a file and as a folder.").arg(entry.name));
+                Messages::tr("The archive holds \"%1\" more than once.").arg(entry.name));
+        if (entry.folder != claimed.value())
+            return refused(Messages::tr("The archive holds \"%1\" both as a file and as a folder.")
+                               .arg(entry.name));
     }
     m_claimed.insert(entry.name, entry.folder);
     return ZipResult::success();
@@ -223,7 +226,7 @@ ZipResult ArchiveUnpacker::checkFreeSpace(quint64 total) const
 {
     const qint64 free = ZipIo::freeSpace(QFileInfo(m_destination).absolutePath());
     if (free >= 0 && total > quint64(free))
-        return refused(tr("The archive needs %1 of free space, but only %2 are free.")
+        return refused(Messages::tr("The archive needs %1 of free space, but only %2 are free.")
                            .arg(sizeText(total), sizeText(quint64(free))));
     return ZipResult::success();
 }
@@ -232,17 +235,17 @@ QString ArchiveUnpacker::checkedName(const QByteArray& stored, bool* folder, QSt
 {
     *folder = false;
     if (stored.isEmpty()) {
-        *reason = tr("An entry of the archive has no name.");
+        *reason = Messages::tr("An entry of the archive has no name.");
         return {};
     }
     if (stored.contains('\0')) {
-        *reason = tr("The entry name \"%1\" holds a NUL character.").arg(shown(stored));
+        *reason = Messages::tr("The entry name \"%1\" holds a NUL character.").arg(shown(stored));
         return {};
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString name = decoder.decode(stored);
     if (decoder.hasError()) {
-        *reason = tr("The entry name \"%1\" is not UTF-8 text.").arg(shown(stored));
+        *reason = Messages::tr("The entry name \"%1\" is not UTF-8 text.").arg(shown(stored));
         return {};
     }
     *folder = name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
@@ -250,21 +253,21 @@ QString ArchiveUnpacker::checkedName(const QByteArray& stored, bool* folder, QSt
         name = name.mid(10);
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (name.startsWith(QLatin1Char('/'))) {
-        *reason = tr("The entry \"%1\" has an absolute path.").arg(shown(stored));
+        *reason = Messages::tr("The entry \"%1\" has an absolute path.").arg(shown(stored));
         return {};
     }
     QStringList parts;
     for (const QString& part : name.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (part == QLatin1String(".."))
-            *reason =
-                tr("The entry \"%1\" leads outside the destination folder.").arg(shown(stored));
+            *reason = Messages::tr("The entry \"%1\" leads outside the destination folder.")
+                          .arg(shown(stored));
         else if (part != QLatin1String("."))
             parts.append(part);
     }
     if (!reason->isNull())
         return {};
     if (parts.isEmpty() && !*folder) {
-        *reason = tr("An entry of the archive has no name.");
+        *reason = Messages::tr("An entry of the archive has no name.");
         return {};
     }
     return parts.join(QLatin1Char('/'));

@@ -14,10 +14,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ZipBackups", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(ZipBackups)
+};
 
 QByteArray encoded(const QString& path)
 {
@@ -54,17 +54,17 @@ QString StagedMove::check(const QList<ArchiveUnpacker::Entry>& entries)
             continue;
         const QString target = m_destination + QLatin1Char('/') + entry.name;
         if (!SafePath::isInside(target, m_destination))
-            return tr("The entry \"%1\" would be written outside the folder \"%2\".")
+            return Messages::tr("The entry \"%1\" would be written outside the folder \"%2\".")
                 .arg(entry.name, QDir::toNativeSeparators(m_destination));
         const QString folders = checkFolders(parentOf(entry.name));
         if (!folders.isNull())
             return folders;
         const mode_t kind = kindAt(target);
         if (kind == S_IFLNK)
-            return tr("\"%1\" is a symbolic link; nothing is written through it.")
+            return Messages::tr("\"%1\" is a symbolic link; nothing is written through it.")
                 .arg(QDir::toNativeSeparators(target));
         if (kind != 0 && kind != (entry.folder ? S_IFDIR : S_IFREG))
-            return tr("\"%1\" is in the way of the entry \"%2\".")
+            return Messages::tr("\"%1\" is in the way of the entry \"%2\".")
                 .arg(QDir::toNativeSeparators(target), entry.name);
     }
     return {};
@@ -81,10 +81,10 @@ QString StagedMove::checkFolders(const QString& relative)
     const QString path = m_destination + QLatin1Char('/') + relative;
     const mode_t kind = kindAt(path);
     if (kind == S_IFLNK)
-        return tr("\"%1\" is a symbolic link; nothing is written through it.")
+        return Messages::tr("\"%1\" is a symbolic link; nothing is written through it.")
             .arg(QDir::toNativeSeparators(path));
     if (kind != 0 && kind != S_IFDIR)
-        return tr("\"%1\" is not a folder.").arg(QDir::toNativeSeparators(path));
+        return Messages::tr("\"%1\" is not a folder.").arg(QDir::toNativeSeparators(path));
     m_checkedFolders.insert(relative);
     return {};
 }
@@ -114,7 +114,8 @@ QString StagedMove::run(const QList<ArchiveUnpacker::Entry>& entries, bool* keep
             if (!undo()) {
                 *keepPrevious = true;
                 error += QLatin1Char(' ') +
-                         tr("Not every replaced file could be put back; they are kept in \"%1\".")
+                         Messages::tr(
+                             "Not every replaced file could be put back; they are kept in \"%1\".")
                              .arg(QDir::toNativeSeparators(m_previous));
             }
             return error;
@@ -145,7 +146,7 @@ QString StagedMove::makeFolders(const QString& root, const QString& relative, bo
 QString StagedMove::move(const QString& from, const QString& to)
 {
     if (::rename(encoded(from).constData(), encoded(to).constData()) != 0)
-        return tr("Unable to move \"%1\" into place: %2")
+        return Messages::tr("Unable to move \"%1\" into place: %2")
             .arg(QDir::toNativeSeparators(to), ZipIo::errnoText(errno));
     m_steps.append({Step::Moved, from, to});
     return {};

@@ -26,10 +26,10 @@ constexpr int kMemoryLevel = 8;
 constexpr quint64 kZip64Threshold = 0xF0000000ULL;
 constexpr quint64 kZip32Limit = 0xFFFFFFFFULL;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ZipBackups", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(ZipBackups)
+};
 
 QString partPath(const QString& zipFile)
 {
@@ -101,7 +101,7 @@ public:
         zlib_filefunc64_def functions = ZipIo::outFunctions();
         m_zip = zipOpen2_64(&m_out, APPEND_STATUS_CREATE, nullptr, &functions);
         if (!m_zip)
-            fail(tr("the archive cannot be started"));
+            fail(Messages::tr("the archive cannot be started"));
         return m_zip != nullptr;
     }
 
@@ -151,14 +151,14 @@ private:
             if (read < 0 && errno == EINTR)
                 continue;
             if (read < 0)
-                return fail(tr("Unable to read \"%1\": %2")
+                return fail(Messages::tr("Unable to read \"%1\": %2")
                                 .arg(QDir::toNativeSeparators(path), ZipIo::errnoText(errno)));
             if (read == 0)
                 return true;
             total += quint64(read);
             // A file that grew past 4 GiB while it was read has no room for its size.
             if (!zip64 && total >= kZip32Limit)
-                return fail(tr("\"%1\" grew while it was backed up").arg(path));
+                return fail(Messages::tr("\"%1\" grew while it was backed up").arg(path));
             if (!check(zipWriteInFileInZip(m_zip, buffer, unsigned(read))))
                 return false;
         }
@@ -168,7 +168,7 @@ private:
     {
         if (result == ZIP_OK)
             return true;
-        return fail(tr("the zip library reported error %1").arg(result));
+        return fail(Messages::tr("the zip library reported error %1").arg(result));
     }
 
     // The first reason wins; a write error of the archive file explains the library's errors.
@@ -213,7 +213,7 @@ QString ZipBackups::zipWithFolderUrl(const QString& folder, const QString& zipFi
         zipFileList({folder}, zipFile, ZipCompressionEx::DefaultCompression, log);
     if (!outcome.result.isSuccess())
         return outcome.result.localizedDescription();
-    return outcome.skippedFiles ? tr(WarningsText) : QString();
+    return outcome.skippedFiles ? Messages::tr(WarningsText) : QString();
 }
 
 QString ZipBackups::unzipWithFolderURL(const QString& folder, const QString& zipFile,

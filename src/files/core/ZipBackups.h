@@ -30,8 +30,8 @@ public:
     // refuses the archive with that reason.
     using Verifier = std::function<QString(const QString& unpackedFolder)>;
 
-    static constexpr const char* WarningsText =
-        "Backup completed with warnings, backup log contains more details.";
+    static constexpr const char* WarningsText = QT_TRANSLATE_NOOP(
+        "ZipBackups", "Backup completed with warnings, backup log contains more details.");
     // Limits against hostile archives: entries in one archive, and how far an entry of more
     // than a mebibyte may inflate beyond its compressed size.
     static constexpr qint64 MaxEntryCount = 200000;

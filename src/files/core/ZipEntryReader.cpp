@@ -16,14 +16,14 @@ constexpr quint16 kZip64Extra = 0x0001;
 constexpr quint32 kZip64Marker = 0xFFFFFFFF;
 constexpr qint64 kChunk = 65536;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ZipBackups", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(ZipBackups)
+};
 
 QString damaged()
 {
-    return tr("The archive is damaged or incomplete.");
+    return Messages::tr("The archive is damaged or incomplete.");
 }
 
 quint16 u16(const char* p)
@@ -105,7 +105,7 @@ QString ZipEntryReader::locate(quint64 centralRecordOffset, Location* location)
 QString ZipEntryReader::read(const Location& location, const QString& name, const Sink& sink)
 {
     if (location.flags & 1)
-        return tr("The entry \"%1\" is encrypted.").arg(name);
+        return Messages::tr("The entry \"%1\" is encrypted.").arg(name);
     char header[kLocalHeaderSize];
     if (!readAt(location.headerOffset, header, kLocalHeaderSize) || u32(header) != kLocalSignature)
         return damaged();
@@ -115,8 +115,9 @@ QString ZipEntryReader::read(const Location& location, const QString& name, cons
         return copyStored(location, start, name, sink);
     if (location.method == Z_DEFLATED)
         return inflate(location, start, name, sink);
-    return tr("The entry \"%1\" is compressed in a way this application cannot read (method "
-              "%2).")
+    return Messages::tr(
+               "The entry \"%1\" is compressed in a way this application cannot read (method "
+               "%2).")
         .arg(name)
         .arg(location.method);
 }
@@ -125,7 +126,7 @@ QString ZipEntryReader::copyStored(const Location& location, quint64 start, cons
                                    const Sink& sink)
 {
     if (location.compressedSize != location.size)
-        return tr("The entry \"%1\" holds more data than it declares.").arg(name);
+        return Messages::tr("The entry \"%1\" holds more data than it declares.").arg(name);
     if (!m_archive.seek(qint64(start)))
         return damaged();
     QByteArray buffer(kChunk, Qt::Uninitialized);
@@ -141,7 +142,7 @@ QString ZipEntryReader::copyStored(const Location& location, quint64 start, cons
         left -= quint64(chunk);
     }
     if (crc != location.crc)
-        return tr("The entry \"%1\" fails its CRC check.").arg(name);
+        return Messages::tr("The entry \"%1\" fails its CRC check.").arg(name);
     return {};
 }
 
@@ -163,7 +164,7 @@ QString ZipEntryReader::inflate(const Location& location, quint64 start, const Q
     while (result != Z_STREAM_END) {
         if (stream.avail_in == 0) {
             if (compressedLeft == 0)
-                return tr("The entry \"%1\" is shorter than it declares.").arg(name);
+                return Messages::tr("The entry \"%1\" is shorter than it declares.").arg(name);
             const qint64 chunk = qint64(qMin(compressedLeft, quint64(kChunk)));
             if (m_archive.read(in.data(), chunk) != chunk)
                 return damaged();
@@ -175,11 +176,11 @@ QString ZipEntryReader::inflate(const Location& location, quint64 start, const Q
         stream.avail_out = uInt(out.size());
         result = ::inflate(&stream, Z_NO_FLUSH);
         if (result != Z_OK && result != Z_STREAM_END)
-            return tr("The entry \"%1\" is damaged (error %2).").arg(name).arg(result);
+            return Messages::tr("The entry \"%1\" is damaged (error %2).").arg(name).arg(result);
         const qint64 produced = out.size() - qint64(stream.avail_out);
         // Stops a zip bomb as soon as it passes what it declared.
         if (written + quint64(produced) > location.size)
-            return tr("The entry \"%1\" holds more data than it declares.").arg(name);
+            return Messages::tr("The entry \"%1\" holds more data than it declares.").arg(name);
         written += quint64(produced);
         crc = crc32(crc, reinterpret_cast<const Bytef*>(out.constData()), uInt(produced));
         const QString error = produced > 0 ? sink(out.constData(), produced) : QString();
@@ -187,8 +188,8 @@ QString ZipEntryReader::inflate(const Location& location, quint64 start, const Q
             return error;
     }
     if (written != location.size)
-        return tr("The entry \"%1\" is shorter than it declares.").arg(name);
+        return Messages::tr("The entry \"%1\" is shorter than it declares.").arg(name);
     if (crc != location.crc)
-        return tr("The entry \"%1\" fails its CRC check.").arg(name);
+        return Messages::tr("The entry \"%1\" fails its CRC check.").arg(name);
     return {};
 }

@@ -17,10 +17,10 @@ QMutex seamMutex;
 ZipBackups::WriteHook writeHook;
 ZipBackups::FreeSpaceProbe freeSpaceProbe;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ZipBackups", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(ZipBackups)
+};
 
 QByteArray encoded(const QString& path)
 {
@@ -207,7 +207,7 @@ QString ZipIo::makeFolder(const QString& path)
     struct stat info {};
     if (code == EEXIST && ::lstat(encoded(path).constData(), &info) == 0 && S_ISDIR(info.st_mode))
         return {};
-    return tr("Unable to create the folder \"%1\": %2")
+    return Messages::tr("Unable to create the folder \"%1\": %2")
         .arg(QDir::toNativeSeparators(path), errnoText(code));
 }
 
@@ -248,7 +248,7 @@ QString ZipIo::errnoText(int code)
 
 QString ZipIo::writeFailure(const QString& path, const QString& reason)
 {
-    return tr("Unable to write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+    return Messages::tr("Unable to write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 void ZipIo::setWriteHook(ZipBackups::WriteHook hook)

@@ -70,10 +70,10 @@ std::optional<QStringView> view(const Text& text)
     return text ? std::optional<QStringView>(*text) : std::nullopt;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("InventoryViewController", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(InventoryViewController)
+};
 
 } // namespace
 
@@ -211,24 +211,24 @@ std::optional<QString> ItemListEngine::sortTooltip(qint64 sortInventoryBy, int v
 {
     switch (sortInventoryBy) {
     case 0:
-        return tr("Sort by inventory item's name");
+        return Messages::tr("Sort by inventory item's name");
     case 1:
         switch (valueTypeSelected) {
         case 0:
-            return tr("Sort by inventory item's purchase price");
+            return Messages::tr("Sort by inventory item's purchase price");
         case 1:
-            return tr("Sort by inventory item's replacement cost");
+            return Messages::tr("Sort by inventory item's replacement cost");
         case 2:
-            return tr("Sort by inventory item's logged value");
+            return Messages::tr("Sort by inventory item's logged value");
         default:
             return std::nullopt;
         }
     case 2:
-        return tr("Sort by inventory item's purchase date");
+        return Messages::tr("Sort by inventory item's purchase date");
     case 3:
-        return tr("Sort by inventory item's create date");
+        return Messages::tr("Sort by inventory item's create date");
     case 4:
-        return tr("Sort by inventory item's make");
+        return Messages::tr("Sort by inventory item's make");
     default:
         return std::nullopt;
     }

@@ -20,13 +20,14 @@
 
 namespace {
 
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr(). It
+// stands before the template alias, after which lupdate loses track of it.
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(InventoryViewController)
+};
+
 using Text = std::optional<QString>;
 template <class T> using Rows = ItemTabLists::Rows<T>;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("InventoryViewController", text);
-}
 
 // The fields a tab searches; unused places stay null.
 using FieldList = std::array<const Text*, 3>;
@@ -208,36 +209,37 @@ QString ItemTabLists::journalTotalText(std::optional<double> total)
 {
     if (!total)
         return QNCurrencyFormatter::currencyFormattedString(0, false);
-    return tr("Total amount paid:    %1")
+    return Messages::tr("Total amount paid:    %1")
         .arg(QNCurrencyFormatter::currencyFormattedString(*total, false));
 }
 
 std::optional<QString> ItemTabLists::documentsTooltip(qint64 sortBy)
 {
-    return sortBy == 0 ? tr("Sort by name") : tr("Sort by 'document added' date");
+    return sortBy == 0 ? Messages::tr("Sort by name")
+                       : Messages::tr("Sort by 'document added' date");
 }
 
 std::optional<QString> ItemTabLists::journalTooltip(qint64 sortBy)
 {
     if (sortBy == 0)
-        return tr("Sort by name");
-    return sortBy == 1 ? tr("Sort by date") : tr("Sort by amount");
+        return Messages::tr("Sort by name");
+    return sortBy == 1 ? Messages::tr("Sort by date") : Messages::tr("Sort by amount");
 }
 
 std::optional<QString> ItemTabLists::insuranceTooltip(qint64 sortBy)
 {
     if (sortBy == 0)
-        return tr("Sort by insurance company name");
+        return Messages::tr("Sort by insurance company name");
     if (sortBy == 1)
-        return tr("Sort by policy expiry date");
+        return Messages::tr("Sort by policy expiry date");
     return std::nullopt;
 }
 
 std::optional<QString> ItemTabLists::claimsTooltip(qint64 sortBy)
 {
     if (sortBy == 0)
-        return tr("Sort by claim title");
+        return Messages::tr("Sort by claim title");
     if (sortBy == 1)
-        return tr("Sort by claim date");
+        return Messages::tr("Sort by claim date");
     return std::nullopt;
 }

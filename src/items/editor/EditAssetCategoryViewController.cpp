@@ -559,6 +559,9 @@ void EditAssetCategoryViewController::rebuildConditionList()
     QStringList keys = {QStringLiteral("excellent"), QStringLiteral("very good"),
                         QStringLiteral("good"), QStringLiteral("fair"), QStringLiteral("poor")};
     QStringList shown = {tr("Excellent"), tr("Very good"), tr("Good"), tr("Fair"), tr("Poor")};
+    // A condition saved under another language is one of the five as well.
+    for (const QString& text : std::as_const(shown))
+        keys.append(text.toLower());
     if (auto model = QNData::shared()->appData(); model && model->assetscat) {
         for (const auto& item : *model->assetscat) {
             if (!item || StringUtils::isNilOrEmpty(item->condition))

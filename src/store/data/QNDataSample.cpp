@@ -17,10 +17,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QNData", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(QNData)
+};
 
 template <class List> bool holds(const List& list)
 {
@@ -58,8 +58,9 @@ QString keepBeforeSample(const QString& dataFile, QString* error)
         target = base + QStringLiteral("-%1").arg(n);
     QFile file(dataFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("The primary data file cannot be kept before the sample replaces it: %1")
-                     .arg(file.errorString());
+        *error =
+            Messages::tr("The primary data file cannot be kept before the sample replaces it: %1")
+                .arg(file.errorString());
         return {};
     }
     *error = AtomicFileWriter::write(target, file.readAll());
@@ -94,7 +95,7 @@ QString QNData::SampleDataResult::message() const
     if (!keptAs.isEmpty()) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
-        text += tr("Your earlier primary inventory was kept as \"%1\".")
+        text += Messages::tr("Your earlier primary inventory was kept as \"%1\".")
                     .arg(QDir::toNativeSeparators(keptAs));
     }
     return text;
@@ -107,8 +108,9 @@ QNData::SampleDataResult QNData::getTrialApplicationData(const QString& archive)
     const auto reload = qScopeGuard(
         [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
     if (!QFileInfo::exists(archive)) {
-        result.error = tr("Restore failed: %1")
-                           .arg(tr("the sample inventory \"trial_dataset.zip\" is missing."));
+        result.error =
+            Messages::tr("Restore failed: %1")
+                .arg(Messages::tr("the sample inventory \"trial_dataset.zip\" is missing."));
         return result;
     }
     const QString primary =
@@ -117,13 +119,13 @@ QNData::SampleDataResult QNData::getTrialApplicationData(const QString& archive)
         QString error;
         result.keptAs = keepBeforeSample(primary, &error);
         if (!error.isNull()) {
-            result.error = tr("Restore failed: %1").arg(error);
+            result.error = Messages::tr("Restore failed: %1").arg(error);
             return result;
         }
     }
     const QString error = restoreFromFilePath(archive);
     if (!error.isNull())
-        result.error = tr("Restore failed: %1").arg(error);
+        result.error = Messages::tr("Restore failed: %1").arg(error);
     return result;
 }
 

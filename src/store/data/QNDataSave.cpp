@@ -16,10 +16,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QNData", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(QNData)
+};
 
 // Moves the file to "<name>.unreadable-<yyyyMMdd-HHmmss>", never over an earlier one.
 QString keepAside(const QString& path, QString* error)
@@ -31,7 +31,7 @@ QString keepAside(const QString& path, QString* error)
         target = base + QStringLiteral("-%1").arg(n);
     QFile file(path);
     if (!file.rename(target)) {
-        *error = tr("The data file that could not be read cannot be kept as \"%1\": %2")
+        *error = Messages::tr("The data file that could not be read cannot be kept as \"%1\": %2")
                      .arg(QDir::toNativeSeparators(target), file.errorString());
         return {};
     }
@@ -77,7 +77,7 @@ QNData::SaveJob QNData::beginSave()
                                 QStringLiteral("appFilePath = %1\n").arg(job.path)};
     }
     if (!m_appData) {
-        job.error = tr("There is no open inventory to save.");
+        job.error = Messages::tr("There is no open inventory to save.");
         return job;
     }
     job.error = refusalWhileRestoring();
@@ -98,8 +98,7 @@ QNData::WriteOutcome QNData::writeSave(const SaveJob& job)
         if (!outcome.error.isNull())
             return outcome;
     }
-    outcome.error =
-        AtomicFileWriter::write(job.path, job.bytes);
+    outcome.error = AtomicFileWriter::write(job.path, job.bytes);
     return outcome;
 }
 

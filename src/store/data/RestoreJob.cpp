@@ -12,10 +12,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QNData", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(QNData)
+};
 
 QString readAll(const QString& path, QByteArray* bytes)
 {
@@ -64,17 +64,18 @@ QString RestoreJob::verifyBackup(const QString& unpackedFolder)
     const bool hasData = QFileInfo::exists(dataFile);
     const bool hasList = QFileInfo::exists(listFile);
     if (!hasData && !hasList)
-        return tr("The archive is not a backup of an inventory: it holds neither \"%1\" nor "
-                  "\"%2\".")
+        return Messages::tr(
+                   "The archive is not a backup of an inventory: it holds neither \"%1\" nor "
+                   "\"%2\".")
             .arg(QLatin1String(QNData::DataFileName),
                  QLatin1String(FileModelStore::applicationModelFileName));
     QByteArray bytes;
     if (hasData) {
         QString reason = readAll(dataFile, &bytes);
         if (reason.isNull() && !QNP_Model::fromData(bytes, &reason))
-            reason = reason.isNull() ? tr("no inventory in it") : reason;
+            reason = reason.isNull() ? Messages::tr("no inventory in it") : reason;
         if (!reason.isNull())
-            return tr("The backup's data file \"%1\" cannot be read: %2")
+            return Messages::tr("The backup's data file \"%1\" cannot be read: %2")
                 .arg(QLatin1String(QNData::DataFileName), reason);
     }
     if (hasList) {
@@ -83,9 +84,9 @@ QString RestoreJob::verifyBackup(const QString& unpackedFolder)
         if (reason.isNull() && !QJsonDocument::fromJson(bytes, &parseError).isObject())
             reason = parseError.error != QJsonParseError::NoError
                          ? parseError.errorString()
-                         : tr("it does not hold a JSON object");
+                         : Messages::tr("it does not hold a JSON object");
         if (!reason.isNull())
-            return tr("The backup's inventory list \"%1\" cannot be read: %2")
+            return Messages::tr("The backup's inventory list \"%1\" cannot be read: %2")
                 .arg(QLatin1String(FileModelStore::applicationModelFileName), reason);
     }
     return {};

@@ -14,10 +14,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SaveRunner", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(SaveRunner)
+};
 
 // Shows the HUD, starts the work once the HUD has been drawn, then removes the HUD, brings a
 // covered window to the front again and runs the follow-up.
@@ -60,7 +60,7 @@ void saveShowingAlert(QWidget* target, SaveRunner::Done saved)
     save(target, [parent, saved = std::move(saved)](const QString& error) {
         if (!error.isNull()) {
             qWarning("ERROR: %s", qPrintable(error));
-            Dialogs::critical(parent, tr("ERROR: %1").arg(error));
+            Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
         }
         if (saved)
             saved();
@@ -71,7 +71,7 @@ void saveShowingAlert(QWidget* target, SaveRunner::Done saved)
 
 QString SaveRunner::savingLabel()
 {
-    return tr("Saving ...");
+    return Messages::tr("Saving ...");
 }
 
 void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Done failed)

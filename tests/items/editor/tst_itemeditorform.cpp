@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QTranslator>
 
 namespace {
 
@@ -26,6 +27,16 @@ struct LocaleScope {
     QLocale previous;
     explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
     ~LocaleScope() { QLocale::setDefault(previous); }
+};
+
+// Translates one condition name, as the German translation does.
+class GermanConditions : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return qstrcmp(source, "Very good") == 0 ? QStringLiteral("Sehr gut") : QString();
+    }
 };
 
 bool shown(const QWidget& editor, const char* name)
@@ -218,6 +229,19 @@ private Q_SLOTS:
         EditAssetCategoryViewController editor;
         QCOMPARE(entries(popUp(editor, "conditionCombo")),
                  QStringList({"Excellent", "Very good", "Good", "Fair", "Poor", "Used"}));
+    }
+
+    void aConditionSavedInGermanIsListedOnce()
+    {
+        GermanConditions german;
+        QCoreApplication::installTranslator(&german);
+        EditorInventory inventory;
+        inventory.store.item("I1")->condition = QStringLiteral("Sehr gut");
+        inventory.store.item("I2")->condition = QStringLiteral("good");
+        EditAssetCategoryViewController editor;
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(entries(popUp(editor, "conditionCombo")),
+                 QStringList({"Excellent", "Sehr gut", "Good", "Fair", "Poor"}));
     }
 
     void makesAndSellersAreSortedByPlainComparison()
