@@ -3,7 +3,23 @@
 #include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
+
+namespace {
+
+bool installTranslation(QCoreApplication* application, const QLocale& locale, const QString& name,
+                        const QString& folder)
+{
+    auto* translator = new QTranslator(application);
+    if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
 
 QLocale AppLanguage::chosenLocale()
 {
@@ -13,11 +29,12 @@ QLocale AppLanguage::chosenLocale()
 
 bool AppLanguage::install(QCoreApplication* application)
 {
-    auto* translator = new QTranslator(application);
-    if (!translator->load(chosenLocale(), QStringLiteral("stowbook"), QStringLiteral("_"),
-                          QStringLiteral(":/translations"))) {
-        delete translator;
+    const QLocale locale = chosenLocale();
+    if (!installTranslation(application, locale, QStringLiteral("stowbook"),
+                            QStringLiteral(":/translations")))
         return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    // The toolkit's own texts (standard buttons, file dialogs), when the system has them.
+    installTranslation(application, locale, QStringLiteral("qtbase"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return true;
 }

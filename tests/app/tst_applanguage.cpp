@@ -120,6 +120,16 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(english)), german);
     }
 
+    // The standard buttons of dialogs speak the chosen language too.
+    void toolkitTextsFollowTheLanguage()
+    {
+        TempInventory home;
+        UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{"de"});
+        QVERIFY(AppLanguage::install(qApp));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Abbrechen"));
+    }
+
     // Helpers outside any QObject look their texts up in a context of their own choosing.
     void helpersFindTheirGermanTexts_data()
     {
