@@ -2,19 +2,12 @@
 
 #include "CellImage.h"
 #include "CellPainter.h"
-#include "CellText.h"
+#include "DatedCellFields.h"
 
 // The cell of an insurance claim: its date, title and policy number, description, and the
 // amounts submitted and paid.
-class ClaimCellView {
+class ClaimCellView : public DatedCellFields {
 public:
-    static constexpr int rowHeight = 45;
-
-    CellText nameField;
-    CellText descField;
-    CellText monthField;
-    CellText dayField;
-    CellText yearField;
     CellImage calendarView{.name = QStringLiteral("QNCalendar3")};
     CellText amountSubmitted;
     CellText amountPaid;

@@ -2,19 +2,12 @@
 
 #include "CellImage.h"
 #include "CellPainter.h"
-#include "CellText.h"
+#include "DatedCellFields.h"
 
 // The cell of an event: its date, name and description, the repeat and reminder marks, and the
 // acknowledge button.
-class EventsCellView {
+class EventsCellView : public DatedCellFields {
 public:
-    static constexpr int rowHeight = 45;
-
-    CellText nameField;
-    CellText descField;
-    CellText monthField;
-    CellText dayField;
-    CellText yearField;
     CellImage calendarView{.name = QStringLiteral("QNCalendar3")};
     CellImage repeatView;
     CellImage alarmView;

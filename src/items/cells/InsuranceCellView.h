@@ -2,19 +2,12 @@
 
 #include "CellImage.h"
 #include "CellPainter.h"
-#include "CellText.h"
+#include "DatedCellFields.h"
 
 // The cell of an insurance policy: its start date, company and policy number, description,
 // end date and insured amount.
-class InsuranceCellView {
+class InsuranceCellView : public DatedCellFields {
 public:
-    static constexpr int rowHeight = 45;
-
-    CellText nameField;
-    CellText descField;
-    CellText monthField;
-    CellText dayField;
-    CellText yearField;
     CellImage calendarView{.name = QStringLiteral("QNCalendar4")};
     CellText monthFieldTO;
     CellText dayFieldTO;

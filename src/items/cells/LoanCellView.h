@@ -3,19 +3,12 @@
 #include "CellAvatar.h"
 #include "CellImage.h"
 #include "CellPainter.h"
-#include "CellText.h"
+#include "DatedCellFields.h"
 
 // The cell of a loan: the loan date, name and note, the return date when one is set, and the
 // borrower's round photo.
-class LoanCellView {
+class LoanCellView : public DatedCellFields {
 public:
-    static constexpr int rowHeight = 45;
-
-    CellText nameField;
-    CellText descField;
-    CellText monthField;
-    CellText dayField;
-    CellText yearField;
     CellImage calendarImageView{.name = QStringLiteral("QNCalendar3")};
     CellText rmonthField;
     CellText rdayField;

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "CellPainter.h"
-#include "CellText.h"
+#include "DatedCellFields.h"
 
 // The cell of a journal entry: its date, name, description and amount.
-class QNJournalCellView {
+class QNJournalCellView : public DatedCellFields {
 public:
-    static constexpr int rowHeight = 45;
-
-    CellText nameField;
-    CellText descField;
-    CellText monthField;
-    CellText dayField;
-    CellText yearField;
     CellText amountField;
 
     CellPainter::Layout layout(const QRect& cell) const;
