@@ -7,10 +7,12 @@
 #include "PrefItems_SBVC.h"
 #include "PrefSecurity_SBVC.h"
 #include "PreferencesWindowController.h"
+#include "PrivacyPolicyVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
-AppPreferences::AppPreferences(AppDelegate* delegate) : QObject(delegate), m_delegate(delegate)
+AppPreferences::AppPreferences(AppDelegate* delegate)
+    : QObject(delegate), m_delegate(delegate), m_privacyPolicy([] { return new PrivacyPolicyVC; })
 {
     delegate->menus()->setHandler(AppMenus::Command::Preferences, [this] { showPreferences(); });
     delegate->menus()->setHandler(AppMenus::Command::AddNewRecord, [this] { addNewQNRecord(); });

@@ -26,7 +26,8 @@ public:
     // The backup pane; until one is set a placeholder stands in its place. Takes effect at the
     // window's making.
     void setBackupPaneFactory(PaneFactory factory) { m_backupPane = std::move(factory); }
-    // The privacy note that the General pane's help button shows.
+    // The privacy note that the General pane's help button shows; the application's own
+    // note until another is set.
     void setPrivacyPolicyFactory(ContentFactory factory) { m_privacyPolicy = std::move(factory); }
 
     void showPreferences();

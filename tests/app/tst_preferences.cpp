@@ -11,6 +11,7 @@
 #include "app/PrefGeneric_SBVC.h"
 #include "app/PrefItems_SBVC.h"
 #include "app/PreferencesWindowController.h"
+#include "app/PrivacyPolicyVC.h"
 #include "app/UsageReporter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
@@ -196,8 +197,10 @@ private Q_SLOTS:
                                general->usageReportsCtl(), general->setTrackValues()})
             QVERIFY2(box->isChecked() && box->isVisible(), qPrintable(box->text()));
         QVERIFY(general->helpButton()->isVisible());
-        // No privacy note to show yet.
-        QVERIFY(!general->helpButton()->isEnabled());
+        general->helpButton()->click();
+        QVERIFY(general->privacyPolicyPopover());
+        QVERIFY(qobject_cast<PrivacyPolicyVC*>(general->privacyPolicyPopover()->contentWidget()));
+        general->helpButton()->click();
         QCOMPARE(general->weightUnit()->text(), weightUnit);
         QVERIFY(!general->unitBasedPurchsePrice()->isChecked());
         for (const QLineEdit* field : general->customLabelFields())
