@@ -48,7 +48,7 @@ QLineEdit* textField(const char* name)
     auto* field = new QNTextField;
     field->setObjectName(QLatin1String(name));
     // The tab panel is recessed: the translucent default would hide the fields in it.
-    field->setQnBackgroundColor(QPalette().color(QPalette::Base));
+    field->setQnBackgroundColor(ACatBGView::lightPalette().color(QPalette::Base));
     return field;
 }
 
@@ -208,7 +208,7 @@ QString wholeNumberText(const std::optional<double>& number)
 } // namespace
 
 EditAssetCategoryViewController::EditAssetCategoryViewController(QWidget* parent)
-    : QWidget(parent), m_createTSB(Clock::now())
+    : ACatBGView(parent), m_createTSB(Clock::now())
 {
     if (auto model = QNData::shared()->appData(); model && model->documentsArray)
         m_availableDocuments = *model->documentsArray;
@@ -886,14 +886,14 @@ QString EditAssetCategoryViewController::trimWhitespace(const QString& text)
 
 void EditAssetCategoryViewController::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    ACatBGView::showEvent(event);
     m_closedWhileSaving = false;
     m_categoryNameCtl->setFocus(Qt::OtherFocusReason);
 }
 
 void EditAssetCategoryViewController::hideEvent(QHideEvent* event)
 {
-    QWidget::hideEvent(event);
+    ACatBGView::hideEvent(event);
     // Hiding with the window minimised is no close.
     if (event->spontaneous())
         return;

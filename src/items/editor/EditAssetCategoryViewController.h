@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ACatBGView.h"
 #include "lists/TokenFieldDelegate.h"
 
 #include <QDateTime>
 #include <QList>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -55,7 +55,7 @@ class TagTokenField;
 // with the item; the opener closes the popover on them. A failed save shows its reason and
 // keeps the editor open. Any close without a successful save counts as Cancel: the tags the
 // editor created and an item it inserted leave the inventory again.
-class EditAssetCategoryViewController : public QWidget, public TokenFieldDelegate {
+class EditAssetCategoryViewController : public ACatBGView, public TokenFieldDelegate {
     Q_OBJECT
 
 public:

@@ -11,8 +11,10 @@
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Rooms.h"
+#include "ui/common/QNTextField.h"
 #include "util/QNCurrencyFormatter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -383,6 +385,28 @@ private Q_SLOTS:
         editor.archiveChanged();
         QCOMPARE(title->palette().color(QPalette::WindowText),
                  editor.palette().color(QPalette::WindowText));
+    }
+
+    void theFormIsAlmostWhiteAndStaysReadableInTheDarkLook()
+    {
+        EditorInventory inventory;
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(QPalette(QColor(0x32, 0x32, 0x32)));
+        FilledEditor editor;
+        editor.resize(editor.sizeHint());
+        const QImage picture = editor.grab().toImage();
+        QApplication::setPalette(before);
+        QCOMPARE(picture.pixelColor(1, 1), QColor(0xFE, 0xFE, 0xFE));
+        QVERIFY(editor.palette().color(QPalette::WindowText).lightness() < 100);
+        QVERIFY(control<QLabel>(editor, "nameLabel")
+                    ->palette()
+                    .color(QPalette::WindowText)
+                    .lightness() < 100);
+        for (const char* name : {"categoryNameCtl", "serialNumber"}) {
+            auto* entry = control<QNTextField>(editor, name);
+            QVERIFY2(entry->qnBackgroundColor().lightness() > 200, name);
+            QVERIFY2(entry->palette().color(QPalette::Text).lightness() < 100, name);
+        }
     }
 
     void thePictureIsTheMainDocumentsThumbnail_data()
