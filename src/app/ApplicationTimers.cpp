@@ -11,6 +11,7 @@
 #include "store/records/SB_InventoryItem.h"
 
 #include <QCoreApplication>
+#include <QMutexLocker>
 #include <QThreadPool>
 
 namespace {
@@ -63,6 +64,7 @@ void ApplicationTimers::timerHandler()
     const auto model = QNData::shared()->appData();
     if (!model || !model->events)
         return;
+    QMutexLocker lock(&QNData::shared()->eventsLock());
     bool changed = false;
     for (const auto& event : std::as_const(*model->events)) {
         if (!event->repeats)
@@ -71,6 +73,7 @@ void ApplicationTimers::timerHandler()
         event->nextDate = event->GetNextEventInstance();
         changed = changed || before != event->nextDate;
     }
+    lock.unlock();
     if (!changed)
         return;
     NotificationCenter::defaultCenter()->post(NotificationNames::EventsSave);
