@@ -5,6 +5,7 @@
 #include "IssueReport.h"
 #include "MainWindow.h"
 #include "MakerLinks.h"
+#include "PopoverToggle.h"
 #include "TitleBar.h"
 #include "WindowButton.h"
 #include "platform/NotificationCenter.h"
@@ -81,21 +82,12 @@ void AppDelegate::exportButtonHandler()
 // Each opening makes a new question, which goes once it has closed.
 void AppDelegate::helpButtonHandler()
 {
-    if (m_manualPopover && m_manualPopover->isShown()) {
-        m_manualPopover->close();
-        m_manualPopover = nullptr;
-        return;
-    }
-    auto* question = new AskManualDownload;
-    m_manualPopover = new Popover(m_window.get());
-    m_manualPopover->setContentWidget(question);
-    m_manualPopover->setCanBecomeKey(true);
-    m_manualPopover->setBehavior(Popover::Transient);
-    connect(question, &AskManualDownload::closeRequested, m_manualPopover.data(), &Popover::close);
-    connect(m_manualPopover.data(), &Popover::popoverDidClose, m_manualPopover.data(),
-            &QObject::deleteLater);
-    m_manualPopover->showRelativeTo({}, m_window->titleBar()->button(TitleBar::Button::Help),
-                                    Qt::TopEdge);
+    Popover* shown = PopoverToggle::toggle(m_manualPopover, m_window.get(),
+                                           m_window->titleBar()->button(TitleBar::Button::Help),
+                                           Qt::TopEdge, [] { return new AskManualDownload; });
+    if (shown)
+        connect(static_cast<AskManualDownload*>(shown->contentWidget()),
+                &AskManualDownload::closeRequested, shown, &Popover::close);
 }
 
 Popover* AppDelegate::GetManualPopover() const
