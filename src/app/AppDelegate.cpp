@@ -287,16 +287,15 @@ void AppDelegate::cleanupOldReportFiles()
 
 void AppDelegate::showBackupRunning(bool running)
 {
-    WindowButton* button = m_window->titleBar()->button(TitleBar::Button::InventoryData);
+    TitleBar* bar = m_window->titleBar();
+    WindowButton* button = bar->button(TitleBar::Button::InventoryData);
     if (!button)
         return;
-    const QString idle = QStringLiteral("DocumentN");
-    const QString active = QStringLiteral("DocumentH");
     const QString busy = QStringLiteral("DocumentR");
     if (running)
         button->setImages(busy, busy, busy, busy);
     else
-        button->setImages(idle, active, active, idle);
+        bar->resetImages(TitleBar::Button::InventoryData);
 }
 
 void AppDelegate::tellUnreadableFileKept(const QString& path)

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <array>
+
 namespace {
 
 const QRect kTitleImageFrame(120, 0, 317, 40);
@@ -85,6 +87,13 @@ QString named(const char* stem, const char* suffix)
     return QLatin1String(stem) + QLatin1String(suffix);
 }
 
+// Normal, hover, pressed and inactive.
+std::array<QString, 4> imagesOf(const ButtonPlace& place)
+{
+    return {named(place.stem, "N"), named(place.stem, place.hover),
+            named(place.stem, place.pressed), named(place.stem, "N")};
+}
+
 } // namespace
 
 TitleBar::TitleBar(QWidget* parent) : QWidget(parent)
@@ -113,9 +122,9 @@ bool TitleBar::addButtons()
         return false;
     for (const ButtonPlace& place : buttonPlaces()) {
         auto* button = new WindowButton(kButtonSize, this);
-        button->setUp(WindowButton::Type::MomentaryChange, named(place.stem, "N"),
-                      named(place.stem, place.hover), named(place.stem, place.pressed),
-                      named(place.stem, "N"), tr(place.toolTip), place.key);
+        const std::array<QString, 4> images = imagesOf(place);
+        button->setUp(WindowButton::Type::MomentaryChange, images[0], images[1], images[2],
+                      images[3], tr(place.toolTip), place.key);
         button->show();
         m_buttons.append(button);
     }
@@ -126,6 +135,14 @@ bool TitleBar::addButtons()
 WindowButton* TitleBar::button(Button which) const
 {
     return m_buttons.value(int(which));
+}
+
+void TitleBar::resetImages(Button which)
+{
+    if (WindowButton* made = button(which)) {
+        const std::array<QString, 4> images = imagesOf(buttonPlaces().at(int(which)));
+        made->setImages(images[0], images[1], images[2], images[3]);
+    }
 }
 
 void TitleBar::placeButtons()

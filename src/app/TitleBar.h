@@ -24,6 +24,8 @@ public:
     bool addButtons();
     // None before addButtons().
     WindowButton* button(Button which) const;
+    // Gives the button back the images it was made with.
+    void resetImages(Button which);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
