@@ -97,14 +97,17 @@ QImage draw(const Source& source, const QSize& pixels)
 
 QPixmap AppImages::pixmap(const QString& name, const QSize& size, qreal devicePixelRatio)
 {
-    const std::optional<Source> source = sourceOf(name);
-    if (!source || size.isEmpty())
+    if (size.isEmpty())
         return {};
     const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
     const QString key =
         QStringLiteral("sb:%1:%2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
     QPixmap pixmap;
+    // Every paint of a button asks again, so the files are looked for only on a cache miss.
     if (!QPixmapCache::find(key, &pixmap)) {
+        const std::optional<Source> source = sourceOf(name);
+        if (!source)
+            return {};
         pixmap = QPixmap::fromImage(draw(*source, pixels));
         QPixmapCache::insert(key, pixmap);
     }
