@@ -8,20 +8,6 @@
 namespace {
 
 const QSize kButtonSize(40, 40);
-// The order in which the buttons are set up; the dashboard's is turned on right after its own.
-const Section kSetupOrder[] = {Section::Dashboard,
-                               Section::InventoryItems,
-                               Section::Rooms,
-                               Section::Tags,
-                               Section::Album,
-                               Section::Charts,
-                               Section::ValueDistribution,
-                               Section::PropertyLocations,
-                               Section::Reports,
-                               Section::Collections,
-                               Section::Contacts,
-                               Section::PackingList};
-
 } // namespace
 
 Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
@@ -44,15 +30,13 @@ Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
 
 void Sidebar::setupSidebar()
 {
-    for (Section section : kSetupOrder) {
-        const SectionInfo& info = sectionInfo(section);
+    for (const SectionInfo& info : allSections()) {
         const QString stem = QLatin1String(info.imageStem);
-        button(section)->setUp(WindowButton::Type::Toggle, stem + QLatin1Char('N'),
-                               stem + QLatin1Char('H'), stem + QLatin1Char('S'),
-                               stem + QLatin1Char('N'), info.title());
-        if (section == Section::Dashboard)
-            button(section)->setChecked(true);
+        button(info.section)
+            ->setUp(WindowButton::Type::Toggle, stem + QLatin1Char('N'), stem + QLatin1Char('H'),
+                    stem + QLatin1Char('S'), stem + QLatin1Char('N'), info.title());
     }
+    button(Section::Dashboard)->setChecked(true);
 }
 
 WindowButton* Sidebar::button(Section section) const
