@@ -93,11 +93,7 @@ QWidget* AppDelegate::screen(Section section) const
 // shows the items section as the current one in both cases.
 void AppDelegate::jumpHandler(const QVariant& object)
 {
-    const QString itemID = object.toString();
-    if (itemID.isEmpty())
-        showCategoryView();
-    else
-        showCategoryViewWithSelection(itemID);
+    showSection(Section::InventoryItems, object.toString());
     clearAllSidebarButtons();
     m_window->sidebar()->button(Section::InventoryItems)->setChecked(true);
 }
