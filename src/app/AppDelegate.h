@@ -100,6 +100,7 @@ public:
     void sectionButtonPressed(Section section, WindowButton* sender);
     void clearAllSidebarButtons();
     QWidget* currentView() const;
+    // The section screen shown now; none before the first.
     QWidget* currentContentViewController() const;
     // None before the section's first show.
     QWidget* screen(Section section) const;
@@ -136,7 +137,6 @@ private:
     QTimer m_updateCheck;
     Hooks m_hooks;
     QHash<int, QPointer<QWidget>> m_screens;
-    QPointer<QWidget> m_currentContentViewController;
     QPointer<QMenu> m_shareMenu;
     QPointer<Popover> m_manualPopover;
     bool m_usePasswords = false;

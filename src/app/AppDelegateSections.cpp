@@ -45,7 +45,6 @@ void AppDelegate::showSection(Section section, const QString& itemID)
     m_window->replaceCurrentView(screen);
     if (chart)
         chart->refreshView();
-    m_currentContentViewController = screen;
 }
 
 QWidget* AppDelegate::makeScreen(Section section)
@@ -81,7 +80,8 @@ QWidget* AppDelegate::currentView() const
 
 QWidget* AppDelegate::currentContentViewController() const
 {
-    return m_currentContentViewController;
+    // The empty content area stays until the first section's screen replaces it.
+    return m_window->contentView() ? nullptr : currentView();
 }
 
 QWidget* AppDelegate::screen(Section section) const
