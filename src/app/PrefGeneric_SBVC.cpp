@@ -1,6 +1,7 @@
 #include "PrefGeneric_SBVC.h"
 
 #include "Appearance.h"
+#include "PopoverToggle.h"
 #include "SettingKeys.h"
 #include "UsageReporter.h"
 #include "platform/NotificationCenter.h"
@@ -281,18 +282,8 @@ void PrefGeneric_SBVC::setTrackValuesChanged()
 // Each opening makes a new note, which goes once it has closed.
 void PrefGeneric_SBVC::helpButtonClicked()
 {
-    if (m_privacyPolicyPopover && m_privacyPolicyPopover->isShown()) {
-        m_privacyPolicyPopover->close();
-        m_privacyPolicyPopover = nullptr;
-        return;
-    }
-    if (!m_privacyPolicy)
-        return;
-    m_privacyPolicyPopover = new Popover(this);
-    m_privacyPolicyPopover->setContentWidget(m_privacyPolicy());
-    m_privacyPolicyPopover->setCanBecomeKey(true);
-    m_privacyPolicyPopover->setBehavior(Popover::Transient);
-    connect(m_privacyPolicyPopover.data(), &Popover::popoverDidClose, m_privacyPolicyPopover.data(),
-            &QObject::deleteLater);
-    m_privacyPolicyPopover->showRelativeTo({}, m_helpButton, Qt::TopEdge);
+    const bool shown = m_privacyPolicyPopover && m_privacyPolicyPopover->isShown();
+    if (shown || m_privacyPolicy)
+        PopoverToggle::toggle(m_privacyPolicyPopover, this, m_helpButton, Qt::TopEdge,
+                              m_privacyPolicy);
 }
