@@ -175,14 +175,12 @@ void PrefGeneric_SBVC::fillUserSettings()
     } else {
         m_appearance->setSelectedSegment(0);
     }
-    m_languageSelected =
-        UserDefaults::contains(kUserLanguage) ? int(UserDefaults::integerForKey(kUserLanguage)) : 0;
+    m_languageSelected = int(UserDefaults::integerForKey(kUserLanguage));
     m_language->setSelectedSegment(m_languageSelected);
-    m_startupForm = UserDefaults::contains(SettingKeys::StartupForm)
-                        ? int(UserDefaults::integerForKey(SettingKeys::StartupForm))
-                        : 1;
-    // Any value but 1 opens the dashboard.
-    m_startView->setSelectedSegment(m_startupForm == 1 ? 1 : 0);
+    // Any stored value but 1 opens the dashboard; none opens the inventory items.
+    const bool items = !UserDefaults::contains(SettingKeys::StartupForm) ||
+                       UserDefaults::integerForKey(SettingKeys::StartupForm) == 1;
+    m_startView->setSelectedSegment(items ? 1 : 0);
     m_showWelcomePage->setChecked(!UserDefaults::boolForKey(SettingKeys::HideOnboarding));
     m_usageReports->setChecked(!UserDefaults::boolForKey(SettingKeys::DontUseReporter));
     m_checkForUpdates->setChecked(!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate));
@@ -253,8 +251,7 @@ void PrefGeneric_SBVC::languageChange()
 
 void PrefGeneric_SBVC::startViewChange()
 {
-    m_startupForm = m_startView->selectedSegment();
-    UserDefaults::setValue(SettingKeys::StartupForm, m_startupForm);
+    UserDefaults::setValue(SettingKeys::StartupForm, m_startView->selectedSegment());
 }
 
 void PrefGeneric_SBVC::showWelcomePageChanged()
