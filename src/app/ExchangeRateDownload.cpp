@@ -1,5 +1,6 @@
 #include "ExchangeRateDownload.h"
 
+#include "WebRequests.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
@@ -7,15 +8,12 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <cmath>
 
 namespace {
-
-constexpr int kTransferTimeoutMs = 60000;
 
 bool isCurrencyCode(QStringView code)
 {
@@ -54,12 +52,7 @@ void ExchangeRateDownload::retrieveExchangeRates()
 {
     if (m_reply)
         return;
-    QNetworkRequest request{QUrl(feedAddress())};
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    m_reply = m_network->get(request);
+    m_reply = m_network->get(WebRequests::uncached(feedAddress()));
     connect(m_reply, &QNetworkReply::finished, this, &ExchangeRateDownload::replied);
 }
 
@@ -89,9 +82,7 @@ QHash<QString, QString> ExchangeRateDownload::parseRates(const QByteArray& docum
 void ExchangeRateDownload::replied()
 {
     m_reply->deleteLater();
-    const bool received =
-        m_reply->error() == QNetworkReply::NoError &&
-        m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    const bool received = WebRequests::failureOf(m_reply).isNull();
     bool parsed = false;
     const QHash<QString, QString> rates =
         received ? parseRates(m_reply->readAll(), &parsed) : QHash<QString, QString>();
