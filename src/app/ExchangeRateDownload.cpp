@@ -1,9 +1,9 @@
 #include "ExchangeRateDownload.h"
 
+#include "MakerLinks.h"
 #include "WebRequests.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
 
 #include <QNetworkAccessManager>
@@ -40,12 +40,7 @@ ExchangeRateDownload::ExchangeRateDownload(QObject* parent)
 
 QString ExchangeRateDownload::feedAddress()
 {
-    QString site = UserDefaults::stringForKey(QStringLiteral("ExchangeRateSite"));
-    if (site.isEmpty())
-        site = QStringLiteral(SB_EXCHANGE_RATE_SITE);
-    if (!site.endsWith(QLatin1Char('/')))
-        site += QLatin1Char('/');
-    return site + QLatin1String(FeedPath);
+    return MakerLinks::exchangeRateSite() + QLatin1String(FeedPath);
 }
 
 void ExchangeRateDownload::retrieveExchangeRates()
