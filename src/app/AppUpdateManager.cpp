@@ -2,6 +2,7 @@
 
 #include "BundleInfo.h"
 #include "MakerLinks.h"
+#include "WebRequests.h"
 #include "platform/FileManagerLink.h"
 #include "platform/SafePath.h"
 #include "ui/common/Dialogs.h"
@@ -11,40 +12,11 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
-
-// A minute without a byte ends a request.
-constexpr int kTransferTimeoutMs = 60000;
-
-QNetworkRequest uncachedRequest(const QString& address)
-{
-    QNetworkRequest request{QUrl(address)};
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    return request;
-}
-
-int statusOf(const QNetworkReply* reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-// Null for a complete reply with status 200, else what went wrong.
-QString failureOf(const QNetworkReply* reply)
-{
-    if (reply->error() != QNetworkReply::NoError)
-        return reply->errorString();
-    if (statusOf(reply) != 200)
-        return QStringLiteral("HTTP status %1").arg(statusOf(reply));
-    return {};
-}
 
 // The value of a run of digits, compared without converting (a run may be longer than any
 // integer): leading zeros dropped, then the longer run is the larger.
@@ -132,8 +104,8 @@ UpdateCheck::~UpdateCheck() = default;
 
 void UpdateCheck::start()
 {
-    m_reply = m_network->get(
-        uncachedRequest(MakerLinks::updateFolder() + QLatin1String(AppUpdateManager::FeedName)));
+    m_reply = m_network->get(WebRequests::uncached(MakerLinks::updateFolder() +
+                                                   QLatin1String(AppUpdateManager::FeedName)));
     connect(m_reply, &QNetworkReply::finished, this, &UpdateCheck::feedReplied);
 }
 
@@ -141,8 +113,8 @@ void UpdateCheck::feedReplied()
 {
     m_reply->deleteLater();
     const QString version = AppUpdateManager::offeredVersion(
-        m_reply->error() == QNetworkReply::NoError, statusOf(m_reply), m_reply->readAll(),
-        BundleInfo::shortVersion());
+        m_reply->error() == QNetworkReply::NoError, WebRequests::statusOf(m_reply),
+        m_reply->readAll(), BundleInfo::shortVersion());
     if (!version.isNull()) {
         offer(version);
         return;
@@ -190,7 +162,7 @@ void UpdateCheck::download(const QString& version, const QString& folder)
         failDownload(m_package->errorString());
         return;
     }
-    m_reply = m_network->get(uncachedRequest(MakerLinks::updateFolder() + name));
+    m_reply = m_network->get(WebRequests::uncached(MakerLinks::updateFolder() + name));
     connect(m_reply, &QNetworkReply::readyRead, this, [this] {
         const QByteArray bytes = m_reply->readAll();
         if (m_package->write(bytes) != bytes.size())
@@ -202,7 +174,7 @@ void UpdateCheck::download(const QString& version, const QString& folder)
 void UpdateCheck::downloadEnded()
 {
     m_reply->deleteLater();
-    QString reason = failureOf(m_reply);
+    QString reason = WebRequests::failureOf(m_reply);
     if (m_package->error() != QFileDevice::NoError) {
         reason = m_package->errorString();
     } else if (reason.isNull()) {

@@ -1,21 +1,19 @@
 #include "ExchangeRateDownload.h"
 
+#include "MakerLinks.h"
+#include "WebRequests.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <cmath>
 
 namespace {
-
-constexpr int kTransferTimeoutMs = 60000;
 
 bool isCurrencyCode(QStringView code)
 {
@@ -42,24 +40,14 @@ ExchangeRateDownload::ExchangeRateDownload(QObject* parent)
 
 QString ExchangeRateDownload::feedAddress()
 {
-    QString site = UserDefaults::stringForKey(QStringLiteral("ExchangeRateSite"));
-    if (site.isEmpty())
-        site = QStringLiteral(SB_EXCHANGE_RATE_SITE);
-    if (!site.endsWith(QLatin1Char('/')))
-        site += QLatin1Char('/');
-    return site + QLatin1String(FeedPath);
+    return MakerLinks::exchangeRateSite() + QLatin1String(FeedPath);
 }
 
 void ExchangeRateDownload::retrieveExchangeRates()
 {
     if (m_reply)
         return;
-    QNetworkRequest request{QUrl(feedAddress())};
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    m_reply = m_network->get(request);
+    m_reply = m_network->get(WebRequests::uncached(feedAddress()));
     connect(m_reply, &QNetworkReply::finished, this, &ExchangeRateDownload::replied);
 }
 
@@ -89,9 +77,7 @@ QHash<QString, QString> ExchangeRateDownload::parseRates(const QByteArray& docum
 void ExchangeRateDownload::replied()
 {
     m_reply->deleteLater();
-    const bool received =
-        m_reply->error() == QNetworkReply::NoError &&
-        m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    const bool received = WebRequests::failureOf(m_reply).isNull();
     bool parsed = false;
     const QHash<QString, QString> rates =
         received ? parseRates(m_reply->readAll(), &parsed) : QHash<QString, QString>();

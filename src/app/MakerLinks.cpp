@@ -2,6 +2,21 @@
 
 #include "platform/UserDefaults.h"
 
+namespace {
+
+// The setting's address when it holds one, else the one set in the build; ending in "/".
+QString folderSetting(const QString& key, const QString& built)
+{
+    QString folder = UserDefaults::stringForKey(key);
+    if (folder.isEmpty())
+        folder = built;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+} // namespace
+
 QStringList MakerLinks::supportAddresses()
 {
     return QStringLiteral(SB_SUPPORT_ADDRESSES).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -29,10 +44,10 @@ QString MakerLinks::siteName()
 
 QString MakerLinks::updateFolder()
 {
-    QString folder = UserDefaults::stringForKey(QStringLiteral("UpdateFeedFolder"));
-    if (folder.isEmpty())
-        folder = QStringLiteral(SB_UPDATE_FOLDER);
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
+    return folderSetting(QStringLiteral("UpdateFeedFolder"), QStringLiteral(SB_UPDATE_FOLDER));
+}
+
+QString MakerLinks::exchangeRateSite()
+{
+    return folderSetting(QStringLiteral("ExchangeRateSite"), QStringLiteral(SB_EXCHANGE_RATE_SITE));
 }

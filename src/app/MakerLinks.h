@@ -3,7 +3,8 @@
 #include <QStringList>
 #include <QUrl>
 
-// The maker's addresses, set in the build (see src/app/CMakeLists.txt).
+// The addresses set in the build (see src/app/CMakeLists.txt): the maker's, and the site of
+// the exchange rates.
 class MakerLinks {
 public:
     static QStringList supportAddresses();
@@ -15,4 +16,7 @@ public:
     // The folder of the update feed and the installer packages, ending in "/": the setting
     // "UpdateFeedFolder" when it holds an address, else the one set in the build.
     static QString updateFolder();
+    // The central bank's site, ending in "/": the setting "ExchangeRateSite" when it holds an
+    // address, else the one set in the build.
+    static QString exchangeRateSite();
 };

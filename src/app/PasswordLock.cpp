@@ -59,10 +59,17 @@ bool PasswordLock::isLocked() const
     return m_modalOverlay && m_modalOverlay->isShown();
 }
 
+// The lock's items are read once at every lock, so a password changed meanwhile is the one
+// asked for.
 void PasswordLock::showPwdWindow()
 {
-    if (PasswordKeychain::read().status == PasswordKeychain::Status::None)
-        return;
+    const PasswordKeychain::Lock lock = PasswordKeychain::read();
+    if (lock.status != PasswordKeychain::Status::None)
+        lockWith(lock);
+}
+
+void PasswordLock::lockWith(const PasswordKeychain::Lock& lock)
+{
     setTitleButtonsVisible(false);
     if (m_preferences)
         m_preferences->closePreferencesWindow();
@@ -74,7 +81,7 @@ void PasswordLock::showPwdWindow()
     m_delegate->stopCompanionService();
     // Nothing beneath the cover takes the keyboard.
     m_delegate->window()->mainView()->setEnabled(false);
-    showPasswordView();
+    showPasswordView(lock);
     QPointer<PasswordLock> self = this;
     m_passcodeOverlayWindowController->completion = [self](bool unlocked) {
         if (self)
@@ -82,9 +89,7 @@ void PasswordLock::showPwdWindow()
     };
 }
 
-// The lock's items are read again at every lock, so a password changed meanwhile is the one
-// asked for.
-void PasswordLock::showPasswordView()
+void PasswordLock::showPasswordView(const PasswordKeychain::Lock& lock)
 {
     MainWindow* window = m_delegate->window();
     if (!m_passcodeOverlayWindowController) {
@@ -94,7 +99,7 @@ void PasswordLock::showPasswordView()
         m_modalOverlay->setContentViewController(m_passcodeOverlayWindowController);
         window->titleBar()->addTitleImage();
     }
-    m_passcodeOverlayWindowController->setLock(PasswordKeychain::read());
+    m_passcodeOverlayWindowController->setLock(lock);
     m_modalOverlay->showOverlay();
     m_passcodeOverlayWindowController->setFocusOnPasswordField();
 }
@@ -117,9 +122,10 @@ void PasswordLock::completed(bool unlocked)
 
 void PasswordLock::lockButtonHandler()
 {
-    if (PasswordKeychain::read().status != PasswordKeychain::Status::None) {
+    const PasswordKeychain::Lock lock = PasswordKeychain::read();
+    if (lock.status != PasswordKeychain::Status::None) {
         m_delegate->disableManuItems();
-        showPwdWindow();
+        lockWith(lock);
         return;
     }
     MainWindow* window = m_delegate->window();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PasswordKeychain.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -41,7 +43,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showPasswordView();
+    // Covers the window and asks for the lock's password.
+    void lockWith(const PasswordKeychain::Lock& lock);
+    void showPasswordView(const PasswordKeychain::Lock& lock);
     void completed(bool unlocked);
     void setTitleButtonsVisible(bool visible);
     void setZoomAndMinimiseEnabled(bool enabled);

@@ -1,6 +1,7 @@
 #include "PrefGeneric_SBVC.h"
 
 #include "Appearance.h"
+#include "PopoverToggle.h"
 #include "SettingKeys.h"
 #include "UsageReporter.h"
 #include "platform/NotificationCenter.h"
@@ -174,14 +175,12 @@ void PrefGeneric_SBVC::fillUserSettings()
     } else {
         m_appearance->setSelectedSegment(0);
     }
-    m_languageSelected =
-        UserDefaults::contains(kUserLanguage) ? int(UserDefaults::integerForKey(kUserLanguage)) : 0;
+    m_languageSelected = int(UserDefaults::integerForKey(kUserLanguage));
     m_language->setSelectedSegment(m_languageSelected);
-    m_startupForm = UserDefaults::contains(SettingKeys::StartupForm)
-                        ? int(UserDefaults::integerForKey(SettingKeys::StartupForm))
-                        : 1;
-    // Any value but 1 opens the dashboard.
-    m_startView->setSelectedSegment(m_startupForm == 1 ? 1 : 0);
+    // Any stored value but 1 opens the dashboard; none opens the inventory items.
+    const bool items = !UserDefaults::contains(SettingKeys::StartupForm) ||
+                       UserDefaults::integerForKey(SettingKeys::StartupForm) == 1;
+    m_startView->setSelectedSegment(items ? 1 : 0);
     m_showWelcomePage->setChecked(!UserDefaults::boolForKey(SettingKeys::HideOnboarding));
     m_usageReports->setChecked(!UserDefaults::boolForKey(SettingKeys::DontUseReporter));
     m_checkForUpdates->setChecked(!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate));
@@ -252,8 +251,7 @@ void PrefGeneric_SBVC::languageChange()
 
 void PrefGeneric_SBVC::startViewChange()
 {
-    m_startupForm = m_startView->selectedSegment();
-    UserDefaults::setValue(SettingKeys::StartupForm, m_startupForm);
+    UserDefaults::setValue(SettingKeys::StartupForm, m_startView->selectedSegment());
 }
 
 void PrefGeneric_SBVC::showWelcomePageChanged()
@@ -281,18 +279,8 @@ void PrefGeneric_SBVC::setTrackValuesChanged()
 // Each opening makes a new note, which goes once it has closed.
 void PrefGeneric_SBVC::helpButtonClicked()
 {
-    if (m_privacyPolicyPopover && m_privacyPolicyPopover->isShown()) {
-        m_privacyPolicyPopover->close();
-        m_privacyPolicyPopover = nullptr;
-        return;
-    }
-    if (!m_privacyPolicy)
-        return;
-    m_privacyPolicyPopover = new Popover(this);
-    m_privacyPolicyPopover->setContentWidget(m_privacyPolicy());
-    m_privacyPolicyPopover->setCanBecomeKey(true);
-    m_privacyPolicyPopover->setBehavior(Popover::Transient);
-    connect(m_privacyPolicyPopover.data(), &Popover::popoverDidClose, m_privacyPolicyPopover.data(),
-            &QObject::deleteLater);
-    m_privacyPolicyPopover->showRelativeTo({}, m_helpButton, Qt::TopEdge);
+    const bool shown = m_privacyPolicyPopover && m_privacyPolicyPopover->isShown();
+    if (shown || m_privacyPolicy)
+        PopoverToggle::toggle(m_privacyPolicyPopover, this, m_helpButton, Qt::TopEdge,
+                              m_privacyPolicy);
 }

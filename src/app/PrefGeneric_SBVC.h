@@ -88,5 +88,4 @@ private:
     bool m_needsSaving = false;
     int m_appearanceSelected = 0;
     int m_languageSelected = 0;
-    int m_startupForm = 1;
 };
