@@ -598,9 +598,9 @@ void InventoryViewController::reloadData()
     // The document selected before stays selected when its item is selected again.
     const auto document = m_selectedDocumentRecord;
     clearInventoryItemSelection();
-    const QString valueType = QStringLiteral("UserInventoryValueType");
+    // An absent value type reads as 0, the purchase price.
     m_valueTypeSelected =
-        UserDefaults::contains(valueType) ? int(UserDefaults::integerForKey(valueType)) : 0;
+        int(UserDefaults::integerForKey(QStringLiteral("UserInventoryValueType")));
     reloadItemTable();
     if (document && m_selectedInventoryItem && document->itemID == m_selectedInventoryItem->ID)
         restoreDocumentSelection(document);
