@@ -233,10 +233,10 @@ void InventoryViewController::collapseItemTable(bool collapse)
 void InventoryViewController::showAssetLogs()
 {
     qint64 row = -1;
-    if (!getSelectedInventoryItem(&row))
+    const auto item = getSelectedInventoryItem(&row);
+    if (!item)
         return;
     selectItemRow(row, false);
-    const auto item = m_itemList.itemAt(row);
     if (m_categoryLogPopover && m_categoryLogPopover->isShown()) {
         m_categoryLogPopover->close();
         m_categoryLogPopover = nullptr;
