@@ -53,7 +53,6 @@ using Stem = CommandBarButton::Stem;
 // Selections wait this long after the screen appears or another inventory opens, so that the
 // list has been rebuilt and laid out first.
 constexpr int selectionDelayMs = 50;
-constexpr int itemListWidth = 429;
 
 const QString kHowToAddress = QStringLiteral("https://stowbook.example/how-to/");
 
@@ -321,8 +320,7 @@ InventoryViewController::~InventoryViewController() = default;
 QWidget* InventoryViewController::buildItemList()
 {
     auto* pane = new QWidget;
-    m_itemListPane = pane;
-    pane->setFixedWidth(itemListWidth);
+    m_itemListPane = pane; // its width follows the collapse (collapseItemTable)
 
     m_itemListSearchCtl = new QLineEdit;
     m_itemListSearchCtl->setObjectName(QStringLiteral("itemListSearchCtl"));
