@@ -518,10 +518,7 @@ void InventoryViewController::installCells()
     for (int i = int(Tab::Journal); i < TabCount; ++i)
         connect(tab(Tab(i)).table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this, which = Tab(i)] { recordTabSelectionChanged(which); });
-    QList<HoverTableView*> tables{m_tableViewA};
-    for (const TabControls& controls : m_tabs)
-        tables << controls.table;
-    for (HoverTableView* table : std::as_const(tables)) {
+    for (HoverTableView* table : tables()) {
         auto* actions = new RowActions(table);
         connect(actions, &RowActions::editRequested, this,
                 &InventoryViewController::rowEditRequested);
@@ -539,20 +536,20 @@ void InventoryViewController::installCells()
             });
 }
 
+QList<HoverTableView*> InventoryViewController::tables() const
+{
+    QList<HoverTableView*> tables{m_tableViewA};
+    for (const TabControls& controls : m_tabs)
+        tables << controls.table;
+    return tables;
+}
+
+// Each table's rows are as high as its cell makes them (installCell).
 int InventoryViewController::heightOfRow(const QAbstractItemView* table) const
 {
-    if (!table)
-        return 0;
-    if (table == m_tableViewA)
-        return QNCategoryCellView::rowHeight;
-    if (table == m_tabs[size_t(Tab::Documents)].table)
-        return QNDocCellView::rowHeight;
-    const int heights[] = {QNJournalCellView::rowHeight, InsuranceCellView::rowHeight,
-                           ClaimCellView::rowHeight, EventsCellView::rowHeight,
-                           LoanCellView::rowHeight};
-    for (int i = int(Tab::Journal); i < TabCount; ++i)
-        if (table == m_tabs[size_t(i)].table)
-            return heights[i - int(Tab::Journal)];
+    for (const HoverTableView* shown : tables())
+        if (shown == table)
+            return shown->verticalHeader()->defaultSectionSize();
     return 0;
 }
 

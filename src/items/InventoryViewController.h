@@ -212,6 +212,8 @@ private:
     QWidget* buildTab(Tab which);
     // The painted cells, row heights and row actions of the seven tables.
     void installCells();
+    // The item table, then the record tabs' tables in tab order.
+    QList<HoverTableView*> tables() const;
     void observeNotifications();
 
     // Item list.
