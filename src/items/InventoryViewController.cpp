@@ -750,32 +750,26 @@ InventoryViewController::getMultipleSelectedInventoryItems() const
 void InventoryViewController::itemSelectionChanged()
 {
     m_editedItemInventoryItemID.clear();
-    const qsizetype selected = m_tableViewA->selectionModel()->selectedRows().size();
+    showItemSelection(m_tableViewA->selectionModel()->selectedRows().size());
+}
+
+void InventoryViewController::clearInventoryItemSelection()
+{
+    showItemSelection(0);
+}
+
+// The record tabs' add buttons need one selected item; their delete and edit buttons follow
+// the rebuilt tab lists, which have no selection.
+void InventoryViewController::showItemSelection(qsizetype selected)
+{
     m_hasSelectedRecordA = selected == 1;
     qint64 row = -1;
     m_selectedInventoryItem = m_hasSelectedRecordA ? getSelectedInventoryItem(&row) : nullptr;
     m_buttonsA[0]->setEnabled(selected > 0);
     m_buttonsA[2]->setEnabled(selected == 1);
-    for (int i = int(Tab::Journal); i < TabCount; ++i) {
-        const auto& buttons = tab(Tab(i)).buttons;
-        buttons[0]->setEnabled(false);
-        buttons[1]->setEnabled(m_hasSelectedRecordA);
-        buttons[2]->setEnabled(false);
-    }
-    setInventoryDetails();
-    reloadTabs();
-}
-
-void InventoryViewController::clearInventoryItemSelection()
-{
-    m_hasSelectedRecordA = false;
-    m_selectedInventoryItem.reset();
-    m_buttonsA[0]->setEnabled(false);
-    m_buttonsA[2]->setEnabled(false);
     for (int i = int(Tab::Journal); i < TabCount; ++i)
-        for (CommandBarButton* button : std::as_const(tab(Tab(i)).buttons))
-            button->setEnabled(false);
-    clearInventoryDetails();
+        tab(Tab(i)).buttons[1]->setEnabled(m_hasSelectedRecordA);
+    setInventoryDetails();
     reloadTabs();
 }
 

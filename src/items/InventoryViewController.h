@@ -224,7 +224,10 @@ private:
     void selectItemRow(qsizetype row, bool scroll);
     void selectPreselectedItem(const QString& itemID);
     void itemSelectionChanged();
+    // As itemSelectionChanged with no row selected; the edited item's ID stays.
     void clearInventoryItemSelection();
+    // The selected item, the form and the tabs for that many selected item rows.
+    void showItemSelection(qsizetype selected);
     void clearFilterIDs();
     void closeEditorPopover();
     void openEditor(const std::shared_ptr<SB_InventoryItem>& item, const QRect& rect,
