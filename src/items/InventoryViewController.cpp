@@ -864,12 +864,10 @@ void InventoryViewController::reloadTab(Tab which)
         applyToolTip(direction, ItemTabLists::documentsTooltip(settings.sortBy));
         break;
     case Tab::Journal: {
-        m_totalJournalAmountPaid->setText(ItemTabLists::journalTotalText(std::nullopt));
         auto rows = item ? ItemTabLists::journal(*model, item, settings)
                          : ItemTabLists::Rows<QNP_Journal>();
-        if (item)
-            m_totalJournalAmountPaid->setText(
-                ItemTabLists::journalTotalText(ItemTabLists::journalTotal(rows)));
+        m_totalJournalAmountPaid->setText(ItemTabLists::journalTotalText(
+            item ? std::optional(ItemTabLists::journalTotal(rows)) : std::nullopt));
         m_journalModel->setRows(std::move(rows));
         applyToolTip(direction, ItemTabLists::journalTooltip(settings.sortBy));
         break;
