@@ -53,7 +53,6 @@ using Stem = CommandBarButton::Stem;
 // Selections wait this long after the screen appears or another inventory opens, so that the
 // list has been rebuilt and laid out first.
 constexpr int selectionDelayMs = 50;
-constexpr int itemListWidth = 429;
 
 const QString kHowToAddress = QStringLiteral("https://stowbook.example/how-to/");
 
@@ -321,8 +320,7 @@ InventoryViewController::~InventoryViewController() = default;
 QWidget* InventoryViewController::buildItemList()
 {
     auto* pane = new QWidget;
-    m_itemListPane = pane;
-    pane->setFixedWidth(itemListWidth);
+    m_itemListPane = pane; // its width follows the collapse (collapseItemTable)
 
     m_itemListSearchCtl = new QLineEdit;
     m_itemListSearchCtl->setObjectName(QStringLiteral("itemListSearchCtl"));
@@ -520,10 +518,7 @@ void InventoryViewController::installCells()
     for (int i = int(Tab::Journal); i < TabCount; ++i)
         connect(tab(Tab(i)).table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this, which = Tab(i)] { recordTabSelectionChanged(which); });
-    QList<HoverTableView*> tables{m_tableViewA};
-    for (const TabControls& controls : m_tabs)
-        tables << controls.table;
-    for (HoverTableView* table : std::as_const(tables)) {
+    for (HoverTableView* table : tables()) {
         auto* actions = new RowActions(table);
         connect(actions, &RowActions::editRequested, this,
                 &InventoryViewController::rowEditRequested);
@@ -541,20 +536,20 @@ void InventoryViewController::installCells()
             });
 }
 
+QList<HoverTableView*> InventoryViewController::tables() const
+{
+    QList<HoverTableView*> tables{m_tableViewA};
+    for (const TabControls& controls : m_tabs)
+        tables << controls.table;
+    return tables;
+}
+
+// Each table's rows are as high as its cell makes them (installCell).
 int InventoryViewController::heightOfRow(const QAbstractItemView* table) const
 {
-    if (!table)
-        return 0;
-    if (table == m_tableViewA)
-        return QNCategoryCellView::rowHeight;
-    if (table == m_tabs[size_t(Tab::Documents)].table)
-        return QNDocCellView::rowHeight;
-    const int heights[] = {QNJournalCellView::rowHeight, InsuranceCellView::rowHeight,
-                           ClaimCellView::rowHeight, EventsCellView::rowHeight,
-                           LoanCellView::rowHeight};
-    for (int i = int(Tab::Journal); i < TabCount; ++i)
-        if (table == m_tabs[size_t(i)].table)
-            return heights[i - int(Tab::Journal)];
+    for (const HoverTableView* shown : tables())
+        if (shown == table)
+            return shown->verticalHeader()->defaultSectionSize();
     return 0;
 }
 
@@ -598,9 +593,9 @@ void InventoryViewController::reloadData()
     // The document selected before stays selected when its item is selected again.
     const auto document = m_selectedDocumentRecord;
     clearInventoryItemSelection();
-    const QString valueType = QStringLiteral("UserInventoryValueType");
+    // An absent value type reads as 0, the purchase price.
     m_valueTypeSelected =
-        UserDefaults::contains(valueType) ? int(UserDefaults::integerForKey(valueType)) : 0;
+        int(UserDefaults::integerForKey(QStringLiteral("UserInventoryValueType")));
     reloadItemTable();
     if (document && m_selectedInventoryItem && document->itemID == m_selectedInventoryItem->ID)
         restoreDocumentSelection(document);
@@ -755,32 +750,26 @@ InventoryViewController::getMultipleSelectedInventoryItems() const
 void InventoryViewController::itemSelectionChanged()
 {
     m_editedItemInventoryItemID.clear();
-    const qsizetype selected = m_tableViewA->selectionModel()->selectedRows().size();
+    showItemSelection(m_tableViewA->selectionModel()->selectedRows().size());
+}
+
+void InventoryViewController::clearInventoryItemSelection()
+{
+    showItemSelection(0);
+}
+
+// The record tabs' add buttons need one selected item; their delete and edit buttons follow
+// the rebuilt tab lists, which have no selection.
+void InventoryViewController::showItemSelection(qsizetype selected)
+{
     m_hasSelectedRecordA = selected == 1;
     qint64 row = -1;
     m_selectedInventoryItem = m_hasSelectedRecordA ? getSelectedInventoryItem(&row) : nullptr;
     m_buttonsA[0]->setEnabled(selected > 0);
     m_buttonsA[2]->setEnabled(selected == 1);
-    for (int i = int(Tab::Journal); i < TabCount; ++i) {
-        const auto& buttons = tab(Tab(i)).buttons;
-        buttons[0]->setEnabled(false);
-        buttons[1]->setEnabled(m_hasSelectedRecordA);
-        buttons[2]->setEnabled(false);
-    }
-    setInventoryDetails();
-    reloadTabs();
-}
-
-void InventoryViewController::clearInventoryItemSelection()
-{
-    m_hasSelectedRecordA = false;
-    m_selectedInventoryItem.reset();
-    m_buttonsA[0]->setEnabled(false);
-    m_buttonsA[2]->setEnabled(false);
     for (int i = int(Tab::Journal); i < TabCount; ++i)
-        for (CommandBarButton* button : std::as_const(tab(Tab(i)).buttons))
-            button->setEnabled(false);
-    clearInventoryDetails();
+        tab(Tab(i)).buttons[1]->setEnabled(m_hasSelectedRecordA);
+    setInventoryDetails();
     reloadTabs();
 }
 
@@ -875,12 +864,10 @@ void InventoryViewController::reloadTab(Tab which)
         applyToolTip(direction, ItemTabLists::documentsTooltip(settings.sortBy));
         break;
     case Tab::Journal: {
-        m_totalJournalAmountPaid->setText(ItemTabLists::journalTotalText(std::nullopt));
         auto rows = item ? ItemTabLists::journal(*model, item, settings)
                          : ItemTabLists::Rows<QNP_Journal>();
-        if (item)
-            m_totalJournalAmountPaid->setText(
-                ItemTabLists::journalTotalText(ItemTabLists::journalTotal(rows)));
+        m_totalJournalAmountPaid->setText(ItemTabLists::journalTotalText(
+            item ? std::optional(ItemTabLists::journalTotal(rows)) : std::nullopt));
         m_journalModel->setRows(std::move(rows));
         applyToolTip(direction, ItemTabLists::journalTooltip(settings.sortBy));
         break;

@@ -212,6 +212,8 @@ private:
     QWidget* buildTab(Tab which);
     // The painted cells, row heights and row actions of the seven tables.
     void installCells();
+    // The item table, then the record tabs' tables in tab order.
+    QList<HoverTableView*> tables() const;
     void observeNotifications();
 
     // Item list.
@@ -222,7 +224,10 @@ private:
     void selectItemRow(qsizetype row, bool scroll);
     void selectPreselectedItem(const QString& itemID);
     void itemSelectionChanged();
+    // As itemSelectionChanged with no row selected; the edited item's ID stays.
     void clearInventoryItemSelection();
+    // The selected item, the form and the tabs for that many selected item rows.
+    void showItemSelection(qsizetype selected);
     void clearFilterIDs();
     void closeEditorPopover();
     void openEditor(const std::shared_ptr<SB_InventoryItem>& item, const QRect& rect,

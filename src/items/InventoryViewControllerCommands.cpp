@@ -42,6 +42,12 @@ QIcon stemIcon(const char* stem)
     return icon;
 }
 
+// The document's file; empty without a document or a path.
+QString pathOf(const QNP_InventoryDocument* document)
+{
+    return document ? document->path.value_or(QString()) : QString();
+}
+
 } // namespace
 
 // ---- The item editor ---------------------------------------------------------------------
@@ -233,10 +239,10 @@ void InventoryViewController::collapseItemTable(bool collapse)
 void InventoryViewController::showAssetLogs()
 {
     qint64 row = -1;
-    if (!getSelectedInventoryItem(&row))
+    const auto item = getSelectedInventoryItem(&row);
+    if (!item)
         return;
     selectItemRow(row, false);
-    const auto item = m_itemList.itemAt(row);
     if (m_categoryLogPopover && m_categoryLogPopover->isShown()) {
         m_categoryLogPopover->close();
         m_categoryLogPopover = nullptr;
@@ -270,17 +276,14 @@ void InventoryViewController::openInSafariHandler()
 
 void InventoryViewController::openButtonClick()
 {
-    if (!m_selectedDocumentRecord || !m_selectedDocumentRecord->path ||
-        m_selectedDocumentRecord->path->isEmpty())
-        return;
-    if (!DocumentLauncher::open(*m_selectedDocumentRecord->path,
-                                QNData::shared()->inventoryFolder()))
+    const QString path = pathOf(m_selectedDocumentRecord.get());
+    if (!path.isEmpty() && !DocumentLauncher::open(path, QNData::shared()->inventoryFolder()))
         Dialogs::warning(this, tr("Unable to open selected file!"));
 }
 
 void InventoryViewController::revealButtonClick()
 {
-    if (m_selectedDocumentRecord && m_selectedDocumentRecord->path &&
-        !m_selectedDocumentRecord->path->isEmpty())
-        FileManagerLink::showItem(*m_selectedDocumentRecord->path);
+    const QString path = pathOf(m_selectedDocumentRecord.get());
+    if (!path.isEmpty())
+        FileManagerLink::showItem(path);
 }
