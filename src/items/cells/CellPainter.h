@@ -46,9 +46,7 @@ public:
     static void paint(QPainter& painter, const QStyleOptionViewItem& option, const Layout& layout);
     static QString toolTipAt(const Layout& layout, const QPoint& position);
 
-    // A split date on its calendar picture, the picture's top left corner at origin: the month
-    // in the header, the day on the page and the year below it. A date whose day field is empty
-    // places nothing, picture included.
+    // A text or image field drawn in the rectangle.
     static Place textAt(const QRect& rect, const CellText& field, const Style& style);
     static Place imageAt(const QRect& rect, const CellImage& field);
     // A name above its description in the column, both vertically centred.
@@ -57,6 +55,9 @@ public:
     // An amount right-aligned in its column, below its caption when it has one, else centred.
     static void placeAmount(Layout& layout, const QRect& column, const CellText* caption,
                             const CellText& amount);
+    // A split date on its calendar picture, the picture's top left corner at origin: the month
+    // in the header, the day on the page and the year below it. A date whose day field is empty
+    // places nothing, picture included.
     static void placeDate(Layout& layout, const QPoint& origin, const CellImage& calendar,
                           const CellText& month, const CellText& day, const CellText& year);
 

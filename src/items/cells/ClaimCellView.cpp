@@ -13,9 +13,7 @@ CellPainter::Layout ClaimCellView::layout(const QRect& cell) const
     const QRect paidColumn = blockBefore(cell, cell.right() - margin, 90);
     const QRect submittedColumn = blockBefore(cell, paidColumn.left() - margin, 90);
     CellPainter::Layout layout;
-    CellPainter::placeDate(layout, dateOrigin(cell), calendarView, monthField, dayField, yearField);
-    CellPainter::placeTitle(layout, titleColumn(cell, submittedColumn.left()), nameField,
-                            descField);
+    placeDateAndTitle(layout, cell, *this, calendarView, submittedColumn.left());
     CellPainter::placeAmount(layout, submittedColumn, &submitted, amountSubmitted);
     CellPainter::placeAmount(layout, paidColumn, &paid, amountPaid);
     return layout;

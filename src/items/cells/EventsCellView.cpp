@@ -22,8 +22,7 @@ CellPainter::Layout EventsCellView::layout(const QRect& cell) const
     const QRect alarm = squareBefore(cell, button.left() - margin, markSide);
     const QRect repeat = squareBefore(cell, alarm.left() - 6, markSide);
     CellPainter::Layout layout;
-    CellPainter::placeDate(layout, dateOrigin(cell), calendarView, monthField, dayField, yearField);
-    CellPainter::placeTitle(layout, titleColumn(cell, repeat.left()), nameField, descField);
+    placeDateAndTitle(layout, cell, *this, calendarView, repeat.left());
     layout.append(CellPainter::imageAt(repeat, repeatView));
     layout.append(CellPainter::imageAt(alarm, alarmView));
     layout.append(CellPainter::imageAt(button, ackButton));

@@ -12,8 +12,7 @@ CellPainter::Layout InsuranceCellView::layout(const QRect& cell) const
     const QRect amount = blockBefore(cell, cell.right() - margin, 100);
     const int endDate = amount.left() - margin - CellPainter::calendarSize.width();
     CellPainter::Layout layout;
-    CellPainter::placeDate(layout, dateOrigin(cell), calendarView, monthField, dayField, yearField);
-    CellPainter::placeTitle(layout, titleColumn(cell, endDate), nameField, descField);
+    placeDateAndTitle(layout, cell, *this, calendarView, endDate);
     CellPainter::placeDate(layout, QPoint(endDate, dateOrigin(cell).y()), calendarViewTO,
                            monthFieldTO, dayFieldTO, yearFieldTO);
     CellPainter::placeAmount(layout, amount, &caption, insuredAmount);

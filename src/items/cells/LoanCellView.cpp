@@ -22,9 +22,7 @@ CellPainter::Layout LoanCellView::layout(const QRect& cell) const
     const QRect photo = squareBefore(cell, cell.right() - margin, photoSide);
     const int returnDate = photo.left() - 2 * margin - CellPainter::calendarSize.width();
     CellPainter::Layout layout;
-    CellPainter::placeDate(layout, dateOrigin(cell), calendarImageView, monthField, dayField,
-                           yearField);
-    CellPainter::placeTitle(layout, titleColumn(cell, returnDate), nameField, descField);
+    placeDateAndTitle(layout, cell, *this, calendarImageView, returnDate);
     CellPainter::placeDate(layout, QPoint(returnDate, dateOrigin(cell).y()), rcalendarImageView,
                            rmonthField, rdayField, ryearField);
     layout.append({.rect = photo, .avatar = &photoField});

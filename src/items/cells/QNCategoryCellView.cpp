@@ -32,9 +32,15 @@ QRect flagRect(const QRect& cell)
     return QRect(cell.right() - margin - markSide, cell.top() + 46, markSide, markSide);
 }
 
+// Where the texts and the tokens below them start, right of the thumbnail.
+int textLeft(const QRect& cell)
+{
+    return QNCategoryCellView::thumbnailRect(cell).right() + 1 + margin + 2;
+}
+
 QRect tokenArea(const QRect& cell)
 {
-    const int left = QNCategoryCellView::thumbnailRect(cell).right() + 1 + margin + 2;
+    const int left = textLeft(cell);
     return QRect(left, cell.top() + 44, flagRect(cell).left() - tokenGap - left, 18);
 }
 
@@ -103,7 +109,7 @@ CellPainter::Layout QNCategoryCellView::layout(const QRect& cell) const
 {
     const QRect value = valueRect(cell);
     const QRect thumbnail = thumbnailRect(cell);
-    const int left = thumbnail.right() + 1 + margin + 2;
+    const int left = textLeft(cell);
     const int textWidth = value.left() - margin - left;
     const QRect weight(value.left(), cell.top() + 25, valueWidth, 16);
     const QRect corner(cell.right() + 1 - cornerSide, cell.top(), cornerSide, cornerSide);

@@ -9,8 +9,7 @@ CellPainter::Layout QNJournalCellView::layout(const QRect& cell) const
     static const CellImage calendar{.name = QStringLiteral("QNCalendar3")};
     const QRect amount = blockBefore(cell, cell.right() - margin, 120);
     CellPainter::Layout layout;
-    CellPainter::placeDate(layout, dateOrigin(cell), calendar, monthField, dayField, yearField);
-    CellPainter::placeTitle(layout, titleColumn(cell, amount.left()), nameField, descField);
+    placeDateAndTitle(layout, cell, *this, calendar, amount.left());
     CellPainter::placeAmount(layout, amount, nullptr, amountField);
     return layout;
 }

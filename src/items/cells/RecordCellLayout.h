@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellPainter.h"
+#include "DatedCellFields.h"
 
 #include <QPoint>
 #include <QRect>
@@ -22,6 +23,16 @@ inline QRect titleColumn(const QRect& cell, int right)
 {
     const int left = dateOrigin(cell).x() + CellPainter::calendarSize.width() + margin;
     return QRect(left, cell.top(), right - margin - left, cell.height());
+}
+
+// The cell's split date at the row's left edge on its calendar picture, and its name and
+// description beside it up to the given right edge.
+inline void placeDateAndTitle(CellPainter::Layout& layout, const QRect& cell,
+                              const DatedCellFields& fields, const CellImage& calendar, int right)
+{
+    CellPainter::placeDate(layout, dateOrigin(cell), calendar, fields.monthField, fields.dayField,
+                           fields.yearField);
+    CellPainter::placeTitle(layout, titleColumn(cell, right), fields.nameField, fields.descField);
 }
 
 // A block of the given width ending at right, across the row's height.

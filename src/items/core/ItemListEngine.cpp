@@ -1,6 +1,7 @@
 #include "ItemListEngine.h"
 
 #include "RowSort.h"
+#include "store/data/RecordScan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "util/TextFold.h"
@@ -20,7 +21,7 @@ bool missing(const Text& text)
 
 bool sameID(const Text& field, const Text& filter)
 {
-    return !filter || (field && *field == *filter);
+    return !filter || RecordScan::sameText(field, filter);
 }
 
 bool lacksAssignment(const SB_InventoryItem& item, int selection)

@@ -49,7 +49,7 @@ Rows<T> itemRecords(const RecordList<T>& list, const SB_InventoryItem& item,
         return false;
     };
     for (const auto& record : std::as_const(*list))
-        if (record && record->itemID && *record->itemID == *item.ID && keep(*record) &&
+        if (record && RecordScan::sameText(record->itemID, item.ID) && keep(*record) &&
             (needle.isEmpty() || found(*record)))
             rows.append(record);
     return rows;
@@ -118,13 +118,9 @@ Rows<QNP_Insurance> ItemTabLists::insurance(const QNP_Model& model, const Item* 
     else if (settings.sortBy == 1)
         RowSort::stableSortBy(rows, settings.ascending,
                               [](const auto& p) { return RowSort::instant(p->dateTo); });
-    if (item->propertyInsurance && model.insurance) {
-        for (const auto& policy : std::as_const(*model.insurance))
-            if (policy && policy->ID && *policy->ID == *item->propertyInsurance) {
-                rows.prepend(policy);
-                break;
-            }
-    }
+    if (const auto linked =
+            RecordScan::firstWith(model.insurance, &Policy::ID, item->propertyInsurance))
+        rows.prepend(linked);
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #include "ItemTextCache.h"
 
+#include "RowSort.h"
 #include "store/records/SB_InventoryItem.h"
 #include "util/TextFold.h"
 
@@ -12,11 +13,6 @@ bool same(const std::optional<QString>& field, const std::optional<QString>& kep
     if (!field || !kept)
         return !field && !kept;
     return field->constData() == kept->constData() && field->size() == kept->size();
-}
-
-std::optional<QString> caseFolded(const std::optional<QString>& text)
-{
-    return text ? std::optional<QString>(text->toCaseFolded()) : std::nullopt;
 }
 
 } // namespace
@@ -35,7 +31,7 @@ void ItemTextCache::update(const QList<std::shared_ptr<SB_InventoryItem>>& items
         if (!known || !same(item.Name, entry.name)) {
             entry.name = item.Name;
             entry.nameSearch = TextFold::folded(item.Name.value_or(QString()));
-            entry.nameKey = caseFolded(item.Name);
+            entry.nameKey = RowSort::caseless(item.Name);
         }
         if (!known || !same(item.desc, entry.desc)) {
             entry.desc = item.desc;
@@ -43,7 +39,7 @@ void ItemTextCache::update(const QList<std::shared_ptr<SB_InventoryItem>>& items
         }
         if (!known || !same(item.make, entry.make)) {
             entry.make = item.make;
-            entry.makeKey = caseFolded(item.make);
+            entry.makeKey = RowSort::caseless(item.make);
         }
         entry.item = &item;
     }
