@@ -692,7 +692,7 @@ void EditAssetCategoryViewController::showPicture(const SB_InventoryItem& item)
 {
     std::shared_ptr<QNP_InventoryDocument> document;
     if (item.PrimaryDocumentID) {
-        document = getDocumentfromID(item.PrimaryDocumentID);
+        document = QNData::shared()->getDocumentfromID(item.PrimaryDocumentID);
     } else if (auto documents = QNData::shared()->getInventoryItemDocuments(item.ID)) {
         for (const auto& candidate : *documents)
             if (candidate && candidate->thumbnail) {
@@ -859,12 +859,6 @@ QString EditAssetCategoryViewController::toCurrencyString(double value,
     const QNCurrencyFormatter formatter(
         2, format.value_or(QNCurrencyFormatter::parenthesesFormat.toString()));
     return formatter.stringFromNumber(value);
-}
-
-std::shared_ptr<QNP_InventoryDocument>
-EditAssetCategoryViewController::getDocumentfromID(const std::optional<QString>& documentID)
-{
-    return QNData::shared()->getDocumentfromID(documentID);
 }
 
 QString EditAssetCategoryViewController::trimWhitespace(const QString& text)
