@@ -590,8 +590,6 @@ void EditAssetCategoryViewController::showWeightUnit()
 
 void EditAssetCategoryViewController::setValues()
 {
-    m_depLabel->hide();
-    m_percentCtl->hide();
     m_isDepreciable = false;
     m_isNewItemRecord = false;
     if (!m_assetRecord) {
@@ -610,16 +608,8 @@ void EditAssetCategoryViewController::setValues()
     fillFields(item);
     m_flagImageView->clear();
     m_isDepreciable = item.isDepreciable;
-    if (m_isDepreciable) {
-        m_depLabel->show();
-        m_percentCtl->show();
-        m_depreciableCtl->setChecked(true);
-    }
-    if (!item.trackValues) {
-        m_depLabel->hide();
-        m_percentCtl->hide();
-        m_depreciableCtl->hide();
-    }
+    m_depreciableCtl->setChecked(item.isDepreciable);
+    trackValuesChanged();
     fillTags(item);
     fillPopUps(item);
     m_purchaseTSB = item.purchaseTS;
