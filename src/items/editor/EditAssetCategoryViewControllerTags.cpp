@@ -141,10 +141,9 @@ void EditAssetCategoryViewController::addTokenCLick()
 
 void EditAssetCategoryViewController::updateTagFieldValues()
 {
-    QStringList shown = m_tokenField->objectValue();
-    shown.removeDuplicates();
     if (m_tokenObjectArray.isEmpty())
         return;
+    const QStringList shown = m_tokenField->objectValue();
     TagList kept;
     QStringList keptNames;
     for (const auto& tag : m_tokenObjectArray) {
