@@ -165,18 +165,6 @@ std::shared_ptr<T> entryOf(const QComboBox* popUp, const QList<std::shared_ptr<T
     return index > 0 && index <= entries.size() ? entries.at(index - 1) : nullptr;
 }
 
-// The first record of the list with exactly that ID.
-template <class T>
-std::shared_ptr<T> firstWithID(const RecordList<T>& records, const std::optional<QString>& id)
-{
-    if (!records || !id)
-        return nullptr;
-    for (const auto& record : *records)
-        if (record && record->ID == id)
-            return record;
-    return nullptr;
-}
-
 std::optional<QString> nameTitle(const std::optional<QString>& name)
 {
     return name.value_or(QString());
@@ -602,8 +590,6 @@ void EditAssetCategoryViewController::showWeightUnit()
 
 void EditAssetCategoryViewController::setValues()
 {
-    m_depLabel->hide();
-    m_percentCtl->hide();
     m_isDepreciable = false;
     m_isNewItemRecord = false;
     if (!m_assetRecord) {
@@ -622,16 +608,8 @@ void EditAssetCategoryViewController::setValues()
     fillFields(item);
     m_flagImageView->clear();
     m_isDepreciable = item.isDepreciable;
-    if (m_isDepreciable) {
-        m_depLabel->show();
-        m_percentCtl->show();
-        m_depreciableCtl->setChecked(true);
-    }
-    if (!item.trackValues) {
-        m_depLabel->hide();
-        m_percentCtl->hide();
-        m_depreciableCtl->hide();
-    }
+    m_depreciableCtl->setChecked(item.isDepreciable);
+    trackValuesChanged();
     fillTags(item);
     fillPopUps(item);
     m_purchaseTSB = item.purchaseTS;
@@ -683,15 +661,15 @@ void EditAssetCategoryViewController::fillFields(const SB_InventoryItem& item)
 
 void EditAssetCategoryViewController::fillPopUps(const SB_InventoryItem& item)
 {
-    auto model = QNData::shared()->appData();
-    if (!model)
+    const QNData* store = QNData::shared();
+    if (!store->appData())
         return;
     // A reference whose record is gone chooses nothing, and the next save clears it.
-    m_newLocRow = firstWithID(model->locationsArray, item.locationID);
-    m_newInsuranceRow = firstWithID(model->insurance, item.propertyInsurance);
-    m_newRoomRow = firstWithID(model->rooms, item.roomID);
-    m_newHeirRow = firstWithID(model->contacts, item.heirID);
-    m_newCollectionRow = firstWithID(model->collections, item.collectionID);
+    m_newLocRow = store->getLocationFromID(item.locationID);
+    m_newInsuranceRow = store->getInsuranceFromID(item.propertyInsurance);
+    m_newRoomRow = store->getRoomFromID(item.roomID);
+    m_newHeirRow = store->getHeirFromID(item.heirID);
+    m_newCollectionRow = store->getCollectionFromID(item.collectionID);
     selectEntry(m_locNamesPopup, m_locationEntries, m_newLocRow);
     // A policy of another item has no entry; it stays chosen, unseen.
     selectEntry(m_insuranceNamesPopup, m_insuranceEntries, m_newInsuranceRow);
@@ -704,7 +682,7 @@ void EditAssetCategoryViewController::showPicture(const SB_InventoryItem& item)
 {
     std::shared_ptr<QNP_InventoryDocument> document;
     if (item.PrimaryDocumentID) {
-        document = getDocumentfromID(item.PrimaryDocumentID);
+        document = QNData::shared()->getDocumentfromID(item.PrimaryDocumentID);
     } else if (auto documents = QNData::shared()->getInventoryItemDocuments(item.ID)) {
         for (const auto& candidate : *documents)
             if (candidate && candidate->thumbnail) {
@@ -871,12 +849,6 @@ QString EditAssetCategoryViewController::toCurrencyString(double value,
     const QNCurrencyFormatter formatter(
         2, format.value_or(QNCurrencyFormatter::parenthesesFormat.toString()));
     return formatter.stringFromNumber(value);
-}
-
-std::shared_ptr<QNP_InventoryDocument>
-EditAssetCategoryViewController::getDocumentfromID(const std::optional<QString>& documentID)
-{
-    return QNData::shared()->getDocumentfromID(documentID);
 }
 
 QString EditAssetCategoryViewController::trimWhitespace(const QString& text)

@@ -25,7 +25,6 @@ class QNP_CategoryDocument;
 class QNP_Collections;
 class QNP_Contact;
 class QNP_Insurance;
-class QNP_InventoryDocument;
 class QNP_Rooms;
 class QNP_Tags;
 class SB_InventoryItem;
@@ -139,8 +138,6 @@ public:
     // Money text with at most two fraction digits; "(¤00.0)" for negatives unless a format
     // is given.
     static QString toCurrencyString(double value, const std::optional<QString>& format);
-    static std::shared_ptr<QNP_InventoryDocument>
-    getDocumentfromID(const std::optional<QString>& documentID);
     // White space and line breaks trimmed from both ends.
     static QString trimWhitespace(const QString& text);
 

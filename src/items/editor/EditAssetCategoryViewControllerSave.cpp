@@ -95,7 +95,6 @@ void EditAssetCategoryViewController::saveButtonClick()
     if (!readForm(&values))
         return;
 
-    m_isNewItemRecord = false;
     if (!m_assetRecord)
         insertNewItem(m_categoryNameCtl->text(), m_categoryDescCtl->toPlainText());
     // An item whose first save failed is still new to every screen.
@@ -192,7 +191,6 @@ bool EditAssetCategoryViewController::readForm(FormValues* values)
 void EditAssetCategoryViewController::insertNewItem(const QString& name, const QString& desc)
 {
     auto item = QNData::shared()->insertNewAssetCategory(name, desc);
-    item->sortOrder = -1;
     item->zoomLevel = 1;
     if (auto model = QNData::shared()->appData(); model && model->assetscat)
         for (const auto& other : *model->assetscat)

@@ -3,6 +3,7 @@
 
 #include "lists/TagTokenField.h"
 #include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
 #include "store/records/QNP_CategoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
@@ -32,15 +33,6 @@ std::shared_ptr<QNP_Tags> tagNamedIgnoringCase(const QString& text)
         for (const auto& tag : *tags)
             if (tag && nameOf(tag).compare(text, Qt::CaseInsensitive) == 0)
                 return tag;
-    return nullptr;
-}
-
-template <class T>
-std::shared_ptr<T> firstWithID(const QList<std::shared_ptr<T>>& records, const QString& id)
-{
-    for (const auto& record : records)
-        if (record && record->ID == id)
-            return record;
     return nullptr;
 }
 
@@ -149,10 +141,9 @@ void EditAssetCategoryViewController::addTokenCLick()
 
 void EditAssetCategoryViewController::updateTagFieldValues()
 {
-    QStringList shown = m_tokenField->objectValue();
-    shown.removeDuplicates();
     if (m_tokenObjectArray.isEmpty())
         return;
+    const QStringList shown = m_tokenField->objectValue();
     TagList kept;
     QStringList keptNames;
     for (const auto& tag : m_tokenObjectArray) {
@@ -188,7 +179,8 @@ void EditAssetCategoryViewController::fillDocuments(const SB_InventoryItem& item
     if (!item.documentList || !model || !model->documentsArray)
         return;
     for (const QString& documentID : *item.documentList)
-        if (auto document = firstWithID(*model->documentsArray, documentID))
+        if (auto document =
+                RecordScan::firstWith(model->documentsArray, &QNP_CategoryDocument::ID, documentID))
             m_assignedDocuments.append(document);
     m_availableDocuments.removeIf([this](const std::shared_ptr<QNP_CategoryDocument>& document) {
         for (const auto& assigned : m_assignedDocuments)

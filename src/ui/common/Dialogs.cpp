@@ -79,20 +79,17 @@ void Dialogs::setAnswerer(Answerer a)
 
 void Dialogs::information(QWidget* parent, const QString& text, const QString& informativeText)
 {
-    message(parent, Request{Kind::Information, text, informativeText, QMessageBox::Ok, {}, {}, {}},
-            QMessageBox::Ok);
+    alert(parent, Kind::Information, text, informativeText, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void Dialogs::warning(QWidget* parent, const QString& text, const QString& informativeText)
 {
-    message(parent, Request{Kind::Warning, text, informativeText, QMessageBox::Ok, {}, {}, {}},
-            QMessageBox::Ok);
+    alert(parent, Kind::Warning, text, informativeText, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void Dialogs::critical(QWidget* parent, const QString& text, const QString& informativeText)
 {
-    message(parent, Request{Kind::Critical, text, informativeText, QMessageBox::Ok, {}, {}, {}},
-            QMessageBox::Ok);
+    alert(parent, Kind::Critical, text, informativeText, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 QMessageBox::StandardButton Dialogs::question(QWidget* parent, const QString& text,
@@ -100,8 +97,7 @@ QMessageBox::StandardButton Dialogs::question(QWidget* parent, const QString& te
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton)
 {
-    return message(parent, Request{Kind::Question, text, informativeText, buttons, {}, {}, {}},
-                   defaultButton);
+    return alert(parent, Kind::Question, text, informativeText, buttons, defaultButton);
 }
 
 QMessageBox::StandardButton

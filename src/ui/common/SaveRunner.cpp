@@ -44,20 +44,10 @@ void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()>
                        [watcher, start = std::move(start)] { watcher->setFuture(start()); });
 }
 
-void save(QWidget* target, std::function<void(const QString& error)> followUp)
-{
-    underHud<QString>(
-        target, SaveRunner::savingLabel(),
-        [] { return QNData::shared()->saveDataInBackground(false); },
-        [followUp = std::move(followUp)](const QFuture<QString>& done) {
-            followUp(done.result());
-        });
-}
-
 void saveShowingAlert(QWidget* target, SaveRunner::Done saved)
 {
     QPointer<QWidget> parent = target;
-    save(target, [parent, saved = std::move(saved)](const QString& error) {
+    SaveRunner::save(target, [parent, saved = std::move(saved)](const QString& error) {
         if (!error.isNull()) {
             qWarning("ERROR: %s", qPrintable(error));
             Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
@@ -105,7 +95,11 @@ void SaveRunner::saveWindow(QWidget* window, Done saved)
 
 void SaveRunner::save(QWidget* target, std::function<void(const QString& error)> finished)
 {
-    ::save(target, std::move(finished));
+    underHud<QString>(
+        target, savingLabel(), [] { return QNData::shared()->saveDataInBackground(false); },
+        [finished = std::move(finished)](const QFuture<QString>& done) {
+            finished(done.result());
+        });
 }
 
 void SaveRunner::run(QWidget* target, const QString& label, std::function<void()> work, Done done)
