@@ -64,8 +64,7 @@ QJsonObject written(const QNP_Model& model)
 }
 
 // A fresh record written out: its keys and whether every object field is null.
-template <class R>
-QJsonObject fresh()
+template <class R> QJsonObject fresh()
 {
     WriteContext ctx;
     return R().toJson(ctx);
@@ -130,8 +129,8 @@ void TestRecords::textAndObjectWritersAgree()
     auto item = model->assetscat->at(0);
     item->Name = QString::fromUtf8("Quote \" slash \\ line\n tab\t bell\u0007 é 😀 \u2028");
     item->tags = makeIdList({QStringLiteral("a\"b"), QString()});
-    const QList<double> numbers = {0.1, 1e20, -0.0, 3, 9007199254740993.0, 1e-7, -123.456,
-                                   4294967296.5};
+    const QList<double> numbers = {0.1,  1e20,     -0.0,        3, 9007199254740993.0,
+                                   1e-7, -123.456, 4294967296.5};
     for (double n : numbers) {
         item->purchasePrice = n;
         WriteContext ctx;
@@ -155,7 +154,7 @@ void TestRecords::fixtureSetsEveryField()
     const QJsonObject root = parse(Fixture::read(QStringLiteral("records/full.json")));
     QCOMPARE(QStringList(root.keys()).size(), QNP_Model::keyTable().storedKeys().size());
     std::function<void(const QJsonValue&, const QString&)> check = [&](const QJsonValue& v,
-                                                                      const QString& where) {
+                                                                       const QString& where) {
         QVERIFY2(!v.isNull(), qPrintable(where));
         if (v.isArray() && !where.endsWith(QLatin1String("item_count_list"))) {
             QVERIFY2(!v.toArray().isEmpty(), qPrintable(where));
@@ -192,7 +191,8 @@ void TestRecords::keyCounts_data()
     QTest::newRow("QNP_Event") << QNP_Event::keyTable().storedKeys() << 11;
     QTest::newRow("QNP_QNLog") << QNP_QNLog::keyTable().storedKeys() << 9;
     QTest::newRow("QNP_CategoryLog") << QNP_CategoryLog::keyTable().storedKeys() << 6;
-    QTest::newRow("BACKSYNC_InventoryItem") << BACKSYNC_InventoryItem::keyTable().storedKeys() << 15;
+    QTest::newRow("BACKSYNC_InventoryItem")
+        << BACKSYNC_InventoryItem::keyTable().storedKeys() << 15;
     QTest::newRow("BACKSYNC_InventoryPhoto")
         << BACKSYNC_InventoryPhoto::keyTable().storedKeys() << 7;
     // Report rows write only the item's keys; their own fields are run-time only.
@@ -241,10 +241,10 @@ void TestRecords::eventNeverWritesNextDate()
     QVERIFY(!object.contains(QLatin1String("nextDate")));
     QCOMPARE(object.size(), 11);
 
-    auto read = QNP_Event::fromJson(
-        parse(R"({"ID":"E","repeats":false,"create_notif":false,"acked":false,
+    auto read =
+        QNP_Event::fromJson(parse(R"({"ID":"E","repeats":false,"create_notif":false,"acked":false,
                   "nextDate":"2021-03-03T14:05:09.250Z"})"),
-        ReadContext{});
+                            ReadContext{});
     QVERIFY(read);
     QVERIFY(!read->nextDate);
 }
@@ -257,17 +257,16 @@ void TestRecords::rootEdgeCases_data()
     QTest::addColumn<bool>("hasItems");
     QTest::newRow("empty object") << QByteArray("{}") << true << false << false;
     QTest::newRow("a_cat null") << QByteArray(R"({"a_cat":null})") << true << false << false;
-    QTest::newRow("unit_price null") << QByteArray(R"({"unit_price":null})") << false << false
-                                     << false;
-    QTest::newRow("unit_price text") << QByteArray(R"({"unit_price":"yes"})") << false << false
-                                     << false;
+    QTest::newRow("unit_price null")
+        << QByteArray(R"({"unit_price":null})") << false << false << false;
+    QTest::newRow("unit_price text")
+        << QByteArray(R"({"unit_price":"yes"})") << false << false << false;
     QTest::newRow("unit_price 1") << QByteArray(R"({"unit_price":1})") << true << true << false;
-    QTest::newRow("unit_price true") << QByteArray(R"({"unit_price":true})") << true << true
-                                     << false;
+    QTest::newRow("unit_price true")
+        << QByteArray(R"({"unit_price":true})") << true << true << false;
     QTest::newRow("a_cat number") << QByteArray(R"({"a_cat":5})") << false << false << false;
     QTest::newRow("a_cat text") << QByteArray(R"({"a_cat":"x"})") << false << false << false;
-    QTest::newRow("a_cat object") << QByteArray(R"({"a_cat":{"ID":"X"}})") << true << false
-                                  << true;
+    QTest::newRow("a_cat object") << QByteArray(R"({"a_cat":{"ID":"X"}})") << true << false << true;
     QTest::newRow("unknown key") << QByteArray(R"({"whatever":[1,2]})") << true << false << false;
     QTest::newRow("top level array") << QByteArray("[]") << false << false << false;
     QTest::newRow("not JSON") << QByteArray("{\"a_cat\":[") << false << false << false;
@@ -356,14 +355,16 @@ void TestRecords::wrongTypesReadAsAbsentAndLog_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("number in text") << QByteArray(R"({"ID":"I","name":42})") << "name"
                                     << "is not a text, read as absent";
-    QTest::newRow("text in number") << QByteArray(R"({"ID":"I","purchase_price":"12"})")
-                                    << "purchase_price" << "is not a number, read as absent";
+    QTest::newRow("text in number")
+        << QByteArray(R"({"ID":"I","purchase_price":"12"})") << "purchase_price"
+        << "is not a number, read as absent";
     QTest::newRow("flag in number") << QByteArray(R"({"ID":"I","quantity":true})") << "quantity"
                                     << "is not a number, read as absent";
     QTest::newRow("object as ID list") << QByteArray(R"({"ID":"I","tags":{"a":1}})") << "tags"
                                        << "is not a list of IDs, read as absent";
-    QTest::newRow("number as date") << QByteArray(R"({"ID":"I","purchase_ts":1614780309})")
-                                    << "purchase_ts" << "is not a text, read as no date";
+    QTest::newRow("number as date")
+        << QByteArray(R"({"ID":"I","purchase_ts":1614780309})") << "purchase_ts"
+        << "is not a text, read as no date";
     QTest::newRow("date without milliseconds")
         << QByteArray(R"({"ID":"I","purchase_ts":"2021-03-03T14:05:09Z"})") << "purchase_ts"
         << "is not in the date form, read as no date";
@@ -454,8 +455,12 @@ void TestRecords::carriedFieldsSurvive()
     QCOMPARE(first("tags").value(QLatin1String("hexColorString")).toString(),
              QStringLiteral("fuchsia"));
     QCOMPARE(first("packing").value(QLatin1String("item_count_list")),
-             parse(json).value(QLatin1String("packing")).toArray().at(0).toObject().value(
-                 QLatin1String("item_count_list")));
+             parse(json)
+                 .value(QLatin1String("packing"))
+                 .toArray()
+                 .at(0)
+                 .toObject()
+                 .value(QLatin1String("item_count_list")));
     QVERIFY(first("packing", 1).value(QLatin1String("item_count_list")).isNull());
     QCOMPARE(first("locations").value(QLatin1String("_manager_id")).toString(),
              QStringLiteral("M"));
@@ -653,9 +658,9 @@ void TestRecords::garbageNeverCrashes()
     }
     // Every value of every record replaced by values of every other type.
     const QJsonObject root = parse(bytes);
-    const QList<QJsonValue> strangers = {QJsonValue(), QJsonValue(true), QJsonValue(-1.5),
-                                         QJsonValue(QStringLiteral("x")), QJsonArray{1, "a"},
-                                         QJsonObject{{"k", 1}}};
+    const QList<QJsonValue> strangers = {QJsonValue(),       QJsonValue(true),
+                                         QJsonValue(-1.5),   QJsonValue(QStringLiteral("x")),
+                                         QJsonArray{1, "a"}, QJsonObject{{"k", 1}}};
     for (const QString& listKey : root.keys()) {
         const QJsonArray list = root.value(listKey).toArray();
         if (list.isEmpty() || !list.at(0).isObject())

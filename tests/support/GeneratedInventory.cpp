@@ -26,8 +26,8 @@ QString newID(QRandomGenerator& random)
         .toUpper();
 }
 
-const QStringList kNames = {"Lamp", "Chair", "Table", "Camera", "Guitar", "Bicycle", "Drill",
-                            "Painting", "Sofa", "Laptop", "Watch", "Vase"};
+const QStringList kNames = {"Lamp",  "Chair",    "Table", "Camera", "Guitar", "Bicycle",
+                            "Drill", "Painting", "Sofa",  "Laptop", "Watch",  "Vase"};
 
 } // namespace
 

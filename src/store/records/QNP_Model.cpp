@@ -61,8 +61,7 @@ const KeyTable<QNP_Model>& QNP_Model::keyTable()
 
 namespace {
 
-template <class T>
-void allocate(RecordList<T>& list)
+template <class T> void allocate(RecordList<T>& list)
 {
     if (!list)
         list = makeRecordList<T>();

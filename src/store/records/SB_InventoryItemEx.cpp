@@ -8,20 +8,20 @@ template class RecordOf<SB_InventoryItemEx, SB_InventoryItem>;
 const KeyTable<SB_InventoryItemEx>& SB_InventoryItemEx::keyTable()
 {
     using R = SB_InventoryItemEx;
-    static const KeyTable<R> table = KeyTable<R>::extending(
-        SB_InventoryItem::keyTable(), {
-                                          runtimeField("LocationName", &R::LocationName),
-                                          runtimeField("RoomName", &R::RoomName),
-                                          runtimeField("CollectionName", &R::CollectionName),
-                                          runtimeField("expired", &R::expired),
-                                          runtimeField("expireTS", &R::expireTS),
-                                          runtimeField("PolicyNumber", &R::PolicyNumber),
-                                          runtimeField("InsuranceCompany", &R::InsuranceCompany),
-                                          runtimeField("PolicyOrClaimedAmount",
-                                                       &R::PolicyOrClaimedAmount),
-                                          runtimeField("PaidAmount", &R::PaidAmount),
-                                          runtimeField("isForLocation", &R::isForLocation),
-                                      });
+    static const KeyTable<R> table =
+        KeyTable<R>::extending(SB_InventoryItem::keyTable(),
+                               {
+                                   runtimeField("LocationName", &R::LocationName),
+                                   runtimeField("RoomName", &R::RoomName),
+                                   runtimeField("CollectionName", &R::CollectionName),
+                                   runtimeField("expired", &R::expired),
+                                   runtimeField("expireTS", &R::expireTS),
+                                   runtimeField("PolicyNumber", &R::PolicyNumber),
+                                   runtimeField("InsuranceCompany", &R::InsuranceCompany),
+                                   runtimeField("PolicyOrClaimedAmount", &R::PolicyOrClaimedAmount),
+                                   runtimeField("PaidAmount", &R::PaidAmount),
+                                   runtimeField("isForLocation", &R::isForLocation),
+                               });
     return table;
 }
 

@@ -39,10 +39,14 @@ struct Screen {
         popover->setContentWidget(content);
         QObject::connect(button, &QPushButton::clicked, popover,
                          [this] { popover->showRelativeTo({}, button, Qt::BottomEdge); });
-        QObject::connect(popover, &Popover::popoverWillShow, [this] { events << "willShow"; });
-        QObject::connect(popover, &Popover::popoverDidShow, [this] { events << "didShow"; });
-        QObject::connect(popover, &Popover::popoverWillClose, [this] { events << "willClose"; });
-        QObject::connect(popover, &Popover::popoverDidClose, [this] { events << "didClose"; });
+        QObject::connect(popover, &Popover::popoverWillShow, popover,
+                         [this] { events << "willShow"; });
+        QObject::connect(popover, &Popover::popoverDidShow, popover,
+                         [this] { events << "didShow"; });
+        QObject::connect(popover, &Popover::popoverWillClose, popover,
+                         [this] { events << "willClose"; });
+        QObject::connect(popover, &Popover::popoverDidClose, popover,
+                         [this] { events << "didClose"; });
         window.show();
         window.activateWindow();
     }
