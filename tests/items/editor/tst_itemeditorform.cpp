@@ -290,6 +290,8 @@ private Q_SLOTS:
         const QLocale germany(QLocale::German, QLocale::Germany);
         QTest::newRow("none, metric") << QVariant() << germany << "kg";
         QTest::newRow("none, imperial") << QVariant() << us << "lb";
+        QTest::newRow("none, UK") << QVariant() << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                  << "kg";
         QTest::newRow("empty, metric") << QVariant(QString("")) << germany << "kg";
         QTest::newRow("stored") << QVariant(QString("stone")) << germany << "stone";
     }
