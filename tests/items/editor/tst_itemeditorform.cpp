@@ -471,6 +471,31 @@ private Q_SLOTS:
         popover->close();
     }
 
+    void eachDateFieldGetsItsOwnCalendarPopoverOnce()
+    {
+        EditorInventory inventory;
+        EditorPopover editing(inventory.store.item("I1", "Ring"));
+        EditAssetCategoryViewController& editor = *editing.editor;
+        Popover* purchase = editor.createCalendarPopover(field(editor, "purchaseDateCtl"));
+        QVERIFY(purchase && !purchase->isShown());
+        QCOMPARE(editor.calendarPopover(), purchase);
+        QCOMPARE(purchase->contentWidget(), editor.calendarView());
+        QCOMPARE(editor.calendarView()->selectionColor(), QColor(0xfe, 0xa7, 0x1d, 0xc0));
+        QVERIFY(!editor.calendarPopoverCreate());
+        QCOMPARE(editor.createCalendarPopover(field(editor, "purchaseDateCtl")), purchase);
+
+        Popover* creation = editor.createCalendarPopover(field(editor, "createDateCtl"));
+        QVERIFY(creation && creation != purchase);
+        QCOMPARE(editor.calendarPopoverCreate(), creation);
+        QCOMPARE(creation->contentWidget(), editor.calendarViewCreate());
+
+        // The date button shows the popover already made.
+        editor.datButtonClick();
+        QCOMPARE(editor.calendarPopover(), purchase);
+        QVERIFY(purchase->isShown());
+        purchase->close();
+    }
+
     void theCreationCalendarSetsOnlyTheCreationDate()
     {
         EditorInventory inventory;
