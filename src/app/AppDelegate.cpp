@@ -291,9 +291,10 @@ void AppDelegate::showBackupRunning(bool running)
     WindowButton* button = bar->button(TitleBar::Button::InventoryData);
     if (!button)
         return;
+    // The hover image stays as it is: only the normal, pressed and inactive ones show the backup.
     const QString busy = QStringLiteral("DocumentR");
     if (running)
-        button->setImages(busy, busy, busy, busy);
+        button->setImages(busy, button->imageName(WindowButton::State::Hover), busy, busy);
     else
         bar->resetImages(TitleBar::Button::InventoryData);
 }

@@ -13,6 +13,7 @@
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/SegmentedControl.h"
+#include "util/WeightUnit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -34,12 +35,6 @@ using Label = std::optional<QString> QNP_Model::*;
 const Label kLabelFields[] = {&QNP_Model::customA, &QNP_Model::customB, &QNP_Model::customC,
                               &QNP_Model::customD, &QNP_Model::customE, &QNP_Model::customF,
                               &QNP_Model::customG};
-
-QString defaultWeightUnit()
-{
-    return QLocale().measurementSystem() == QLocale::MetricSystem ? QStringLiteral("kg")
-                                                                  : QStringLiteral("lb");
-}
 
 SegmentedControl* segments(const QStringList& labels)
 {
@@ -149,14 +144,13 @@ void PrefGeneric_SBVC::fillInventorySettings()
     const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
     m_filledFrom = model;
     if (!model) {
-        m_weightUnit->setText(defaultWeightUnit());
+        m_weightUnit->setText(WeightUnit::shown(std::nullopt, QLocale().measurementSystem()));
         return;
     }
     for (int i = 0; i < m_labels.size(); ++i)
         if (const std::optional<QString>& label = (*model).*kLabelFields[i])
             m_labels.at(i)->setText(*label);
-    m_weightUnit->setText(model->weightUnit && !model->weightUnit->isEmpty() ? *model->weightUnit
-                                                                             : defaultWeightUnit());
+    m_weightUnit->setText(WeightUnit::shown(model->weightUnit, QLocale().measurementSystem()));
     m_unitPrice->setChecked(model->unitPrice);
 }
 

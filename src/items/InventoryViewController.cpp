@@ -652,13 +652,13 @@ void InventoryViewController::selectItemRow(qsizetype row, bool scroll)
 }
 
 // The row is looked up among the rows shown, by ID: an item that a filter, the search or the
-// archived rule hides selects nothing; an ID that names no item selects the first row.
+// archived rule hides selects nothing, and so does an ID that names no item (one deleted since,
+// or a location's), rather than showing an unrelated item as the one asked for.
 void InventoryViewController::selectPreselectedItem(const QString& itemID)
 {
     if (!m_itemList.hasItems())
         return;
-    const bool known = QNData::shared()->getInventoryFromID(itemID) != nullptr;
-    selectItemRow(known ? m_itemList.rowOfItem(itemID) : 0, true);
+    selectItemRow(m_itemList.rowOfItem(itemID), true);
 }
 
 void InventoryViewController::setPreselectedItemID(const QString& itemID)

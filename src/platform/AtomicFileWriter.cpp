@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,6 +28,22 @@ void syncFolder(const QString& folder)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// The device's own reason when it has one, else the system's for the error number the failing
+// call left (a write that stops part-way sets an error without a text).
+QString reasonOf(const QFileDevice& device, int error)
+{
+    const QString own = device.errorString();
+    if (device.error() != QFileDevice::NoError && own != QIODevice::tr("Unknown error"))
+        return own;
+    return qt_error_string(error ? error : EIO);
+}
+
+// A file system that cannot sync has still written the bytes.
+bool syncUnsupported(int error)
+{
+    return error == EINVAL || error == ENOTSUP || error == ENOSYS;
 }
 
 QString failure(const QString& path, const QString& reason)
@@ -60,21 +78,43 @@ QString AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
         return failure(
             path, QCoreApplication::translate("AtomicFileWriter", "the folder cannot be created"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that every write reaches the system and a failing one says why.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(path, file.errorString());
     if (permissions && !file.setPermissions(permissions)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return failure(path, reason);
     }
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    const QString reason = writeAll(file, bytes);
+    if (!reason.isNull()) {
         file.cancelWriting();
         return failure(path, reason);
     }
+    errno = 0;
     if (!file.commit())
-        return failure(path, file.errorString());
+        return failure(path, reasonOf(file, errno));
     syncFolder(folder);
+    return {};
+}
+
+QString AtomicFileWriter::writeAll(QFileDevice& device, const QByteArray& bytes)
+{
+    // A short write gives no reason; writing the rest makes the system name it (a full disk, the
+    // file-size limit). The flush and the sync are checked here: committing a save file ignores
+    // both, and would put a truncated file in the target's place.
+    for (qint64 done = 0; done < bytes.size();) {
+        errno = 0;
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return reasonOf(device, errno);
+        done += written;
+    }
+    errno = 0;
+    if (!device.flush())
+        return reasonOf(device, errno);
+    if (device.handle() >= 0 && ::fsync(device.handle()) != 0 && !syncUnsupported(errno))
+        return qt_error_string(errno);
     return {};
 }
 

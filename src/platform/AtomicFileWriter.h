@@ -16,6 +16,10 @@ public:
     static QString write(const QString& path, const QByteArray& bytes,
                          QFileDevice::Permissions permissions);
 
+    // The writing step of write() on an open device: every byte written, flushed and synced
+    // to disk. Null on success, otherwise the system's reason ("No space left on device").
+    static QString writeAll(QFileDevice& device, const QByteArray& bytes);
+
     // Test seam: called on the writing thread before each write; a non-null result ends the
     // write with that reason and leaves the target as it was. An empty function removes it.
     using Hook = std::function<QString(const QString& path)>;

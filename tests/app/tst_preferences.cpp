@@ -180,6 +180,8 @@ private Q_SLOTS:
                                 << "kg";
         QTest::newRow("imperial") << "en_US"
                                   << "lb";
+        QTest::newRow("imperial UK") << "en_GB"
+                                     << "kg";
     }
     void generalPaneDefaultsWithoutSettings()
     {

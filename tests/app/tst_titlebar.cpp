@@ -226,7 +226,7 @@ private Q_SLOTS:
         Shell shell;
         const WindowButton* data = shell.button(TitleBar::Button::InventoryData);
         emit shell.delegate.timers().automatedBackupRunning(true);
-        QCOMPARE(images(data), QStringList(4, QStringLiteral("DocumentR")));
+        QCOMPARE(images(data), (QStringList{"DocumentR", "DocumentH", "DocumentR", "DocumentR"}));
         emit shell.delegate.timers().automatedBackupRunning(false);
         QCOMPARE(images(data), (QStringList{"DocumentN", "DocumentH", "DocumentH", "DocumentN"}));
     }

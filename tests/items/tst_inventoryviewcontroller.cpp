@@ -172,7 +172,7 @@ private Q_SLOTS:
         QTest::newRow("third in store, first shown") << "A" << QList<int>{0};
         QTest::newRow("first in store, last shown") << "Z" << QList<int>{2};
         QTest::newRow("hidden archived") << "Y" << QList<int>{};
-        QTest::newRow("no such item") << "gone" << QList<int>{0};
+        QTest::newRow("no such item") << "gone" << QList<int>{};
     }
     void preselectedItemIsFoundAmongTheShownRows()
     {

@@ -58,7 +58,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("rows");
         QTest::newRow("first in the file, last listed") << "Z" << QList<int>{2};
         QTest::newRow("archived, not listed") << "Y" << QList<int>{};
-        QTest::newRow("no such item") << "gone" << QList<int>{0};
+        QTest::newRow("no such item") << "gone" << QList<int>{};
     }
     void jumpToItemSelectsTheItemAmongTheShownRows()
     {

@@ -10,7 +10,9 @@
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Currency.h"
 #include "store/records/QNP_Event.h"
+#include "store/records/QNP_ExchangeRate.h"
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_InventoryDocumentEx.h"
@@ -98,6 +100,7 @@ private Q_SLOTS:
     void equalityHashAndCopy();
     void removeEqualRecordsRemovesEveryCopy();
     void reportRows();
+    void currencyRecordsRoundTrip();
     void updateFromIOS();
     void receivedItemKeyTable();
     void garbageNeverCrashes();
@@ -191,6 +194,8 @@ void TestRecords::keyCounts_data()
     QTest::newRow("QNP_Event") << QNP_Event::keyTable().storedKeys() << 11;
     QTest::newRow("QNP_QNLog") << QNP_QNLog::keyTable().storedKeys() << 9;
     QTest::newRow("QNP_CategoryLog") << QNP_CategoryLog::keyTable().storedKeys() << 6;
+    QTest::newRow("QNP_Currency") << QNP_Currency::keyTable().storedKeys() << 5;
+    QTest::newRow("QNP_ExchangeRate") << QNP_ExchangeRate::keyTable().storedKeys() << 2;
     QTest::newRow("BACKSYNC_InventoryItem")
         << BACKSYNC_InventoryItem::keyTable().storedKeys() << 15;
     QTest::newRow("BACKSYNC_InventoryPhoto")
@@ -581,6 +586,36 @@ void TestRecords::reportRows()
     QCOMPARE(docRow->path, model->documents->at(0)->path);
     QCOMPARE(docRow->quantity, 0);
     QVERIFY(!QNP_InventoryDocumentEx::initWith(bare)->name);
+}
+
+// The currency choice's records are kept in memory only, but map through their key tables as
+// every record does.
+void TestRecords::currencyRecordsRoundTrip()
+{
+    const QNP_Currency pound(QStringLiteral("£"), QStringLiteral("GBP"),
+                             QStringLiteral("Pound sterling"), QStringLiteral("gb"), 0.8573);
+    WriteContext ctx;
+    const QJsonObject currency = pound.toJson(ctx);
+    QCOMPARE(currency, parse(R"({"short_name":"GBP","full_name":"Pound sterling","symbol":"£",
+                                 "image_name":"gb","exchange_rate":0.8573})"));
+    const auto poundRead = QNP_Currency::fromJson(currency, ReadContext{});
+    QVERIFY(poundRead && poundRead->equals(pound));
+
+    const QNP_ExchangeRate dollar(QStringLiteral("USD"), 1.0842);
+    const QJsonObject rate = dollar.toJson(ctx);
+    QCOMPARE(rate, parse(R"({"short_name":"USD","exchange_rate":1.0842})"));
+    const auto dollarRead = QNP_ExchangeRate::fromJson(rate, ReadContext{});
+    QVERIFY(dollarRead && dollarRead->equals(dollar));
+    QVERIFY(!dollarRead->equals(QNP_ExchangeRate(QStringLiteral("USD"), 1.0843)));
+
+    // The rate is never absent: 0 when fresh, and a null reads as 0 in a lenient read.
+    QCOMPARE(fresh<QNP_ExchangeRate>(), parse(R"({"short_name":null,"exchange_rate":0})"));
+    QStringList log;
+    const auto nullRate = QNP_ExchangeRate::fromJson(
+        parse(R"({"short_name":"CHF","exchange_rate":null})"), ReadContext{false, &log});
+    QVERIFY(nullRate);
+    QCOMPARE(nullRate->exchangeRate, 0.0);
+    QCOMPARE(log.size(), 1);
 }
 
 void TestRecords::updateFromIOS()

@@ -1,5 +1,7 @@
 #include "EditAssetCategoryForm.h"
 
+#include "util/WeightUnit.h"
+
 #include <QDoubleValidator>
 
 #include <cmath>
@@ -58,7 +60,5 @@ QValidator* EditAssetCategoryForm::numberValidator(QObject* parent)
 QString EditAssetCategoryForm::weightUnit(const std::optional<QString>& stored,
                                           QLocale::MeasurementSystem system)
 {
-    if (stored && !stored->isEmpty())
-        return *stored;
-    return system == QLocale::MetricSystem ? QStringLiteral("kg") : QStringLiteral("lb");
+    return WeightUnit::shown(stored, system);
 }

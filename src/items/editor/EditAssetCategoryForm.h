@@ -29,7 +29,7 @@ public:
     // For fields of decimal numbers.
     static QValidator* numberValidator(QObject* parent);
 
-    // The stored unit, or the locale's: kg for the metric system, else lb.
+    // The stored unit, or the locale's (WeightUnit).
     static QString weightUnit(const std::optional<QString>& stored,
                               QLocale::MeasurementSystem system);
 };

@@ -802,14 +802,22 @@ void EditAssetCategoryViewController::createButtonClick()
 void EditAssetCategoryViewController::showCalendar(bool creation)
 {
     commitDateFields();
-    MonthCalendarView*& calendar = creation ? m_calendarViewCreate : m_calendarView;
-    Popover*& popover = creation ? m_calendarPopoverCreate : m_calendarPopover;
-    if (!calendar)
-        calendar = makeCalendar(&popover);
+    Popover* popover = createCalendarPopover(creation ? m_createDateCtl : m_purchaseDateCtl);
+    MonthCalendarView* calendar = creation ? m_calendarViewCreate : m_calendarView;
     const QDateTime shown = creation ? m_createTSB : m_purchaseTSB.value_or(Clock::now());
     calendar->showDate(shown.date());
     QWidget* sender = creation ? m_createDateButton : m_purchaseDateButton;
     popover->showRelativeTo({}, sender, Qt::BottomEdge);
+}
+
+Popover* EditAssetCategoryViewController::createCalendarPopover(QLineEdit* field)
+{
+    const bool creation = field && field == m_createDateCtl;
+    MonthCalendarView*& calendar = creation ? m_calendarViewCreate : m_calendarView;
+    Popover*& popover = creation ? m_calendarPopoverCreate : m_calendarPopover;
+    if (!calendar)
+        calendar = makeCalendar(&popover);
+    return popover;
 }
 
 MonthCalendarView* EditAssetCategoryViewController::makeCalendar(Popover** popover)

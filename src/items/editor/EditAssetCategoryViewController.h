@@ -118,6 +118,9 @@ public:
     void datButtonClick();
     void createButtonClick();
     void didSelectDate(const QDate& date, MonthCalendarView* sender);
+    // The calendar popover of a date field, made on first use and kept: the creation date's for
+    // the creation date field, the purchase date's for any other.
+    Popover* createCalendarPopover(QLineEdit* field);
     // Keeps only the chosen tags whose names the token field shows.
     void updateTagFieldValues();
     void assignDocClick();

@@ -153,6 +153,14 @@ template <> struct FieldCodec<bool> {
     static QString text(bool v) { return v ? QStringLiteral("YES") : QStringLiteral("NO"); }
 };
 
+// What a number field that is never absent says of a null or a value of another type, which it
+// reads as 0.
+inline ReadOutcome notANumber(const QJsonValue& in)
+{
+    return ReadOutcome::invalid(in.isNull() ? QStringLiteral("is null, read as 0")
+                                            : QStringLiteral("is not a number, read as 0"));
+}
+
 template <> struct FieldCodec<qint32> {
     static constexpr FieldKind kind = FieldKind::Integer;
     static QJsonValue write(qint32 v, QString&) { return QJsonValue(v); }
@@ -167,12 +175,31 @@ template <> struct FieldCodec<qint32> {
             return ReadOutcome::ok();
         }
         out = 0;
-        return ReadOutcome::invalid(in.isNull() ? QStringLiteral("is null, read as 0")
-                                                : QStringLiteral("is not a number, read as 0"));
+        return notANumber(in);
     }
     static bool equal(qint32 a, qint32 b) { return a == b; }
     static size_t hash(qint32 v) { return qHash(v); }
     static QString text(qint32 v) { return QString::number(v); }
+};
+
+// A number that is never absent: 0 at creation; null or another type reads as 0, as an
+// integer's does.
+template <> struct FieldCodec<double> {
+    using Optional = FieldCodec<std::optional<double>>;
+    static constexpr FieldKind kind = FieldKind::Number;
+    static QJsonValue write(double v, QString& error) { return Optional::write(v, error); }
+    static void writeText(double v, QByteArray& out, QString& error)
+    {
+        Optional::writeText(v, out, error);
+    }
+    static ReadOutcome read(const QJsonValue& in, double& out, const ReadContext&)
+    {
+        out = in.isDouble() ? in.toDouble() : 0;
+        return in.isDouble() ? ReadOutcome::ok() : notANumber(in);
+    }
+    static bool equal(double a, double b) { return a == b; }
+    static size_t hash(double v) { return qHash(v); }
+    static QString text(double v) { return Optional::text(v); }
 };
 
 template <> struct FieldCodec<IdList> {

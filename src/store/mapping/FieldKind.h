@@ -2,7 +2,7 @@
 
 enum class FieldKind {
     Text,       // std::optional<QString>
-    Number,     // std::optional<double>
+    Number,     // std::optional<double>, or a double that is never absent
     Date,       // std::optional<QDateTime>, in the data file's date form
     Flag,       // bool, never absent
     Integer,    // qint32, never absent

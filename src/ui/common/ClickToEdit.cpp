@@ -1,6 +1,7 @@
 #include "ClickToEdit.h"
 
 #include <QAbstractItemView>
+#include <QMouseEvent>
 
 namespace {
 
@@ -23,6 +24,12 @@ void ClickToEdit::editField(QAbstractItemView* table, int row)
     const QModelIndex field = fieldOf(table, row);
     if (field.isValid())
         table->edit(field);
+}
+
+bool ClickToEdit::pressEdits(const QMouseEvent* event)
+{
+    return event->button() == Qt::LeftButton &&
+           !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
 }
 
 void ClickToEdit::startEditModeForRow(QAbstractItemView* table, qint32 row)

@@ -12,6 +12,6 @@ void HoverEditTableView::startEditModeForRow(qint32 row)
 void HoverEditTableView::mousePressEvent(QMouseEvent* event)
 {
     HoverTableView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (ClickToEdit::pressEdits(event))
         ClickToEdit::editField(this, rowAt(event->position().toPoint().y()));
 }

@@ -2,8 +2,9 @@
 
 #include "HoverTableView.h"
 
-// A HoverTableView whose rows are edited at a click: a left click on a row selects it and, when
-// the model marks the row's cell in column 0 editable, opens that cell's editor at once.
+// A HoverTableView whose rows are edited at a click: a plain left click on a row selects it and,
+// when the model marks the row's cell in column 0 editable, opens that cell's editor at once; a
+// Shift or Ctrl click only extends the selection.
 // Editors come from the delegate (see AGRowDelegate); with an in-table text field
 // (QNTableTextField) the screen learns how editing ended and moves it on with
 // startEditModeForRow().

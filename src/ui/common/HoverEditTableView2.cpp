@@ -25,5 +25,6 @@ void HoverEditTableView2::mousePressEvent(QMouseEvent* event)
         if (delegate->thumbnailRect(option, cell).contains(position))
             emit thumbnailClicked(cell);
     }
-    ClickToEdit::editField(this, row);
+    if (ClickToEdit::pressEdits(event))
+        ClickToEdit::editField(this, row);
 }

@@ -290,6 +290,8 @@ private Q_SLOTS:
         const QLocale germany(QLocale::German, QLocale::Germany);
         QTest::newRow("none, metric") << QVariant() << germany << "kg";
         QTest::newRow("none, imperial") << QVariant() << us << "lb";
+        QTest::newRow("none, UK") << QVariant() << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                  << "kg";
         QTest::newRow("empty, metric") << QVariant(QString("")) << germany << "kg";
         QTest::newRow("stored") << QVariant(QString("stone")) << germany << "stone";
     }
@@ -467,6 +469,31 @@ private Q_SLOTS:
         QCOMPARE(editor.calendarView(), calendar);
         QCOMPARE(calendar->selectedDate(), QDate(2023, 7, 14));
         popover->close();
+    }
+
+    void eachDateFieldGetsItsOwnCalendarPopoverOnce()
+    {
+        EditorInventory inventory;
+        EditorPopover editing(inventory.store.item("I1", "Ring"));
+        EditAssetCategoryViewController& editor = *editing.editor;
+        Popover* purchase = editor.createCalendarPopover(field(editor, "purchaseDateCtl"));
+        QVERIFY(purchase && !purchase->isShown());
+        QCOMPARE(editor.calendarPopover(), purchase);
+        QCOMPARE(purchase->contentWidget(), editor.calendarView());
+        QCOMPARE(editor.calendarView()->selectionColor(), QColor(0xfe, 0xa7, 0x1d, 0xc0));
+        QVERIFY(!editor.calendarPopoverCreate());
+        QCOMPARE(editor.createCalendarPopover(field(editor, "purchaseDateCtl")), purchase);
+
+        Popover* creation = editor.createCalendarPopover(field(editor, "createDateCtl"));
+        QVERIFY(creation && creation != purchase);
+        QCOMPARE(editor.calendarPopoverCreate(), creation);
+        QCOMPARE(creation->contentWidget(), editor.calendarViewCreate());
+
+        // The date button shows the popover already made.
+        editor.datButtonClick();
+        QCOMPARE(editor.calendarPopover(), purchase);
+        QVERIFY(purchase->isShown());
+        purchase->close();
     }
 
     void theCreationCalendarSetsOnlyTheCreationDate()

@@ -128,6 +128,8 @@ private Q_SLOTS:
     void noRulesForRowHeightZero();
 
     void clickEditsAnEditableField();
+    void modifiedClickExtendsTheSelectionWithoutEditing_data();
+    void modifiedClickExtendsTheSelectionWithoutEditing();
     void startEditModeForRow_data();
     void startEditModeForRow();
     void thumbnailClicks();
@@ -367,6 +369,43 @@ void TestTableViews::clickEditsAnEditableField()
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("row 2"));
     QCOMPARE(editor->geometry().top(), table->visualRect(fixture.model.index(2, 0)).top());
+}
+
+// Row 0 is clicked first (its field is not editable, so no editor is open), then row 2 with the
+// modifier; row 2's field is editable.
+template <class Table>
+void clickRowsZeroAndTwo(Qt::KeyboardModifier modifier, const QList<int>& selected)
+{
+    TableWindow<Table> fixture(3);
+    makeEditable(fixture.model, {1, 2});
+    QVERIFY(fixture.shown());
+    QTest::mouseClick(fixture.table->viewport(), Qt::LeftButton, {}, fixture.pointInRow(0));
+    QTest::mouseClick(fixture.table->viewport(), Qt::LeftButton, modifier, fixture.pointInRow(2));
+    QCOMPARE(fixture.selectedRows(), selected);
+    QVERIFY(!openEditor(fixture.table));
+}
+
+void TestTableViews::modifiedClickExtendsTheSelectionWithoutEditing_data()
+{
+    QTest::addColumn<bool>("withThumbnails");
+    QTest::addColumn<Qt::KeyboardModifier>("modifier");
+    QTest::addColumn<QList<int>>("selected");
+    for (bool thumbnails : {false, true}) {
+        const char* table = thumbnails ? "HoverEditTableView2" : "HoverEditTableView";
+        QTest::addRow("%s, Shift", table) << thumbnails << Qt::ShiftModifier << QList<int>{0, 1, 2};
+        QTest::addRow("%s, Ctrl", table) << thumbnails << Qt::ControlModifier << QList<int>{0, 2};
+    }
+}
+
+void TestTableViews::modifiedClickExtendsTheSelectionWithoutEditing()
+{
+    QFETCH(bool, withThumbnails);
+    QFETCH(Qt::KeyboardModifier, modifier);
+    QFETCH(QList<int>, selected);
+    if (withThumbnails)
+        clickRowsZeroAndTwo<HoverEditTableView2>(modifier, selected);
+    else
+        clickRowsZeroAndTwo<HoverEditTableView>(modifier, selected);
 }
 
 void TestTableViews::startEditModeForRow_data()
