@@ -156,7 +156,7 @@ private Q_SLOTS:
         Screen screen;
         QVERIFY(control<QToolButton>(screen, "claimSortOrderButton")->isChecked());
         QVERIFY(control<QCheckBox>(screen, "eventSearchAllCheck")->isChecked());
-        QCOMPARE(screen.settings().sortInsuranceBy, 1);
+        QCOMPARE(screen.settings().tab(Screen::Tab::Insurance).sortBy, 1);
         QCOMPARE(control<QToolButton>(screen, "insuranceSortOrderButton")->toolTip(),
                  QString("Sort by policy expiry date"));
     }
