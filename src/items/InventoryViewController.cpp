@@ -76,9 +76,7 @@ struct ButtonDescription {
     const char* toolTip;
 };
 
-using Flag = bool ItemScreenSettings::*;
-using Key = const QString ItemScreenSettings::*;
-
+// The controls of a record tab; what it lists, sorts and stores is in RecordTabs.
 struct TabDescription {
     const char* label;
     const char* table;
@@ -86,17 +84,12 @@ struct TabDescription {
     const char* searchAllCheck; // none for documents
     const char* direction;
     QList<ButtonDescription> buttons; // rightmost first
-    // The tab's stored settings.
-    qint64 ItemScreenSettings::*sortBy;
-    Flag ascending;
-    Key directionKey;
-    Flag searchAll;
-    Key searchAllKey;
+    // The Delete key's confirmation points at the delete button, else at the row.
+    bool deletesAtButton;
 };
 
 const TabDescription& describe(InventoryViewController::Tab tab)
 {
-    using S = ItemScreenSettings;
     static const TabDescription descriptions[] = {
         {QT_TRANSLATE_NOOP("InventoryViewController", "Documents"),
          "documentListTable",
@@ -111,11 +104,7 @@ const TabDescription& describe(InventoryViewController::Tab tab)
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new document")},
           {Stem::Edit, "editButtonD",
            QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected document")}},
-         &S::sortDocumentBy,
-         &S::documentSortOrderAscending,
-         &S::documentsSortOrderKey,
-         nullptr,
-         nullptr},
+         false},
         {QT_TRANSLATE_NOOP("InventoryViewController", "Journal"),
          "journalTable",
          "buttonViewJ",
@@ -127,11 +116,7 @@ const TabDescription& describe(InventoryViewController::Tab tab)
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new journal entry")},
           {Stem::Edit, "editButtonJ",
            QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected journal entry")}},
-         &S::sortJournalBy,
-         &S::sortOrderAscending,
-         &S::journalSortOrderKey,
-         &S::journalSearchAllIsON,
-         &S::journalSearchAllKey},
+         true},
         {QT_TRANSLATE_NOOP("InventoryViewController", "Insurance"),
          "insuranceTable",
          "buttonViewInsurance",
@@ -143,11 +128,7 @@ const TabDescription& describe(InventoryViewController::Tab tab)
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new insurance entry")},
           {Stem::Edit, "editButtonI",
            QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected insurance entry")}},
-         &S::sortInsuranceBy,
-         &S::insuranceSortOrderAscending,
-         &S::insuranceSortOrderKey,
-         &S::insuranceSearchAllIsON,
-         &S::insuranceSearchAllKey},
+         true},
         {QT_TRANSLATE_NOOP("InventoryViewController", "Claims"),
          "claimTable",
          "buttonViewClaim",
@@ -159,11 +140,7 @@ const TabDescription& describe(InventoryViewController::Tab tab)
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new claim entry")},
           {Stem::Edit, "editButtonC",
            QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected claim entry")}},
-         &S::sortClaimBy,
-         &S::claimSortOrderAscending,
-         &S::claimSortOrderKey,
-         &S::claimSearchAllIsON,
-         &S::claimSearchAllKey},
+         true},
         {QT_TRANSLATE_NOOP("InventoryViewController", "Events"),
          "eventsTable",
          "buttonViewEvent",
@@ -175,11 +152,7 @@ const TabDescription& describe(InventoryViewController::Tab tab)
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new event entry")},
           {Stem::Edit, "editButtonE",
            QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected event entry")}},
-         &S::sortEventBy,
-         &S::eventSortOrderAscending,
-         &S::eventsSortOrderKey,
-         &S::eventsSearchAllIsON,
-         &S::eventsSearchAllKey},
+         false},
         {QT_TRANSLATE_NOOP("InventoryViewController", "Loans"),
          "loanTable",
          "buttonViewLoan",
@@ -191,11 +164,7 @@ const TabDescription& describe(InventoryViewController::Tab tab)
            QT_TRANSLATE_NOOP("InventoryViewController", "Add a new loan record")},
           {Stem::Edit, "editButtonL",
            QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected loan record")}},
-         &S::sortLoanBy,
-         &S::loanSortOrderAscending,
-         &S::loansSortOrderKey,
-         &S::loansSearchAllIsON,
-         &S::loansSearchAllKey},
+         false},
     };
     return descriptions[int(tab)];
 }
@@ -287,6 +256,29 @@ void applyToolTip(QWidget* widget, const std::optional<QString>& toolTip)
 
 } // namespace
 
+InventoryViewController::CommandButtons
+InventoryViewController::CommandButtons::of(const QList<CommandBarButton*>& buttons)
+{
+    CommandButtons named;
+    for (CommandBarButton* button : buttons) {
+        switch (button->stem()) {
+        case Stem::Delete:
+            named.deleteButton = button;
+            break;
+        case Stem::AddCamera:
+            named.addCameraButton = button;
+            break;
+        case Stem::Add:
+            named.addButton = button;
+            break;
+        case Stem::Edit:
+            named.editButton = button;
+            break;
+        }
+    }
+    return named;
+}
+
 InventoryViewController::InventoryViewController(const QString& preselectedItemID, QWidget* parent)
     : QWidget(parent), m_settings(QLatin1String(ClassName)), m_preselectedItemID(preselectedItemID)
 {
@@ -366,10 +358,10 @@ QWidget* InventoryViewController::buildItemList()
 
     m_buttonViewA = new CommandBarView;
     m_buttonViewA->setObjectName(QStringLiteral("buttonViewA"));
-    m_buttonsA = makeButtons(m_buttonViewA, kItemButtons, true);
-    connect(m_buttonsA[1], &QToolButton::clicked, this,
-            [this] { addNewInventoryItemHandler(m_buttonsA[1]); });
-    connect(m_buttonsA[2], &QToolButton::clicked, this,
+    m_buttonsA = CommandButtons::of(makeButtons(m_buttonViewA, kItemButtons, true));
+    connect(m_buttonsA.addButton, &QToolButton::clicked, this,
+            [this] { addNewInventoryItemHandler(m_buttonsA.addButton); });
+    connect(m_buttonsA.editButton, &QToolButton::clicked, this,
             &InventoryViewController::categoryEditClickHandler);
     connect(m_tableViewA, &QAbstractItemView::doubleClicked, this,
             [this] { inventoryItemDoubleClickHandler(m_tableViewA); });
@@ -395,12 +387,12 @@ QTabWidget* InventoryViewController::buildTabs()
             &InventoryViewController::showAssetLogs);
     m_mainInventoryTabView->addTab(m_detailForm, tr("General"));
 
-    m_documentsModel = modelOf(&QNP_InventoryDocument::name, &QNP_InventoryDocument::desc, this);
-    m_journalModel = modelOf(&QNP_Journal::name, &QNP_Journal::desc, this);
-    m_insuranceModel = modelOf(&QNP_Insurance::company, &QNP_Insurance::desc, this);
-    m_claimsModel = modelOf(&QNP_Claim::title, &QNP_Claim::desc, this);
-    m_eventsModel = modelOf(&QNP_Event::name, &QNP_Event::desc, this);
-    m_loansModel = modelOf(&QNP_Loan::name, &QNP_Loan::note, this);
+    m_tabModels = {modelOf(&QNP_InventoryDocument::name, &QNP_InventoryDocument::desc, this),
+                   modelOf(&QNP_Journal::name, &QNP_Journal::desc, this),
+                   modelOf(&QNP_Insurance::company, &QNP_Insurance::desc, this),
+                   modelOf(&QNP_Claim::title, &QNP_Claim::desc, this),
+                   modelOf(&QNP_Event::name, &QNP_Event::desc, this),
+                   modelOf(&QNP_Loan::name, &QNP_Loan::note, this)};
     for (int i = 0; i < TabCount; ++i)
         m_mainInventoryTabView->addTab(buildTab(Tab(i)), tr(describe(Tab(i)).label));
     return m_mainInventoryTabView;
@@ -410,8 +402,6 @@ QWidget* InventoryViewController::buildTab(Tab which)
 {
     const TabDescription& about = describe(which);
     TabControls& controls = tab(which);
-    QAbstractItemModel* models[] = {m_documentsModel, m_journalModel, m_insuranceModel,
-                                    m_claimsModel,    m_eventsModel,  m_loansModel};
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(8, 4, 8, 4);
@@ -424,7 +414,7 @@ QWidget* InventoryViewController::buildTab(Tab which)
                 [this, which](const QString& typed) { tabSearchAction(which, typed); });
         controls.searchAll = new QCheckBox(tr("Search all fields"));
         controls.searchAll->setObjectName(QLatin1String(about.searchAllCheck));
-        controls.searchAll->setChecked(m_settings.*about.searchAll);
+        controls.searchAll->setChecked(m_settings.tab(which).searchAll);
         connect(controls.searchAll, &QCheckBox::toggled, this,
                 [this, which](bool on) { tabSearchAllHandler(which, on); });
         header->addWidget(controls.search, 1);
@@ -435,21 +425,26 @@ QWidget* InventoryViewController::buildTab(Tab which)
     if (which == Tab::Loans) {
         m_loanHideReturned = new QCheckBox(tr("Hide returned"));
         m_loanHideReturned->setObjectName(QStringLiteral("loanHideReturned"));
-        m_loanHideReturned->setChecked(m_settings.loansHideReturnedIsON);
+        m_loanHideReturned->setChecked(m_settings.tab(which).hideReturned);
         connect(m_loanHideReturned, &QCheckBox::toggled, this,
                 &InventoryViewController::loanHideReturnedHandler);
         header->addWidget(m_loanHideReturned);
     }
     controls.direction = makeDirectionButton(about.direction);
-    showDirection(controls.direction, m_settings.*about.ascending);
+    showDirection(controls.direction, m_settings.tab(which).ascending);
     connect(controls.direction, &QToolButton::clicked, this,
             [this, which] { tabSortOrderChangeHandler(which); });
     header->addWidget(controls.direction);
 
-    controls.table = makeTable(about.table, models[int(which)]);
+    RecordTabs::visit(which, [&](const auto& listed) {
+        using Record = typename std::decay_t<decltype(listed)>::Record;
+        controls.table = makeTable(about.table, tabModel<Record>());
+    });
     controls.bar = new CommandBarView;
     controls.bar->setObjectName(QLatin1String(about.bar));
-    controls.buttons = makeButtons(controls.bar, about.buttons, which == Tab::Documents);
+    controls.buttons =
+        CommandButtons::of(makeButtons(controls.bar, about.buttons, which == Tab::Documents));
+    controls.deleteAnchor = about.deletesAtButton ? controls.buttons.deleteButton : nullptr;
 
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -492,18 +487,19 @@ void InventoryViewController::installCells()
                                              &m_itemList.values()};
             return Cells::categoryCell(item, context);
         });
-    installCell<QNDocCellView>(tab(Tab::Documents).table, m_documentsModel,
+    installCell<QNDocCellView>(tab(Tab::Documents).table, tabModel<QNP_InventoryDocument>(),
                                [this](const QNP_InventoryDocument& document) {
                                    return Cells::docCell(document, m_selectedInventoryItem.get());
                                });
-    installCell<QNJournalCellView>(tab(Tab::Journal).table, m_journalModel, &Cells::journalCell);
+    installCell<QNJournalCellView>(tab(Tab::Journal).table, tabModel<QNP_Journal>(),
+                                   &Cells::journalCell);
     installCell<InsuranceCellView>(
-        tab(Tab::Insurance).table, m_insuranceModel, [this](const QNP_Insurance& policy) {
+        tab(Tab::Insurance).table, tabModel<QNP_Insurance>(), [this](const QNP_Insurance& policy) {
             return Cells::insuranceCell(policy, m_selectedInventoryItem.get());
         });
-    installCell<ClaimCellView>(tab(Tab::Claims).table, m_claimsModel, &Cells::claimCell);
-    auto* events =
-        installCell<EventsCellView>(tab(Tab::Events).table, m_eventsModel, &Cells::eventCell);
+    installCell<ClaimCellView>(tab(Tab::Claims).table, tabModel<QNP_Claim>(), &Cells::claimCell);
+    auto* events = installCell<EventsCellView>(tab(Tab::Events).table, tabModel<QNP_Event>(),
+                                               &Cells::eventCell);
     events->setClick([this, events](const QModelIndex& index, const QRect& cell, const QPoint& at) {
         const auto shown = events->cellFor(index);
         if (!shown || shown->ackButton.hidden || !EventsCellView::ackButtonRect(cell).contains(at))
@@ -511,7 +507,7 @@ void InventoryViewController::installCells()
         emit eventAckRequested(index.row());
         return true;
     });
-    installCell<LoanCellView>(tab(Tab::Loans).table, m_loansModel, &Cells::loanCell);
+    installCell<LoanCellView>(tab(Tab::Loans).table, tabModel<QNP_Loan>(), &Cells::loanCell);
 
     connect(tab(Tab::Documents).table->selectionModel(), &QItemSelectionModel::selectionChanged,
             this, &InventoryViewController::documentSelectionChanged);
@@ -765,10 +761,10 @@ void InventoryViewController::showItemSelection(qsizetype selected)
     m_hasSelectedRecordA = selected == 1;
     qint64 row = -1;
     m_selectedInventoryItem = m_hasSelectedRecordA ? getSelectedInventoryItem(&row) : nullptr;
-    m_buttonsA[0]->setEnabled(selected > 0);
-    m_buttonsA[2]->setEnabled(selected == 1);
+    m_buttonsA.deleteButton->setEnabled(selected > 0);
+    m_buttonsA.editButton->setEnabled(selected == 1);
     for (int i = int(Tab::Journal); i < TabCount; ++i)
-        tab(Tab(i)).buttons[1]->setEnabled(m_hasSelectedRecordA);
+        tab(Tab(i)).buttons.addButton->setEnabled(m_hasSelectedRecordA);
     setInventoryDetails();
     reloadTabs();
 }
@@ -797,13 +793,13 @@ void InventoryViewController::disableLoanMenuCommands(bool disable)
 
 TabListSettings InventoryViewController::tabListSettings(Tab which) const
 {
-    const TabDescription& about = describe(which);
+    const ItemScreenSettings::TabSettings& stored = m_settings.tab(which);
     TabListSettings settings;
-    settings.sortBy = m_settings.*about.sortBy;
-    settings.ascending = m_settings.*about.ascending;
+    settings.sortBy = stored.sortBy;
+    settings.ascending = stored.ascending;
     settings.searchText = m_tabs[size_t(which)].searchText;
-    settings.searchAll = about.searchAll && m_settings.*about.searchAll;
-    settings.hideReturned = which == Tab::Loans && m_settings.loansHideReturnedIsON;
+    settings.searchAll = stored.searchAll;
+    settings.hideReturned = stored.hideReturned;
     return settings;
 }
 
@@ -815,26 +811,26 @@ void InventoryViewController::tabSearchAction(Tab which, const QString& typed)
 
 void InventoryViewController::tabSearchAllHandler(Tab which, bool on)
 {
-    const TabDescription& about = describe(which);
-    m_settings.*about.searchAll = on;
-    UserDefaults::setValue(m_settings.*about.searchAllKey, on);
+    ItemScreenSettings::TabSettings& stored = m_settings.tab(which);
+    stored.searchAll = on;
+    UserDefaults::setValue(stored.searchAllKey, on);
     reloadTab(which);
 }
 
 void InventoryViewController::loanHideReturnedHandler(bool on)
 {
-    m_settings.loansHideReturnedIsON = on;
-    UserDefaults::setValue(m_settings.loansHideReturnedKey, on);
+    ItemScreenSettings::TabSettings& stored = m_settings.tab(Tab::Loans);
+    stored.hideReturned = on;
+    UserDefaults::setValue(stored.hideReturnedKey, on);
     reloadTab(Tab::Loans);
 }
 
 void InventoryViewController::tabSortOrderChangeHandler(Tab which)
 {
-    const TabDescription& about = describe(which);
-    bool& ascending = m_settings.*about.ascending;
-    ascending = !ascending;
-    UserDefaults::setValue(m_settings.*about.directionKey, ascending);
-    showDirection(tab(which).direction, ascending);
+    ItemScreenSettings::TabSettings& stored = m_settings.tab(which);
+    stored.ascending = !stored.ascending;
+    UserDefaults::setValue(stored.directionKey, stored.ascending);
+    showDirection(tab(which).direction, stored.ascending);
     reloadTab(which);
 }
 
@@ -854,44 +850,14 @@ void InventoryViewController::reloadTab(Tab which)
     const auto model = QNData::shared()->appData();
     const SB_InventoryItem* item = model ? m_selectedInventoryItem.get() : nullptr;
     const TabListSettings settings = tabListSettings(which);
-    QToolButton* direction = tab(which).direction;
-    switch (which) {
-    case Tab::Documents:
-        if (item)
-            reloadDocuments(*model, *item, settings);
-        else
-            m_documentsModel->setRows({});
-        applyToolTip(direction, ItemTabLists::documentsTooltip(settings.sortBy));
-        break;
-    case Tab::Journal: {
-        auto rows = item ? ItemTabLists::journal(*model, item, settings)
-                         : ItemTabLists::Rows<QNP_Journal>();
-        m_totalJournalAmountPaid->setText(ItemTabLists::journalTotalText(
-            item ? std::optional(ItemTabLists::journalTotal(rows)) : std::nullopt));
-        m_journalModel->setRows(std::move(rows));
-        applyToolTip(direction, ItemTabLists::journalTooltip(settings.sortBy));
-        break;
-    }
-    case Tab::Insurance:
-        m_insuranceModel->setRows(item ? ItemTabLists::insurance(*model, item, settings)
-                                       : ItemTabLists::Rows<QNP_Insurance>());
-        applyToolTip(direction, ItemTabLists::insuranceTooltip(settings.sortBy));
-        break;
-    case Tab::Claims:
-        m_claimsModel->setRows(item ? ItemTabLists::claims(*model, item, settings)
-                                    : ItemTabLists::Rows<QNP_Claim>());
-        applyToolTip(direction, ItemTabLists::claimsTooltip(settings.sortBy));
-        break;
-    case Tab::Events:
-        m_eventsModel->setRows(
-            item ? ItemTabLists::events(*model, item, settings, QNData::shared()->eventsLock())
-                 : ItemTabLists::Rows<QNP_Event>());
-        break;
-    case Tab::Loans:
-        m_loansModel->setRows(item ? ItemTabLists::loans(*model, item, settings)
-                                   : ItemTabLists::Rows<QNP_Loan>());
-        break;
-    }
+    RecordTabs::visit(which, [&](const auto& listed) {
+        using Record = typename std::decay_t<decltype(listed)>::Record;
+        showRows(item ? ItemTabLists::rows(listed, *model, item, settings,
+                                           QNData::shared()->eventsLock())
+                      : ItemTabLists::Rows<Record>(),
+                 item);
+        applyToolTip(tab(which).direction, listed.toolTip(settings.sortBy));
+    });
     // A rebuilt list has lost its selection without saying so.
     if (which != Tab::Documents)
         recordTabSelectionChanged(which);
@@ -899,17 +865,31 @@ void InventoryViewController::reloadTab(Tab which)
         documentSelectionChanged();
 }
 
-void InventoryViewController::reloadDocuments(const QNP_Model& model, const SB_InventoryItem& item,
-                                              const TabListSettings& settings)
+template <class T>
+void InventoryViewController::showRows(ItemTabLists::Rows<T> rows, const SB_InventoryItem*)
 {
-    auto rows = ItemTabLists::documents(model, &item, settings);
+    tabModel<T>()->setRows(std::move(rows));
+}
+
+void InventoryViewController::showRows(ItemTabLists::Rows<QNP_Journal> rows,
+                                       const SB_InventoryItem* item)
+{
+    m_totalJournalAmountPaid->setText(ItemTabLists::journalTotalText(
+        item ? std::optional(ItemTabLists::journalTotal(rows)) : std::nullopt));
+    tabModel<QNP_Journal>()->setRows(std::move(rows));
+}
+
+void InventoryViewController::showRows(ItemTabLists::Rows<QNP_InventoryDocument> rows,
+                                       const SB_InventoryItem* item)
+{
     // A document is shown with the date it was first listed when it has none (kept in memory).
     for (const auto& document : std::as_const(rows))
         if (!document->dateAdded)
             document->dateAdded = Clock::now();
-    m_documentsModel->setRows(std::move(rows));
+    tabModel<QNP_InventoryDocument>()->setRows(std::move(rows));
     // The document selected before a rebuild stays selected while it belongs to the item.
-    const bool keeps = m_selectedDocumentRecord && m_selectedDocumentRecord->itemID == item.ID;
+    const bool keeps =
+        item && m_selectedDocumentRecord && m_selectedDocumentRecord->itemID == item->ID;
     restoreDocumentSelection(keeps ? m_selectedDocumentRecord : nullptr);
 }
 
@@ -917,13 +897,14 @@ void InventoryViewController::reloadDocuments(const QNP_Model& model, const SB_I
 void InventoryViewController::restoreDocumentSelection(
     const std::shared_ptr<QNP_InventoryDocument>& wanted)
 {
-    const auto& rows = m_documentsModel->rows();
+    const auto* documents = tabModel<QNP_InventoryDocument>();
+    const auto& rows = documents->rows();
     const qsizetype row = wanted ? rows.indexOf(wanted) : 0;
     if (row < 0 || row >= rows.size())
         return;
     tab(Tab::Documents)
         .table->selectionModel()
-        ->setCurrentIndex(m_documentsModel->index(int(row), 0),
+        ->setCurrentIndex(documents->index(int(row), 0),
                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -931,16 +912,16 @@ void InventoryViewController::documentSelectionChanged()
 {
     QModelIndexList selected = tab(Tab::Documents).table->selectionModel()->selectedRows();
     std::sort(selected.begin(), selected.end());
-    const auto& buttons = tab(Tab::Documents).buttons; // delete, add from camera, add, edit
-    buttons[0]->setEnabled(!selected.isEmpty());
-    buttons[3]->setEnabled(!selected.isEmpty());
+    const CommandButtons& buttons = tab(Tab::Documents).buttons;
+    buttons.deleteButton->setEnabled(!selected.isEmpty());
+    buttons.editButton->setEnabled(!selected.isEmpty());
     if (selected.isEmpty()) {
         m_selectedDocumentRecord.reset();
         m_documentDetails->showNoDocument();
         return;
     }
     if (m_selectedInventoryItem)
-        if (auto document = m_documentsModel->recordAt(selected.first().row()))
+        if (auto document = tabModel<QNP_InventoryDocument>()->recordAt(selected.first().row()))
             m_selectedDocumentRecord = std::move(document);
     m_documentDetails->showDocument(m_selectedDocumentRecord.get(), m_selectedInventoryItem.get(),
                                     selected.size() > 1);
@@ -954,9 +935,9 @@ void InventoryViewController::recordTabSelectionChanged(Tab which)
     // The record role is the same for every record type.
     const int role = RecordTableModel<QNP_Journal>::RecordRole;
     record = selected.isEmpty() ? QVariant() : selected.first().data(role);
-    const auto& buttons = tab(which).buttons; // delete, add, edit
-    buttons[0]->setEnabled(record.isValid());
-    buttons[2]->setEnabled(record.isValid());
+    const CommandButtons& buttons = tab(which).buttons;
+    buttons.deleteButton->setEnabled(record.isValid());
+    buttons.editButton->setEnabled(record.isValid());
     if (which == Tab::Loans)
         disableLoanMenuCommands(!record.isValid());
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 class AGHoverButton;
 class CommandBarButton;
@@ -43,8 +44,8 @@ class InventoryViewController : public QWidget {
 public:
     static constexpr const char* ClassName = "InventoryViewController";
     // The record tabs, in the order they are shown after the detail form.
-    enum class Tab { Documents, Journal, Insurance, Claims, Events, Loans };
-    static constexpr int TabCount = 6;
+    using Tab = RecordTabs::Tab;
+    static constexpr int TabCount = RecordTabs::count;
 
     // The screen, selecting the item with that ID (none: no item) when it first appears.
     explicit InventoryViewController(const QString& preselectedItemID = {},
@@ -197,6 +198,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The buttons of a command bar; only the documents bar adds from the camera.
+    struct CommandButtons {
+        CommandBarButton* deleteButton = nullptr;
+        CommandBarButton* addCameraButton = nullptr;
+        CommandBarButton* addButton = nullptr;
+        CommandBarButton* editButton = nullptr;
+        // A bar's buttons by their stems.
+        static CommandButtons of(const QList<CommandBarButton*>& buttons);
+    };
     // The controls of one record tab and its search text.
     struct TabControls {
         QLineEdit* search = nullptr;
@@ -204,9 +214,12 @@ private:
         QToolButton* direction = nullptr;
         HoverTableView* table = nullptr;
         CommandBarView* bar = nullptr;
-        QList<CommandBarButton*> buttons; // delete, add, edit; documents also add from camera
+        CommandButtons buttons;
+        // Where the Delete key's confirmation points; none: at the row.
+        QWidget* deleteAnchor = nullptr;
         QString searchText;
     };
+    template <class T> using TabModel = RecordTableModel<T>*;
     QWidget* buildItemList();
     QTabWidget* buildTabs();
     QWidget* buildTab(Tab which);
@@ -243,8 +256,15 @@ private:
     void loanHideReturnedHandler(bool on);
     void reloadTab(Tab which);
     void reloadTabs();
-    void reloadDocuments(const QNP_Model& model, const SB_InventoryItem& item,
-                         const TabListSettings& settings);
+    // The rebuilt rows in the tab's table: the journal's with their total, the documents' with
+    // their selection kept.
+    template <class T> void showRows(ItemTabLists::Rows<T> rows, const SB_InventoryItem* item);
+    void showRows(ItemTabLists::Rows<QNP_Journal> rows, const SB_InventoryItem* item);
+    void showRows(ItemTabLists::Rows<QNP_InventoryDocument> rows, const SB_InventoryItem* item);
+    template <class T> RecordTableModel<T>* tabModel() const
+    {
+        return std::get<TabModel<T>>(m_tabModels);
+    }
     void restoreDocumentSelection(const std::shared_ptr<QNP_InventoryDocument>& wanted);
     void documentSelectionChanged();
     void recordTabSelectionChanged(Tab which);
@@ -275,7 +295,7 @@ private:
     QLabel* m_itemListCount = nullptr;
     QToolButton* m_itemsSortButton = nullptr;
     CommandBarView* m_buttonViewA = nullptr;
-    QList<CommandBarButton*> m_buttonsA; // delete, add, edit
+    CommandButtons m_buttonsA;
     QTabWidget* m_mainInventoryTabView = nullptr;
     ItemDetailForm* m_detailForm = nullptr;
     DocumentDetailArea* m_documentDetails = nullptr;
@@ -283,10 +303,7 @@ private:
     QLabel* m_totalJournalAmountPaid = nullptr;
     QCheckBox* m_loanHideReturned = nullptr;
     std::array<TabControls, TabCount> m_tabs;
-    RecordTableModel<QNP_InventoryDocument>* m_documentsModel = nullptr;
-    RecordTableModel<QNP_Journal>* m_journalModel = nullptr;
-    RecordTableModel<QNP_Insurance>* m_insuranceModel = nullptr;
-    RecordTableModel<QNP_Claim>* m_claimsModel = nullptr;
-    RecordTableModel<QNP_Event>* m_eventsModel = nullptr;
-    RecordTableModel<QNP_Loan>* m_loansModel = nullptr;
+    std::tuple<TabModel<QNP_InventoryDocument>, TabModel<QNP_Journal>, TabModel<QNP_Insurance>,
+               TabModel<QNP_Claim>, TabModel<QNP_Event>, TabModel<QNP_Loan>>
+        m_tabModels;
 };

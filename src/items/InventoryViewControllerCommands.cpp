@@ -169,19 +169,13 @@ void InventoryViewController::addedNewInventoryItemNotifHandler(
 
 void InventoryViewController::deleteSelectionFromTableView(QAbstractItemView* table)
 {
-    const auto buttonOf = [this](Tab which) { return tab(which).buttons[0]; };
-    const QList<QPair<QAbstractItemView*, QWidget*>> anchors = {
-        {m_tableViewA, m_buttonsA[0]},
-        {tab(Tab::Journal).table, buttonOf(Tab::Journal)},
-        {tab(Tab::Insurance).table, buttonOf(Tab::Insurance)},
-        {tab(Tab::Claims).table, buttonOf(Tab::Claims)},
-        {tab(Tab::Events).table, nullptr},
-        {tab(Tab::Documents).table, nullptr},
-        {tab(Tab::Loans).table, nullptr},
-    };
-    for (const auto& [known, anchor] : anchors)
-        if (known == table) {
-            emit deleteCommandRequested(table, anchor);
+    if (table == m_tableViewA) {
+        emit deleteCommandRequested(table, m_buttonsA.deleteButton);
+        return;
+    }
+    for (const TabControls& controls : m_tabs)
+        if (controls.table == table) {
+            emit deleteCommandRequested(table, controls.deleteAnchor);
             return;
         }
 }
@@ -205,7 +199,7 @@ void InventoryViewController::deleteAssetCategory()
     if (m_clickedRow < 0)
         return;
     selectItemRow(m_clickedRow, false);
-    emit deleteCommandRequested(m_tableViewA, m_buttonsA[0]);
+    emit deleteCommandRequested(m_tableViewA, m_buttonsA.deleteButton);
 }
 
 void InventoryViewController::editInventoryItemMenuHandler()

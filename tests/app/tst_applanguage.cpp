@@ -3,7 +3,7 @@
 #include "app/AppLanguage.h"
 #include "files/core/ZipBackups.h"
 #include "items/core/ItemListEngine.h"
-#include "items/core/ItemTabLists.h"
+#include "items/core/RecordTabs.h"
 #include "platform/UserDefaults.h"
 #include "ui/common/SaveRunner.h"
 
@@ -139,7 +139,7 @@ private Q_SLOTS:
             return ItemListEngine::sortTooltip(0, 0).value_or(QString());
         }) << "Nach dem Namen der Gegenstände sortieren";
         QTest::newRow("tab sort") << LookedUpText([](const TempInventory&) {
-            return ItemTabLists::claimsTooltip(1).value_or(QString());
+            return RecordTabs::claims().toolTip(1).value_or(QString());
         }) << "Nach dem Datum des Schadensfalls sortieren";
         QTest::newRow("saving label")
             << LookedUpText([](const TempInventory&) { return SaveRunner::savingLabel(); })

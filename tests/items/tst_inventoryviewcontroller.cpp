@@ -1,3 +1,4 @@
+#include "support/Fixture.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
@@ -17,6 +18,9 @@
 #include "util/QNCurrencyFormatter.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +98,34 @@ struct Inventory {
     StoreFixture store;
 };
 
+// The screen's direction buttons and check boxes, each with its first-run state.
+const QList<QPair<const char*, bool>> kStoredControls = {
+    {"itemsSortButton", true},          {"documentSortOrderButton", true},
+    {"sortOrderButton", true},          {"insuranceSortOrderButton", false},
+    {"claimSortOrderButton", false},    {"eventSortOrderButton", true},
+    {"loanSortOrderButton", true},      {"journalSearchAllCheck", false},
+    {"insuranceSearchAllCheck", false}, {"claimSearchAllCheck", false},
+    {"eventSearchAllCheck", false},     {"loanSearchAllCheck", false},
+    {"loanHideReturned", false},
+};
+
+// Sort fields as a sort menu stores them: a field past every option included.
+void storeSortFields()
+{
+    const QList<QPair<const char*, int>> fields = {
+        {"sortDocumentBy", 1}, {"sortJournalBy", 2}, {"sortInsuranceBy", 1},
+        {"sortClaimBy", 7},    {"sortEventBy", 1},   {"sortLoanBy", 1},
+    };
+    for (const auto& [key, value] : fields)
+        UserDefaults::setValue(QLatin1String(key), value);
+}
+
+QByteArray storedSettings()
+{
+    QFile file(UserDefaults::filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestInventoryViewController : public QObject {
@@ -105,16 +137,7 @@ private Q_SLOTS:
         TempInventory home;
         UserDefaults::setValue("InventoryViewController_documentsSortOrderKey", false);
         Screen screen;
-        const QList<QPair<const char*, bool>> shown = {
-            {"itemsSortButton", true},          {"documentSortOrderButton", true},
-            {"sortOrderButton", true},          {"insuranceSortOrderButton", false},
-            {"claimSortOrderButton", false},    {"eventSortOrderButton", true},
-            {"loanSortOrderButton", true},      {"journalSearchAllCheck", false},
-            {"insuranceSearchAllCheck", false}, {"claimSearchAllCheck", false},
-            {"eventSearchAllCheck", false},     {"loanSearchAllCheck", false},
-            {"loanHideReturned", false},
-        };
-        for (const auto& [name, checked] : shown)
+        for (const auto& [name, checked] : kStoredControls)
             QVERIFY2(control<QAbstractButton>(screen, name)->isChecked() == checked, name);
         QCOMPARE(UserDefaults::value("InventoryViewController_socumentsSortOrderKey"),
                  QVariant(true));
@@ -133,9 +156,58 @@ private Q_SLOTS:
         Screen screen;
         QVERIFY(control<QToolButton>(screen, "claimSortOrderButton")->isChecked());
         QVERIFY(control<QCheckBox>(screen, "eventSearchAllCheck")->isChecked());
-        QCOMPARE(screen.settings().sortInsuranceBy, 1);
+        QCOMPARE(screen.settings().tab(Screen::Tab::Insurance).sortBy, 1);
         QCOMPARE(control<QToolButton>(screen, "insuranceSortOrderButton")->toolTip(),
                  QString("Sort by policy expiry date"));
+    }
+
+    // The settings file the screen leaves is the one it left before the tabs were described in
+    // one place: the same keys, values and spelling.
+    void tabSettingsAreWrittenAsBefore_data()
+    {
+        QTest::addColumn<bool>("toggle");
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("first run") << false << "items/itemscreen_first_run.conf";
+        QTest::newRow("every control toggled") << true << "items/itemscreen_toggled.conf";
+    }
+    void tabSettingsAreWrittenAsBefore()
+    {
+        QFETCH(bool, toggle);
+        QFETCH(QString, fixture);
+        Inventory inventory;
+        if (toggle)
+            storeSortFields();
+        Screen screen;
+        if (toggle)
+            for (const auto& [name, checked] : kStoredControls)
+                control<QAbstractButton>(screen, name)->click();
+        QCOMPARE(storedSettings(), Fixture::read(fixture));
+    }
+
+    void settingsStoredBeforeAreReadBack()
+    {
+        Inventory inventory;
+        const QByteArray stored = Fixture::read("items/itemscreen_toggled.conf");
+        QVERIFY(QDir().mkpath(QFileInfo(UserDefaults::filePath()).path()));
+        QFile file(UserDefaults::filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+        file.close();
+        Screen screen;
+        for (const auto& [name, checked] : kStoredControls)
+            QVERIFY2(control<QAbstractButton>(screen, name)->isChecked() != checked, name);
+        const QList<QPair<const char*, QString>> toolTips = {
+            {"documentSortOrderButton", "Sort by 'document added' date"},
+            {"sortOrderButton", "Sort by amount"},
+            {"insuranceSortOrderButton", "Sort by policy expiry date"},
+            {"claimSortOrderButton", QString()},
+            {"eventSortOrderButton", QString()},
+            {"loanSortOrderButton", QString()},
+        };
+        for (const auto& [name, toolTip] : toolTips)
+            QCOMPARE(control<QToolButton>(screen, name)->toolTip(), toolTip);
+        // Reading writes nothing.
+        QCOMPARE(storedSettings(), stored);
     }
 
     void archivedHiddenAndCountShowsTheRows()

@@ -2,13 +2,12 @@
 
 #include "platform/UserDefaults.h"
 
-#include <utility>
-
 namespace {
 
+// None without a name.
 QString screenKey(const QString& className, const char* name)
 {
-    return className + QLatin1Char('_') + QLatin1String(name);
+    return name ? className + QLatin1Char('_') + QLatin1String(name) : QString();
 }
 
 std::optional<QString> textForKey(const char* key)
@@ -19,6 +18,8 @@ std::optional<QString> textForKey(const char* key)
 
 void loadFlag(const QString& key, bool& flag)
 {
+    if (key.isEmpty())
+        return;
     if (UserDefaults::contains(key))
         flag = UserDefaults::boolForKey(key);
     else
@@ -28,27 +29,18 @@ void loadFlag(const QString& key, bool& flag)
 } // namespace
 
 ItemScreenSettings::ItemScreenSettings(const QString& className)
-    : itemsSortOrderKey(screenKey(className, "itemsSortOrderKey")),
-      documentsSortOrderKey(screenKey(className, "socumentsSortOrderKey")),
-      journalSortOrderKey(screenKey(className, "journalSortOrderKey")),
-      insuranceSortOrderKey(screenKey(className, "insuranceSortOrderKey")),
-      claimSortOrderKey(screenKey(className, "claimSortOrderKey")),
-      eventsSortOrderKey(screenKey(className, "eventsSortOrderKey")),
-      loansSortOrderKey(screenKey(className, "loansSortOrderKey")),
-      journalSearchAllKey(screenKey(className, "journalSearchAllKey")),
-      insuranceSearchAllKey(screenKey(className, "insuranceSearchAllKey")),
-      claimSearchAllKey(screenKey(className, "claimSearchAllKey")),
-      eventsSearchAllKey(screenKey(className, "eventsSearchAllKey")),
-      loansSearchAllKey(screenKey(className, "loansSearchAllKey")),
-      loansHideReturnedKey(screenKey(className, "loansHideReturnedKey"))
+    : itemsSortOrderKey(screenKey(className, "itemsSortOrderKey"))
 {
+    RecordTabs::forEach([&](Tab which, const auto& about) {
+        const RecordTabKeys& keys = about.keys;
+        TabSettings& settings = tab(which);
+        settings.directionKey = screenKey(className, keys.direction);
+        settings.searchAllKey = screenKey(className, keys.searchAll);
+        settings.hideReturnedKey = screenKey(className, keys.hideReturned);
+        settings.ascending = keys.ascendingAtFirst;
+        settings.sortBy = UserDefaults::integerForKey(QLatin1String(keys.sortField));
+    });
     sortInventoryBy = UserDefaults::integerForKey(QStringLiteral("sortInventoryBy"));
-    sortDocumentBy = UserDefaults::integerForKey(QStringLiteral("sortDocumentBy"));
-    sortJournalBy = UserDefaults::integerForKey(QStringLiteral("sortJournalBy"));
-    sortInsuranceBy = UserDefaults::integerForKey(QStringLiteral("sortInsuranceBy"));
-    sortClaimBy = UserDefaults::integerForKey(QStringLiteral("sortClaimBy"));
-    sortEventBy = UserDefaults::integerForKey(QStringLiteral("sortEventBy"));
-    sortLoanBy = UserDefaults::integerForKey(QStringLiteral("sortLoanBy"));
     showAllAssetsOnTheMap = UserDefaults::boolForKey(QStringLiteral("showAllAssetsOnMap"));
     filter.isTagRelationship_AND =
         UserDefaults::boolForKey(QStringLiteral("isTagRelationship_AND"));
@@ -61,21 +53,10 @@ ItemScreenSettings::ItemScreenSettings(const QString& className)
 
 void ItemScreenSettings::loadFlags()
 {
-    const std::pair<const QString*, bool*> flags[] = {
-        {&journalSortOrderKey, &sortOrderAscending},
-        {&loansSortOrderKey, &loanSortOrderAscending},
-        {&insuranceSortOrderKey, &insuranceSortOrderAscending},
-        {&claimSortOrderKey, &claimSortOrderAscending},
-        {&eventsSortOrderKey, &eventSortOrderAscending},
-        {&documentsSortOrderKey, &documentSortOrderAscending},
-        {&itemsSortOrderKey, &itemsSortOrderAscending},
-        {&journalSearchAllKey, &journalSearchAllIsON},
-        {&insuranceSearchAllKey, &insuranceSearchAllIsON},
-        {&claimSearchAllKey, &claimSearchAllIsON},
-        {&eventsSearchAllKey, &eventsSearchAllIsON},
-        {&loansSearchAllKey, &loansSearchAllIsON},
-        {&loansHideReturnedKey, &loansHideReturnedIsON},
-    };
-    for (const auto& [key, flag] : flags)
-        loadFlag(*key, *flag);
+    loadFlag(itemsSortOrderKey, itemsSortOrderAscending);
+    for (TabSettings& settings : m_tabs) {
+        loadFlag(settings.directionKey, settings.ascending);
+        loadFlag(settings.searchAllKey, settings.searchAll);
+        loadFlag(settings.hideReturnedKey, settings.hideReturned);
+    }
 }

@@ -126,45 +126,6 @@ QFormLayout* formOf(QWidget* page)
     return form;
 }
 
-// Fills a pop-up: its first entry carries no record, then one entry per record in stored
-// order, each holding its record's ID.
-template <class T, class Title>
-QList<std::shared_ptr<T>> fillPopUp(QComboBox* popUp, const QString& firstTitle,
-                                    const RecordList<T>& records, Title title)
-{
-    popUp->clear();
-    popUp->addItem(firstTitle);
-    QList<std::shared_ptr<T>> entries;
-    if (!records)
-        return entries;
-    for (const auto& record : *records) {
-        if (!record)
-            continue;
-        const std::optional<QString> entryTitle = title(*record);
-        if (!entryTitle)
-            continue;
-        popUp->addItem(*entryTitle, record->ID.value_or(QString()));
-        entries.append(record);
-    }
-    return entries;
-}
-
-// The entry carrying that very record, or the first entry.
-template <class T>
-void selectEntry(QComboBox* popUp, const QList<std::shared_ptr<T>>& entries,
-                 const std::shared_ptr<T>& chosen)
-{
-    const qsizetype index = chosen ? entries.indexOf(chosen) : -1;
-    popUp->setCurrentIndex(index >= 0 ? int(index) + 1 : 0);
-}
-
-template <class T>
-std::shared_ptr<T> entryOf(const QComboBox* popUp, const QList<std::shared_ptr<T>>& entries)
-{
-    const int index = popUp->currentIndex();
-    return index > 0 && index <= entries.size() ? entries.at(index - 1) : nullptr;
-}
-
 std::optional<QString> nameTitle(const std::optional<QString>& name)
 {
     return name.value_or(QString());
@@ -195,23 +156,59 @@ QString wholeNumberText(const std::optional<double>& number)
 
 } // namespace
 
+template <class T>
+template <class Title>
+void EditAssetCategoryViewController::RecordPopUp<T>::fill(
+    const QString& firstTitle, const std::shared_ptr<QList<std::shared_ptr<T>>>& records,
+    Title title)
+{
+    popUp->clear();
+    popUp->addItem(firstTitle);
+    m_entries.clear();
+    if (!records)
+        return;
+    for (const auto& record : *records) {
+        if (!record)
+            continue;
+        const std::optional<QString> entryTitle = title(*record);
+        if (!entryTitle)
+            continue;
+        popUp->addItem(*entryTitle, record->ID.value_or(QString()));
+        m_entries.append(record);
+    }
+}
+
+template <class T>
+void EditAssetCategoryViewController::RecordPopUp<T>::choose(std::shared_ptr<T> record)
+{
+    m_chosen = std::move(record);
+    const qsizetype index = m_chosen ? m_entries.indexOf(m_chosen) : -1;
+    popUp->setCurrentIndex(index >= 0 ? int(index) + 1 : 0);
+}
+
+template <class T> void EditAssetCategoryViewController::RecordPopUp<T>::takePickedEntry()
+{
+    const int index = popUp->currentIndex();
+    m_chosen = index > 0 && index <= m_entries.size() ? m_entries.at(index - 1) : nullptr;
+}
+
 EditAssetCategoryViewController::EditAssetCategoryViewController(QWidget* parent)
     : ACatBGView(parent), m_createTSB(Clock::now())
 {
     if (auto model = QNData::shared()->appData(); model && model->documentsArray)
-        m_availableDocuments = *model->documentsArray;
+        m_documentsPage.availableDocuments = *model->documentsArray;
     buildView();
 
     // The tab of shared documents is kept out of the form.
-    m_tabView->removeTabViewItem(m_documentsTab);
+    m_tabView->removeTabViewItem(m_documentsPage.page);
     m_defaultSetTrackValues = UserDefaults::contains(QStringLiteral("setTrackValues"))
                                   ? UserDefaults::boolForKey(QStringLiteral("setTrackValues"))
                                   : true;
     setComboBoxes();
     rebuildTagMenu();
     auto model = QNData::shared()->appData();
-    m_purchasePriceTotalLabel->setText(model && model->unitPrice ? tr("(unit price)")
-                                                                 : tr("(total)"));
+    m_purchasePage.purchasePriceTotalLabel->setText(model && model->unitPrice ? tr("(unit price)")
+                                                                              : tr("(total)"));
     prepareTokenField();
     rebuildPopUps();
     rebuildConditionList();
@@ -224,7 +221,7 @@ EditAssetCategoryViewController::EditAssetCategoryViewController(QWidget* parent
 
 EditAssetCategoryViewController::~EditAssetCategoryViewController()
 {
-    m_tokenField->setDelegate(nullptr);
+    m_heading.tokenField->setDelegate(nullptr);
 }
 
 void EditAssetCategoryViewController::setAssetRecord(std::shared_ptr<SB_InventoryItem> record)
@@ -236,54 +233,55 @@ void EditAssetCategoryViewController::setAssetRecord(std::shared_ptr<SB_Inventor
 
 void EditAssetCategoryViewController::buildView()
 {
-    m_titleLabel = label({}, "titleLabel");
-    QFont titleFont = m_titleLabel->font();
+    m_heading.titleLabel = label({}, "titleLabel");
+    QFont titleFont = m_heading.titleLabel->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
-    m_titleLabel->setFont(titleFont);
-    m_errorLabel = label({}, "errorLabel");
-    m_errorLabel->setWordWrap(true);
-    m_errorLabel->setStyleSheet(QStringLiteral("color: %1;").arg(archivedColor.name()));
-    m_errorLabel->hide();
+    m_heading.titleLabel->setFont(titleFont);
+    m_heading.errorLabel = label({}, "errorLabel");
+    m_heading.errorLabel->setWordWrap(true);
+    m_heading.errorLabel->setStyleSheet(QStringLiteral("color: %1;").arg(archivedColor.name()));
+    m_heading.errorLabel->hide();
 
-    m_thumbnailViewCtl = label({}, "thumbnailViewCtl");
-    m_thumbnailViewCtl->setFixedSize(96, 96);
-    m_thumbnailViewCtl->setAlignment(Qt::AlignCenter);
-    m_thumbnailViewCtl->setFrameShape(QFrame::StyledPanel);
-    m_flagImageView = label({}, "flagImageView");
+    m_heading.thumbnailViewCtl = label({}, "thumbnailViewCtl");
+    m_heading.thumbnailViewCtl->setFixedSize(96, 96);
+    m_heading.thumbnailViewCtl->setAlignment(Qt::AlignCenter);
+    m_heading.thumbnailViewCtl->setFrameShape(QFrame::StyledPanel);
+    m_heading.flagImageView = label({}, "flagImageView");
 
-    m_nameLabel = label(tr("Name:"), "nameLabel");
-    m_categoryNameCtl = textField("categoryNameCtl");
-    m_categoryNameCtl->setPlaceholderText(tr("Name of the item"));
-    m_categoryDescCtl = textArea("categoryDescCtl", 2);
-    m_archivedCtl = checkBox(tr("Archived"), "archivedCtl");
-    m_flagCtl = checkBox(tr("Flagged"), "flagCtl");
-    connect(m_archivedCtl, &QCheckBox::clicked, this, [this] { archiveChanged(); });
+    m_heading.nameLabel = label(tr("Name:"), "nameLabel");
+    m_heading.categoryNameCtl = textField("categoryNameCtl");
+    m_heading.categoryNameCtl->setPlaceholderText(tr("Name of the item"));
+    m_heading.categoryDescCtl = textArea("categoryDescCtl", 2);
+    m_heading.archivedCtl = checkBox(tr("Archived"), "archivedCtl");
+    m_heading.flagCtl = checkBox(tr("Flagged"), "flagCtl");
+    connect(m_heading.archivedCtl, &QCheckBox::clicked, this, [this] { archiveChanged(); });
 
-    m_tokenField = new TagTokenField;
-    m_tokenField->setObjectName(QStringLiteral("tokenField"));
-    m_tokenNamesPopup = popUp("tokenNamesPopup");
-    m_tokenNamesPopup->setMinimumContentsLength(10);
-    m_addTokenButton = new QPushButton(tr("Add"));
-    m_addTokenButton->setObjectName(QStringLiteral("addTokenButton"));
-    connect(m_addTokenButton, &QPushButton::clicked, this, [this] { addTokenCLick(); });
+    m_heading.tokenField = new TagTokenField;
+    m_heading.tokenField->setObjectName(QStringLiteral("tokenField"));
+    m_heading.tokenNamesPopup = popUp("tokenNamesPopup");
+    m_heading.tokenNamesPopup->setMinimumContentsLength(10);
+    m_heading.addTokenButton = new QPushButton(tr("Add"));
+    m_heading.addTokenButton->setObjectName(QStringLiteral("addTokenButton"));
+    connect(m_heading.addTokenButton, &QPushButton::clicked, this, [this] { addTokenCLick(); });
 
     auto* header = new QWidget;
     auto* headerForm = formOf(header);
     headerForm->setContentsMargins(0, 0, 0, 0);
-    headerForm->addRow(m_nameLabel, m_categoryNameCtl);
-    headerForm->addRow(tr("Description:"), m_categoryDescCtl);
+    headerForm->addRow(m_heading.nameLabel, m_heading.categoryNameCtl);
+    headerForm->addRow(tr("Description:"), m_heading.categoryDescCtl);
     auto* tagRow = new QWidget;
     auto* tagLayout = new QHBoxLayout(tagRow);
     tagLayout->setContentsMargins(0, 0, 0, 0);
-    tagLayout->addWidget(m_tokenField, 1);
-    tagLayout->addWidget(m_tokenNamesPopup);
-    tagLayout->addWidget(m_addTokenButton);
+    tagLayout->addWidget(m_heading.tokenField, 1);
+    tagLayout->addWidget(m_heading.tokenNamesPopup);
+    tagLayout->addWidget(m_heading.addTokenButton);
     headerForm->addRow(tr("Tags:"), tagRow);
-    headerForm->addRow(QString(), row({m_archivedCtl, m_flagCtl, m_flagImageView}, true));
+    headerForm->addRow(
+        QString(), row({m_heading.archivedCtl, m_heading.flagCtl, m_heading.flagImageView}, true));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(m_thumbnailViewCtl, 0, Qt::AlignTop);
+    top->addWidget(m_heading.thumbnailViewCtl, 0, Qt::AlignTop);
     top->addWidget(header, 1);
 
     m_tabView = new CustomizableTabView;
@@ -294,8 +292,8 @@ void EditAssetCategoryViewController::buildView()
     m_tabView->addTabViewItem(buildPropertyTab(), tr("Property"), QStringLiteral("property"));
     m_tabView->addTabViewItem(buildCustomTab(), tr("Custom"), QStringLiteral("custom"));
     m_tabView->addTabViewItem(buildNotesTab(), tr("Notes"), QStringLiteral("notes"));
-    m_documentsTab = buildDocumentsTab();
-    m_tabView->addTabViewItem(m_documentsTab, tr("Documents"), QStringLiteral("documents"));
+    m_documentsPage.page = buildDocumentsTab();
+    m_tabView->addTabViewItem(m_documentsPage.page, tr("Documents"), QStringLiteral("documents"));
     m_tabView->selectTabViewItemAtIndex(0);
 
     m_cancelButton = new QPushButton(tr("Cancel"));
@@ -311,9 +309,9 @@ void EditAssetCategoryViewController::buildView()
     buttons->addWidget(m_saveButton);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_titleLabel);
+    layout->addWidget(m_heading.titleLabel);
     layout->addLayout(top);
-    layout->addWidget(m_errorLabel);
+    layout->addWidget(m_heading.errorLabel);
     layout->addWidget(m_tabView, 1);
     layout->addLayout(buttons);
     setMinimumSize(600, 560);
@@ -321,118 +319,133 @@ void EditAssetCategoryViewController::buildView()
 
 QWidget* EditAssetCategoryViewController::buildGeneralTab()
 {
-    m_serialNumber = textField("serialNumber");
-    m_makeCombo = comboBox("makeCombo");
-    m_model = textField("model");
-    m_conditionCombo = comboBox("conditionCombo");
-    m_yearMade = textField("yearMade");
-    m_quantity = textField("quantity");
-    m_quantity->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), m_quantity));
-    m_quantity->setText(QLocale().toString(1));
-    m_weight = textField("weight");
-    m_weight->setValidator(EditAssetCategoryForm::numberValidator(m_weight));
-    m_weightUnitLabel = label({}, "weightUnitLabel");
-    m_locNamesPopup = popUp("locNamesPopup");
-    m_roomNamesPopup = popUp("roomNamesPopup");
-    m_collectionNamesPopup = popUp("collectionNamesPopup");
-    m_heirNamesPopup = popUp("heirNamesPopup");
-    connect(m_locNamesPopup, &QComboBox::activated, this, [this] { locationChange(); });
-    connect(m_roomNamesPopup, &QComboBox::activated, this, [this] { roomChange(); });
-    connect(m_collectionNamesPopup, &QComboBox::activated, this, [this] { collectionChange(); });
-    connect(m_heirNamesPopup, &QComboBox::activated, this, [this] { heirChange(); });
+    m_generalPage.serialNumber = textField("serialNumber");
+    m_generalPage.makeCombo = comboBox("makeCombo");
+    m_generalPage.model = textField("model");
+    m_generalPage.conditionCombo = comboBox("conditionCombo");
+    m_generalPage.yearMade = textField("yearMade");
+    m_generalPage.quantity = textField("quantity");
+    m_generalPage.quantity->setValidator(
+        new QIntValidator(0, std::numeric_limits<int>::max(), m_generalPage.quantity));
+    m_generalPage.quantity->setText(QLocale().toString(1));
+    m_generalPage.weight = textField("weight");
+    m_generalPage.weight->setValidator(
+        EditAssetCategoryForm::numberValidator(m_generalPage.weight));
+    m_generalPage.weightUnitLabel = label({}, "weightUnitLabel");
+    m_generalPage.location.popUp = popUp("locNamesPopup");
+    m_generalPage.room.popUp = popUp("roomNamesPopup");
+    m_generalPage.collection.popUp = popUp("collectionNamesPopup");
+    m_generalPage.heir.popUp = popUp("heirNamesPopup");
+    connect(m_generalPage.location.popUp, &QComboBox::activated, this,
+            [this] { locationChange(); });
+    connect(m_generalPage.room.popUp, &QComboBox::activated, this, [this] { roomChange(); });
+    connect(m_generalPage.collection.popUp, &QComboBox::activated, this,
+            [this] { collectionChange(); });
+    connect(m_generalPage.heir.popUp, &QComboBox::activated, this, [this] { heirChange(); });
 
     auto* page = new QWidget;
     QFormLayout* form = formOf(page);
-    form->addRow(tr("Serial number:"), m_serialNumber);
-    form->addRow(tr("Make:"), m_makeCombo);
-    form->addRow(tr("Model:"), m_model);
-    form->addRow(tr("Condition:"), m_conditionCombo);
-    form->addRow(tr("Year made:"), m_yearMade);
-    form->addRow(tr("Quantity:"), m_quantity);
-    form->addRow(tr("Weight:"), row({m_weight, m_weightUnitLabel}));
-    form->addRow(tr("Location:"), m_locNamesPopup);
-    form->addRow(tr("Room:"), m_roomNamesPopup);
-    form->addRow(tr("Collection:"), m_collectionNamesPopup);
-    form->addRow(tr("Heir:"), m_heirNamesPopup);
+    form->addRow(tr("Serial number:"), m_generalPage.serialNumber);
+    form->addRow(tr("Make:"), m_generalPage.makeCombo);
+    form->addRow(tr("Model:"), m_generalPage.model);
+    form->addRow(tr("Condition:"), m_generalPage.conditionCombo);
+    form->addRow(tr("Year made:"), m_generalPage.yearMade);
+    form->addRow(tr("Quantity:"), m_generalPage.quantity);
+    form->addRow(tr("Weight:"), row({m_generalPage.weight, m_generalPage.weightUnitLabel}));
+    form->addRow(tr("Location:"), m_generalPage.location.popUp);
+    form->addRow(tr("Room:"), m_generalPage.room.popUp);
+    form->addRow(tr("Collection:"), m_generalPage.collection.popUp);
+    form->addRow(tr("Heir:"), m_generalPage.heir.popUp);
     return page;
 }
 
 QWidget* EditAssetCategoryViewController::buildPurchaseTab()
 {
-    m_purchaseDateCtl = textField("purchaseDateCtl");
-    m_purchaseDateCtl->setPlaceholderText(EditAssetCategoryForm::dateFormat());
-    m_purchaseDateButton = calendarButton("purchaseDateButton");
-    m_purchaseFromCombo = comboBox("purchaseFromCombo");
-    m_purchasePriceCtl = textField("purchasePriceCtl");
-    m_purchasePriceTotalLabel = label({}, "purchasePriceTotalLabel");
-    m_purchaseCostCtl = textField("purchaseCostCtl");
-    m_createDateCtl = textField("createDateCtl");
-    m_createDateCtl->setPlaceholderText(EditAssetCategoryForm::dateFormat());
-    m_createDateButton = calendarButton("createDateButton");
-    m_trackValues = checkBox(tr("Track values"), "trackValues");
-    m_depreciableCtl = checkBox(tr("Depreciable"), "depreciableCtl");
-    m_depLabel = label(tr("Depreciation rate (%):"), "depLabel");
-    m_percentCtl = textField("percentCtl");
-    m_percentCtl->setValidator(EditAssetCategoryForm::numberValidator(m_percentCtl));
-    m_percentCtl->setMaximumWidth(90);
-    m_insuranceNamesPopup = popUp("insuranceNamesPopup");
+    m_purchasePage.purchaseDateCtl = textField("purchaseDateCtl");
+    m_purchasePage.purchaseDateCtl->setPlaceholderText(EditAssetCategoryForm::dateFormat());
+    m_purchasePage.purchaseDateButton = calendarButton("purchaseDateButton");
+    m_purchasePage.purchaseFromCombo = comboBox("purchaseFromCombo");
+    m_purchasePage.purchasePriceCtl = textField("purchasePriceCtl");
+    m_purchasePage.purchasePriceTotalLabel = label({}, "purchasePriceTotalLabel");
+    m_purchasePage.purchaseCostCtl = textField("purchaseCostCtl");
+    m_purchasePage.createDateCtl = textField("createDateCtl");
+    m_purchasePage.createDateCtl->setPlaceholderText(EditAssetCategoryForm::dateFormat());
+    m_purchasePage.createDateButton = calendarButton("createDateButton");
+    m_purchasePage.trackValues = checkBox(tr("Track values"), "trackValues");
+    m_purchasePage.depreciableCtl = checkBox(tr("Depreciable"), "depreciableCtl");
+    m_purchasePage.depLabel = label(tr("Depreciation rate (%):"), "depLabel");
+    m_purchasePage.percentCtl = textField("percentCtl");
+    m_purchasePage.percentCtl->setValidator(
+        EditAssetCategoryForm::numberValidator(m_purchasePage.percentCtl));
+    m_purchasePage.percentCtl->setMaximumWidth(90);
+    m_purchasePage.insurance.popUp = popUp("insuranceNamesPopup");
 
-    connect(m_purchaseDateButton, &QToolButton::clicked, this, [this] { datButtonClick(); });
-    connect(m_createDateButton, &QToolButton::clicked, this, [this] { createButtonClick(); });
-    connect(m_purchaseDateCtl, &QLineEdit::editingFinished, this, [this] { commitDateFields(); });
-    connect(m_createDateCtl, &QLineEdit::editingFinished, this, [this] { commitDateFields(); });
-    connect(m_trackValues, &QCheckBox::clicked, this, [this] { trackValuesChanged(); });
-    connect(m_depreciableCtl, &QCheckBox::clicked, this, [this] { depreciableChange(); });
-    connect(m_percentCtl, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(m_purchasePage.purchaseDateButton, &QToolButton::clicked, this,
+            [this] { datButtonClick(); });
+    connect(m_purchasePage.createDateButton, &QToolButton::clicked, this,
+            [this] { createButtonClick(); });
+    connect(m_purchasePage.purchaseDateCtl, &QLineEdit::editingFinished, this,
+            [this] { commitDateFields(); });
+    connect(m_purchasePage.createDateCtl, &QLineEdit::editingFinished, this,
+            [this] { commitDateFields(); });
+    connect(m_purchasePage.trackValues, &QCheckBox::clicked, this,
+            [this] { trackValuesChanged(); });
+    connect(m_purchasePage.depreciableCtl, &QCheckBox::clicked, this,
+            [this] { depreciableChange(); });
+    connect(m_purchasePage.percentCtl, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (auto rate = EditAssetCategoryForm::readNumber(text))
             m_percentDepreciation = *rate;
     });
-    connect(m_insuranceNamesPopup, &QComboBox::activated, this, [this] { insuranceChange(); });
+    connect(m_purchasePage.insurance.popUp, &QComboBox::activated, this,
+            [this] { insuranceChange(); });
 
     auto* page = new QWidget;
     QFormLayout* form = formOf(page);
-    form->addRow(tr("Purchase date:"), row({m_purchaseDateCtl, m_purchaseDateButton}));
-    form->addRow(tr("Purchased from:"), m_purchaseFromCombo);
-    form->addRow(tr("Purchase price:"), row({m_purchasePriceCtl, m_purchasePriceTotalLabel}));
-    form->addRow(tr("Replacement cost:"), m_purchaseCostCtl);
-    form->addRow(tr("Insurance:"), m_insuranceNamesPopup);
-    form->addRow(tr("Created:"), row({m_createDateCtl, m_createDateButton}));
-    form->addRow(QString(), row({m_trackValues, m_depreciableCtl}, true));
-    form->addRow(QString(), row({m_depLabel, m_percentCtl}, true));
+    form->addRow(tr("Purchase date:"),
+                 row({m_purchasePage.purchaseDateCtl, m_purchasePage.purchaseDateButton}));
+    form->addRow(tr("Purchased from:"), m_purchasePage.purchaseFromCombo);
+    form->addRow(tr("Purchase price:"),
+                 row({m_purchasePage.purchasePriceCtl, m_purchasePage.purchasePriceTotalLabel}));
+    form->addRow(tr("Replacement cost:"), m_purchasePage.purchaseCostCtl);
+    form->addRow(tr("Insurance:"), m_purchasePage.insurance.popUp);
+    form->addRow(tr("Created:"),
+                 row({m_purchasePage.createDateCtl, m_purchasePage.createDateButton}));
+    form->addRow(QString(), row({m_purchasePage.trackValues, m_purchasePage.depreciableCtl}, true));
+    form->addRow(QString(), row({m_purchasePage.depLabel, m_purchasePage.percentCtl}, true));
     return page;
 }
 
 QWidget* EditAssetCategoryViewController::buildWarrantyTab()
 {
-    m_warrantyIssuer = textField("warrantyIssuer");
-    m_warrantyContract = textField("warrantyContract");
-    m_warrantyTerm = textField("warrantyTerm");
-    m_warrantyTerm->setValidator(
-        new QIntValidator(0, std::numeric_limits<int>::max(), m_warrantyTerm));
+    m_warrantyPage.warrantyIssuer = textField("warrantyIssuer");
+    m_warrantyPage.warrantyContract = textField("warrantyContract");
+    m_warrantyPage.warrantyTerm = textField("warrantyTerm");
+    m_warrantyPage.warrantyTerm->setValidator(
+        new QIntValidator(0, std::numeric_limits<int>::max(), m_warrantyPage.warrantyTerm));
     auto* page = new QWidget;
     QFormLayout* form = formOf(page);
-    form->addRow(tr("Issuer:"), m_warrantyIssuer);
-    form->addRow(tr("Contract:"), m_warrantyContract);
-    form->addRow(tr("Term (months):"), m_warrantyTerm);
+    form->addRow(tr("Issuer:"), m_warrantyPage.warrantyIssuer);
+    form->addRow(tr("Contract:"), m_warrantyPage.warrantyContract);
+    form->addRow(tr("Term (months):"), m_warrantyPage.warrantyTerm);
     return page;
 }
 
 QWidget* EditAssetCategoryViewController::buildPropertyTab()
 {
-    m_propAddress = textField("propAddress");
-    m_zillowID = textField("zillowID");
-    m_zillowURL = textField("zillowURL");
-    m_propertyManager = textField("propertyManager");
-    m_floorArea = textField("floorArea");
-    m_lotArea = textField("lotArea");
+    m_propertyPage.propAddress = textField("propAddress");
+    m_propertyPage.zillowID = textField("zillowID");
+    m_propertyPage.zillowURL = textField("zillowURL");
+    m_propertyPage.propertyManager = textField("propertyManager");
+    m_propertyPage.floorArea = textField("floorArea");
+    m_propertyPage.lotArea = textField("lotArea");
     auto* page = new QWidget;
     QFormLayout* form = formOf(page);
-    form->addRow(tr("Address:"), m_propAddress);
-    form->addRow(tr("Zillow ID:"), m_zillowID);
-    form->addRow(tr("Zillow URL:"), m_zillowURL);
-    form->addRow(tr("Property manager:"), m_propertyManager);
-    form->addRow(tr("Floor area:"), m_floorArea);
-    form->addRow(tr("Lot area:"), m_lotArea);
+    form->addRow(tr("Address:"), m_propertyPage.propAddress);
+    form->addRow(tr("Zillow ID:"), m_propertyPage.zillowID);
+    form->addRow(tr("Zillow URL:"), m_propertyPage.zillowURL);
+    form->addRow(tr("Property manager:"), m_propertyPage.propertyManager);
+    form->addRow(tr("Floor area:"), m_propertyPage.floorArea);
+    form->addRow(tr("Lot area:"), m_propertyPage.lotArea);
     return page;
 }
 
@@ -445,8 +458,8 @@ QWidget* EditAssetCategoryViewController::buildCustomTab()
         QLineEdit* field = textField(QByteArray(1, letter).append("Field").constData());
         if (letter == 'a' || letter == 'b')
             field->setValidator(EditAssetCategoryForm::numberValidator(field));
-        m_customFieldNames.append(name);
-        m_customFields.append(field);
+        m_customPage.customFieldNames.append(name);
+        m_customPage.customFields.append(field);
         form->addRow(name, field);
     }
     return page;
@@ -454,45 +467,50 @@ QWidget* EditAssetCategoryViewController::buildCustomTab()
 
 QWidget* EditAssetCategoryViewController::buildNotesTab()
 {
-    m_notes = textArea("notes", 8);
+    m_notesPage.notes = textArea("notes", 8);
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(m_notes);
+    layout->addWidget(m_notesPage.notes);
     return page;
 }
 
 QWidget* EditAssetCategoryViewController::buildDocumentsTab()
 {
-    m_assetDocsTable = new QListWidget;
-    m_assetDocsTable->setObjectName(QStringLiteral("assetDocsTable"));
-    m_availableDocsTable = new QListWidget;
-    m_availableDocsTable->setObjectName(QStringLiteral("availableDocsTable"));
-    for (QListWidget* table : {m_assetDocsTable, m_availableDocsTable}) {
+    m_documentsPage.assetDocsTable = new QListWidget;
+    m_documentsPage.assetDocsTable->setObjectName(QStringLiteral("assetDocsTable"));
+    m_documentsPage.availableDocsTable = new QListWidget;
+    m_documentsPage.availableDocsTable->setObjectName(QStringLiteral("availableDocsTable"));
+    for (QListWidget* table :
+         {m_documentsPage.assetDocsTable, m_documentsPage.availableDocsTable}) {
         table->setSelectionMode(QAbstractItemView::ExtendedSelection);
         connect(table, &QListWidget::itemSelectionChanged, this, [this] {
-            m_removeDocumentButton->setEnabled(!m_assetDocsTable->selectedItems().isEmpty());
-            m_assignDocumentButton->setEnabled(!m_availableDocsTable->selectedItems().isEmpty());
+            m_documentsPage.removeDocumentButton->setEnabled(
+                !m_documentsPage.assetDocsTable->selectedItems().isEmpty());
+            m_documentsPage.assignDocumentButton->setEnabled(
+                !m_documentsPage.availableDocsTable->selectedItems().isEmpty());
         });
     }
-    m_assignDocumentButton = new QPushButton(tr("Assign"));
-    m_assignDocumentButton->setObjectName(QStringLiteral("assignDocumentButton"));
-    m_assignDocumentButton->setEnabled(false);
-    m_removeDocumentButton = new QPushButton(tr("Remove"));
-    m_removeDocumentButton->setObjectName(QStringLiteral("removeDocumentButton"));
-    m_removeDocumentButton->setEnabled(false);
-    connect(m_assignDocumentButton, &QPushButton::clicked, this, [this] { assignDocClick(); });
-    connect(m_removeDocumentButton, &QPushButton::clicked, this, [this] { removeDocClick(); });
+    m_documentsPage.assignDocumentButton = new QPushButton(tr("Assign"));
+    m_documentsPage.assignDocumentButton->setObjectName(QStringLiteral("assignDocumentButton"));
+    m_documentsPage.assignDocumentButton->setEnabled(false);
+    m_documentsPage.removeDocumentButton = new QPushButton(tr("Remove"));
+    m_documentsPage.removeDocumentButton->setObjectName(QStringLiteral("removeDocumentButton"));
+    m_documentsPage.removeDocumentButton->setEnabled(false);
+    connect(m_documentsPage.assignDocumentButton, &QPushButton::clicked, this,
+            [this] { assignDocClick(); });
+    connect(m_documentsPage.removeDocumentButton, &QPushButton::clicked, this,
+            [this] { removeDocClick(); });
 
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
     auto* assigned = new QVBoxLayout;
     assigned->addWidget(label(tr("Assigned documents")));
-    assigned->addWidget(m_assetDocsTable);
-    assigned->addWidget(m_removeDocumentButton);
+    assigned->addWidget(m_documentsPage.assetDocsTable);
+    assigned->addWidget(m_documentsPage.removeDocumentButton);
     auto* available = new QVBoxLayout;
     available->addWidget(label(tr("Available documents")));
-    available->addWidget(m_availableDocsTable);
-    available->addWidget(m_assignDocumentButton);
+    available->addWidget(m_documentsPage.availableDocsTable);
+    available->addWidget(m_documentsPage.assignDocumentButton);
     layout->addLayout(assigned);
     layout->addLayout(available);
     return page;
@@ -510,21 +528,20 @@ void EditAssetCategoryViewController::setComboBoxes()
         combo->setCurrentIndex(-1);
         combo->clearEditText();
     };
-    fill(m_makeCombo, QNData::shared()->makeList);
-    fill(m_purchaseFromCombo, QNData::shared()->purchaseFromList);
+    fill(m_generalPage.makeCombo, QNData::shared()->makeList);
+    fill(m_purchasePage.purchaseFromCombo, QNData::shared()->purchaseFromList);
 }
 
 void EditAssetCategoryViewController::rebuildPopUps()
 {
     auto model = QNData::shared()->appData();
     const auto byName = [](const auto& record) { return nameTitle(record.name); };
-    m_locationEntries =
-        fillPopUp(m_locNamesPopup, tr(" - location undefined -"),
-                  model ? model->locationsArray : RecordList<QNPAssetLocation>(), byName);
+    m_generalPage.location.fill(tr(" - location undefined -"),
+                                model ? model->locationsArray : RecordList<QNPAssetLocation>(),
+                                byName);
     // Only policies of locations are offered, each with its location.
-    m_insuranceEntries = fillPopUp(
-        m_insuranceNamesPopup, tr(" - insurance undefined -"),
-        model ? model->insurance : RecordList<QNP_Insurance>(),
+    m_purchasePage.insurance.fill(
+        tr(" - insurance undefined -"), model ? model->insurance : RecordList<QNP_Insurance>(),
         [](const QNP_Insurance& policy) -> std::optional<QString> {
             auto location = QNData::shared()->getLocationFromID(policy.itemID);
             if (!location)
@@ -533,13 +550,13 @@ void EditAssetCategoryViewController::rebuildPopUps()
                 .arg(policy.company.value_or(QString()), policy.policyNo.value_or(QString()),
                      location->name.value_or(QString()));
         });
-    m_roomEntries = fillPopUp(m_roomNamesPopup, tr(" - room undefined -"),
-                              model ? model->rooms : RecordList<QNP_Rooms>(), byName);
-    m_heirEntries = fillPopUp(m_heirNamesPopup, tr(" - heir undefined -"),
-                              model ? model->contacts : RecordList<QNP_Contact>(), byName);
-    m_collectionEntries =
-        fillPopUp(m_collectionNamesPopup, tr(" - collection undefined -"),
-                  model ? model->collections : RecordList<QNP_Collections>(), byName);
+    m_generalPage.room.fill(tr(" - room undefined -"),
+                            model ? model->rooms : RecordList<QNP_Rooms>(), byName);
+    m_generalPage.heir.fill(tr(" - heir undefined -"),
+                            model ? model->contacts : RecordList<QNP_Contact>(), byName);
+    m_generalPage.collection.fill(tr(" - collection undefined -"),
+                                  model ? model->collections : RecordList<QNP_Collections>(),
+                                  byName);
 }
 
 void EditAssetCategoryViewController::rebuildConditionList()
@@ -561,10 +578,10 @@ void EditAssetCategoryViewController::rebuildConditionList()
             shown.append(*item->condition);
         }
     }
-    m_conditionCombo->clear();
-    m_conditionCombo->addItems(shown);
-    m_conditionCombo->setCurrentIndex(-1);
-    m_conditionCombo->clearEditText();
+    m_generalPage.conditionCombo->clear();
+    m_generalPage.conditionCombo->addItems(shown);
+    m_generalPage.conditionCombo->setCurrentIndex(-1);
+    m_generalPage.conditionCombo->clearEditText();
 }
 
 void EditAssetCategoryViewController::showCustomFieldLabels()
@@ -575,14 +592,14 @@ void EditAssetCategoryViewController::showCustomFieldLabels()
         model ? model->customC : std::nullopt, model ? model->customD : std::nullopt,
         model ? model->customE : std::nullopt, model ? model->customF : std::nullopt,
         model ? model->customG : std::nullopt};
-    for (int index = 0; index < m_customFieldNames.size(); ++index)
-        m_customFieldNames.at(index)->setText(labels[index].value_or(QString()));
+    for (int index = 0; index < m_customPage.customFieldNames.size(); ++index)
+        m_customPage.customFieldNames.at(index)->setText(labels[index].value_or(QString()));
 }
 
 void EditAssetCategoryViewController::showWeightUnit()
 {
     auto model = QNData::shared()->appData();
-    m_weightUnitLabel->setText(EditAssetCategoryForm::weightUnit(
+    m_generalPage.weightUnitLabel->setText(EditAssetCategoryForm::weightUnit(
         model ? model->weightUnit : std::nullopt, QLocale().measurementSystem()));
 }
 
@@ -594,21 +611,21 @@ void EditAssetCategoryViewController::setValues()
     m_isNewItemRecord = false;
     if (!m_assetRecord) {
         m_isNewItemRecord = true;
-        m_titleLabel->setText(tr("Add a new Inventory Item"));
-        m_categoryNameCtl->clear();
-        m_categoryDescCtl->clear();
-        m_trackValues->setChecked(m_defaultSetTrackValues);
+        m_heading.titleLabel->setText(tr("Add a new Inventory Item"));
+        m_heading.categoryNameCtl->clear();
+        m_heading.categoryDescCtl->clear();
+        m_purchasePage.trackValues->setChecked(m_defaultSetTrackValues);
         trackValuesChanged();
         return;
     }
     const SB_InventoryItem& item = *m_assetRecord;
     fillDocuments(item);
     showPicture(item);
-    m_titleLabel->setText(tr("Edit Inventory Item"));
+    m_heading.titleLabel->setText(tr("Edit Inventory Item"));
     fillFields(item);
-    m_flagImageView->clear();
+    m_heading.flagImageView->clear();
     m_isDepreciable = item.isDepreciable;
-    m_depreciableCtl->setChecked(item.isDepreciable);
+    m_purchasePage.depreciableCtl->setChecked(item.isDepreciable);
     trackValuesChanged();
     fillTags(item);
     fillPopUps(item);
@@ -618,45 +635,47 @@ void EditAssetCategoryViewController::setValues()
     showPurchaseDate();
     showCreateDate();
     showPercent();
-    m_archivedCtl->setChecked(item.archived);
-    m_flagCtl->setChecked(item.flagged);
+    m_heading.archivedCtl->setChecked(item.archived);
+    m_heading.flagCtl->setChecked(item.flagged);
     archiveChanged();
-    m_purchasePriceCtl->setText(toCurrencyString(item.purchasePrice.value_or(0), std::nullopt));
-    m_purchaseCostCtl->setText(toCurrencyString(item.replacementCost.value_or(0), std::nullopt));
+    m_purchasePage.purchasePriceCtl->setText(
+        toCurrencyString(item.purchasePrice.value_or(0), std::nullopt));
+    m_purchasePage.purchaseCostCtl->setText(
+        toCurrencyString(item.replacementCost.value_or(0), std::nullopt));
 }
 
 void EditAssetCategoryViewController::fillFields(const SB_InventoryItem& item)
 {
-    setTextWhenSet(m_categoryNameCtl, item.Name);
-    setTextWhenSet(m_categoryDescCtl, item.desc);
-    setTextWhenSet(m_serialNumber, item.serialNumber);
-    setTextWhenSet(m_notes, item.notes);
-    m_quantity->setText(wholeNumberText(item.quantity));
-    m_weight->setText(EditAssetCategoryForm::numberText(item.weight.value_or(0)));
-    setTextWhenSet(m_conditionCombo, item.condition);
-    setTextWhenSet(m_model, item.model);
-    setTextWhenSet(m_makeCombo, item.make);
-    setTextWhenSet(m_propAddress, item.propertyAddress);
-    setTextWhenSet(m_zillowID, item.zillowID);
-    setTextWhenSet(m_zillowURL, item.zillowURL);
+    setTextWhenSet(m_heading.categoryNameCtl, item.Name);
+    setTextWhenSet(m_heading.categoryDescCtl, item.desc);
+    setTextWhenSet(m_generalPage.serialNumber, item.serialNumber);
+    setTextWhenSet(m_notesPage.notes, item.notes);
+    m_generalPage.quantity->setText(wholeNumberText(item.quantity));
+    m_generalPage.weight->setText(EditAssetCategoryForm::numberText(item.weight.value_or(0)));
+    setTextWhenSet(m_generalPage.conditionCombo, item.condition);
+    setTextWhenSet(m_generalPage.model, item.model);
+    setTextWhenSet(m_generalPage.makeCombo, item.make);
+    setTextWhenSet(m_propertyPage.propAddress, item.propertyAddress);
+    setTextWhenSet(m_propertyPage.zillowID, item.zillowID);
+    setTextWhenSet(m_propertyPage.zillowURL, item.zillowURL);
     if (item.yearBuilt)
-        m_yearMade->setText(QString::number(qint64(*item.yearBuilt)));
-    setTextWhenSet(m_warrantyIssuer, item.warrantyIssuer);
-    setTextWhenSet(m_warrantyContract, item.warrantyContract);
-    setTextWhenSet(m_purchaseFromCombo, item.purchasedFrom);
-    m_warrantyTerm->setText(wholeNumberText(item.warrantyTerm));
-    setTextWhenSet(m_propertyManager, item.managerInfo);
-    setTextWhenSet(m_floorArea, item.floorArea);
-    setTextWhenSet(m_lotArea, item.lotArea);
-    for (const auto& [field, number] :
-         {std::pair{m_customFields.at(0), item.customA}, {m_customFields.at(1), item.customB}})
+        m_generalPage.yearMade->setText(QString::number(qint64(*item.yearBuilt)));
+    setTextWhenSet(m_warrantyPage.warrantyIssuer, item.warrantyIssuer);
+    setTextWhenSet(m_warrantyPage.warrantyContract, item.warrantyContract);
+    setTextWhenSet(m_purchasePage.purchaseFromCombo, item.purchasedFrom);
+    m_warrantyPage.warrantyTerm->setText(wholeNumberText(item.warrantyTerm));
+    setTextWhenSet(m_propertyPage.propertyManager, item.managerInfo);
+    setTextWhenSet(m_propertyPage.floorArea, item.floorArea);
+    setTextWhenSet(m_propertyPage.lotArea, item.lotArea);
+    for (const auto& [field, number] : {std::pair{m_customPage.customFields.at(0), item.customA},
+                                        {m_customPage.customFields.at(1), item.customB}})
         if (number)
             field->setText(EditAssetCategoryForm::numberText(*number));
     const std::optional<QString> texts[] = {item.customC, item.customD, item.customE, item.customF,
                                             item.customG};
     for (int index = 0; index < 5; ++index)
-        setTextWhenSet(m_customFields.at(index + 2), texts[index]);
-    m_trackValues->setChecked(item.trackValues);
+        setTextWhenSet(m_customPage.customFields.at(index + 2), texts[index]);
+    m_purchasePage.trackValues->setChecked(item.trackValues);
 }
 
 void EditAssetCategoryViewController::fillPopUps(const SB_InventoryItem& item)
@@ -665,17 +684,12 @@ void EditAssetCategoryViewController::fillPopUps(const SB_InventoryItem& item)
     if (!store->appData())
         return;
     // A reference whose record is gone chooses nothing, and the next save clears it.
-    m_newLocRow = store->getLocationFromID(item.locationID);
-    m_newInsuranceRow = store->getInsuranceFromID(item.propertyInsurance);
-    m_newRoomRow = store->getRoomFromID(item.roomID);
-    m_newHeirRow = store->getHeirFromID(item.heirID);
-    m_newCollectionRow = store->getCollectionFromID(item.collectionID);
-    selectEntry(m_locNamesPopup, m_locationEntries, m_newLocRow);
+    m_generalPage.location.choose(store->getLocationFromID(item.locationID));
     // A policy of another item has no entry; it stays chosen, unseen.
-    selectEntry(m_insuranceNamesPopup, m_insuranceEntries, m_newInsuranceRow);
-    selectEntry(m_roomNamesPopup, m_roomEntries, m_newRoomRow);
-    selectEntry(m_heirNamesPopup, m_heirEntries, m_newHeirRow);
-    selectEntry(m_collectionNamesPopup, m_collectionEntries, m_newCollectionRow);
+    m_purchasePage.insurance.choose(store->getInsuranceFromID(item.propertyInsurance));
+    m_generalPage.room.choose(store->getRoomFromID(item.roomID));
+    m_generalPage.heir.choose(store->getHeirFromID(item.heirID));
+    m_generalPage.collection.choose(store->getCollectionFromID(item.collectionID));
 }
 
 void EditAssetCategoryViewController::showPicture(const SB_InventoryItem& item)
@@ -693,56 +707,56 @@ void EditAssetCategoryViewController::showPicture(const SB_InventoryItem& item)
     QImage image;
     if (document && !StringUtils::isNilOrEmpty(document->thumbnail))
         image = ImageUtils::imageWithContentsOfFile(*document->thumbnail,
-                                                    m_thumbnailViewCtl->size() * 2);
+                                                    m_heading.thumbnailViewCtl->size() * 2);
     if (image.isNull()) {
-        m_thumbnailViewCtl->clear();
+        m_heading.thumbnailViewCtl->clear();
         return;
     }
-    m_thumbnailViewCtl->setPixmap(QPixmap::fromImage(image).scaled(
-        m_thumbnailViewCtl->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_heading.thumbnailViewCtl->setPixmap(QPixmap::fromImage(image).scaled(
+        m_heading.thumbnailViewCtl->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void EditAssetCategoryViewController::showPurchaseDate()
 {
-    m_purchaseDateCtl->setText(m_purchaseTSB ? EditAssetCategoryForm::dateText(*m_purchaseTSB)
-                                             : QString());
+    m_purchasePage.purchaseDateCtl->setText(
+        m_purchaseTSB ? EditAssetCategoryForm::dateText(*m_purchaseTSB) : QString());
 }
 
 void EditAssetCategoryViewController::showCreateDate()
 {
-    m_createDateCtl->setText(EditAssetCategoryForm::dateText(m_createTSB));
+    m_purchasePage.createDateCtl->setText(EditAssetCategoryForm::dateText(m_createTSB));
 }
 
 void EditAssetCategoryViewController::showPercent()
 {
-    m_percentCtl->setText(EditAssetCategoryForm::numberText(m_percentDepreciation));
+    m_purchasePage.percentCtl->setText(EditAssetCategoryForm::numberText(m_percentDepreciation));
 }
 
 // ---- Options and pop-ups -------------------------------------------------------------------
 
 void EditAssetCategoryViewController::trackValuesChanged()
 {
-    if (m_trackValues->isChecked()) {
-        m_depreciableCtl->show();
+    if (m_purchasePage.trackValues->isChecked()) {
+        m_purchasePage.depreciableCtl->show();
         depreciableChange();
         return;
     }
-    m_depLabel->hide();
-    m_percentCtl->hide();
-    m_depreciableCtl->hide();
+    m_purchasePage.depLabel->hide();
+    m_purchasePage.percentCtl->hide();
+    m_purchasePage.depreciableCtl->hide();
 }
 
 void EditAssetCategoryViewController::depreciableChange()
 {
-    m_isDepreciable = m_depreciableCtl->isChecked();
-    m_depLabel->setVisible(m_isDepreciable);
-    m_percentCtl->setVisible(m_isDepreciable);
+    m_isDepreciable = m_purchasePage.depreciableCtl->isChecked();
+    m_purchasePage.depLabel->setVisible(m_isDepreciable);
+    m_purchasePage.percentCtl->setVisible(m_isDepreciable);
 }
 
 void EditAssetCategoryViewController::archiveChanged()
 {
-    const bool archived = m_archivedCtl->isChecked();
-    for (QLabel* label : {m_titleLabel, m_nameLabel}) {
+    const bool archived = m_heading.archivedCtl->isChecked();
+    for (QLabel* label : {m_heading.titleLabel, m_heading.nameLabel}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText,
                          archived ? archivedColor : this->palette().color(QPalette::WindowText));
@@ -752,27 +766,27 @@ void EditAssetCategoryViewController::archiveChanged()
 
 void EditAssetCategoryViewController::locationChange()
 {
-    m_newLocRow = entryOf(m_locNamesPopup, m_locationEntries);
+    m_generalPage.location.takePickedEntry();
 }
 
 void EditAssetCategoryViewController::insuranceChange()
 {
-    m_newInsuranceRow = entryOf(m_insuranceNamesPopup, m_insuranceEntries);
+    m_purchasePage.insurance.takePickedEntry();
 }
 
 void EditAssetCategoryViewController::roomChange()
 {
-    m_newRoomRow = entryOf(m_roomNamesPopup, m_roomEntries);
+    m_generalPage.room.takePickedEntry();
 }
 
 void EditAssetCategoryViewController::heirChange()
 {
-    m_newHeirRow = entryOf(m_heirNamesPopup, m_heirEntries);
+    m_generalPage.heir.takePickedEntry();
 }
 
 void EditAssetCategoryViewController::collectionChange()
 {
-    m_newCollectionRow = entryOf(m_collectionNamesPopup, m_collectionEntries);
+    m_generalPage.collection.takePickedEntry();
 }
 
 // ---- Dates ---------------------------------------------------------------------------------
@@ -780,12 +794,12 @@ void EditAssetCategoryViewController::collectionChange()
 void EditAssetCategoryViewController::commitDateFields()
 {
     // A text that reads as no date is left for the save to refuse.
-    const QString purchase = m_purchaseDateCtl->text().trimmed();
+    const QString purchase = m_purchasePage.purchaseDateCtl->text().trimmed();
     if (purchase.isEmpty())
         m_purchaseTSB.reset();
     else if (auto date = EditAssetCategoryForm::readDate(purchase))
         m_purchaseTSB = EditAssetCategoryForm::onDate(*date, m_purchaseTSB.value_or(Clock::now()));
-    if (auto date = EditAssetCategoryForm::readDate(m_createDateCtl->text()))
+    if (auto date = EditAssetCategoryForm::readDate(m_purchasePage.createDateCtl->text()))
         m_createTSB = EditAssetCategoryForm::onDate(*date, m_createTSB);
 }
 
@@ -806,7 +820,8 @@ void EditAssetCategoryViewController::showCalendar(bool creation)
     MonthCalendarView* calendar = creation ? m_calendarViewCreate : m_calendarView;
     const QDateTime shown = creation ? m_createTSB : m_purchaseTSB.value_or(Clock::now());
     calendar->showDate(shown.date());
-    QWidget* sender = creation ? m_createDateButton : m_purchaseDateButton;
+    QWidget* sender =
+        creation ? m_purchasePage.createDateButton : m_purchasePage.purchaseDateButton;
     popover->showRelativeTo({}, sender, Qt::BottomEdge);
 }
 
@@ -868,7 +883,7 @@ void EditAssetCategoryViewController::showEvent(QShowEvent* event)
 {
     ACatBGView::showEvent(event);
     m_closedWhileSaving = false;
-    m_categoryNameCtl->setFocus(Qt::OtherFocusReason);
+    m_heading.categoryNameCtl->setFocus(Qt::OtherFocusReason);
 }
 
 void EditAssetCategoryViewController::hideEvent(QHideEvent* event)

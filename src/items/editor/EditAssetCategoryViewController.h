@@ -88,18 +88,27 @@ public:
     bool isDepreciable() const { return m_isDepreciable; }
     bool defaultSetTrackValues() const { return m_defaultSetTrackValues; }
     // The records chosen in the pop-ups; none for their first entry.
-    const std::shared_ptr<QNPAssetLocation>& newLocRow() const { return m_newLocRow; }
-    const std::shared_ptr<QNP_Insurance>& newInsuranceRow() const { return m_newInsuranceRow; }
-    const std::shared_ptr<QNP_Rooms>& newRoomRow() const { return m_newRoomRow; }
-    const std::shared_ptr<QNP_Contact>& newHeirRow() const { return m_newHeirRow; }
-    const std::shared_ptr<QNP_Collections>& newCollectionRow() const { return m_newCollectionRow; }
+    const std::shared_ptr<QNPAssetLocation>& newLocRow() const
+    {
+        return m_generalPage.location.chosen();
+    }
+    const std::shared_ptr<QNP_Insurance>& newInsuranceRow() const
+    {
+        return m_purchasePage.insurance.chosen();
+    }
+    const std::shared_ptr<QNP_Rooms>& newRoomRow() const { return m_generalPage.room.chosen(); }
+    const std::shared_ptr<QNP_Contact>& newHeirRow() const { return m_generalPage.heir.chosen(); }
+    const std::shared_ptr<QNP_Collections>& newCollectionRow() const
+    {
+        return m_generalPage.collection.chosen();
+    }
     // The tags chosen for the item; the names the editor itself put into the token field;
     // the IDs of the tags created by typing (none before the first).
     const TagList& tokenObjectArray() const { return m_tokenObjectArray; }
     const QStringList& tokenFieldArray() const { return m_tokenFieldArray; }
     const std::optional<QStringList>& addedTagsArray() const { return m_addedTagsArray; }
-    const DocumentList& availableDocuments() const { return m_availableDocuments; }
-    const DocumentList& assignedDocuments() const { return m_assignedDocuments; }
+    const DocumentList& availableDocuments() const { return m_documentsPage.availableDocuments; }
+    const DocumentList& assignedDocuments() const { return m_documentsPage.assignedDocuments; }
 
     // ---- Actions of the form ---------------------------------------------------------------
     void saveButtonClick();
@@ -200,6 +209,105 @@ private:
     void moveSelectedDocuments(QListWidget* table, DocumentList& from, DocumentList& to);
     void setTokenFieldCategoryTags();
 
+    // A pop-up of records with the records behind its entries and the one chosen. Its first
+    // entry chooses none; each further entry holds its record's ID.
+    template <class T> class RecordPopUp {
+    public:
+        QComboBox* popUp = nullptr;
+        // The entries anew: the first one, then one per record of the store's list that has a
+        // title, in stored order.
+        template <class Title>
+        void fill(const QString& firstTitle,
+                  const std::shared_ptr<QList<std::shared_ptr<T>>>& records, Title title);
+        // Chooses the record and shows its entry; a record without one stays chosen, unseen
+        // behind the first entry.
+        void choose(std::shared_ptr<T> record);
+        // Takes the record of the entry the user picked.
+        void takePickedEntry();
+        const std::shared_ptr<T>& chosen() const { return m_chosen; }
+
+    private:
+        QList<std::shared_ptr<T>> m_entries;
+        std::shared_ptr<T> m_chosen;
+    };
+
+    // The controls above the tab pages.
+    struct Heading {
+        QLabel* titleLabel = nullptr;
+        QLabel* nameLabel = nullptr;
+        QLabel* errorLabel = nullptr;
+        QLineEdit* categoryNameCtl = nullptr;
+        QPlainTextEdit* categoryDescCtl = nullptr;
+        QLabel* thumbnailViewCtl = nullptr;
+        QLabel* flagImageView = nullptr;
+        QCheckBox* archivedCtl = nullptr;
+        QCheckBox* flagCtl = nullptr;
+        TagTokenField* tokenField = nullptr;
+        QComboBox* tokenNamesPopup = nullptr;
+        QPushButton* addTokenButton = nullptr;
+    };
+    // The controls of each tab page.
+    struct GeneralPage {
+        QLineEdit* serialNumber = nullptr;
+        QComboBox* makeCombo = nullptr;
+        QLineEdit* model = nullptr;
+        QComboBox* conditionCombo = nullptr;
+        QLineEdit* yearMade = nullptr;
+        QLineEdit* quantity = nullptr;
+        QLineEdit* weight = nullptr;
+        QLabel* weightUnitLabel = nullptr;
+        RecordPopUp<QNPAssetLocation> location;
+        RecordPopUp<QNP_Rooms> room;
+        RecordPopUp<QNP_Collections> collection;
+        RecordPopUp<QNP_Contact> heir;
+    };
+    struct PurchasePage {
+        QLineEdit* purchaseDateCtl = nullptr;
+        QToolButton* purchaseDateButton = nullptr;
+        QComboBox* purchaseFromCombo = nullptr;
+        QLineEdit* purchasePriceCtl = nullptr;
+        QLabel* purchasePriceTotalLabel = nullptr;
+        QLineEdit* purchaseCostCtl = nullptr;
+        // Policies of locations only.
+        RecordPopUp<QNP_Insurance> insurance;
+        QLineEdit* createDateCtl = nullptr;
+        QToolButton* createDateButton = nullptr;
+        QCheckBox* trackValues = nullptr;
+        QCheckBox* depreciableCtl = nullptr;
+        QLabel* depLabel = nullptr;
+        QLineEdit* percentCtl = nullptr;
+    };
+    struct WarrantyPage {
+        QLineEdit* warrantyIssuer = nullptr;
+        QLineEdit* warrantyContract = nullptr;
+        QLineEdit* warrantyTerm = nullptr;
+    };
+    struct PropertyPage {
+        QLineEdit* propAddress = nullptr;
+        QLineEdit* zillowID = nullptr;
+        QLineEdit* zillowURL = nullptr;
+        QLineEdit* propertyManager = nullptr;
+        QLineEdit* floorArea = nullptr;
+        QLineEdit* lotArea = nullptr;
+    };
+    struct CustomPage {
+        QList<QLabel*> customFieldNames; // aFieldName ... gFieldName
+        QList<QLineEdit*> customFields;  // aField ... gField
+    };
+    struct NotesPage {
+        QPlainTextEdit* notes = nullptr;
+    };
+    // Kept out of the form (the constructor removes the page).
+    struct DocumentsPage {
+        QWidget* page = nullptr;
+        QListWidget* assetDocsTable = nullptr;
+        QListWidget* availableDocsTable = nullptr;
+        QPushButton* assignDocumentButton = nullptr;
+        QPushButton* removeDocumentButton = nullptr;
+        DocumentList availableDocuments;
+        DocumentList assignedDocuments;
+    };
+
     // State.
     std::shared_ptr<SB_InventoryItem> m_assetRecord;
     bool m_isNewItemRecord = false;
@@ -210,83 +318,24 @@ private:
     std::optional<QString> m_editedItemInventoryItemID;
     bool m_isDepreciable = false;
     bool m_defaultSetTrackValues = true;
-    std::shared_ptr<QNPAssetLocation> m_newLocRow;
-    std::shared_ptr<QNP_Insurance> m_newInsuranceRow;
-    std::shared_ptr<QNP_Rooms> m_newRoomRow;
-    std::shared_ptr<QNP_Contact> m_newHeirRow;
-    std::shared_ptr<QNP_Collections> m_newCollectionRow;
     TagList m_tokenObjectArray;
     QStringList m_tokenFieldArray;
     std::optional<QStringList> m_addedTagsArray;
-    DocumentList m_availableDocuments;
-    DocumentList m_assignedDocuments;
-    // The records behind the pop-ups' entries after the first.
-    QList<std::shared_ptr<QNPAssetLocation>> m_locationEntries;
-    QList<std::shared_ptr<QNP_Insurance>> m_insuranceEntries;
-    QList<std::shared_ptr<QNP_Rooms>> m_roomEntries;
-    QList<std::shared_ptr<QNP_Contact>> m_heirEntries;
-    QList<std::shared_ptr<QNP_Collections>> m_collectionEntries;
     // The item this editor inserted, until a save of it succeeds.
     std::shared_ptr<SB_InventoryItem> m_unsavedInsert;
     bool m_saveInFlight = false;
     bool m_closedWhileSaving = false;
 
     // Controls.
-    QLabel* m_titleLabel = nullptr;
-    QLabel* m_nameLabel = nullptr;
-    QLabel* m_errorLabel = nullptr;
-    QLineEdit* m_categoryNameCtl = nullptr;
-    QPlainTextEdit* m_categoryDescCtl = nullptr;
-    QLineEdit* m_serialNumber = nullptr;
-    QPlainTextEdit* m_notes = nullptr;
-    QLineEdit* m_model = nullptr;
-    QLineEdit* m_yearMade = nullptr;
-    QLineEdit* m_quantity = nullptr;
-    QLineEdit* m_warrantyTerm = nullptr;
-    QLineEdit* m_weight = nullptr;
-    QLabel* m_weightUnitLabel = nullptr;
-    QComboBox* m_conditionCombo = nullptr;
-    QComboBox* m_makeCombo = nullptr;
-    QComboBox* m_purchaseFromCombo = nullptr;
-    QLineEdit* m_propAddress = nullptr;
-    QLineEdit* m_zillowID = nullptr;
-    QLineEdit* m_zillowURL = nullptr;
-    QLineEdit* m_propertyManager = nullptr;
-    QLineEdit* m_floorArea = nullptr;
-    QLineEdit* m_lotArea = nullptr;
-    QLineEdit* m_warrantyIssuer = nullptr;
-    QLineEdit* m_warrantyContract = nullptr;
-    QList<QLabel*> m_customFieldNames; // aFieldName ... gFieldName
-    QList<QLineEdit*> m_customFields;  // aField ... gField
-    QLineEdit* m_purchasePriceCtl = nullptr;
-    QLineEdit* m_purchaseCostCtl = nullptr;
-    QLabel* m_purchasePriceTotalLabel = nullptr;
-    QLineEdit* m_purchaseDateCtl = nullptr;
-    QLineEdit* m_createDateCtl = nullptr;
-    QToolButton* m_purchaseDateButton = nullptr;
-    QToolButton* m_createDateButton = nullptr;
-    QCheckBox* m_trackValues = nullptr;
-    QCheckBox* m_depreciableCtl = nullptr;
-    QCheckBox* m_archivedCtl = nullptr;
-    QCheckBox* m_flagCtl = nullptr;
-    QLabel* m_depLabel = nullptr;
-    QLineEdit* m_percentCtl = nullptr;
-    QComboBox* m_locNamesPopup = nullptr;
-    QComboBox* m_insuranceNamesPopup = nullptr;
-    QComboBox* m_roomNamesPopup = nullptr;
-    QComboBox* m_heirNamesPopup = nullptr;
-    QComboBox* m_collectionNamesPopup = nullptr;
-    QLabel* m_thumbnailViewCtl = nullptr;
-    QLabel* m_flagImageView = nullptr;
+    Heading m_heading;
+    GeneralPage m_generalPage;
+    PurchasePage m_purchasePage;
+    WarrantyPage m_warrantyPage;
+    PropertyPage m_propertyPage;
+    CustomPage m_customPage;
+    NotesPage m_notesPage;
+    DocumentsPage m_documentsPage;
     CustomizableTabView* m_tabView = nullptr;
-    QWidget* m_documentsTab = nullptr;
-    TagTokenField* m_tokenField = nullptr;
-    QComboBox* m_tokenNamesPopup = nullptr;
-    QPushButton* m_addTokenButton = nullptr;
-    QListWidget* m_assetDocsTable = nullptr;
-    QListWidget* m_availableDocsTable = nullptr;
-    QPushButton* m_assignDocumentButton = nullptr;
-    QPushButton* m_removeDocumentButton = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
 

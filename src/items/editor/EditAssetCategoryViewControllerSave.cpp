@@ -83,11 +83,11 @@ void EditAssetCategoryViewController::saveButtonClick()
 {
     if (m_saveInFlight)
         return;
-    m_errorLabel->hide();
+    m_heading.errorLabel->hide();
     // Typing still under way counts: a tag typed without a comma, a date not yet left.
-    m_tokenField->tokenizeTypedText();
+    m_heading.tokenField->tokenizeTypedText();
     commitDateFields();
-    if (trimWhitespace(m_categoryNameCtl->text()).isEmpty()) {
+    if (trimWhitespace(m_heading.categoryNameCtl->text()).isEmpty()) {
         showError(tr("ERROR: Inventory item's name cannot be empty!"));
         return;
     }
@@ -96,7 +96,7 @@ void EditAssetCategoryViewController::saveButtonClick()
         return;
 
     if (!m_assetRecord)
-        insertNewItem(m_categoryNameCtl->text(), m_categoryDescCtl->toPlainText());
+        insertNewItem(m_heading.categoryNameCtl->text(), m_heading.categoryDescCtl->toPlainText());
     // An item whose first save failed is still new to every screen.
     m_isNewItemRecord = m_unsavedInsert != nullptr;
     SB_InventoryItem& item = *m_assetRecord;
@@ -115,7 +115,7 @@ void EditAssetCategoryViewController::saveButtonClick()
     const bool isNew = m_isNewItemRecord;
     const bool secondary = m_secondaryEdit;
     SaveRunner::saveEditor(
-        this, m_errorLabel,
+        this, m_heading.errorLabel,
         [self, saved, isNew, secondary] {
             if (self)
                 self->saveSucceeded();
@@ -146,15 +146,17 @@ bool EditAssetCategoryViewController::readForm(FormValues* values)
     };
     std::optional<double> quantity, weight, warrantyTerm, rate;
     const NumberField fields[] = {
-        {m_quantity, tr("Quantity"), 0.0, &quantity},
-        {m_weight, tr("Weight"), 0.0, &weight},
-        {m_yearMade, tr("Year made"), std::nullopt, &values->yearBuilt},
-        {m_warrantyTerm, tr("Warranty term"), 0.0, &warrantyTerm},
-        {m_customFields.at(0), fieldLabel(m_customFieldNames.at(0)->text(), tr("Custom field A")),
+        {m_generalPage.quantity, tr("Quantity"), 0.0, &quantity},
+        {m_generalPage.weight, tr("Weight"), 0.0, &weight},
+        {m_generalPage.yearMade, tr("Year made"), std::nullopt, &values->yearBuilt},
+        {m_warrantyPage.warrantyTerm, tr("Warranty term"), 0.0, &warrantyTerm},
+        {m_customPage.customFields.at(0),
+         fieldLabel(m_customPage.customFieldNames.at(0)->text(), tr("Custom field A")),
          std::nullopt, &values->customA},
-        {m_customFields.at(1), fieldLabel(m_customFieldNames.at(1)->text(), tr("Custom field B")),
+        {m_customPage.customFields.at(1),
+         fieldLabel(m_customPage.customFieldNames.at(1)->text(), tr("Custom field B")),
          std::nullopt, &values->customB},
-        {m_percentCtl, tr("Depreciation rate"), 0.0, &rate},
+        {m_purchasePage.percentCtl, tr("Depreciation rate"), 0.0, &rate},
     };
     for (const NumberField& number : fields) {
         if (!readNumberField(number.field, number.fallback, number.value)) {
@@ -167,20 +169,20 @@ bool EditAssetCategoryViewController::readForm(FormValues* values)
     values->warrantyTerm = std::trunc(*warrantyTerm);
     values->weight = *weight;
     values->percentDepreciation = *rate;
-    if (!readMoneyField(m_purchasePriceCtl, &values->purchasePrice)) {
+    if (!readMoneyField(m_purchasePage.purchasePriceCtl, &values->purchasePrice)) {
         showError(tr("ERROR: %1 is not a valid amount!").arg(tr("Purchase price")));
         return false;
     }
-    if (!readMoneyField(m_purchaseCostCtl, &values->replacementCost)) {
+    if (!readMoneyField(m_purchasePage.purchaseCostCtl, &values->replacementCost)) {
         showError(tr("ERROR: %1 is not a valid amount!").arg(tr("Replacement cost")));
         return false;
     }
-    const QString purchaseDate = m_purchaseDateCtl->text().trimmed();
+    const QString purchaseDate = m_purchasePage.purchaseDateCtl->text().trimmed();
     if (!purchaseDate.isEmpty() && !EditAssetCategoryForm::readDate(purchaseDate)) {
         showError(tr("ERROR: %1 is not a valid date!").arg(tr("Purchase date")));
         return false;
     }
-    if (!EditAssetCategoryForm::readDate(m_createDateCtl->text())) {
+    if (!EditAssetCategoryForm::readDate(m_purchasePage.createDateCtl->text())) {
         showError(tr("ERROR: %1 is not a valid date!").arg(tr("Creation date")));
         return false;
     }
@@ -203,41 +205,41 @@ void EditAssetCategoryViewController::insertNewItem(const QString& name, const Q
 
 void EditAssetCategoryViewController::writeFields(SB_InventoryItem& item, const FormValues& values)
 {
-    item.trackValues = m_trackValues->isChecked();
-    item.Name = m_categoryNameCtl->text();
-    item.desc = m_categoryDescCtl->toPlainText();
-    item.serialNumber = m_serialNumber->text();
-    item.notes = m_notes->toPlainText();
+    item.trackValues = m_purchasePage.trackValues->isChecked();
+    item.Name = m_heading.categoryNameCtl->text();
+    item.desc = m_heading.categoryDescCtl->toPlainText();
+    item.serialNumber = m_generalPage.serialNumber->text();
+    item.notes = m_notesPage.notes->toPlainText();
     item.quantity = values.quantity;
     item.weight = values.weight;
     item.isDepreciable = m_isDepreciable;
-    item.condition = m_conditionCombo->currentText();
-    item.model = m_model->text();
-    item.make = m_makeCombo->currentText();
-    item.propertyAddress = m_propAddress->text();
-    item.zillowID = m_zillowID->text();
-    item.zillowURL = m_zillowURL->text();
-    item.warrantyIssuer = m_warrantyIssuer->text();
-    item.warrantyContract = m_warrantyContract->text();
-    item.purchasedFrom = m_purchaseFromCombo->currentText();
+    item.condition = m_generalPage.conditionCombo->currentText();
+    item.model = m_generalPage.model->text();
+    item.make = m_generalPage.makeCombo->currentText();
+    item.propertyAddress = m_propertyPage.propAddress->text();
+    item.zillowID = m_propertyPage.zillowID->text();
+    item.zillowURL = m_propertyPage.zillowURL->text();
+    item.warrantyIssuer = m_warrantyPage.warrantyIssuer->text();
+    item.warrantyContract = m_warrantyPage.warrantyContract->text();
+    item.purchasedFrom = m_purchasePage.purchaseFromCombo->currentText();
     item.warrantyTerm = values.warrantyTerm;
-    item.managerInfo = m_propertyManager->text();
-    item.floorArea = m_floorArea->text();
-    item.lotArea = m_lotArea->text();
+    item.managerInfo = m_propertyPage.propertyManager->text();
+    item.floorArea = m_propertyPage.floorArea->text();
+    item.lotArea = m_propertyPage.lotArea->text();
     item.customA = values.customA;
     item.customB = values.customB;
     std::optional<QString>* texts[] = {&item.customC, &item.customD, &item.customE, &item.customF,
                                        &item.customG};
     for (int index = 0; index < 5; ++index)
-        *texts[index] = m_customFields.at(index + 2)->text();
+        *texts[index] = m_customPage.customFields.at(index + 2)->text();
     item.yearBuilt = values.yearBuilt;
-    item.archived = m_archivedCtl->isChecked();
-    item.flagged = m_flagCtl->isChecked();
-    item.locationID = idOf(m_newLocRow);
-    item.propertyInsurance = idOf(m_newInsuranceRow);
-    item.roomID = idOf(m_newRoomRow);
-    item.heirID = idOf(m_newHeirRow);
-    item.collectionID = idOf(m_newCollectionRow);
+    item.archived = m_heading.archivedCtl->isChecked();
+    item.flagged = m_heading.flagCtl->isChecked();
+    item.locationID = idOf(newLocRow());
+    item.propertyInsurance = idOf(newInsuranceRow());
+    item.roomID = idOf(newRoomRow());
+    item.heirID = idOf(newHeirRow());
+    item.collectionID = idOf(newCollectionRow());
     updateTagFieldValues();
     writeTags(item);
     writeDocuments(item);
@@ -247,8 +249,8 @@ void EditAssetCategoryViewController::writeFields(SB_InventoryItem& item, const 
 
 void EditAssetCategoryViewController::showError(const QString& text)
 {
-    m_errorLabel->setText(text);
-    m_errorLabel->show();
+    m_heading.errorLabel->setText(text);
+    m_heading.errorLabel->show();
 }
 
 void EditAssetCategoryViewController::saveSucceeded()

@@ -47,19 +47,19 @@ void fillTable(QListWidget* table, const EditAssetCategoryViewController::Docume
 
 void EditAssetCategoryViewController::rebuildTagMenu()
 {
-    m_tokenNamesPopup->clear();
+    m_heading.tokenNamesPopup->clear();
     if (auto tags = inventoryTags())
         for (const auto& tag : *tags)
             if (tag)
-                m_tokenNamesPopup->addItem(nameOf(tag), tag->ID.value_or(QString()));
+                m_heading.tokenNamesPopup->addItem(nameOf(tag), tag->ID.value_or(QString()));
 }
 
 void EditAssetCategoryViewController::prepareTokenField()
 {
     m_tokenObjectArray.clear();
     m_tokenFieldArray.clear();
-    m_tokenField->setObjectValue(m_tokenFieldArray);
-    m_tokenField->setDelegate(this);
+    m_heading.tokenField->setObjectValue(m_tokenFieldArray);
+    m_heading.tokenField->setDelegate(this);
 }
 
 void EditAssetCategoryViewController::fillTags(const SB_InventoryItem& item)
@@ -70,13 +70,13 @@ void EditAssetCategoryViewController::fillTags(const SB_InventoryItem& item)
         m_tokenObjectArray.append(tag);
         m_tokenFieldArray.append(nameOf(tag));
     }
-    m_tokenField->setObjectValue(m_tokenFieldArray);
+    m_heading.tokenField->setObjectValue(m_tokenFieldArray);
     setTokenFieldCategoryTags();
 }
 
 void EditAssetCategoryViewController::setTokenFieldCategoryTags()
 {
-    m_tokenField->setCategoryTags(m_tokenObjectArray);
+    m_heading.tokenField->setCategoryTags(m_tokenObjectArray);
 }
 
 QStringList EditAssetCategoryViewController::completionsForSubstring(TokenField*,
@@ -100,7 +100,7 @@ QStringList EditAssetCategoryViewController::completionsForSubstring(TokenField*
 QStringList EditAssetCategoryViewController::shouldAddObjects(TokenField*,
                                                               const QStringList& tokens, int)
 {
-    const QStringList shown = m_tokenField->objectValue();
+    const QStringList shown = m_heading.tokenField->objectValue();
     QStringList accepted;
     for (const QString& token : tokens) {
         std::shared_ptr<QNP_Tags> tag = tagNamedIgnoringCase(token);
@@ -121,14 +121,14 @@ QStringList EditAssetCategoryViewController::shouldAddObjects(TokenField*,
 
 void EditAssetCategoryViewController::addTokenCLick()
 {
-    if (m_tokenNamesPopup->currentIndex() < 0)
+    if (m_heading.tokenNamesPopup->currentIndex() < 0)
         return;
-    const QString title = m_tokenNamesPopup->currentText();
+    const QString title = m_heading.tokenNamesPopup->currentText();
     updateTagFieldValues();
-    QStringList shown = m_tokenField->objectValue();
+    QStringList shown = m_heading.tokenField->objectValue();
     if (m_tokenFieldArray.contains(title) || shown.contains(title))
         return;
-    auto tag = QNData::shared()->getTagFromID(m_tokenNamesPopup->currentData().toString());
+    auto tag = QNData::shared()->getTagFromID(m_heading.tokenNamesPopup->currentData().toString());
     if (!tag)
         return;
     m_tokenObjectArray.append(tag);
@@ -136,14 +136,14 @@ void EditAssetCategoryViewController::addTokenCLick()
     m_tokenFieldArray.append(title);
     // The tag joins the tokens shown, typed ones included.
     shown.append(title);
-    m_tokenField->setObjectValue(shown);
+    m_heading.tokenField->setObjectValue(shown);
 }
 
 void EditAssetCategoryViewController::updateTagFieldValues()
 {
     if (m_tokenObjectArray.isEmpty())
         return;
-    const QStringList shown = m_tokenField->objectValue();
+    const QStringList shown = m_heading.tokenField->objectValue();
     TagList kept;
     QStringList keptNames;
     for (const auto& tag : m_tokenObjectArray) {
@@ -181,24 +181,25 @@ void EditAssetCategoryViewController::fillDocuments(const SB_InventoryItem& item
     for (const QString& documentID : *item.documentList)
         if (auto document =
                 RecordScan::firstWith(model->documentsArray, &QNP_CategoryDocument::ID, documentID))
-            m_assignedDocuments.append(document);
-    m_availableDocuments.removeIf([this](const std::shared_ptr<QNP_CategoryDocument>& document) {
-        for (const auto& assigned : m_assignedDocuments)
-            if (assigned->ID == document->ID)
-                return true;
-        return false;
-    });
+            m_documentsPage.assignedDocuments.append(document);
+    m_documentsPage.availableDocuments.removeIf(
+        [this](const std::shared_ptr<QNP_CategoryDocument>& document) {
+            for (const auto& assigned : m_documentsPage.assignedDocuments)
+                if (assigned->ID == document->ID)
+                    return true;
+            return false;
+        });
     reloadDocumentTables();
 }
 
 void EditAssetCategoryViewController::writeDocuments(SB_InventoryItem& item)
 {
-    if (!m_assignedDocuments.isEmpty()) {
+    if (!m_documentsPage.assignedDocuments.isEmpty()) {
         if (item.documentList)
             item.documentList->clear();
         else
             item.documentList = makeIdList();
-        for (const auto& document : m_assignedDocuments)
+        for (const auto& document : m_documentsPage.assignedDocuments)
             item.documentList->append(document->ID.value_or(QString()));
     } else if (item.documentList && !item.documentList->isEmpty()) {
         item.documentList.reset();
@@ -207,20 +208,22 @@ void EditAssetCategoryViewController::writeDocuments(SB_InventoryItem& item)
 
 void EditAssetCategoryViewController::reloadDocumentTables()
 {
-    fillTable(m_assetDocsTable, m_assignedDocuments);
-    fillTable(m_availableDocsTable, m_availableDocuments);
+    fillTable(m_documentsPage.assetDocsTable, m_documentsPage.assignedDocuments);
+    fillTable(m_documentsPage.availableDocsTable, m_documentsPage.availableDocuments);
 }
 
 void EditAssetCategoryViewController::assignDocClick()
 {
-    moveSelectedDocuments(m_availableDocsTable, m_availableDocuments, m_assignedDocuments);
-    m_assignDocumentButton->setEnabled(false);
+    moveSelectedDocuments(m_documentsPage.availableDocsTable, m_documentsPage.availableDocuments,
+                          m_documentsPage.assignedDocuments);
+    m_documentsPage.assignDocumentButton->setEnabled(false);
 }
 
 void EditAssetCategoryViewController::removeDocClick()
 {
-    moveSelectedDocuments(m_assetDocsTable, m_assignedDocuments, m_availableDocuments);
-    m_removeDocumentButton->setEnabled(false);
+    moveSelectedDocuments(m_documentsPage.assetDocsTable, m_documentsPage.assignedDocuments,
+                          m_documentsPage.availableDocuments);
+    m_documentsPage.removeDocumentButton->setEnabled(false);
 }
 
 // The documents at the table's selected rows, in row order, go to the end of the other list.

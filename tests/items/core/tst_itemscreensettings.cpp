@@ -8,6 +8,7 @@
 namespace {
 
 const QString kScreen = QStringLiteral("InventoryViewController");
+using Tab = ItemScreenSettings::Tab;
 
 // The thirteen flags kept per screen, with their first-run values.
 const QList<QPair<QString, bool>> kFlags = {
@@ -28,11 +29,13 @@ const QList<QPair<QString, bool>> kFlags = {
 
 QList<bool> flagsOf(const ItemScreenSettings& s)
 {
-    return {s.itemsSortOrderAscending,     s.documentSortOrderAscending, s.sortOrderAscending,
-            s.insuranceSortOrderAscending, s.claimSortOrderAscending,    s.eventSortOrderAscending,
-            s.loanSortOrderAscending,      s.journalSearchAllIsON,       s.insuranceSearchAllIsON,
-            s.claimSearchAllIsON,          s.eventsSearchAllIsON,        s.loansSearchAllIsON,
-            s.loansHideReturnedIsON};
+    QList<bool> flags{s.itemsSortOrderAscending};
+    for (const Tab tab :
+         {Tab::Documents, Tab::Journal, Tab::Insurance, Tab::Claims, Tab::Events, Tab::Loans})
+        flags << s.tab(tab).ascending;
+    for (const Tab tab : {Tab::Journal, Tab::Insurance, Tab::Claims, Tab::Events, Tab::Loans})
+        flags << s.tab(tab).searchAll;
+    return flags << s.tab(Tab::Loans).hideReturned;
 }
 
 } // namespace
@@ -78,8 +81,8 @@ private Q_SLOTS:
         for (const auto& flag : kFlags)
             flipped << !flag.second;
         QCOMPARE(flagsOf(settings), flipped);
-        QCOMPARE(settings.sortInsuranceBy, 1);
-        QCOMPARE(settings.sortClaimBy, 1);
+        QCOMPARE(settings.tab(Tab::Insurance).sortBy, 1);
+        QCOMPARE(settings.tab(Tab::Claims).sortBy, 1);
         QCOMPARE(settings.sortInventoryBy, 4);
         QVERIFY(settings.filter.showArchived);
         QCOMPARE(settings.filter.filterTagID, std::optional<QString>("T1,T2"));
@@ -92,11 +95,11 @@ private Q_SLOTS:
         const QString correct = "InventoryViewController_documentsSortOrderKey";
         UserDefaults::setValue(correct, false);
         ItemScreenSettings settings(kScreen);
-        QCOMPARE(settings.documentsSortOrderKey,
+        QCOMPARE(settings.tab(Tab::Documents).directionKey,
                  QString("InventoryViewController_socumentsSortOrderKey"));
         settings.loadFlags();
-        QVERIFY(settings.documentSortOrderAscending);
-        QVERIFY(UserDefaults::boolForKey(settings.documentsSortOrderKey));
+        QVERIFY(settings.tab(Tab::Documents).ascending);
+        QVERIFY(UserDefaults::boolForKey(settings.tab(Tab::Documents).directionKey));
         QCOMPARE(UserDefaults::boolForKey(correct), false);
     }
 
@@ -105,7 +108,8 @@ private Q_SLOTS:
         TempInventory home;
         const ItemScreenSettings settings("OtherScreen");
         QCOMPARE(settings.itemsSortOrderKey, QString("OtherScreen_itemsSortOrderKey"));
-        QCOMPARE(settings.loansHideReturnedKey, QString("OtherScreen_loansHideReturnedKey"));
+        QCOMPARE(settings.tab(Tab::Loans).hideReturnedKey,
+                 QString("OtherScreen_loansHideReturnedKey"));
     }
 };
 

@@ -2,12 +2,7 @@
 #include "support/StoreFixture.h"
 
 #include "items/core/ItemTabLists.h"
-#include "store/records/QNP_Claim.h"
-#include "store/records/QNP_Event.h"
-#include "store/records/QNP_Insurance.h"
-#include "store/records/QNP_InventoryDocument.h"
-#include "store/records/QNP_Journal.h"
-#include "store/records/QNP_Loan.h"
+#include "items/core/RecordTabs.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "util/QNCurrencyFormatter.h"
@@ -15,6 +10,11 @@
 #include <QRecursiveMutex>
 #include <QTest>
 #include <QThread>
+
+#include <tuple>
+
+using Tab = RecordTabs::Tab;
+using Orders = QList<QStringList>;
 
 namespace {
 
@@ -31,7 +31,41 @@ QDateTime day(int d)
     return QDateTime(QDate(2021, 3, d), QTime(8, 30));
 }
 
-// Records of two items; item "I" owns those with IDs 1 to 4, item "other" the rest.
+// The fields the fixture fills in a tab's records, stated here apart from the descriptions:
+// a description that lists, sorts or searches another field fails the table below.
+template <class T> struct Filled {
+    RecordList<T> QNP_Model::*list;
+    std::optional<QString> T::*title;
+    // What search-all looks in besides the title.
+    QList<std::optional<QString> T::*> further;
+    std::optional<QDateTime> T::*date;
+    std::optional<double> T::*number = nullptr;
+};
+
+const auto kFilled = std::tuple{
+    Filled<QNP_InventoryDocument>{
+        &QNP_Model::documents, &QNP_InventoryDocument::name, {}, &QNP_InventoryDocument::dateAdded},
+    Filled<QNP_Journal>{&QNP_Model::journal,
+                        &QNP_Journal::name,
+                        {&QNP_Journal::desc},
+                        &QNP_Journal::date,
+                        &QNP_Journal::amount},
+    Filled<QNP_Insurance>{&QNP_Model::insurance,
+                          &QNP_Insurance::company,
+                          {&QNP_Insurance::desc, &QNP_Insurance::policyNo},
+                          &QNP_Insurance::dateTo},
+    Filled<QNP_Claim>{&QNP_Model::claims, &QNP_Claim::title, {&QNP_Claim::desc}, &QNP_Claim::date},
+    Filled<QNP_Event>{
+        &QNP_Model::events, &QNP_Event::name, {&QNP_Event::desc}, &QNP_Event::nextDate},
+    Filled<QNP_Loan>{&QNP_Model::loans, &QNP_Loan::name, {&QNP_Loan::note}, &QNP_Loan::loanDate},
+};
+
+template <class T> const Filled<T>& filledFor(const RecordTab<T>&)
+{
+    return std::get<Filled<T>>(kFilled);
+}
+
+// Records of two items; item "I" owns those with IDs 1 to 3, item "other" the rest.
 struct TabFixture {
     TabFixture() : item(store.item("I", "Camera")) { store.item("other", "Lamp"); }
     template <class T>
@@ -42,8 +76,31 @@ struct TabFixture {
         record->itemID = owner;
         return record;
     }
+    // In every tab the same three records of the item, each with a title, a date and (where
+    // the records have one) a number, and one of the other item. "by Özil" stands in record 1's
+    // title, in record 2's first further field and in record 3's second.
+    template <class T> void fill(const Filled<T>& filled)
+    {
+        const QList<std::tuple<QString, int, std::optional<double>>> records = {
+            {"Repair by Özil", 5, 120}, {"app update", 9, 30.5}, {"Cleaning", 1, std::nullopt}};
+        for (int i = 0; i < records.size(); ++i) {
+            const auto& [title, date, number] = records.at(i);
+            auto record = add(filled.list, QString::number(i + 1));
+            (*record).*filled.title = title;
+            (*record).*filled.date = day(date);
+            if (filled.number)
+                (*record).*filled.number = number;
+            for (int f = 0; f < filled.further.size(); ++f)
+                (*record).*filled.further.at(f) = f + 2 == i + 1 ? "by Özil" : "x";
+        }
+        auto others = add(filled.list, "4", "other");
+        (*others).*filled.title = "Özil";
+        if (filled.number)
+            (*others).*filled.number = 1000;
+    }
     StoreFixture store;
     std::shared_ptr<SB_InventoryItem> item;
+    QRecursiveMutex lock;
 };
 
 TabListSettings sortedBy(qint64 field, bool ascending = true)
@@ -63,134 +120,125 @@ private Q_SLOTS:
     void noItemGivesEmptyLists()
     {
         TabFixture f;
-        f.add(&QNP_Model::journal, "1");
-        f.add(&QNP_Model::loans, "2");
-        f.add(&QNP_Model::documents, "3");
-        QRecursiveMutex lock;
-        QVERIFY(ItemTabLists::journal(f.store.model(), nullptr, {}).isEmpty());
-        QVERIFY(ItemTabLists::loans(f.store.model(), nullptr, {}).isEmpty());
-        QVERIFY(ItemTabLists::documents(f.store.model(), nullptr, {}).isEmpty());
-        QVERIFY(ItemTabLists::events(f.store.model(), nullptr, {}, lock).isEmpty());
+        RecordTabs::forEach([&](Tab, const auto& tab) {
+            f.fill(filledFor(tab));
+            QVERIFY(ItemTabLists::rows(tab, f.store.model(), nullptr, {}, f.lock).isEmpty());
+        });
     }
 
-    void journalSortsAndTotals_data()
+    // Per tab: the rows for each sort field, ascending and descending, up to one field past the
+    // options; the direction button's tooltip for each (empty: none); the rows a search finds
+    // with search-all off and on; the settings keys and the first direction.
+    void everyTabListsSortsAndSearchesAsDescribed_data()
     {
-        QTest::addColumn<qint64>("field");
-        QTest::addColumn<bool>("ascending");
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QString>("tooltip");
-        QTest::newRow("name") << qint64(0) << true << QStringList{"2", "3", "1"} << "Sort by name";
-        QTest::newRow("name down")
-            << qint64(0) << false << QStringList{"1", "3", "2"} << "Sort by name";
-        QTest::newRow("date") << qint64(1) << true << QStringList{"3", "1", "2"} << "Sort by date";
-        QTest::newRow("amount") << qint64(2) << true << QStringList{"3", "2", "1"}
-                                << "Sort by amount";
-        QTest::newRow("other is amount")
-            << qint64(5) << false << QStringList{"1", "2", "3"} << "Sort by amount";
+        QTest::addColumn<Tab>("tab");
+        QTest::addColumn<Orders>("up");
+        QTest::addColumn<Orders>("down");
+        QTest::addColumn<QStringList>("toolTips");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QStringList>("foundAll");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("ascendingAtFirst");
+        const QStringList byTitle{"2", "3", "1"}, byTitleDown{"1", "3", "2"};
+        const QStringList byDate{"3", "1", "2"}, byDateDown{"2", "1", "3"};
+        const QStringList byNumber{"3", "2", "1"}, stored{"1", "2", "3"};
+        QTest::newRow("documents")
+            << Tab::Documents << Orders{byTitle, byDate, byDate}
+            << Orders{byTitleDown, byDateDown, byDateDown}
+            << QStringList{"Sort by name", "Sort by 'document added' date",
+                           "Sort by 'document added' date"}
+            << stored << stored // no search
+            << QStringList{"sortDocumentBy", "socumentsSortOrderKey", "", ""} << true;
+        QTest::newRow("journal") << Tab::Journal << Orders{byTitle, byDate, byNumber, byNumber}
+                                 << Orders{byTitleDown, byDateDown, stored, stored}
+                                 << QStringList{"Sort by name", "Sort by date", "Sort by amount",
+                                                "Sort by amount"}
+                                 << QStringList{"1"} << QStringList{"1", "2"}
+                                 << QStringList{"sortJournalBy", "journalSortOrderKey",
+                                                "journalSearchAllKey", ""}
+                                 << true;
+        QTest::newRow("insurance")
+            << Tab::Insurance << Orders{byTitle, byDate, stored}
+            << Orders{byTitleDown, byDateDown, stored}
+            << QStringList{"Sort by insurance company name", "Sort by policy expiry date", ""}
+            << QStringList{"1"} << QStringList{"1", "2", "3"}
+            << QStringList{"sortInsuranceBy", "insuranceSortOrderKey", "insuranceSearchAllKey", ""}
+            << false;
+        QTest::newRow("claims") << Tab::Claims << Orders{byTitle, byDate, stored}
+                                << Orders{byTitleDown, byDateDown, stored}
+                                << QStringList{"Sort by claim title", "Sort by claim date", ""}
+                                << QStringList{"1"} << QStringList{"1", "2"}
+                                << QStringList{"sortClaimBy", "claimSortOrderKey",
+                                               "claimSearchAllKey", ""}
+                                << false;
+        QTest::newRow("events") << Tab::Events << Orders{byTitle, byDate, byDate}
+                                << Orders{byTitleDown, byDateDown, byDateDown}
+                                << QStringList{"", "", ""} << QStringList{"1"}
+                                << QStringList{"1", "2"}
+                                << QStringList{"sortEventBy", "eventsSortOrderKey",
+                                               "eventsSearchAllKey", ""}
+                                << true;
+        QTest::newRow("loans") << Tab::Loans << Orders{byTitle, byDate, byDate}
+                               << Orders{byTitleDown, byDateDown, byDateDown}
+                               << QStringList{"", "", ""} << QStringList{"1"}
+                               << QStringList{"1", "2"}
+                               << QStringList{"sortLoanBy", "loansSortOrderKey",
+                                              "loansSearchAllKey", "loansHideReturnedKey"}
+                               << true;
     }
-    void journalSortsAndTotals()
+    void everyTabListsSortsAndSearchesAsDescribed()
     {
-        QFETCH(qint64, field);
-        QFETCH(bool, ascending);
-        QFETCH(QStringList, rows);
-        QFETCH(QString, tooltip);
+        QFETCH(Tab, tab);
+        QFETCH(Orders, up);
+        QFETCH(Orders, down);
+        QFETCH(QStringList, toolTips);
+        QFETCH(QStringList, found);
+        QFETCH(QStringList, foundAll);
+        QFETCH(QStringList, keys);
+        QFETCH(bool, ascendingAtFirst);
         TabFixture f;
-        auto one = f.add(&QNP_Model::journal, "1");
-        one->name = "Repair";
-        one->date = day(5);
-        one->amount = 120;
-        auto two = f.add(&QNP_Model::journal, "2");
-        two->name = "app update";
-        two->date = day(9);
-        two->amount = 30.5;
-        auto three = f.add(&QNP_Model::journal, "3");
-        three->name = "Cleaning";
-        three->date = day(1);
-        f.add(&QNP_Model::journal, "4", "other")->amount = 1000;
+        RecordTabs::visit(tab, [&](const auto& about) {
+            const auto& filled = filledFor(about);
+            f.fill(filled);
+            const auto listed = [&](const TabListSettings& settings) {
+                return idsOf(
+                    ItemTabLists::rows(about, f.store.model(), f.item.get(), settings, f.lock));
+            };
+            for (int field = 0; field < up.size(); ++field) {
+                QCOMPARE(listed(sortedBy(field)), up.at(field));
+                QCOMPARE(listed(sortedBy(field, false)), down.at(field));
+                QCOMPARE(about.toolTip(field).value_or(QString()), toolTips.at(field));
+            }
+            for (const auto& [searchAll, rows] : {std::pair{false, found}, {true, foundAll}}) {
+                TabListSettings search = sortedBy(0);
+                search.searchText = "ozil";
+                search.searchAll = searchAll;
+                QStringList ids = listed(search);
+                ids.sort();
+                QCOMPARE(ids, rows);
+            }
+            // The store's list keeps its order.
+            QCOMPARE(idsOf(*(f.store.model().*filled.list)), QStringList({"1", "2", "3", "4"}));
+            const auto key = [](const char* text) { return QString::fromLatin1(text); };
+            QCOMPARE(QStringList({key(about.keys.sortField), key(about.keys.direction),
+                                  key(about.keys.searchAll), key(about.keys.hideReturned)}),
+                     keys);
+            QCOMPARE(about.keys.ascendingAtFirst, ascendingAtFirst);
+        });
+    }
 
-        const auto list =
-            ItemTabLists::journal(f.store.model(), f.item.get(), sortedBy(field, ascending));
-        QCOMPARE(idsOf(list), rows);
-        QCOMPARE(ItemTabLists::journalTooltip(field).value(), tooltip);
+    void journalTotalAddsTheListedAmounts()
+    {
+        TabFixture f;
+        f.fill(filledFor(RecordTabs::journal()));
+        const auto list = ItemTabLists::rows(RecordTabs::journal(), f.store.model(), f.item.get(),
+                                             sortedBy(0), f.lock);
         QCOMPARE(ItemTabLists::journalTotal(list), 150.5);
         QCOMPARE(ItemTabLists::journalTotalText(ItemTabLists::journalTotal(list)),
                  "Total amount paid:    " +
                      QNCurrencyFormatter::currencyFormattedString(150.5, false));
         QCOMPARE(ItemTabLists::journalTotalText(std::nullopt),
                  QNCurrencyFormatter::currencyFormattedString(0, false));
-        QCOMPARE(idsOf(*f.store.model().journal), QStringList({"1", "2", "3", "4"}));
-    }
-
-    void searchFieldsFollowTheSearchAllFlag_data()
-    {
-        QTest::addColumn<QString>("tab");
-        QTest::addColumn<bool>("searchAll");
-        QTest::addColumn<QStringList>("rows");
-        // In every tab record 1 has the text in its name field, 2 in its second field and 3 in
-        // its third (policies only); the text is "Özil" searched as "ozil".
-        QTest::newRow("journal") << "journal" << false << QStringList{"1"};
-        QTest::newRow("journal all") << "journal" << true << QStringList{"1", "2"};
-        QTest::newRow("insurance") << "insurance" << false << QStringList{"1"};
-        QTest::newRow("insurance all") << "insurance" << true << QStringList{"1", "2", "3"};
-        QTest::newRow("claims") << "claims" << false << QStringList{"1"};
-        QTest::newRow("claims all") << "claims" << true << QStringList{"1", "2"};
-        QTest::newRow("events") << "events" << false << QStringList{"1"};
-        QTest::newRow("events all") << "events" << true << QStringList{"1", "2"};
-        QTest::newRow("loans") << "loans" << false << QStringList{"1"};
-        QTest::newRow("loans all") << "loans" << true << QStringList{"1", "2"};
-    }
-    void searchFieldsFollowTheSearchAllFlag()
-    {
-        QFETCH(QString, tab);
-        QFETCH(bool, searchAll);
-        QFETCH(QStringList, rows);
-        TabFixture f;
-        const QString text = QStringLiteral("by Özil");
-        TabListSettings settings = sortedBy(9);
-        settings.searchText = "ozil";
-        settings.searchAll = searchAll;
-        QRecursiveMutex lock;
-        QStringList found;
-        for (int i = 1; i <= 4; ++i) {
-            const QString id = QString::number(i);
-            const auto field = [&](int which) { return i == which ? text : QStringLiteral("x"); };
-            if (tab == "journal") {
-                auto r = f.add(&QNP_Model::journal, id);
-                r->name = field(1);
-                r->desc = field(2);
-            } else if (tab == "insurance") {
-                auto r = f.add(&QNP_Model::insurance, id);
-                r->company = field(1);
-                r->desc = field(2);
-                r->policyNo = field(3);
-            } else if (tab == "claims") {
-                auto r = f.add(&QNP_Model::claims, id);
-                r->title = field(1);
-                r->desc = field(2);
-            } else if (tab == "events") {
-                auto r = f.add(&QNP_Model::events, id);
-                r->name = field(1);
-                r->desc = field(2);
-            } else {
-                auto r = f.add(&QNP_Model::loans, id);
-                r->name = field(1);
-                r->note = field(2);
-            }
-        }
-        // A record of another item with the text is never listed.
-        f.add(&QNP_Model::journal, "5", "other")->name = text;
-        const QNP_Model& m = f.store.model();
-        if (tab == "journal")
-            found = idsOf(ItemTabLists::journal(m, f.item.get(), settings));
-        else if (tab == "insurance")
-            found = idsOf(ItemTabLists::insurance(m, f.item.get(), settings));
-        else if (tab == "claims")
-            found = idsOf(ItemTabLists::claims(m, f.item.get(), settings));
-        else if (tab == "events")
-            found = idsOf(ItemTabLists::events(f.store.model(), f.item.get(), settings, lock));
-        else
-            found = idsOf(ItemTabLists::loans(m, f.item.get(), settings));
-        QCOMPARE(found, rows);
     }
 
     void loansHideReturnedAndSort_data()
@@ -209,20 +257,13 @@ private Q_SLOTS:
         QFETCH(qint64, field);
         QFETCH(QStringList, rows);
         TabFixture f;
-        auto one = f.add(&QNP_Model::loans, "1");
-        one->name = "to Sam";
-        one->loanDate = day(3);
-        auto two = f.add(&QNP_Model::loans, "2");
-        two->name = "Lent to Alex";
-        two->loanDate = day(7);
-        auto three = f.add(&QNP_Model::loans, "3");
-        three->name = "Returned by Kim";
-        three->loanDate = day(1);
-        three->returned = true;
-        f.add(&QNP_Model::loans, "4", "other");
+        f.fill(filledFor(RecordTabs::loans()));
+        f.store.model().loans->at(2)->returned = true;
         TabListSettings settings = sortedBy(field);
         settings.hideReturned = hideReturned;
-        QCOMPARE(idsOf(ItemTabLists::loans(f.store.model(), f.item.get(), settings)), rows);
+        QCOMPARE(idsOf(ItemTabLists::rows(RecordTabs::loans(), f.store.model(), f.item.get(),
+                                          settings, f.lock)),
+                 rows);
     }
 
     void linkedPolicyComesFirstWhateverTheSearch()
@@ -235,91 +276,21 @@ private Q_SLOTS:
         auto house = f.add(&QNP_Model::insurance, "H", "LOCATION");
         house->company = "Home policy";
         f.item->propertyInsurance = "H";
+        const auto listed = [&](const TabListSettings& settings) {
+            return idsOf(ItemTabLists::rows(RecordTabs::insurance(), f.store.model(), f.item.get(),
+                                            settings, f.lock));
+        };
 
-        QCOMPARE(idsOf(ItemTabLists::insurance(f.store.model(), f.item.get(), sortedBy(0))),
-                 QStringList({"H", "2", "1"}));
+        QCOMPARE(listed(sortedBy(0)), QStringList({"H", "2", "1"}));
         TabListSettings search = sortedBy(0);
         search.searchText = "zur";
-        QCOMPARE(idsOf(ItemTabLists::insurance(f.store.model(), f.item.get(), search)),
-                 QStringList({"H", "1"}));
+        QCOMPARE(listed(search), QStringList({"H", "1"}));
 
         // A policy of the item's own that is also its linked one is listed twice.
         f.item->propertyInsurance = "1";
-        QCOMPARE(idsOf(ItemTabLists::insurance(f.store.model(), f.item.get(), sortedBy(0))),
-                 QStringList({"1", "2", "1"}));
+        QCOMPARE(listed(sortedBy(0)), QStringList({"1", "2", "1"}));
         f.item->propertyInsurance = "gone";
-        QCOMPARE(idsOf(ItemTabLists::insurance(f.store.model(), f.item.get(), sortedBy(0))),
-                 QStringList({"2", "1"}));
-    }
-
-    void insuranceAndClaimSortsWithTooltips_data()
-    {
-        QTest::addColumn<QString>("tab");
-        QTest::addColumn<qint64>("field");
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QString>("tooltip");
-        QTest::newRow("company") << "insurance" << qint64(0) << QStringList{"2", "1"}
-                                 << "Sort by insurance company name";
-        QTest::newRow("expiry") << "insurance" << qint64(1) << QStringList{"1", "2"}
-                                << "Sort by policy expiry date";
-        QTest::newRow("insurance other")
-            << "insurance" << qint64(2) << QStringList{"1", "2"} << QString();
-        QTest::newRow("title") << "claims" << qint64(0) << QStringList{"2", "1"}
-                               << "Sort by claim title";
-        QTest::newRow("claim date")
-            << "claims" << qint64(1) << QStringList{"1", "2"} << "Sort by claim date";
-        QTest::newRow("claims other")
-            << "claims" << qint64(3) << QStringList{"1", "2"} << QString();
-    }
-    void insuranceAndClaimSortsWithTooltips()
-    {
-        QFETCH(QString, tab);
-        QFETCH(qint64, field);
-        QFETCH(QStringList, rows);
-        QFETCH(QString, tooltip);
-        TabFixture f;
-        if (tab == "insurance") {
-            auto a = f.add(&QNP_Model::insurance, "1");
-            a->company = "zeta";
-            a->dateTo = day(2);
-            auto b = f.add(&QNP_Model::insurance, "2");
-            b->company = "Alpha";
-            b->dateTo = day(20);
-            QCOMPARE(idsOf(ItemTabLists::insurance(f.store.model(), f.item.get(), sortedBy(field))),
-                     rows);
-            QCOMPARE(ItemTabLists::insuranceTooltip(field).value_or(QString()), tooltip);
-        } else {
-            auto a = f.add(&QNP_Model::claims, "1");
-            a->title = "Water";
-            a->date = day(2);
-            auto b = f.add(&QNP_Model::claims, "2");
-            b->title = "fire";
-            b->date = day(20);
-            QCOMPARE(idsOf(ItemTabLists::claims(f.store.model(), f.item.get(), sortedBy(field))),
-                     rows);
-            QCOMPARE(ItemTabLists::claimsTooltip(field).value_or(QString()), tooltip);
-        }
-    }
-
-    void documentsSortByNameOrDateAdded()
-    {
-        TabFixture f;
-        auto a = f.store.document("1", "I");
-        a->name = "receipt";
-        a->dateAdded = day(9);
-        auto b = f.store.document("2", "I");
-        b->name = "Photo";
-        b->dateAdded = day(4);
-        f.store.document("3", "other");
-        QCOMPARE(idsOf(ItemTabLists::documents(f.store.model(), f.item.get(), sortedBy(0))),
-                 QStringList({"2", "1"}));
-        QCOMPARE(idsOf(ItemTabLists::documents(f.store.model(), f.item.get(), sortedBy(1))),
-                 QStringList({"2", "1"}));
-        QCOMPARE(idsOf(ItemTabLists::documents(f.store.model(), f.item.get(), sortedBy(1, false))),
-                 QStringList({"1", "2"}));
-        QCOMPARE(ItemTabLists::documentsTooltip(0).value(), QString("Sort by name"));
-        QCOMPARE(ItemTabLists::documentsTooltip(1).value(),
-                 QString("Sort by 'document added' date"));
+        QCOMPARE(listed(sortedBy(0)), QStringList({"2", "1"}));
     }
 
     void missingNextDatesAreFilledForEveryEventUnderTheLock()
@@ -341,8 +312,8 @@ private Q_SLOTS:
         auto others = f.add(&QNP_Model::events, "4", "other");
         others->date = QDateTime(QDate(2024, 6, 20), QTime(10, 0));
 
-        QRecursiveMutex lock;
-        const auto rows = ItemTabLists::events(f.store.model(), f.item.get(), sortedBy(1), lock);
+        const auto rows = ItemTabLists::rows(RecordTabs::events(), f.store.model(), f.item.get(),
+                                             sortedBy(1), f.lock);
         QCOMPARE(idsOf(rows), QStringList({"3", "1", "2"}));
         QCOMPARE(yearly->nextDate, QNP_Event::GetNextEventInstanceFromDate(yearly->date, 1, true));
         QCOMPARE(once->nextDate, once->date);
@@ -352,9 +323,9 @@ private Q_SLOTS:
         // The lock is free again for the hourly pass and the event editor.
         bool free = false;
         QThread* other = QThread::create([&] {
-            free = lock.tryLock();
+            free = f.lock.tryLock();
             if (free)
-                lock.unlock();
+                f.lock.unlock();
         });
         other->start();
         other->wait();
