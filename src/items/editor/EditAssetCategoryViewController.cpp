@@ -816,7 +816,8 @@ void EditAssetCategoryViewController::createButtonClick()
 void EditAssetCategoryViewController::showCalendar(bool creation)
 {
     commitDateFields();
-    Popover* popover = createCalendarPopover(creation ? m_createDateCtl : m_purchaseDateCtl);
+    Popover* popover = createCalendarPopover(creation ? m_purchasePage.createDateCtl
+                                                      : m_purchasePage.purchaseDateCtl);
     MonthCalendarView* calendar = creation ? m_calendarViewCreate : m_calendarView;
     const QDateTime shown = creation ? m_createTSB : m_purchaseTSB.value_or(Clock::now());
     calendar->showDate(shown.date());
@@ -827,7 +828,7 @@ void EditAssetCategoryViewController::showCalendar(bool creation)
 
 Popover* EditAssetCategoryViewController::createCalendarPopover(QLineEdit* field)
 {
-    const bool creation = field && field == m_createDateCtl;
+    const bool creation = field && field == m_purchasePage.createDateCtl;
     MonthCalendarView*& calendar = creation ? m_calendarViewCreate : m_calendarView;
     Popover*& popover = creation ? m_calendarPopoverCreate : m_calendarPopover;
     if (!calendar)
