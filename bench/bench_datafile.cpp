@@ -2,6 +2,8 @@
 // save of it, beside the bare JSON parse and serialise of the same bytes, which is the floor any
 // mapping pays. BM_LoadBesideBareParse times both in one run and reports their ratio, and the
 // peak memory of each, measured in a child process of its own (this program run with --peak).
+// To profile the load alone: `bench_datafile --write <folder>/Stowbook.json 50000` writes the
+// generated file, and `bench_datafile --peak load <folder>` loads it once.
 
 #include "support/GeneratedInventory.h"
 #include "support/TempInventory.h"
@@ -19,9 +21,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -95,20 +96,17 @@ void BM_SaveInventory(benchmark::State& state)
 
 // ---- Peak memory, each in a process of its own --------------------------------------------
 
-long peakKiB()
+// A "Vm...:" line of /proc/self/status in KiB. The high-water mark VmHWM starts anew with the
+// program, unlike getrusage's, which keeps the parent's size across the exec.
+long statusKiB(const char* field)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
         return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
 // The child's part: one load or one bare parse of the data file in the folder; prints how far
@@ -119,7 +117,7 @@ int runPeak(const char* what, const char* folder)
     const QString file = documents + QStringLiteral("/Stowbook.json");
     TempInventory home;
     QFile::copy(file, home.path(QStringLiteral("Stowbook.json")));
-    const long before = residentKiB();
+    const long before = statusKiB("VmRSS:");
     if (std::strcmp(what, "load") == 0) {
         if (!QNData::shared()->getApplicationData().isNull())
             return 1;
@@ -128,7 +126,7 @@ int runPeak(const char* what, const char* folder)
         if (!data.open(QIODevice::ReadOnly) || QJsonDocument::fromJson(data.readAll()).isNull())
             return 1;
     }
-    std::printf("%ld\n", peakKiB() - before);
+    std::printf("%ld\n", statusKiB("VmHWM:") - before);
     return 0;
 }
 
@@ -188,6 +186,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--peak") == 0)
         return runPeak(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--write") == 0) {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        const QByteArray& bytes = bytesOf(std::atoi(argv[3]));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
