@@ -13,8 +13,7 @@ constexpr const char* kZoneFile = "/etc/localtime";
 
 struct State {
     QMutex mutex;
-    bool userZone = qEnvironmentVariableIsSet("TZ");
-    bool named = false;
+    bool named = false; // TZ was set here
     struct stat file {};
 };
 
@@ -37,8 +36,8 @@ void LocalTimeRules::settle()
 {
     State& s = state();
     QMutexLocker lock(&s.mutex);
-    if (s.userZone)
-        return;
+    if (!s.named && qEnvironmentVariableIsSet("TZ"))
+        return; // the user's zone
     struct stat file {};
     // Without a zone file the C library's own default (UTC) stays in force.
     if (::stat(kZoneFile, &file) != 0) {
