@@ -1,6 +1,6 @@
-// A backup of a folder of 500 photos: the zip engine beside Info-ZIP's `zip -r -q` of the same
-// folder, in one run. Both deflate every file at the default level; wall time, since zip runs
-// in a process of its own.
+// A backup of a folder of 300 photos: the zip engine beside Info-ZIP's
+// `zip -r -q -n .jpg:.jpeg:.png:.heic:.pdf` of the same folder, in one run. Both store the photos
+// as they are, since they do not shrink; wall time, since zip runs in a process of its own.
 
 #include "files/core/ZipBackups.h"
 #include "support/NoisyPhoto.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kPhotos = 500;
+constexpr int kPhotos = 300;
 
 QImage photo(int index)
 {
@@ -81,7 +81,8 @@ void BM_InfoZip(benchmark::State& state)
         QProcess zip;
         zip.setWorkingDirectory(folder);
         zip.start(QStringLiteral("zip"),
-                  {QStringLiteral("-r"), QStringLiteral("-q"), archive, QStringLiteral(".")});
+                  {QStringLiteral("-r"), QStringLiteral("-q"), QStringLiteral("-n"),
+                   QStringLiteral(".jpg:.jpeg:.png:.heic:.pdf"), archive, QStringLiteral(".")});
         if (!zip.waitForFinished(-1) || zip.exitCode() != 0)
             state.SkipWithError("zip failed");
     }

@@ -1,6 +1,9 @@
 // Mapping a large inventory to the data file's bytes and back, and the store's whole load and
 // save of it, beside the bare JSON parse and serialise of the same bytes, which is the floor any
-// mapping pays.
+// mapping pays. BM_LoadBesideBareParse times both in one run and reports their ratio, and the
+// peak memory of each, measured in a child process of its own (this program run with --peak).
+// To profile the load alone: `bench_datafile --write <folder>/Stowbook.json 50000` writes the
+// generated file, and `bench_datafile --peak load <folder>` loads it once.
 
 #include "support/GeneratedInventory.h"
 #include "support/TempInventory.h"
@@ -9,9 +12,17 @@
 #include "store/records/QNP_Model.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -83,8 +94,86 @@ void BM_SaveInventory(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytesOf(int(state.range(0))).size());
 }
 
+// ---- Peak memory, each in a process of its own --------------------------------------------
+
+// A "Vm...:" line of /proc/self/status in KiB. The high-water mark VmHWM starts anew with the
+// program, unlike getrusage's, which keeps the parent's size across the exec.
+long statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// The child's part: one load or one bare parse of the data file in the folder; prints how far
+// the resident memory rose above what it was before.
+int runPeak(const char* what, const char* folder)
+{
+    const QString documents = QString::fromLocal8Bit(folder);
+    const QString file = documents + QStringLiteral("/Stowbook.json");
+    TempInventory home;
+    QFile::copy(file, home.path(QStringLiteral("Stowbook.json")));
+    const long before = statusKiB("VmRSS:");
+    if (std::strcmp(what, "load") == 0) {
+        if (!QNData::shared()->getApplicationData().isNull())
+            return 1;
+    } else {
+        QFile data(file);
+        if (!data.open(QIODevice::ReadOnly) || QJsonDocument::fromJson(data.readAll()).isNull())
+            return 1;
+    }
+    std::printf("%ld\n", statusKiB("VmHWM:") - before);
+    return 0;
+}
+
+// The peak of one run in a child process, in MiB; 0 when it failed.
+double childPeakMiB(const char* what, const QString& folder)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--peak"), QLatin1String(what), folder});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return 0;
+    return child.readAllStandardOutput().trimmed().toDouble() / 1024;
+}
+
+// The load against the bare parse of the same bytes, in one run: the time of each and their
+// ratio, and the peak memory of each and their ratio.
+void BM_LoadBesideBareParse(benchmark::State& state)
+{
+    const QByteArray& bytes = bytesOf(int(state.range(0)));
+    TempInventory home;
+    home.write(QStringLiteral("Stowbook.json"), bytes);
+    double loadSeconds = 0, parseSeconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(QNData::shared()->getApplicationData());
+        QCoreApplication::sendPostedEvents();
+        loadSeconds += double(timer.nsecsElapsed()) / 1e9;
+        timer.start();
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+        parseSeconds += double(timer.nsecsElapsed()) / 1e9;
+    }
+    const double runs = double(state.iterations());
+    state.counters["load_ms"] = loadSeconds / runs * 1000;
+    state.counters["parse_ms"] = parseSeconds / runs * 1000;
+    state.counters["time_ratio"] = loadSeconds / parseSeconds;
+
+    const double loadPeak = childPeakMiB("load", home.documentsFolder());
+    const double parsePeak = childPeakMiB("parse", home.documentsFolder());
+    state.counters["load_peak_MiB"] = loadPeak;
+    state.counters["parse_peak_MiB"] = parsePeak;
+    state.counters["peak_ratio"] = parsePeak > 0 ? loadPeak / parsePeak : 0;
+}
+
 } // namespace
 
+BENCHMARK(BM_LoadBesideBareParse)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadInventory)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveInventory)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelToBytes)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
@@ -95,6 +184,13 @@ BENCHMARK(BM_BareJsonSerialise)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillis
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--peak") == 0)
+        return runPeak(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--write") == 0) {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        const QByteArray& bytes = bytesOf(std::atoi(argv[3]));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

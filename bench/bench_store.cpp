@@ -1,6 +1,7 @@
-// The store's queries on a large inventory. Lookups scan their list in order, without an index,
-// and the item delete visits every list its cascade reaches; these figures show what that costs
-// at the sizes households reach.
+// The store's queries on a large inventory. Lookups by ID answer from an index of their list, so
+// that one at 50,000 items costs about what one at 5,000 does; lookups by name scan, and the
+// item delete visits every list its cascade reaches. BM_ItemByIdAfterChange adds the cost of a
+// list changed in place by a screen, which the index notices at the next lookup.
 
 #include "support/GeneratedInventory.h"
 #include "support/TempInventory.h"
@@ -63,6 +64,35 @@ void BM_ItemByIdMissing(benchmark::State& state)
     });
 }
 
+// What a report pays to resolve one ID per row over the whole list.
+void BM_ItemsByIdEveryRow(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    QStringList ids;
+    for (const auto& item : std::as_const(*model->assetscat))
+        ids.append(*item->ID);
+    for (auto _ : state)
+        for (const QString& id : std::as_const(ids))
+            benchmark::DoNotOptimize(QNData::shared()->getInventoryFromID(id));
+    state.SetItemsProcessed(state.iterations() * ids.size());
+}
+
+// A lookup after a screen appended an item to the list itself and removed it again.
+void BM_ItemByIdAfterChange(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    const QString id = *model->assetscat->last()->ID;
+    const auto extra = std::make_shared<SB_InventoryItem>();
+    for (auto _ : state) {
+        model->assetscat->append(extra);
+        benchmark::DoNotOptimize(QNData::shared()->getInventoryFromID(id));
+        model->assetscat->removeLast();
+        benchmark::DoNotOptimize(QNData::shared()->getInventoryFromID(id));
+    }
+}
+
 void BM_ItemIdByName(benchmark::State& state)
 {
     measure(state, [](const QNP_Model& m) {
@@ -118,9 +148,11 @@ void BM_DeleteItemCascade(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ItemByIdFirst)->Arg(50000);
-BENCHMARK(BM_ItemByIdLast)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ItemByIdMissing)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemByIdFirst)->Arg(5000)->Arg(50000);
+BENCHMARK(BM_ItemByIdLast)->Arg(5000)->Arg(50000);
+BENCHMARK(BM_ItemByIdMissing)->Arg(5000)->Arg(50000);
+BENCHMARK(BM_ItemsByIdEveryRow)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemByIdAfterChange)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemIdByName)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoomById)->Arg(50000);
 BENCHMARK(BM_CurrentValueOfLastItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);

@@ -155,7 +155,9 @@ private Q_SLOTS:
         QCOMPARE(namesOf(archive), QStringList({".hidden", "ABC-1/deep/er/note.txt",
                                                 "ABC-1/photo.jpg", "Stowbook.json"}));
         for (const EntryFacts& entry : entriesOf(archive)) {
-            QCOMPARE(entry.info.compression_method, uLong(Z_DEFLATED));
+            // The photo and the files too small to shrink are stored as they are.
+            QCOMPARE(entry.info.compression_method,
+                     uLong(entry.name.endsWith(QLatin1String("note.txt")) ? Z_DEFLATED : 0));
             QCOMPARE(entry.info.flag & ~uLong(0x0e), uLong(0)); // only deflate's level bits
             QCOMPARE(entry.info.version, uLong(0));
             QCOMPARE(entry.info.external_fa, uLong(0));
@@ -203,6 +205,47 @@ private Q_SLOTS:
         QCOMPARE(engine()->unzipWithFolderURL(folder, archive), QString());
         QCOMPARE(read(folder + QStringLiteral("/Stowbook.json")), QByteArray("{\"a_cat\":[]}"));
         QCOMPARE(read(folder + QStringLiteral("/ABC-1/later.jpg")), QByteArray("added later"));
+    }
+
+    void compressedContentIsStoredAsItIs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<uLong>("method");
+        const QByteArray text = QByteArray("a line of text that repeats\n").repeated(4000);
+        const QByteArray noise = randomBytes(300000, 7);
+        QTest::newRow("photo, by name") << "IMG.JPG" << text << uLong(0);
+        QTest::newRow("jpeg") << "a.jpeg" << text << uLong(0);
+        QTest::newRow("png") << "a.png" << text << uLong(0);
+        QTest::newRow("heic") << "a.HEIC" << text << uLong(0);
+        QTest::newRow("pdf") << "a.pdf" << text << uLong(0);
+        QTest::newRow("zip") << "a.zip" << text << uLong(0);
+        QTest::newRow("noise without an extension") << "blob" << noise << uLong(0);
+        QTest::newRow("noise, then text") << "mixed.bin" << noise + text << uLong(0);
+        QTest::newRow("text") << "notes.txt" << text << uLong(Z_DEFLATED);
+        QTest::newRow("text, then noise") << "mixed.dat" << text + noise << uLong(Z_DEFLATED);
+        QTest::newRow("empty") << "empty.txt" << QByteArray() << uLong(Z_DEFLATED);
+    }
+
+    void compressedContentIsStoredAsItIs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(uLong, method);
+        const QString folder = sandbox(QStringLiteral("tree"));
+        write(folder + QLatin1Char('/') + name, content);
+        const QString archive = sandbox(QStringLiteral("backup.zip"));
+        QCOMPARE(engine()->zipWithFolderUrl(folder, archive), QString());
+        const QList<EntryFacts> entries = entriesOf(archive);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().info.compression_method, method);
+        if (method == 0)
+            QCOMPARE(qint64(entries.first().info.compressed_size), qint64(content.size()));
+        if (haveTool("unzip"))
+            QCOMPARE(unzipTest(archive), QString());
+        const QString target = sandbox(QStringLiteral("restored"));
+        QCOMPARE(engine()->unzipWithFolderURL(target, archive), QString());
+        QCOMPARE(read(target + QLatin1Char('/') + name), content);
     }
 
     void ourArchivesPassUnzipTest()

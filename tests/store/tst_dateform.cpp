@@ -1,7 +1,11 @@
 #include "store/mapping/DateForm.h"
+#include "util/LocalTimeRules.h"
 
+#include <QFileInfo>
 #include <QTest>
 #include <QTimeZone>
+
+#include <ctime>
 
 // Runs once per time zone (see CMakeLists.txt): the text is the local wall-clock time, whatever
 // the zone, and the "Z" is only a letter.
@@ -14,6 +18,7 @@ private Q_SLOTS:
     void refusesOtherForms_data();
     void refusesOtherForms();
     void skippedLocalTimeStillReads();
+    void settledRulesReadTheSameInstants();
 };
 
 void TestDateForm::formatsLocalWallClock_data()
@@ -78,6 +83,40 @@ void TestDateForm::skippedLocalTimeStillReads()
     const auto parsed = DateForm::parse(text);
     QVERIFY(parsed);
     QCOMPARE(parsed->time(), QTime(3, 30));
+}
+
+namespace {
+
+// Dates made before the rules are settled name the same instants when read after.
+void checkInstantsAcrossSettle()
+{
+    const QDateTime summer(QDate(2021, 7, 4), QTime(12, 0), Qt::LocalTime);
+    const QDateTime winter(QDate(2021, 1, 4), QTime(12, 0), Qt::LocalTime);
+    const qint64 summerInstant = summer.toMSecsSinceEpoch();
+    const qint64 winterInstant = winter.toMSecsSinceEpoch();
+    LocalTimeRules::settle();
+    LocalTimeRules::settle();
+    QCOMPARE(DateForm::parse(u"2021-07-04T12:00:00.000Z")->toMSecsSinceEpoch(), summerInstant);
+    QCOMPARE(DateForm::parse(u"2021-01-04T12:00:00.000Z")->toMSecsSinceEpoch(), winterInstant);
+}
+
+} // namespace
+
+// A load settles the C library's zone rules first: a zone the user set stays in force, and
+// without one the system's zone file is named, its dates reading as before.
+void TestDateForm::settledRulesReadTheSameInstants()
+{
+    const QByteArray zone = qgetenv("TZ");
+    checkInstantsAcrossSettle();
+    QCOMPARE(qgetenv("TZ"), zone);
+
+    qunsetenv("TZ");
+    tzset();
+    checkInstantsAcrossSettle();
+    if (QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    qputenv("TZ", zone);
+    tzset();
 }
 
 QTEST_GUILESS_MAIN(TestDateForm)

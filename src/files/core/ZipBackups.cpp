@@ -2,6 +2,7 @@
 
 #include "ArchiveGuard.h"
 #include "ArchiveUnpacker.h"
+#include "EntryMethod.h"
 #include "ZipIo.h"
 #include "ZipUtilitiesEx.h"
 
@@ -120,11 +121,21 @@ public:
         const int zip64 = size >= kZip64Threshold ? 1 : 0;
         const zip_fileinfo info = entryInfo(source.info());
         const QByteArray name = entry.fileName->toUtf8();
-        if (!check(zipOpenNewFileInZip4_64(
-                m_zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                m_level, 0, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY, nullptr, 0, 0, 0, zip64)))
+        QByteArray firstBlock(EntryMethod::ProbeSize, Qt::Uninitialized);
+        const qint64 firstRead =
+            read(source, entry.filePathURL, firstBlock.data(), firstBlock.size());
+        if (firstRead < 0)
             return EntryOutcome::Failed;
-        const bool copied = copy(source, entry.filePathURL, zip64 != 0);
+        firstBlock.truncate(firstRead);
+        const int method = EntryMethod::forFile(*entry.fileName, firstBlock, m_level);
+        if (!check(zipOpenNewFileInZip4_64(m_zip, name.constData(), &info, nullptr, 0, nullptr, 0,
+                                           nullptr, method, method == 0 ? 0 : m_level, 0,
+                                           -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                           0, 0, zip64)))
+            return EntryOutcome::Failed;
+        const bool copied = check(zipWriteInFileInZip(m_zip, firstBlock.constData(),
+                                                      unsigned(firstBlock.size()))) &&
+                            copy(source, entry.filePathURL, zip64 != 0, quint64(firstRead));
         // The entry is closed even after a failure, so that minizip lets go of it.
         if (!check(zipCloseFileInZip(m_zip)) || !copied)
             return EntryOutcome::Failed;
@@ -142,26 +153,41 @@ public:
     }
 
 private:
-    bool copy(const SourceFile& source, const QString& path, bool zip64)
+    // The rest of the file after the first `total` bytes.
+    bool copy(const SourceFile& source, const QString& path, bool zip64, quint64 total)
     {
         char buffer[kReadBufferSize];
-        quint64 total = 0;
         for (;;) {
-            const ssize_t read = ::read(source.fd(), buffer, sizeof buffer);
-            if (read < 0 && errno == EINTR)
-                continue;
-            if (read < 0)
-                return fail(Messages::tr("Unable to read \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(path), ZipIo::errnoText(errno)));
-            if (read == 0)
-                return true;
-            total += quint64(read);
+            const qint64 got = read(source, path, buffer, sizeof buffer);
+            if (got <= 0)
+                return got == 0;
+            total += quint64(got);
             // A file that grew past 4 GiB while it was read has no room for its size.
             if (!zip64 && total >= kZip32Limit)
                 return fail(Messages::tr("\"%1\" grew while it was backed up").arg(path));
-            if (!check(zipWriteInFileInZip(m_zip, buffer, unsigned(read))))
+            if (!check(zipWriteInFileInZip(m_zip, buffer, unsigned(got))))
                 return false;
         }
+    }
+
+    // Fills the buffer as far as the file goes: the bytes read, 0 at the end, -1 on failure.
+    qint64 read(const SourceFile& source, const QString& path, char* buffer, qint64 size)
+    {
+        qint64 filled = 0;
+        while (filled < size) {
+            const ssize_t got = ::read(source.fd(), buffer + filled, size_t(size - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                fail(Messages::tr("Unable to read \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(path), ZipIo::errnoText(errno)));
+                return -1;
+            }
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        return filled;
     }
 
     bool check(int result)

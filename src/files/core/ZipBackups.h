@@ -13,10 +13,11 @@
 // folder. Every operation is synchronous on its caller's thread. Only one zip or unzip runs at a
 // time in the process (ArchiveGuard); the operations with text results refuse a second one.
 //
-// An archive written here holds one deflated entry per file below the folder, named by its
-// relative path, dated by its modification time, with no permission bits; Zip64 records only for
-// entries that need them. It is written as "<archive>.part", which replaces the archive only
-// once complete and is removed on failure.
+// An archive written here holds one entry per file below the folder, named by its relative path,
+// dated by its modification time, with no permission bits; Zip64 records only for entries that
+// need them. Entries are deflated, except files whose content is compressed already, which are
+// stored as they are (EntryMethod). It is written as "<archive>.part", which replaces the
+// archive only once complete and is removed on failure.
 //
 // Unpacking checks the whole archive first (names, links, duplicates, sizes, free space), writes
 // every entry into a staging folder beside the destination, verifies sizes and CRCs, and only

@@ -1,6 +1,7 @@
 #include "QNData.h"
 
 #include "QNDataSaveQueue.h"
+#include "RecordIndexes.h"
 #include "platform/AppPaths.h"
 #include "platform/UserDefaults.h"
 #include "store/records/QNP_Model.h"
@@ -106,7 +107,8 @@ QNData* QNData::shared()
     return &store;
 }
 
-QNData::QNData() : m_saves(std::make_unique<SaveQueue>())
+QNData::QNData()
+    : m_indexes(std::make_unique<RecordIndexes>()), m_saves(std::make_unique<SaveQueue>())
 {
     initialise();
 }
@@ -116,6 +118,7 @@ QNData::~QNData() = default;
 void QNData::initialise()
 {
     m_appData.reset();
+    m_indexes->clear();
     m_basePath.reset();
     m_unreadableFile.clear();
     {
@@ -154,6 +157,7 @@ void QNData::reset()
 void QNData::setAppData(std::shared_ptr<QNP_Model> model)
 {
     m_appData = std::move(model);
+    m_indexes->clear();
 }
 
 QString QNData::inventoryFolder() const

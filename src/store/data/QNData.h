@@ -18,6 +18,7 @@ class QNP_InventoryDocument;
 class QNP_Model;
 class QNP_QNLog;
 class QUrl;
+class RecordIndexes;
 class RestoreJob;
 class SBFilesModel;
 // Records of the lookups, inserts, deletes, copies and value queries.
@@ -134,11 +135,12 @@ public:
     QFuture<QString> saveDataInBackground(bool notify);
 
     // ---- Lookups and name checks -------------------------------------------------------
-    // Each scans one list of the root record in list order and compares texts exactly (case,
-    // accents and blanks count); the first match wins, and nothing is indexed or cached. No
-    // root record, no list, an absent argument or no match give none, false or an empty list.
-    // Records come back as the live records of the inventory. Items are looked up in assetscat
-    // only, item documents in documents only (never locdocs).
+    // Each answers what a scan of one list of the root record in list order finds, comparing
+    // texts exactly (case, accents and blanks count); the first match wins. Lookups by ID go
+    // through an index of the list, which follows every change of the list (see IdIndex); the
+    // others scan. No root record, no list, an absent argument or no match give none, false or
+    // an empty list. Records come back as the live records of the inventory. Items are looked
+    // up in assetscat only, item documents in documents only (never locdocs).
     using Text = std::optional<QString>;
     std::shared_ptr<SB_InventoryItem> getInventoryFromID(const Text& itemID) const;
     Text getInventoryItemNameFromID(const Text& itemID) const;
@@ -380,6 +382,11 @@ private:
     struct SaveQueue;
 
     void initialise();
+    // The first record with the ID in the looked-up list of its class.
+    template <class T> std::shared_ptr<T> recordWithID(const Text& id) const;
+    // Appends the record last to the root record's list (made when missing) and returns it.
+    template <class T>
+    std::shared_ptr<T> appendTo(RecordList<T> QNP_Model::*list, std::shared_ptr<T> record);
     // Removes a document's file and thumbnail where they are safe to remove.
     void removeDocumentFiles(const QNP_InventoryDocument& document) const;
     void rebuildReminders();
@@ -392,6 +399,9 @@ private:
     void drainSaves();
 
     std::shared_ptr<QNP_Model> m_appData;
+    // Follows the lists by itself; emptied whenever another root record is installed, so that
+    // the old records go.
+    std::unique_ptr<RecordIndexes> m_indexes;
     std::optional<QString> m_basePath;
     // A data file that could not be read; the first save into its place keeps it aside.
     QString m_unreadableFile;

@@ -1,6 +1,7 @@
 #include "QNData.h"
 
 #include "AttachedFiles.h"
+#include "RecordIndexes.h"
 #include "RecordScan.h"
 #include "platform/Clock.h"
 #include "store/records/QNP_InventoryDocument.h"
@@ -106,6 +107,7 @@ QNData::copyInventoryItem(std::shared_ptr<SB_InventoryItem> source, bool duplica
         if (copied)
             copies.append(std::move(duplicate));
     }
-    *m_appData->documents << copies;
+    for (auto& duplicate : copies)
+        m_indexes->append(*m_appData, &QNP_Model::documents, std::move(duplicate));
     return copy;
 }

@@ -1,5 +1,6 @@
 #include "QNData.h"
 
+#include "RecordIndexes.h"
 #include "RecordScan.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryLog.h"
@@ -26,20 +27,6 @@ template <class T> std::shared_ptr<T> withNewID()
 {
     auto record = std::make_shared<T>();
     record->ID = QNData::GetUUID();
-    return record;
-}
-
-// Appends the record last to the root record's list, making the list when it is missing.
-template <class T>
-std::shared_ptr<T> appendTo(const std::shared_ptr<QNP_Model>& model, RecordList<T> QNP_Model::*list,
-                            std::shared_ptr<T> record)
-{
-    if (model) {
-        RecordList<T>& target = (*model).*list;
-        if (!target)
-            target = makeRecordList<T>();
-        target->append(record);
-    }
     return record;
 }
 
@@ -81,9 +68,17 @@ QString QNData::GetUUID()
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
+template <class T>
+std::shared_ptr<T> QNData::appendTo(RecordList<T> QNP_Model::*list, std::shared_ptr<T> record)
+{
+    if (m_appData)
+        m_indexes->append(*m_appData, list, record);
+    return record;
+}
+
 std::shared_ptr<SB_InventoryItem> QNData::insertNewAssetCategory(const Text& name, const Text& desc)
 {
-    return appendTo(m_appData, &QNP_Model::assetscat, newItem(name, desc));
+    return appendTo(&QNP_Model::assetscat, newItem(name, desc));
 }
 
 std::shared_ptr<QNPAssetLocation> QNData::insertNewLocation(const Text& name, const Text& desc,
@@ -91,17 +86,17 @@ std::shared_ptr<QNPAssetLocation> QNData::insertNewLocation(const Text& name, co
 {
     auto location = newNamed<QNPAssetLocation>(name, desc);
     location->address = address;
-    return appendTo(m_appData, &QNP_Model::locationsArray, std::move(location));
+    return appendTo(&QNP_Model::locationsArray, std::move(location));
 }
 
 std::shared_ptr<QNP_Rooms> QNData::insertNewRoom(const Text& name, const Text& desc)
 {
-    return appendTo(m_appData, &QNP_Model::rooms, newNamed<QNP_Rooms>(name, desc));
+    return appendTo(&QNP_Model::rooms, newNamed<QNP_Rooms>(name, desc));
 }
 
 std::shared_ptr<QNP_Collections> QNData::insertNewCollection(const Text& name, const Text& desc)
 {
-    return appendTo(m_appData, &QNP_Model::collections, newNamed<QNP_Collections>(name, desc));
+    return appendTo(&QNP_Model::collections, newNamed<QNP_Collections>(name, desc));
 }
 
 std::shared_ptr<QNP_Contact> QNData::insertNewContact(const Text& name, const Text& notes)
@@ -109,7 +104,7 @@ std::shared_ptr<QNP_Contact> QNData::insertNewContact(const Text& name, const Te
     auto contact = withNewID<QNP_Contact>();
     contact->name = name;
     contact->notes = notes;
-    return appendTo(m_appData, &QNP_Model::contacts, std::move(contact));
+    return appendTo(&QNP_Model::contacts, std::move(contact));
 }
 
 std::shared_ptr<QNP_Tags> QNData::insertNewTag(const Text& name, const Text& desc,
@@ -117,7 +112,7 @@ std::shared_ptr<QNP_Tags> QNData::insertNewTag(const Text& name, const Text& des
 {
     auto tag = newNamed<QNP_Tags>(name, desc);
     tag->hexColorString = colorName;
-    return appendTo(m_appData, &QNP_Model::tags, std::move(tag));
+    return appendTo(&QNP_Model::tags, std::move(tag));
 }
 
 std::shared_ptr<QNP_Event> QNData::insertNewEvent(const Text& name, const Text& desc,
@@ -127,7 +122,7 @@ std::shared_ptr<QNP_Event> QNData::insertNewEvent(const Text& name, const Text& 
     auto event = newNamed<QNP_Event>(name, desc);
     event->itemID = inventoryID;
     event->date = date;
-    return appendTo(m_appData, &QNP_Model::events, std::move(event));
+    return appendTo(&QNP_Model::events, std::move(event));
 }
 
 std::shared_ptr<QNP_Journal> QNData::insertNewJournal(const Text& name, const Text& desc,
@@ -139,7 +134,7 @@ std::shared_ptr<QNP_Journal> QNData::insertNewJournal(const Text& name, const Te
     entry->itemID = inventoryID;
     entry->date = date;
     entry->amount = amount;
-    return appendTo(m_appData, &QNP_Model::journal, std::move(entry));
+    return appendTo(&QNP_Model::journal, std::move(entry));
 }
 
 std::shared_ptr<QNP_Loan> QNData::insertNewLoan(const Text& /*name*/, const Text& desc,
@@ -151,21 +146,21 @@ std::shared_ptr<QNP_Loan> QNData::insertNewLoan(const Text& /*name*/, const Text
     loan->note = desc;
     loan->itemID = inventoryID;
     loan->loanDate = date;
-    return appendTo(m_appData, &QNP_Model::loans, std::move(loan));
+    return appendTo(&QNP_Model::loans, std::move(loan));
 }
 
 std::shared_ptr<QNP_Insurance> QNData::insertNewInsurance(const Text& ownerID)
 {
     auto policy = withNewID<QNP_Insurance>();
     policy->itemID = ownerID;
-    return appendTo(m_appData, &QNP_Model::insurance, std::move(policy));
+    return appendTo(&QNP_Model::insurance, std::move(policy));
 }
 
 std::shared_ptr<QNP_Claim> QNData::insertNewClaim(const Text& ownerID)
 {
     auto claim = withNewID<QNP_Claim>();
     claim->itemID = ownerID;
-    return appendTo(m_appData, &QNP_Model::claims, std::move(claim));
+    return appendTo(&QNP_Model::claims, std::move(claim));
 }
 
 std::shared_ptr<QNP_PackingList> QNData::insertNewPackingList(const Text& name, const Text& desc)
@@ -174,34 +169,32 @@ std::shared_ptr<QNP_PackingList> QNData::insertNewPackingList(const Text& name, 
     packingList->name = name;
     packingList->note = desc;
     packingList->itemList = makeIdList();
-    return appendTo(m_appData, &QNP_Model::packing, std::move(packingList));
+    return appendTo(&QNP_Model::packing, std::move(packingList));
 }
 
 std::shared_ptr<QNP_InventoryDocument>
 QNData::insertNewInventoryDocument(const Text& name, const Text& desc, const Text& path,
                                    const Text& thumbnail, const std::optional<QDateTime>& dateAdded)
 {
-    return appendTo(m_appData, &QNP_Model::documents,
-                    newDocument(name, desc, path, thumbnail, dateAdded));
+    return appendTo(&QNP_Model::documents, newDocument(name, desc, path, thumbnail, dateAdded));
 }
 
 std::shared_ptr<QNP_InventoryDocument>
 QNData::insertNewLocationDocument(const Text& name, const Text& desc, const Text& path,
                                   const Text& thumbnail, const std::optional<QDateTime>& dateAdded)
 {
-    return appendTo(m_appData, &QNP_Model::locdocs,
-                    newDocument(name, desc, path, thumbnail, dateAdded));
+    return appendTo(&QNP_Model::locdocs, newDocument(name, desc, path, thumbnail, dateAdded));
 }
 
 std::shared_ptr<QNP_QNLog> QNData::insertNewQNLog()
 {
-    return appendTo(m_appData, &QNP_Model::qnLogArray, std::make_shared<QNP_QNLog>());
+    return appendTo(&QNP_Model::qnLogArray, std::make_shared<QNP_QNLog>());
 }
 
 std::shared_ptr<SB_InventoryItem> QNData::insertNewLiabilityCategory(const Text& name,
                                                                      const Text& desc)
 {
-    auto item = appendTo(m_appData, &QNP_Model::liabilitycat, newItem(name, desc));
+    auto item = appendTo(&QNP_Model::liabilitycat, newItem(name, desc));
     if (!m_appData || !m_appData->qnLogArray)
         return item;
     for (const auto& log : std::as_const(*m_appData->qnLogArray)) {

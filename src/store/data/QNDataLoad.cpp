@@ -176,7 +176,7 @@ QString QNData::install(LoadResult result)
     }
     if (result.fileList)
         FileModelStore::shared()->setFilesModel(result.fileList);
-    m_appData = std::move(result.model);
+    setAppData(std::move(result.model));
     m_unreadableFile = result.unreadableFile;
     // Also after a new or failed load, so that no list shows the previous inventory's values.
     updateMakeAndPurchaseFromSets();

@@ -1,5 +1,6 @@
 #include "QNData.h"
 
+#include "RecordIndexes.h"
 #include "RecordScan.h"
 #include "platform/Clock.h"
 #include "store/records/QNPAssetLocation.h"
@@ -57,9 +58,14 @@ bool anyItemTagged(const RecordList<SB_InventoryItem>& items, const std::optiona
 
 } // namespace
 
+template <class T> std::shared_ptr<T> QNData::recordWithID(const Text& id) const
+{
+    return m_indexes->of<T>().find(m_appData.get(), id);
+}
+
 std::shared_ptr<SB_InventoryItem> QNData::getInventoryFromID(const Text& itemID) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::assetscat), &SB_InventoryItem::ID, itemID);
+    return recordWithID<SB_InventoryItem>(itemID);
 }
 
 QNData::Text QNData::getInventoryItemNameFromID(const Text& itemID) const
@@ -76,8 +82,7 @@ QNData::Text QNData::getAssetCategoryIdFromCategoryName(const Text& name) const
 
 std::shared_ptr<QNPAssetLocation> QNData::getLocationFromID(const Text& locationID) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::locationsArray), &QNPAssetLocation::ID,
-                     locationID);
+    return recordWithID<QNPAssetLocation>(locationID);
 }
 
 std::shared_ptr<QNPAssetLocation> QNData::getLocationFromName(const Text& name) const
@@ -87,7 +92,7 @@ std::shared_ptr<QNPAssetLocation> QNData::getLocationFromName(const Text& name) 
 
 std::shared_ptr<QNP_Rooms> QNData::getRoomFromID(const Text& roomID) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::rooms), &QNP_Rooms::ID, roomID);
+    return recordWithID<QNP_Rooms>(roomID);
 }
 
 std::shared_ptr<QNP_Rooms> QNData::getRoomFromName(const Text& name) const
@@ -97,8 +102,7 @@ std::shared_ptr<QNP_Rooms> QNData::getRoomFromName(const Text& name) const
 
 std::shared_ptr<QNP_Collections> QNData::getCollectionFromID(const Text& collectionID) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::collections), &QNP_Collections::ID,
-                     collectionID);
+    return recordWithID<QNP_Collections>(collectionID);
 }
 
 std::shared_ptr<QNP_Collections> QNData::getCollectionFromName(const Text& name) const
@@ -108,7 +112,7 @@ std::shared_ptr<QNP_Collections> QNData::getCollectionFromName(const Text& name)
 
 std::shared_ptr<QNP_Contact> QNData::getHeirFromID(const Text& contactID) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::contacts), &QNP_Contact::ID, contactID);
+    return recordWithID<QNP_Contact>(contactID);
 }
 
 std::shared_ptr<QNP_Contact> QNData::getContactFromID(const Text& contactID) const
@@ -123,7 +127,7 @@ std::shared_ptr<QNP_Contact> QNData::getHeirFromName(const Text& name) const
 
 std::shared_ptr<QNP_Tags> QNData::getTagFromID(const Text& tagID) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::tags), &QNP_Tags::ID, tagID);
+    return recordWithID<QNP_Tags>(tagID);
 }
 
 std::shared_ptr<QNP_Tags> QNData::getTagFromName(const Text& name) const
@@ -133,13 +137,12 @@ std::shared_ptr<QNP_Tags> QNData::getTagFromName(const Text& name) const
 
 std::shared_ptr<QNP_InventoryDocument> QNData::getDocumentfromID(const Text& documentID) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::documents), &QNP_InventoryDocument::ID,
-                     documentID);
+    return recordWithID<QNP_InventoryDocument>(documentID);
 }
 
 std::shared_ptr<QNP_Insurance> QNData::getInsuranceFromID(const Text& policyID) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::insurance), &QNP_Insurance::ID, policyID);
+    return recordWithID<QNP_Insurance>(policyID);
 }
 
 std::shared_ptr<QNP_Insurance> QNData::findInsurance(const Text& policyNo) const
@@ -149,12 +152,12 @@ std::shared_ptr<QNP_Insurance> QNData::findInsurance(const Text& policyNo) const
 
 std::shared_ptr<QNP_Claim> QNData::getClaimFromID(const Text& claimID) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::claims), &QNP_Claim::ID, claimID);
+    return recordWithID<QNP_Claim>(claimID);
 }
 
 std::shared_ptr<QNP_PackingList> QNData::getPackingListInfo(const Text& packingListID) const
 {
-    return firstWith(listOf(m_appData, &QNP_Model::packing), &QNP_PackingList::ID, packingListID);
+    return recordWithID<QNP_PackingList>(packingListID);
 }
 
 QNData::Text QNData::getLiabilityCategoryIdFromCategoryName(const Text& name) const
@@ -186,10 +189,10 @@ RecordList<QNP_InventoryDocument> QNData::getInventoryItemDocuments(const Text& 
 std::shared_ptr<QNP_InventoryDocument>
 QNData::getAnyOrMainDocumentForItemID(const Text& itemID, const Text& mainDocID) const
 {
-    const auto documents = listOf(m_appData, &QNP_Model::documents);
-    if (auto main = firstWith(documents, &QNP_InventoryDocument::ID, mainDocID))
+    if (auto main = getDocumentfromID(mainDocID))
         return main;
-    return firstWith(documents, &QNP_InventoryDocument::itemID, itemID);
+    return firstWith(listOf(m_appData, &QNP_Model::documents), &QNP_InventoryDocument::itemID,
+                     itemID);
 }
 
 QList<std::shared_ptr<SB_InventoryItem>> QNData::itemsInPackingList(const Text& packingListID) const

@@ -19,6 +19,9 @@ template <class R> struct Field {
     std::function<bool(const R&, const R&)> equal;
     std::function<size_t(const R&)> hash;
     std::function<QString(const R&)> text;
+    // The same as read, for a value the caller gives up: a record list lets go of each
+    // element's JSON as soon as the element is read. Stored fields only.
+    std::function<ReadOutcome(R&, QJsonValue&&, const ReadContext&)> take;
 };
 
 template <class R, class M> Field<R> field(const char* name, const char* key, M R::*member)
@@ -39,6 +42,12 @@ template <class R, class M> Field<R> field(const char* name, const char* key, M 
         [member](const R& a, const R& b) { return Codec::equal(a.*member, b.*member); },
         [member](const R& r) { return Codec::hash(r.*member); },
         [member](const R& r) { return Codec::text(r.*member); },
+        [member](R& r, QJsonValue&& v, const ReadContext& ctx) {
+            if constexpr (requires { Codec::take(std::move(v), r.*member, ctx); })
+                return Codec::take(std::move(v), r.*member, ctx);
+            else
+                return Codec::read(v, r.*member, ctx);
+        },
     };
 }
 
@@ -64,5 +73,8 @@ template <class D, class B> Field<D> inheritedField(const Field<B>& f)
         [eq = f.equal](const D& a, const D& b) { return eq(a, b); },
         [h = f.hash](const D& r) { return h(r); },
         [t = f.text](const D& r) { return t(r); },
+        [tk = f.take](D& r, QJsonValue&& v, const ReadContext& ctx) {
+            return tk(r, std::move(v), ctx);
+        },
     };
 }

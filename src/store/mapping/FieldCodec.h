@@ -358,32 +358,14 @@ template <class T> struct FieldCodec<RecordList<T>> {
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext& ctx)
     {
-        out.reset();
-        if (in.isNull())
-            return ReadOutcome::ok();
-        if (in.isObject()) {
-            out = makeRecordList<T>();
-            return ReadOutcome::ok();
-        }
-        if (!in.isArray())
-            return ReadOutcome::invalid(QStringLiteral("is not a list of records, read as absent"));
-        const QJsonArray array = in.toArray();
-        out = makeRecordList<T>();
-        out->reserve(array.size());
-        QStringList dropped;
-        const ReadContext inner = ctx.nested();
-        for (qsizetype i = 0; i < array.size(); ++i) {
-            const QJsonValue element = array.at(i);
-            QString why;
-            if (auto record = T::fromJson(element, inner, &why))
-                out->append(std::move(record));
-            else
-                dropped.append(QStringLiteral("%1 (%2)").arg(i).arg(why));
-        }
-        if (dropped.isEmpty())
-            return ReadOutcome::ok();
-        return ReadOutcome::dropped(
-            QStringLiteral("dropped element(s) %1").arg(dropped.join(QStringLiteral(", "))));
+        QJsonValue shared = in;
+        return readList(shared, out, ctx, false);
+    }
+    // When the caller held the only reference to the list's JSON, each element's JSON goes as
+    // soon as its record is made, so that the JSON and the records are not all alive at once.
+    static ReadOutcome take(QJsonValue&& in, Value& out, const ReadContext& ctx)
+    {
+        return readList(in, out, ctx, true);
     }
     static bool equal(const Value& a, const Value& b)
     {
@@ -410,5 +392,50 @@ template <class T> struct FieldCodec<RecordList<T>> {
     static QString text(const Value& v)
     {
         return v ? QStringLiteral("(%1 records)").arg(v->size()) : QStringLiteral("(null)");
+    }
+
+private:
+    static ReadOutcome readList(QJsonValue& in, Value& out, const ReadContext& ctx, bool taking)
+    {
+        out.reset();
+        if (in.isNull())
+            return ReadOutcome::ok();
+        if (in.isObject()) {
+            out = makeRecordList<T>();
+            return ReadOutcome::ok();
+        }
+        if (!in.isArray())
+            return ReadOutcome::invalid(QStringLiteral("is not a list of records, read as absent"));
+        QJsonArray array = in.toArray();
+        if (taking)
+            in = QJsonValue();
+        // Read from the back, where taking an element costs nothing; the log still follows the
+        // list's order.
+        QList<std::shared_ptr<T>> records(array.size());
+        QList<QStringList> notes;
+        QStringList dropped;
+        for (qsizetype i = array.size() - 1; i >= 0; --i) {
+            QStringList elementNotes;
+            const ReadContext inner{false, ctx.log ? &elementNotes : nullptr};
+            QString why;
+            records[i] =
+                T::fromJson(taking ? array.takeAt(i) : std::as_const(array).at(i), inner, &why);
+            if (!records[i])
+                dropped.prepend(QStringLiteral("%1 (%2)").arg(i).arg(why));
+            if (!elementNotes.isEmpty()) {
+                notes.resize(records.size());
+                notes[i] = std::move(elementNotes);
+            }
+        }
+        for (const QStringList& lines : std::as_const(notes))
+            for (const QString& line : lines)
+                ctx.note(line);
+        if (!dropped.isEmpty())
+            records.removeIf([](const std::shared_ptr<T>& record) { return !record; });
+        out = std::make_shared<QList<std::shared_ptr<T>>>(std::move(records));
+        if (dropped.isEmpty())
+            return ReadOutcome::ok();
+        return ReadOutcome::dropped(
+            QStringLiteral("dropped element(s) %1").arg(dropped.join(QStringLiteral(", "))));
     }
 };

@@ -14,7 +14,6 @@ struct ReadContext {
         if (log)
             log->append(line);
     }
-    ReadContext nested() const { return ReadContext{false, log}; }
 };
 
 // State of one write: the first error (a number that is not finite) stops the write.

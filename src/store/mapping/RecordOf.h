@@ -28,6 +28,9 @@ public:
     // strict read finds an invalid value.
     static std::shared_ptr<Derived> fromJson(const QJsonValue& value, const ReadContext& ctx,
                                              QString* error = nullptr);
+    // The same from an object the caller gives up; its JSON goes while it is read.
+    static std::shared_ptr<Derived> fromJsonTaking(QJsonObject&& object, const ReadContext& ctx,
+                                                   QString* error = nullptr);
     // A new record of the same class with the same field values; lists and nested records are
     // shared, not copied.
     std::shared_ptr<Derived> copy() const;

@@ -57,6 +57,17 @@ std::shared_ptr<Derived> RecordOf<Derived, Base>::fromJson(const QJsonValue& val
     return record;
 }
 
+template <class Derived, class Base>
+std::shared_ptr<Derived> RecordOf<Derived, Base>::fromJsonTaking(QJsonObject&& object,
+                                                                 const ReadContext& ctx,
+                                                                 QString* error)
+{
+    auto record = std::make_shared<Derived>();
+    if (!Derived::keyTable().take(*record, std::move(object), ctx, error))
+        return nullptr;
+    return record;
+}
+
 template <class Derived, class Base> std::shared_ptr<Derived> RecordOf<Derived, Base>::copy() const
 {
     return std::make_shared<Derived>(self());

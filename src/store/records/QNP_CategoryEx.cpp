@@ -27,6 +27,7 @@ Field<QNP_CategoryEx> categoryField()
         [](const R& r) {
             return r.category ? r.category->Name.value_or(QString()) : QStringLiteral("(null)");
         },
+        [](R&, QJsonValue&&, const ReadContext&) { return ReadOutcome::ok(); },
     };
 }
 

@@ -17,6 +17,7 @@
 #include "QNP_Trip.h"
 #include "SB_InventoryItem.h"
 #include "store/mapping/RecordOfImpl.h"
+#include "util/LocalTimeRules.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -111,11 +112,11 @@ QByteArray QNP_Model::toData(QString* error) const
     return out;
 }
 
-std::shared_ptr<QNP_Model> QNP_Model::fromData(const QByteArray& data, QString* error,
-                                               QStringList* log)
+std::shared_ptr<QNP_Model> QNP_Model::fromData(QByteArray data, QString* error, QStringList* log)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    data = QByteArray();
     if (parseError.error != QJsonParseError::NoError) {
         if (error)
             *error = QStringLiteral("The data file is not valid JSON (%1 at offset %2).")
@@ -128,6 +129,10 @@ std::shared_ptr<QNP_Model> QNP_Model::fromData(const QByteArray& data, QString* 
             *error = QStringLiteral("The data file does not hold a JSON object.");
         return nullptr;
     }
+    QJsonObject root = document.object();
+    document = QJsonDocument();
+    // Every date of the file is made in local time.
+    LocalTimeRules::settle();
     const ReadContext ctx{true, log};
-    return fromJson(document.object(), ctx, error);
+    return fromJsonTaking(std::move(root), ctx, error);
 }

@@ -68,6 +68,8 @@ public:
     QByteArray toData(QString* error) const;
     // A root record from the data file's bytes, or none with the reason. Values that nested
     // records cannot use are logged and dropped; the record itself is kept.
-    static std::shared_ptr<QNP_Model> fromData(const QByteArray& data, QString* error,
+    // The bytes are let go of once parsed, and the parsed JSON while the records are made, so
+    // that a large file, its JSON and its records are not all alive at once.
+    static std::shared_ptr<QNP_Model> fromData(QByteArray data, QString* error,
                                                QStringList* log = nullptr);
 };

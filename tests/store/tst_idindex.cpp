@@ -1,0 +1,241 @@
+#include "support/Fixture.h"
+#include "support/TempInventory.h"
+
+#include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_PackingList.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+// Lookups by ID answer from an index; whatever changes the lists, they must answer what a scan
+// of the list in order answers, the first record of an ID included.
+namespace {
+
+QNData* store()
+{
+    return QNData::shared();
+}
+
+QNP_Model& model()
+{
+    return *store()->appData();
+}
+
+template <class T> void addIDs(QStringList& ids, const RecordList<T>& list)
+{
+    if (list)
+        for (const auto& record : std::as_const(*list))
+            if (record && record->ID)
+                ids.append(*record->ID);
+}
+
+// The IDs of every looked-up list of the open inventory.
+QStringList idsNow()
+{
+    QStringList ids;
+    const QNP_Model& m = model();
+    addIDs(ids, m.assetscat);
+    addIDs(ids, m.locationsArray);
+    addIDs(ids, m.rooms);
+    addIDs(ids, m.collections);
+    addIDs(ids, m.tags);
+    addIDs(ids, m.contacts);
+    addIDs(ids, m.documents);
+    addIDs(ids, m.insurance);
+    addIDs(ids, m.claims);
+    addIDs(ids, m.packing);
+    return ids;
+}
+
+template <class T>
+using Lookup = std::shared_ptr<T> (QNData::*)(const std::optional<QString>&) const;
+
+// The first ID whose lookup and scan disagree, named with the list; empty when all agree.
+template <class T>
+QString disagreement(const char* list, RecordList<T> QNP_Model::*member, Lookup<T> lookup,
+                     const QStringList& ids)
+{
+    for (const QString& id : ids) {
+        const auto scanned = RecordScan::firstWith(model().*member, &T::ID, id);
+        if ((store()->*lookup)(id) != scanned)
+            return QStringLiteral("%1 %2").arg(QLatin1String(list), id);
+    }
+    return {};
+}
+
+QString firstDisagreement(const QStringList& ids)
+{
+    using M = QNP_Model;
+    const QString found[] = {
+        disagreement("items", &M::assetscat, &QNData::getInventoryFromID, ids),
+        disagreement("locations", &M::locationsArray, &QNData::getLocationFromID, ids),
+        disagreement("rooms", &M::rooms, &QNData::getRoomFromID, ids),
+        disagreement("collections", &M::collections, &QNData::getCollectionFromID, ids),
+        disagreement("tags", &M::tags, &QNData::getTagFromID, ids),
+        disagreement("contacts", &M::contacts, &QNData::getContactFromID, ids),
+        disagreement("documents", &M::documents, &QNData::getDocumentfromID, ids),
+        disagreement("policies", &M::insurance, &QNData::getInsuranceFromID, ids),
+        disagreement("claims", &M::claims, &QNData::getClaimFromID, ids),
+        disagreement("packing lists", &M::packing, &QNData::getPackingListInfo, ids),
+    };
+    for (const QString& one : found)
+        if (!one.isEmpty())
+            return one;
+    return {};
+}
+
+QByteArray fileList(const QString& lastFile)
+{
+    return QStringLiteral(
+               R"({"file_list":[{"id":"1","name":"Home"},{"id":"CABIN-2","name":"Cabin"}],)"
+               R"("last_file":"%1"})")
+        .arg(lastFile)
+        .toUtf8();
+}
+
+std::shared_ptr<QNP_Rooms> room(const QString& id, const QString& name)
+{
+    auto record = std::make_shared<QNP_Rooms>();
+    record->ID = id;
+    record->name = name;
+    return record;
+}
+
+using Change = std::function<void(const TempInventory&)>;
+
+} // namespace
+
+class TestIdIndex : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0")); }
+
+    void aDataFileWithTwinIDsAnswersTheFirstRecord()
+    {
+        TempInventory home;
+        home.write(QStringLiteral("Stowbook.json"),
+                   Fixture::read(QStringLiteral("records/duplicate_ids.json")));
+        QCOMPARE(store()->getApplicationData(), QString());
+        QCOMPARE(store()->getInventoryFromID(QStringLiteral("ITEM-1"))->Name, u"Lamp");
+        QCOMPARE(store()->getRoomFromID(QStringLiteral("ROOM-1"))->name, u"Kitchen");
+        QCOMPARE(store()->getDocumentfromID(QStringLiteral("DOC-1"))->name, u"Photo");
+        QStringList packed;
+        for (const auto& item : store()->itemsInPackingList(QStringLiteral("PACK-1")))
+            packed << item->Name.value_or(QString());
+        QCOMPARE(packed, QStringList({"Chair", "Lamp"}));
+
+        // With the first gone, its twin is the first.
+        store()->deleteInventoryItem(store()->getInventoryFromID(QStringLiteral("ITEM-1")));
+        store()->deleteRoom(store()->getRoomFromID(QStringLiteral("ROOM-1")));
+        QCOMPARE(store()->getInventoryFromID(QStringLiteral("ITEM-1"))->Name, u"Lamp twin");
+        QCOMPARE(store()->getRoomFromID(QStringLiteral("ROOM-1"))->name, u"Pantry");
+    }
+
+    void lookupsAgreeWithAScanAfter_data()
+    {
+        QTest::addColumn<Change>("change");
+        const auto first = [](auto list) { return std::as_const(*(model().*list)).first(); };
+
+        QTest::newRow("inserts") << Change([](const TempInventory&) {
+            store()->insertNewAssetCategory(QStringLiteral("Desk"), {});
+            store()->insertNewLocation(QStringLiteral("Cabin"), {}, {});
+            store()->insertNewRoom(QStringLiteral("Attic"), {});
+            store()->insertNewCollection(QStringLiteral("Coins"), {});
+            store()->insertNewContact(QStringLiteral("Bo"), {});
+            store()->insertNewTag(QStringLiteral("Tools"), {}, QStringLiteral("RED"));
+            store()->insertNewInventoryDocument(QStringLiteral("Scan"), {}, {}, {}, {});
+            store()->insertNewInsurance(QStringLiteral("ITEM-2"));
+            store()->insertNewClaim(QStringLiteral("ITEM-2"));
+            store()->insertNewPackingList(QStringLiteral("Beach"), {});
+        });
+        QTest::newRow("deletes") << Change([first](const TempInventory&) {
+            store()->deleteInventoryItem(first(&QNP_Model::assetscat));
+            store()->deleteRoom(first(&QNP_Model::rooms));
+            store()->deleteInventoryDocument(first(&QNP_Model::documents), false, true);
+            store()->deleteLocationRecord(first(&QNP_Model::locationsArray));
+            store()->deleteCollection(first(&QNP_Model::collections));
+            store()->deleteContact(first(&QNP_Model::contacts));
+            store()->deleteTagRecord(first(&QNP_Model::tags));
+            store()->deleteInsurance(first(&QNP_Model::insurance));
+            store()->deleteClaim(first(&QNP_Model::claims));
+            store()->deletePackingRecord(first(&QNP_Model::packing));
+        });
+        QTest::newRow("item copy") << Change([first](const TempInventory& home) {
+            home.write(QStringLiteral("DOC-1.jpg"), "photo");
+            first(&QNP_Model::documents)->path = home.path(QStringLiteral("DOC-1.jpg"));
+            store()->copyInventoryItem(first(&QNP_Model::assetscat), true);
+        });
+        QTest::newRow("delete-all") << Change(
+            [](const TempInventory&) { QCOMPARE(store()->deleteAllRecords(), QString()); });
+        QTest::newRow("restore") << Change([first](const TempInventory&) {
+            QTemporaryDir out;
+            const QString archive = out.filePath(QStringLiteral("backup.zip"));
+            QNData::BackupError error;
+            store()->backupToFilePath(archive, &error);
+            QVERIFY(!error.isSet());
+            store()->deleteInventoryItem(first(&QNP_Model::assetscat));
+            store()->insertNewRoom(QStringLiteral("Attic"), {});
+            QCOMPARE(store()->restoreFromFilePath(archive), QString());
+        });
+        QTest::newRow("inventory switch") << Change([](const TempInventory& home) {
+            // The other inventory holds other records under the same IDs.
+            home.write(QStringLiteral("CABIN-2/Stowbook.json"),
+                       R"({"a_cat":[{"ID":"ITEM-2","name":"Kayak"}],)"
+                       R"("rooms":[{"ID":"ROOM-2","name":"Porch"}]})");
+            home.write(QStringLiteral("sbFiles.json"), fileList(QStringLiteral("CABIN-2")));
+            QCOMPARE(store()->getApplicationData(), QString());
+        });
+        QTest::newRow("a screen appends a twin") << Change([](const TempInventory&) {
+            model().rooms->append(room(QStringLiteral("ROOM-2"), QStringLiteral("Loft")));
+            model().rooms->append(room(QStringLiteral("ROOM-9"), QStringLiteral("Loft")));
+        });
+        QTest::newRow("a screen puts a twin first") << Change([](const TempInventory&) {
+            model().rooms->prepend(room(QStringLiteral("ROOM-2"), QStringLiteral("Loft")));
+        });
+        QTest::newRow("a screen removes a record")
+            << Change([](const TempInventory&) { model().assetscat->removeFirst(); });
+        QTest::newRow("a screen reorders a list") << Change([](const TempInventory&) {
+            std::reverse(model().assetscat->begin(), model().assetscat->end());
+        });
+        QTest::newRow("a screen replaces a list") << Change([](const TempInventory&) {
+            model().rooms = makeRecordList<QNP_Rooms>();
+            model().rooms->append(room(QStringLiteral("ROOM-1"), QStringLiteral("Cellar")));
+        });
+        QTest::newRow("a screen edits records in place") << Change([](const TempInventory&) {
+            for (auto& item : *model().assetscat)
+                item->Name = item->Name.value_or(QString()) + QLatin1Char('!');
+        });
+    }
+
+    void lookupsAgreeWithAScanAfter()
+    {
+        QFETCH(Change, change);
+        TempInventory home;
+        home.write(QStringLiteral("Stowbook.json"),
+                   Fixture::read(QStringLiteral("records/duplicate_ids.json")));
+        QCOMPARE(store()->getApplicationData(), QString());
+        const QStringList before = idsNow() << QStringLiteral("NO-SUCH-ID");
+        // Every index is built before the change.
+        QCOMPARE(firstDisagreement(before), QString());
+        change(home);
+        QCOMPARE(firstDisagreement(before + idsNow()), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIdIndex)
+#include "tst_idindex.moc"
