@@ -1,0 +1,27 @@
+#include "ImageFileReader.h"
+
+#include "HeifImage.h"
+#include "util/ImageUtils.h"
+
+#include <QImageReader>
+
+bool ImageFileReader::canRead(const QString& path)
+{
+    return QImageReader(path).canRead() || HeifImage::canRead(path);
+}
+
+QSize ImageFileReader::size(const QString& path)
+{
+    QImageReader reader(path);
+    if (reader.canRead())
+        return reader.size();
+    return HeifImage::size(path);
+}
+
+QImage ImageFileReader::read(const QString& path, const QSize& fitWithin)
+{
+    const QImage image = ImageUtils::imageWithContentsOfFile(path, fitWithin);
+    if (!image.isNull())
+        return image;
+    return HeifImage::read(path, fitWithin);
+}

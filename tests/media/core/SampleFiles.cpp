@@ -1,0 +1,101 @@
+#include "SampleFiles.h"
+
+#include "media/core/HeifImage.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+QString pathIn(const QString& folder, const QString& name)
+{
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name);
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    QByteArray chunk;
+    chunk.append(char(data.size() >> 24)).append(char(data.size() >> 16));
+    chunk.append(char(data.size() >> 8)).append(char(data.size()));
+    const QByteArray body = QByteArray(type, 4) + data;
+    chunk.append(body);
+    const quint32 crc =
+        quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
+    chunk.append(char(crc >> 24)).append(char(crc >> 16)).append(char(crc >> 8)).append(char(crc));
+    return chunk;
+}
+
+} // namespace
+
+QString SampleFiles::picture(const QString& folder, const QString& name, const QSize& size,
+                             const QColor& colour, const char* format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = pathIn(folder, name);
+    if (qstrcmp(format, "heic") == 0) {
+        const QString error = HeifImage::write(image, path, 90);
+        if (!error.isNull())
+            qFatal("cannot write %s: %s", qPrintable(path), qPrintable(error));
+        return path;
+    }
+    QImageWriter writer(path, format);
+    if (!writer.write(image))
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(writer.errorString()));
+    return path;
+}
+
+QString SampleFiles::pdf(const QString& folder, const QString& name, const QSizeF& page,
+                         const QColor& colour)
+{
+    const QString path = pathIn(folder, name);
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(page, QPageSize::Point, {}, QPageSize::ExactMatch));
+    writer.setPageMargins({});
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    painter.fillRect(QRectF(QPointF(0, 0), page), colour);
+    return path;
+}
+
+QString SampleFiles::file(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = pathIn(folder, name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QString SampleFiles::corruptJpeg(const QString& folder, const QString& name)
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpeg");
+    return file(folder, name, jpeg.left(160));
+}
+
+QString SampleFiles::hugePng(const QString& folder, const QString& name)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(200000, header.data());
+    qToBigEndian<quint32>(200000, header.data() + 4);
+    header[8] = 8; // bits per sample
+    header[9] = 6; // RGBA
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+                           pngChunk("IDAT", qCompress(QByteArray(4096, '\0')).mid(4)) +
+                           pngChunk("IEND", {});
+    return file(folder, name, png);
+}
