@@ -44,6 +44,9 @@ inline constexpr QLatin1String DashboardEventChange("DashboardEventChange");
 inline constexpr QLatin1String CategoryDelete("CategoryDelete");
 inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
+// A document's record or file changed (no object).
+inline constexpr QLatin1String DocRecordSave("DocRecordSave");
+inline constexpr QLatin1String LocDocRecordSave("LocDocRecordSave");
 
 // Shared views
 inline constexpr QLatin1String GenericSelectSelected("GenericSelectSelected");

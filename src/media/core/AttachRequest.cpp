@@ -1,6 +1,6 @@
 #include "AttachRequest.h"
 
-#include "DocumentNotificationNames.h"
+#include "platform/NotificationNames.h"
 #include "store/records/QNP_InventoryDocument.h"
 
 namespace {
