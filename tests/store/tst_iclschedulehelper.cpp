@@ -1,4 +1,4 @@
-#include "lists/core/ICLScheduleHelper.h"
+#include "store/ICLScheduleHelper.h"
 
 #include <QTest>
 
