@@ -2,7 +2,6 @@
 
 #include "items/cells/CellFormats.h"
 #include "items/core/ItemValues.h"
-#include "lists/TagTokenField.h"
 #include "platform/Clock.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
@@ -16,6 +15,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/TagTokenField.h"
 
 #include <QByteArray>
 

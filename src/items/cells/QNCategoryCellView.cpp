@@ -1,7 +1,7 @@
 #include "QNCategoryCellView.h"
 
 #include "PreviewImageLoader.h"
-#include "lists/TagTokenField.h"
+#include "ui/common/TagTokenField.h"
 
 #include <QImageReader>
 #include <QPainter>

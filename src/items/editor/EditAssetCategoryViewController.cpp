@@ -2,7 +2,6 @@
 
 #include "EditAssetCategoryForm.h"
 #include "MonthCalendarView.h"
-#include "lists/TagTokenField.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
@@ -17,6 +16,7 @@
 #include "ui/common/CustomizableTabView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/QNTextField.h"
+#include "ui/common/TagTokenField.h"
 #include "util/ColorUtils.h"
 #include "util/ImageUtils.h"
 #include "util/QNCurrencyFormatter.h"

@@ -1,10 +1,10 @@
 #include "support/TempInventory.h"
 
-#include "lists/TagTokenField.h"
-#include "lists/TokenFieldDelegate.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
+#include "ui/common/TagTokenField.h"
+#include "ui/common/TokenFieldDelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
