@@ -1,11 +1,8 @@
 #include "InventoryViewController.h"
 
-#include "CommandBarButton.h"
-#include "CommandBarView.h"
 #include "DocumentDetailArea.h"
 #include "ItemDetailForm.h"
 #include "ItemScreenCells.h"
-#include "RecordTableModel.h"
 #include "items/cells/RecordCellDelegate.h"
 #include "items/cells/RowActions.h"
 #include "platform/Clock.h"
@@ -22,8 +19,11 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/AGHoverButton.h"
+#include "ui/common/CommandBarButton.h"
+#include "ui/common/CommandBarView.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/NamedColors.h"
+#include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
 
 #include <QAction>

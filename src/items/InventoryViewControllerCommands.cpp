@@ -3,11 +3,8 @@
 // the document file buttons.
 #include "InventoryViewController.h"
 
-#include "CommandBarButton.h"
-#include "CommandBarView.h"
 #include "ItemDetailForm.h"
 #include "ItemValueLogView.h"
-#include "RecordTableModel.h"
 #include "editor/EditAssetCategoryViewController.h"
 #include "items/core/ItemWebLink.h"
 #include "media/core/DocumentLauncher.h"
@@ -17,10 +14,13 @@
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/AGHoverButton.h"
+#include "ui/common/CommandBarButton.h"
+#include "ui/common/CommandBarView.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
+#include "ui/common/RecordTableModel.h"
 
 #include <QDesktopServices>
 #include <QItemSelectionModel>

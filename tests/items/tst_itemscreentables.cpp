@@ -4,7 +4,6 @@
 
 #include "items/InventoryViewController.h"
 #include "items/ItemScreenCells.h"
-#include "items/RecordTableModel.h"
 #include "items/cells/PreviewImageLoader.h"
 #include "items/cells/RecordCellDelegate.h"
 #include "items/cells/RowActions.h"
@@ -17,6 +16,7 @@
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/RecordTableModel.h"
 
 #include <QHeaderView>
 #include <QPushButton>

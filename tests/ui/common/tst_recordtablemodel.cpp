@@ -1,5 +1,5 @@
-#include "items/RecordTableModel.h"
 #include "store/records/QNP_Journal.h"
+#include "ui/common/RecordTableModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
