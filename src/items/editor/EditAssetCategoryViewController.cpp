@@ -1,7 +1,6 @@
 #include "EditAssetCategoryViewController.h"
 
 #include "EditAssetCategoryForm.h"
-#include "MonthCalendarView.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
@@ -14,6 +13,7 @@
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/CustomizableTabView.h"
+#include "ui/common/MonthCalendarView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/QNTextField.h"
 #include "ui/common/TagTokenField.h"
