@@ -1,6 +1,5 @@
 #include "ItemScreenCells.h"
 
-#include "items/cells/CellFormats.h"
 #include "items/core/ItemValues.h"
 #include "platform/Clock.h"
 #include "store/data/QNData.h"
@@ -15,6 +14,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/cells/CellFormats.h"
 #include "ui/common/TagTokenField.h"
 
 #include <QByteArray>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "items/cells/ClaimCellView.h"
-#include "items/cells/EventsCellView.h"
-#include "items/cells/InsuranceCellView.h"
-#include "items/cells/LoanCellView.h"
-#include "items/cells/QNCategoryCellView.h"
-#include "items/cells/QNDocCellView.h"
-#include "items/cells/QNJournalCellView.h"
+#include "ui/cells/ClaimCellView.h"
+#include "ui/cells/EventsCellView.h"
+#include "ui/cells/InsuranceCellView.h"
+#include "ui/cells/LoanCellView.h"
+#include "ui/cells/QNCategoryCellView.h"
+#include "ui/cells/QNDocCellView.h"
+#include "ui/cells/QNJournalCellView.h"
 
 #include <QCoreApplication>
 

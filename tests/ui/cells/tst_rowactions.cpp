@@ -1,4 +1,4 @@
-#include "items/cells/RowActions.h"
+#include "ui/cells/RowActions.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "items/cells/PreviewImageLoader.h"
-#include "items/cells/QNCategoryCellView.h"
+#include "ui/cells/PreviewImageLoader.h"
+#include "ui/cells/QNCategoryCellView.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
