@@ -2,6 +2,7 @@
 
 #include "DocumentDetailArea.h"
 #include "ItemDetailForm.h"
+#include "ItemListCells.h"
 #include "ItemScreenCells.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -488,9 +489,9 @@ void InventoryViewController::installCells()
     using Cells = ItemScreenCells;
     installCell<QNCategoryCellView>(
         m_tableViewA, m_itemsModel, [this](const SB_InventoryItem& item) {
-            const Cells::ItemContext context{m_settings.sortInventoryBy, m_valueTypeSelected,
-                                             &m_itemList.values()};
-            return Cells::categoryCell(item, context);
+            const ItemListCells::ItemContext context{m_settings.sortInventoryBy,
+                                                     m_valueTypeSelected, &m_itemList.values()};
+            return ItemListCells::categoryCell(item, context);
         });
     installCell<QNDocCellView>(tab(Tab::Documents).table, m_documentsModel,
                                [this](const QNP_InventoryDocument& document) {

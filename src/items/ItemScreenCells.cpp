@@ -1,6 +1,5 @@
 #include "ItemScreenCells.h"
 
-#include "items/core/ItemValues.h"
 #include "platform/Clock.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
@@ -66,39 +65,6 @@ QString amountText(const std::optional<double>& amount)
     return amount ? CellFormats::moneyText(amount) : QString();
 }
 
-void fillValue(CellText& field, const SB_InventoryItem& item,
-               const ItemScreenCells::ItemContext& context)
-{
-    switch (context.sortInventoryBy) {
-    case 0:
-    case 1:
-        field.toolTip = ItemScreenCells::tr("Item's purchase price");
-        if (context.valueTypeSelected == 0) {
-            field.text = CellFormats::moneyText(item.purchasePrice);
-        } else if (context.valueTypeSelected == 1) {
-            field.text = CellFormats::moneyText(item.replacementCost);
-        } else if (context.valueTypeSelected == 2 && context.values) {
-            if (const auto logged = context.values->loggedValue(item))
-                field.text = CellFormats::moneyText(logged);
-        }
-        break;
-    case 2:
-        field.text = CellFormats::shortDate(item.purchaseTS);
-        field.toolTip = ItemScreenCells::tr("Item's purchase date");
-        break;
-    case 3:
-        field.text = CellFormats::shortDate(item.createTS);
-        field.toolTip = ItemScreenCells::tr("Item's create date");
-        break;
-    case 4:
-        field.text = text(item.make);
-        field.toolTip = ItemScreenCells::tr("Item's make");
-        break;
-    default:
-        break;
-    }
-}
-
 void fillLoanTag(CellImage& field, const SB_InventoryItem& item)
 {
     const QNData* store = QNData::shared();
@@ -114,8 +80,7 @@ void fillLoanTag(CellImage& field, const SB_InventoryItem& item)
 
 } // namespace
 
-QNCategoryCellView ItemScreenCells::categoryCell(const SB_InventoryItem& item,
-                                                 const ItemContext& context)
+QNCategoryCellView ItemScreenCells::itemCell(const SB_InventoryItem& item)
 {
     QNCategoryCellView cell;
     cell.nameField.text = text(item.Name);
@@ -123,7 +88,6 @@ QNCategoryCellView ItemScreenCells::categoryCell(const SB_InventoryItem& item,
         cell.nameField.color = CellPainter::systemRed();
     cell.descField.text = text(item.desc);
     cell.descField.toolTip = cell.descField.text;
-    fillValue(cell.valueField, item, context);
     fillLoanTag(cell.loanTagView, item);
     if (item.flagged)
         showImage(cell.flagView, QStringLiteral("ItemFlag2"));

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 
-class ItemValues;
 class QNP_Claim;
 class QNP_Event;
 class QNP_Insurance;
@@ -19,24 +18,17 @@ class QNP_Journal;
 class QNP_Loan;
 class SB_InventoryItem;
 
-// What the item screen's cells show: each cell made fresh from its record, the store and the
-// screen's state. Fields a record has no value for stay as a fresh cell has them.
+// What the cells of items and of their records show, for any screen that lists them: each
+// cell made fresh from its record and the store. Fields a record has no value for stay as a
+// fresh cell has them.
 class ItemScreenCells {
     Q_DECLARE_TR_FUNCTIONS(ItemScreenCells)
 
 public:
-    // The item list's state that the item cells show.
-    struct ItemContext {
-        // 0 name, 1 value, 2 purchase date, 3 create date, 4 make.
-        qint64 sortInventoryBy = 0;
-        // 0 purchase price, 1 replacement cost, 2 logged value.
-        int valueTypeSelected = 0;
-        // The logged values of the newest snapshot; none: no logged values.
-        const ItemValues* values = nullptr;
-    };
-
-    static QNCategoryCellView categoryCell(const SB_InventoryItem& item,
-                                           const ItemContext& context);
+    // An item's row but for its value field, which shows what the list chooses: the name (red
+    // when archived), the description, the loan and flag marks, the thumbnail's file and the
+    // tags.
+    static QNCategoryCellView itemCell(const SB_InventoryItem& item);
     // The thumbnail file of the item's picture: its main document's when it names one (and then
     // no other document's), else that of its first document with a thumbnail; empty for none.
     static QString thumbnailPath(const SB_InventoryItem& item);
