@@ -1,9 +1,9 @@
 #include "ItemListCells.h"
 
-#include "ItemScreenCells.h"
 #include "items/core/ItemValues.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/cells/CellFormats.h"
+#include "ui/cells/ItemScreenCells.h"
 
 namespace {
 

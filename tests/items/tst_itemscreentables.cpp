@@ -3,7 +3,6 @@
 #include "support/TempInventory.h"
 
 #include "items/InventoryViewController.h"
-#include "items/ItemScreenCells.h"
 #include "platform/UserDefaults.h"
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Event.h"
@@ -13,6 +12,7 @@
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/cells/ItemScreenCells.h"
 #include "ui/cells/PreviewImageLoader.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"

@@ -1,7 +1,6 @@
 #include "support/FakeClock.h"
 #include "support/ItemInventory.h"
 
-#include "items/ItemScreenCells.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Contact.h"
@@ -12,6 +11,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/cells/ItemScreenCells.h"
 
 #include <QBuffer>
 #include <QTest>
