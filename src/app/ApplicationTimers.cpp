@@ -1,7 +1,7 @@
 #include "ApplicationTimers.h"
 
-#include "CloudDriveBackup.h"
-#include "QNBackupInfoManager.h"
+#include "files/core/CloudDriveBackup.h"
+#include "files/core/QNBackupInfoManager.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
