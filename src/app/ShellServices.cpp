@@ -9,11 +9,11 @@
 #include "MainWindow.h"
 #include "MakerLinks.h"
 #include "PopoverToggle.h"
-#include "SBBonjourServer.h"
 #include "TitleBar.h"
 #include "WelcomeSheets.h"
 #include "WhatsnewManager.h"
 #include "WindowButton.h"
+#include "companion/SBBonjourServer.h"
 #include "ui/common/Popover.h"
 #include "util/StringUtils.h"
 
