@@ -1,7 +1,6 @@
 #include "AppDelegate.h"
 
 #include "Appearance.h"
-#include "IssueReport.h"
 #include "MainWindow.h"
 #include "SettingKeys.h"
 #include "Sidebar.h"
@@ -9,6 +8,7 @@
 #include "UsageReporter.h"
 #include "WindowButton.h"
 #include "WindowFrame.h"
+#include "app/core/IssueReport.h"
 #include "companion/SBBonjourServer.h"
 #include "platform/AppPaths.h"
 #include "platform/NotificationCenter.h"

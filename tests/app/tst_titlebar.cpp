@@ -6,9 +6,9 @@
 #include "app/AppImages.h"
 #include "app/AskManualDownload.h"
 #include "app/MainWindow.h"
-#include "app/MakerLinks.h"
 #include "app/TitleBar.h"
 #include "app/WindowButton.h"
+#include "app/core/MakerLinks.h"
 #include "ui/common/Popover.h"
 
 #include <QAction>

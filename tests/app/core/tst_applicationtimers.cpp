@@ -2,7 +2,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
-#include "app/ApplicationTimers.h"
+#include "app/core/ApplicationTimers.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNP_Event.h"

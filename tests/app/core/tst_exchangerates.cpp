@@ -2,7 +2,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/TempInventory.h"
 
-#include "app/ExchangeRateDownload.h"
+#include "app/core/ExchangeRateDownload.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"

@@ -1,8 +1,8 @@
-#include "UrlCatcher.h"
+#include "app/UrlCatcher.h"
 
-#include "app/DeviceInformation.h"
-#include "app/IssueReport.h"
-#include "app/MakerLinks.h"
+#include "app/core/DeviceInformation.h"
+#include "app/core/IssueReport.h"
+#include "app/core/MakerLinks.h"
 
 #include <QTest>
 #include <QUrlQuery>

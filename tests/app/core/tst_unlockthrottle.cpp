@@ -1,6 +1,6 @@
 #include "support/FakeClock.h"
 
-#include "app/UnlockThrottle.h"
+#include "app/core/UnlockThrottle.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "support/FakeSecretStore.h"
 #include "support/TempInventory.h"
 
-#include "app/PasswordKeychain.h"
+#include "app/core/PasswordKeychain.h"
 #include "platform/UserDefaults.h"
 
 #include <QTest>
