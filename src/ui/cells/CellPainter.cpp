@@ -7,7 +7,6 @@
 #include "ui/common/NamedImages.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStyleOptionViewItem>
@@ -58,7 +57,7 @@ void drawImage(QPainter& painter, const CellImage& field, const QRect& rect)
         painter.drawImage(fitted(shown, rect), field.picture);
     } else {
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-        painter.drawImage(QRectF(rect), CellPainter::namedImage(field.name, rect.size(), ratio));
+        painter.drawImage(QRectF(rect), NamedImages::image(field.name, rect.size(), ratio));
     }
     painter.setOpacity(1.0);
 }
@@ -68,9 +67,9 @@ void drawAvatar(QPainter& painter, const CellAvatar& field, const QRect& rect)
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     QList<QImage> layers;
     if (field.picture.isNull())
-        layers << CellPainter::namedImage(field.placeholder, rect.size(), ratio);
+        layers << NamedImages::image(field.placeholder, rect.size(), ratio);
     else
-        layers << CellPainter::namedImage(QStringLiteral("EmptyImage"), rect.size(), ratio)
+        layers << NamedImages::image(QStringLiteral("EmptyImage"), rect.size(), ratio)
                << field.picture;
     AGAvatarImageView::paintAvatar(painter, rect, layers, field.borderColor, field.borderWidth);
 }
@@ -177,24 +176,6 @@ void CellPainter::placeDate(Layout& layout, const QPoint& origin, const CellImag
                          {14, QFont::Bold, Qt::AlignCenter, Tone::CalendarPage}));
     layout.append(textAt(QRect(x, y + calendarHeader + 15, width, 11), year,
                          {8, QFont::Normal, Qt::AlignCenter, Tone::CalendarPage}));
-}
-
-QImage CellPainter::namedImage(const QString& name, const QSize& size, qreal pixelRatio)
-{
-    // Rendering an SVG costs far more than drawing the result; rows repaint often.
-    static QHash<QString, QImage> made;
-    const QString key = QStringLiteral("%1|%2x%3|%4")
-                            .arg(name)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(pixelRatio);
-    const auto found = made.constFind(key);
-    if (found != made.cend())
-        return found.value();
-    QImage image = NamedImages::image(name, size * pixelRatio);
-    image.setDevicePixelRatio(pixelRatio);
-    made.insert(key, image);
-    return image;
 }
 
 QColor CellPainter::systemRed()

@@ -61,8 +61,6 @@ public:
     static void placeDate(Layout& layout, const QPoint& origin, const CellImage& calendar,
                           const CellText& month, const CellText& day, const CellText& year);
 
-    // A named image drawn at a size, made once for each name, size and pixel ratio.
-    static QImage namedImage(const QString& name, const QSize& size, qreal pixelRatio = 1.0);
     // The system's red and green, as text colours.
     static QColor systemRed();
     static QColor systemGreen();
