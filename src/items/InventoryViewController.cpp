@@ -981,17 +981,8 @@ bool InventoryViewController::isDarkMode() const
 
 void InventoryViewController::updateCommandBarLook(CommandBarView* bar)
 {
-    if (!bar)
-        return;
-    const bool dark = isDarkMode();
-    // "CommandBarBG1" and "CommandBarBG2" in their light and dark forms.
-    const QColor background =
-        dark ? QColor(0x3c, 0x3c, 0x3e) : QColor::fromRgbF(0.878f, 0.878f, 0.878f);
-    const QColor alternate =
-        dark ? QColor(0x2a, 0x2a, 0x2c) : QColor::fromRgbF(0.694f, 0.694f, 0.694f);
-    bar->setLook(background, alternate, dark ? 0.3 : 0.03);
-    for (auto* button : bar->findChildren<CommandBarButton*>())
-        button->setDark(dark);
+    if (bar)
+        bar->setDark(isDarkMode());
 }
 
 void InventoryViewController::darkModeChanged()

@@ -1,5 +1,7 @@
 #include "CommandBarView.h"
 
+#include "CommandBarButton.h"
+#include "NamedColors.h"
 #include "ui/common/QNDashboardSidebarView.h"
 
 #include <QLinearGradient>
@@ -10,11 +12,13 @@ CommandBarView::CommandBarView(QWidget* parent) : QWidget(parent)
     setFixedHeight(Height);
 }
 
-void CommandBarView::setLook(const QColor& background, const QColor& alternate, qreal noiseOpacity)
+void CommandBarView::setDark(bool dark)
 {
-    m_background = background;
-    m_alternate = alternate;
-    m_noiseOpacity = noiseOpacity;
+    m_background = NamedColors::named(QStringLiteral("CommandBarBG1"), dark);
+    m_alternate = NamedColors::named(QStringLiteral("CommandBarBG2"), dark);
+    m_noiseOpacity = dark ? 0.3 : 0.03;
+    for (auto* button : findChildren<CommandBarButton*>())
+        button->setDark(dark);
     update();
 }
 

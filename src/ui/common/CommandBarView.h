@@ -5,8 +5,9 @@
 #include <QWidget>
 
 // The strip under a list that holds its add, edit and delete buttons: a vertical gradient
-// from a background to an alternate colour with a fine noise multiplied over it. Buttons are
-// pinned to the right edge at a fixed gap and top, and follow the edge when the bar resizes.
+// from a background ("CommandBarBG1") to an alternate colour ("CommandBarBG2") with a fine noise
+// multiplied over it. Buttons are pinned to the right edge at a fixed gap and top, and follow
+// the edge when the bar resizes.
 class CommandBarView : public QWidget {
     Q_OBJECT
 
@@ -15,7 +16,8 @@ public:
 
     explicit CommandBarView(QWidget* parent = nullptr);
 
-    void setLook(const QColor& background, const QColor& alternate, qreal noiseOpacity);
+    // The light or the dark look, of the bar and of its buttons.
+    void setDark(bool dark);
     QColor background() const { return m_background; }
     QColor alternate() const { return m_alternate; }
     qreal noiseOpacity() const { return m_noiseOpacity; }

@@ -1,21 +1,11 @@
 #include "ui/common/NamedImages.h"
 
+#include "RenderedWidget.h"
+
 #include <QGuiApplication>
 #include <QTest>
 
 namespace {
-
-// The colour of the image's most opaque pixel, which a tint decides. (Drawn large, a glyph's
-// strokes have fully opaque pixels.)
-QColor strongest(const QImage& image)
-{
-    QColor found = Qt::transparent;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (const QColor pixel = image.pixelColor(x, y); pixel.alpha() > found.alpha())
-                found = pixel;
-    return found;
-}
 
 bool sameRgb(const QColor& one, const QColor& other)
 {
@@ -75,7 +65,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QColor, colour);
-        QVERIFY(sameRgb(strongest(NamedImages::image(name, QSize(96, 96))), colour));
+        // Drawn large, a glyph's strokes have fully opaque pixels.
+        QVERIFY(sameRgb(mostOpaqueColour(NamedImages::image(name, QSize(96, 96))), colour));
     }
 
     void selectedGlyphIsWhiteOnTheAccent()
