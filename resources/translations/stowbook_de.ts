@@ -1149,7 +1149,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
-    <name>ItemScreenCells</name>
+    <name>ItemListCells</name>
     <message>
         <source>Item&apos;s purchase price</source>
         <translation>Kaufpreis des Gegenstands</translation>
@@ -1166,6 +1166,9 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Item&apos;s make</source>
         <translation>Hersteller des Gegenstands</translation>
     </message>
+</context>
+<context>
+    <name>ItemScreenCells</name>
     <message>
         <source>Item loaned to %1</source>
         <translation>Verliehen an %1</translation>
