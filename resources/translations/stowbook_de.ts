@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AGImageEditor</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Error saving the file.</source>
+        <translation>Fehler beim Speichern der Datei.</translation>
+    </message>
+    <message>
+        <source>An error happened while trying to save your image! Your image changes have not been saved.</source>
+        <translation>Beim Speichern Ihres Bildes ist ein Fehler aufgetreten! Ihre Änderungen am Bild wurden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>AGImageView</name>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
         <source>Error opening inventory file</source>
@@ -761,6 +807,36 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>There is no picture to write.</source>
         <translation>Es gibt kein Bild zum Schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageEditAskClose</name>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The picture has changes that were not saved. Closing the editor discards them.</source>
+        <translation>Das Bild hat Änderungen, die nicht gespeichert wurden. Wenn Sie den Editor schließen, werden sie verworfen.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageEditPanel</name>
+    <message>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1685,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The backup&apos;s inventory list &quot;%1&quot; cannot be read: %2</source>
         <translation>Die Inventarliste „%1“ der Sicherung kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QNEditorImageView</name>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
     </message>
 </context>
 <context>

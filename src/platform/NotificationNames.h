@@ -47,6 +47,8 @@ inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
 // A document's record or file changed (no object).
 inline constexpr QLatin1String DocRecordSave("DocRecordSave");
 inline constexpr QLatin1String LocDocRecordSave("LocDocRecordSave");
+// The user agreed to close the image editor without saving; the object is the confirmation.
+inline constexpr QLatin1String ImageCLoseConfirm("ImageCLoseConfirm");
 
 // Shared views
 inline constexpr QLatin1String GenericSelectSelected("GenericSelectSelected");

@@ -117,9 +117,9 @@ QImage decode(const heif_image_handle* handle)
     return QImage(pixels, width, height, stride, QImage::Format_RGBA8888).copy();
 }
 
-heif_error writeTo(heif_context*, const void* data, size_t size, void* file)
+heif_error writeTo(heif_context*, const void* data, size_t size, void* device)
 {
-    auto* target = static_cast<QSaveFile*>(file);
+    auto* target = static_cast<QIODevice*>(device);
     if (target->write(static_cast<const char*>(data), qint64(size)) != qint64(size))
         return {heif_error_Encoding_error, heif_suberror_Cannot_write_output_data, "cannot write"};
     return {heif_error_Ok, heif_suberror_Unspecified, "ok"};
@@ -145,8 +145,10 @@ heif_image* toHeif(const QImage& source)
     return image;
 }
 
-QString encode(const QImage& picture, int quality, QSaveFile& file)
+QString encode(const QImage& picture, int quality, QIODevice& device)
 {
+    if (picture.isNull())
+        return Messages::tr("There is no picture to write.");
     initialise();
     const Context context(heif_context_alloc());
     heif_encoder* rawEncoder = nullptr;
@@ -163,10 +165,12 @@ QString encode(const QImage& picture, int quality, QSaveFile& file)
     if (!ok(error))
         return QString::fromUtf8(error.message);
     heif_writer writer{1, writeTo};
-    error = heif_context_write(context.get(), &writer, &file);
-    if (!ok(error))
-        return file.error() != QFileDevice::NoError ? file.errorString()
-                                                    : QString::fromUtf8(error.message);
+    error = heif_context_write(context.get(), &writer, &device);
+    if (!ok(error)) {
+        const auto* file = qobject_cast<const QFileDevice*>(&device);
+        return file && file->error() != QFileDevice::NoError ? file->errorString()
+                                                             : QString::fromUtf8(error.message);
+    }
     return {};
 }
 
@@ -212,8 +216,6 @@ QImage HeifImage::read(const QString& path, const QSize& fitWithin)
 
 QString HeifImage::write(const QImage& image, const QString& path, int quality)
 {
-    if (image.isNull())
-        return Messages::tr("There is no picture to write.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -223,4 +225,9 @@ QString HeifImage::write(const QImage& image, const QString& path, int quality)
     if (!file.commit())
         return file.errorString();
     return {};
+}
+
+QString HeifImage::write(const QImage& image, QIODevice& device, int quality)
+{
+    return encode(image, quality, device);
 }

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+class QIODevice;
+
 // HEIC and other HEIF pictures, which Qt cannot read, over libheif. The picture comes upright
 // (libheif applies the file's rotation and mirroring). A decode that would need more memory
 // than Qt's image allocation limit is refused, as Qt refuses its own formats.
@@ -19,4 +21,6 @@ public:
     // Writes the picture as HEIC (quality 0 to 100) through a temporary file that replaces the
     // target only once complete. Null on success, else the reason.
     static QString write(const QImage& image, const QString& path, int quality);
+    // Writes the picture as HEIC to an open device, for a caller that commits it with others.
+    static QString write(const QImage& image, QIODevice& device, int quality);
 };

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -17,8 +18,10 @@ namespace {
 
 QString pathIn(const QString& folder, const QString& name)
 {
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(name);
+    // The name may lead through a subfolder.
+    const QString path = QDir(folder).filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    return path;
 }
 
 QByteArray pngChunk(const char* type, const QByteArray& data)
@@ -98,4 +101,14 @@ QString SampleFiles::hugePng(const QString& folder, const QString& name)
                            pngChunk("IDAT", qCompress(QByteArray(4096, '\0')).mid(4)) +
                            pngChunk("IEND", {});
     return file(folder, name, png);
+}
+
+QImage SampleFiles::halves(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width() / 2; ++x)
+            image.setPixelColor(x, y, Qt::red);
+    return image;
 }

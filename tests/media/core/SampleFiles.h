@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -19,4 +20,6 @@ public:
     static QString corruptJpeg(const QString& folder, const QString& name);
     // A PNG announcing 200000 x 200000 pixels, far too many to decode.
     static QString hugePng(const QString& folder, const QString& name);
+    // Red on the left half, blue on the right: shows which part a crop or a turn keeps.
+    static QImage halves(const QSize& size);
 };

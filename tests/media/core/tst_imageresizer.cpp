@@ -1,3 +1,5 @@
+#include "SampleFiles.h"
+
 #include "media/core/ImageResizer.h"
 
 #include <QBuffer>
@@ -11,17 +13,6 @@ QImage picture(const QSize& size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(90, 140, 200));
-    return image;
-}
-
-// Left half red, right half blue: shows which part a crop keeps.
-QImage halves(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width() / 2; ++x)
-            image.setPixelColor(x, y, Qt::red);
     return image;
 }
 
@@ -73,7 +64,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, image);
         QFETCH(QSize, filled);
-        const QImage source = halves(image);
+        const QImage source = SampleFiles::halves(image);
         QCOMPARE(ImageResizer::resizeFillingSize(source, QSizeF(300, 300)).size(), filled);
         const QImage cropped = ImageResizer::cropToSize(source, QSizeF(300, 300));
         QCOMPARE(cropped.size(), QSize(300, 300));

@@ -1,0 +1,79 @@
+#include "EditedImageWriter.h"
+
+#include "DocumentFileHandler.h"
+#include "HeifImage.h"
+#include "platform/SafePath.h"
+#include "util/ImageUtils.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+
+// Every save re-encodes the user's photo; a high quality keeps the loss of each one small.
+constexpr int pictureQuality = 90;
+
+} // namespace
+
+EditedImageWriter::Format EditedImageWriter::formatOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"jpg" || suffix == u"jpeg")
+        return Format::Jpeg;
+    if (suffix == u"png")
+        return Format::Png;
+    if (suffix == u"heic" || suffix == u"heif")
+        return Format::Heic;
+    return Format::Unsupported;
+}
+
+QString EditedImageWriter::save(const QImage& picture, const QString& path,
+                                const std::optional<QString>& thumbnailPath, const QString& folder)
+{
+    const QString refused = refusal(path, thumbnailPath, folder);
+    if (!refused.isNull())
+        return refused;
+    if (picture.isNull())
+        return QStringLiteral("there is no picture to write");
+    QSaveFile file(SafePath::regularFileInside(path, folder));
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QString error = encode(picture, formatOf(path), file);
+    if (!error.isNull())
+        return error;
+    // The thumbnail takes its place before the picture does: should the picture's rename then
+    // fail, only a thumbnail runs ahead of its file, never a changed file behind an error.
+    QString reason;
+    if (thumbnailPath &&
+        !ImageUtils::writeToFilePath(DocumentFileHandler::thumbnailToStore(picture), *thumbnailPath,
+                                     &reason))
+        return reason;
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString EditedImageWriter::refusal(const QString& path, const std::optional<QString>& thumbnailPath,
+                                   const QString& folder)
+{
+    if (SafePath::regularFileInside(path, folder).isEmpty())
+        return QStringLiteral("the picture is not a file inside the inventory folder");
+    if (formatOf(path) == Format::Unsupported)
+        return QStringLiteral("pictures of this kind cannot be written");
+    if (thumbnailPath && !SafePath::isInside(*thumbnailPath, folder))
+        return QStringLiteral("the thumbnail lies outside the inventory folder");
+    return {};
+}
+
+QString EditedImageWriter::encode(const QImage& picture, Format format, QIODevice& device)
+{
+    if (format == Format::Heic)
+        return HeifImage::write(picture, device, pictureQuality);
+    QImageWriter writer(&device, format == Format::Jpeg ? "jpeg" : "png");
+    if (format == Format::Jpeg)
+        writer.setQuality(pictureQuality);
+    if (!writer.write(picture))
+        return writer.errorString();
+    return {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+class QIODevice;
+
+// Writes an edited picture back over its document's file, in the format the file's name
+// promises, with a fresh thumbnail by the attach rule (DocumentFileHandler::thumbnailToStore,
+// JPEG at 0.5). Only a regular file inside the inventory's folder is written over. Both files
+// are written completely before either takes its place, so a failure leaves the picture as it
+// was. Reads no record; any thread.
+class EditedImageWriter {
+public:
+    enum class Format { Unsupported, Jpeg, Png, Heic };
+
+    // By the file's own extension, in any letter case: jpg and jpeg JPEG, png PNG, heic and
+    // heif HEIC; any other is unsupported.
+    static Format formatOf(const QString& path);
+
+    // Writes the picture over the file at path and its thumbnail at thumbnailPath (none: no
+    // thumbnail). Null on success, else the reason, with the picture's file unchanged.
+    static QString save(const QImage& picture, const QString& path,
+                        const std::optional<QString>& thumbnailPath, const QString& folder);
+
+private:
+    static QString refusal(const QString& path, const std::optional<QString>& thumbnailPath,
+                           const QString& folder);
+    static QString encode(const QImage& picture, Format format, QIODevice& device);
+};
