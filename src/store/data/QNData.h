@@ -317,6 +317,23 @@ public:
     // "(Garage,Tools)": the names of those tags in the store's tag order; "()" for none.
     QString getTagNames(const QStringList& tagIDs) const;
 
+    // ---- Export ----------------------------------------------------------------------------
+    // Each export builds its whole file in memory and writes it atomically in UTF-8, without a
+    // byte-order mark. False with the reason in *error when no inventory is open (nothing is
+    // written) or the write fails (a file already at the path is left as it was); *error is
+    // left alone on success.
+
+    // A header of 41 column titles, then one line per item of assetscat in list order.
+    bool exportToCSV(const QString& path, QString* error) const;
+    // {"items":[...]}: per item of assetscat its texts, with references resolved to names.
+    bool exportToJSON(const QString& path, QString* error) const;
+    // Texts that no file holds: the texts joined by ","; ",<ID>" for every item of assetscat,
+    // then of liabilitycat; the items' values in the snapshot in the same order, "0" for an
+    // item without an entry, separated by ",".
+    static QString exportTagsAsCSV(const QStringList& texts);
+    QString exportCategoryIDs() const;
+    QString exportCategoryValues(const QNP_QNLog& log) const;
+
     // Back to the state of creation; tests start each case from it.
     void reset();
 
