@@ -267,6 +267,65 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>DocumentAttach</name>
+    <message>
+        <source>&quot;%1&quot; cannot be attached: %2</source>
+        <translation>„%1“ kann nicht angehängt werden: %2</translation>
+    </message>
+    <message>
+        <source>the record to attach to is no longer in the inventory</source>
+        <translation>der Eintrag, an den angehängt werden soll, ist nicht mehr im Inventar</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>Das Bild</translation>
+    </message>
+    <message>
+        <source>The document</source>
+        <translation>Das Dokument</translation>
+    </message>
+    <message>
+        <source>the inventory folder &quot;%1&quot; cannot be made</source>
+        <translation>der Inventarordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the document&apos;s ID cannot name a file in the inventory folder</source>
+        <translation>die ID des Dokuments kann keine Datei im Inventarordner benennen</translation>
+    </message>
+    <message>
+        <source>there is no new file</source>
+        <translation>es gibt keine neue Datei</translation>
+    </message>
+    <message>
+        <source>there is no picture</source>
+        <translation>es gibt kein Bild</translation>
+    </message>
+    <message>
+        <source>the file cannot be found</source>
+        <translation>die Datei ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>it is a folder; only files can be attached</source>
+        <translation>es ist ein Ordner; nur Dateien können angehängt werden</translation>
+    </message>
+    <message>
+        <source>it is not a regular file; only files can be attached</source>
+        <translation>es ist keine gewöhnliche Datei; nur Dateien können angehängt werden</translation>
+    </message>
+    <message>
+        <source>another file is stored as &quot;%1&quot;</source>
+        <translation>unter „%1“ ist schon eine andere Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>it would lie outside the inventory folder</source>
+        <translation>sie läge außerhalb des Inventarordners</translation>
+    </message>
+    <message>
+        <source>The thumbnail of &quot;%1&quot; could not be written: %2</source>
+        <translation>Das Vorschaubild von „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDetailArea</name>
     <message>
         <source>No preview</source>
@@ -687,6 +746,28 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Search</source>
         <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>HeifImage</name>
+    <message>
+        <source>No HEIC encoder is available.</source>
+        <translation>Es ist kein HEIC-Encoder verfügbar.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be converted for HEIC.</source>
+        <translation>Das Bild kann nicht für HEIC umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>There is no picture to write.</source>
+        <translation>Es gibt kein Bild zum Schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageResizer</name>
+    <message>
+        <source>Not a local file</source>
+        <translation>Keine lokale Datei</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1230,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
-    <name>ItemScreenCells</name>
+    <name>ItemListCells</name>
     <message>
         <source>Item&apos;s purchase price</source>
         <translation>Kaufpreis des Gegenstands</translation>
@@ -1166,6 +1247,9 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Item&apos;s make</source>
         <translation>Hersteller des Gegenstands</translation>
     </message>
+</context>
+<context>
+    <name>ItemScreenCells</name>
     <message>
         <source>Item loaned to %1</source>
         <translation>Verliehen an %1</translation>
@@ -1466,6 +1550,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>QIODevice</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>QNData</name>
     <message>
         <source>ZIP error - a backup cannot be saved inside the data folder it backs up: %1</source>
@@ -1634,6 +1725,17 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Slide %1</source>
         <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>StagedCopy</name>
+    <message>
+        <source>nothing was copied</source>
+        <translation>es wurde nichts kopiert</translation>
+    </message>
+    <message>
+        <source>the target lies outside the inventory folder</source>
+        <translation>das Ziel liegt außerhalb des Inventarordners</translation>
     </message>
 </context>
 <context>

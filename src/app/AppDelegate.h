@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AppMenus.h"
-#include "ApplicationTimers.h"
 #include "Section.h"
 #include "SectionRegistry.h"
+#include "app/core/ApplicationTimers.h"
 #include "platform/ApplicationDelegate.h"
 
 #include <QHash>

@@ -1,18 +1,18 @@
 #include "AppDelegate.h"
 
-#include "AppImages.h"
 #include "AskManualDownload.h"
-#include "IssueReport.h"
 #include "MainWindow.h"
-#include "MakerLinks.h"
 #include "PopoverToggle.h"
 #include "TitleBar.h"
 #include "WindowButton.h"
+#include "app/core/IssueReport.h"
+#include "app/core/MakerLinks.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
 
@@ -65,10 +65,10 @@ QMenu* AppDelegate::shareMenu()
         return m_shareMenu;
     m_shareMenu = new QMenu(m_window.get());
     QAction* report = m_menus->action(AppMenus::Command::ReportAnIssue);
-    report->setIcon(AppImages::icon(QStringLiteral("BugN")));
+    report->setIcon(NamedImages::icon(QStringLiteral("BugN")));
     m_shareMenu->addAction(report);
     QAction* feature =
-        m_shareMenu->addAction(AppImages::icon(QStringLiteral("EmailN")), tr("Feature request"));
+        m_shareMenu->addAction(NamedImages::icon(QStringLiteral("EmailN")), tr("Feature request"));
     connect(feature, &QAction::triggered, this, [] { IssueReport::featureRequest(); });
     return m_shareMenu;
 }

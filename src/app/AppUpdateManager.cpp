@@ -1,8 +1,8 @@
 #include "AppUpdateManager.h"
 
 #include "BundleInfo.h"
-#include "MakerLinks.h"
-#include "WebRequests.h"
+#include "app/core/MakerLinks.h"
+#include "app/core/WebRequests.h"
 #include "platform/FileManagerLink.h"
 #include "platform/SafePath.h"
 #include "ui/common/Dialogs.h"

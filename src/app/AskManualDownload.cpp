@@ -1,6 +1,6 @@
 #include "AskManualDownload.h"
 
-#include "MakerLinks.h"
+#include "app/core/MakerLinks.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

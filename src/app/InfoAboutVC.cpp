@@ -1,7 +1,7 @@
 #include "InfoAboutVC.h"
 
-#include "AppImages.h"
 #include "BundleInfo.h"
+#include "ui/common/NamedImages.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -32,7 +32,7 @@ InfoAboutVC::InfoAboutVC(QWidget* parent)
     m_privacyPolicy->hide();
 
     auto* icon = new QLabel;
-    icon->setPixmap(AppImages::applicationIcon().pixmap(96, 96));
+    icon->setPixmap(NamedImages::applicationIcon().pixmap(96, 96));
     auto* name = new QLabel(QStringLiteral("<b>Stowbook</b>"));
     name->setStyleSheet(QStringLiteral("font-size: 18pt"));
     auto* tagline = new QLabel(tr("The inventory of your household's possessions."));

@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
-#include "AppImages.h"
 #include "Sidebar.h"
 #include "TitleBar.h"
+#include "ui/common/NamedImages.h"
 
 #include <QHBoxLayout>
 #include <QStackedWidget>
@@ -17,7 +17,7 @@ MainWindow::MainWindow(QWidget* parent)
       m_mainView(new QWidget), m_content(new QStackedWidget), m_contentView(new QWidget)
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowIcon(AppImages::applicationIcon());
+    setWindowIcon(NamedImages::applicationIcon());
     setMinimumSize(kMinimumSize);
 
     m_mainView->setObjectName(QStringLiteral("mainView"));

@@ -1,7 +1,7 @@
 #include "ModalOverlay.h"
 
-#include "AppImages.h"
 #include "LockAnimations.h"
+#include "ui/common/NamedImages.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -126,7 +126,7 @@ void ModalOverlay::wheelEvent(QWheelEvent* event)
 void ModalOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QPixmap tile = AppImages::pixmap(m_background, kTile, devicePixelRatioF());
+    const QPixmap tile = NamedImages::pixmap(m_background, kTile, devicePixelRatioF());
     if (tile.isNull())
         painter.fillRect(rect(), palette().color(QPalette::Window));
     else

@@ -4,10 +4,10 @@
 #include "AppPreferences.h"
 #include "MainWindow.h"
 #include "ModalOverlay.h"
-#include "PasswordKeychain.h"
 #include "PasswordOverlayWindowController.h"
 #include "TitleBar.h"
 #include "WindowButton.h"
+#include "app/core/PasswordKeychain.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SimpleAlertViewController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PasswordKeychain.h"
+#include "app/core/PasswordKeychain.h"
 
 #include <QObject>
 #include <QPointer>

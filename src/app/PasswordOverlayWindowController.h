@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PasswordKeychain.h"
-#include "UnlockThrottle.h"
+#include "app/core/PasswordKeychain.h"
+#include "app/core/UnlockThrottle.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "PrefSecurity_SBVC.h"
 
-#include "PasswordKeychain.h"
+#include "app/core/PasswordKeychain.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "ui/common/QN_SecureTextField.h"

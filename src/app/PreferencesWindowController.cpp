@@ -1,7 +1,7 @@
 #include "PreferencesWindowController.h"
 
-#include "AppImages.h"
 #include "platform/UserDefaults.h"
+#include "ui/common/NamedImages.h"
 #include "ui/common/PreferencePane.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ PreferencesWindowController::PreferencesWindowController(const QList<PreferenceP
     m_toolbar->setMovable(false);
     m_actions->setExclusive(true);
     for (PreferencePane* pane : m_panes) {
-        QAction* action = m_toolbar->addAction(AppImages::icon(pane->toolbarItemImage()),
+        QAction* action = m_toolbar->addAction(NamedImages::icon(pane->toolbarItemImage()),
                                                pane->toolbarItemLabel());
         action->setObjectName(pane->identifier());
         action->setCheckable(true);

@@ -1,6 +1,6 @@
 #include "SafeLockView.h"
 
-#include "AppImages.h"
+#include "ui/common/NamedImages.h"
 
 #include <QPainter>
 
@@ -31,6 +31,6 @@ void SafeLockView::paintEvent(QPaintEvent*)
     painter.translate(width() / 2.0, height() / 2.0);
     painter.rotate(m_rotation);
     painter.translate(-width() / 2.0, -height() / 2.0);
-    painter.drawPixmap(0, 0,
-                       AppImages::pixmap(QStringLiteral("SafeLock"), size(), devicePixelRatioF()));
+    painter.drawPixmap(
+        0, 0, NamedImages::pixmap(QStringLiteral("SafeLock"), size(), devicePixelRatioF()));
 }

@@ -1,6 +1,6 @@
 #include "SlideView.h"
 
-#include "AppImages.h"
+#include "ui/common/NamedImages.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -77,6 +77,6 @@ void SlideView::keyPressEvent(QKeyEvent* event)
 void SlideView::updateDots()
 {
     for (int i = 0; i < m_dots.size(); ++i)
-        m_dots[i]->setIcon(AppImages::icon(i == currentIndex() ? QStringLiteral("SliderDotH")
-                                                               : QStringLiteral("SliderDotN")));
+        m_dots[i]->setIcon(NamedImages::icon(i == currentIndex() ? QStringLiteral("SliderDotH")
+                                                                 : QStringLiteral("SliderDotN")));
 }

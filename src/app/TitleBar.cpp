@@ -1,7 +1,7 @@
 #include "TitleBar.h"
 
-#include "AppImages.h"
 #include "WindowButton.h"
+#include "ui/common/NamedImages.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -110,7 +110,7 @@ bool TitleBar::addTitleImage()
     m_titleImage->setObjectName(QStringLiteral("titleImage"));
     m_titleImage->setGeometry(kTitleImageFrame);
     m_titleImage->setPixmap(
-        AppImages::pixmap(tr("TitleImage"), kTitleImageFrame.size(), devicePixelRatioF()));
+        NamedImages::pixmap(tr("TitleImage"), kTitleImageFrame.size(), devicePixelRatioF()));
     m_titleImage->lower();
     m_titleImage->show();
     return true;

@@ -1,6 +1,6 @@
 #include "UnlockButton.h"
 
-#include "AppImages.h"
+#include "ui/common/NamedImages.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,15 +13,6 @@ const QColor kGradientDark = QColor(162, 162, 162);
 const QColor kGradientLight = QColor(208, 208, 208);
 const QColor kGlyphColour = QColor(32, 32, 32);
 const QColor kShadowColour = QColor(192, 192, 192);
-
-QPixmap tintedGlyph(const QString& name, const QColor& colour, qreal ratio)
-{
-    QPixmap glyph = AppImages::pixmap(name, kGlyph, ratio);
-    QPainter painter(&glyph);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(glyph.rect(), colour);
-    return glyph;
-}
 
 } // namespace
 
@@ -59,6 +50,7 @@ void UnlockButton::paintEvent(QPaintEvent*)
 
     const qreal ratio = devicePixelRatioF();
     const QPoint at((width() - kGlyph.width()) / 2, (height() - kGlyph.height()) / 2);
-    painter.drawPixmap(at + QPoint(0, 1), tintedGlyph(m_glyph, kShadowColour, ratio));
-    painter.drawPixmap(at, tintedGlyph(m_glyph, kGlyphColour, ratio));
+    painter.drawPixmap(at + QPoint(0, 1),
+                       NamedImages::tinted(m_glyph, kGlyph, kShadowColour, ratio));
+    painter.drawPixmap(at, NamedImages::tinted(m_glyph, kGlyph, kGlyphColour, ratio));
 }

@@ -1,6 +1,6 @@
 #include "WindowButton.h"
 
-#include "AppImages.h"
+#include "ui/common/NamedImages.h"
 
 #include <QEnterEvent>
 #include <QPainter>
@@ -60,7 +60,7 @@ void WindowButton::paintEvent(QPaintEvent*)
     if (!isEnabled())
         painter.setOpacity(0.4);
     painter.drawPixmap(0, 0,
-                       AppImages::pixmap(imageName(currentState()), size(), devicePixelRatioF()));
+                       NamedImages::pixmap(imageName(currentState()), size(), devicePixelRatioF()));
 }
 
 void WindowButton::enterEvent(QEnterEvent* event)

@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -39,14 +38,8 @@ QToolButton* imageButton(const char* name, const char* stem, const QString& tool
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
     button->setToolTip(toolTip);
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(
-                       NamedImages::image(QLatin1String(stem) + QLatin1Char('N'), QSize(20, 20))),
-                   QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(
-                       NamedImages::image(QLatin1String(stem) + QLatin1Char('A'), QSize(20, 20))),
-                   QIcon::Disabled);
-    button->setIcon(icon);
+    button->setIcon(NamedImages::icon(QLatin1String(stem) + QLatin1Char('N'), QIcon::Disabled,
+                                      QLatin1String(stem) + QLatin1Char('A'), QSize(20, 20)));
     return button;
 }
 

@@ -1,13 +1,8 @@
 #include "InventoryViewController.h"
 
-#include "CommandBarButton.h"
-#include "CommandBarView.h"
 #include "DocumentDetailArea.h"
 #include "ItemDetailForm.h"
-#include "ItemScreenCells.h"
-#include "RecordTableModel.h"
-#include "items/cells/RecordCellDelegate.h"
-#include "items/cells/RowActions.h"
+#include "ItemListCells.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -21,9 +16,15 @@
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/cells/ItemScreenCells.h"
+#include "ui/cells/RecordCellDelegate.h"
+#include "ui/cells/RowActions.h"
 #include "ui/common/AGHoverButton.h"
+#include "ui/common/CommandBarButton.h"
+#include "ui/common/CommandBarView.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/NamedColors.h"
+#include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
 
 #include <QAction>
@@ -483,9 +484,9 @@ void InventoryViewController::installCells()
     using Cells = ItemScreenCells;
     installCell<QNCategoryCellView>(
         m_tableViewA, m_itemsModel, [this](const SB_InventoryItem& item) {
-            const Cells::ItemContext context{m_settings.sortInventoryBy, m_valueTypeSelected,
-                                             &m_itemList.values()};
-            return Cells::categoryCell(item, context);
+            const ItemListCells::ItemContext context{m_settings.sortInventoryBy,
+                                                     m_valueTypeSelected, &m_itemList.values()};
+            return ItemListCells::categoryCell(item, context);
         });
     installCell<QNDocCellView>(tab(Tab::Documents).table, tabModel<QNP_InventoryDocument>(),
                                [this](const QNP_InventoryDocument& document) {
@@ -961,17 +962,8 @@ bool InventoryViewController::isDarkMode() const
 
 void InventoryViewController::updateCommandBarLook(CommandBarView* bar)
 {
-    if (!bar)
-        return;
-    const bool dark = isDarkMode();
-    // "CommandBarBG1" and "CommandBarBG2" in their light and dark forms.
-    const QColor background =
-        dark ? QColor(0x3c, 0x3c, 0x3e) : QColor::fromRgbF(0.878f, 0.878f, 0.878f);
-    const QColor alternate =
-        dark ? QColor(0x2a, 0x2a, 0x2c) : QColor::fromRgbF(0.694f, 0.694f, 0.694f);
-    bar->setLook(background, alternate, dark ? 0.3 : 0.03);
-    for (auto* button : bar->findChildren<CommandBarButton*>())
-        button->setDark(dark);
+    if (bar)
+        bar->setDark(isDarkMode());
 }
 
 void InventoryViewController::darkModeChanged()

@@ -3,11 +3,8 @@
 // the document file buttons.
 #include "InventoryViewController.h"
 
-#include "CommandBarButton.h"
-#include "CommandBarView.h"
 #include "ItemDetailForm.h"
 #include "ItemValueLogView.h"
-#include "RecordTableModel.h"
 #include "editor/EditAssetCategoryViewController.h"
 #include "items/core/ItemWebLink.h"
 #include "media/core/DocumentLauncher.h"
@@ -17,30 +14,21 @@
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/AGHoverButton.h"
+#include "ui/common/CommandBarButton.h"
+#include "ui/common/CommandBarView.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
+#include "ui/common/RecordTableModel.h"
 
 #include <QDesktopServices>
 #include <QItemSelectionModel>
-#include <QPixmap>
 
 namespace {
 
 constexpr int collapsedListWidth = 50;
 constexpr int expandedListWidth = 429;
-
-QIcon stemIcon(const char* stem)
-{
-    QIcon icon;
-    const QString name = QLatin1String(stem);
-    icon.addPixmap(QPixmap::fromImage(NamedImages::image(name + QLatin1Char('N'), {20, 20})),
-                   QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(NamedImages::image(name + QLatin1Char('H'), {20, 20})),
-                   QIcon::Active);
-    return icon;
-}
 
 // The document's file; empty without a document or a path.
 QString pathOf(const QNP_InventoryDocument* document)
@@ -218,7 +206,9 @@ void InventoryViewController::collapseItemListClick()
 void InventoryViewController::collapseItemTable(bool collapse)
 {
     m_itemListPane->setFixedWidth(collapse ? collapsedListWidth : expandedListWidth);
-    m_colapseItemList->setIcon(stemIcon(collapse ? "Expand" : "Collapse"));
+    const QString stem = collapse ? QStringLiteral("Expand") : QStringLiteral("Collapse");
+    m_colapseItemList->setIcon(NamedImages::icon(stem + QLatin1Char('N'), QIcon::Active,
+                                                 stem + QLatin1Char('H'), QSize(20, 20)));
     m_colapseItemList->setToolTip(collapse ? tr("Expand the item list table Ctrl+→")
                                            : tr("Collapse the item list table Ctrl+←"));
     m_colapseItemList->setShortcut(

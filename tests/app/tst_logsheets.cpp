@@ -4,8 +4,8 @@
 
 #include "app/CommLogWindowController.h"
 #include "app/LogSheet.h"
-#include "app/SBBonjourServer.h"
 #include "app/ShellServices.h"
+#include "companion/SBBonjourServer.h"
 #include "store/data/QNData.h"
 
 #include <QAction>

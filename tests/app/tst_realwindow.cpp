@@ -6,9 +6,9 @@
 #include "app/AppPreferences.h"
 #include "app/LockAnimations.h"
 #include "app/ModalOverlay.h"
-#include "app/PasswordKeychain.h"
 #include "app/PasswordLock.h"
 #include "app/PasswordOverlayWindowController.h"
+#include "app/core/PasswordKeychain.h"
 #include "ui/common/QN_SecureTextField.h"
 
 #include "app/MainWindow.h"

@@ -2,13 +2,13 @@
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "app/AppImages.h"
 #include "app/MainWindow.h"
 #include "app/PlaceholderScreen.h"
 #include "app/Sidebar.h"
 #include "app/WindowButton.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "ui/common/NamedImages.h"
 
 #include <QApplication>
 #include <QTest>
@@ -225,7 +225,7 @@ private Q_SLOTS:
             QCOMPARE(button->imageName(WindowButton::State::Pressed), stem + "S");
             QCOMPARE(button->imageName(WindowButton::State::Inactive), stem + "N");
             for (const char state : {'N', 'H', 'S'})
-                QVERIFY2(AppImages::exists(stem + QLatin1Char(state)), qPrintable(stem));
+                QVERIFY2(NamedImages::exists(stem + QLatin1Char(state)), qPrintable(stem));
         }
     }
 };

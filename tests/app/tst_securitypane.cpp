@@ -4,8 +4,8 @@
 #include "support/WriteSeam.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "app/PasswordKeychain.h"
 #include "app/PrefSecurity_SBVC.h"
+#include "app/core/PasswordKeychain.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"

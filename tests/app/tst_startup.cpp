@@ -5,12 +5,12 @@
 
 #include "app/Appearance.h"
 #include "app/MainWindow.h"
-#include "app/SBBonjourServer.h"
 #include "app/Sidebar.h"
 #include "app/TitleBar.h"
 #include "app/UsageReporter.h"
 #include "app/WindowButton.h"
 #include "app/WindowFrame.h"
+#include "companion/SBBonjourServer.h"
 #include "platform/AppPaths.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"

@@ -3,12 +3,12 @@
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "app/AppImages.h"
 #include "app/AskManualDownload.h"
 #include "app/MainWindow.h"
-#include "app/MakerLinks.h"
 #include "app/TitleBar.h"
 #include "app/WindowButton.h"
+#include "app/core/MakerLinks.h"
+#include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 
 #include <QAction>
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(made->size(), QSize(23, 23));
         QVERIFY(!made->isCheckable());
         for (const QString& name : images)
-            QVERIFY2(!AppImages::pixmap(name, made->size()).isNull(), qPrintable(name));
+            QVERIFY2(!NamedImages::pixmap(name, made->size()).isNull(), qPrintable(name));
     }
 
     // Command-Shift-S belongs to the inventory data button alone.

@@ -4,7 +4,6 @@
 #include "support/WriteSeam.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "items/CommandBarView.h"
 #include "items/InventoryViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -15,6 +14,7 @@
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/CommandBarView.h"
 #include "util/QNCurrencyFormatter.h"
 
 #include <QCheckBox>

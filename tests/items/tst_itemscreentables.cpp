@@ -3,11 +3,6 @@
 #include "support/TempInventory.h"
 
 #include "items/InventoryViewController.h"
-#include "items/ItemScreenCells.h"
-#include "items/RecordTableModel.h"
-#include "items/cells/PreviewImageLoader.h"
-#include "items/cells/RecordCellDelegate.h"
-#include "items/cells/RowActions.h"
 #include "platform/UserDefaults.h"
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Event.h"
@@ -17,6 +12,11 @@
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/cells/ItemScreenCells.h"
+#include "ui/cells/PreviewImageLoader.h"
+#include "ui/cells/RecordCellDelegate.h"
+#include "ui/cells/RowActions.h"
+#include "ui/common/RecordTableModel.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ACatBGView.h"
-#include "lists/TokenFieldDelegate.h"
+#include "ui/common/TokenFieldDelegate.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,7 +2,6 @@
 #include "EditAssetCategoryViewController.h"
 
 #include "EditAssetCategoryForm.h"
-#include "lists/TagTokenField.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -18,6 +17,7 @@
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/TagTokenField.h"
 #include "util/QNCurrencyFormatter.h"
 
 #include <QCheckBox>

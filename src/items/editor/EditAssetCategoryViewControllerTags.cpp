@@ -1,13 +1,13 @@
 // The item's tags and its shared documents.
 #include "EditAssetCategoryViewController.h"
 
-#include "lists/TagTokenField.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNP_CategoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/TagTokenField.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "QNP_Event.h"
 
-#include "lists/core/ICLScheduleHelper.h"
 #include "platform/Clock.h"
 #include "platform/UserNotificationCenter.h"
+#include "store/ICLScheduleHelper.h"
 #include "store/mapping/RecordOfImpl.h"
 #include "util/NSDate.h"
 

@@ -5,8 +5,8 @@
 #include "GenericSelCellDelegate.h"
 #include "GenericSelectionModel.h"
 #include "NamedImages.h"
-#include "SearchFolding.h"
 #include "platform/NotificationNames.h"
+#include "util/TextFold.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -89,10 +89,10 @@ void GenericSelectionVC::reloadData()
     if (m_incSearchText.isEmpty()) {
         m_incSearchResultArray.reset();
     } else {
-        const QString search = SearchFolding::folded(m_incSearchText);
+        const QString search = TextFold::folded(m_incSearchText);
         GenericSelectionRecordList matches;
         for (const auto& record : m_selectionRecords) {
-            if (SearchFolding::folded(record->name).contains(search))
+            if (TextFold::containsFolded(record->name, search))
                 matches.append(record);
         }
         m_incSearchResultArray = matches;

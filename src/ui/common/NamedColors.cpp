@@ -22,6 +22,11 @@ const QHash<QString, Pair>& table()
         {QStringLiteral("RowSelectedBg"),
          {QColor::fromRgbF(0.28f, 0.55f, 0.89f, 0.14f),
           QColor::fromRgbF(0.40f, 0.65f, 0.97f, 0.24f)}},
+        // The command bars' gradient, from the top to the bottom.
+        {QStringLiteral("CommandBarBG1"),
+         {QColor::fromRgbF(0.878f, 0.878f, 0.878f), QColor(0x3c, 0x3c, 0x3e)}},
+        {QStringLiteral("CommandBarBG2"),
+         {QColor::fromRgbF(0.694f, 0.694f, 0.694f), QColor(0x2a, 0x2a, 0x2c)}},
     };
     return colors;
 }
@@ -30,10 +35,15 @@ const QHash<QString, Pair>& table()
 
 QColor NamedColors::named(const QString& name, const QPalette& palette)
 {
+    return named(name, isDark(palette));
+}
+
+QColor NamedColors::named(const QString& name, bool dark)
+{
     const auto found = table().constFind(name);
     if (found == table().constEnd())
         return {};
-    return isDark(palette) ? found->dark : found->light;
+    return dark ? found->dark : found->light;
 }
 
 bool NamedColors::isDark(const QPalette& palette)

@@ -44,19 +44,6 @@ void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()>
                        [watcher, start = std::move(start)] { watcher->setFuture(start()); });
 }
 
-void saveShowingAlert(QWidget* target, SaveRunner::Done saved)
-{
-    QPointer<QWidget> parent = target;
-    SaveRunner::save(target, [parent, saved = std::move(saved)](const QString& error) {
-        if (!error.isNull()) {
-            qWarning("ERROR: %s", qPrintable(error));
-            Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
-        }
-        if (saved)
-            saved();
-    });
-}
-
 } // namespace
 
 QString SaveRunner::savingLabel()
@@ -85,12 +72,15 @@ void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Don
 
 void SaveRunner::saveScreen(QWidget* screen, Done saved)
 {
-    saveShowingAlert(screen, std::move(saved));
-}
-
-void SaveRunner::saveWindow(QWidget* window, Done saved)
-{
-    saveShowingAlert(window, std::move(saved));
+    QPointer<QWidget> parent = screen;
+    save(screen, [parent, saved = std::move(saved)](const QString& error) {
+        if (!error.isNull()) {
+            qWarning("ERROR: %s", qPrintable(error));
+            Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
+        }
+        if (saved)
+            saved();
+    });
 }
 
 void SaveRunner::save(QWidget* target, std::function<void(const QString& error)> finished)

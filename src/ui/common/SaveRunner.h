@@ -19,11 +19,10 @@ public:
     // saved() (the editor's notifications) runs only after a successful save, failed() only
     // after a failed one, once the reason is shown.
     static void saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Done failed = {});
-    // A screen: a failed save is shown in an alert "ERROR: %1". saved() runs in either case,
-    // since the records in memory have changed.
+    // A screen, or a whole window (which is brought to the front again afterwards): a failed
+    // save is shown in an alert "ERROR: %1". saved() runs in either case, since the records in
+    // memory have changed.
     static void saveScreen(QWidget* screen, Done saved);
-    // The whole main window is covered; afterwards it is brought to the front again.
-    static void saveWindow(QWidget* window, Done saved);
     // For a caller that shows a failure in its own way: finished() gets the reason of a failed
     // save, or a null text.
     static void save(QWidget* target, std::function<void(const QString& error)> finished);

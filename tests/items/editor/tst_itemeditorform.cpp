@@ -3,7 +3,6 @@
 #include "support/FakeClock.h"
 
 #include "items/editor/EditAssetCategoryForm.h"
-#include "items/editor/MonthCalendarView.h"
 #include "platform/UserDefaults.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
@@ -11,6 +10,7 @@
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Rooms.h"
+#include "ui/common/MonthCalendarView.h"
 #include "ui/common/QNTextField.h"
 #include "util/QNCurrencyFormatter.h"
 

@@ -3,12 +3,12 @@
 #include "support/FakeClock.h"
 #include "support/WriteSeam.h"
 
-#include "lists/TagTokenField.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_Rooms.h"
+#include "ui/common/TagTokenField.h"
 
 #include <QCheckBox>
 #include <QFile>

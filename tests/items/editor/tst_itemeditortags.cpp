@@ -1,7 +1,7 @@
 #include "EditorFixture.h"
 
-#include "lists/TagTokenField.h"
 #include "store/records/QNP_CategoryDocument.h"
+#include "ui/common/TagTokenField.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -10,4 +11,15 @@ inline QImage rendered(QWidget& widget)
     image.fill(Qt::transparent);
     widget.render(&image, {}, {}, QWidget::DrawChildren);
     return image;
+}
+
+// The colour of the image's most opaque pixel, which a tint or a pen decides.
+inline QColor mostOpaqueColour(const QImage& image)
+{
+    QColor found = Qt::transparent;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor pixel = image.pixelColor(x, y); pixel.alpha() > found.alpha())
+                found = pixel;
+    return found;
 }

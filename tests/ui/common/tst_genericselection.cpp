@@ -6,7 +6,7 @@
 #include "ui/common/GenericSelectionVC.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
-#include "ui/common/SearchFolding.h"
+#include "util/TextFold.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -153,7 +153,7 @@ void TestGenericSelection::folding()
     QFETCH(QString, text);
     QFETCH(QString, search);
     QFETCH(bool, found);
-    QCOMPARE(SearchFolding::containsFolded(text, search), found);
+    QCOMPARE(TextFold::containsFolded(text, TextFold::folded(search)), found);
 }
 
 void TestGenericSelection::searchLooksAtTheNameOnly_data()

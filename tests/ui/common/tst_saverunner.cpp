@@ -196,7 +196,7 @@ private Q_SLOTS:
         WriteSeam seam;
         seam.hold();
         bool followedUp = false;
-        SaveRunner::saveWindow(&window, [&] { followedUp = true; });
+        SaveRunner::saveScreen(&window, [&] { followedUp = true; });
         QVERIFY(seam.waitUntilHeld());
         QCOMPARE(hudOn(&window)->geometry(), window.rect());
         QSignalSpy clicked(qobject_cast<QPushButton*>(window.centralWidget()),

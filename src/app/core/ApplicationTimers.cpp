@@ -1,0 +1,113 @@
+#include "ApplicationTimers.h"
+
+#include "files/core/CloudDriveBackup.h"
+#include "files/core/QNBackupInfoManager.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThreadPool>
+
+namespace {
+
+ApplicationTimers::Backup defaultBackup()
+{
+    return {[] { return QNBackupInfoManager::shared()->backupTimerCheck(); },
+            [] { return CloudDriveBackup::backupToICloudDriveFolder(); },
+            [](const QDateTime& date, qsizetype items) {
+                QNBackupInfoManager::shared()->update(date, items);
+            }};
+}
+
+qsizetype itemCount()
+{
+    const auto model = QNData::shared()->appData();
+    return model && model->assetscat ? model->assetscat->size() : 0;
+}
+
+} // namespace
+
+ApplicationTimers::ApplicationTimers(QObject* parent) : QObject(parent), m_backup(defaultBackup())
+{
+    m_repeatingTimer.setInterval(HourMs);
+    m_backupTimer.setInterval(HourMs);
+    connect(&m_repeatingTimer, &QTimer::timeout, this, &ApplicationTimers::timerHandler);
+    connect(&m_backupTimer, &QTimer::timeout, this, &ApplicationTimers::backupTimerHandler);
+}
+
+void ApplicationTimers::setBackup(Backup backup)
+{
+    m_backup = std::move(backup);
+}
+
+void ApplicationTimers::startApplicationTimer()
+{
+    qInfo(">>> startApplicationTimer");
+    m_repeatingTimer.start();
+    m_backupTimer.start();
+    QTimer::singleShot(FirstBackupCheckMs, this, &ApplicationTimers::backupTimerHandler);
+}
+
+void ApplicationTimers::stopApplicationTimer()
+{
+    m_repeatingTimer.stop();
+}
+
+void ApplicationTimers::timerHandler()
+{
+    const auto model = QNData::shared()->appData();
+    if (!model || !model->events)
+        return;
+    QMutexLocker lock(&QNData::shared()->eventsLock());
+    bool changed = false;
+    for (const auto& event : std::as_const(*model->events)) {
+        if (!event->repeats)
+            continue;
+        const std::optional<QDateTime> before = event->nextDate;
+        event->nextDate = event->GetNextEventInstance();
+        changed = changed || before != event->nextDate;
+    }
+    lock.unlock();
+    if (!changed)
+        return;
+    NotificationCenter::defaultCenter()->post(NotificationNames::EventsSave);
+    NotificationCenter::defaultCenter()->post(NotificationNames::DashboardEventChange);
+}
+
+void ApplicationTimers::backupTimerHandler()
+{
+    if (*m_backupInProgress || !m_backup.isDue || !m_backup.isDue())
+        return;
+    *m_backupInProgress = true;
+    emit automatedBackupRunning(true);
+    QPointer<ApplicationTimers> self = this;
+    QThreadPool::globalInstance()->start(
+        [self, inProgress = m_backupInProgress, run = m_backup.run] {
+            const QString result = run ? run() : QString();
+            *inProgress = false;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, result] {
+                    if (self)
+                        self->backupReturned(result);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void ApplicationTimers::backupReturned(const QString& result)
+{
+    if (result == QLatin1String("success")) {
+        if (m_backup.record)
+            m_backup.record(Clock::now(), itemCount());
+    } else if (!result.isNull()) {
+        qWarning("iCloud backup error: %s", qPrintable(result));
+    }
+    emit automatedBackupRunning(false);
+}

@@ -1,0 +1,215 @@
+#include "support/FakeClock.h"
+#include "support/StoreFixture.h"
+#include "support/TempInventory.h"
+
+#include "app/core/ApplicationTimers.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Model.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+
+namespace {
+
+const QDateTime kNow(QDate(2024, 3, 15), QTime(10, 30));
+
+// The event notifications in the order they were posted.
+class EventPosts : public QObject {
+public:
+    EventPosts()
+    {
+        for (const QString name :
+             {NotificationNames::EventsSave, NotificationNames::DashboardEventChange})
+            NotificationCenter::defaultCenter()->observe(
+                name, this,
+                [this](const NotificationCenter::Notification& n) { names.append(n.name); });
+    }
+    QStringList names;
+};
+
+const QStringList kBothPosts = {QStringLiteral("EventsSave"),
+                                QStringLiteral("DashboardEventChange")};
+
+std::shared_ptr<QNP_Event> addEvent(StoreFixture& fixture, const QString& id, bool repeats,
+                                    std::optional<QDateTime> date)
+{
+    auto record = fixture.add(&QNP_Model::events, id, id);
+    record->repeats = repeats;
+    record->repeatPeriod = QNP_Event::Monthly;
+    record->date = date;
+    return record;
+}
+
+} // namespace
+
+class TestApplicationTimers : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startingRunsBothHourlyTimersAndStoppingOnlyTheEventTimer()
+    {
+        ApplicationTimers timers;
+        QVERIFY(!timers.repeatingTimer().isActive());
+        timers.startApplicationTimer();
+        QVERIFY(timers.repeatingTimer().isActive());
+        QVERIFY(timers.backupTimer().isActive());
+        QCOMPARE(timers.repeatingTimer().interval(), 3600 * 1000);
+        QCOMPARE(timers.backupTimer().interval(), 3600 * 1000);
+        QVERIFY(!timers.repeatingTimer().isSingleShot());
+
+        timers.stopApplicationTimer();
+        QVERIFY(!timers.repeatingTimer().isActive());
+        QVERIFY(timers.backupTimer().isActive());
+    }
+
+    void eventPassGivesRepeatingEventsTheirNextDate()
+    {
+        TempInventory home;
+        FakeClock clock(kNow);
+        StoreFixture fixture;
+        const QDateTime past(QDate(2023, 11, 20), QTime(18, 0));
+        auto monthly = addEvent(fixture, QStringLiteral("MONTHLY"), true, past);
+        auto undated = addEvent(fixture, QStringLiteral("UNDATED"), true, std::nullopt);
+        auto once = addEvent(fixture, QStringLiteral("ONCE"), false, past);
+        EventPosts posts;
+
+        ApplicationTimers timers;
+        timers.timerHandler();
+
+        QCOMPARE(monthly->nextDate, QNP_Event::GetNextEventInstanceFromDate(past, 0, true));
+        QVERIFY(monthly->nextDate.has_value());
+        QCOMPARE(monthly->date, std::optional<QDateTime>(past));
+        QVERIFY(undated->nextDate.has_value());
+        QVERIFY(!once->nextDate.has_value());
+        QCOMPARE(once->date, std::optional<QDateTime>(past));
+        QCOMPARE(posts.names, kBothPosts);
+    }
+
+    void passWithoutChangePostsNothing()
+    {
+        TempInventory home;
+        FakeClock clock(kNow);
+        StoreFixture fixture;
+        addEvent(fixture, QStringLiteral("MONTHLY"), true, kNow.addDays(-40));
+        addEvent(fixture, QStringLiteral("ONCE"), false, kNow.addDays(-3));
+        ApplicationTimers timers;
+        timers.timerHandler();
+
+        EventPosts posts;
+        timers.timerHandler();
+        QVERIFY(posts.names.isEmpty());
+    }
+
+    void aStaleNextDateIsReplaced()
+    {
+        TempInventory home;
+        FakeClock clock(kNow);
+        StoreFixture fixture;
+        auto monthly = addEvent(fixture, QStringLiteral("MONTHLY"), true, kNow.addDays(-40));
+        monthly->nextDate = kNow.addYears(-2);
+        EventPosts posts;
+
+        ApplicationTimers timers;
+        timers.timerHandler();
+        QVERIFY(monthly->nextDate != std::optional<QDateTime>(kNow.addYears(-2)));
+        QCOMPARE(posts.names, kBothPosts);
+    }
+
+    void noBackupWhenNoneIsDue()
+    {
+        ApplicationTimers timers;
+        int runs = 0;
+        timers.setBackup(
+            {[] { return false; }, [&] { return QString(++runs, QLatin1Char('x')); }, {}});
+        QSignalSpy running(&timers, &ApplicationTimers::automatedBackupRunning);
+        timers.backupTimerHandler();
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(runs, 0);
+        QVERIFY(running.isEmpty());
+        QVERIFY(!timers.automatedBackupInProgress());
+    }
+
+    void dueBackupRunsOffTheGuiThreadAndIsRecorded()
+    {
+        TempInventory home;
+        FakeClock clock(kNow);
+        StoreFixture fixture;
+        fixture.item(QStringLiteral("A"));
+        fixture.item(QStringLiteral("B"));
+        fixture.item(QStringLiteral("C"));
+
+        ApplicationTimers timers;
+        QThread* worker = nullptr;
+        QList<QPair<QDateTime, qsizetype>> recorded;
+        timers.setBackup({[] { return true; },
+                          [&] {
+                              worker = QThread::currentThread();
+                              return QStringLiteral("success");
+                          },
+                          [&](const QDateTime& date, qsizetype items) {
+                              QCOMPARE(QThread::currentThread(), qApp->thread());
+                              recorded.append({date, items});
+                          }});
+        QSignalSpy running(&timers, &ApplicationTimers::automatedBackupRunning);
+        timers.backupTimerHandler();
+        QVERIFY(timers.automatedBackupInProgress());
+        QCOMPARE(running.count(), 1);
+        QCOMPARE(running.at(0).at(0).toBool(), true);
+
+        QVERIFY(running.wait());
+        QCOMPARE(running.at(1).at(0).toBool(), false);
+        QVERIFY(worker && worker != qApp->thread());
+        QVERIFY(!timers.automatedBackupInProgress());
+        QCOMPARE(recorded, (QList<QPair<QDateTime, qsizetype>>{{kNow, 3}}));
+    }
+
+    void failedBackupIsLoggedAndNotRecorded()
+    {
+        ApplicationTimers timers;
+        int recorded = 0;
+        timers.setBackup({[] { return true; }, [] { return QStringLiteral("no folder"); },
+                          [&](const QDateTime&, qsizetype) { ++recorded; }});
+        QSignalSpy running(&timers, &ApplicationTimers::automatedBackupRunning);
+        QTest::ignoreMessage(QtWarningMsg, "iCloud backup error: no folder");
+        timers.backupTimerHandler();
+        QVERIFY(running.wait());
+        QCOMPARE(running.last().at(0).toBool(), false);
+        QCOMPARE(recorded, 0);
+    }
+
+    void checkIsSkippedWhileABackupRuns()
+    {
+        ApplicationTimers timers;
+        QSemaphore gate;
+        std::atomic<int> runs = 0;
+        timers.setBackup({[] { return true; },
+                          [&] {
+                              ++runs;
+                              gate.acquire();
+                              return QStringLiteral("success");
+                          },
+                          {}});
+        QSignalSpy running(&timers, &ApplicationTimers::automatedBackupRunning);
+        timers.backupTimerHandler();
+        timers.backupTimerHandler();
+        timers.backupTimerHandler();
+        gate.release();
+        QVERIFY(running.wait());
+        QCOMPARE(runs.load(), 1);
+        QCOMPARE(running.count(), 2);
+
+        // Once it has returned, the next check may start another.
+        gate.release();
+        timers.backupTimerHandler();
+        QVERIFY(running.wait());
+        QCOMPARE(runs.load(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApplicationTimers)
+#include "tst_applicationtimers.moc"
