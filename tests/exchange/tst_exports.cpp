@@ -1,7 +1,7 @@
 #include "CsvFields.h"
 
+#include "EnglishHome.h"
 #include "support/StoreFixture.h"
-#include "support/TempInventory.h"
 #include "support/WriteSeam.h"
 
 #include "store/data/QNData.h"
@@ -124,19 +124,11 @@ private:
         return document.object().value(QLatin1String("items")).toArray();
     }
 
-    std::unique_ptr<TempInventory> m_home;
+    std::unique_ptr<EnglishHome> m_home;
 
 private slots:
-    void init()
-    {
-        m_home = std::make_unique<TempInventory>();
-        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    }
-    void cleanup()
-    {
-        QLocale::setDefault(QLocale::system());
-        m_home.reset();
-    }
+    void init() { m_home = std::make_unique<EnglishHome>(); }
+    void cleanup() { m_home.reset(); }
 
     void emptyInventoryGivesTheHeaderAlone()
     {
