@@ -9,6 +9,7 @@
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "support/NoisyPhoto.h"
+#include "support/PeakMemory.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "util/ImageUtils.h"
@@ -119,25 +120,6 @@ void BM_AttachCameraPhoto(benchmark::State& state)
     }
 }
 
-// Resident memory at its peak since the last reset, in kB.
-qint64 peakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 void BM_AttachLargeFilePeakMemory(benchmark::State& state)
 {
     Inventory inventory;
@@ -146,13 +128,13 @@ void BM_AttachLargeFilePeakMemory(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         inventory.clear();
-        resetPeak();
-        const qint64 before = peakResidentKiB();
+        PeakMemory::reset();
+        const qint64 before = PeakMemory::peakKiB();
         state.ResumeTiming();
         const AttachResult result =
             DocumentAttach::attach(AttachRequest::itemDrop(itemID, {largeFile()}));
         state.PauseTiming();
-        added = std::max(added, double(peakResidentKiB() - before) / 1024);
+        added = std::max(added, double(PeakMemory::peakKiB() - before) / 1024);
         if (result.documents.size() != 1)
             state.SkipWithError("not attached");
         state.ResumeTiming();

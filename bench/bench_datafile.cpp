@@ -6,6 +6,7 @@
 // generated file, and `bench_datafile --peak load <folder>` loads it once.
 
 #include "support/GeneratedInventory.h"
+#include "support/PeakMemory.h"
 #include "support/TempInventory.h"
 
 #include "store/data/QNData.h"
@@ -96,19 +97,6 @@ void BM_SaveInventory(benchmark::State& state)
 
 // ---- Peak memory, each in a process of its own --------------------------------------------
 
-// A "Vm...:" line of /proc/self/status in KiB. The high-water mark VmHWM starts anew with the
-// program, unlike getrusage's, which keeps the parent's size across the exec.
-long statusKiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
 // The child's part: one load or one bare parse of the data file in the folder; prints how far
 // the resident memory rose above what it was before.
 int runPeak(const char* what, const char* folder)
@@ -117,7 +105,7 @@ int runPeak(const char* what, const char* folder)
     const QString file = documents + QStringLiteral("/Stowbook.json");
     TempInventory home;
     QFile::copy(file, home.path(QStringLiteral("Stowbook.json")));
-    const long before = statusKiB("VmRSS:");
+    const qint64 before = PeakMemory::residentKiB();
     if (std::strcmp(what, "load") == 0) {
         if (!QNData::shared()->getApplicationData().isNull())
             return 1;
@@ -126,7 +114,7 @@ int runPeak(const char* what, const char* folder)
         if (!data.open(QIODevice::ReadOnly) || QJsonDocument::fromJson(data.readAll()).isNull())
             return 1;
     }
-    std::printf("%ld\n", statusKiB("VmHWM:") - before);
+    std::printf("%lld\n", PeakMemory::peakKiB() - before);
     return 0;
 }
 

@@ -14,9 +14,12 @@
 #include <memory>
 #include <optional>
 
+class CsvImportJob;
+class QImage;
 class QNP_InventoryDocument;
 class QNP_Model;
 class QNP_QNLog;
+class QSize;
 class QUrl;
 class RecordIndexes;
 class RestoreJob;
@@ -316,6 +319,99 @@ public:
     QList<QNChartLog> arrayOfTaggedCategoryLogs() const;
     // "(Garage,Tools)": the names of those tags in the store's tag order; "()" for none.
     QString getTagNames(const QStringList& tagIDs) const;
+
+    // ---- Export ----------------------------------------------------------------------------
+    // Each export builds its whole file in memory and writes it atomically in UTF-8, without a
+    // byte-order mark. False with the reason in *error when no inventory is open (nothing is
+    // written) or the write fails (a file already at the path is left as it was); *error is
+    // left alone on success.
+
+    // A header of 41 column titles, then one line per item of assetscat in list order.
+    bool exportToCSV(const QString& path, QString* error) const;
+    // {"items":[...]}: per item of assetscat its texts, with references resolved to names.
+    bool exportToJSON(const QString& path, QString* error) const;
+    // Texts that no file holds: the texts joined by ","; ",<ID>" for every item of assetscat,
+    // then of liabilitycat; the items' values in the snapshot in the same order, "0" for an
+    // item without an entry, separated by ",".
+    static QString exportTagsAsCSV(const QStringList& texts);
+    QString exportCategoryIDs() const;
+    QString exportCategoryValues(const QNP_QNLog& log) const;
+
+    // ---- CSV import ------------------------------------------------------------------------
+    // A file becomes lines of fields; lines become items, with the tags, rooms, locations,
+    // collections and heir contacts they name and the pictures and receipts they list, through
+    // a column mapping (one target title of sbColumns, a custom field's "CustomA" to "CustomG"
+    // or label, or an empty text, per column).
+
+    // The two picture steps the import takes from its caller (the store cannot link the media
+    // library): whether a file's extension names an image type, and the preview of a file at
+    // most the size, in icon mode. The preview runs where the files are copied: on the worker
+    // in the three steps below, so it must be safe there. Either missing: no photo is taken, no
+    // thumbnail made.
+    struct CsvImportPictures {
+        std::function<bool(const QString& path)> isImage;
+        std::function<QImage(const QString& path, const QSize& size)> preview;
+    };
+    struct CsvImportRequest {
+        QList<QStringList> lines;  // the title line first
+        QStringList fromColumns;   // the title line's titles, trimmed
+        QStringList toColumns;     // the mapping
+        QString imageFolder;       // where "Image name" and relative paths point; empty: none
+        QString dateFormat;        // of the date cells; empty: "yyyy-MM-dd"
+        bool overwriteOld = false; // replace everything in the inventory
+        CsvImportPictures pictures;
+    };
+    struct CsvImportResult {
+        // Null when imported; else the text to show, and the inventory is as it was.
+        QString message;
+        // After an import, a line for each file the file names that was not stored.
+        QStringList filesLeftOut;
+    };
+
+    // Reads the file, UTF-8 or else Mac OS Roman, and appends its lines to *lineArray. Null on
+    // success, else the text to show (and nothing is appended).
+    static QString importCSVFromFilePath(const QString& path, QList<QStringList>* lineArray);
+    // The whole import on the calling (GUI) thread: the records, the copies of the files with
+    // their thumbnails, and a save without notification.
+    CsvImportResult importFromCSV(const QList<QStringList>& lines, const QStringList& fromColumns,
+                                  const QStringList& toColumns, const QString& imageFolder,
+                                  const QString& dateFormat, bool overwriteOld,
+                                  const CsvImportPictures& pictures);
+    // The same in three steps, so that the copies can run under a progress HUD: begin on the GUI
+    // thread plans the records, none of them in the inventory yet (none, with *refused set,
+    // when there is nothing to import); CsvImportJob::run() on a worker copies the files and
+    // makes the thumbnails; finishCsvImport() back on the GUI thread puts the records in place
+    // in one step and saves. A failed save takes them out again and removes the copies.
+    std::shared_ptr<CsvImportJob> beginCsvImport(CsvImportRequest request,
+                                                 CsvImportResult* refused);
+    CsvImportResult finishCsvImport(const std::shared_ptr<CsvImportJob>& job);
+
+    // What the import reads of one line for a target title: the cell value (the field with every
+    // double quote taken out) of the first column mapped to it that the line has. Text: the
+    // empty text without such a column. Numbers, money and dates: none without a column or
+    // for a cell that does not read. Records: the ID of the first record with exactly that
+    // name, none when there is none (or the cell is empty), the empty text without a column.
+    static QString findCSVStringColumn(const QString& title, const QStringList& line,
+                                       const QStringList& mappedColumns);
+    static std::optional<double> findCSVNumberColumn(const QString& title, const QStringList& line,
+                                                     const QStringList& mappedColumns);
+    static std::optional<double> findCSVDecimalColumn(const QString& title, const QStringList& line,
+                                                      const QStringList& mappedColumns);
+    static std::optional<double> findCSVMoneyColumn(const QString& title, const QStringList& line,
+                                                    const QStringList& mappedColumns);
+    static std::optional<QDateTime> findCSVDateColumn(const QString& title, const QStringList& line,
+                                                      const QStringList& mappedColumns,
+                                                      const QString& dateFormat);
+    Text findCSVTagColumn(const QString& title, const QStringList& line,
+                          const QStringList& mappedColumns) const;
+    Text findCSVRoomColumn(const QString& title, const QStringList& line,
+                           const QStringList& mappedColumns) const;
+    Text findCSVLocationColumn(const QString& title, const QStringList& line,
+                               const QStringList& mappedColumns) const;
+    Text findCSVCollectionColumn(const QString& title, const QStringList& line,
+                                 const QStringList& mappedColumns) const;
+    Text findCSVHeirColumn(const QString& title, const QStringList& line,
+                           const QStringList& mappedColumns) const;
 
     // Back to the state of creation; tests start each case from it.
     void reset();

@@ -1,0 +1,87 @@
+#include "CsvCells.h"
+
+#include "platform/Clock.h"
+#include "util/QNCurrencyFormatter.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+std::optional<double> number(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale().toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Whether the pattern writes the year with two digits: a run of exactly two "y" outside quoted
+// text.
+bool hasTwoDigitYear(const QString& pattern)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+        } else if (!quoted && c == u'y') {
+            qsizetype run = 1;
+            while (i + run < pattern.size() && pattern.at(i + run) == u'y')
+                ++run;
+            if (run == 2)
+                return true;
+            i += run - 1;
+        }
+    }
+    return false;
+}
+
+// Qt reads a two-digit year as 1900 to 1999; the year goes to the century that puts the date
+// within 80 years before today and 20 after.
+QDate intoCentury(const QDate& date)
+{
+    const QDate earliest = Clock::now().date().addYears(-80);
+    const int year = earliest.year() - earliest.year() % 100 + date.year() % 100;
+    QDate moved = date.addYears(year - date.year());
+    if (moved < earliest)
+        moved = moved.addYears(100);
+    return moved;
+}
+
+} // namespace
+
+std::optional<double> CsvCells::wholeNumber(const std::optional<QString>& cell)
+{
+    const std::optional<double> value = decimalNumber(cell);
+    return value ? std::optional<double>(std::trunc(*value) + 0.0) : std::nullopt;
+}
+
+std::optional<double> CsvCells::decimalNumber(const std::optional<QString>& cell)
+{
+    if (!cell || cell->isEmpty())
+        return std::nullopt;
+    return number(*cell);
+}
+
+std::optional<double> CsvCells::money(const std::optional<QString>& cell)
+{
+    if (!cell || cell->isEmpty())
+        return std::nullopt;
+    return QNCurrencyFormatter().numberFromString(*cell);
+}
+
+std::optional<QDateTime> CsvCells::date(const std::optional<QString>& cell, const QString& pattern)
+{
+    if (!cell || cell->isEmpty())
+        return std::nullopt;
+    const QString form = pattern.isEmpty() ? QStringLiteral("yyyy-MM-dd") : pattern;
+    QDateTime read = QLocale().toDateTime(cell->left(10), form);
+    if (!read.isValid())
+        return std::nullopt;
+    if (hasTwoDigitYear(form))
+        read = QDateTime(intoCentury(read.date()), read.time(), Qt::LocalTime);
+    return read;
+}

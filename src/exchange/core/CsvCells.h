@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// How the CSV import reads a cell value: numbers and dates in the forms of the user's locale,
+// money as the currency formatter writes it or as a user types it. An empty cell, or one that
+// does not read, gives none.
+class CsvCells {
+public:
+    // Cut to its whole part, toward zero.
+    static std::optional<double> wholeNumber(const std::optional<QString>& cell);
+    static std::optional<double> decimalNumber(const std::optional<QString>& cell);
+    // Symbol and grouping optional; parentheses mean a negative amount.
+    static std::optional<double> money(const std::optional<QString>& cell);
+    // The first ten characters in the pattern ("yyyy-MM-dd" when empty), in local time. A
+    // two-digit year lands within the 80 years before and the 20 years after today.
+    static std::optional<QDateTime> date(const std::optional<QString>& cell,
+                                         const QString& pattern);
+};

@@ -1,0 +1,435 @@
+#include "CsvImportJob.h"
+
+#include "exchange/core/CsvCells.h"
+#include "platform/Clock.h"
+#include "platform/SafePath.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
+#include "util/ImageUtils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(QNData)
+};
+
+const QSize kThumbnailSize(229, 280);
+
+const char* const kTagColours[] = {"BLUE",  "RED",  "YELLOW", "ORANGE",
+                                   "GREEN", "PINK", "GRAY",   "WHITE"};
+
+const QStringList& tagTitles()
+{
+    static const QStringList titles = [] {
+        QStringList all;
+        for (int n = 1; n <= 10; ++n)
+            all << QStringLiteral("Tag%1").arg(n);
+        return all;
+    }();
+    return titles;
+}
+
+QString notAFileInTheFolder()
+{
+    return Messages::tr("not a file inside the image folder");
+}
+
+QString notARegularFile()
+{
+    return Messages::tr("not a regular file");
+}
+
+// The first record's ID for each name, as a scan of the list in list order finds it.
+template <class T> QHash<QString, QString> idsByName(const RecordList<T>& list)
+{
+    QHash<QString, QString> ids;
+    if (list)
+        for (const auto& record : std::as_const(*list))
+            if (record && record->name && record->ID && !ids.contains(*record->name))
+                ids.insert(*record->name, *record->ID);
+    return ids;
+}
+
+QString withoutBlanks(const QString& text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (from < to && blank(text.at(from)))
+        ++from;
+    while (to > from && blank(text.at(to - 1)))
+        --to;
+    return text.mid(from, to - from);
+}
+
+} // namespace
+
+CsvImportJob::CsvImportJob(QNData::CsvImportRequest request, std::shared_ptr<QNP_Model> root,
+                           QString folder)
+    : m_request(std::move(request)), m_root(std::move(root)), m_folder(std::move(folder)),
+      m_replacing(m_request.overwriteOld || !m_root), m_records(std::make_shared<QNP_Model>()),
+      m_columns(m_request.toColumns),
+      m_photoColumn(m_request.fromColumns.indexOf(QStringLiteral("Photo Labels and Filenames"))),
+      m_receiptColumn(m_request.fromColumns.indexOf(QStringLiteral("Receipt Labels and Filenames")))
+{
+    m_records->allocateEmptyArrays();
+    m_records->version = QCoreApplication::applicationVersion();
+    // A folder that cannot be made shows in the copies that fail.
+    QDir().mkpath(m_folder);
+
+    // The labels the custom fields had before a replacing import empties everything.
+    using Labels = std::array<QNData::Text, 7>;
+    const Labels labels =
+        m_root ? Labels{m_root->customA, m_root->customB, m_root->customC, m_root->customD,
+                        m_root->customE, m_root->customF, m_root->customG}
+               : Labels{};
+    for (int i = 0; i < 7; ++i) {
+        QStringList titles{QStringLiteral("Custom") + QChar(u'A' + i)};
+        if (!labels[i].value_or(QString()).isEmpty())
+            titles << *labels[i];
+        m_custom[i] = m_columns.positionsOf(titles);
+    }
+
+    if (!m_replacing) {
+        m_tagIds = idsByName(m_root->tags);
+        m_roomIds = idsByName(m_root->rooms);
+        m_locationIds = idsByName(m_root->locationsArray);
+        m_collectionIds = idsByName(m_root->collections);
+        m_contactIds = idsByName(m_root->contacts);
+    }
+    createRecords<QNP_Tags>(m_columns.positionsStartingWith(u"Tag"), &QNP_Model::tags, m_tagIds,
+                            [this](QNP_Tags& tag) {
+                                tag.desc = QStringLiteral("");
+                                tag.hexColorString = nextColour();
+                            });
+    createRecords<QNP_Rooms>(m_columns.positionsOf({QStringLiteral("Room")}), &QNP_Model::rooms,
+                             m_roomIds, [](QNP_Rooms& room) { room.desc = QStringLiteral(""); });
+    createRecords<QNPAssetLocation>(m_columns.positionsOf({QStringLiteral("Location")}),
+                                    &QNP_Model::locationsArray, m_locationIds,
+                                    [](QNPAssetLocation& location) {
+                                        location.desc = QStringLiteral("");
+                                        location.address = QStringLiteral("");
+                                    });
+    createRecords<QNP_Collections>(
+        m_columns.positionsOf({QStringLiteral("Collection")}), &QNP_Model::collections,
+        m_collectionIds, [](QNP_Collections& collection) { collection.desc = QStringLiteral(""); });
+    createRecords<QNP_Contact>(m_columns.positionsOf({QStringLiteral("Heir")}),
+                               &QNP_Model::contacts, m_contactIds,
+                               [](QNP_Contact& contact) { contact.notes = QStringLiteral(""); });
+    for (qsizetype i = 1; i < m_request.lines.size(); ++i)
+        planItem(m_request.lines.at(i));
+}
+
+bool CsvImportJob::namesAnItem(const QNData::CsvImportRequest& request)
+{
+    const CsvColumns columns(request.toColumns);
+    for (qsizetype i = 1; i < request.lines.size(); ++i)
+        if (!columns.cell(QStringLiteral("SB_Name"), request.lines.at(i))
+                 .value_or(QString())
+                 .isEmpty())
+            return true;
+    return false;
+}
+
+// One pass over the data lines for one kind of record: every name its columns hold that no
+// record of the kind has yet (or, when replacing, that this pass has not met yet) gets one.
+template <class T>
+void CsvImportJob::createRecords(const QList<qsizetype>& positions, RecordList<T> QNP_Model::*list,
+                                 Ids& ids, const std::function<void(T&)>& complete)
+{
+    if (positions.isEmpty())
+        return;
+    for (qsizetype i = 1; i < m_request.lines.size(); ++i) {
+        const QStringList& line = m_request.lines.at(i);
+        for (const qsizetype position : positions) {
+            if (position >= line.size())
+                continue;
+            const QString name = CsvColumns::cellValue(line.at(position));
+            if (name.isEmpty() || ids.contains(name))
+                continue;
+            auto record = std::make_shared<T>();
+            record->ID = QNData::GetUUID();
+            record->name = name;
+            complete(*record);
+            ((*m_records).*list)->append(record);
+            ids.insert(name, *record->ID);
+        }
+    }
+}
+
+QString CsvImportJob::nextColour()
+{
+    return QString::fromLatin1(kTagColours[m_colours++ % std::size(kTagColours)]);
+}
+
+void CsvImportJob::planItem(const QStringList& line)
+{
+    const QString name = m_columns.cell(QStringLiteral("SB_Name"), line).value_or(QString());
+    if (name.isEmpty())
+        return;
+    auto item = std::make_shared<SB_InventoryItem>();
+    item->ID = QNData::GetUUID();
+    item->Name = name;
+    setFields(*item, line);
+    setReferences(*item, line);
+    item->trackValues = true;
+    m_records->assetscat->append(item);
+    if (m_photoColumn >= 0 && m_receiptColumn >= 0)
+        planListedFiles(item, line);
+    planImageNames(item, line);
+}
+
+void CsvImportJob::setFields(SB_InventoryItem& item, const QStringList& line) const
+{
+    using TextField = std::optional<QString> SB_InventoryItem::*;
+    static const std::pair<const char*, TextField> texts[] = {
+        {"Description", &SB_InventoryItem::desc},
+        {"Serial number", &SB_InventoryItem::serialNumber},
+        {"Make", &SB_InventoryItem::make},
+        {"Model", &SB_InventoryItem::model},
+        {"Condition", &SB_InventoryItem::condition},
+        {"Warranty issuer", &SB_InventoryItem::warrantyIssuer},
+        {"Warranty contract", &SB_InventoryItem::warrantyContract},
+        {"Purchased from", &SB_InventoryItem::purchasedFrom},
+        {"Property address", &SB_InventoryItem::propertyAddress},
+        {"Property manager", &SB_InventoryItem::managerInfo},
+        {"Floor area", &SB_InventoryItem::floorArea},
+        {"Lot area", &SB_InventoryItem::lotArea},
+        {"Notes", &SB_InventoryItem::notes},
+    };
+    const auto cell = [&](const char* title) {
+        return m_columns.cell(QString::fromLatin1(title), line);
+    };
+    for (const auto& [title, field] : texts)
+        item.*field = cell(title).value_or(QString());
+    item.quantity = CsvCells::wholeNumber(cell("Quantity"));
+    item.yearBuilt = CsvCells::wholeNumber(cell("Year built"));
+    item.warrantyTerm = CsvCells::wholeNumber(cell("Warranty term"));
+    item.purchaseTS = CsvCells::date(cell("Purchase date"), m_request.dateFormat);
+    item.purchasePrice = CsvCells::money(cell("Price"));
+    item.replacementCost = CsvCells::money(cell("Replacement cost"));
+    item.customA = CsvCells::decimalNumber(CsvColumns::cell(m_custom[0], line));
+    item.customB = CsvCells::decimalNumber(CsvColumns::cell(m_custom[1], line));
+    const TextField customTexts[] = {&SB_InventoryItem::customC, &SB_InventoryItem::customD,
+                                     &SB_InventoryItem::customE, &SB_InventoryItem::customF,
+                                     &SB_InventoryItem::customG};
+    for (int i = 0; i < 5; ++i)
+        item.*customTexts[i] = CsvColumns::cell(m_custom[i + 2], line).value_or(QString());
+}
+
+void CsvImportJob::setReferences(SB_InventoryItem& item, const QStringList& line) const
+{
+    const auto id = [&](const QString& title, const Ids& ids) {
+        return CsvColumns::reference(m_columns.cell(title, line), [&ids](const QString& name) {
+            const auto found = ids.constFind(name);
+            return found == ids.cend() ? QNData::Text() : QNData::Text(*found);
+        });
+    };
+    item.locationID = id(QStringLiteral("Location"), m_locationIds);
+    item.roomID = id(QStringLiteral("Room"), m_roomIds);
+    item.collectionID = id(QStringLiteral("Collection"), m_collectionIds);
+    item.heirID = id(QStringLiteral("Heir"), m_contactIds);
+    item.tags = makeIdList();
+    for (const QString& title : tagTitles()) {
+        const QNData::Text tag = id(title, m_tagIds);
+        if (!tag.value_or(QString()).isEmpty())
+            item.tags->append(*tag);
+    }
+}
+
+// The photo and receipt columns hold "label,path".
+void CsvImportJob::planListedFiles(const std::shared_ptr<SB_InventoryItem>& item,
+                                   const QStringList& line)
+{
+    for (const qsizetype column : {m_photoColumn, m_receiptColumn}) {
+        if (column >= line.size())
+            continue;
+        const QStringList parts = line.at(column).split(u',');
+        if (parts.size() < 2 || parts.at(1).isEmpty())
+            continue;
+        const QString& label = parts.at(0);
+        const QString& path = parts.at(1);
+        QString reason;
+        const QString source = listedFile(path, &reason);
+        if (source.isEmpty())
+            leaveOut(path, reason);
+        else if (column == m_receiptColumn)
+            storeReceiptForItem(item, path, source, label);
+        else if (m_request.pictures.isImage && m_request.pictures.isImage(path))
+            storePhotoForItem(item, path, source, label);
+        else
+            leaveOut(path, Messages::tr("not a picture"));
+    }
+}
+
+QString CsvImportJob::listedFile(const QString& path, QString* reason) const
+{
+    const QString& folder = m_request.imageFolder;
+    if (QDir::isRelativePath(path)) {
+        // The working folder means nothing to a desktop application.
+        if (folder.isEmpty()) {
+            *reason = Messages::tr("a relative path needs an image folder");
+            return {};
+        }
+        const QString file = SafePath::regularFileInside(folder + u'/' + path, folder);
+        if (file.isEmpty())
+            *reason = notAFileInTheFolder();
+        return file;
+    }
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *reason = Messages::tr("the file cannot be found");
+        return {};
+    }
+    // A folder cannot be copied, and reading a device, socket or FIFO could block.
+    if (!info.isFile()) {
+        *reason = notARegularFile();
+        return {};
+    }
+    return info.canonicalFilePath();
+}
+
+void CsvImportJob::planImageNames(const std::shared_ptr<SB_InventoryItem>& item,
+                                  const QStringList& line)
+{
+    const QString& folder = m_request.imageFolder;
+    const QString cell = m_columns.cell(QStringLiteral("Image name"), line).value_or(QString());
+    if (folder.isEmpty() || cell.isEmpty())
+        return;
+    QStringList names{cell};
+    if (cell.contains(u',')) {
+        names.clear();
+        for (const QString& part : cell.split(u','))
+            if (const QString name = withoutBlanks(part); !name.isEmpty())
+                names << name;
+    }
+    for (const QString& name : std::as_const(names)) {
+        const QString path = folder + u'/' + name;
+        const QString source = SafePath::regularFileInside(path, folder);
+        if (source.isEmpty())
+            leaveOut(name, notAFileInTheFolder());
+        else if (m_request.pictures.isImage && m_request.pictures.isImage(path))
+            storePhotoForItem(item, name, source, {});
+        else
+            leaveOut(name, Messages::tr("not a picture"));
+    }
+}
+
+void CsvImportJob::storePhotoForItem(const std::shared_ptr<SB_InventoryItem>& item,
+                                     const QString& named, const QString& source,
+                                     const QString& label)
+{
+    storeFile(item, named, source, label, false);
+}
+
+void CsvImportJob::storeReceiptForItem(const std::shared_ptr<SB_InventoryItem>& item,
+                                       const QString& named, const QString& source,
+                                       const QString& label)
+{
+    storeFile(item, named, source, label, true);
+}
+
+void CsvImportJob::storeFile(const std::shared_ptr<SB_InventoryItem>& item, const QString& named,
+                             const QString& source, const QString& label, bool receipt)
+{
+    auto document = std::make_shared<QNP_InventoryDocument>();
+    document->ID = QNData::GetUUID();
+    document->itemID = item->ID;
+    document->name = label.isEmpty() ? item->Name : label;
+    document->desc = QStringLiteral("");
+    document->dateAdded = Clock::now();
+    if (receipt)
+        document->type = 2;
+    PlannedFile file;
+    file.item = item;
+    file.document = document;
+    file.named = named;
+    file.source = source;
+    const QDir folder(m_folder);
+    file.target = folder.filePath(*document->ID + u'.' + QFileInfo(named).suffix());
+    file.thumbnail = folder.filePath(*document->ID + QStringLiteral("_t.jpg"));
+    document->path = file.target;
+    m_files.append(std::move(file));
+}
+
+void CsvImportJob::leaveOut(const QString& named, const QString& reason)
+{
+    PlannedFile file;
+    file.named = named;
+    file.error = reason;
+    m_files.append(std::move(file));
+}
+
+void CsvImportJob::run()
+{
+    if (m_ran)
+        return;
+    m_ran = true;
+    for (PlannedFile& file : m_files) {
+        if (!file.error.isNull())
+            continue;
+        // Looked at again: what stands at the path may have changed since the plan.
+        if (!QFileInfo(file.source).isFile()) {
+            file.error = notARegularFile();
+            continue;
+        }
+        QFile source(file.source);
+        if (!source.copy(file.target)) {
+            file.error = source.errorString();
+            continue;
+        }
+        file.copied = true;
+        QImage thumbnail = m_request.pictures.preview
+                               ? m_request.pictures.preview(file.source, kThumbnailSize)
+                               : QImage();
+        if (thumbnail.width() > kThumbnailSize.width() ||
+            thumbnail.height() > kThumbnailSize.height())
+            thumbnail = ImageUtils::imageByScalingProportionallyToSize(thumbnail, kThumbnailSize);
+        file.thumbnailWritten =
+            !thumbnail.isNull() && ImageUtils::writeToFilePath(thumbnail, file.thumbnail);
+    }
+}
+
+QStringList CsvImportJob::placeFiles()
+{
+    QStringList leftOut;
+    for (const PlannedFile& file : std::as_const(m_files)) {
+        if (!file.copied) {
+            leftOut << Messages::tr("\"%1\": %2").arg(file.named, file.error);
+            continue;
+        }
+        if (file.thumbnailWritten)
+            file.document->thumbnail = file.thumbnail;
+        m_records->documents->append(file.document);
+        std::optional<QString>& first =
+            file.document->type == 2 ? file.item->InvoiceDocumentID : file.item->PrimaryDocumentID;
+        if (!first)
+            first = file.document->ID;
+    }
+    return leftOut;
+}
+
+void CsvImportJob::removeCopies()
+{
+    for (const PlannedFile& file : std::as_const(m_files)) {
+        if (file.copied)
+            QFile::remove(file.target);
+        if (file.thumbnailWritten)
+            QFile::remove(file.thumbnail);
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "QNData.h"
+#include "exchange/core/CsvColumns.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QNP_InventoryDocument;
+class QNP_Model;
+class SB_InventoryItem;
+
+// One CSV import, made by QNData::beginCsvImport() on the GUI thread and completed by
+// QNData::finishCsvImport() there. Making it plans every record the lines give into a root
+// record of its own, which no lookup of the store sees, and the files to copy; run() copies
+// them and makes their thumbnails.
+class CsvImportJob {
+public:
+    // Copies the planned files into the inventory folder, never over a file there, with their
+    // thumbnails. Reads no live record, so it may run on a worker; once only.
+    void run();
+
+private:
+    friend class QNData;
+
+    struct PlannedFile {
+        std::shared_ptr<SB_InventoryItem> item;
+        std::shared_ptr<QNP_InventoryDocument> document;
+        QString named;  // as the line names it
+        QString source; // the file to copy; empty when refused
+        QString target;
+        QString thumbnail;
+        QString error; // why it is left out
+        bool copied = false;
+        bool thumbnailWritten = false;
+    };
+    using Ids = QHash<QString, QString>; // record ID by name
+
+    CsvImportJob(QNData::CsvImportRequest request, std::shared_ptr<QNP_Model> root, QString folder);
+
+    // Whether some data line gives an item a name.
+    static bool namesAnItem(const QNData::CsvImportRequest& request);
+
+    template <class T>
+    void createRecords(const QList<qsizetype>& positions, RecordList<T> QNP_Model::*list, Ids& ids,
+                       const std::function<void(T&)>& complete = {});
+    void planItem(const QStringList& line);
+    void setFields(SB_InventoryItem& item, const QStringList& line) const;
+    void setReferences(SB_InventoryItem& item, const QStringList& line) const;
+    void planListedFiles(const std::shared_ptr<SB_InventoryItem>& item, const QStringList& line);
+    void planImageNames(const std::shared_ptr<SB_InventoryItem>& item, const QStringList& line);
+    QString nextColour();
+
+    // A photo (or a receipt) of the item from the file at the source; the label names the
+    // document when it is not empty.
+    void storePhotoForItem(const std::shared_ptr<SB_InventoryItem>& item, const QString& named,
+                           const QString& source, const QString& label);
+    void storeReceiptForItem(const std::shared_ptr<SB_InventoryItem>& item, const QString& named,
+                             const QString& source, const QString& label);
+    void storeFile(const std::shared_ptr<SB_InventoryItem>& item, const QString& named,
+                   const QString& source, const QString& label, bool receipt);
+    void leaveOut(const QString& named, const QString& reason);
+    // The file a photo or receipt column names, or an empty text with the reason.
+    QString listedFile(const QString& path, QString* reason) const;
+
+    // After run(), on the GUI thread: the documents of the files copied join the planned
+    // records, each the first photo or receipt of its item unless it has one; gives the lines
+    // of the files left out.
+    QStringList placeFiles();
+    void removeCopies();
+
+    QNData::CsvImportRequest m_request;
+    std::shared_ptr<QNP_Model> m_root; // the inventory the plan was made against, or none
+    QString m_folder;
+    bool m_replacing;
+    // The new root record when replacing, else the records to add to the inventory's lists.
+    std::shared_ptr<QNP_Model> m_records;
+    CsvColumns m_columns;
+    QList<qsizetype> m_custom[7]; // the columns of custom fields A to G
+    qsizetype m_photoColumn;      // of "Photo Labels and Filenames", or -1
+    qsizetype m_receiptColumn;    // of "Receipt Labels and Filenames", or -1
+    Ids m_tagIds, m_roomIds, m_locationIds, m_collectionIds, m_contactIds;
+    int m_colours = 0; // tags made so far
+    QList<PlannedFile> m_files;
+    bool m_ran = false;
+};

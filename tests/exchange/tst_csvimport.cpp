@@ -1,0 +1,540 @@
+#include "EnglishHome.h"
+#include "support/FolderSnapshot.h"
+#include "support/NoisyPhoto.h"
+#include "support/StoreFixture.h"
+#include "support/WriteSeam.h"
+
+#include "media/core/DocumentImages.h"
+#include "store/data/CsvImportJob.h"
+#include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+#include <thread>
+
+#include <sys/stat.h>
+
+using Lines = QList<QStringList>;
+using Setter = std::function<void(SB_InventoryItem&)>;
+using Getter = std::function<QVariant(const SB_InventoryItem&)>;
+
+namespace {
+
+QNData* store()
+{
+    return QNData::shared();
+}
+
+QNData::CsvImportPictures pictures()
+{
+    return {[](const QString& path) { return DocumentImages::isAnImageAtPath(path, {}); },
+            [](const QString& path, const QSize& size) {
+                return DocumentImages::imageWithPreviewOfFileAtPath(path, size, true);
+            }};
+}
+
+// Imports the lines, their first line the titles, each column mapped to its own title unless a
+// mapping is given.
+QNData::CsvImportResult import(const Lines& lines, bool replace, QStringList mapping = {},
+                               const QString& imageFolder = {}, const QString& dateFormat = {})
+{
+    if (mapping.isEmpty())
+        mapping = lines.value(0);
+    return store()->importFromCSV(lines, lines.value(0), mapping, imageFolder, dateFormat, replace,
+                                  pictures());
+}
+
+QStringList names(const auto& list)
+{
+    QStringList all;
+    for (const auto& record : *list)
+        all << record->name.value_or(QStringLiteral("<none>"));
+    return all;
+}
+
+QStringList itemNames()
+{
+    QStringList all;
+    for (const auto& item : *store()->appData()->assetscat)
+        all << item->Name.value_or(QString());
+    return all;
+}
+
+std::shared_ptr<SB_InventoryItem> item(qsizetype index)
+{
+    return store()->appData()->assetscat->value(index);
+}
+
+QString nameOf(const auto& record)
+{
+    return record ? record->name.value_or(QString()) : QStringLiteral("<none>");
+}
+
+QStringList documentsOf(const SB_InventoryItem& item)
+{
+    QStringList all;
+    for (const auto& document : *store()->appData()->documents)
+        if (document->itemID == item.ID)
+            all << QFileInfo(document->path.value_or(QString())).fileName();
+    return all;
+}
+
+void writePicture(const QString& path, const QSize& size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(NoisyPhoto::make(size, Qt::blue, Qt::yellow, 7, 20).save(path));
+}
+
+} // namespace
+
+class TestCsvImport : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<EnglishHome> m_home;
+    QString m_pictures;
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<EnglishHome>();
+        m_pictures = m_home->path(QStringLiteral("../pictures"));
+        QDir().mkpath(m_pictures);
+        m_pictures = QFileInfo(m_pictures).canonicalFilePath();
+    }
+    void cleanup() { m_home.reset(); }
+
+    void nothingToImportChangesNothing_data()
+    {
+        QTest::addColumn<Lines>("lines");
+        QTest::addColumn<QStringList>("mapping");
+        QTest::addColumn<bool>("replace");
+        const Lines titles{{"SB_Name", "Room"}};
+        QTest::newRow("title line only") << titles << QStringList() << false;
+        QTest::newRow("title line only, replacing") << titles << QStringList() << true;
+        QTest::newRow("replacing, no name column mapped")
+            << (titles + Lines{{"Lamp", "Attic"}}) << QStringList{"Notes", "Room"} << true;
+        QTest::newRow("replacing, only empty names")
+            << (titles + Lines{{"", "Attic"}, {"\"\"", "Hall"}, {}}) << QStringList() << true;
+    }
+    void nothingToImportChangesNothing()
+    {
+        QFETCH(Lines, lines);
+        QFETCH(QStringList, mapping);
+        QFETCH(bool, replace);
+        StoreFixture fixture;
+        fixture.item(QStringLiteral("OLD"), QStringLiteral("Old"));
+        QVERIFY(store()->saveData(false).isNull());
+        const QStringList before = FolderSnapshot::of(m_home->documentsFolder());
+        const std::shared_ptr<QNP_Model> root = store()->appData();
+        const auto result = import(lines, replace, mapping);
+        QCOMPARE(result.message, QStringLiteral("Warning: Nothing to import - first line of the "
+                                                "CSV file should describe data fields."));
+        QCOMPARE(store()->appData(), root);
+        QCOMPARE(itemNames(), QStringList{"Old"});
+        QVERIFY(store()->appData()->rooms->isEmpty());
+        QCOMPARE(FolderSnapshot::of(m_home->documentsFolder()), before);
+    }
+
+    void itemsAreMadeAndSaved()
+    {
+        StoreFixture fixture;
+        fixture.item(QStringLiteral("OLD"), QStringLiteral("Old"));
+        const auto result = import({{"SB_Name", "Description"},
+                                    {"The \"big\" lamp", "tall"},
+                                    {"", "no name: no item"},
+                                    {"Chair"}},
+                                   false);
+        QCOMPARE(result.message, QString());
+        QCOMPARE(itemNames(), (QStringList{"Old", "The big lamp", "Chair"}));
+        QCOMPARE(item(1)->desc, QStringLiteral("tall"));
+        QCOMPARE(item(2)->desc, QStringLiteral(""));
+        QVERIFY(!item(0)->trackValues);
+        QVERIFY(item(1)->trackValues && item(2)->trackValues);
+        // Saved without a notification, and looked up by ID.
+        QVERIFY(m_home->read(QStringLiteral("Stowbook.json")).contains("The big lamp"));
+        QCOMPARE(store()->getInventoryFromID(item(2)->ID), item(2));
+    }
+
+    void tagsGetTheColourCycle()
+    {
+        StoreFixture fixture;
+        fixture.add(&QNP_Model::tags, QStringLiteral("T0"), QStringLiteral("old"));
+        Lines lines{{"SB_Name", "Tag1", "Tag2"}};
+        lines << QStringList{"A", "one", "old"} << QStringList{"B", "one", "two"};
+        for (int n = 3; n <= 9; ++n)
+            lines << QStringList{QStringLiteral("I%1").arg(n), QStringLiteral("t%1").arg(n)};
+        QCOMPARE(import(lines, false).message, QString());
+        const auto& tags = *store()->appData()->tags;
+        QCOMPARE(names(store()->appData()->tags),
+                 (QStringList{"old", "one", "two", "t3", "t4", "t5", "t6", "t7", "t8", "t9"}));
+        QStringList colours;
+        for (qsizetype i = 1; i < tags.size(); ++i)
+            colours << tags.at(i)->hexColorString.value_or(QString());
+        QCOMPARE(colours, (QStringList{"BLUE", "RED", "YELLOW", "ORANGE", "GREEN", "PINK", "GRAY",
+                                       "WHITE", "BLUE"}));
+        QCOMPARE(*item(0)->tags, (QStringList{*tags.at(1)->ID, QStringLiteral("T0")}));
+        QCOMPARE(*item(1)->tags, (QStringList{*tags.at(1)->ID, *tags.at(2)->ID}));
+    }
+
+    void roomsAreReusedUnlessReplacing_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("adding") << false;
+        QTest::newRow("replacing") << true;
+    }
+    void roomsAreReusedUnlessReplacing()
+    {
+        QFETCH(bool, replace);
+        StoreFixture fixture;
+        const auto attic =
+            fixture.add(&QNP_Model::rooms, QStringLiteral("R0"), QStringLiteral("Attic"));
+        fixture.item(QStringLiteral("OLD"), QStringLiteral("Old"));
+        // Two columns mapped to "Room": both make rooms, the item takes the first.
+        import({{"SB_Name", "Room", "Second room"},
+                {"Lamp", "Attic", "Hall"},
+                {"Chair", "", "Cellar"},
+                { "Desk" }},
+               replace, {"SB_Name", "Room", "Room"});
+        const auto rooms = store()->appData()->rooms;
+        QCOMPARE(names(rooms), (QStringList{"Attic", "Hall", "Cellar"}));
+        QCOMPARE(rooms->first() == attic, !replace);
+        QCOMPARE(itemNames(), replace ? (QStringList{"Lamp", "Chair", "Desk"})
+                                      : (QStringList{"Old", "Lamp", "Chair", "Desk"}));
+        const qsizetype first = replace ? 0 : 1;
+        QCOMPARE(item(first)->roomID, rooms->first()->ID);
+        // The first column's empty cell gives no room; a line too short for both columns reads
+        // as one without them.
+        QCOMPARE(item(first + 1)->roomID, std::nullopt);
+        QCOMPARE(item(first + 2)->roomID, QStringLiteral(""));
+    }
+
+    void referencesByName()
+    {
+        StoreFixture fixture;
+        import({{"SB_Name", "Location", "Collection", "Heir"},
+                {"Lamp", "Home", "Lights", "Ann"},
+                { "Chair",
+                  "",
+                  "Lights",
+                  "Ann" }},
+               false);
+        QCOMPARE(nameOf(store()->getLocationFromID(item(0)->locationID)), QStringLiteral("Home"));
+        QCOMPARE(nameOf(store()->getCollectionFromID(item(0)->collectionID)),
+                 QStringLiteral("Lights"));
+        QCOMPARE(nameOf(store()->getHeirFromID(item(0)->heirID)), QStringLiteral("Ann"));
+        QCOMPARE(item(1)->locationID, std::nullopt);
+        QCOMPARE(item(1)->collectionID, item(0)->collectionID);
+        QCOMPARE(store()->appData()->contacts->size(), 1);
+        // Without a column the references are empty texts.
+        import({{"SB_Name"}, { "Desk" }}, false);
+        QCOMPARE(item(2)->locationID, QStringLiteral(""));
+        QCOMPARE(item(2)->heirID, QStringLiteral(""));
+        QCOMPARE(item(2)->Name, QStringLiteral("Desk"));
+    }
+
+    void fieldsOfALine()
+    {
+        StoreFixture fixture;
+        fixture.model().customA = QStringLiteral("Weight");
+        import({{"SB_Name", "Kilos", "Volume", "Bought", "Price", "Qty"},
+                {"Lamp", "2.5", "1.25", "3/15/24", "$1,234", "2.9"},
+                { "Chair",
+                  "abc",
+                  "",
+                  "abc",
+                  "abc",
+                  "" }},
+               false, {"SB_Name", "Weight", "CustomB", "Purchase date", "Price", "Quantity"}, {},
+               QStringLiteral("M/d/yy"));
+        QCOMPARE(item(0)->customA, 2.5);
+        QCOMPARE(item(0)->customB, 1.25);
+        QCOMPARE(item(0)->purchaseTS->date(), QDate(2024, 3, 15));
+        QCOMPARE(item(0)->purchasePrice, 1234.0);
+        QCOMPARE(item(0)->quantity, 2.0);
+        QCOMPARE(item(1)->customA, std::nullopt);
+        QCOMPARE(item(1)->purchaseTS, std::nullopt);
+        QCOMPARE(item(1)->purchasePrice, std::nullopt);
+        QCOMPARE(item(1)->quantity, std::nullopt);
+        // Unmapped text fields are empty texts, unmapped numbers none.
+        QCOMPARE(item(1)->make, QStringLiteral(""));
+        QCOMPARE(item(1)->customC, QStringLiteral(""));
+        QCOMPARE(item(1)->replacementCost, std::nullopt);
+    }
+
+    void imageNamesBecomePhotos()
+    {
+        StoreFixture fixture;
+        writePicture(m_pictures + QStringLiteral("/a.jpg"), {800, 600});
+        writePicture(m_pictures + QStringLiteral("/sub/b.png"), {100, 50});
+        writePicture(m_pictures + QStringLiteral("/c.jpg"), {300, 900});
+        const auto result = import({{"SB_Name", "Image name"},
+                                    {"Lamp", "a.jpg, sub/b.png,\tc.jpg"},
+                                    {"", "a.jpg"},
+                                    {"Chair", "missing.jpg"}},
+                                   false, {}, m_pictures);
+        QCOMPARE(result.message, QString());
+        QCOMPARE(result.filesLeftOut.size(), 1);
+        QVERIFY(result.filesLeftOut.first().contains(QStringLiteral("missing.jpg")));
+        const auto lamp = item(0);
+        const auto& documents = *store()->appData()->documents;
+        QCOMPARE(documents.size(), 3);
+        QCOMPARE(lamp->PrimaryDocumentID, documents.first()->ID);
+        QCOMPARE(lamp->InvoiceDocumentID, std::nullopt);
+        const QStringList suffixes{"jpg", "png", "jpg"};
+        for (qsizetype i = 0; i < documents.size(); ++i) {
+            const auto& document = *documents.at(i);
+            QCOMPARE(document.itemID, lamp->ID);
+            QCOMPARE(document.name, lamp->Name);
+            QCOMPARE(document.type.value_or(0), 0.0);
+            QCOMPARE(*document.path, m_home->path(*document.ID + u'.' + suffixes.at(i)));
+            QVERIFY(QFile::exists(*document.path));
+            QCOMPARE(*document.thumbnail, m_home->path(*document.ID + QStringLiteral("_t.jpg")));
+            const QImage thumbnail(*document.thumbnail);
+            QVERIFY(!thumbnail.isNull());
+            QVERIFY(thumbnail.width() <= 229 && thumbnail.height() <= 280);
+        }
+        QCOMPARE(QImage(*documents.at(1)->thumbnail).size(), QSize(100, 50));
+        QVERIFY(documentsOf(*item(1)).isEmpty());
+    }
+
+    void photoAndReceiptColumns()
+    {
+        StoreFixture fixture;
+        writePicture(m_pictures + QStringLiteral("/p.jpg"), {40, 40});
+        const QString receipt = m_pictures + QStringLiteral("/bill.pdf");
+        QFile bill(receipt);
+        QVERIFY(bill.open(QIODevice::WriteOnly) && bill.write("%PDF-") == 5);
+        bill.close();
+        const QString photo = m_pictures + QStringLiteral("/p.jpg");
+        const Lines lines{{"SB_Name", "Photo Labels and Filenames", "Receipt Labels and Filenames"},
+                          {"Lamp", "Front," + photo, "Bill," + receipt},
+                          {"Chair", ",p.jpg,ignored", "," + receipt}};
+        const auto result = import(lines, false, {"SB_Name", "", ""}, m_pictures);
+        QCOMPARE(result.filesLeftOut, QStringList());
+        const auto& documents = *store()->appData()->documents;
+        QCOMPARE(documents.size(), 4);
+        QCOMPARE(documents.at(0)->name, QStringLiteral("Front"));
+        QCOMPARE(item(0)->PrimaryDocumentID, documents.at(0)->ID);
+        QCOMPARE(documents.at(1)->name, QStringLiteral("Bill"));
+        QCOMPARE(documents.at(1)->type, 2.0);
+        QCOMPARE(item(0)->InvoiceDocumentID, documents.at(1)->ID);
+        QVERIFY(documents.at(1)->path->endsWith(QStringLiteral(".pdf")));
+        // A relative path counts from the image folder; an empty label takes the item's name.
+        QCOMPARE(documents.at(2)->name, QStringLiteral("Chair"));
+        QCOMPARE(item(1)->InvoiceDocumentID, documents.at(3)->ID);
+
+        // Either column alone stores nothing.
+        import({lines.at(0).mid(0, 2), lines.at(1).mid(0, 2)}, false, {"SB_Name", ""});
+        QCOMPARE(documents.size(), 4);
+        QCOMPARE(store()->appData()->assetscat->size(), 3);
+    }
+
+    void hostilePathsAreLeftOutAndNamed()
+    {
+        StoreFixture fixture;
+        const QString outside = m_home->path(QStringLiteral("../secret.jpg"));
+        writePicture(outside, {20, 20});
+        writePicture(m_pictures + QStringLiteral("/good.jpg"), {20, 20});
+        QVERIFY(QFile::link(outside, m_pictures + QStringLiteral("/link.jpg")));
+        const QString fifo = m_pictures + QStringLiteral("/pipe.jpg");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QDir().mkpath(m_pictures + QStringLiteral("/folder.jpg"));
+        const Lines lines{
+            {"SB_Name", "Image name", "Photo Labels and Filenames", "Receipt Labels and Filenames"},
+            {"Lamp", "../../etc/passwd", ",pipe.jpg", ",folder.jpg"},
+            {"Chair", "link.jpg", "," + fifo, ",notes.txt"},
+            {"Desk", "good.jpg", ",../secret.jpg", "," + m_pictures + "/folder.jpg"}};
+        const auto result = import(lines, false, {"SB_Name", "Image name", "", ""}, m_pictures);
+        QCOMPARE(result.message, QString());
+        QCOMPARE(itemNames(), (QStringList{"Lamp", "Chair", "Desk"}));
+        QCOMPARE(store()->appData()->documents->size(), 1);
+        QCOMPARE(documentsOf(*item(2)).size(), 1);
+        const QString leftOut = result.filesLeftOut.join(u'\n');
+        for (const char* named : {"../../etc/passwd", "pipe.jpg", "folder.jpg", "link.jpg",
+                                  "notes.txt", "../secret.jpg"})
+            QVERIFY2(leftOut.contains(QLatin1String(named)), named);
+        QCOMPARE(result.filesLeftOut.size(), 8);
+        QCOMPARE(FolderSnapshot::files(m_home->documentsFolder()).size(), 3); // 2 + data file
+    }
+
+    // Planned on this thread, copied on a worker, put in place back here: nothing reaches the
+    // inventory before the last step.
+    void theCopiesRunOnAWorker()
+    {
+        StoreFixture fixture;
+        writePicture(m_pictures + QStringLiteral("/a.jpg"), {20, 20});
+        QNData::CsvImportResult refused;
+        const auto job = store()->beginCsvImport({{{"SB_Name", "Image name"}, {"Lamp", "a.jpg"}},
+                                                  {"SB_Name", "Image name"},
+                                                  {"SB_Name", "Image name"},
+                                                  m_pictures,
+                                                  {},
+                                                  false,
+                                                  pictures()},
+                                                 &refused);
+        QVERIFY(job);
+        QVERIFY(store()->appData()->assetscat->isEmpty());
+        std::thread worker([&job] { job->run(); });
+        worker.join();
+        QVERIFY(store()->appData()->documents->isEmpty());
+        const auto result = store()->finishCsvImport(job);
+        QCOMPARE(result.message, QString());
+        QCOMPARE(itemNames(), QStringList{"Lamp"});
+        QCOMPARE(documentsOf(*item(0)).size(), 1);
+    }
+
+    void aFailedSaveLeavesTheInventoryAsItWas_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("adding") << false;
+        QTest::newRow("replacing") << true;
+    }
+    void aFailedSaveLeavesTheInventoryAsItWas()
+    {
+        QFETCH(bool, replace);
+        StoreFixture fixture;
+        fixture.item(QStringLiteral("OLD"), QStringLiteral("Old"));
+        fixture.add(&QNP_Model::rooms, QStringLiteral("R0"), QStringLiteral("Attic"));
+        QVERIFY(store()->saveData(false).isNull());
+        writePicture(m_pictures + QStringLiteral("/a.jpg"), {20, 20});
+        const QStringList before = FolderSnapshot::of(m_home->documentsFolder());
+        const std::shared_ptr<QNP_Model> root = store()->appData();
+        const QStringList rooms = names(root->rooms);
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("The disk is full."));
+        const auto result =
+            import({{"SB_Name", "Room", "Tag1", "Image name"}, {"Lamp", "Hall", "red", "a.jpg"}},
+                   replace, {}, m_pictures);
+        QVERIFY2(result.message.contains(QStringLiteral("The disk is full.")),
+                 qPrintable(result.message));
+        QVERIFY(result.filesLeftOut.isEmpty());
+        QCOMPARE(store()->appData(), root);
+        QCOMPARE(itemNames(), QStringList{"Old"});
+        QCOMPARE(names(root->rooms), rooms);
+        QVERIFY(root->tags->isEmpty() && root->documents->isEmpty());
+        QCOMPARE(store()->getRoomFromName(QStringLiteral("Hall")), nullptr);
+        QCOMPARE(FolderSnapshot::of(m_home->documentsFolder()), before);
+    }
+
+    // What the export writes of an item without double quotes and with whole prices comes back,
+    // one field at a time, beside an item without that field.
+    void exportedFilesComeBack_data()
+    {
+        using Text = std::optional<QString> SB_InventoryItem::*;
+        using Number = std::optional<double> SB_InventoryItem::*;
+        QTest::addColumn<Setter>("set");
+        QTest::addColumn<Getter>("get");
+        const auto text = [](const char* name, Text member, const char* value) {
+            QTest::newRow(name) << Setter([=](SB_InventoryItem& item) {
+                item.*member = QString::fromUtf8(value);
+            }) << Getter([=](const SB_InventoryItem& item) {
+                return QVariant((item.*member).value_or(QString()));
+            });
+        };
+        const auto number = [](const char* name, Number member, double value) {
+            QTest::newRow(name) << Setter([=](SB_InventoryItem& item) { item.*member = value; })
+                                << Getter([=](const SB_InventoryItem& item) {
+                                       return (item.*member) ? QVariant(*(item.*member))
+                                                             : QVariant();
+                                   });
+        };
+        // The fixture's records: location L, room R, collection C, contact P.
+        const auto reference = [](const char* name, Text member, const char* id, auto lookup) {
+            QTest::newRow(name) << Setter([=](SB_InventoryItem& item) {
+                item.*member = QString::fromLatin1(id);
+            }) << Getter([=](const SB_InventoryItem& item) {
+                return QVariant(nameOf(lookup(item.*member)));
+            });
+        };
+        text("name", &SB_InventoryItem::Name, "Lamp, tall");
+        text("description", &SB_InventoryItem::desc, "Tall, bright");
+        text("serial number", &SB_InventoryItem::serialNumber, "SN-1,2");
+        number("quantity", &SB_InventoryItem::quantity, 3);
+        number("year built", &SB_InventoryItem::yearBuilt, 1998);
+        text("make", &SB_InventoryItem::make, "Make\nco");
+        text("model", &SB_InventoryItem::model, "M1");
+        text("condition", &SB_InventoryItem::condition, "Good");
+        text("warranty issuer", &SB_InventoryItem::warrantyIssuer, "Issuer, Ltd");
+        text("warranty contract", &SB_InventoryItem::warrantyContract, "W-7");
+        number("warranty term", &SB_InventoryItem::warrantyTerm, 24);
+        text("seller", &SB_InventoryItem::purchasedFrom, "Shop, Inc.");
+        QTest::newRow("purchase date") << Setter([](SB_InventoryItem& item) {
+            item.purchaseTS = QDateTime(QDate(2024, 3, 15), QTime(18, 30), Qt::LocalTime);
+        }) << Getter([](const SB_InventoryItem& item) {
+            return item.purchaseTS ? QVariant(item.purchaseTS->date()) : QVariant();
+        });
+        number("price", &SB_InventoryItem::purchasePrice, -1234);
+        number("replacement cost", &SB_InventoryItem::replacementCost, 2000);
+        text("property address", &SB_InventoryItem::propertyAddress, "1 Main St, Town");
+        text("property manager", &SB_InventoryItem::managerInfo, "Bob");
+        text("floor area", &SB_InventoryItem::floorArea, "1,200");
+        text("lot area", &SB_InventoryItem::lotArea, "400");
+        text("notes", &SB_InventoryItem::notes, "Note");
+        number("custom A", &SB_InventoryItem::customA, 1.5);
+        number("custom B", &SB_InventoryItem::customB, -2);
+        text("custom C", &SB_InventoryItem::customC, "c, text");
+        text("custom G", &SB_InventoryItem::customG, "g");
+        reference("location", &SB_InventoryItem::locationID, "L",
+                  [](const QNData::Text& id) { return store()->getLocationFromID(id); });
+        reference("room", &SB_InventoryItem::roomID, "R",
+                  [](const QNData::Text& id) { return store()->getRoomFromID(id); });
+        reference("collection", &SB_InventoryItem::collectionID, "C",
+                  [](const QNData::Text& id) { return store()->getCollectionFromID(id); });
+        reference("heir", &SB_InventoryItem::heirID, "P",
+                  [](const QNData::Text& id) { return store()->getHeirFromID(id); });
+        QTest::newRow("tags") << Setter([](SB_InventoryItem& item) {
+            item.tags = makeIdList({"T1", "T2"});
+        }) << Getter([](const SB_InventoryItem& item) {
+            QStringList all;
+            for (const QString& id : *item.tags)
+                all << nameOf(store()->getTagFromID(id));
+            return QVariant(all);
+        });
+    }
+    void exportedFilesComeBack()
+    {
+        QFETCH(Setter, set);
+        QFETCH(Getter, get);
+        StoreFixture fixture;
+        fixture.add(&QNP_Model::locationsArray, QStringLiteral("L"), QStringLiteral("Home, main"));
+        fixture.add(&QNP_Model::rooms, QStringLiteral("R"), QStringLiteral("Attic"));
+        fixture.add(&QNP_Model::collections, QStringLiteral("C"), QStringLiteral("Lights"));
+        fixture.add(&QNP_Model::contacts, QStringLiteral("P"), QStringLiteral("Ann"));
+        fixture.add(&QNP_Model::tags, QStringLiteral("T1"), QStringLiteral("red"));
+        fixture.add(&QNP_Model::tags, QStringLiteral("T2"), QStringLiteral("blue, dark"));
+        set(*fixture.item(QStringLiteral("A"), QStringLiteral("Lamp")));
+        fixture.item(QStringLiteral("B"), QStringLiteral("Chair"));
+        // Absent texts come back as empty ones.
+        const QVariant wanted[] = {get(*item(0)), get(*item(1))};
+        QString error;
+        QVERIFY(store()->exportToCSV(m_home->path(QStringLiteral("out.csv")), &error));
+
+        Lines lines;
+        QCOMPARE(QNData::importCSVFromFilePath(m_home->path(QStringLiteral("out.csv")), &lines),
+                 QString());
+        // The export's "Custom_A" to "Custom_G" are the import's "CustomA" to "CustomG".
+        QStringList mapping = lines.value(0);
+        for (QString& title : mapping)
+            if (title.startsWith(QStringLiteral("Custom_")))
+                title.remove(u'_');
+        QCOMPARE(import(lines, true, mapping).message, QString());
+        QCOMPARE(store()->appData()->assetscat->size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(get(*item(i)), wanted[i]);
+    }
+};
+
+QTEST_MAIN(TestCsvImport)
+#include "tst_csvimport.moc"
