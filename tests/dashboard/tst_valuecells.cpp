@@ -147,6 +147,29 @@ private Q_SLOTS:
         QCOMPARE(ValueTable::textColour(field), grey);
     }
 
+    // Each row paints its value in its own flag's colour, whatever the flag of the value in hand.
+    void rowsPaintTheirValuesInTheirOwnColour()
+    {
+        ValueTable fixture;
+        QVERIFY(fixture.shown());
+        fixture.cells->setPrepulated(false);
+        const QImage image = fixture.table->viewport()->grab().toImage();
+        const auto paints = [&](int row, const QColor& colour) {
+            const QRect value = QNCategoryLogCellView::layout(
+                                    fixture.table->visualRect(fixture.model.index(row, 0)))
+                                    .valueLabel;
+            for (int y = value.top(); y <= value.bottom(); ++y)
+                for (int x = value.left(); x <= value.right(); ++x)
+                    if (image.pixelColor(x, y).rgb() == colour.rgb())
+                        return true;
+            return false;
+        };
+        QVERIFY(paints(0, grey));
+        QVERIFY(!paints(0, orange));
+        QVERIFY(paints(1, orange));
+        QVERIFY(!paints(1, grey));
+    }
+
     void aModifiedPressEditsNothing_data()
     {
         QTest::addColumn<Qt::KeyboardModifier>("modifier");
