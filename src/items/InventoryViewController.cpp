@@ -634,7 +634,9 @@ void InventoryViewController::reloadData()
     // An absent value type reads as 0, the purchase price.
     m_valueTypeSelected =
         int(UserDefaults::integerForKey(QStringLiteral("UserInventoryValueType")));
-    if (!m_didFinishSettingFilterMenu)
+    // The menus of an inventory opened since (another file, the sample data) would offer the
+    // records of the one before.
+    if (!m_didFinishSettingFilterMenu || m_filterMenusModel.lock() != QNData::shared()->appData())
         setFilteringMenus();
     reloadItemTable();
     if (document && m_selectedInventoryItem && document->itemID == m_selectedInventoryItem->ID)

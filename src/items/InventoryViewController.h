@@ -186,7 +186,8 @@ public:
     // Builds the drop-downs and the tag tokens from the stored filters; a stored ID that names
     // no record leaves its drop-down on the all entry and that filter off (the key stays). A
     // stored location, room, collection, heir or tag filter opens the box at once. Nothing
-    // without a root record: the build then runs again at the next reload or appearance.
+    // without a root record: the build then runs again at the next reload or appearance. A
+    // reload builds the menus only the first time, and again once another inventory is open.
     void setFilteringMenus();
     bool didFinishSettingFilterMenu() const { return m_didFinishSettingFilterMenu; }
     // "ItemFilterChangeEvent": the drop-downs' records into the filter IDs, every filter key
@@ -392,6 +393,7 @@ private:
     QStringList m_tokenFieldArray;
     TagTokenField::TagList m_tokenObjectArray;
     bool m_didFinishSettingFilterMenu = false;
+    std::weak_ptr<QNP_Model> m_filterMenusModel; // the root record the menus were built from
     bool m_isFilterBoxOn = false;
     bool m_isStoredFilterBoxOn = false;
     bool m_isStoredFilterClearButtonHiden = true;

@@ -178,6 +178,7 @@ void InventoryViewController::setFilteringMenus()
     if (inForce)
         setFilterBoxShown(true);
     m_didFinishSettingFilterMenu = true;
+    m_filterMenusModel = model;
 }
 
 void InventoryViewController::showTagTokens(const TagTokenField::TagList& tags)
@@ -432,8 +433,7 @@ void InventoryViewController::setFilterBoxShown(bool open)
 void InventoryViewController::setFilterOnOffImage(const QString& name)
 {
     m_filterOnOffImage = name;
-    m_filterOnOffbtn->setIcon(
-        NamedImages::icon(name, QIcon::Active, QStringLiteral("FilterH"), QSize(20, 20)));
+    m_filterOnOffbtn->setIcon(NamedImages::icon(name));
 }
 
 int InventoryViewController::itemsTableTop() const

@@ -190,6 +190,23 @@ private slots:
         QVERIFY(screen.isFilterBoxOn());
     }
 
+    void anotherInventoryGetsItsOwnMenusAtTheNextReload()
+    {
+        FilterInventory inventory;
+        Screen screen;
+        QComboBox* rooms = popup(screen, "roomNamesPopup");
+        QCOMPARE(rooms->count(), 3);
+        StoreFixture other;
+        other.add(&QNP_Model::rooms, "X", "Cellar");
+        screen.reloadData();
+        QCOMPARE(rooms->count(), 2);
+        QCOMPARE(rooms->itemText(1), QString("Cellar"));
+        // Within one inventory a reload leaves the menus as they were built.
+        other.add(&QNP_Model::rooms, "Y", "Loft");
+        screen.reloadData();
+        QCOMPARE(rooms->count(), 2);
+    }
+
     // ---- The controls ------------------------------------------------------------------
 
     void aRoomAndThenAllRoomsWritesAndRemovesTheKey()
