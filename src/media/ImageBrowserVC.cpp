@@ -71,6 +71,8 @@ void ImageBrowserVC::buildLayout()
     m_imageView->setFixedSize(wellSize);
     m_imageView->setAutoFillBackground(true);
     m_imageView->setBackgroundRole(QPalette::AlternateBase);
+    // Clicked, the well takes the keyboard, so that Paste reaches the sheet, not a text field.
+    m_imageView->setFocusPolicy(Qt::ClickFocus);
     m_dropLabel = new QLabel(tr("Drop a photo or document here"), m_imageView);
     m_dropLabel->setAlignment(Qt::AlignCenter);
     m_dropLabel->setWordWrap(true);
