@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QImageReader>
@@ -159,25 +158,21 @@ bool DragDropImageView::takeFile(const QMimeData* mime, QString* path)
 
 void DragDropImageView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return ImageView::mousePressEvent(event);
-    m_pressed = true;
-    m_pressPosition = event->position().toPoint();
+    if (!m_dragGesture.press(event))
+        ImageView::mousePressEvent(event);
 }
 
 void DragDropImageView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_pressed || !m_allowDrag || !(event->buttons() & Qt::LeftButton) ||
-        (event->position().toPoint() - m_pressPosition).manhattanLength() <
-            QApplication::startDragDistance())
+    if (!m_allowDrag || !m_dragGesture.beginsDrag(event))
         return ImageView::mouseMoveEvent(event);
-    m_pressed = false;
-    startDrag();
+    if (QMimeData* mime = dragData())
+        m_dragGesture.exec(this, mime, image());
 }
 
 void DragDropImageView::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_pressed = false;
+    m_dragGesture.release();
     ImageView::mouseReleaseEvent(event);
 }
 
@@ -207,24 +202,4 @@ QMimeData* DragDropImageView::dragData() const
     if (!files.isEmpty())
         mime->setUrls({QUrl::fromLocalFile(files.first())});
     return mime;
-}
-
-void DragDropImageView::startDrag()
-{
-    QMimeData* mime = dragData();
-    if (!mime)
-        return;
-    // The picture at half strength, the size of the well, held where the press was.
-    QImage faded(size(), QImage::Format_ARGB32_Premultiplied);
-    faded.fill(Qt::transparent);
-    {
-        QPainter painter(&faded);
-        painter.setOpacity(0.5);
-        painter.drawImage(QRect(QPoint(), size()), image());
-    }
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(QPixmap::fromImage(faded));
-    drag->setHotSpot(m_pressPosition);
-    drag->exec(Qt::CopyAction);
 }

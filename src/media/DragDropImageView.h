@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/common/ImageDragGesture.h"
 #include "ui/common/ImageView.h"
 
-#include <QPoint>
 #include <QStringList>
 
 class DragDropImageViewDelegate;
@@ -55,13 +55,11 @@ protected:
 
 private:
     bool takeFile(const QMimeData* mime, QString* path);
-    void startDrag();
     void setHighlight(bool highlight);
 
     DragDropImageViewDelegate* m_delegate = nullptr;
     bool m_highlight = false;
     bool m_allowDrag = true;
     bool m_allowDrop = true;
-    bool m_pressed = false;
-    QPoint m_pressPosition;
+    ImageDragGesture m_dragGesture;
 };
