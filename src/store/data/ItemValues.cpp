@@ -1,6 +1,6 @@
 #include "ItemValues.h"
 
-#include "store/data/RecordScan.h"
+#include "RecordScan.h"
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
