@@ -50,7 +50,8 @@ void rebuild(benchmark::State& state, RecordList<T> QNP_Model::*list,
 {
     const auto model = inventory(int(state.range(0)));
     PlaceListEngine<T> engine(list, field);
-    PlaceListSettings settings{.canSort = true};
+    PlaceListSettings settings;
+    settings.canSort = true;
     for (auto _ : state) {
         settings.ascending = !settings.ascending;
         engine.rebuild(model.get(), settings);
@@ -72,3 +73,4 @@ void BM_RebuildCollections(benchmark::State& state)
 
 BENCHMARK(BM_RebuildRooms)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildCollections)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -9,8 +9,8 @@ namespace {
 
 const PlaceListScreen::Description kCollections{
     CollectionsVC::ClassName,
-    nullptr,
-    nullptr,
+    QT_TRANSLATE_NOOP("PlaceListScreen", "Collections"),
+    QT_TRANSLATE_NOOP("PlaceListScreen", "Collection items"),
     QT_TRANSLATE_NOOP("PlaceListScreen", "Delete selected collection"),
     QT_TRANSLATE_NOOP("PlaceListScreen", "Add a new collection"),
     QT_TRANSLATE_NOOP("PlaceListScreen", "Edit selected collection"),

@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,14 +38,9 @@ constexpr int connectorGap = 95;
 // Where the items panel's title stands, level with the connector's arrow.
 constexpr int itemsTop = 96;
 
-QString tr(const char* source)
+QLabel* titleLabel(const char* name)
 {
-    return QCoreApplication::translate("PlaceListScreen", source);
-}
-
-QLabel* titleLabel(const char* name, const char* text)
-{
-    auto* label = new QLabel(text ? tr(text) : QString());
+    auto* label = new QLabel;
     label->setObjectName(QLatin1String(name));
     QFont font = label->font();
     font.setBold(true);
@@ -91,7 +85,7 @@ QWidget* PlaceListScreen::buildList()
 {
     auto* pane = new QWidget;
     pane->setFixedWidth(listWidth);
-    m_formNameLabel = titleLabel("formNameLabel", nullptr);
+    m_formNameLabel = titleLabel("formNameLabel");
     m_searchField = new QLineEdit;
     m_searchField->setObjectName(QStringLiteral("searchField"));
     m_searchField->setPlaceholderText(tr("Search"));
@@ -178,7 +172,7 @@ void PlaceListScreen::buildCommandBar()
 QWidget* PlaceListScreen::buildItemsPanel()
 {
     auto* panel = new QWidget;
-    m_formItemsLabel = titleLabel("formItemsLabel", nullptr);
+    m_formItemsLabel = titleLabel("formItemsLabel");
     m_itemsTableView = makeTable("itemsTableView");
     new RowActions(m_itemsTableView, RowActions::Commands::EditOnly);
     m_itemINfoField = new QLabel;
@@ -221,10 +215,8 @@ void PlaceListScreen::loadView()
     if (m_loaded)
         return;
     m_loaded = true;
-    if (m_description.listTitle)
-        m_formNameLabel->setText(tr(m_description.listTitle));
-    if (m_description.itemsTitle)
-        m_formItemsLabel->setText(tr(m_description.itemsTitle));
+    m_formNameLabel->setText(tr(m_description.listTitle));
+    m_formItemsLabel->setText(tr(m_description.itemsTitle));
     // Manual reordering exists only while the list is not ordered by name.
     if (m_canSort && m_canReorder)
         m_canReorder = false;

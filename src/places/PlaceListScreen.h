@@ -36,7 +36,7 @@ class PlaceListScreen : public QWidget {
 public:
     struct Description {
         const char* className;
-        // The titles over the two lists; none for no title.
+        // The titles over the two lists.
         const char* listTitle;
         const char* itemsTitle;
         const char* deleteToolTip;

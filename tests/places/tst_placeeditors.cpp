@@ -229,6 +229,18 @@ private Q_SLOTS:
         QVERIFY(error(*adding)->isHidden());
     }
 
+    void returnInAFieldSaves()
+    {
+        Inventory inventory(true);
+        Heard heard;
+        auto editor = inventory.editor();
+        type(*editor, "Loft");
+        QTest::keyClick(editor->findChild<QLineEdit*>("categoryDescCtl"), Qt::Key_Return);
+        QTRY_VERIFY(!editor->findChild<ProgressHud*>());
+        QCOMPARE(inventory.store.model().rooms->size(), 3);
+        QCOMPARE(heard.names.size(), 2);
+    }
+
     void aNewRecordGoesFirstInManualOrder_data()
     {
         QTest::addColumn<bool>("rooms");

@@ -107,7 +107,7 @@ private Q_SLOTS:
         QVERIFY(UserDefaults::contains("RoomsVC_vcSearchAllKey"));
 
         CollectionsVC& collections = screens.show(screens.collections);
-        QCOMPARE(child<QLabel>(collections, "formNameLabel")->text(), QString());
+        QCOMPARE(child<QLabel>(collections, "formNameLabel")->text(), QString("Collections"));
         QVERIFY(UserDefaults::contains("CollectionsVC_vcSortOrderKey"));
     }
 

@@ -28,11 +28,13 @@ PlaceEditor::PlaceEditor(const Description& description, QWidget* parent)
 
     auto* save = new QPushButton(tr("Save"));
     save->setObjectName(QStringLiteral("saveButton"));
-    save->setDefault(true);
     auto* cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(save, &QPushButton::clicked, this, &PlaceEditor::saveButtonClick);
     connect(cancel, &QPushButton::clicked, this, &PlaceEditor::cancelButtonClick);
+    // Return in either field saves, as the default button does in a dialog.
+    for (QLineEdit* field : {m_categoryNameCtl, m_categoryDescCtl})
+        connect(field, &QLineEdit::returnPressed, this, &PlaceEditor::saveButtonClick);
 
     auto* fields = new QFormLayout;
     fields->addRow(tr("Name:"), m_categoryNameCtl);
