@@ -5,6 +5,7 @@
 #include "support/GeneratedInventory.h"
 
 #include "places/core/PlaceListEngine.h"
+#include "store/data/ItemValues.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
@@ -59,6 +60,14 @@ void rebuild(benchmark::State& state, RecordList<T> QNP_Model::*list,
     }
 }
 
+// The floor beside them: indexing the newest snapshot, which every rebuild does once.
+void BM_IndexSnapshot(benchmark::State& state)
+{
+    const auto model = inventory(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ItemValues(*model).hasSnapshot());
+}
+
 void BM_RebuildRooms(benchmark::State& state)
 {
     rebuild(state, &QNP_Model::rooms, &SB_InventoryItem::roomID);
@@ -71,6 +80,7 @@ void BM_RebuildCollections(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_IndexSnapshot)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildRooms)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildCollections)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -5,8 +5,10 @@
 #include "places/core/PlaceScreenSettings.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
+#include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
 
@@ -196,6 +198,25 @@ private Q_SLOTS:
         inventory.store.snapshot(2024, 5, {{"I1", 300}, {"I2", 20}});
         engine.rebuild(&inventory.store.model(), byName());
         QCOMPARE(engine.tally(*kitchen).total, 327.0);
+
+        // The engine keeps its index of the snapshot; a value changed in place and an entry
+        // added count at the next rebuild all the same.
+        const auto& entries = *inventory.store.model().qnLogArray->first()->assetLogs;
+        entries.first()->value = 400;
+        engine.rebuild(&inventory.store.model(), byName());
+        QCOMPARE(engine.tally(*kitchen).total, 427.0);
+        auto added = std::make_shared<QNP_CategoryLog>();
+        added->categoryID = QStringLiteral("I3");
+        added->value = 3;
+        inventory.store.model().qnLogArray->first()->assetLogs->append(added);
+        engine.rebuild(&inventory.store.model(), byName());
+        QCOMPARE(engine.tally(*kitchen).total, 423.0);
+        // A newer snapshot takes over.
+        inventory.store.model().qnLogArray->prepend(
+            inventory.store.snapshot(2024, 6, {{"I1", 1}, {"I2", 1}, {"I3", 1}}));
+        inventory.store.model().qnLogArray->removeLast();
+        engine.rebuild(&inventory.store.model(), byName());
+        QCOMPARE(engine.tally(*kitchen).total, 3.0);
     }
 
     void collectionTotalsStayTheSameDuringASearch()

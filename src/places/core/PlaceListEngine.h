@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlaceTally.h"
+#include "store/data/ItemValues.h"
 #include "store/mapping/KeyTable.h"
 #include "store/mapping/RecordTypes.h"
 #include "store/records/QNP_Model.h"
@@ -54,7 +55,7 @@ public:
         for (const auto& record : std::as_const(records))
             if (record && (needle.isEmpty() || matches(*record, needle, settings.searchAll)))
                 m_rows.append(record);
-        m_tallies = PlaceTally::byPlace(*model, m_itemField);
+        m_tallies = PlaceTally::byPlace(*model, m_itemField, m_values);
     }
 
     // Whether the last rebuild found the store's array; the row count label keeps its text
@@ -126,5 +127,7 @@ private:
     ItemField m_itemField;
     bool m_listed = false;
     Rows m_rows;
+    // Kept from one rebuild to the next, so that an unchanged snapshot is not indexed again.
+    ItemValues m_values;
     QHash<QString, PlaceTally> m_tallies;
 };

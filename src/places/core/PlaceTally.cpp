@@ -5,12 +5,13 @@
 #include "store/records/SB_InventoryItem.h"
 
 QHash<QString, PlaceTally> PlaceTally::byPlace(const QNP_Model& model,
-                                               std::optional<QString> SB_InventoryItem::*field)
+                                               std::optional<QString> SB_InventoryItem::*field,
+                                               ItemValues& values)
 {
     QHash<QString, PlaceTally> tallies;
     if (!model.assetscat)
         return tallies;
-    const ItemValues values(model);
+    values.update(model);
     for (const auto& item : std::as_const(*model.assetscat)) {
         if (!item || !((*item).*field))
             continue;
