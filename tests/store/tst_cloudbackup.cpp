@@ -1,3 +1,4 @@
+#include "support/BackupTesting.h"
 #include "support/FakeClock.h"
 #include "support/FolderSnapshot.h"
 #include "support/RandomBytes.h"
@@ -21,6 +22,9 @@
 
 namespace {
 
+using BackupTesting::inventoryNamed;
+using BackupTesting::itemNames;
+
 QNData* store()
 {
     return QNData::shared();
@@ -31,26 +35,11 @@ const QString kDayName = QStringLiteral("stowbookBackup_5_3_2021.zip");
 const QString kNotAvailable = QStringLiteral(
     "Cloud drive folder not available - is it chosen in Preferences > Backup and mounted?");
 
-QByteArray inventoryNamed(const QString& itemName)
-{
-    return QStringLiteral(R"({"a_cat":[{"ID":"ITEM-1","name":"%1"}]})").arg(itemName).toUtf8();
-}
-
 void fillInventory(const TempInventory& home, const QString& itemName)
 {
     home.write(QStringLiteral("Stowbook.json"), inventoryNamed(itemName));
     home.write(QStringLiteral("D1.jpg"), randomBytes(30000, 1));
     home.write(QStringLiteral("D1_t.jpg"), randomBytes(2000, 2));
-}
-
-QString itemNames()
-{
-    QStringList names;
-    const auto model = store()->appData();
-    if (model && model->assetscat)
-        for (const auto& item : std::as_const(*model->assetscat))
-            names.append(item->Name.value_or(QString()));
-    return names.join(QLatin1Char(','));
 }
 
 QByteArray readFile(const QString& path)
