@@ -4,7 +4,7 @@
 #include "InventoryViewController.h"
 
 #include "ItemDetailForm.h"
-#include "ItemValueLogView.h"
+#include "dashboard/views/QNCategoryLogsController.h"
 #include "editor/EditAssetCategoryViewController.h"
 #include "items/core/ItemWebLink.h"
 #include "media/core/DocumentLauncher.h"
@@ -232,7 +232,7 @@ void InventoryViewController::showAssetLogs()
         m_categoryLogPopover = nullptr;
         return;
     }
-    auto* logs = new ItemValueLogView;
+    auto* logs = new QNCategoryLogsController;
     auto* popover = new Popover(this);
     popover->setContentWidget(logs);
     popover->setCanBecomeKey(true);

@@ -143,6 +143,26 @@ private Q_SLOTS:
         QCOMPARE(delegate.currentView(), delegate.screen(Section::InventoryItems));
     }
 
+    // The alert opens from the event loop, not from inside the server's signal.
+    void failedCompanionSaveIsShown()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        home.write(QStringLiteral("Stowbook.json"), emptyInventory());
+        FakeSections sections;
+        AppDelegate delegate(sections.registry());
+        launch(delegate);
+        QApplication::processEvents();
+        QVERIFY(dialogs.requests().isEmpty());
+
+        emit delegate.bonjourServer()->saveFailed(QStringLiteral("Disk full"));
+        QVERIFY(dialogs.requests().isEmpty());
+        QApplication::processEvents();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().kind, Dialogs::Kind::Warning);
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("ERROR: Disk full"));
+    }
+
     void storedPasswordLeavesTheWindowForTheUnlock()
     {
         TempInventory home;
