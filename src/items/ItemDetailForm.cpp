@@ -1,6 +1,6 @@
 #include "ItemDetailForm.h"
 
-#include "items/core/ItemValues.h"
+#include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNPAssetLocation.h"

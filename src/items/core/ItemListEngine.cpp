@@ -109,8 +109,7 @@ ItemListEngine::Positions ItemListEngine::filtered(const QNP_Model& model,
         return texts.nameSearch.contains(needle) || texts.descSearch.contains(needle);
     };
     const std::optional<QStringList> tagIDs =
-        filter.filterTagID ? std::optional(filter.filterTagID->split(QLatin1Char(',')))
-                           : std::nullopt;
+        filter.filterTagID ? std::optional(filter.tagIDs()) : std::nullopt;
 
     Positions rows;
     rows.reserve(items.size());
