@@ -5,8 +5,10 @@
 #include "SectionRegistry.h"
 #include "app/core/ApplicationTimers.h"
 #include "platform/ApplicationDelegate.h"
+#include "store/data/QNData.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -40,6 +42,8 @@ public:
         std::function<void()> closeOnboardingSheet;
         std::function<void(bool userInitiated)> checkForUpdates;
     };
+    // Reads the open inventory on a worker; the store's reader unless a test holds the worker.
+    using InventoryReader = std::function<QNData::LoadResult(const QNData::LoadRequest&)>;
     static constexpr int UpdateCheckDelayMs = 2050;
     static constexpr int ChartTopConstraint = 70;
 
@@ -47,6 +51,7 @@ public:
     ~AppDelegate() override;
 
     Hooks& hooks() { return m_hooks; }
+    void setInventoryReader(InventoryReader reader) { m_readInventory = std::move(reader); }
     MainWindow* window() const { return m_window.get(); }
     AppMenus* menus() const { return m_menus; }
     ApplicationTimers& timers() { return m_timers; }
@@ -60,8 +65,9 @@ public:
     // ---- Start-up and termination, in the order the application runs them ------------------
     // Restores the window's frame and shows the window, still without its content.
     void applicationWillFinishLaunching();
-    // Sets the window up (or leaves that to the unlock), loads the open inventory, titles the
-    // window and starts the observers, timers and companion service.
+    // Sets the window up (or leaves that to the unlock), starts loading the open inventory and
+    // starts the observers and companion service. The load runs on a worker under the window's
+    // progress HUD; the window title, the update check and the timers follow its install.
     void applicationDidFinishLaunching();
     void applicationWillBecomeActive();
     void applicationShouldTerminate();
@@ -73,6 +79,8 @@ public:
     bool usePasswords() const { return m_usePasswords; }
     bool initializedAfterPwd() const { return m_initializedAfterPwd; }
     bool isUpdateCheckScheduled() const { return m_updateCheck.isActive(); }
+    // From the start of the start-up load until its inventory is installed.
+    bool isStartupLoadRunning() const { return m_startupLoadRunning; }
 
     // ---- Operations other parts call -------------------------------------------------------
     void setWindowTitleFileName();
@@ -117,6 +125,9 @@ private:
     void hideContentUntilSetUp();
     void setUpOrLock();
     void loadOpenInventory();
+    void loadInBackground(std::function<void(const QString& error)> installed);
+    // Runs now, or once the start-up load has installed its inventory.
+    void whenInventoryInstalled(std::function<void()> then);
     void showBackupRunning(bool running);
     void openStartScreen();
     void registerObservers();
@@ -136,9 +147,12 @@ private:
     SBBonjourServer* m_bonjourServer = nullptr;
     QTimer m_updateCheck;
     Hooks m_hooks;
+    InventoryReader m_readInventory = &QNData::readApplicationData;
+    QList<std::function<void()>> m_afterStartupLoad;
     QHash<int, QPointer<QWidget>> m_screens;
     QPointer<QMenu> m_shareMenu;
     QPointer<Popover> m_manualPopover;
     bool m_usePasswords = false;
     bool m_initializedAfterPwd = false;
+    bool m_startupLoadRunning = false;
 };
