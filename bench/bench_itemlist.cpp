@@ -1,12 +1,19 @@
 // Rebuilds of the item list of a large inventory, as the screen runs them: for each keystroke
-// of the search field and for each change of the sort field. Names and descriptions are ASCII
-// in part and accented in part, so both paths of the accent-folding search are measured.
+// of the search field and for each change of the sort field; and the whole item screen's
+// keystroke, from the field's change to the drawn rows. Names and descriptions are ASCII in
+// part and accented in part, so both paths of the accent-folding search are measured.
 
 #include "support/GeneratedInventory.h"
+#include "support/TempInventory.h"
 
+#include "items/InventoryViewController.h"
 #include "items/core/ItemListEngine.h"
+#include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +27,26 @@ std::shared_ptr<QNP_Model> inventory(int items)
     return model;
 }
 
-// One rebuild per search text, the texts typed one character at a time.
+// One rebuild per search text, as the screen asks for it, the texts typed one character at a
+// time.
 void BM_RebuildForSearchKeystroke(benchmark::State& state)
+{
+    const auto model = inventory(int(state.range(0)));
+    const QString typed = QStringLiteral("cafe chair 12");
+    ItemListEngine engine;
+    ItemListSettings settings;
+    qsizetype length = 0;
+    for (auto _ : state) {
+        length = length % typed.size() + 1;
+        settings.incSearchText = typed.left(length);
+        engine.rebuildForSearch(model, settings);
+        benchmark::DoNotOptimize(engine.count());
+    }
+}
+
+// The same keystrokes where each must search the whole list: the first character typed, or
+// one taken back.
+void BM_RebuildForSearchInFull(benchmark::State& state)
 {
     const auto model = inventory(int(state.range(0)));
     const QString typed = QStringLiteral("cafe chair 12");
@@ -34,6 +59,26 @@ void BM_RebuildForSearchKeystroke(benchmark::State& state)
         engine.rebuild(model, settings);
         benchmark::DoNotOptimize(engine.count());
     }
+}
+
+// The screen as the user has it: shown, the first row selected, one character typed at a time.
+void BM_ScreenSearchKeystroke(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(inventory(int(state.range(0))));
+    InventoryViewController screen;
+    screen.resize(1400, 900);
+    screen.show();
+    QCoreApplication::processEvents();
+    auto* search = screen.findChild<QLineEdit*>(QStringLiteral("itemListSearchCtl"));
+    const QString typed = QStringLiteral("cafe chair 12");
+    qsizetype length = 0;
+    for (auto _ : state) {
+        length = length % typed.size() + 1;
+        search->setText(typed.left(length));
+        QCoreApplication::processEvents();
+    }
+    QNData::shared()->setAppData(nullptr);
 }
 
 // One rebuild per sort field, going round the five fields and both directions.
@@ -56,6 +101,20 @@ void BM_RebuildForSortChange(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_RebuildForSearchKeystroke)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildForSearchInFull)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildForSortChange)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenSearchKeystroke)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The screen needs a widget application; without a display it draws off screen.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

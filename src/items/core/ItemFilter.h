@@ -18,4 +18,6 @@ struct ItemFilter {
     bool onlyShowMissingOption = false;
     // The kind of assignment missing: 0 room, 1 tags, 2 collection, 3 location, 4 heir.
     int onlyShowMissingSelection = 0;
+
+    bool operator==(const ItemFilter&) const = default;
 };

@@ -14,12 +14,36 @@ ItemValues::ItemValues(const QNP_Model& model) : m_unitPrice(model.unitPrice)
     m_hasSnapshot = true;
     if (!newest->assetLogs)
         return;
-    // Backwards, so that the first entry of an item is the one that stays.
     const auto& entries = *newest->assetLogs;
-    m_entries.reserve(entries.size());
-    for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry)
-        if (*entry && (*entry)->categoryID)
-            m_entries.insert(*(*entry)->categoryID, (*entry)->value);
+    m_source.reserve(entries.size());
+    for (const auto& entry : entries)
+        m_source.append(entry ? qMakePair(entry->categoryID, entry->value)
+                              : qMakePair(std::optional<QString>(), std::optional<double>()));
+    // Backwards, so that the first entry of an item is the one that stays.
+    m_entries.reserve(m_source.size());
+    for (auto entry = m_source.crbegin(); entry != m_source.crend(); ++entry)
+        if (entry->first)
+            m_entries.insert(*entry->first, entry->second);
+}
+
+bool ItemValues::indexes(const QNP_Model& model) const
+{
+    const auto newest = model.currentLog();
+    if (model.unitPrice != m_unitPrice || bool(newest) != m_hasSnapshot)
+        return false;
+    if (!newest || !newest->assetLogs)
+        return m_source.isEmpty();
+    const auto& entries = *newest->assetLogs;
+    if (entries.size() != m_source.size())
+        return false;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries.at(i);
+        const auto& source = m_source.at(i);
+        if (entry ? entry->categoryID != source.first || entry->value != source.second
+                  : source.first || source.second)
+            return false;
+    }
+    return true;
 }
 
 const std::optional<double>* ItemValues::entryOf(const SB_InventoryItem& item) const
