@@ -27,9 +27,9 @@ std::shared_ptr<QNP_Model> inventory(int items)
     return model;
 }
 
-// One rebuild per search text, as the screen asks for it, the texts typed one character at a
-// time.
-void BM_RebuildForSearchKeystroke(benchmark::State& state)
+// One rebuild per search text, the texts typed one character at a time: as the screen asks
+// for it, or each in full, as the first character typed or one taken back must be.
+void typeSearch(benchmark::State& state, bool asTheScreenAsks)
 {
     const auto model = inventory(int(state.range(0)));
     const QString typed = QStringLiteral("cafe chair 12");
@@ -39,26 +39,22 @@ void BM_RebuildForSearchKeystroke(benchmark::State& state)
     for (auto _ : state) {
         length = length % typed.size() + 1;
         settings.incSearchText = typed.left(length);
-        engine.rebuildForSearch(model, settings);
+        if (asTheScreenAsks)
+            engine.rebuildForSearch(model, settings);
+        else
+            engine.rebuild(model, settings);
         benchmark::DoNotOptimize(engine.count());
     }
 }
 
-// The same keystrokes where each must search the whole list: the first character typed, or
-// one taken back.
+void BM_RebuildForSearchKeystroke(benchmark::State& state)
+{
+    typeSearch(state, true);
+}
+
 void BM_RebuildForSearchInFull(benchmark::State& state)
 {
-    const auto model = inventory(int(state.range(0)));
-    const QString typed = QStringLiteral("cafe chair 12");
-    ItemListEngine engine;
-    ItemListSettings settings;
-    qsizetype length = 0;
-    for (auto _ : state) {
-        length = length % typed.size() + 1;
-        settings.incSearchText = typed.left(length);
-        engine.rebuild(model, settings);
-        benchmark::DoNotOptimize(engine.count());
-    }
+    typeSearch(state, false);
 }
 
 // The screen as the user has it: shown, the first row selected, one character typed at a time.
@@ -79,6 +75,17 @@ void BM_ScreenSearchKeystroke(benchmark::State& state)
         QCoreApplication::processEvents();
     }
     QNData::shared()->setAppData(nullptr);
+}
+
+// The first rebuild after a load, which folds every item's texts: the list filled at start-up.
+void BM_FirstRebuild(benchmark::State& state)
+{
+    const auto model = inventory(int(state.range(0)));
+    for (auto _ : state) {
+        ItemListEngine engine;
+        engine.rebuild(model, ItemListSettings());
+        benchmark::DoNotOptimize(engine.count());
+    }
 }
 
 // One rebuild per sort field, going round the five fields and both directions.
@@ -103,6 +110,7 @@ void BM_RebuildForSortChange(benchmark::State& state)
 BENCHMARK(BM_RebuildForSearchKeystroke)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildForSearchInFull)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildForSortChange)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRebuild)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenSearchKeystroke)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The screen needs a widget application; without a display it draws off screen.
