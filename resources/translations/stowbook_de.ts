@@ -313,6 +313,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>CsvParser</name>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (Zeile %2)</translation>
+    </message>
+</context>
+<context>
     <name>DocumentAttach</name>
     <message>
         <source>&quot;%1&quot; cannot be attached: %2</source>
@@ -1348,6 +1355,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>ModelExport</name>
+    <message>
+        <source>There is no record to export.</source>
+        <translation>Es gibt keinen Datensatz zum Exportieren.</translation>
+    </message>
+</context>
+<context>
     <name>OnboardingSheet</name>
     <message>
         <source>Show this welcome window at start</source>
@@ -1685,6 +1699,50 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The backup&apos;s inventory list &quot;%1&quot; cannot be read: %2</source>
         <translation>Die Inventarliste „%1“ der Sicherung kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>not a file inside the image folder</source>
+        <translation>keine Datei im Bilderordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>not a picture</source>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>a relative path needs an image folder</source>
+        <translation>ein relativer Pfad braucht einen Bilderordner</translation>
+    </message>
+    <message>
+        <source>the file cannot be found</source>
+        <translation>die Datei ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>Warning: Nothing to import - first line of the CSV file should describe data fields.</source>
+        <translation>Warnung: Nichts zu importieren – die erste Zeile der CSV-Datei sollte die Datenfelder beschreiben.</translation>
+    </message>
+    <message>
+        <source>Unable to open selected file!</source>
+        <translation>Die ausgewählte Datei kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>The file is too large to import (%1; at most %2).</source>
+        <translation>Die Datei ist zu groß für den Import (%1; höchstens %2).</translation>
+    </message>
+    <message>
+        <source>Another inventory was opened during the import; nothing was imported.</source>
+        <translation>Während des Imports wurde ein anderes Inventar geöffnet; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>No inventory is open.</source>
+        <translation>Es ist kein Inventar geöffnet.</translation>
     </message>
 </context>
 <context>

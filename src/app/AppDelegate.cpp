@@ -123,6 +123,13 @@ void AppDelegate::applicationDidFinishLaunching()
     m_menus->communicationLogSeparator()->setVisible(true);
     m_menus->action(AppMenus::Command::CommunicationLog)->setVisible(true);
     m_bonjourServer = new SBBonjourServer(this);
+    // Queued, so that the alert opens from the event loop, never inside a transfer's step.
+    connect(
+        m_bonjourServer, &SBBonjourServer::saveFailed, this,
+        [this](const QString& error) {
+            Dialogs::warning(m_window.get(), tr("ERROR: %1").arg(error));
+        },
+        Qt::QueuedConnection);
     if (m_initializedAfterPwd)
         startCompanionService();
 }
@@ -187,10 +194,13 @@ void AppDelegate::whenInventoryInstalled(std::function<void()> then)
         then();
 }
 
+// A device's items are stored into the open inventory: not before it is installed.
 void AppDelegate::startCompanionService()
 {
-    if (m_bonjourServer)
-        m_bonjourServer->startBroadCasting();
+    whenInventoryInstalled([this] {
+        if (m_bonjourServer)
+            m_bonjourServer->startBroadCasting();
+    });
 }
 
 void AppDelegate::stopCompanionService()

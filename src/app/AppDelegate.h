@@ -58,7 +58,8 @@ public:
     // None before start-up.
     SBBonjourServer* bonjourServer() const { return m_bonjourServer; }
     // The companion service runs only while the application is unlocked, so that a locked
-    // application hands nothing out. Start-up makes it; the lock stops and starts it.
+    // application hands nothing out. Start-up makes it; the lock stops and starts it. It
+    // starts no sooner than the start-up load has installed the inventory.
     void startCompanionService();
     void stopCompanionService();
 
@@ -66,8 +67,8 @@ public:
     // Restores the window's frame and shows the window, still without its content.
     void applicationWillFinishLaunching();
     // Sets the window up (or leaves that to the unlock), starts loading the open inventory and
-    // starts the observers and companion service. The load runs on a worker under the window's
-    // progress HUD; the window title, the update check and the timers follow its install.
+    // starts the observers. The load runs on a worker under the window's progress HUD; the
+    // window title, the update check, the timers and the companion service follow its install.
     void applicationDidFinishLaunching();
     void applicationWillBecomeActive();
     void applicationShouldTerminate();

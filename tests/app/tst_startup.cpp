@@ -151,8 +151,9 @@ private Q_SLOTS:
         QCOMPARE(delegate.currentView(), delegate.screen(Section::InventoryItems));
     }
 
-    // The window is up while the data file is read; the title, the update check and the
-    // timers, which read the records, wait for the install, and so does a switch of inventory.
+    // The window is up while the data file is read; the title, the update check, the timers
+    // and the companion service, which read the records, wait for the install, and so does a
+    // switch of inventory.
     void slowLoadShowsTheWindowAndTheHudBeforeTheInventory()
     {
         TempInventory home;
@@ -179,6 +180,7 @@ private Q_SLOTS:
         QVERIFY(!delegate.timers().repeatingTimer().isActive());
         QVERIFY(!delegate.timers().backupTimer().isActive());
         QVERIFY(!delegate.isUpdateCheckScheduled());
+        QVERIFY(!delegate.bonjourServer()->isBroadcasting());
         QCOMPARE(refetches.count, 0);
 
         held.release();
@@ -188,12 +190,33 @@ private Q_SLOTS:
         QVERIFY(delegate.timers().repeatingTimer().isActive());
         QVERIFY(delegate.timers().backupTimer().isActive());
         QVERIFY(delegate.isUpdateCheckScheduled());
+        QVERIFY(delegate.bonjourServer()->isBroadcasting());
         // Then the switch asked for during the load: each install is followed by its refetch.
         QVERIFY(held.waitUntilReading());
         QTRY_COMPARE(dialogs.requests().size(), 1);
         QCOMPARE(dialogs.requests().first().text, QStringLiteral("Inventory File Opened:"));
         QTRY_COMPARE(refetches.count, 2);
         QVERIFY(!delegate.window()->findChild<ProgressHud*>());
+    }
+
+    // The alert opens from the event loop, not from inside the server's signal.
+    void failedCompanionSaveIsShown()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        home.write(QStringLiteral("Stowbook.json"), emptyInventory());
+        FakeSections sections;
+        AppDelegate delegate(sections.registry());
+        launch(delegate);
+        QApplication::processEvents();
+        QVERIFY(dialogs.requests().isEmpty());
+
+        emit delegate.bonjourServer()->saveFailed(QStringLiteral("Disk full"));
+        QVERIFY(dialogs.requests().isEmpty());
+        QApplication::processEvents();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().kind, Dialogs::Kind::Warning);
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("ERROR: Disk full"));
     }
 
     void storedPasswordLeavesTheWindowForTheUnlock()

@@ -24,8 +24,16 @@
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/QNP_Trip.h"
+#include "store/records/SB_BonjourSyncItem.h"
 #include "store/records/SB_InventoryItem.h"
 #include "store/records/SB_InventoryItemEx.h"
+#include "store/records/SYNC_Collections.h"
+#include "store/records/SYNC_InventoryDocument.h"
+#include "store/records/SYNC_InventoryItem.h"
+#include "store/records/SYNC_Location.h"
+#include "store/records/SYNC_Model.h"
+#include "store/records/SYNC_Rooms.h"
+#include "store/records/SYNC_Tags.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -200,6 +208,14 @@ void TestRecords::keyCounts_data()
         << BACKSYNC_InventoryItem::keyTable().storedKeys() << 15;
     QTest::newRow("BACKSYNC_InventoryPhoto")
         << BACKSYNC_InventoryPhoto::keyTable().storedKeys() << 7;
+    QTest::newRow("SYNC_Model") << SYNC_Model::keyTable().storedKeys() << 6;
+    QTest::newRow("SYNC_InventoryItem") << SYNC_InventoryItem::keyTable().storedKeys() << 37;
+    QTest::newRow("SYNC_InventoryDocument") << SYNC_InventoryDocument::keyTable().storedKeys() << 6;
+    QTest::newRow("SYNC_Tags") << SYNC_Tags::keyTable().storedKeys() << 4;
+    QTest::newRow("SYNC_Rooms") << SYNC_Rooms::keyTable().storedKeys() << 3;
+    QTest::newRow("SYNC_Collections") << SYNC_Collections::keyTable().storedKeys() << 3;
+    QTest::newRow("SYNC_Location") << SYNC_Location::keyTable().storedKeys() << 3;
+    QTest::newRow("SB_BonjourSyncItem") << SB_BonjourSyncItem::keyTable().storedKeys() << 9;
     // Report rows write only the item's keys; their own fields are run-time only.
     QTest::newRow("SB_InventoryItemEx") << SB_InventoryItemEx::keyTable().storedKeys() << 50;
     QTest::newRow("QNP_InventoryDocumentEx")

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class BACKSYNC_InventoryItem;
 class CsvImportJob;
 class QImage;
 class QNP_InventoryDocument;
@@ -415,6 +416,14 @@ public:
 
     // Back to the state of creation; tests start each case from it.
     void reset();
+
+    // ---- Companion exchange ----------------------------------------------------------------
+    // The model packet for the companion device: compact UTF-8 JSON of every item with the
+    // tags, rooms, locations and collections, built anew on each call. Null when no inventory
+    // is open or a value cannot be written (a number that is not finite).
+    QByteArray generateBonjourSyncPacketForIOS() const;
+    // A new item with the received ID and fields; the caller adds it to the store.
+    static std::shared_ptr<SB_InventoryItem> newItemFromIOS(const BACKSYNC_InventoryItem& received);
 
     // ---- Backups, restores, the sample inventory and document export ----------------------
     // Backups are zip archives of the whole documents folder. Only one backup, restore or merge

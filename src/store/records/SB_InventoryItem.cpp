@@ -65,7 +65,9 @@ const KeyTable<SB_InventoryItem>& SB_InventoryItem::keyTable()
 
 void SB_InventoryItem::updateFromIOS(const BACKSYNC_InventoryItem& received)
 {
-    Name = received.Name;
+    // Every item has a name; a record that arrives without one keeps the item's.
+    if (received.Name && !received.Name->isEmpty())
+        Name = received.Name;
     desc = received.desc;
     locationID = received.locationID;
     roomID = received.roomID;

@@ -65,6 +65,7 @@ public:
     std::optional<QString> propertyInsurance;
 
     // Applies an item received from the companion device: its fields overwrite ours, absent
-    // values included, and the item takes part in value snapshots from now on.
+    // values included (but for a missing or empty name, which keeps ours), and the item takes
+    // part in value snapshots from now on.
     void updateFromIOS(const BACKSYNC_InventoryItem& received);
 };

@@ -90,11 +90,11 @@ QString SampleFiles::corruptJpeg(const QString& folder, const QString& name)
     return file(folder, name, jpeg.left(160));
 }
 
-QString SampleFiles::hugePng(const QString& folder, const QString& name)
+QString SampleFiles::hugePng(const QString& folder, const QString& name, quint32 side)
 {
     QByteArray header(13, '\0');
-    qToBigEndian<quint32>(200000, header.data());
-    qToBigEndian<quint32>(200000, header.data() + 4);
+    qToBigEndian<quint32>(side, header.data());
+    qToBigEndian<quint32>(side, header.data() + 4);
     header[8] = 8; // bits per sample
     header[9] = 6; // RGBA
     const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +

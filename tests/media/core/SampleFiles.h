@@ -18,8 +18,8 @@ public:
     static QString file(const QString& folder, const QString& name, const QByteArray& bytes);
     // A JPEG cut short after its header: it announces a picture but does not decode.
     static QString corruptJpeg(const QString& folder, const QString& name);
-    // A PNG announcing 200000 x 200000 pixels, far too many to decode.
-    static QString hugePng(const QString& folder, const QString& name);
+    // A PNG announcing side x side pixels, far too many to decode.
+    static QString hugePng(const QString& folder, const QString& name, quint32 side = 200000);
     // Red on the left half, blue on the right: shows which part a crop or a turn keeps.
     static QImage halves(const QSize& size);
 };
