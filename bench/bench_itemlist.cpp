@@ -1,7 +1,8 @@
 // Rebuilds of the item list of a large inventory, as the screen runs them: for each keystroke
-// of the search field and for each change of the sort field; and the whole item screen's
-// keystroke, from the field's change to the drawn rows. Names and descriptions are ASCII in
-// part and accented in part, so both paths of the accent-folding search are measured.
+// of the search field, for each change of the sort field and for each change in the filter box;
+// and the whole item screen's keystroke, from the field's change to the drawn rows. Names and
+// descriptions are ASCII in part and accented in part, so both paths of the accent-folding
+// search are measured.
 
 #include "support/GeneratedInventory.h"
 #include "support/TempInventory.h"
@@ -10,6 +11,8 @@
 #include "items/core/ItemListEngine.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
 
 #include <QApplication>
@@ -105,11 +108,32 @@ void BM_RebuildForSortChange(benchmark::State& state)
     }
 }
 
+// One rebuild per filter change: a room, going round the rooms, two tags that must both be
+// there, and only the items without an heir.
+void BM_RebuildForFilterChange(benchmark::State& state)
+{
+    const auto model = inventory(int(state.range(0)));
+    ItemListEngine engine;
+    ItemListSettings settings;
+    ItemFilter& filter = settings.filter;
+    filter.filterTagID = model->tags->at(0)->ID.value() + u',' + model->tags->at(1)->ID.value();
+    filter.isTagRelationship_AND = true;
+    filter.onlyShowMissingOption = true;
+    filter.onlyShowMissingSelection = 4;
+    qsizetype room = 0;
+    for (auto _ : state) {
+        filter.filterRoomID = model->rooms->at(room++ % model->rooms->size())->ID;
+        engine.rebuild(model, settings);
+        benchmark::DoNotOptimize(engine.count());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_RebuildForSearchKeystroke)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildForSearchInFull)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildForSortChange)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildForFilterChange)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstRebuild)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenSearchKeystroke)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 

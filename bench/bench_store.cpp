@@ -2,13 +2,18 @@
 // that one at 50,000 items costs about what one at 5,000 does; lookups by name scan, and the
 // item delete visits every list its cascade reaches. BM_ItemByIdAfterChange adds the cost of a
 // list changed in place by a screen, which the index notices at the next lookup.
+// BM_ValueHistoryOfLastItem builds the rows of the item value-history popover, which scans
+// every snapshot's entries in order.
 
 #include "support/GeneratedInventory.h"
 #include "support/TempInventory.h"
 
+#include "dashboard/views/QNCategoryLogsModel.h"
 #include "store/data/QNData.h"
+#include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
 
@@ -146,6 +151,45 @@ void BM_DeleteItemCascade(benchmark::State& state)
     }
 }
 
+// Ten years of monthly snapshots, newest first, each with an entry per item.
+void giveTenYearsOfSnapshots(QNP_Model& model)
+{
+    model.qnLogArray->clear();
+    for (int month = 120; month >= 1; --month) {
+        auto log = std::make_shared<QNP_QNLog>();
+        log->year = 2015 + (month - 1) / 12;
+        log->month = (month - 1) % 12 + 1;
+        log->assetLogs = makeRecordList<QNP_CategoryLog>();
+        log->liabilityLogs = makeRecordList<QNP_CategoryLog>();
+        log->assetLogs->reserve(model.assetscat->size());
+        for (const auto& item : std::as_const(*model.assetscat)) {
+            auto entry = std::make_shared<QNP_CategoryLog>();
+            entry->year = log->year;
+            entry->month = log->month;
+            entry->categoryID = item->ID;
+            entry->value = item->purchasePrice.value_or(0) * 0.9;
+            log->assetLogs->append(std::move(entry));
+        }
+        model.qnLogArray->append(log);
+    }
+}
+
+// The popover's rows for the item whose entries come last in every snapshot. Goal: 16 ms.
+void BM_ValueHistoryOfLastItem(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    giveTenYearsOfSnapshots(*model);
+    const auto item = model->assetscat->last();
+    QNCategoryLogsModel rows;
+    for (auto _ : state) {
+        rows.setCategory(item.get(), true);
+        benchmark::DoNotOptimize(rows.rowCount());
+    }
+    if (rows.rowCount() != 120)
+        state.SkipWithError("the item is missing from some snapshots");
+}
+
 } // namespace
 
 BENCHMARK(BM_ItemByIdFirst)->Arg(5000)->Arg(50000);
@@ -157,6 +201,7 @@ BENCHMARK(BM_ItemIdByName)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoomById)->Arg(50000);
 BENCHMARK(BM_CurrentValueOfLastItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemDocuments)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ValueHistoryOfLastItem)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteItemCascade)
     ->Arg(10000)
     ->Arg(50000)

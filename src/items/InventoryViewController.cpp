@@ -3,6 +3,7 @@
 #include "DocumentDetailArea.h"
 #include "ItemDetailForm.h"
 #include "ItemListCells.h"
+#include "ItemListPane.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -32,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -197,8 +199,10 @@ QList<CommandBarButton*> makeButtons(CommandBarView* bar,
         auto* button = new CommandBarButton(about.stem, tr(about.toolTip));
         button->setObjectName(QLatin1String(about.name));
         button->setEnabled(about.stem == Stem::Add || about.stem == Stem::AddCamera);
-        const int gap = byFrame ? 40 - CommandBarButton::Size + 45 * int(i) : 20 + 40 * int(i);
-        bar->pinRight(button, gap, byFrame ? 9 : 7);
+        if (byFrame)
+            bar->pinFramed(button, int(i));
+        else
+            bar->pinRight(button, 20 + 40 * int(i), 7);
         buttons.append(button);
     }
     return buttons;
@@ -292,6 +296,7 @@ InventoryViewController::InventoryViewController(const QString& preselectedItemI
     layout->setSpacing(0);
     layout->addWidget(buildItemList());
     layout->addWidget(buildTabs(), 1);
+    buildSortMenus();
     installCells();
     darkModeChanged();
     collapseItemTable(m_collapsedMode);
@@ -343,14 +348,36 @@ QWidget* InventoryViewController::buildItemList()
     connect(m_colapseItemList, &QPushButton::clicked, this,
             &InventoryViewController::collapseItemListClick);
 
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(8, 4, 8, 4);
-    m_itemListHeader = {m_itemListSearchCtl, m_itemListCount, m_itemsSortButton, help};
-    header->addWidget(m_itemListSearchCtl, 1);
-    header->addWidget(m_itemListCount);
-    header->addWidget(m_itemsSortButton);
-    header->addWidget(help);
-    header->addWidget(m_colapseItemList, 0, Qt::AlignRight);
+    m_filterOnOffbtn = new AGHoverButton;
+    m_filterOnOffbtn->setObjectName(QStringLiteral("filterOnOffbtn"));
+    m_filterOnOffbtn->setFlat(true);
+    m_filterOnOffbtn->setFixedSize(24, 24);
+    m_filterOnOffbtn->setIconSize(QSize(20, 20));
+    m_filterOnOffbtn->setFocusPolicy(Qt::NoFocus);
+    m_filterOnOffbtn->setToolTip(tr("Show or hide the filters"));
+    setFilterOnOffImage(QStringLiteral("FilterS"));
+    connect(m_filterOnOffbtn, &QPushButton::clicked, this,
+            &InventoryViewController::showFilterBoxClick);
+    m_filterClearBtn = new QToolButton;
+    m_filterClearBtn->setObjectName(QStringLiteral("filterClearBtn"));
+    m_filterClearBtn->setText(tr("Clear Filters"));
+    m_filterClearBtn->setAutoRaise(true);
+    m_filterClearBtn->setHidden(true);
+    connect(m_filterClearBtn, &QToolButton::clicked, this,
+            &InventoryViewController::filterClearAllAction);
+
+    auto* header = new QWidget;
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(8, 2, 8, 2);
+    m_itemListHeader = {m_filterOnOffbtn, m_itemListSearchCtl, m_itemListCount, m_itemsSortButton,
+                        help};
+    headerRow->addWidget(m_filterOnOffbtn);
+    headerRow->addWidget(m_itemListSearchCtl, 1);
+    headerRow->addWidget(m_filterClearBtn);
+    headerRow->addWidget(m_itemListCount);
+    headerRow->addWidget(m_itemsSortButton);
+    headerRow->addWidget(help);
+    headerRow->addWidget(m_colapseItemList, 0, Qt::AlignRight);
 
     m_itemsModel = modelOf(&SB_InventoryItem::Name, &SB_InventoryItem::desc, this);
     m_tableViewA = makeTable("tableViewA", m_itemsModel);
@@ -368,11 +395,18 @@ QWidget* InventoryViewController::buildItemList()
     connect(m_tableViewA, &QAbstractItemView::doubleClicked, this,
             [this] { inventoryItemDoubleClickHandler(m_tableViewA); });
 
+    // The box starts shut: the table right below the header.
+    m_listArea =
+        new ItemListPane(header, itemTableTop_2, buildFilterBox(), FILTER_BOX_HEIGHT, m_tableViewA);
+    m_filterBoxAlpha = new QGraphicsOpacityEffect(m_listArea->filterBox());
+    m_filterBoxAlpha->setOpacity(0);
+    m_listArea->filterBox()->setGraphicsEffect(m_filterBoxAlpha);
+    setFilterBoxShown(false);
+
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addLayout(header);
-    column->addWidget(m_tableViewA, 1);
+    column->addWidget(m_listArea, 1);
     column->addWidget(m_buttonViewA);
     return pane;
 }
@@ -397,6 +431,9 @@ QTabWidget* InventoryViewController::buildTabs()
                    modelOf(&QNP_Loan::name, &QNP_Loan::note, this)};
     for (int i = 0; i < TabCount; ++i)
         m_mainInventoryTabView->addTab(buildTab(Tab(i)), tr(describe(Tab(i)).label));
+    m_selectedTabView = m_mainInventoryTabView->currentWidget();
+    connect(m_mainInventoryTabView, &QTabWidget::currentChanged, this,
+            &InventoryViewController::tabViewDidSelectTabViewItem);
     return m_mainInventoryTabView;
 }
 
@@ -571,6 +608,12 @@ void InventoryViewController::observeNotifications()
                     [this](const N&) { onFirstRecordSelect(); });
     center->observe(NotificationNames::CustmAppearanceChanged, this,
                     [this](const N&) { darkModeChanged(); });
+    center->observe(NotificationNames::ItemFilterChangeEvent, this,
+                    [this](const N&) { filterChangeHandler(); });
+    center->observe(NotificationNames::GenericSelectSelected, this,
+                    [this](const N& n) { genericSelect_Selected(n); });
+    center->observe(NotificationNames::GenericSelectClosed, this,
+                    [this](const N& n) { genericSelect_Closed(n); });
 }
 
 // ---- Item list ---------------------------------------------------------------------------
@@ -595,6 +638,10 @@ void InventoryViewController::reloadData()
     // An absent value type reads as 0, the purchase price.
     m_valueTypeSelected =
         int(UserDefaults::integerForKey(QStringLiteral("UserInventoryValueType")));
+    // The menus of an inventory opened since (another file, the sample data) would offer the
+    // records of the one before.
+    if (!m_didFinishSettingFilterMenu || m_filterMenusModel.lock() != QNData::shared()->appData())
+        setFilteringMenus();
     reloadItemTable();
     if (m_keepShownSelection)
         showItemSelection(m_tableViewA->selectionModel()->selectedRows().size());
@@ -673,11 +720,14 @@ void InventoryViewController::setPreselectedItemID(const QString& itemID)
 void InventoryViewController::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous() || m_preselectedItemID.isEmpty())
+    if (event->spontaneous())
         return;
-    QTimer::singleShot(selectionDelayMs, this,
-                       [this, id = m_preselectedItemID] { selectPreselectedItem(id); });
-    m_preselectedItemID.clear();
+    if (!m_preselectedItemID.isEmpty()) {
+        QTimer::singleShot(selectionDelayMs, this,
+                           [this, id = m_preselectedItemID] { selectPreselectedItem(id); });
+        m_preselectedItemID.clear();
+    }
+    setFilteringMenus();
 }
 
 void InventoryViewController::onFirstRecordSelect()
@@ -700,14 +750,6 @@ void InventoryViewController::itemsSortButtonAction()
     reloadItemTable();
 }
 
-void InventoryViewController::filterClearHandler()
-{
-    clearFilterIDs();
-    m_settings.filter.isTagRelationship_AND = true;
-    UserDefaults::setValue(QStringLiteral("isTagRelationship_AND"), true);
-    reloadData();
-}
-
 void InventoryViewController::clearFilterIDs()
 {
     ItemFilter& filter = m_settings.filter;
@@ -716,9 +758,7 @@ void InventoryViewController::clearFilterIDs()
     filter.filterCollectionID.reset();
     filter.filterHeirID.reset();
     filter.filterTagID.reset();
-    for (const char* key :
-         {"filterLocationID", "filterRoomID", "filterCollectionID", "filterHeirID", "filterTagID"})
-        UserDefaults::removeObjectForKey(QLatin1String(key));
+    m_settings.writeFilterIDs();
 }
 
 std::shared_ptr<SB_InventoryItem>

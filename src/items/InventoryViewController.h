@@ -3,7 +3,11 @@
 #include "items/core/ItemListEngine.h"
 #include "items/core/ItemScreenSettings.h"
 #include "items/core/ItemTabLists.h"
+#include "platform/NotificationCenter.h"
+#include "ui/common/TagTokenField.h"
+#include "ui/common/TokenFieldDelegate.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -19,15 +23,21 @@ class CommandBarView;
 class DocumentDetailArea;
 class HoverTableView;
 class ItemDetailForm;
+class ItemListPane;
 class Popover;
 class QAbstractItemView;
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QGraphicsOpacityEffect;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPropertyAnimation;
 class QTabWidget;
 class QToolButton;
 class SB_InventoryItem;
+class SegmentedControl;
 template <class T> class RecordTableModel;
 
 // The items section of the main window: the item list with its search field, count and
@@ -38,7 +48,7 @@ template <class T> class RecordTableModel;
 // Every list is rebuilt by an explicit reload from the store and the screen's settings (see
 // ItemListEngine, ItemTabLists); the tables only show the rows so built. Controls carry the
 // names the screen gives them as object names ("tableViewA", "itemListSearchCtl", ...).
-class InventoryViewController : public QWidget {
+class InventoryViewController : public QWidget, public TokenFieldDelegate {
     Q_OBJECT
 
 public:
@@ -46,6 +56,10 @@ public:
     // The record tabs, in the order they are shown after the detail form.
     using Tab = RecordTabs::Tab;
     static constexpr int TabCount = RecordTabs::count;
+    // The filter box's height when open, and the item table's top with the box open and shut.
+    static constexpr int FILTER_BOX_HEIGHT = 141;
+    static constexpr int itemTableTop_1 = 176;
+    static constexpr int itemTableTop_2 = 30;
 
     // The screen, selecting the item with that ID (none: no item) when it first appears.
     explicit InventoryViewController(const QString& preselectedItemID = {},
@@ -53,8 +67,9 @@ public:
     ~InventoryViewController() override;
 
     // The shell's calls, each time it shows the section: clears the location, room,
-    // collection, heir and tag filters (stored too; the tag relation back to AND) and reloads;
-    // then, for "JumpToItem", the item to select the next time the screen appears.
+    // collection, heir and tag filters (stored too; the tag relation back to AND), rebuilds the
+    // filter box and reloads; then, for "JumpToItem", the item to select the next time the
+    // screen appears.
     void filterClearHandler();
     void setPreselectedItemID(const QString& itemID);
     const QString& preselectedItemID() const { return m_preselectedItemID; }
@@ -163,6 +178,65 @@ public:
     // The editor for the selected item, the selection left as it is.
     void editInventoryItemMenuHandler();
 
+    // ---- Filter box ------------------------------------------------------------------------
+    // Above the item list: drop-downs of a location, a room, a collection and an heir, the tag
+    // tokens with their AND/OR control, the archived, flagged and only-missing options, and the
+    // clear button; the on/off button slides it open and shut. The filters live in
+    // settings().filter and, once "ItemFilterChangeEvent" was handled, in the user defaults.
+    // Builds the drop-downs and the tag tokens from the stored filters; a stored ID that names
+    // no record leaves its drop-down on the all entry and that filter off (the key stays). A
+    // stored location, room, collection, heir or tag filter opens the box at once. Nothing
+    // without a root record: the build then runs again at the next reload or appearance. A
+    // reload builds the menus only the first time, and again once another inventory is open.
+    void setFilteringMenus();
+    bool didFinishSettingFilterMenu() const { return m_didFinishSettingFilterMenu; }
+    // "ItemFilterChangeEvent": the drop-downs' records into the filter IDs, every filter key
+    // stored (an absent filter removes its key), the clear button shown while an ID filter is
+    // set, and the screen reloaded.
+    void filterChangeHandler();
+    void filterClearAllAction();
+    // The controls' actions; each changes the filter and posts "ItemFilterChangeEvent".
+    void filterDropDownChanged();
+    void tagsRelationshipChanged();
+    void filterArchivedChanged();
+    void filterFlaggedChanged();
+    void onlyShowMissingChanged();
+    void listMissingChanged();
+    // A click on a tag token opens the tag selection popover, or closes it while it is shown.
+    void didClickOnToken(TokenField* field) override;
+    Popover* RBLSelectionTagsPopover() const;
+    const QStringList& tokenFieldArray() const { return m_tokenFieldArray; }
+    // "GenericSelectSelected" and "GenericSelectClosed" of the screen's selection popovers;
+    // another screen's popover changes nothing here.
+    void genericSelect_Selected(const NotificationCenter::Notification& notification);
+    void genericSelect_Closed(const NotificationCenter::Notification& notification);
+
+    // The on/off button; showFilterBox slides the box open or shut.
+    void showFilterBoxClick();
+    void showFilterBox(bool open);
+    bool isFilterBoxOn() const { return m_isFilterBoxOn; }
+    // The box as drawn now: the table's top, the box's height and alpha, the button's image.
+    int itemsTableTop() const;
+    int filterBoxHeight() const;
+    qreal filterBoxAlpha() const;
+    const QString& filterOnOffImage() const { return m_filterOnOffImage; }
+
+    // ---- Tab switch and sort menus -----------------------------------------------------------
+    // The chosen tab's list is rebuilt; the loans tab's loan commands start disabled.
+    void tabViewDidSelectTabViewItem(int index);
+    QWidget* selectedTabView() const { return m_selectedTabView; }
+    // The sort menus, each on its list's direction button: entry i sorts by sort field i.
+    QMenu* inventorySortMenu() const { return m_inventorySortMenu; }
+    QMenu* sortMenu(Tab which) const { return m_sortMenus[size_t(which)]; }
+    // A menu entry: it alone is checked, its value becomes the sort field and is stored, and
+    // its list is sorted anew. Nothing without a sender.
+    void inventorySortMenuHandler(QAction* sender, qint64 value);
+    void tabSortMenuHandler(Tab which, QAction* sender, qint64 value);
+    static void checkUncheckMenu(QAction* item);
+    // Entry i checked exactly when i is the sort field; none for a value outside the menu.
+    void setInventorySortMenuCheckmark();
+    void setSortMenuCheckmark(Tab which);
+
     // ---- Collapse, value history, web link, document file ------------------------------------
     bool collapsedMode() const { return m_collapsedMode; }
     void collapseItemListClick();
@@ -221,6 +295,19 @@ private:
     };
     template <class T> using TabModel = RecordTableModel<T>*;
     QWidget* buildItemList();
+    QWidget* buildFilterBox();
+    void buildSortMenus();
+    // The box's end state at once, without animation.
+    void setFilterBoxShown(bool open);
+    // Runs the animation under its key, stopping one still running under it or on the same
+    // property.
+    void animate(const QString& key, QObject* target, const QByteArray& property,
+                 const QVariant& from, const QVariant& to, int easing);
+    void stopFilterBoxAnimations();
+    void setFilterOnOffImage(const QString& name);
+    // Shows the tags as tokens, or the placeholder token when there are none.
+    void showTagTokens(const TagTokenField::TagList& tags);
+    void postFilterChange();
     QTabWidget* buildTabs();
     QWidget* buildTab(Tab which);
     // The painted cells, row heights and row actions of the seven tables.
@@ -289,11 +376,36 @@ private:
     std::array<QVariant, TabCount> m_tabRecords; // the documents tab's is m_selectedDocumentRecord
     bool m_collapsedMode = false;
     QPointer<Popover> m_editCategoryPopover;
+    QPointer<Popover> m_selectionTagsPopover;
     QPointer<Popover> m_categoryLogPopover;
 
     QWidget* m_itemListPane = nullptr;
     AGHoverButton* m_colapseItemList = nullptr;
     QList<QWidget*> m_itemListHeader; // hidden while collapsed
+    ItemListPane* m_listArea = nullptr;
+    QGraphicsOpacityEffect* m_filterBoxAlpha = nullptr;
+    // Location, room, collection, heir.
+    std::array<QComboBox*, 4> m_filterPopups{};
+    SegmentedControl* m_tagRelationshipCtl = nullptr;
+    TagTokenField* m_filterTokenField = nullptr;
+    QCheckBox* m_filterShowArchived = nullptr;
+    QCheckBox* m_filterShowFlagged = nullptr;
+    QCheckBox* m_onlyShowMissing = nullptr;
+    SegmentedControl* m_listMissingSeg = nullptr;
+    QToolButton* m_filterClearBtn = nullptr;
+    AGHoverButton* m_filterOnOffbtn = nullptr;
+    QString m_filterOnOffImage;
+    QStringList m_tokenFieldArray;
+    TagTokenField::TagList m_tokenObjectArray;
+    bool m_didFinishSettingFilterMenu = false;
+    std::weak_ptr<QNP_Model> m_filterMenusModel; // the root record the menus were built from
+    bool m_isFilterBoxOn = false;
+    bool m_isStoredFilterBoxOn = false;
+    bool m_isStoredFilterClearButtonHiden = true;
+    QHash<QString, QPointer<QPropertyAnimation>> m_boxAnimations;
+    QMenu* m_inventorySortMenu = nullptr;
+    std::array<QMenu*, TabCount> m_sortMenus{};
+    QWidget* m_selectedTabView = nullptr;
     HoverTableView* m_tableViewA = nullptr;
     RecordTableModel<SB_InventoryItem>* m_itemsModel = nullptr;
     QLineEdit* m_itemListSearchCtl = nullptr;

@@ -4,7 +4,7 @@
 #include "InventoryViewController.h"
 
 #include "ItemDetailForm.h"
-#include "ItemValueLogView.h"
+#include "dashboard/views/QNCategoryLogsController.h"
 #include "editor/EditAssetCategoryViewController.h"
 #include "items/core/ItemWebLink.h"
 #include "media/core/DocumentLauncher.h"
@@ -24,6 +24,7 @@
 
 #include <QDesktopServices>
 #include <QItemSelectionModel>
+#include <QToolButton>
 
 namespace {
 
@@ -203,8 +204,17 @@ void InventoryViewController::collapseItemListClick()
     collapseItemTable(m_collapsedMode);
 }
 
+// The filter box shuts with the list and opens again with it, as it was; the clear button
+// likewise hides and comes back as it was.
 void InventoryViewController::collapseItemTable(bool collapse)
 {
+    if (collapse) {
+        m_isStoredFilterBoxOn = m_isFilterBoxOn;
+        showFilterBox(false);
+    } else {
+        showFilterBox(m_isStoredFilterBoxOn);
+    }
+    m_filterClearBtn->setHidden(collapse || m_isStoredFilterClearButtonHiden);
     m_itemListPane->setFixedWidth(collapse ? collapsedListWidth : expandedListWidth);
     const QString stem = collapse ? QStringLiteral("Expand") : QStringLiteral("Collapse");
     m_colapseItemList->setIcon(NamedImages::icon(stem + QLatin1Char('N'), QIcon::Active,
@@ -232,7 +242,7 @@ void InventoryViewController::showAssetLogs()
         m_categoryLogPopover = nullptr;
         return;
     }
-    auto* logs = new ItemValueLogView;
+    auto* logs = new QNCategoryLogsController;
     auto* popover = new Popover(this);
     popover->setContentWidget(logs);
     popover->setCanBecomeKey(true);

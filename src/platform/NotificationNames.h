@@ -39,11 +39,14 @@ inline constexpr QLatin1String BULKImporterImport("BULKImporterImport");
 inline constexpr QLatin1String AssetCategorySave("AssetCategorySave");
 inline constexpr QLatin1String NewInventoryRecordSave("NewInventoryRecordSave");
 inline constexpr QLatin1String RoomsSave("RoomsSave");
+inline constexpr QLatin1String CollectionsSave("CollectionsSave");
 inline constexpr QLatin1String EventsSave("EventsSave");
 inline constexpr QLatin1String DashboardEventChange("DashboardEventChange");
 inline constexpr QLatin1String CategoryDelete("CategoryDelete");
 inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
+// A filter of the item list changed (no object); the item screen reads its own filter box.
+inline constexpr QLatin1String ItemFilterChangeEvent("ItemFilterChangeEvent");
 // A document's record or file changed (no object).
 inline constexpr QLatin1String DocRecordSave("DocRecordSave");
 inline constexpr QLatin1String LocDocRecordSave("LocDocRecordSave");

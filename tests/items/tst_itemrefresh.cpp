@@ -3,7 +3,9 @@
 #include "support/FakeFileManager.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "items/ItemValueLogView.h"
+#include "dashboard/views/CatLogCellView.h"
+#include "dashboard/views/QNCategoryLogsController.h"
+#include "dashboard/views/QNCategoryLogsModel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
@@ -36,6 +38,18 @@ QString fieldText(const Screen& screen, const char* field)
 void post(const QString& name, const std::shared_ptr<SB_InventoryItem>& item = nullptr)
 {
     NotificationCenter::defaultCenter()->post(name, item ? QVariant::fromValue(item) : QVariant());
+}
+
+// "month amount" for each row of a value history.
+QStringList shownRows(const QAbstractItemModel& model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        rows << index.data().toString() + u' ' +
+                    index.data(CatLogCellView::LogAmountRole).toString();
+    }
+    return rows;
 }
 
 const char* const filterKeys[] = {"filterLocationID", "filterRoomID", "filterCollectionID",
@@ -271,8 +285,10 @@ private Q_SLOTS:
         Popover* popover = screen.categoryLogPopover();
         QVERIFY(popover && popover->isShown());
         QCOMPARE(popover->anchorWidget(), itemTable(screen)->viewport());
-        auto* logs = qobject_cast<ItemValueLogView*>(popover->contentWidget());
-        QCOMPARE(logs->lines(), QStringList({"June 2024   $300", "May 2024   $280"}));
+        auto* logs = qobject_cast<QNCategoryLogsController*>(popover->contentWidget());
+        QVERIFY(logs);
+        QCOMPARE(logs->categoryNameLbl()->text(), QString("Bee"));
+        QCOMPARE(shownRows(*logs->model()), QStringList({"June 2024 $300", "May 2024 $280"}));
 
         screen.showAssetLogs();
         QVERIFY(!screen.categoryLogPopover());

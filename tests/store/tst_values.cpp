@@ -284,6 +284,42 @@ private Q_SLOTS:
         QCOMPARE(pointsOf({QNChartLog::initWithAssetLog(entry)}), QStringList{"0-11 0/0/0"});
         QCOMPARE(pointsOf({QNChartLog()}), QStringList{"0-0 0/0/0"});
     }
+
+    // An asset and a liability entry make the same point: the entry's month and value, no totals.
+    void entryPoints_data()
+    {
+        QTest::addColumn<bool>("liability");
+        QTest::addColumn<std::optional<double>>("year");
+        QTest::addColumn<std::optional<double>>("month");
+        QTest::addColumn<std::optional<double>>("value");
+        QTest::addColumn<QString>("expected");
+        for (const bool liability : {false, true}) {
+            const char* kind = liability ? "liability" : "asset";
+            QTest::addRow("%s, March 2021", kind)
+                << liability << std::optional(2021.0) << std::optional(3.0) << std::optional(35.5)
+                << "2021-3 0/0/35.5";
+            QTest::addRow("%s, no year", kind)
+                << liability << std::optional<double>() << std::optional(3.0) << std::optional(35.5)
+                << "0-3 0/0/35.5";
+            QTest::addRow("%s, no month or value", kind)
+                << liability << std::optional(2021.0) << std::optional<double>()
+                << std::optional<double>() << "2021-0 0/0/0";
+        }
+    }
+    void entryPoints()
+    {
+        QFETCH(bool, liability);
+        QNP_CategoryLog entry;
+        QFETCH(std::optional<double>, year);
+        QFETCH(std::optional<double>, month);
+        QFETCH(std::optional<double>, value);
+        entry.year = year;
+        entry.month = month;
+        entry.value = value;
+        const QNChartLog point = liability ? QNChartLog::initWithLiabilityLog(entry)
+                                           : QNChartLog::initWithAssetLog(entry);
+        QTEST(pointsOf({point}).join(QString()), "expected");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestValues)

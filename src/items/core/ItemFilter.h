@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,12 @@ struct ItemFilter {
     bool onlyShowMissingOption = false;
     // The kind of assignment missing: 0 room, 1 tags, 2 collection, 3 location, 4 heir.
     int onlyShowMissingSelection = 0;
+
+    // The IDs of the tag filter, each compared whole; none without one.
+    QStringList tagIDs() const
+    {
+        return filterTagID ? filterTagID->split(QLatin1Char(',')) : QStringList();
+    }
 
     bool operator==(const ItemFilter&) const = default;
 };

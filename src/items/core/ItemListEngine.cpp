@@ -104,8 +104,10 @@ void ItemListEngine::build(const std::shared_ptr<QNP_Model>& model,
     m_hasItems = model && model->assetscat;
     m_filterInForce = isFilterInForce(settings);
     // A keystroke leaves the snapshots as they are: their index stays.
-    if (!model || model != m_model.lock() || (m_values && !m_values->indexes(*model)))
+    if (!model || model != m_model.lock())
         m_values.reset();
+    else if (m_values)
+        m_values->update(*model);
     const bool sameList = m_hasItems && model == m_model.lock() &&
                           !m_list.owner_before(model->assetscat) &&
                           !model->assetscat.owner_before(m_list);
@@ -144,8 +146,7 @@ ItemListEngine::Positions ItemListEngine::filtered(const QNP_Model& model,
         return texts.nameSearch.contains(needle) || texts.descSearch.contains(needle);
     };
     const std::optional<QStringList> tagIDs =
-        filter.filterTagID ? std::optional(filter.filterTagID->split(QLatin1Char(',')))
-                           : std::nullopt;
+        filter.filterTagID ? std::optional(filter.tagIDs()) : std::nullopt;
     const auto listed = [&](qsizetype i) {
         const auto& item = items.at(i);
         if (!item)

@@ -2,7 +2,7 @@
 
 #include "ItemFilter.h"
 #include "ItemTextCache.h"
-#include "ItemValues.h"
+#include "store/data/ItemValues.h"
 
 #include <QList>
 #include <QString>
@@ -52,8 +52,8 @@ public:
     // The row that shows the item with that ID (exact text), -1 when it is not shown.
     qsizetype rowOfItem(const QString& itemID) const;
     // The newest snapshot, indexed at the first request (the value sort indexes it during the
-    // rebuild) and kept by the rebuilds that find the same root record and the snapshot
-    // unchanged.
+    // rebuild); the rebuilds of the same root record keep the index and renew it only when the
+    // snapshot changed.
     const ItemValues& values() const;
 
     // Sets every item's sortOrder to its position when no item has a positive one; true when

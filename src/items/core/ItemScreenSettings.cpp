@@ -10,10 +10,32 @@ QString screenKey(const QString& className, const char* name)
     return name ? className + QLatin1Char('_') + QLatin1String(name) : QString();
 }
 
+// An empty ID names nothing and is never written: a settings file edited by hand may hold one.
 std::optional<QString> textForKey(const char* key)
 {
     const QString text = UserDefaults::stringForKey(QLatin1String(key));
-    return text.isNull() ? std::nullopt : std::optional<QString>(text);
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+struct FilterIDKey {
+    const char* key;
+    std::optional<QString> ItemFilter::*field;
+};
+
+constexpr FilterIDKey kFilterIDKeys[] = {
+    {"filterLocationID", &ItemFilter::filterLocationID},
+    {"filterRoomID", &ItemFilter::filterRoomID},
+    {"filterCollectionID", &ItemFilter::filterCollectionID},
+    {"filterHeirID", &ItemFilter::filterHeirID},
+    {"filterTagID", &ItemFilter::filterTagID},
+};
+
+void readFlags(ItemFilter& filter)
+{
+    filter.isTagRelationship_AND =
+        UserDefaults::boolForKey(QStringLiteral("isTagRelationship_AND"));
+    filter.showArchived = UserDefaults::boolForKey(QStringLiteral("showArchived"));
+    filter.showFlagged = UserDefaults::boolForKey(QStringLiteral("showFlagged"));
 }
 
 void loadFlag(const QString& key, bool& flag)
@@ -42,10 +64,7 @@ ItemScreenSettings::ItemScreenSettings(const QString& className)
     });
     sortInventoryBy = UserDefaults::integerForKey(QStringLiteral("sortInventoryBy"));
     showAllAssetsOnTheMap = UserDefaults::boolForKey(QStringLiteral("showAllAssetsOnMap"));
-    filter.isTagRelationship_AND =
-        UserDefaults::boolForKey(QStringLiteral("isTagRelationship_AND"));
-    filter.showArchived = UserDefaults::boolForKey(QStringLiteral("showArchived"));
-    filter.showFlagged = UserDefaults::boolForKey(QStringLiteral("showFlagged"));
+    readFlags(filter);
     filter.filterLocationID = textForKey("filterLocationID");
     filter.filterRoomID = textForKey("filterRoomID");
     filter.filterTagID = textForKey("filterTagID");
@@ -58,5 +77,23 @@ void ItemScreenSettings::loadFlags()
         loadFlag(settings.directionKey, settings.ascending);
         loadFlag(settings.searchAllKey, settings.searchAll);
         loadFlag(settings.hideReturnedKey, settings.hideReturned);
+    }
+}
+
+void ItemScreenSettings::readFilter()
+{
+    for (const FilterIDKey& id : kFilterIDKeys)
+        filter.*id.field = textForKey(id.key);
+    readFlags(filter);
+}
+
+void ItemScreenSettings::writeFilterIDs() const
+{
+    for (const FilterIDKey& id : kFilterIDKeys) {
+        const std::optional<QString>& value = filter.*id.field;
+        if (value)
+            UserDefaults::setValue(QLatin1String(id.key), *value);
+        else
+            UserDefaults::removeObjectForKey(QLatin1String(id.key));
     }
 }

@@ -33,6 +33,11 @@ public:
     // Reads the directions, the search-all flags and hide-returned; a flag without a stored
     // value keeps its initial value and that value is written under its key.
     void loadFlags();
+    // Reads the five filter IDs and the tag relation, archived and flagged options; an absent
+    // or empty ID is no filter, an absent option is off.
+    void readFilter();
+    // Writes the five filter IDs; an absent one removes its key.
+    void writeFilterIDs() const;
 
     TabSettings& tab(Tab which) { return m_tabs[size_t(which)]; }
     const TabSettings& tab(Tab which) const { return m_tabs[size_t(which)]; }
@@ -44,7 +49,7 @@ public:
 
     bool showAllAssetsOnTheMap = false;
     // Location, room and tag filters, the tag relation and the archived and flagged options;
-    // the collection and heir filters are read by the filter box.
+    // the collection and heir filters are read by the filter box (readFilter).
     ItemFilter filter;
 
 private:

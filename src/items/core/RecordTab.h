@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -36,10 +37,12 @@ template <class T> struct RecordTab {
 
     // Sort field i sorts by option i: texts ignoring case, dates by their wall-clock time,
     // numbers by value. The label is the direction button's tooltip while the option sorts;
-    // without one the tooltip stays as it is.
+    // without one the tooltip stays as it is. The sort menu's entry i shows the title, or the
+    // label without one.
     struct SortOption {
         const char* label;
         std::variant<Text, Date, Number> key;
+        const char* title = nullptr;
     };
 
     RecordList<T> QNP_Model::*list;
@@ -68,6 +71,14 @@ template <class T> struct RecordTab {
     }
 
     // The texts are looked up under the item screen's context, where the translations are.
+    QStringList menuTitles() const
+    {
+        QStringList titles;
+        for (const SortOption& option : sortOptions)
+            titles << QCoreApplication::translate("InventoryViewController",
+                                                  option.title ? option.title : option.label);
+        return titles;
+    }
     std::optional<QString> toolTip(qint64 sortBy) const
     {
         const SortOption* option = sortOption(sortBy);

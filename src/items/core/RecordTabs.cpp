@@ -3,8 +3,8 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 
-// The labels are marked for translation here and translated where they are shown
-// (RecordTab::toolTip).
+// The labels and titles are marked for translation here and translated where they are shown
+// (RecordTab::toolTip, RecordTab::menuTitles).
 
 const RecordTab<QNP_InventoryDocument>& RecordTabs::documents()
 {
@@ -91,7 +91,10 @@ const RecordTab<QNP_Event>& RecordTabs::events()
         .list = &QNP_Model::events,
         .searchFields = {&Event::name},
         .searchAllFields = {&Event::name, &Event::desc},
-        .sortOptions = {{nullptr, &Event::name}, {nullptr, &Event::nextDate}},
+        .sortOptions = {{nullptr, &Event::name,
+                         QT_TRANSLATE_NOOP("InventoryViewController", "Sort by name")},
+                        {nullptr, &Event::nextDate,
+                         QT_TRANSLATE_NOOP("InventoryViewController", "Sort by next date")}},
         .keys = {.sortField = "sortEventBy",
                  .direction = "eventsSortOrderKey",
                  .ascendingAtFirst = true,
@@ -108,7 +111,10 @@ const RecordTab<QNP_Loan>& RecordTabs::loans()
         .list = &QNP_Model::loans,
         .searchFields = {&Loan::name},
         .searchAllFields = {&Loan::name, &Loan::note},
-        .sortOptions = {{nullptr, &Loan::name}, {nullptr, &Loan::loanDate}},
+        .sortOptions = {{nullptr, &Loan::name,
+                         QT_TRANSLATE_NOOP("InventoryViewController", "Sort by name")},
+                        {nullptr, &Loan::loanDate,
+                         QT_TRANSLATE_NOOP("InventoryViewController", "Sort by loan date")}},
         .keys = {.sortField = "sortLoanBy",
                  .direction = "loansSortOrderKey",
                  .ascendingAtFirst = true,

@@ -16,6 +16,8 @@ struct QNChartLog {
 
     // One item's entry in a snapshot: its month and value; assets and liabilities stay 0.
     static QNChartLog initWithAssetLog(const QNP_CategoryLog& entry);
+    // The same for an entry of a snapshot's liability entries.
+    static QNChartLog initWithLiabilityLog(const QNP_CategoryLog& entry);
     // A whole snapshot: its month and totals, with qn the net value worked out from the totals
     // (the snapshot's own qn is not read).
     static QNChartLog initWithQNLog(const QNP_QNLog& log);

@@ -38,13 +38,16 @@ QList<std::shared_ptr<QNP_CategoryLog>> entriesOf(const std::shared_ptr<QNP_Mode
     return found;
 }
 
+using PointOfEntry = QNChartLog (*)(const QNP_CategoryLog&);
+
 // Points of the entries, which come newest first.
-QList<QNChartLog> pointsOf(const QList<std::shared_ptr<QNP_CategoryLog>>& entries, bool oldestFirst)
+QList<QNChartLog> pointsOf(const QList<std::shared_ptr<QNP_CategoryLog>>& entries,
+                           PointOfEntry pointOf, bool oldestFirst)
 {
     QList<QNChartLog> points;
     points.reserve(entries.size());
     for (const auto& entry : entries)
-        points.append(QNChartLog::initWithAssetLog(*entry));
+        points.append(pointOf(*entry));
     if (oldestFirst)
         std::reverse(points.begin(), points.end());
     return points;
@@ -141,22 +144,24 @@ QNData::recordsForLiabilityCategoryLogs(const Text& itemID) const
 
 QList<QNChartLog> QNData::arrayOfAssetLogsFor(const Text& itemID) const
 {
-    return pointsOf(recordsForAssetCategoryLogs(itemID), true);
+    return pointsOf(recordsForAssetCategoryLogs(itemID), &QNChartLog::initWithAssetLog, true);
 }
 
 QList<QNChartLog> QNData::arrayOfSortedAssetLogsFor(const Text& itemID) const
 {
-    return pointsOf(recordsForAssetCategoryLogs(itemID), false);
+    return pointsOf(recordsForAssetCategoryLogs(itemID), &QNChartLog::initWithAssetLog, false);
 }
 
 QList<QNChartLog> QNData::arrayOfLiabilityLogsFor(const Text& itemID) const
 {
-    return pointsOf(recordsForLiabilityCategoryLogs(itemID), true);
+    return pointsOf(recordsForLiabilityCategoryLogs(itemID), &QNChartLog::initWithLiabilityLog,
+                    true);
 }
 
 QList<QNChartLog> QNData::arrayOfSortedLiabilityLogsFor(const Text& itemID) const
 {
-    return pointsOf(recordsForLiabilityCategoryLogs(itemID), false);
+    return pointsOf(recordsForLiabilityCategoryLogs(itemID), &QNChartLog::initWithLiabilityLog,
+                    false);
 }
 
 QList<QNChartLog> QNData::arrayOfCollectionItemLogs(const Text& collectionID) const

@@ -14,7 +14,11 @@ namespace RecordScan {
 
 inline bool sameText(const std::optional<QString>& field, const std::optional<QString>& text)
 {
-    return field && text && *field == *text;
+    if (!field || !text || field->size() != text->size())
+        return false;
+    // IDs mostly differ in their first character: that test spares the scans of long lists
+    // the out-of-line comparison of the whole text.
+    return field->isEmpty() || (field->front() == text->front() && *field == *text);
 }
 
 // The first record of the list, in list order, whose field equals the text; else none.

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileIconProvider>
@@ -152,19 +151,14 @@ void AGAvatarImageView::setHighlight(bool highlight)
 
 void AGAvatarImageView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return ImageView::mousePressEvent(event);
-    m_pressed = true;
-    m_pressPosition = event->position().toPoint();
+    if (!m_dragGesture.press(event))
+        ImageView::mousePressEvent(event);
 }
 
 void AGAvatarImageView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_pressed || !m_allowDrag || !(event->buttons() & Qt::LeftButton) ||
-        (event->position().toPoint() - m_pressPosition).manhattanLength() <
-            QApplication::startDragDistance())
+    if (!m_allowDrag || !m_dragGesture.beginsDrag(event))
         return ImageView::mouseMoveEvent(event);
-    m_pressed = false;
     startDrag();
 }
 
@@ -172,9 +166,7 @@ void AGAvatarImageView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return ImageView::mouseReleaseEvent(event);
-    const bool click = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (m_dragGesture.release() && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
@@ -222,18 +214,7 @@ void AGAvatarImageView::startDrag()
     if (!names.isEmpty())
         mime->setUrls({QUrl::fromLocalFile(QDir(folder).filePath(names.first()))});
 
-    QImage faded(size(), QImage::Format_ARGB32_Premultiplied);
-    faded.fill(Qt::transparent);
-    {
-        QPainter painter(&faded);
-        painter.setOpacity(0.5);
-        painter.drawImage(QRect(QPoint(), size()), picture);
-    }
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(QPixmap::fromImage(faded));
-    drag->setHotSpot(m_pressPosition);
-    drag->exec(Qt::CopyAction);
+    m_dragGesture.exec(this, mime, picture);
 }
 
 void AGAvatarImageView::dragEnterEvent(QDragEnterEvent* event)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ImageDragGesture.h"
 #include "ImageView.h"
 
 #include <QColor>
 #include <QList>
-#include <QPoint>
 #include <QStringList>
 
 // A round picture (a contact's photo): what it shows are the pictures given to setAVImage(),
@@ -79,6 +79,5 @@ private:
     bool m_highlight = false;
     bool m_allowDrag = true;
     bool m_allowDrop = true;
-    bool m_pressed = false;
-    QPoint m_pressPosition;
+    ImageDragGesture m_dragGesture;
 };

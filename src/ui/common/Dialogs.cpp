@@ -43,6 +43,18 @@ QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& req
     return QMessageBox::StandardButton(box.exec());
 }
 
+QString directory(QWidget* parent, const Dialogs::Request& request)
+{
+    QFileDialog dialog(parent, request.text, request.directory);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!request.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.prompt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
 QStringList files(QWidget* parent, const Dialogs::Request& request)
 {
     if (answerer())
@@ -56,7 +68,7 @@ QStringList files(QWidget* parent, const Dialogs::Request& request)
         one = QFileDialog::getSaveFileName(parent, request.text, request.directory, request.filter);
         break;
     case Dialogs::Kind::Directory:
-        one = QFileDialog::getExistingDirectory(parent, request.text, request.directory);
+        one = directory(parent, request);
         break;
     default:
         one = QFileDialog::getOpenFileName(parent, request.text, request.directory, request.filter);
@@ -105,30 +117,33 @@ Dialogs::alert(QWidget* parent, Kind kind, const QString& text, const QString& i
                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
                const QMap<QMessageBox::StandardButton, QString>& buttonTexts)
 {
-    return message(parent, Request{kind, text, informativeText, buttons, {}, {}, buttonTexts},
+    return message(parent, Request{kind, text, informativeText, buttons, {}, {}, buttonTexts, {}},
                    defaultButton);
 }
 
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& directory,
                               const QString& filter)
 {
-    return first(files(parent, Request{Kind::OpenFile, caption, {}, {}, directory, filter, {}}));
+    return first(
+        files(parent, Request{Kind::OpenFile, caption, {}, {}, directory, filter, {}, {}}));
 }
 
 QStringList Dialogs::openFileNames(QWidget* parent, const QString& caption,
                                    const QString& directory, const QString& filter)
 {
-    return files(parent, Request{Kind::OpenFiles, caption, {}, {}, directory, filter, {}});
+    return files(parent, Request{Kind::OpenFiles, caption, {}, {}, directory, filter, {}, {}});
 }
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& directory,
                               const QString& filter)
 {
-    return first(files(parent, Request{Kind::SaveFile, caption, {}, {}, directory, filter, {}}));
+    return first(
+        files(parent, Request{Kind::SaveFile, caption, {}, {}, directory, filter, {}, {}}));
 }
 
 QString Dialogs::existingDirectory(QWidget* parent, const QString& caption,
-                                   const QString& directory)
+                                   const QString& directory, const QString& prompt)
 {
-    return first(files(parent, Request{Kind::Directory, caption, {}, {}, directory, {}, {}}));
+    return first(
+        files(parent, Request{Kind::Directory, caption, {}, {}, directory, {}, {}, prompt}));
 }

@@ -31,6 +31,8 @@ public:
         QString filter;
         // Buttons titled otherwise than the standard ones.
         QMap<QMessageBox::StandardButton, QString> buttonTexts;
+        // A file dialog's accept button, when it is titled otherwise than the standard one.
+        QString prompt;
     };
     struct Answer {
         QMessageBox::StandardButton button = QMessageBox::NoButton;
@@ -64,6 +66,7 @@ public:
                                      const QString& directory = {}, const QString& filter = {});
     static QString saveFileName(QWidget* parent, const QString& caption,
                                 const QString& directory = {}, const QString& filter = {});
+    // Folders only, hidden ones not shown; the accept button titled prompt when one is given.
     static QString existingDirectory(QWidget* parent, const QString& caption,
-                                     const QString& directory = {});
+                                     const QString& directory = {}, const QString& prompt = {});
 };

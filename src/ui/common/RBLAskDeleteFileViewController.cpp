@@ -3,8 +3,16 @@
 #include <QLabel>
 
 RBLAskDeleteFileViewController::RBLAskDeleteFileViewController(QWidget* parent)
-    : ConfirmationVC(tr("Delete the stored file?"),
-                     tr("This file will be deleted from the inventory's folder:"), parent)
+    : RBLAskDeleteFileViewController(tr("Delete the stored file?"),
+                                     tr("This file will be deleted from the inventory's folder:"),
+                                     parent)
+{
+}
+
+RBLAskDeleteFileViewController::RBLAskDeleteFileViewController(const QString& title,
+                                                               const QString& message,
+                                                               QWidget* parent)
+    : ConfirmationVC(title, message, parent)
 {
 }
 

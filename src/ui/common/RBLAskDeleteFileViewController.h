@@ -30,6 +30,10 @@ public:
     // Without a notification name, does nothing.
     void okButtonClick() override;
 
+protected:
+    // For confirmations of the same kind with their own wording.
+    RBLAskDeleteFileViewController(const QString& title, const QString& message, QWidget* parent);
+
 private:
     QString m_notificationName;
     bool m_confirmed = false;

@@ -1,27 +1,29 @@
 #pragma once
 
+#include "store/mapping/RecordTypes.h"
+
 #include <QHash>
-#include <QList>
-#include <QPair>
 #include <QString>
 
 #include <optional>
 
+class QNP_CategoryLog;
 class QNP_Model;
 class SB_InventoryItem;
 
-// The newest monthly snapshot, indexed once so that a list can ask every item's value without
-// scanning the snapshot per item. A list keeps it from one rebuild to the next only while
-// indexes() says the snapshot still holds the very entries it was made from.
+// The newest monthly snapshot, indexed so that a list can ask every item's value without
+// scanning the snapshot per item. Values are read from the entries themselves, so a value
+// changed in place counts at once; update() indexes again only when the newest snapshot or its
+// list of entries has changed since (any change to the list detaches it from the copy kept
+// here). Entries keep their item IDs while they are in a snapshot.
 class ItemValues {
 public:
     ItemValues() = default;
-    explicit ItemValues(const QNP_Model& model);
+    explicit ItemValues(const QNP_Model& model) { update(model); }
+
+    void update(const QNP_Model& model);
 
     bool hasSnapshot() const { return m_hasSnapshot; }
-    // The model's newest snapshot has the entries, in order, and the unit-price rule this was
-    // made from: comparing them costs far less than indexing them again.
-    bool indexes(const QNP_Model& model) const;
     // The store's current value (QNData::getCurrentItemValue): the snapshot entry's value,
     // else the purchase price, else 0.
     double currentValue(const SB_InventoryItem& item) const;
@@ -39,7 +41,7 @@ private:
 
     bool m_hasSnapshot = false;
     bool m_unitPrice = false;
-    QHash<QString, std::optional<double>> m_entries;
-    // The snapshot's entries as read: item ID (none for an entry without one) and value.
-    QList<QPair<std::optional<QString>, std::optional<double>>> m_source;
+    RecordList<QNP_CategoryLog> m_list;
+    QList<std::shared_ptr<QNP_CategoryLog>> m_indexed;
+    QHash<QString, const QNP_CategoryLog*> m_entries;
 };

@@ -1,0 +1,153 @@
+#include "QNCategoryLogCellView.h"
+
+#include "ui/common/QNTableTextField.h"
+#include "util/QNCurrencyFormatter.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int margin = 8;
+constexpr int valueWidth = 140;
+
+QColor secondaryColor(const QPalette& palette)
+{
+    QColor color = palette.color(QPalette::Text);
+    color.setAlphaF(0.55f);
+    return color;
+}
+
+// The system red of an archived item's name.
+QColor archivedColor()
+{
+    return QColor(0xFF, 0x3B, 0x30);
+}
+
+void drawText(QPainter& painter, const QRect& rect, const QString& text, int pixelSize,
+              const QColor& color, Qt::Alignment alignment)
+{
+    QFont font = painter.font();
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(rect, int(alignment | Qt::TextSingleLine),
+                     painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
+}
+
+} // namespace
+
+QNCategoryLogCellView::QNCategoryLogCellView(RowAt rowAt, QObject* parent)
+    : AGRowDelegate(parent), m_rowAt(std::move(rowAt))
+{
+}
+
+void QNCategoryLogCellView::setPrepulated(bool prePopulated)
+{
+    m_isPrePopulated = prePopulated;
+    recolourValueLabel();
+}
+
+void QNCategoryLogCellView::setAsAsset(bool asset)
+{
+    m_isAsset = asset;
+    recolourValueLabel();
+}
+
+QNTableTextField* QNCategoryLogCellView::valueLabel() const
+{
+    return m_valueLabel;
+}
+
+QColor QNCategoryLogCellView::valueColor(bool prePopulated, bool asset)
+{
+    if (prePopulated)
+        return QColor::fromRgbF(0.7f, 0.7f, 0.7f);
+    return asset ? QColor::fromRgbF(1.0f, 0.67f, 0.0f) : QColor::fromRgbF(0.99f, 0.31f, 0.49f);
+}
+
+QNCategoryLogCellView::Layout QNCategoryLogCellView::layout(const QRect& cell)
+{
+    const QRect inner = cell.adjusted(margin, 4, -margin, -4);
+    const QRect value(inner.right() + 1 - valueWidth, inner.top(), valueWidth, inner.height());
+    const QRect text(inner.left(), inner.top(), value.left() - margin - inner.left(),
+                     inner.height());
+    const int nameHeight = text.height() * 3 / 5;
+    return {.categoryLabel = QRect(text.left(), text.top(), text.width(), nameHeight),
+            .unitsLabel = QRect(text.left(), text.top() + nameHeight, text.width(),
+                                text.height() - nameHeight),
+            .valueLabel = value};
+}
+
+QString QNCategoryLogCellView::valueText(double value)
+{
+    return QNCurrencyFormatter(2, QNCurrencyFormatter::parenthesesFormat.toString())
+        .stringFromNumber(value);
+}
+
+QSize QNCategoryLogCellView::sizeHint(const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const
+{
+    return QSize(AGRowDelegate::sizeHint(option, index).width(), rowHeight);
+}
+
+QWidget* QNCategoryLogCellView::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                             const QModelIndex&) const
+{
+    auto* field = new QNTableTextField(parent);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_valueLabel = field;
+    return field;
+}
+
+void QNCategoryLogCellView::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* field = qobject_cast<QNTableTextField*>(editor);
+    if (!field)
+        return;
+    const EntryCategoryValue row = rowFor(index);
+    field->setText(valueText(row.categoryValue));
+    m_isPrePopulated = row.prePopulated;
+    recolourValueLabel();
+}
+
+void QNCategoryLogCellView::updateEditorGeometry(QWidget* editor,
+                                                 const QStyleOptionViewItem& option,
+                                                 const QModelIndex&) const
+{
+    editor->setGeometry(layout(option.rect).valueLabel);
+}
+
+void QNCategoryLogCellView::paintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const
+{
+    const std::optional<EntryCategoryValue> row = m_rowAt ? m_rowAt(index) : std::nullopt;
+    const Layout fields = layout(option.rect);
+    const QPalette& palette = option.palette;
+    painter->save();
+    if (row) {
+        drawText(*painter, fields.categoryLabel, row->categoryName, 13,
+                 row->archivedItem ? archivedColor() : secondaryColor(palette),
+                 Qt::AlignLeft | Qt::AlignBottom);
+        drawText(*painter, fields.unitsLabel, tr("Total for %1 units").arg(row->numUnits), 10,
+                 secondaryColor(palette), Qt::AlignLeft | Qt::AlignTop);
+    }
+    const EntryCategoryValue shown = row.value_or(EntryCategoryValue());
+    drawText(*painter, fields.valueLabel, valueText(shown.categoryValue), 14,
+             valueColor(shown.prePopulated, m_isAsset), Qt::AlignRight | Qt::AlignVCenter);
+    painter->restore();
+}
+
+EntryCategoryValue QNCategoryLogCellView::rowFor(const QModelIndex& index) const
+{
+    std::optional<EntryCategoryValue> row = m_rowAt ? m_rowAt(index) : std::nullopt;
+    return row.value_or(EntryCategoryValue());
+}
+
+void QNCategoryLogCellView::recolourValueLabel() const
+{
+    if (!m_valueLabel)
+        return;
+    QPalette palette = m_valueLabel->palette();
+    palette.setColor(QPalette::Text, valueColor());
+    m_valueLabel->setPalette(palette);
+}
