@@ -144,6 +144,21 @@ QString ItemScreenCells::thumbnailPath(const SB_InventoryItem& item)
 QNDocCellView ItemScreenCells::docCell(const QNP_InventoryDocument& document,
                                        const SB_InventoryItem* selectedItem)
 {
+    if (!selectedItem)
+        return docCell(document, std::nullopt, std::nullopt);
+    return docCell(document, selectedItem->PrimaryDocumentID, selectedItem->InvoiceDocumentID);
+}
+
+QNDocCellView ItemScreenCells::docCell(const QNP_InventoryDocument& document,
+                                       const QNPAssetLocation* location)
+{
+    return docCell(document, location ? location->PrimaryDocumentID : std::nullopt, std::nullopt);
+}
+
+QNDocCellView ItemScreenCells::docCell(const QNP_InventoryDocument& document,
+                                       const std::optional<QString>& primaryID,
+                                       const std::optional<QString>& invoiceID)
+{
     QNDocCellView cell;
     cell.nameField.text = text(document.name);
     cell.descField.text = text(document.desc);
@@ -161,12 +176,11 @@ QNDocCellView ItemScreenCells::docCell(const QNP_InventoryDocument& document,
     default:
         break;
     }
-    if (selectedItem && sameID(selectedItem->InvoiceDocumentID, document.ID)) {
+    if (sameID(invoiceID, document.ID)) {
         cell.typeField.text = tr("invoice");
         cell.typeField.color = CellPainter::systemGreen();
     }
-    cell.primaryDocStar.hidden =
-        !(selectedItem && sameID(selectedItem->PrimaryDocumentID, document.ID));
+    cell.primaryDocStar.hidden = !sameID(primaryID, document.ID);
     cell.dateField.text = CellFormats::shortDate(document.dateAdded);
     cell.iconFile = text(document.thumbnail);
     return cell;

@@ -238,6 +238,40 @@ private Q_SLOTS:
         QCOMPARE(!cell.primaryDocStar.hidden, star);
     }
 
+    // A location's table: the same types, the star on the location's main document, and never
+    // "invoice", even for an ID that an item names as its invoice.
+    void locationDocumentTypeAndStar_data()
+    {
+        QTest::addColumn<std::optional<double>>("type");
+        QTest::addColumn<bool>("primary");
+        QTest::addColumn<QString>("typeText");
+        const auto type = [](double value) { return std::optional<double>(value); };
+        QTest::newRow("photo") << type(0) << false << "photo";
+        QTest::newRow("document") << type(1) << false << "document";
+        QTest::newRow("receipt, main document") << type(2) << true << "receipt";
+        QTest::newRow("unknown type") << type(5) << false << "";
+    }
+    void locationDocumentTypeAndStar()
+    {
+        QFETCH(std::optional<double>, type);
+        QFETCH(bool, primary);
+        QFETCH(QString, typeText);
+        Inventory inventory;
+        auto location = inventory.store.add(&QNP_Model::locationsArray, "LOC-1", "Flat");
+        auto document = inventory.store.document("D1", "LOC-1", "scan.pdf", "scan_t.jpg");
+        document->type = type;
+        inventory.item->InvoiceDocumentID = "D1";
+        location->PrimaryDocumentID = primary ? "D1" : "D2";
+
+        const auto cell = Cells::docCell(*document, location.get());
+        QCOMPARE(cell.typeField.text, typeText);
+        QVERIFY(!cell.typeField.color.isValid());
+        QCOMPARE(!cell.primaryDocStar.hidden, primary);
+        const auto noLocation =
+            Cells::docCell(*document, static_cast<const QNPAssetLocation*>(nullptr));
+        QVERIFY(noLocation.primaryDocStar.hidden);
+    }
+
     void documentNameDescriptionDateAndIcon()
     {
         Inventory inventory;
