@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AAPLFileTreeWatcherThread.h"
 #include "AAPLImageFile.h"
 
 #include <QHash>
@@ -9,7 +10,6 @@
 #include <QPointer>
 #include <QUrl>
 
-class AAPLFileTreeWatcherThread;
 class AAPLTag;
 class QThreadPool;
 
