@@ -2,6 +2,7 @@
 
 #include "media/core/AAPLImageFile.h"
 
+#include <QIcon>
 #include <QPixmap>
 
 void ImageBrowserModel::reload(const QList<AAPLImageFile*>& photos)
@@ -48,8 +49,10 @@ QVariant ImageBrowserModel::data(const QModelIndex& index, int role) const
             m_requested.insert(photo);
             photo->requestPreviewImage();
         }
-        return photo->previewImage().isNull() ? QVariant()
-                                              : QVariant(QPixmap::fromImage(photo->previewImage()));
+        // An icon, so that the view draws it at its zoomed size.
+        return photo->previewImage().isNull()
+                   ? QVariant()
+                   : QVariant(QIcon(QPixmap::fromImage(photo->previewImage())));
     default:
         return {};
     }

@@ -32,6 +32,14 @@ constexpr double defaultZoom = 0.35;
 constexpr int smallestIcon = 48;
 constexpr int iconGrowth = AAPLImageFile::previewPixelSize - smallestIcon;
 
+// The icons follow the zoom; the grid leaves a line for the title below each.
+void applyZoom(QListView* browser, double zoom)
+{
+    const int side = smallestIcon + qRound(std::clamp(zoom, 0.0, 1.0) * iconGrowth);
+    browser->setIconSize({side, side});
+    browser->setGridSize({side + 24, side + browser->fontMetrics().height() + 12});
+}
+
 bool readableFolder(const QFileInfo& folder)
 {
     return folder.isDir() && folder.isReadable() && folder.isExecutable();
@@ -46,7 +54,7 @@ QWidget* ImageBrowserVC::buildImageBrowser()
     m_imageBrowserView->setViewMode(QListView::IconMode);
     m_imageBrowserView->setResizeMode(QListView::Adjust);
     m_imageBrowserView->setMovement(QListView::Static);
-    m_imageBrowserView->setUniformItemSizes(true);
+    m_imageBrowserView->setTextElideMode(Qt::ElideMiddle);
     m_imageBrowserView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_imageBrowserView->setMinimumHeight(150);
     m_imageBrowserView->setModel(m_browserModel);
@@ -104,8 +112,7 @@ void ImageBrowserVC::startMedia()
                                       zoom * (m_zoomSlider->maximum() - m_zoomSlider->minimum())));
     }
     m_zoomFactor = zoom;
-    const int side = smallestIcon + qRound(std::clamp(zoom, 0.0, 1.0) * iconGrowth);
-    m_imageBrowserView->setIconSize({side, side});
+    applyZoom(m_imageBrowserView, zoom);
     m_mediaLibraryUsed =
         UserDefaults::contains(useLibraryKey) ? UserDefaults::boolForKey(useLibraryKey) : true;
     m_photosButton->setEnabled(m_mediaLibraryUsed);
@@ -251,8 +258,7 @@ void ImageBrowserVC::setZoomFactor(double value, double minimum, double maximum)
     if (maximum <= minimum)
         return;
     m_zoomFactor = (value - minimum) / (maximum - minimum);
-    const int side = smallestIcon + qRound(std::clamp(m_zoomFactor, 0.0, 1.0) * iconGrowth);
-    m_imageBrowserView->setIconSize({side, side});
+    applyZoom(m_imageBrowserView, m_zoomFactor);
     UserDefaults::setValue(zoomKey, m_zoomFactor);
 }
 
