@@ -147,12 +147,9 @@ void ImageBrowserVC::loadMedia()
         auto* collection =
             new AAPLImageCollection(QUrl::fromLocalFile(folder.absoluteFilePath()), this);
         m_mediaCollections.append({source, collection});
+        // Only scans change the collection: the browser reloads once per scan, not per file.
         connect(collection, &AAPLImageCollection::fileTreeScanFinished, this,
                 [this] { mediaObjectsLoaded(); });
-        connect(collection, &AAPLImageCollection::imageFileInserted, this,
-                [this] { reloadBrowser(); });
-        connect(collection, &AAPLImageCollection::imageFileRemoved, this,
-                [this] { reloadBrowser(); });
         collection->startOrRestartFileTreeScan();
         m_observing = true;
         m_progressIndicator->show();

@@ -2,8 +2,6 @@
 
 #include "AAPLImageFile.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 AAPLTag::AAPLTag(const QString& name, QObject* parent) : QObject(parent), m_name(name) {}
@@ -31,7 +29,11 @@ QString AAPLTag::sortKey(const AAPLImageFile* imageFile)
 {
     // Files of a folder have no document name: their own name stands in.
     const QString name = imageFile->filenameWithoutExtension();
-    return name.isEmpty() ? QFileInfo(imageFile->filename()).completeBaseName() : name;
+    if (!name.isEmpty())
+        return name;
+    const QString filename = imageFile->filename();
+    const qsizetype dot = filename.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? filename.left(dot) : filename;
 }
 
 qsizetype AAPLTag::insertionIndex(const QList<AAPLImageFile*>& list, const AAPLImageFile* imageFile)
