@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -112,11 +111,6 @@ void ImageBrowserVC::buildLayout()
     top->addWidget(m_imageView, 0, Qt::AlignTop);
     top->addLayout(form, 1);
 
-    // The photo browser of the Photos and Photo Booth sources.
-    m_imageBrowserView = new QFrame;
-    m_imageBrowserView->setFrameShape(QFrame::StyledPanel);
-    m_imageBrowserView->setMinimumHeight(110);
-
     m_errorLabel = new QLabel;
     m_errorLabel->setTextFormat(Qt::PlainText);
     m_errorLabel->setWordWrap(true);
@@ -142,7 +136,7 @@ void ImageBrowserVC::buildLayout()
     layout->addWidget(m_titleLabel);
     layout->addLayout(top);
     layout->addWidget(buildSourceBar());
-    layout->addWidget(m_imageBrowserView);
+    layout->addWidget(buildImageBrowser(), 1);
     layout->addWidget(m_errorLabel);
     layout->addLayout(buttons);
     setMinimumWidth(620);
@@ -190,7 +184,7 @@ void ImageBrowserVC::viewDidLoad()
     addLog(QStringLiteral("viewDidLoad"));
     m_imageView->setDelegate(this);
     m_imageView->setAllowDrag(false);
-    photosClick();
+    startMedia();
     // Linux has no import from a nearby device: the button and its labels stay hidden.
     m_iPhotoButton->hide();
     m_iPHotoLabel->hide();
@@ -328,6 +322,8 @@ void ImageBrowserVC::showDate()
 AttachSource ImageBrowserVC::pendingSource() const
 {
     const QImage shown = m_imageView->image();
+    if (m_isMediaLibraryImage)
+        return AttachSource::bitmap(m_mediaLibraryImage, shown);
     if (!m_inputImagePathName.isEmpty())
         return AttachSource::file(m_inputImagePathName, shown);
     if (!m_fileURL.isEmpty())
@@ -342,6 +338,8 @@ void ImageBrowserVC::clearPendingSource()
     m_fileURL.clear();
     m_inputImagePathName.clear();
     m_imageSnapshot = QImage();
+    m_mediaLibraryImage = QImage();
+    m_isMediaLibraryImage = false;
 }
 
 void ImageBrowserVC::choose(const std::function<void()>& setSource)
@@ -388,6 +386,10 @@ void ImageBrowserVC::photosClick()
 {
     deselectButton();
     m_mediaSource = PhotosSource;
+    // The first call, at start, comes before there is anything to show.
+    if (m_initReloadFinished)
+        reloadBrowser();
+    m_initReloadFinished = true;
     animateClickSelect(m_photosButton, QStringLiteral("PhotosMediaE"), true, m_photosLabelB,
                        m_photosLabel);
 }
@@ -396,6 +398,7 @@ void ImageBrowserVC::photoBoothClick()
 {
     deselectButton();
     m_mediaSource = BoothSource;
+    reloadBrowser();
     animateClickSelect(m_photoBoothButton, QStringLiteral("BoothMediaE"), true, m_photoBoothLabelB,
                        m_photoBoothLabel);
 }
@@ -505,6 +508,7 @@ void ImageBrowserVC::logBtnClick()
 
 void ImageBrowserVC::cancelClick()
 {
+    removeAllObservers();
     if (Popover* popover = Popover::enclosing(this))
         popover->close();
     else

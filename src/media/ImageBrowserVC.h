@@ -13,14 +13,20 @@
 #include <memory>
 #include <optional>
 
+class AAPLImageCollection;
+class AAPLImageFile;
 class DragDropImageView;
+class ImageBrowserItem;
+class ImageBrowserModel;
 class MediaSourceButton;
 class MonthCalendarView;
 class Popover;
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
+class QListView;
+class QProgressBar;
+class QSlider;
 class QMimeData;
 class QNPAssetLocation;
 class QNP_InventoryDocument;
@@ -36,7 +42,9 @@ struct AttachResult;
 // pasted picture, or a file or picture handed in by the opener), names and dates the document,
 // picks its type and ticks the main-document and purchase-invoice boxes. Save stores the file
 // through the attach service, saves the inventory and posts "DocRecordSave" or
-// "LocDocRecordSave" with no object once saved; the opener then closes the sheet. A failure is
+// "LocDocRecordSave" with no object once saved; the opener then closes the sheet. The Photos
+// source browses the Pictures folder, the Photo Booth source its "Webcam" folder; a chosen photo
+// is stored as a PNG picture. A failure is
 // shown in the error label, nothing is posted and the sheet stays open; a new document whose
 // file or save failed is not kept.
 //
@@ -87,6 +95,24 @@ public:
     bool readSelectionFromPasteboard(const QMimeData* pasteboard);
     void dropComplete(const QString& path) override;
 
+    // ---- Photo browser (ImageBrowserVCMedia.cpp) ----------------------------------------------
+    // The folder a source browses; empty for the others.
+    static QString sourceFolder(int source);
+    // Starts reading the source folders, once per sheet; a folder that cannot be read is told.
+    void loadMedia();
+    // Stops following the folders, each step written to the log.
+    void removeAllObservers();
+    // The photos of the selected source; none while the library is not used.
+    QList<AAPLImageFile*> mediaObjectsForSelection() const;
+    int numberOfItemsInImageBrowser() const;
+    ImageBrowserItem imageBrowserItemAtIndex(int index) const;
+    // The first selected photo becomes the pending picture, when it decodes.
+    void imageBrowserSelectionDidChange();
+    void usePhotosLibraryChanged();
+    // The zoom is the value's place between minimum and maximum.
+    void setZoomFactor(double value, double minimum, double maximum);
+    void changeMediaSource();
+
     // ---- State --------------------------------------------------------------------------------
     const QStringList& logArray() const { return m_logArray; }
     QDateTime documentTSB() const { return m_documentTSB; }
@@ -95,6 +121,15 @@ public:
     // The pending source as the save would attach it.
     AttachSource pendingSource() const;
     bool isSaving() const { return m_saving; }
+
+    bool mediaLibraryUsed() const { return m_mediaLibraryUsed; }
+    bool mediaLibraryInitStarted() const { return m_mediaLibraryInitStarted; }
+    double zoomFactor() const { return m_zoomFactor; }
+    AAPLImageCollection* mediaCollection(int source) const;
+    QListView* imageBrowserView() const { return m_imageBrowserView; }
+    QProgressBar* progressIndicator() const { return m_progressIndicator; }
+    QSlider* zoomSlider() const { return m_zoomSlider; }
+    QCheckBox* usePhotosLibrary() const { return m_usePhotosLibrary; }
 
     QLabel* titleLabel() const { return m_titleLabel; }
     QLineEdit* tagNameCtl() const { return m_tagNameCtl; }
@@ -127,6 +162,10 @@ private:
     };
 
     void buildLayout();
+    QWidget* buildImageBrowser();
+    void startMedia();
+    void mediaObjectsLoaded();
+    void reloadBrowser();
     QWidget* buildSourceBar();
     void viewDidLoad();
     void setUp(bool location);
@@ -172,12 +211,23 @@ private:
     QString m_fileURL;            // handed in or chosen in the dialog
     QString m_inputImagePathName; // dropped on the well
     QImage m_imageSnapshot;       // handed in or pasted
+    QImage m_mediaLibraryImage;   // chosen in the photo browser
+    bool m_isMediaLibraryImage = false;
 
     DocumentFileHandler m_docHandler;
     QDateTime m_documentTSB;
     bool m_isReplacingOldFile = false;
     int m_mediaSource = PhotosSource;
     QStringList m_logArray;
+
+    // The photo browser: one collection per source folder that could be read.
+    QList<QPair<int, AAPLImageCollection*>> m_mediaCollections;
+    bool m_mediaLibraryUsed = true;
+    bool m_mediaLibraryInitStarted = false;
+    bool m_initReloadFinished = false;
+    bool m_observing = false;
+    double m_zoomFactor = 0.35;
+    ImageBrowserModel* m_browserModel = nullptr;
     bool m_saving = false;
     // A document recorded by this save, removed again when the save fails.
     std::shared_ptr<QNP_InventoryDocument> m_newDocument;
@@ -208,7 +258,10 @@ private:
     QLabel* m_iPHotoLabelB = nullptr;
     QLabel* m_photoBoothLabel = nullptr;
     QLabel* m_photoBoothLabelB = nullptr;
-    QFrame* m_imageBrowserView = nullptr;
+    QListView* m_imageBrowserView = nullptr;
+    QProgressBar* m_progressIndicator = nullptr;
+    QSlider* m_zoomSlider = nullptr;
+    QCheckBox* m_usePhotosLibrary = nullptr;
     QPushButton* m_logBtn = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_cancelButton = nullptr;

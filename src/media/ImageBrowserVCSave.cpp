@@ -29,6 +29,7 @@ void ImageBrowserVC::saveClick()
         return;
     m_logBtn->show();
     addLog(QStringLiteral("------------- saveClick ----------------"));
+    removeAllObservers();
     addLog(QStringLiteral("1: removeAllObservers done"));
     m_errorLabel->hide();
     const QString name = StringUtils::stringByStrippingWhitespace(m_tagNameCtl->text());

@@ -56,6 +56,12 @@ inline constexpr QLatin1String ItemFilterChangeEvent("ItemFilterChangeEvent");
 // A document's record or file changed (no object).
 inline constexpr QLatin1String DocRecordSave("DocRecordSave");
 inline constexpr QLatin1String LocDocRecordSave("LocDocRecordSave");
+// A camera snapshot for a new or an existing document of an item or a location; the object is
+// the picture.
+inline constexpr QLatin1String imageCaptureDone("imageCaptureDone");
+inline constexpr QLatin1String imageCaptureModifyDone("imageCaptureModifyDone");
+inline constexpr QLatin1String imageLocCaptureDone("imageLocCaptureDone");
+inline constexpr QLatin1String imageLocCaptureModifyDone("imageLocCaptureModifyDone");
 // The user agreed to close the image editor without saving; the object is the confirmation.
 inline constexpr QLatin1String ImageCLoseConfirm("ImageCLoseConfirm");
 

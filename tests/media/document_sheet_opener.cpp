@@ -1,8 +1,9 @@
 // Opens the add and edit document sheet over a stand-in documents screen of a throwaway
 // inventory, so that it can be tried by hand: add a document, edit the first one, put a
-// picture on the clipboard, or drag a sample file from the tile onto the sheet's well.
+// picture on the clipboard, drag a sample file from the tile onto the sheet's well, choose a
+// photo of the throwaway Pictures folder, or open the camera sheet.
 //
-//     document_sheet_opener [--add | --edit]
+//     document_sheet_opener [--add | --camera]
 //
 // The inventory lives under a temporary home and is removed on exit; nothing of the user's is
 // touched.
@@ -11,6 +12,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
+#include "media/CameraCaptureVC.h"
 #include "media/ImageBrowserVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -84,6 +86,19 @@ int main(int argc, char* argv[])
     const QString manual =
         SampleFiles::pdf(samples, QStringLiteral("manual.pdf"), {595, 842}, QColor(40, 90, 160));
 
+    // The Photos and Photo Booth sources of the sheet.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QList<std::pair<const char*, QColor>> photos = {{"sofa.jpg", QColor(180, 60, 60)},
+                                                          {"garden.png", QColor(60, 150, 70)},
+                                                          {"bikes.jpg", QColor(50, 80, 170)},
+                                                          {"attic.jpg", QColor(200, 170, 60)}};
+    for (const auto& [name, colour] : photos)
+        SampleFiles::picture(pictures, QString::fromLatin1(name), {1600, 1200}, colour,
+                             QByteArray(name).endsWith("png") ? "png" : "jpeg");
+    SampleFiles::picture(pictures + QStringLiteral("/Webcam"), QStringLiteral("me.jpg"), {640, 480},
+                         QColor(120, 60, 160), "jpeg");
+    SampleFiles::file(pictures, QStringLiteral("notes.txt"), "not a picture");
+
     QWidget screen;
     screen.setWindowTitle(QStringLiteral("Document sheet opener"));
     screen.resize(1200, 900);
@@ -92,9 +107,11 @@ int main(int argc, char* argv[])
     auto* add = new QPushButton(QStringLiteral("Add document"));
     auto* edit = new QPushButton(QStringLiteral("Edit first document"));
     auto* copy = new QPushButton(QStringLiteral("Copy a picture"));
+    auto* camera = new QPushButton(QStringLiteral("Camera"));
     bar->addWidget(add);
     bar->addWidget(edit);
     bar->addWidget(copy);
+    bar->addWidget(camera);
     bar->addStretch();
     layout->addLayout(bar);
     auto* list = new QListWidget;
@@ -129,6 +146,34 @@ int main(int argc, char* argv[])
         QObject::connect(popover, &Popover::popoverDidClose, popover, &QObject::deleteLater);
         popover->showRelativeTo({}, anchor, Qt::BottomEdge);
     };
+    QObject::connect(camera, &QPushButton::clicked, &screen, [&] {
+        if (popover && popover->isShown()) {
+            popover->close();
+            return;
+        }
+        popover = new Popover(&screen);
+        popover->setDefaultProperties_ItemEdit();
+        popover->setContentWidget(new CameraCaptureVC);
+        QObject::connect(popover, &Popover::popoverDidClose, popover, &QObject::deleteLater);
+        popover->showRelativeTo({}, camera, Qt::BottomEdge);
+    });
+    NotificationCenter::defaultCenter()->observe(
+        NotificationNames::imageCaptureDone, &screen,
+        [&](const NotificationCenter::Notification& notification) {
+            qInfo("imageCaptureDone posted");
+            if (popover)
+                popover->close();
+            auto* sheet = new ImageBrowserVC;
+            sheet->setImageSnapshot(notification.object.value<QImage>());
+            sheet->setInventoryItemID(item->ID);
+            sheet->setInventoryItemName(item->Name);
+            sheet->setValues();
+            popover = new Popover(&screen);
+            popover->setDefaultProperties_ItemEdit();
+            popover->setContentWidget(sheet);
+            QObject::connect(popover, &Popover::popoverDidClose, popover, &QObject::deleteLater);
+            popover->showRelativeTo({}, camera, Qt::BottomEdge);
+        });
     QObject::connect(add, &QPushButton::clicked, &screen, [&] { open(add, false); });
     QObject::connect(edit, &QPushButton::clicked, &screen, [&] { open(edit, true); });
     QObject::connect(copy, &QPushButton::clicked, &screen, [&] {
@@ -147,5 +192,7 @@ int main(int argc, char* argv[])
     const QStringList arguments = app.arguments();
     if (arguments.contains(QStringLiteral("--add")))
         QTimer::singleShot(300, &screen, [&] { open(add, false); });
+    if (arguments.contains(QStringLiteral("--camera")))
+        QTimer::singleShot(300, camera, &QPushButton::click);
     return app.exec();
 }

@@ -5,10 +5,13 @@
 #include "support/ui/ScriptedDialogs.h"
 
 #include "media/DragDropImageView.h"
+#include "media/ImageBrowserItem.h"
 #include "media/ImageBrowserVC.h"
 #include "media/MediaSourceButton.h"
+#include "media/core/AAPLImageCollection.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_InventoryDocument.h"
@@ -26,11 +29,17 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStandardPaths>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -72,7 +81,12 @@ QByteArray bytesOf(const QString& path)
 // An inventory with the item "Lamp" and the location "Flat", a sheet in a window, and the
 // save notifications counted.
 struct SheetBench {
+    // Runs under the fresh home before the sheet is made: the photo folders and settings it
+    // starts with.
+    using Prepare = std::function<void()>;
+
     TempInventory home;
+    bool prepared;
     StoreFixture fixture;
     ScriptedDialogs dialogs;
     std::shared_ptr<SB_InventoryItem> item = fixture.item("ITEM-1", "Lamp");
@@ -83,7 +97,8 @@ struct SheetBench {
     int docSaves = 0;
     int locationSaves = 0;
 
-    SheetBench()
+    explicit SheetBench(const Prepare& prepare = {})
+        : prepared((prepare ? prepare() : void(), true))
     {
         Popover::setAnimationDuration(0);
         window.resize(700, 700);
@@ -150,7 +165,194 @@ struct SheetBench {
 class TestImageBrowserVC : public QObject {
     Q_OBJECT
 
+    // The photo folders of the fresh home, once TempInventory has set it.
+    static QString pictures()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    }
+    static QString webcam() { return pictures() + "/Webcam"; }
+
+    static bool scanned(ImageBrowserVC* sheet, int source)
+    {
+        AAPLImageCollection* collection = sheet->mediaCollection(source);
+        if (!collection)
+            return false;
+        QSignalSpy finished(collection, &AAPLImageCollection::fileTreeScanFinished);
+        return !collection->imageFiles().isEmpty() || finished.wait(5000);
+    }
+
 private Q_SLOTS:
+    void photoBrowserStartsOnPhotosWithTheDefaults()
+    {
+        SheetBench bench([] {
+            SampleFiles::picture(pictures(), "sofa.jpg", {40, 30}, Qt::blue, "jpeg");
+            SampleFiles::picture(webcam(), "me.jpg", {40, 30}, Qt::green, "jpeg");
+        });
+        QCOMPARE(ImageBrowserVC::sourceFolder(ImageBrowserVC::BoothSource), webcam());
+        ImageBrowserVC* sheet = bench.sheet;
+        QCOMPARE(sheet->zoomFactor(), 0.35);
+        QCOMPARE(sheet->zoomSlider()->value(), 35);
+        QVERIFY(sheet->mediaLibraryUsed());
+        QVERIFY(!sheet->usePhotosLibrary()->isChecked());
+        QVERIFY(sheet->photosButton()->isEnabled());
+        QCOMPARE(sheet->mediaSource(), int(ImageBrowserVC::PhotosSource));
+        QVERIFY(sheet->mediaLibraryInitStarted());
+        QVERIFY(!sheet->progressIndicator()->isHidden());
+        QVERIFY(scanned(sheet, ImageBrowserVC::PhotosSource));
+        QVERIFY(scanned(sheet, ImageBrowserVC::BoothSource));
+        QTRY_VERIFY(sheet->progressIndicator()->isHidden());
+        QCOMPARE(sheet->numberOfItemsInImageBrowser(), 1);
+        QCOMPARE(sheet->imageBrowserItemAtIndex(0).imageTitle(), QStringLiteral("sofa.jpg"));
+        QCOMPARE(sheet->imageBrowserView()->model()->rowCount(), 1);
+        sheet->photoBoothClick();
+        QCOMPARE(sheet->imageBrowserItemAtIndex(0).imageTitle(), QStringLiteral("me.jpg"));
+        // A photo added to the folder shows without asking.
+        SampleFiles::picture(webcam(), "me2.jpg", {40, 30}, Qt::green, "jpeg");
+        QTRY_COMPARE_WITH_TIMEOUT(sheet->numberOfItemsInImageBrowser(), 2, 5000);
+        QCOMPARE(sheet->imageBrowserView()->model()->rowCount(), 2);
+        QVERIFY(bench.dialogs.requests().isEmpty());
+    }
+
+    void theLibraryTurnedOffShowsNothingAndReadsNothing()
+    {
+        SheetBench bench([] {
+            SampleFiles::picture(pictures(), "sofa.jpg", {40, 30}, Qt::blue, "jpeg");
+            UserDefaults::setValue("mediaUsePhotoLibrary", false);
+        });
+        ImageBrowserVC* sheet = bench.sheet;
+        QVERIFY(!sheet->mediaLibraryUsed());
+        QVERIFY(sheet->usePhotosLibrary()->isChecked());
+        QVERIFY(!sheet->photosButton()->isEnabled());
+        QVERIFY(!sheet->mediaCollection(ImageBrowserVC::PhotosSource));
+        QVERIFY(!sheet->mediaLibraryInitStarted());
+        QCOMPARE(sheet->numberOfItemsInImageBrowser(), 0);
+        sheet->photoBoothClick();
+        QCOMPARE(sheet->numberOfItemsInImageBrowser(), 0);
+        // Turned on, the folders are read.
+        sheet->photosClick();
+        sheet->usePhotosLibrary()->click();
+        QVERIFY(UserDefaults::boolForKey("mediaUsePhotoLibrary"));
+        QVERIFY(sheet->photosButton()->isEnabled());
+        QVERIFY(scanned(sheet, ImageBrowserVC::PhotosSource));
+        QTRY_COMPARE(sheet->numberOfItemsInImageBrowser(), 1);
+        sheet->usePhotosLibrary()->click();
+        QCOMPARE(sheet->numberOfItemsInImageBrowser(), 0);
+        QCOMPARE(sheet->imageBrowserView()->model()->rowCount(), 0);
+        QVERIFY(!UserDefaults::boolForKey("mediaUsePhotoLibrary"));
+    }
+
+    void theZoomIsTheSlidersPlace()
+    {
+        SheetBench bench;
+        bench.sheet->setZoomFactor(1.5, 0, 2);
+        QCOMPARE(UserDefaults::value("mediaImageZoomFactor").toDouble(), 0.75);
+        const int wide = bench.sheet->imageBrowserView()->iconSize().width();
+        bench.sheet->zoomSlider()->setValue(10);
+        QCOMPARE(UserDefaults::value("mediaImageZoomFactor").toDouble(), 0.1);
+        QVERIFY(bench.sheet->imageBrowserView()->iconSize().width() < wide);
+        ImageBrowserVC again;
+        QCOMPARE(again.zoomFactor(), 0.1);
+        QCOMPARE(again.zoomSlider()->value(), 10);
+    }
+
+    void aChosenPhotoIsStoredAsPngFromItsFullPicture()
+    {
+        QString photo;
+        SheetBench bench([&photo] {
+            photo = SampleFiles::picture(pictures(), "big.jpg", {4000, 3000}, Qt::darkRed, "jpeg");
+        });
+        bench.openForItem();
+        QVERIFY(scanned(bench.sheet, ImageBrowserVC::PhotosSource));
+        QTRY_COMPARE(bench.sheet->numberOfItemsInImageBrowser(), 1);
+        bench.sheet->imageBrowserView()->setCurrentIndex(
+            bench.sheet->imageBrowserView()->model()->index(0, 0));
+        QCOMPARE(bench.sheet->pendingSource().kind, AttachSource::Kind::Picture);
+        QCOMPARE(bench.sheet->imageView()->image().size(), QSize(4000, 3000));
+        QVERIFY(bench.sheet->dropLabel()->isHidden());
+        bench.save();
+        QCOMPARE(bench.docSaves, 1);
+        const auto document = bench.documents().last();
+        const QString stored = *document->path;
+        QCOMPARE(QFileInfo(stored).fileName(), *document->ID + ".png");
+        QCOMPARE(QImageReader(stored).format(), QByteArray("png"));
+        QCOMPARE(QImageReader(stored).size(), QSize(4000, 3000));
+        QCOMPARE(QImageReader(*document->thumbnail).size(), QSize(229, 280));
+        QVERIFY(bytesOf(stored) != bytesOf(photo));
+        QVERIFY(QFileInfo::exists(photo));
+        // The save stopped following both folders (the Webcam one is not there).
+        const QStringList& log = bench.sheet->logArray();
+        const qsizetype first = log.indexOf("    removeAllObservers:1");
+        QCOMPARE(log.mid(first, 5),
+                 (QStringList{"    removeAllObservers:1", "    removeAllObservers:2",
+                              "    removeAllObservers:4", "    removeAllObservers:6",
+                              "1: removeAllObservers done"}));
+        QVERIFY(
+            !bench.sheet->mediaCollection(ImageBrowserVC::PhotosSource)->fileTreeWatcherThread());
+    }
+
+    void aPhotoThatDoesNotDecodeCannotBeChosen()
+    {
+        SheetBench bench([] { SampleFiles::corruptJpeg(pictures(), "broken.jpg"); });
+        bench.openForItem();
+        QVERIFY(scanned(bench.sheet, ImageBrowserVC::PhotosSource));
+        QTRY_COMPARE(bench.sheet->numberOfItemsInImageBrowser(), 1);
+        QAbstractItemModel* model = bench.sheet->imageBrowserView()->model();
+        model->data(model->index(0, 0), Qt::DecorationRole);
+        QTest::qWait(200);
+        QVERIFY(model->data(model->index(0, 0), Qt::DecorationRole).isNull());
+        bench.sheet->imageBrowserView()->setCurrentIndex(model->index(0, 0));
+        QCOMPARE(bench.sheet->pendingSource().kind, AttachSource::Kind::None);
+        QVERIFY(bench.sheet->imageView()->image().isNull());
+        QVERIFY(bench.sheet->logArray().last().startsWith(
+            "imageBrowserSelectionDidChange: no picture"));
+    }
+
+    void anUnreadableFolderIsToldAndTheOthersWork_data()
+    {
+        QTest::addColumn<bool>("fileInItsPlace");
+        QTest::newRow("a file where the folder is") << true;
+        QTest::newRow("a folder without permissions") << false;
+    }
+    void anUnreadableFolderIsToldAndTheOthersWork()
+    {
+        QFETCH(bool, fileInItsPlace);
+        bool readable = false;
+        SheetBench bench([fileInItsPlace, &readable] {
+            SampleFiles::picture(pictures(), "sofa.jpg", {40, 30}, Qt::blue, "jpeg");
+            if (fileInItsPlace) {
+                SampleFiles::file(pictures(), "Webcam", "not a folder");
+                return;
+            }
+            QDir().mkpath(webcam());
+            QFile::setPermissions(webcam(), {});
+            readable = QFileInfo(webcam()).isReadable();
+        });
+        if (readable)
+            QSKIP("this user reads every folder");
+        QTRY_COMPARE(bench.dialogs.requests().size(), 1);
+        const Dialogs::Request alert = bench.dialogs.requests().first();
+        QCOMPARE(alert.kind, Dialogs::Kind::Information);
+        QVERIFY(alert.text.contains(webcam()));
+        QCOMPARE(alert.informativeText,
+                 QStringLiteral("To stop displaying this message, check the 'Don't use Photos "
+                                "library' box of the 'Add/Edit Documents' form"));
+        QVERIFY(!bench.sheet->mediaCollection(ImageBrowserVC::BoothSource));
+        QVERIFY(!bench.sheet->mediaLibraryInitStarted());
+        QVERIFY(scanned(bench.sheet, ImageBrowserVC::PhotosSource));
+        QTRY_COMPARE(bench.sheet->numberOfItemsInImageBrowser(), 1);
+        QFile::setPermissions(webcam(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void cancelStopsFollowingTheFolders()
+    {
+        SheetBench bench([] { QDir().mkpath(webcam()); });
+        bench.sheet->cancelClick();
+        QStringList expected{"    removeAllObservers:1", "    removeAllObservers:2",
+                             "    removeAllObservers:2", "    removeAllObservers:4",
+                             "    removeAllObservers:4", "    removeAllObservers:6"};
+        QCOMPARE(bench.sheet->logArray().mid(bench.sheet->logArray().size() - 6), expected);
+    }
+
     void names_data()
     {
         QTest::addColumn<QString>("typed");
@@ -371,10 +573,15 @@ private Q_SLOTS:
             "awakeFromNib",
             "viewDidLoad",
             "------------- saveClick ----------------",
+            // Without a Pictures folder nothing is followed.
+            "    removeAllObservers:1",
+            "    removeAllObservers:7",
             "1: removeAllObservers done",
             "2: name=",
             "2.1: error:name is empty",
             "------------- saveClick ----------------",
+            "    removeAllObservers:1",
+            "    removeAllObservers:7",
             "1: removeAllObservers done",
             "2: name=Lamp",
             "3: _documentRecord is nil",

@@ -37,15 +37,28 @@ QStringList readTags(const QString& path)
 
 AAPLImageFile::AAPLImageFile(QObject* parent) : QObject(parent) {}
 
-AAPLImageFile::AAPLImageFile(const QUrl& url, QObject* parent) : QObject(parent), m_url(url)
+AAPLImageFile::AAPLImageFile(const QUrl& url, QObject* parent)
+    : AAPLImageFile(readFacts(url), parent)
 {
+}
+
+AAPLImageFile::AAPLImageFile(const FileFacts& facts, QObject* parent)
+    : QObject(parent), m_url(facts.url), m_fileType(facts.fileType), m_fileSize(facts.fileSize),
+      m_dateLastUpdated(facts.dateLastUpdated), m_tagNames(facts.tagNames)
+{
+}
+
+AAPLImageFile::FileFacts AAPLImageFile::readFacts(const QUrl& url, const QString& knownType)
+{
+    FileFacts facts{url, {}, 0, {}, {}};
     const QFileInfo file(url.toLocalFile());
     if (!url.isLocalFile() || !file.exists())
-        return;
-    m_fileType = QMimeDatabase().mimeTypeForFile(file).name();
-    m_fileSize = quint64(file.size());
-    m_dateLastUpdated = file.lastModified();
-    m_tagNames = readTags(file.filePath());
+        return facts;
+    facts.fileType = knownType.isEmpty() ? QMimeDatabase().mimeTypeForFile(file).name() : knownType;
+    facts.fileSize = quint64(file.size());
+    facts.dateLastUpdated = file.lastModified();
+    facts.tagNames = readTags(file.filePath());
+    return facts;
 }
 
 void AAPLImageFile::setFileType(const QString& fileType)
@@ -140,6 +153,20 @@ QString AAPLImageFile::description() const
 {
     return QStringLiteral("{ImageFile: %1, tags=(%2)}")
         .arg(m_url.toString(), m_tagNames.join(QStringLiteral(", ")));
+}
+
+QImage AAPLImageFile::image() const
+{
+    if (!m_url.isLocalFile() || !m_fileType.startsWith(QLatin1String("image/")))
+        return {};
+    return ImageFileReader::read(m_url.toLocalFile());
+}
+
+QString AAPLImageFile::displayTitle() const
+{
+    if (!DocumentName.isEmpty())
+        return DocumentName;
+    return filename();
 }
 
 void AAPLImageFile::setPreviewImage(const QImage& preview)

@@ -34,6 +34,18 @@ public:
     // The file's type (its MIME name), size, modification date and "user.xdg.tags" attribute,
     // each left empty when it cannot be read.
     explicit AAPLImageFile(const QUrl& url, QObject* parent = nullptr);
+    // What a folder scan read of a file on its worker, so that the GUI thread reads nothing.
+    struct FileFacts {
+        QUrl url;
+        QString fileType;
+        quint64 fileSize = 0;
+        QDateTime dateLastUpdated;
+        QStringList tagNames;
+    };
+    explicit AAPLImageFile(const FileFacts& facts, QObject* parent = nullptr);
+    // The facts of a local file, read from the file system (the type unless it is known); the
+    // type is left empty when the file is gone.
+    static FileFacts readFacts(const QUrl& url, const QString& knownType = {});
 
     QUrl url() const { return m_url; }
     QString fileType() const { return m_fileType; }
@@ -63,6 +75,12 @@ public:
     static QThreadPool* previewLoadingOperationQueue();
 
     QString description() const;
+
+    // The picture decoded at full size (within Qt's allocation limit); null for a file that is
+    // no picture or does not decode.
+    QImage image() const;
+    // The document's name, else the file's name, else empty.
+    QString displayTitle() const;
 
     // The album's document fields.
     QString DocumentName;

@@ -1,0 +1,25 @@
+#include "ImageBrowserItem.h"
+
+#include "media/core/AAPLImageFile.h"
+
+ImageBrowserItem::ImageBrowserItem(AAPLImageFile* mediaObject) : m_mediaObject(mediaObject) {}
+
+QString ImageBrowserItem::imageUID() const
+{
+    return m_mediaObject ? m_mediaObject->url().toString() : QString();
+}
+
+QString ImageBrowserItem::imageTitle() const
+{
+    return m_mediaObject ? m_mediaObject->displayTitle() : QString();
+}
+
+QImage ImageBrowserItem::image() const
+{
+    return m_mediaObject ? m_mediaObject->image() : QImage();
+}
+
+QUrl ImageBrowserItem::URL() const
+{
+    return m_mediaObject ? m_mediaObject->url() : QUrl();
+}
