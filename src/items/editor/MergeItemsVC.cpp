@@ -10,9 +10,12 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 MergeItemsVC::MergeItemsVC(QWidget* parent)
@@ -30,12 +33,12 @@ MergeItemsVC::MergeItemsVC(QWidget* parent)
     QFont bold = m_titleLabel->font();
     bold.setBold(true);
     m_titleLabel->setFont(bold);
-    // Typed text is the user's own: never inserted, and never matched against the names (with
-    // duplicates allowed the combo box looks nothing up on Return).
+    // Typed text is the user's own: never inserted, never completed and never taken as a name
+    // (see eventFilter).
     m_itemsCombo->setEditable(true);
     m_itemsCombo->setInsertPolicy(QComboBox::NoInsert);
-    m_itemsCombo->setDuplicatesEnabled(true);
     m_itemsCombo->setCompleter(nullptr);
+    m_itemsCombo->lineEdit()->installEventFilter(this);
     m_saveButton->setDefault(true);
     connect(m_itemsCombo, &QComboBox::activated, this, &MergeItemsVC::itemChanged);
     connect(m_saveButton, &QPushButton::clicked, this, &MergeItemsVC::saveButtonClick);
@@ -76,8 +79,26 @@ void MergeItemsVC::loadView()
     m_itemsCombo->setCurrentIndex(0);
 }
 
+// The combo box picks the entry named by the typed text when Return is pressed or the field
+// loses the keyboard; an entry so picked while the field handles that event is not a choice.
+bool MergeItemsVC::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool finishesTyping =
+        (event->type() == QEvent::KeyPress &&
+         (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter)) ||
+        event->type() == QEvent::FocusOut;
+    if (watched == m_itemsCombo->lineEdit() && finishesTyping) {
+        m_typedTextFinishing = true;
+        QTimer::singleShot(0, this, [this] { m_typedTextFinishing = false; });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MergeItemsVC::itemChanged()
 {
+    if (m_typedTextFinishing)
+        return;
     const auto index = qsizetype(m_itemsCombo->currentIndex());
     if (index >= 0 && index < m_selectedInventoryItems.size())
         m_itemRow = m_selectedInventoryItems.at(index);

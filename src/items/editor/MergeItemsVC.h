@@ -36,6 +36,9 @@ public:
     void saveButtonClick();
     void cancelButtonClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void loadView();
     void merge();
@@ -48,4 +51,5 @@ private:
     QLabel* m_errorStrLabel;
     QPushButton* m_saveButton;
     QPushButton* m_cancelButton;
+    bool m_typedTextFinishing = false;
 };

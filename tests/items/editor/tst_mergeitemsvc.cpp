@@ -1,6 +1,5 @@
 #include "EditorFixture.h"
 
-#include "support/FakeUserNotificationCenter.h"
 #include "support/RefetchCounter.h"
 #include "support/WriteSeam.h"
 
@@ -112,8 +111,8 @@ private Q_SLOTS:
 
     void theMergedAwayItemsRemindersAreWithdrawn()
     {
-        FakeUserNotificationCenter reminders;
         MergeInventory inventory;
+        FakeUserNotificationCenter& reminders = inventory.home.reminders();
         const auto event = inventory.store.model().events->first();
         event->createNotification = true;
         event->date = QDateTime::currentDateTime().addDays(3);
