@@ -368,8 +368,8 @@ private:
     void buildCommandPopovers();
     // Opens the popover at the sender, when it is a command-bar button, else at the row's cell
     // in the table (the first selected row, or row 0, when row is negative).
-    void showCommandPopover(Popover* popover, QWidget* sender, QAbstractItemView* table,
-                            qint64 row, Qt::Edge edge);
+    void showCommandPopover(Popover* popover, QWidget* sender, QAbstractItemView* table, qint64 row,
+                            Qt::Edge edge);
     // Opens (made on first use) or shows again one of the two calendars.
     void showCalendar(bool createTS, QWidget* sender);
     // Every item's sortOrder becomes its position in the store's item list.

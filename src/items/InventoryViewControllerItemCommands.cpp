@@ -68,9 +68,8 @@ void InventoryViewController::buildCommandPopovers()
     });
     m_assign = new SBAssignVC;
     m_assignPopover = transientPopover(this, m_assign);
-    connect(m_assignPopover, &Popover::popoverWillShow, this, [this] {
-        m_assign->setParams(m_assignType, m_assignInventoryItems, m_assignObject);
-    });
+    connect(m_assignPopover, &Popover::popoverWillShow, this,
+            [this] { m_assign->setParams(m_assignType, m_assignInventoryItems, m_assignObject); });
     m_merge = new MergeItemsVC;
     m_mergePopover = transientPopover(this, m_merge);
     // The selection is handed over by the command itself, just before showing.
@@ -411,14 +410,14 @@ void InventoryViewController::didSelectDate(const QDate& date, QObject* sender)
     if (!date.isValid() || !sender || (!createTS && sender != m_calendarView))
         return;
     (createTS ? m_calendarPopoverCreateTS : m_calendarPopover)->close();
-    const auto& items = createTS ? m_createTSAssignInventoryItems : m_purchaseTSAssignInventoryItems;
+    const auto& items =
+        createTS ? m_createTSAssignInventoryItems : m_purchaseTSAssignInventoryItems;
     if (items.isEmpty())
         return;
     // The day as chosen, at the time of day it was chosen.
     const QDateTime chosen(date, Clock::now().time());
     for (const auto& item : items)
         (createTS ? item->createTS : item->purchaseTS) = chosen;
-    SaveRunner::saveScreenChecked(this, [] {
-        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-    });
+    SaveRunner::saveScreenChecked(
+        this, [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
 }

@@ -12,8 +12,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -83,11 +83,10 @@ void MergeItemsVC::loadView()
 // loses the keyboard; an entry so picked while the field handles that event is not a choice.
 bool MergeItemsVC::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool finishesTyping =
-        (event->type() == QEvent::KeyPress &&
-         (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter)) ||
-        event->type() == QEvent::FocusOut;
+    const bool finishesTyping = (event->type() == QEvent::KeyPress &&
+                                 (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                  static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter)) ||
+                                event->type() == QEvent::FocusOut;
     if (watched == m_itemsCombo->lineEdit() && finishesTyping) {
         m_typedTextFinishing = true;
         QTimer::singleShot(0, this, [this] { m_typedTextFinishing = false; });

@@ -60,7 +60,8 @@ private:
     unsigned m_assignType = Location;
     QList<std::shared_ptr<SB_InventoryItem>> m_selectedInventoryItems;
     std::optional<QString> m_paramObject;
-    std::array<QVariant, TypeCount> m_choices; // locRow, roomRow, collRow, heirRow, itemRow, packRow
+    std::array<QVariant, TypeCount>
+        m_choices; // locRow, roomRow, collRow, heirRow, itemRow, packRow
     std::array<QString, TypeCount> m_choiceIDs;
     QLabel* m_titleLabel;
     QComboBox* m_comboPopup;

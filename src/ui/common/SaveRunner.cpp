@@ -78,16 +78,16 @@ void SaveRunner::saveScreen(QWidget* screen, Done saved)
 void SaveRunner::saveScreenChecked(QWidget* screen, Done saved, Done failed)
 {
     QPointer<QWidget> parent = screen;
-    save(screen, [parent, saved = std::move(saved), failed = std::move(failed)](
-                     const QString& error) {
-        const Done& next = error.isNull() ? saved : failed;
-        if (!error.isNull()) {
-            qWarning("ERROR: %s", qPrintable(error));
-            Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
-        }
-        if (next)
-            next();
-    });
+    save(screen,
+         [parent, saved = std::move(saved), failed = std::move(failed)](const QString& error) {
+             const Done& next = error.isNull() ? saved : failed;
+             if (!error.isNull()) {
+                 qWarning("ERROR: %s", qPrintable(error));
+                 Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
+             }
+             if (next)
+                 next();
+         });
 }
 
 void SaveRunner::save(QWidget* target, std::function<void(const QString& error)> finished)

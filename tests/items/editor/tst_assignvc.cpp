@@ -75,14 +75,12 @@ private Q_SLOTS:
                                   << QStringList{" - location undefined -", "Loc 1", "Loc 2"};
         QTest::newRow("room") << 1u << "Assign a room to selected item(s)"
                               << QStringList{" - room undefined -", "Room 1", "Room 2"};
-        QTest::newRow("collection")
-            << 2u << "Assign a collection to selected item(s)"
-            << QStringList{" - collection undefined -", "Coll 1", "Coll 2"};
+        QTest::newRow("collection") << 2u << "Assign a collection to selected item(s)"
+                                    << QStringList{" - collection undefined -", "Coll 1", "Coll 2"};
         QTest::newRow("heir") << 3u << "Assign a heir to selected item(s)"
                               << QStringList{" - heir undefined -", "Heir 1", "Heir 2"};
-        QTest::newRow("destination item")
-            << 4u << "Select destination inventory item"
-            << QStringList{" - item undefined -", "Bee", "Cat"};
+        QTest::newRow("destination item") << 4u << "Select destination inventory item"
+                                          << QStringList{" - item undefined -", "Bee", "Cat"};
         QTest::newRow("packing list")
             << 5u << "Select a packing list"
             << QStringList{" - packing list undefined -", "Pack 1", "Pack 2"};
@@ -158,18 +156,19 @@ private Q_SLOTS:
 
     void movingDocuments_data()
     {
-        QTest::addColumn<QString>("object"); // null: all of the first item's documents
+        QTest::addColumn<QString>("object");     // null: all of the first item's documents
         QTest::addColumn<QStringList>("owners"); // of D1, D2, D3 afterwards
         QTest::addColumn<QString>("primary");    // of A afterwards
         QTest::addColumn<QString>("invoice");    // of A afterwards
-        QTest::newRow("all of the first item") << QString() << QStringList{"C", "C", "B"}
-                                               << QString() << QString();
-        QTest::newRow("the main photo alone")
-            << "D1" << QStringList{"C", "A", "B"} << "D2" << "D2";
-        QTest::newRow("the invoice alone") << "D2" << QStringList{"A", "C", "B"} << "D1"
-                                           << QString();
+        QTest::newRow("all of the first item")
+            << QString() << QStringList{"C", "C", "B"} << QString() << QString();
+        QTest::newRow("the main photo alone") << "D1" << QStringList{"C", "A", "B"} << "D2"
+                                              << "D2";
+        QTest::newRow("the invoice alone")
+            << "D2" << QStringList{"A", "C", "B"} << "D1" << QString();
         QTest::newRow("a document that no longer exists")
-            << "gone" << QStringList{"A", "A", "B"} << "D1" << "D2";
+            << "gone" << QStringList{"A", "A", "B"} << "D1"
+            << "D2";
     }
     void movingDocuments()
     {
