@@ -164,13 +164,8 @@ void InventoryViewController::saveItemChange()
 
 void InventoryViewController::renumberItems()
 {
-    const auto model = QNData::shared()->appData();
-    if (!model || !model->assetscat)
-        return;
-    qint32 position = 0;
-    for (const auto& item : std::as_const(*model->assetscat))
-        if (item)
-            item->sortOrder = position++;
+    if (const auto model = QNData::shared()->appData())
+        ItemListEngine::numberInListOrder(*model);
 }
 
 // ---- Duplicate ---------------------------------------------------------------------------
