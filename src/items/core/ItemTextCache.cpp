@@ -21,7 +21,7 @@ bool same(const std::optional<QString>& field, const std::optional<QString>& kep
 
 // After a delete or an insert the items stand at other positions: their entries move with
 // them instead of being folded again.
-void ItemTextCache::followMovedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items)
+bool ItemTextCache::followMovedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items)
 {
     const auto samePlaces = [&] {
         if (items.size() != m_entries.size())
@@ -32,7 +32,7 @@ void ItemTextCache::followMovedItems(const QList<std::shared_ptr<SB_InventoryIte
         return true;
     };
     if (samePlaces())
-        return;
+        return false;
     QHash<const SB_InventoryItem*, qsizetype> previous;
     previous.reserve(m_entries.size());
     for (qsizetype j = 0; j < m_entries.size(); ++j)
@@ -43,14 +43,17 @@ void ItemTextCache::followMovedItems(const QList<std::shared_ptr<SB_InventoryIte
         if (const auto found = previous.constFind(items.at(i).get()); found != previous.cend())
             moved[i] = std::move(m_entries[*found]);
     m_entries = std::move(moved);
+    return true;
 }
 
-void ItemTextCache::update(const QList<std::shared_ptr<SB_InventoryItem>>& items)
+bool ItemTextCache::update(const QList<std::shared_ptr<SB_InventoryItem>>& items)
 {
-    followMovedItems(items);
+    // Moved entries stand at other positions: the rows found before are stale.
+    bool changed = followMovedItems(items);
     for (qsizetype i = 0; i < items.size(); ++i) {
         Entry& entry = m_entries[i];
         if (!items.at(i)) {
+            changed = changed || entry.item;
             entry = {};
             continue;
         }
@@ -60,15 +63,19 @@ void ItemTextCache::update(const QList<std::shared_ptr<SB_InventoryItem>>& items
             entry.name = item.Name;
             entry.nameSearch = TextFold::folded(item.Name.value_or(QString()));
             entry.nameKey = RowSort::caseless(item.Name);
+            changed = true;
         }
         if (!known || !same(item.desc, entry.desc)) {
             entry.desc = item.desc;
             entry.descSearch = TextFold::folded(item.desc.value_or(QString()));
+            changed = true;
         }
         if (!known || !same(item.make, entry.make)) {
             entry.make = item.make;
             entry.makeKey = RowSort::caseless(item.make);
+            changed = true;
         }
         entry.item = &item;
     }
+    return changed;
 }

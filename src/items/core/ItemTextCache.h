@@ -25,12 +25,13 @@ public:
         std::optional<QString> makeKey;
     };
 
-    // The entries of the items at their positions.
-    void update(const QList<std::shared_ptr<SB_InventoryItem>>& items);
+    // The entries of the items at their positions; true when any entry was made anew or moved.
+    bool update(const QList<std::shared_ptr<SB_InventoryItem>>& items);
     const Entry& at(qsizetype position) const { return m_entries.at(position); }
 
 private:
-    void followMovedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items);
+    // True when any entry moved.
+    bool followMovedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items);
 
     QList<Entry> m_entries;
 };

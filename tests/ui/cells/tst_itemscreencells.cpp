@@ -148,6 +148,26 @@ private Q_SLOTS:
         QVERIFY(!cell.thumbnailView.hasImage()); // the image comes from the preview loader
     }
 
+    // The rows find their item's documents without a scan; each change of the documents list,
+    // or of a document's thumbnail, shows at the next row drawn.
+    void thumbnailFollowsTheDocumentsAsTheyChange()
+    {
+        Inventory inventory;
+        auto& documents = *inventory.store.model().documents;
+        inventory.store.document("D1", "A", "one.pdf");
+        QCOMPARE(Cells::thumbnailPath(*inventory.item), QString());
+
+        inventory.store.document("D2", "A", "two.jpg", "two_t.jpg");
+        QCOMPARE(Cells::thumbnailPath(*inventory.item), StoreFixture::filePath("two_t.jpg"));
+        documents.first()->thumbnail = StoreFixture::filePath("one_t.jpg");
+        QCOMPARE(Cells::thumbnailPath(*inventory.item), StoreFixture::filePath("one_t.jpg"));
+        documents.removeFirst();
+        QCOMPARE(Cells::thumbnailPath(*inventory.item), StoreFixture::filePath("two_t.jpg"));
+        documents[0] = std::make_shared<QNP_InventoryDocument>(*documents.first());
+        documents.first()->itemID = QStringLiteral("B");
+        QCOMPARE(Cells::thumbnailPath(*inventory.item), QString());
+    }
+
     void tagsAreShownInTheItemsOrder()
     {
         Inventory inventory;
