@@ -9,6 +9,7 @@
 #include "support/TempInventory.h"
 
 #include "dashboard/views/QNCategoryLogsModel.h"
+#include "items/core/ItemListEngine.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_InventoryDocument.h"
@@ -151,6 +152,47 @@ void BM_DeleteItemCascade(benchmark::State& state)
     }
 }
 
+// 100 items spread over the list, as a selection of the item list.
+QList<std::shared_ptr<SB_InventoryItem>> hundredSelected(const QNP_Model& model)
+{
+    QList<std::shared_ptr<SB_InventoryItem>> selected;
+    const qsizetype step = model.assetscat->size() / 100;
+    for (qsizetype i = 0; i < 100; ++i)
+        selected << model.assetscat->at(i * step);
+    return selected;
+}
+
+// Each round deletes another 100 selected items: the store's cascade alone, or with what the
+// item screen adds, the renumbering of the rest and the rebuild of its list.
+void deleteSelected(benchmark::State& state, bool asTheScreenDoes)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    ItemListEngine list;
+    const ItemListSettings settings;
+    list.rebuild(model, settings);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto selected = hundredSelected(*model);
+        state.ResumeTiming();
+        QNData::shared()->deleteInventoryItems(selected);
+        if (asTheScreenDoes) {
+            ItemListEngine::numberInListOrder(*model);
+            list.rebuild(model, settings);
+        }
+    }
+}
+
+void BM_DeleteSelectedCascade(benchmark::State& state)
+{
+    deleteSelected(state, false);
+}
+
+void BM_DeleteSelectedFromItemScreen(benchmark::State& state)
+{
+    deleteSelected(state, true);
+}
+
 // Ten years of monthly snapshots, newest first, each with an entry per item.
 void giveTenYearsOfSnapshots(QNP_Model& model)
 {
@@ -207,6 +249,12 @@ BENCHMARK(BM_DeleteItemCascade)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
+
+BENCHMARK(BM_DeleteSelectedCascade)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DeleteSelectedFromItemScreen)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 int main(int argc, char** argv)
 {

@@ -311,6 +311,20 @@ InventoryViewController::InventoryViewController(const QString& preselectedItemI
     disableLoanMenuCommands(true);
 
     observeNotifications();
+    buildCommandPopovers();
+    // The item list's delete requests; the other tables' are their tabs' own.
+    connect(m_buttonsA.deleteButton, &QAbstractButton::clicked, this,
+            [this] { deleteInventoryItemHandler(m_buttonsA.deleteButton); });
+    connect(this, &InventoryViewController::deleteCommandRequested, this,
+            [this](QAbstractItemView* table, QWidget* anchor) {
+                if (table == m_tableViewA)
+                    deleteInventoryItemHandler(anchor);
+            });
+    connect(this, &InventoryViewController::rowDeleteRequested, this,
+            [this](QAbstractItemView* table) {
+                if (table == m_tableViewA)
+                    deleteInventoryItemHandler(nullptr);
+            });
     reloadData();
 }
 

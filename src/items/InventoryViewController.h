@@ -15,19 +15,27 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 class AGHoverButton;
 class CommandBarButton;
 class CommandBarView;
 class DocumentDetailArea;
+class GenericSelectionVC;
 class HoverTableView;
 class ItemDetailForm;
 class ItemListPane;
+class MergeItemsVC;
+class MonthCalendarView;
+class RBLAskDeleteCategoryViewController;
+class RBLAskDuplicateCategoryViewController;
+class SBAssignVC;
 class Popover;
 class QAbstractItemView;
 class QAction;
 class QCheckBox;
+class QDate;
 class QComboBox;
 class QGraphicsOpacityEffect;
 class QLabel;
@@ -237,6 +245,47 @@ public:
     void setInventorySortMenuCheckmark();
     void setSortMenuCheckmark(Tab which);
 
+    // ---- Item commands ---------------------------------------------------------------------
+    // Each acts on the selected items. Those with a popover open it next to the sender when it
+    // is a command-bar button, else at the first selected row of the table; a second request
+    // while it is shown closes it. The calendars are shown again instead.
+    // One item or several: the delete confirmation; "CategoryDelete" from it deletes them.
+    void deleteInventoryItemHandler(QWidget* sender);
+    // Exactly one item: the duplicate confirmation; "CategoryDuplicate" from it copies it.
+    void duplicateInventoryItemHandler(QWidget* sender);
+    void assignLocationToItemHandler(QWidget* sender);
+    void assignRoomToItemHandler(QWidget* sender);
+    void assignCollectionToItemHandler(QWidget* sender);
+    void assignHeirToItemHandler(QWidget* sender);
+    void assignToPacketList(QWidget* sender);
+    // The assign popover of that type (SBAssignVC) for the selection, at the table's first
+    // selected row unless the sender is a command-bar button. Type 4 (move documents) opens only
+    // with a selected item; object is then the one document to move.
+    void showAssignForm(unsigned type, QWidget* sender, QAbstractItemView* table,
+                        const std::optional<QString>& object);
+    void mergeItemsIntoOneMenuHandler(QWidget* sender);
+    // Empties the selected items' tag lists and saves.
+    void clearTagsToItemHandler();
+    // The tag selection popover; its choice adds the chosen tags to the items and saves.
+    void assignTagsToItemHandler(QWidget* sender);
+    void assignPurchaseDateToItemHandler(QWidget* sender);
+    void assignCreateDateToItemHandler(QWidget* sender);
+    // A day chosen in one of the two calendars: that calendar's items get the date and are
+    // saved; nothing without items.
+    void didSelectDate(const QDate& date, QObject* sender);
+    // Observers of the screen's own confirmations.
+    void inventoryItemDeleteNotifHandler(const NotificationCenter::Notification& notification);
+    void inventoryItemDuplicateNotifHandler(const NotificationCenter::Notification& notification);
+    Popover* RBLAskDeletePopover() const { return m_askDeletePopover; }
+    Popover* RBLAskDuplicatePopover() const { return m_askDuplicatePopover; }
+    Popover* RBLAssignToItem() const { return m_assignPopover; }
+    Popover* RBLMergeItems() const { return m_mergePopover; }
+    Popover* RBLSelectionPopover() const;
+    Popover* calendarPopover() const { return m_calendarPopover; }
+    Popover* calendarPopoverCreateTS() const { return m_calendarPopoverCreateTS; }
+    MonthCalendarView* calendarView() const { return m_calendarView; }
+    MonthCalendarView* calendarViewCreateTS() const { return m_calendarViewCreateTS; }
+
     // ---- Collapse, value history, web link, document file ------------------------------------
     bool collapsedMode() const { return m_collapsedMode; }
     void collapseItemListClick();
@@ -315,6 +364,23 @@ private:
     // The item table, then the record tabs' tables in tab order.
     QList<HoverTableView*> tables() const;
     void observeNotifications();
+    // The item commands' popovers, made once.
+    void buildCommandPopovers();
+    // Opens the popover at the sender, when it is a command-bar button, else at the row's cell
+    // in the table (the first selected row, or row 0, when row is negative).
+    void showCommandPopover(Popover* popover, QWidget* sender, QAbstractItemView* table, qint64 row,
+                            Qt::Edge edge);
+    // Opens (made on first use) or shows again one of the two calendars.
+    void showCalendar(bool createTS, QWidget* sender);
+    // Every item's sortOrder becomes its position in the store's item list.
+    static void renumberItems();
+    // Saves the deleted or duplicated items; afterwards the screen and the dashboard refresh.
+    void saveItemChange();
+    // Saves the tag change; the tag popover closes either way.
+    void saveTagChange();
+    void tagsChosen(const GenericSelectionVC& picker);
+    void closeSelectionPopover();
+    bool ownsSelectionPopover(const NotificationCenter::Notification& notification) const;
 
     // Item list.
     void searchAction(const QString& text);
@@ -378,6 +444,29 @@ private:
     QPointer<Popover> m_editCategoryPopover;
     QPointer<Popover> m_selectionTagsPopover;
     QPointer<Popover> m_categoryLogPopover;
+    QPointer<Popover> m_selectionPopover;
+    Popover* m_askDeletePopover = nullptr;
+    RBLAskDeleteCategoryViewController* m_askDelete = nullptr;
+    Popover* m_askDuplicatePopover = nullptr;
+    RBLAskDuplicateCategoryViewController* m_askDuplicate = nullptr;
+    Popover* m_assignPopover = nullptr;
+    SBAssignVC* m_assign = nullptr;
+    Popover* m_mergePopover = nullptr;
+    MergeItemsVC* m_merge = nullptr;
+    Popover* m_calendarPopover = nullptr;
+    MonthCalendarView* m_calendarView = nullptr;
+    Popover* m_calendarPopoverCreateTS = nullptr;
+    MonthCalendarView* m_calendarViewCreateTS = nullptr;
+    // What the open command popover will act on.
+    std::shared_ptr<SB_InventoryItem> m_deleteInventoryItem;
+    QList<std::shared_ptr<SB_InventoryItem>> m_deleteInventoryItems;
+    std::shared_ptr<SB_InventoryItem> m_duplicateInventoryItem;
+    QList<std::shared_ptr<SB_InventoryItem>> m_tagsAssignInventoryItems;
+    QList<std::shared_ptr<SB_InventoryItem>> m_purchaseTSAssignInventoryItems;
+    QList<std::shared_ptr<SB_InventoryItem>> m_createTSAssignInventoryItems;
+    QList<std::shared_ptr<SB_InventoryItem>> m_assignInventoryItems;
+    unsigned m_assignType = 0;
+    std::optional<QString> m_assignObject;
 
     QWidget* m_itemListPane = nullptr;
     AGHoverButton* m_colapseItemList = nullptr;

@@ -327,6 +327,10 @@ void InventoryViewController::genericSelect_Selected(
     const NotificationCenter::Notification& notification)
 {
     GenericSelectionVC* picker = GenericSelectionVC::controllerOf(notification);
+    if (ownsSelectionPopover(notification)) {
+        tagsChosen(*picker);
+        return;
+    }
     if (!picker || !m_selectionTagsPopover || !m_selectionTagsPopover->isShown() ||
         m_selectionTagsPopover->contentWidget() != picker)
         return;
@@ -347,6 +351,10 @@ void InventoryViewController::genericSelect_Selected(
 void InventoryViewController::genericSelect_Closed(
     const NotificationCenter::Notification& notification)
 {
+    if (ownsSelectionPopover(notification)) {
+        closeSelectionPopover();
+        return;
+    }
     GenericSelectionVC* picker = GenericSelectionVC::controllerOf(notification);
     if (!picker || !m_selectionTagsPopover || m_selectionTagsPopover->contentWidget() != picker)
         return;

@@ -43,6 +43,9 @@ inline constexpr QLatin1String CollectionsSave("CollectionsSave");
 inline constexpr QLatin1String EventsSave("EventsSave");
 inline constexpr QLatin1String DashboardEventChange("DashboardEventChange");
 inline constexpr QLatin1String CategoryDelete("CategoryDelete");
+// The duplicate confirmation's OK; the object is the confirmation, the user info's
+// "duplicateDocuments" is "YES" or "NO".
+inline constexpr QLatin1String CategoryDuplicate("CategoryDuplicate");
 inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
 // Policies and claims saved (no object), and the delete confirmations' OK (the confirmation).

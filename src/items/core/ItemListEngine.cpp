@@ -237,10 +237,18 @@ bool ItemListEngine::renumberSortOrder(QNP_Model& model)
     if (std::any_of(items.cbegin(), items.cend(),
                     [](const auto& item) { return item && item->sortOrder > 0; }))
         return false;
+    numberInListOrder(model);
+    return true;
+}
+
+void ItemListEngine::numberInListOrder(QNP_Model& model)
+{
+    if (!model.assetscat)
+        return;
+    auto& items = *model.assetscat;
     for (qsizetype i = 0; i < items.size(); ++i)
         if (items[i])
             items[i]->sortOrder = qint32(i);
-    return true;
 }
 
 bool ItemListEngine::isFilterInForce(const ItemListSettings& settings)

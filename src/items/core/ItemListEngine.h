@@ -59,6 +59,9 @@ public:
     // Sets every item's sortOrder to its position when no item has a positive one; true when
     // it renumbered. Nothing is saved.
     static bool renumberSortOrder(QNP_Model& model);
+    // Every item's sortOrder becomes its position in the store's list (after a delete or a
+    // copy). Nothing is saved.
+    static void numberInListOrder(QNP_Model& model);
     // Whether a filter is in force for these settings.
     static bool isFilterInForce(const ItemListSettings& settings);
     // The item sort button's tooltip; none for a sort field that leaves it unchanged.

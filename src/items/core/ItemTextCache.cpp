@@ -4,6 +4,8 @@
 #include "store/records/SB_InventoryItem.h"
 #include "util/TextFold.h"
 
+#include <QHash>
+
 namespace {
 
 // The very text the entry was made from: same characters in the same buffer. A changed text
@@ -17,10 +19,37 @@ bool same(const std::optional<QString>& field, const std::optional<QString>& kep
 
 } // namespace
 
+// After a delete or an insert the items stand at other positions: their entries move with
+// them instead of being folded again.
+bool ItemTextCache::followMovedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items)
+{
+    const auto samePlaces = [&] {
+        if (items.size() != m_entries.size())
+            return false;
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (m_entries.at(i).item != items.at(i).get())
+                return false;
+        return true;
+    };
+    if (samePlaces())
+        return false;
+    QHash<const SB_InventoryItem*, qsizetype> previous;
+    previous.reserve(m_entries.size());
+    for (qsizetype j = 0; j < m_entries.size(); ++j)
+        if (m_entries.at(j).item)
+            previous.insert(m_entries.at(j).item, j);
+    QList<Entry> moved(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (const auto found = previous.constFind(items.at(i).get()); found != previous.cend())
+            moved[i] = std::move(m_entries[*found]);
+    m_entries = std::move(moved);
+    return true;
+}
+
 bool ItemTextCache::update(const QList<std::shared_ptr<SB_InventoryItem>>& items)
 {
-    bool changed = m_entries.size() != items.size();
-    m_entries.resize(items.size());
+    // Moved entries stand at other positions: the rows found before are stale.
+    bool changed = followMovedItems(items);
     for (qsizetype i = 0; i < items.size(); ++i) {
         Entry& entry = m_entries[i];
         if (!items.at(i)) {

@@ -9,9 +9,9 @@
 class SB_InventoryItem;
 
 // The folded forms of the item texts that the list searches and sorts by, kept from one
-// rebuild to the next so that a keystroke does not fold 50,000 names again. An entry is used
-// only while its item is the same record at the same position and its texts are the very ones
-// it was folded from; anything else folds anew.
+// rebuild to the next so that a keystroke does not fold 50,000 names again. An entry follows
+// its item when the item moves to another position (a delete or an insert before it), and is
+// used only while its texts are the very ones it was folded from; anything else folds anew.
 class ItemTextCache {
 public:
     struct Entry {
@@ -25,10 +25,13 @@ public:
         std::optional<QString> makeKey;
     };
 
-    // The entries of the items at their positions; true when any entry was made anew.
+    // The entries of the items at their positions; true when any entry was made anew or moved.
     bool update(const QList<std::shared_ptr<SB_InventoryItem>>& items);
     const Entry& at(qsizetype position) const { return m_entries.at(position); }
 
 private:
+    // True when any entry moved.
+    bool followMovedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items);
+
     QList<Entry> m_entries;
 };

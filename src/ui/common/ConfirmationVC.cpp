@@ -48,9 +48,9 @@ ConfirmationVC::ConfirmationVC(const QString& title, const QString& message, QWi
     setMinimumWidth(280);
 }
 
-void ConfirmationVC::postConfirmation(const QString& name)
+void ConfirmationVC::postConfirmation(const QString& name, const QVariantMap& userInfo)
 {
-    NotificationCenter::defaultCenter()->post(name, QVariant::fromValue<QObject*>(this));
+    NotificationCenter::defaultCenter()->post(name, QVariant::fromValue<QObject*>(this), userInfo);
 }
 
 void ConfirmationVC::cancelButtonClick()

@@ -44,7 +44,8 @@ public:
 protected:
     ConfirmationVC(const QString& title, const QString& message, QWidget* parent);
 
-    void postConfirmation(const QString& name);
+    // The answer's details, if any, travel in the user info.
+    void postConfirmation(const QString& name, const QVariantMap& userInfo = {});
     void closeWindow();
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -72,15 +72,22 @@ void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Don
 
 void SaveRunner::saveScreen(QWidget* screen, Done saved)
 {
+    saveScreenChecked(screen, saved, saved);
+}
+
+void SaveRunner::saveScreenChecked(QWidget* screen, Done saved, Done failed)
+{
     QPointer<QWidget> parent = screen;
-    save(screen, [parent, saved = std::move(saved)](const QString& error) {
-        if (!error.isNull()) {
-            qWarning("ERROR: %s", qPrintable(error));
-            Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
-        }
-        if (saved)
-            saved();
-    });
+    save(screen,
+         [parent, saved = std::move(saved), failed = std::move(failed)](const QString& error) {
+             const Done& next = error.isNull() ? saved : failed;
+             if (!error.isNull()) {
+                 qWarning("ERROR: %s", qPrintable(error));
+                 Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
+             }
+             if (next)
+                 next();
+         });
 }
 
 void SaveRunner::save(QWidget* target, std::function<void(const QString& error)> finished)

@@ -23,6 +23,9 @@ public:
     // save is shown in an alert "ERROR: %1". saved() runs in either case, since the records in
     // memory have changed.
     static void saveScreen(QWidget* screen, Done saved);
+    // As saveScreen, for a follow-up that must not run after a failed save: saved() only after
+    // a successful save, failed() only after the alert of a failed one.
+    static void saveScreenChecked(QWidget* screen, Done saved, Done failed = {});
     // For a caller that shows a failure in its own way: finished() gets the reason of a failed
     // save, or a null text.
     static void save(QWidget* target, std::function<void(const QString& error)> finished);

@@ -76,6 +76,46 @@ class TestItemListEngine : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The kept texts follow their items when a delete or an insert moves them.
+    void searchAndSortAfterItemsMoved_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("first deleted") << "delete A"
+                                       << "a" << QStringList{"B", "C", "D"};
+        QTest::newRow("middle deleted, then renamed") << "delete C, rename D"
+                                                      << "l" << QStringList{"A", "D"};
+        QTest::newRow("inserted first") << "insert"
+                                        << "e" << QStringList{"E", "N", "D"};
+    }
+    void searchAndSortAfterItemsMoved()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, search);
+        QFETCH(QStringList, found);
+        SortFixture fixture;
+        auto& items = *fixture.store.model().assetscat;
+        ItemListEngine engine;
+        auto settings = showingAll();
+        engine.rebuild(QNData::shared()->appData(), settings);
+        if (change.startsWith("delete A"))
+            items.removeAt(0);
+        if (change.startsWith("delete C")) {
+            items.removeAt(2);
+            items[2]->Name = "Lectern"; // D
+        }
+        if (change == "insert") {
+            auto item = std::make_shared<SB_InventoryItem>();
+            item->ID = "N";
+            item->Name = "Desk";
+            items.prepend(item);
+        }
+        settings.incSearchText = search;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), found);
+    }
+
     void noRootRecordOrItemsGiveNoRows()
     {
         ItemListEngine engine;

@@ -1,0 +1,185 @@
+#include "EditorFixture.h"
+
+#include "support/RefetchCounter.h"
+#include "support/WriteSeam.h"
+
+#include "items/editor/MergeItemsVC.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Loan.h"
+
+namespace {
+
+using Items = QList<std::shared_ptr<SB_InventoryItem>>;
+
+// Items A, B and C with documents DA (A's), DC1 and DC2 (C's), an event and a loan of A.
+struct MergeInventory : EditorInventory {
+    std::shared_ptr<SB_InventoryItem> a = store.item("A", "Apple");
+    std::shared_ptr<SB_InventoryItem> b = store.item("B", "Bee");
+    std::shared_ptr<SB_InventoryItem> c = store.item("C", "Cat");
+    MergeInventory()
+    {
+        store.document("DA", "A");
+        store.document("DC1", "C");
+        store.document("DC2", "C");
+        store.add(&QNP_Model::events, "E1")->itemID = "A";
+        store.add(&QNP_Model::loans, "L1")->itemID = "A";
+        b->make = "Acme";
+    }
+    QStringList itemIDs() const
+    {
+        QStringList ids;
+        for (const auto& item : items())
+            ids << item->ID.value_or(QString());
+        return ids;
+    }
+    QStringList owners() const
+    {
+        QStringList ids;
+        for (const auto& document : *store.model().documents)
+            ids << document->ID.value_or(QString()) + ":" + document->itemID.value_or(QString());
+        return ids;
+    }
+};
+
+struct ShownMerge {
+    QWidget window;
+    Popover* popover = new Popover(&window);
+    MergeItemsVC* merge = new MergeItemsVC;
+    explicit ShownMerge(const Items& items)
+    {
+        window.resize(600, 500);
+        window.show();
+        popover->setContentWidget(merge);
+        merge->setParams(items);
+        popover->showRelativeTo({}, &window, Qt::BottomEdge);
+    }
+    void save()
+    {
+        merge->saveButtonClick();
+        QTRY_VERIFY(!merge->findChild<ProgressHud*>());
+    }
+};
+
+} // namespace
+
+class TestMergeItemsVC : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void threeItemsIntoTheSecond()
+    {
+        MergeInventory inventory;
+        RefetchCounter refetches;
+        ShownMerge shown({inventory.a, inventory.b, inventory.c});
+        QCOMPARE(entries(shown.merge->itemsCombo()), (QStringList{"Apple", "Bee", "Cat"}));
+        QCOMPARE(shown.merge->itemRow(), inventory.a);
+        choose(shown.merge->itemsCombo(), 1);
+        shown.save();
+        QCOMPARE(inventory.itemIDs(), QStringList{"B"});
+        QCOMPARE(inventory.owners(), (QStringList{"DA:B", "DC1:B", "DC2:B"}));
+        QVERIFY(inventory.store.model().events->isEmpty());
+        QVERIFY(inventory.store.model().loans->isEmpty());
+        QCOMPARE(inventory.b->Name, std::optional<QString>("Bee"));
+        QCOMPARE(inventory.b->make, std::optional<QString>("Acme"));
+        // Without a main photo of its own it takes its first document.
+        QCOMPARE(inventory.b->PrimaryDocumentID, std::optional<QString>("DA"));
+        QCOMPARE(refetches.count, 1);
+        QTRY_VERIFY(!shown.popover->isVisible());
+    }
+
+    void aSurvivorKeepsItsOwnMainPhoto()
+    {
+        MergeInventory inventory;
+        inventory.c->PrimaryDocumentID = "DC2";
+        ShownMerge shown({inventory.a, inventory.c});
+        choose(shown.merge->itemsCombo(), 1);
+        shown.save();
+        QCOMPARE(inventory.c->PrimaryDocumentID, std::optional<QString>("DC2"));
+        QCOMPARE(inventory.owners(), (QStringList{"DA:C", "DC1:C", "DC2:C"}));
+    }
+
+    void aSurvivorWithDocumentsButNoMainPhotoGetsItsFirst()
+    {
+        MergeInventory inventory;
+        ShownMerge shown({inventory.b, inventory.c});
+        choose(shown.merge->itemsCombo(), 1);
+        shown.save();
+        QCOMPARE(inventory.c->PrimaryDocumentID, std::optional<QString>("DC1"));
+        QCOMPARE(inventory.itemIDs(), (QStringList{"A", "C"}));
+    }
+
+    void theMergedAwayItemsRemindersAreWithdrawn()
+    {
+        MergeInventory inventory;
+        FakeUserNotificationCenter& reminders = inventory.home.reminders();
+        const auto event = inventory.store.model().events->first();
+        event->createNotification = true;
+        event->date = QDateTime::currentDateTime().addDays(3);
+        event->scheduleSystemNotificationForItem("Apple");
+        QCOMPARE(reminders.scheduledNotifications().size(), 1);
+        ShownMerge shown({inventory.b, inventory.a});
+        shown.save();
+        QVERIFY(reminders.scheduledNotifications().isEmpty());
+    }
+
+    void equalNamesAreToldApartByPosition()
+    {
+        MergeInventory inventory;
+        inventory.c->Name = "Apple";
+        ShownMerge shown({inventory.a, inventory.c});
+        choose(shown.merge->itemsCombo(), 1);
+        QCOMPARE(shown.merge->itemRow(), inventory.c);
+        choose(shown.merge->itemsCombo(), 0);
+        QCOMPARE(shown.merge->itemRow(), inventory.a);
+    }
+
+    void typedTextIsNeverLookedUp_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("matching nothing") << "Zebra";
+        QTest::newRow("another entry's name") << "Cat";
+    }
+    void typedTextIsNeverLookedUp()
+    {
+        QFETCH(QString, typed);
+        MergeInventory inventory;
+        ShownMerge shown({inventory.a, inventory.b, inventory.c});
+        choose(shown.merge->itemsCombo(), 1);
+        QLineEdit* edit = shown.merge->itemsCombo()->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(shown.merge->itemRow(), inventory.b);
+        QCOMPARE(shown.merge->itemsCombo()->count(), 3);
+    }
+
+    void noItemsIsAnError()
+    {
+        MergeInventory inventory;
+        RefetchCounter refetches;
+        ShownMerge shown({});
+        shown.merge->saveButtonClick();
+        QCOMPARE(shown.merge->errorStrLabel()->text(), QString("Merge error 0"));
+        QVERIFY(!shown.merge->errorStrLabel()->isHidden());
+        QCOMPARE(inventory.itemIDs().size(), 3);
+        QCOMPARE(refetches.count, 0);
+    }
+
+    void aSaveErrorStaysInThePopover()
+    {
+        MergeInventory inventory;
+        WriteSeam seam;
+        seam.failWith("disk full");
+        RefetchCounter refetches;
+        ShownMerge shown({inventory.a, inventory.b});
+        shown.save();
+        QVERIFY(shown.merge->errorStrLabel()->text().contains("disk full"));
+        QVERIFY(!shown.merge->errorStrLabel()->isHidden());
+        QVERIFY(shown.popover->isShown());
+        QCOMPARE(refetches.count, 0);
+    }
+};
+
+QTEST_MAIN(TestMergeItemsVC)
+#include "tst_mergeitemsvc.moc"

@@ -1,0 +1,412 @@
+#include "ItemScreenTesting.h"
+
+#include "support/RefetchCounter.h"
+#include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "items/RBLAskDuplicateCategoryViewController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Tags.h"
+#include "ui/cells/RowActions.h"
+#include "ui/common/GenericSelectionVC.h"
+#include "ui/common/MonthCalendarView.h"
+#include "ui/common/ProgressHud.h"
+#include "ui/common/RBLAskDeleteCategoryViewController.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using namespace ItemScreenTesting;
+
+namespace {
+
+// The names heard, in order.
+struct Heard : QObject {
+    QStringList names;
+    Heard()
+    {
+        for (const QString name :
+             {NotificationNames::dataReFetched, NotificationNames::DashboardEventChange})
+            NotificationCenter::defaultCenter()->observe(
+                name, this, [this](const NotificationCenter::Notification& n) { names << n.name; });
+    }
+};
+
+QStringList itemIDs(const Inventory& inventory)
+{
+    QStringList ids;
+    for (const auto& item : *inventory.store.model().assetscat)
+        ids << idOf(item);
+    return ids;
+}
+
+bool numberedInOrder(const Inventory& inventory)
+{
+    const auto& items = *inventory.store.model().assetscat;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items.at(i)->sortOrder != i)
+            return false;
+    return true;
+}
+
+void waitForSave(const Screen& screen)
+{
+    QTRY_VERIFY(!screen.findChild<ProgressHud*>());
+}
+
+QWidget* deleteButton(const Screen& screen)
+{
+    return control(screen, "deleteButtonA");
+}
+
+template <class T> T* content(Popover* popover)
+{
+    return qobject_cast<T*>(popover->contentWidget());
+}
+
+void confirmDelete(Screen& screen)
+{
+    content<RBLAskDeleteCategoryViewController>(screen.RBLAskDeletePopover())->okButtonClick();
+    waitForSave(screen);
+}
+
+// Gives each item a reminder-carrying event.
+void giveEachItemAnEvent(Inventory& inventory)
+{
+    for (const auto& item : *inventory.store.model().assetscat) {
+        auto event = inventory.store.add(&QNP_Model::events, "E" + idOf(item), "Service");
+        event->itemID = item->ID;
+        event->createNotification = true;
+        event->date = QDateTime::currentDateTime().addDays(5);
+        event->scheduleSystemNotificationForItem(item->Name.value_or(QString()));
+    }
+}
+
+} // namespace
+
+class TestItemCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void theDeleteConfirmationNamesWhatGoes_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("label"); // null: nothing opens
+        QTest::newRow("one") << QList<int>{1} << "Bee";
+        QTest::newRow("three") << QList<int>{0, 1, 2} << "Multiple (3) items";
+        QTest::newRow("none") << QList<int>{} << QString();
+    }
+    void theDeleteConfirmationNamesWhatGoes()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, label);
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), rows);
+        screen.deleteInventoryItemHandler(nullptr);
+        QCOMPARE(screen.RBLAskDeletePopover()->isShown(), !label.isNull());
+        if (!label.isNull())
+            QCOMPARE(content<RBLAskDeleteCategoryViewController>(screen.RBLAskDeletePopover())
+                         ->itemNameCtl()
+                         ->text(),
+                     label);
+    }
+
+    void eachDeleteRequestOpensTheConfirmation_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("Delete key") << "key";
+        QTest::newRow("delete button") << "button";
+        QTest::newRow("row's Delete action") << "row";
+    }
+    void eachDeleteRequestOpensTheConfirmation()
+    {
+        QFETCH(QString, request);
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        QTableView* items = itemTable(screen);
+        selectRows(items, {0});
+        if (request == "key")
+            QTest::keyClick(items, Qt::Key_Delete);
+        else if (request == "button")
+            QTest::mouseClick(deleteButton(screen), Qt::LeftButton);
+        else
+            items->findChild<RowActions*>()->deleteAction()->trigger();
+        QVERIFY(screen.RBLAskDeletePopover()->isShown());
+        // At the button, except the row's own action.
+        QCOMPARE(screen.RBLAskDeletePopover()->anchorWidget(),
+                 request == "row" ? items->viewport() : deleteButton(screen));
+        // A second request closes it.
+        screen.deleteInventoryItemHandler(nullptr);
+        QVERIFY(!screen.RBLAskDeletePopover()->isShown());
+    }
+
+    void deletingRenumbersWithdrawsRemindersAndRefreshes_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("one") << QList<int>{1} << QStringList{"C", "A"};
+        QTest::newRow("several") << QList<int>{0, 2} << QStringList{"B"};
+    }
+    void deletingRenumbersWithdrawsRemindersAndRefreshes()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QStringList, left);
+        Inventory inventory;
+        giveEachItemAnEvent(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), rows);
+        screen.deleteInventoryItemHandler(nullptr);
+        Heard heard;
+        confirmDelete(screen);
+        QCOMPARE(itemIDs(inventory), left);
+        QVERIFY(numberedInOrder(inventory));
+        QCOMPARE(heard.names, (QStringList{"dataReFetched", "DashboardEventChange"}));
+        QCOMPARE(inventory.home.reminders().scheduledNotifications().size(), left.size());
+        QCOMPARE(screen.itemList().count(), left.size());
+        QVERIFY(!screen.RBLAskDeletePopover()->isShown());
+    }
+
+    void aFailedDeleteSaveAlertsAndKeepsThePendingItems()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0, 1});
+        screen.deleteInventoryItemHandler(nullptr);
+        ScriptedDialogs dialogs;
+        WriteSeam seam;
+        seam.failWith("disk full");
+        Heard heard;
+        confirmDelete(screen);
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(dialogs.requests().first().text.contains("disk full"));
+        QVERIFY(heard.names.isEmpty());
+        // Gone from memory, still waiting to be listed anew by a save that succeeds.
+        QCOMPARE(itemIDs(inventory), QStringList{"C"});
+        QCOMPARE(screen.itemList().count(), 3);
+    }
+
+    void anotherScreensConfirmationIsIgnored()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0});
+        screen.deleteInventoryItemHandler(nullptr);
+        RBLAskDeleteCategoryViewController other;
+        other.show();
+        other.okButtonClick();
+        NotificationCenter::defaultCenter()->post(NotificationNames::CategoryDelete);
+        QTest::qWait(20);
+        QCOMPARE(itemIDs(inventory).size(), 3);
+    }
+
+    void duplicating_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<int>("documents");
+        QTest::newRow("YES") << QVariant("YES") << 2;
+        QTest::newRow("NO") << QVariant("NO") << 1;
+        QTest::newRow("none") << QVariant() << 1;
+        QTest::newRow("something else") << QVariant(1) << 1;
+    }
+    void duplicating()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(int, documents);
+        Inventory inventory;
+        StoreFixture::writeFile("d.txt");
+        inventory.store.document("D", "A", "d.txt");
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0}); // Apple
+        screen.duplicateInventoryItemHandler(nullptr);
+        auto* ask = content<RBLAskDuplicateCategoryViewController>(screen.RBLAskDuplicatePopover());
+        QCOMPARE(ask->itemNameCtl()->text(), QString("Apple"));
+        Heard heard;
+        QVariantMap info;
+        if (answer.isValid())
+            info[RBLAskDuplicateCategoryViewController::DuplicateDocumentsKey] = answer;
+        NotificationCenter::defaultCenter()->post(NotificationNames::CategoryDuplicate,
+                                                  QVariant::fromValue<QObject*>(ask), info);
+        waitForSave(screen);
+        const auto& items = *inventory.store.model().assetscat;
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.last()->Name, std::optional<QString>("Apple (copy)"));
+        QVERIFY(numberedInOrder(inventory));
+        QCOMPARE(inventory.store.model().documents->size(), documents);
+        QCOMPARE(heard.names, (QStringList{"dataReFetched", "DashboardEventChange"}));
+        QCOMPARE(screen.selectedInventoryItem(), items.at(1)); // the copy is not selected
+    }
+
+    void theDuplicateConfirmationAnswersFromItsCheckBox()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0});
+        screen.duplicateInventoryItemHandler(nullptr);
+        auto* ask = content<RBLAskDuplicateCategoryViewController>(screen.RBLAskDuplicatePopover());
+        QVariantList answers;
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::CategoryDuplicate, this,
+            [&answers](const NotificationCenter::Notification& n) {
+                answers << n.userInfo.value(
+                    RBLAskDuplicateCategoryViewController::DuplicateDocumentsKey);
+            });
+        ask->duplicateCheckBox()->setChecked(true);
+        QVERIFY(ask->duplicateInfoStr()->isHidden());
+        ask->okButtonClick();
+        waitForSave(screen);
+        NotificationCenter::defaultCenter()->removeObservers(this);
+        QCOMPARE(answers, QVariantList{"YES"});
+    }
+
+    void duplicatingTwoItemsOpensNothing()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0, 1});
+        screen.duplicateInventoryItemHandler(nullptr);
+        QVERIFY(!screen.RBLAskDuplicatePopover()->isShown());
+    }
+
+    void aSecondCommandClosesItsPopover()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0, 1});
+        const QList<std::pair<std::function<void()>, std::function<Popover*()>>> commands = {
+            {[&] { screen.assignRoomToItemHandler(nullptr); },
+             [&] { return screen.RBLAssignToItem(); }},
+            {[&] { screen.mergeItemsIntoOneMenuHandler(nullptr); },
+             [&] { return screen.RBLMergeItems(); }},
+            {[&] { screen.assignTagsToItemHandler(nullptr); },
+             [&] { return screen.RBLSelectionPopover(); }},
+        };
+        for (const auto& [command, popover] : commands) {
+            command();
+            QVERIFY(popover() && popover()->isShown());
+            command();
+            QVERIFY(!popover() || !popover()->isShown());
+        }
+        // The calendars are shown again instead.
+        screen.assignPurchaseDateToItemHandler(nullptr);
+        screen.assignPurchaseDateToItemHandler(nullptr);
+        QVERIFY(screen.calendarPopover()->isShown());
+    }
+
+    void addingTags()
+    {
+        Inventory inventory;
+        for (const char* id : {"T1", "T2"})
+            inventory.store.add(&QNP_Model::tags, id, id)->hexColorString = "BLUE";
+        auto& items = *inventory.store.model().assetscat;
+        items[1]->tags = std::make_shared<QStringList>(QStringList{"T0", "T2"}); // Apple
+        items[2]->tags.reset();                                                  // Bee
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0, 1});
+        screen.assignTagsToItemHandler(nullptr);
+        auto* picker = content<GenericSelectionVC>(screen.RBLSelectionPopover());
+        QVERIFY(picker);
+        // Another screen's choice and the tag filter's leave the data alone.
+        GenericSelectionVC other;
+        NotificationCenter::defaultCenter()->post(NotificationNames::GenericSelectSelected,
+                                                  QVariant::fromValue<QObject*>(&other));
+        QVERIFY(screen.RBLSelectionPopover()->isShown());
+        for (int row = 0; row < 2; ++row)
+            picker->selectionCheckBoxHandler(row);
+        picker->selectAndClose();
+        waitForSave(screen);
+        QCOMPARE(*items[1]->tags, (QStringList{"T0", "T2", "T1"}));
+        QCOMPARE(*items[2]->tags, (QStringList{"T1", "T2"}));
+        QVERIFY(!items[0]->tags || items[0]->tags->isEmpty()); // Cat was not selected
+        QVERIFY(!screen.RBLSelectionPopover());
+    }
+
+    void choosingNoTagStillSavesAndCloses()
+    {
+        Inventory inventory;
+        inventory.store.add(&QNP_Model::tags, "T1", "T1");
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0});
+        screen.assignTagsToItemHandler(nullptr);
+        RefetchCounter refetches;
+        content<GenericSelectionVC>(screen.RBLSelectionPopover())->selectAndClose();
+        waitForSave(screen);
+        QCOMPARE(refetches.count, 1);
+        QVERIFY(!screen.RBLSelectionPopover());
+    }
+
+    void clearingTagsLeavesEmptyLists()
+    {
+        Inventory inventory;
+        auto& items = *inventory.store.model().assetscat;
+        items[0]->tags = std::make_shared<QStringList>(QStringList{"T1"});
+        items[1]->tags.reset();
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0, 1, 2});
+        screen.clearTagsToItemHandler();
+        waitForSave(screen);
+        for (const auto& item : items)
+            QVERIFY(item->tags && item->tags->isEmpty());
+    }
+
+    void theCreationDateGoesToTheItemsSelectedWhenItsCalendarOpened()
+    {
+        Inventory inventory;
+        auto& items = *inventory.store.model().assetscat;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0, 1}); // Apple, Bee
+        screen.assignCreateDateToItemHandler(nullptr);
+        selectRows(itemTable(screen), {2});
+        screen.assignPurchaseDateToItemHandler(nullptr);
+        const auto purchase = items[0]->purchaseTS;
+        const auto updated = items[1]->updateTS;
+        RefetchCounter refetches;
+        emit screen.calendarViewCreateTS()->dateChosen(QDate(2020, 3, 4));
+        waitForSave(screen);
+        QCOMPARE(items[1]->createTS->date(), QDate(2020, 3, 4)); // Apple
+        QCOMPARE(items[2]->createTS->date(), QDate(2020, 3, 4)); // Bee
+        QVERIFY(!items[0]->createTS || items[0]->createTS->date() != QDate(2020, 3, 4));
+        QCOMPARE(items[0]->purchaseTS, purchase);
+        QCOMPARE(items[1]->updateTS, updated);
+        QCOMPARE(refetches.count, 1);
+        QVERIFY(!screen.calendarPopoverCreateTS()->isShown());
+    }
+
+    void aDateForNoItemsSavesNothing()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        itemTable(screen)->clearSelection();
+        screen.assignPurchaseDateToItemHandler(nullptr);
+        RefetchCounter refetches;
+        emit screen.calendarView()->dateChosen(QDate(2020, 3, 4));
+        QTest::qWait(20);
+        QVERIFY(!screen.findChild<ProgressHud*>());
+        QCOMPARE(refetches.count, 0);
+        QVERIFY(!screen.calendarPopover()->isShown());
+    }
+};
+
+QTEST_MAIN(TestItemCommands)
+#include "tst_itemcommands.moc"
