@@ -4,6 +4,7 @@
 
 #include "support/GeneratedInventory.h"
 
+#include "places/core/PlaceItems.h"
 #include "places/core/PlaceListEngine.h"
 #include "store/data/ItemValues.h"
 #include "store/records/QNP_Collections.h"
@@ -78,8 +79,27 @@ void BM_RebuildCollections(benchmark::State& state)
     rebuild(state, &QNP_Model::collections, &SB_InventoryItem::collectionID);
 }
 
+// The items panel of one room holding every tenth item: the walk over the inventory that picks
+// its items and sums their values, the snapshot's index kept from the refresh before, as the
+// screen keeps it.
+void BM_RefreshRoomPanel(benchmark::State& state)
+{
+    const auto model = inventory(int(state.range(0)));
+    const std::optional<QString> bigRoom = model->rooms->first()->ID;
+    for (qsizetype i = 0; i < model->assetscat->size(); i += 10)
+        model->assetscat->at(i)->roomID = bigRoom;
+    ItemValues values(*model);
+    for (auto _ : state) {
+        const PlaceItems items = PlaceItems::of(*model, &SB_InventoryItem::roomID, bigRoom, values);
+        benchmark::DoNotOptimize(items.total);
+        if (items.items.size() != 5000)
+            state.SkipWithError("the room does not hold 5,000 items");
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_RefreshRoomPanel)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexSnapshot)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildRooms)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildCollections)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -14,12 +14,19 @@ const PlaceListScreen::Description kCollections{
     QT_TRANSLATE_NOOP("PlaceListScreen", "Delete selected collection"),
     QT_TRANSLATE_NOOP("PlaceListScreen", "Add a new collection"),
     QT_TRANSLATE_NOOP("PlaceListScreen", "Edit selected collection"),
+    QT_TRANSLATE_NOOP("PlaceListScreen", "Confirm deleting selected collection"),
+    QT_TRANSLATE_NOOP(
+        "PlaceListScreen",
+        "Please confirm that you want to delete the selected collection. Deleting this "
+        "record will remove it from all assigned items!"),
     NotificationNames::CollectionsSave,
+    NotificationNames::CollectionsDelete,
     35,
 };
 
 const CollectionsVC::Kind kCollection{&QNP_Model::collections, &SB_InventoryItem::collectionID,
-                                      &PlaceCells::collectionCell};
+                                      &PlaceCells::collectionCell, &QNData::deleteCollection,
+                                      &QNData::deleteCollections};
 
 } // namespace
 

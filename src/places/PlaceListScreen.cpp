@@ -2,15 +2,22 @@
 
 #include "PlaceBgView.h"
 #include "PlaceCellLayout.h"
+#include "PlaceCells.h"
 #include "editors/PlaceEditor.h"
+#include "items/editor/EditAssetCategoryViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/CommandBarView.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
+#include "ui/common/RBLAskDeleteItemVC.h"
+#include "ui/common/RecordTableModel.h"
+#include "ui/common/SaveRunner.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolButton>
@@ -136,6 +144,14 @@ QWidget* PlaceListScreen::buildList()
     connect(m_editMenuEntry, &QAction::triggered, this, &PlaceListScreen::editObjectHandler);
     m_deleteMenuEntry = m_mainTableContextMenu->addAction(tr("Delete"));
     m_deleteMenuEntry->setData(1);
+    connect(m_deleteMenuEntry, &QAction::triggered, this, &PlaceListScreen::deleteMenuHandler);
+    // The items list passes no Delete key: only the record list deletes.
+    connect(m_mainTableView, &AGTableView::deleteSelectionFromTableView, this,
+            [this] { deleteButtonHandler(m_deleteButtonL); });
+    m_mainTableView->setDragEnabled(true);
+    m_mainTableView->setDragDropMode(QAbstractItemView::DragDrop);
+    m_mainTableView->setDefaultDropAction(Qt::MoveAction);
+    m_mainTableView->viewport()->setAcceptDrops(true);
     connect(m_mainTableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         menuWillOpen();
         m_mainTableContextMenu->popup(m_mainTableView->viewport()->mapToGlobal(at));
@@ -149,6 +165,22 @@ QWidget* PlaceListScreen::buildList()
     column->addWidget(m_mainTableView, 1);
     column->addWidget(m_tableButtonsView);
     return pane;
+}
+
+// Edit and jump, for the item under the pointer (a right-click selects it first).
+void PlaceListScreen::buildItemsContextMenu()
+{
+    m_itemsContextMenu = new QMenu(this);
+    m_itemsContextMenu->setObjectName(QStringLiteral("itemsContextMenu"));
+    connect(m_itemsContextMenu->addAction(tr("Edit ...")), &QAction::triggered, this,
+            &PlaceListScreen::editItemContextMenuHandler);
+    connect(m_itemsContextMenu->addAction(tr("Show in Inventory")), &QAction::triggered, this,
+            &PlaceListScreen::jumptToItemContextMenuHandler);
+    m_itemsTableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_itemsTableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (m_itemsTableView->indexAt(at).isValid())
+            m_itemsContextMenu->popup(m_itemsTableView->viewport()->mapToGlobal(at));
+    });
 }
 
 void PlaceListScreen::buildCommandBar()
@@ -167,6 +199,8 @@ void PlaceListScreen::buildCommandBar()
     m_editButtonL = make(Stem::Edit, "editButtonL", m_description.editToolTip, 2);
     connect(m_addButtonL, &QToolButton::clicked, this, &PlaceListScreen::addNewObjectHandler);
     connect(m_editButtonL, &QToolButton::clicked, this, &PlaceListScreen::objectEditClickHandler);
+    connect(m_deleteButtonL, &QToolButton::clicked, this,
+            [this] { deleteButtonHandler(m_deleteButtonL); });
 }
 
 QWidget* PlaceListScreen::buildItemsPanel()
@@ -174,7 +208,25 @@ QWidget* PlaceListScreen::buildItemsPanel()
     auto* panel = new QWidget;
     m_formItemsLabel = titleLabel("formItemsLabel");
     m_itemsTableView = makeTable("itemsTableView");
-    new RowActions(m_itemsTableView, RowActions::Commands::EditOnly);
+    m_itemsModel = new RecordTableModel<SB_InventoryItem>(
+        [](const SB_InventoryItem& item) { return item.Name.value_or(QString()); }, {}, this);
+    m_itemsTableView->setModel(m_itemsModel);
+    m_itemsTableView->setItemDelegate(new RecordCellDelegate<QNCategoryCellView>(
+        [this](const QModelIndex& index) -> std::optional<QNCategoryCellView> {
+            const auto item = m_itemsModel->recordAt(index.row());
+            return item ? std::optional(PlaceCells::itemCell(*item)) : std::nullopt;
+        },
+        m_itemsTableView));
+    m_itemsTableView->verticalHeader()->setMinimumSectionSize(0);
+    m_itemsTableView->verticalHeader()->setDefaultSectionSize(QNCategoryCellView::rowHeight);
+    m_itemsTableView->viewport()->installEventFilter(this);
+    connect(m_itemsTableView, &QAbstractItemView::doubleClicked, this,
+            &PlaceListScreen::inventoryItemDoubleClickHandler);
+    auto* actions = new RowActions(m_itemsTableView, RowActions::Commands::EditOnly,
+                                   RowActions::ContextMenu::LeftToOwner);
+    connect(actions, &RowActions::editRequested, this,
+            [this](QAbstractItemView* table) { inventoryItemEditHandler(table, false, false); });
+    buildItemsContextMenu();
     m_itemINfoField = new QLabel;
     m_itemINfoField->setObjectName(QStringLiteral("itemINfoField"));
     auto* column = new QVBoxLayout(panel);
@@ -198,6 +250,8 @@ void PlaceListScreen::installRows(QAbstractItemModel* model, QAbstractItemDelega
                                    RowActions::ContextMenu::LeftToOwner);
     connect(actions, &RowActions::editRequested, this,
             [this](QAbstractItemView* table) { objectEditHandler(table, false); });
+    connect(actions, &RowActions::deleteRequested, this,
+            [this](QAbstractItemView* table) { deleteButtonHandler(table); });
 }
 
 void PlaceListScreen::observeNotifications()
@@ -208,6 +262,22 @@ void PlaceListScreen::observeNotifications()
     center->observe(m_description.saveNotification, this, [this](const N&) { reloadObjects(); });
     center->observe(NotificationNames::CustmAppearanceChanged, this,
                     [this](const N&) { darkModeChanged(); });
+    center->observe(m_description.deleteNotification, this,
+                    [this](const N& n) { objectDeleteNotifHandler(n); });
+    center->observe(NotificationNames::AssetCategorySave, this,
+                    [this](const N&) { inventoryItemSaved(); });
+}
+
+// Made once and kept; it closes when the user clicks elsewhere.
+void PlaceListScreen::buildAskDelete()
+{
+    m_askDelete = new RBLAskDeleteItemVC;
+    m_askDelete->setFormTitle(tr(m_description.askDeleteTitle));
+    m_askDelete->setFormDescription(tr(m_description.askDeleteText));
+    m_askDelete->setNotificationName(m_description.deleteNotification);
+    m_askDeletePopover = new Popover(this);
+    m_askDeletePopover->setContentWidget(m_askDelete);
+    m_askDeletePopover->setCanBecomeKey(true);
 }
 
 void PlaceListScreen::loadView()
@@ -221,6 +291,7 @@ void PlaceListScreen::loadView()
     if (m_canSort && m_canReorder)
         m_canReorder = false;
     observeNotifications();
+    buildAskDelete();
     m_settings.load(m_canSort);
     m_sortOrderButton->setVisible(m_canSort);
     showDirection();
@@ -320,19 +391,30 @@ void PlaceListScreen::selectionDidChange()
     m_deleteButtonL->setEnabled(!rows.isEmpty());
     m_editButtonL->setEnabled(rows.size() == 1);
     if (!rows.isEmpty()) {
+        if (rows.size() == 1)
+            refetchCategories();
+        else
+            clearCategories();
         doTheMasterDetailArrowLine();
         return;
     }
     m_itemINfoField->clear();
+    clearCategories();
     m_background->setRecordSelected(false);
     m_background->update();
 }
 
 bool PlaceListScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_mainTableView->viewport() && event->type() == QEvent::MouseButtonPress)
-        m_clickedRow =
-            m_mainTableView->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+    if (watched == m_mainTableView->viewport() && filterDrag(event))
+        return true;
+    if (event->type() == QEvent::MouseButtonPress) {
+        const int y = static_cast<QMouseEvent*>(event)->position().toPoint().y();
+        if (watched == m_mainTableView->viewport())
+            m_clickedRow = m_mainTableView->rowAt(y);
+        else if (watched == m_itemsTableView->viewport())
+            m_clickedItemRow = m_itemsTableView->rowAt(y);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -461,4 +543,241 @@ void PlaceListScreen::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         darkModeChanged();
+}
+
+// ---- Items panel -------------------------------------------------------------------------
+
+void PlaceListScreen::refetchCategories()
+{
+    const QList<int> rows = selectedRows();
+    const std::optional<PlaceItems> items = rows.size() == 1 ? itemsOf(rows.first()) : std::nullopt;
+    if (!items) {
+        m_itemINfoField->clear();
+        clearCategories();
+        return;
+    }
+    m_numberOfAssets = int(items->items.size());
+    m_itemsModel->setRows(items->items);
+    m_itemINfoField->setText(PlaceCells::itemsInfo(m_numberOfAssets, items->total));
+}
+
+void PlaceListScreen::clearCategories()
+{
+    m_numberOfAssets = 0;
+    m_itemsModel->setRows({});
+}
+
+std::shared_ptr<SB_InventoryItem> PlaceListScreen::getSelectedInventoryItem(int* row) const
+{
+    const QModelIndexList selected = m_itemsTableView->selectionModel()->selectedRows();
+    int r = m_clickedItemRow;
+    for (const QModelIndex& index : selected)
+        r = r == m_clickedItemRow || index.row() < r ? index.row() : r;
+    auto item = m_itemsModel->recordAt(r);
+    if (row)
+        *row = item ? r : -1;
+    return item;
+}
+
+std::optional<QString> PlaceListScreen::getSelectedInventoryItemID() const
+{
+    const auto item = getSelectedInventoryItem();
+    return item ? item->ID : std::nullopt;
+}
+
+void PlaceListScreen::inventoryItemDoubleClickHandler()
+{
+    if (const auto id = getSelectedInventoryItemID())
+        NotificationCenter::defaultCenter()->post(NotificationNames::JumpToItem, *id);
+}
+
+void PlaceListScreen::editItemContextMenuHandler()
+{
+    inventoryItemEditHandler(m_itemsTableView, false, false);
+}
+
+void PlaceListScreen::jumptToItemContextMenuHandler()
+{
+    inventoryItemDoubleClickHandler();
+}
+
+void PlaceListScreen::inventoryItemEditHandler(QWidget* sender, bool isDoubleClick, bool fromView)
+{
+    int row = -1;
+    const auto item = getSelectedInventoryItem(&row);
+    if (!item)
+        return;
+    if (m_editItemPopover && m_editItemPopover->isShown()) {
+        m_editItemPopover->close();
+        m_editItemPopover = nullptr;
+        return;
+    }
+    auto* editor = new EditAssetCategoryViewController;
+    auto* popover = new Popover(this);
+    popover->setContentWidget(editor);
+    popover->setDefaultProperties_ItemEdit();
+    popover->setCanBecomeKey(true);
+    connect(popover, &Popover::popoverWillShow, editor, [editor] {
+        editor->setValues();
+        editor->setSecondaryEdit(true);
+    });
+    connect(popover, &Popover::popoverDidClose, popover, &QObject::deleteLater);
+    editor->setAssetRecord(item);
+    m_editItemPopover = popover;
+    if (!isDoubleClick && fromView && sender) {
+        popover->showRelativeTo(sender->rect(), sender, Qt::BottomEdge);
+        return;
+    }
+    const QRect cell = m_itemsTableView->visualRect(m_itemsModel->index(row, 0));
+    popover->showRelativeTo(cell, m_itemsTableView->viewport(), Qt::BottomEdge);
+}
+
+Popover* PlaceListScreen::RBLEditItemPopover() const
+{
+    return m_editItemPopover;
+}
+
+void PlaceListScreen::inventoryItemSaved()
+{
+    if (m_editItemPopover && m_editItemPopover->isShown())
+        m_editItemPopover->close();
+    refetchCategories();
+}
+
+// ---- Delete ------------------------------------------------------------------------------
+
+QList<int> PlaceListScreen::getMultipleSelectedItems() const
+{
+    QList<int> rows;
+    for (int row : selectedRows())
+        if (row < rowCount())
+            rows.append(row);
+    // A row clicked for its context menu but not selected is the one asked about.
+    if (rows.isEmpty() && getSelectedItem() >= 0)
+        rows.append(getSelectedItem());
+    return rows;
+}
+
+void PlaceListScreen::deleteMenuHandler()
+{
+    deleteButtonHandler(m_mainTableView);
+}
+
+void PlaceListScreen::deleteButtonHandler(QWidget* sender)
+{
+    const QList<int> rows = getMultipleSelectedItems();
+    if (rows.isEmpty())
+        return;
+    setPendingDelete(rows);
+    if (m_askDeletePopover->isShown()) {
+        m_askDeletePopover->close();
+        return;
+    }
+    m_askDeletePopover->setBehavior(Popover::Transient);
+    m_askDelete->itemNameCtl()->setText(
+        rows.size() == 1 ? nameAt(rows.first()) : tr("Multiple (%1) items").arg(rows.size()));
+    if (sender == m_deleteButtonL || sender == m_addButtonL || sender == m_editButtonL) {
+        m_askDeletePopover->showRelativeTo(sender->rect(), sender, Qt::TopEdge);
+        return;
+    }
+    const QRect cell =
+        m_mainTableView->visualRect(m_mainTableView->model()->index(rows.first(), 0));
+    m_askDeletePopover->showRelativeTo(cell, m_mainTableView->viewport(), Qt::BottomEdge);
+}
+
+void PlaceListScreen::objectDeleteNotifHandler(const NotificationCenter::Notification& notification)
+{
+    if (!m_askDelete || !m_askDelete->isShownConfirmation(notification))
+        return;
+    if (deletePending())
+        clearCategories();
+    else
+        reloadList();
+    m_askDeletePopover->close();
+    saveAndRefetch();
+}
+
+// A failed write is shown; the records in memory have changed all the same, so every screen
+// reloads and the next save writes them.
+void PlaceListScreen::saveAndRefetch()
+{
+    SaveRunner::saveScreen(
+        this, [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
+}
+
+// ---- Manual order ------------------------------------------------------------------------
+
+QMimeData* PlaceListScreen::writeRowsWithIndexes(const QList<int>& rows) const
+{
+    // While a search is active the rows are not the rows of the whole list.
+    if (!m_canReorder || !m_incSearchText.isEmpty() || rows.isEmpty())
+        return nullptr;
+    QStringList numbers;
+    for (int row : rows)
+        numbers << QString::number(row);
+    auto* data = new QMimeData;
+    data->setText(numbers.join(QLatin1Char(',')));
+    return data;
+}
+
+bool PlaceListScreen::validateDrop(const QObject* source, const QMimeData* data) const
+{
+    return m_canReorder && m_incSearchText.isEmpty() && source == m_mainTableView && data &&
+           data->hasText();
+}
+
+bool PlaceListScreen::acceptDrop(const QMimeData* data, int row)
+{
+    if (!m_canReorder || !data)
+        return false;
+    bool ok = false;
+    const int from = data->text().section(QLatin1Char(','), 0, 0).toInt(&ok);
+    if (!ok || from < 0 || from >= rowCount() || row < 0 || row > rowCount())
+        return false;
+    if (row == from + 1)
+        return true;
+    if (!moveRecord(from, row))
+        return false;
+    reloadList();
+    m_mainTableView->clearSelection();
+    saveAndRefetch();
+    return true;
+}
+
+// The record list takes drags of its own rows only; anything else is refused before its data
+// is looked at.
+bool PlaceListScreen::filterDrag(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (validateDrop(drag->source(), drag->mimeData()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!validateDrop(drop->source(), drop->mimeData())) {
+            drop->ignore();
+            return true;
+        }
+        const QPoint at = drop->position().toPoint();
+        int row = m_mainTableView->rowAt(at.y());
+        if (row < 0)
+            row = rowCount();
+        else if (at.y() >
+                 m_mainTableView->visualRect(m_mainTableView->model()->index(row, 0)).center().y())
+            ++row;
+        if (acceptDrop(drop->mimeData(), row))
+            drop->acceptProposedAction();
+        else
+            drop->ignore();
+        return true;
+    }
+    default:
+        return false;
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "places/core/PlaceItems.h"
 #include "places/core/PlaceListEngine.h"
 #include "places/core/PlaceScreenSettings.h"
+#include "platform/NotificationCenter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,6 +15,10 @@ class PlaceBgView;
 class PlaceEditor;
 class QAbstractItemDelegate;
 class QAbstractItemModel;
+class QMimeData;
+class RBLAskDeleteItemVC;
+class SB_InventoryItem;
+template <class T> class RecordTableModel;
 class Popover;
 class QAction;
 class QCheckBox;
@@ -42,7 +48,10 @@ public:
         const char* deleteToolTip;
         const char* addToolTip;
         const char* editToolTip;
+        const char* askDeleteTitle;
+        const char* askDeleteText;
         QLatin1String saveNotification;
+        QLatin1String deleteNotification;
         // Added to the row's place for the connector after a selection or a scroll.
         qreal arrowOffset;
     };
@@ -85,6 +94,50 @@ public:
     void doTheMasterDetailArrowLine();
     void viewDidLayout();
 
+    // ---- Items panel ----
+    // The items of the one selected record and their count and value in the status line;
+    // with none or several selected the panel is empty and the status line too.
+    void refetchCategories();
+    // Empties the items list; the status line keeps its text.
+    void clearCategories();
+    int numberOfAssets() const { return m_numberOfAssets; }
+    // The item of the first selected row of the items list, else of its clicked row; none
+    // past the end.
+    std::shared_ptr<SB_InventoryItem> getSelectedInventoryItem(int* row = nullptr) const;
+    std::optional<QString> getSelectedInventoryItemID() const;
+    // Posts "JumpToItem" with the item's ID.
+    void inventoryItemDoubleClickHandler();
+    void editItemContextMenuHandler();
+    void jumptToItemContextMenuHandler();
+    // Opens the item editor for the selected item, or closes it when it is open.
+    void inventoryItemEditHandler(QWidget* sender, bool isDoubleClick, bool fromView);
+    Popover* RBLEditItemPopover() const;
+    QMenu* itemsContextMenu() const { return m_itemsContextMenu; }
+    // "AssetCategorySave": the editor closes and the panel is refreshed, not the record list.
+    void inventoryItemSaved();
+
+    // ---- Delete ----
+    // Opens the confirmation for the selected records, or closes it when it is shown.
+    void deleteButtonHandler(QWidget* sender);
+    void deleteMenuHandler();
+    // The rows of the selected records in order; the clicked row when none is selected, as
+    // getSelectedItem takes it; rows past the end skipped.
+    QList<int> getMultipleSelectedItems() const;
+    // The confirmation's OK: deletes the pending records and saves.
+    void objectDeleteNotifHandler(const NotificationCenter::Notification& notification);
+    Popover* RBLAskDeletePopover() const { return m_askDeletePopover; }
+    RBLAskDeleteItemVC* askDelete() const { return m_askDelete; }
+
+    // ---- Manual order ----
+    // The drag data of the rows (their numbers as plain text); none, so no drag, unless rows
+    // can be reordered and no search is active.
+    QMimeData* writeRowsWithIndexes(const QList<int>& rows) const;
+    // Only rows dragged from this list itself, while they can be reordered.
+    bool validateDrop(const QObject* source, const QMimeData* data) const;
+    // Moves the dragged record before row (the row count: after the last row) and saves; false
+    // when refused.
+    bool acceptDrop(const QMimeData* data, int row);
+
     bool isDarkMode() const;
     void updateCommandBarLook(CommandBarView* bar);
     void darkModeChanged();
@@ -104,6 +157,17 @@ protected:
     virtual int rowCount() const = 0;
     // A new editor for the record of the row, or for a new record at row -1.
     virtual PlaceEditor* makeEditor(int row) const = 0;
+    // The items of the record of the row; none for a row past the end.
+    virtual std::optional<PlaceItems> itemsOf(int row) = 0;
+    virtual QString nameAt(int row) const = 0;
+    // The records of the rows become the pending delete: one record, or a list of several.
+    virtual void setPendingDelete(const QList<int>& rows) = 0;
+    // Deletes the pending records from the store, a single one with the others renumbered;
+    // true when several were deleted.
+    virtual bool deletePending() = 0;
+    // The store's whole list after a drag from row `from` to before row `to`; false when
+    // nothing moved.
+    virtual bool moveRecord(int from, int to) = 0;
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -125,6 +189,10 @@ private:
     void selectionDidChange();
     void showEditForm(QWidget* sender, int row);
     void showDirection();
+    void buildAskDelete();
+    void buildItemsContextMenu();
+    bool filterDrag(QEvent* event);
+    void saveAndRefetch();
 
     const Description& m_description;
     PlaceScreenSettings m_settings;
@@ -134,6 +202,13 @@ private:
     QString m_incSearchText;
     int m_clickedRow = -1;
     QPointer<Popover> m_editPopover;
+    QPointer<Popover> m_editItemPopover;
+    Popover* m_askDeletePopover = nullptr;
+    RBLAskDeleteItemVC* m_askDelete = nullptr;
+    int m_clickedItemRow = -1;
+    int m_numberOfAssets = 0;
+    RecordTableModel<SB_InventoryItem>* m_itemsModel = nullptr;
+    QMenu* m_itemsContextMenu = nullptr;
 
     PlaceBgView* m_background;
     QLabel* m_formNameLabel = nullptr;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "PlaceListScreen.h"
+#include "PlaceRowsModel.h"
+#include "places/core/ManualOrder.h"
+#include "places/core/PlaceItems.h"
 #include "places/core/PlaceListEngine.h"
 #include "store/data/QNData.h"
 #include "ui/cells/RecordCellDelegate.h"
@@ -9,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // The half of a place screen that knows its record class, its cell and its editor.
 template <class T, class Cell, class Editor> class PlaceListScreenOf : public PlaceListScreen {
@@ -17,6 +21,8 @@ public:
         RecordList<T> QNP_Model::*list;
         std::optional<QString> SB_InventoryItem::*itemField;
         Cell (*cell)(const T& record, const PlaceTally& tally);
+        void (QNData::*deleteOne)(std::shared_ptr<T> record);
+        void (QNData::*deleteMany)(QList<std::shared_ptr<T>> records);
     };
 
     const PlaceListEngine<T>& engine() const { return m_engine; }
@@ -30,9 +36,9 @@ protected:
                       QWidget* parent)
         : PlaceListScreen(description, background, parent), m_kind(kind),
           m_engine(kind.list, kind.itemField),
-          m_model(new RecordTableModel<T>([](const T& r) { return r.name.value_or(QString()); },
-                                          [](const T& r) { return r.desc.value_or(QString()); },
-                                          this))
+          m_model(new PlaceRowsModel<T>([](const T& r) { return r.name.value_or(QString()); },
+                                        [](const T& r) { return r.desc.value_or(QString()); },
+                                        this))
     {
         m_cells = new RecordCellDelegate<Cell>(
             [this](const QModelIndex& index) -> std::optional<Cell> {
@@ -42,6 +48,7 @@ protected:
                 return m_kind.cell(*record, m_engine.tally(*record));
             },
             mainTableView());
+        m_model->setWrite([this](const QList<int>& rows) { return writeRowsWithIndexes(rows); });
         installRows(m_model, m_cells);
     }
 
@@ -68,9 +75,75 @@ protected:
         return editor;
     }
 
+    std::optional<PlaceItems> itemsOf(int row) override
+    {
+        const auto record = recordAt(row);
+        if (!record)
+            return std::nullopt;
+        const auto model = QNData::shared()->appData();
+        if (!model)
+            return PlaceItems();
+        return PlaceItems::of(*model, m_kind.itemField, record->ID, m_itemValues);
+    }
+    QString nameAt(int row) const override
+    {
+        const auto record = recordAt(row);
+        return record ? record->name.value_or(QString()) : QString();
+    }
+    void setPendingDelete(const QList<int>& rows) override
+    {
+        m_deleteItemObject.reset();
+        m_deletedItemObjects.clear();
+        if (rows.size() == 1) {
+            m_deleteItemObject = recordAt(rows.first());
+            return;
+        }
+        for (int row : rows)
+            if (auto record = recordAt(row))
+                m_deletedItemObjects.append(record);
+    }
+    bool deletePending() override
+    {
+        QNData* store = QNData::shared();
+        if (const auto record = std::exchange(m_deleteItemObject, nullptr)) {
+            (store->*m_kind.deleteOne)(record);
+            if (const auto model = store->appData(); model && (model.get()->*m_kind.list)) {
+                const auto& records = *(model.get()->*m_kind.list);
+                for (qsizetype i = 0; i < records.size(); ++i)
+                    if (records.at(i))
+                        records.at(i)->sortOrder = qint32(i);
+            }
+            return false;
+        }
+        (store->*m_kind.deleteMany)(std::exchange(m_deletedItemObjects, {}));
+        return true;
+    }
+    bool moveRecord(int from, int to) override
+    {
+        const auto model = QNData::shared()->appData();
+        if (!model || !(model.get()->*m_kind.list))
+            return false;
+        QList<std::shared_ptr<T>>& records = *(model.get()->*m_kind.list);
+        QList<qint32> positions;
+        for (const auto& record : std::as_const(records))
+            positions.append(record ? record->sortOrder : 0);
+        const auto moved = ManualOrder::positionsAfterMove(positions, from, to);
+        if (!moved)
+            return false;
+        for (qsizetype i = 0; i < records.size(); ++i)
+            if (records.at(i))
+                records.at(i)->sortOrder = moved->at(i);
+        PlaceListEngine<T>::order(records, PlaceListSettings());
+        return true;
+    }
+
 private:
     const Kind& m_kind;
     PlaceListEngine<T> m_engine;
-    RecordTableModel<T>* m_model;
+    PlaceRowsModel<T>* m_model;
     RecordCellDelegate<Cell>* m_cells = nullptr;
+    // Kept between refreshes of the items panel, so an unchanged snapshot is not indexed again.
+    ItemValues m_itemValues;
+    std::shared_ptr<T> m_deleteItemObject;
+    QList<std::shared_ptr<T>> m_deletedItemObjects;
 };

@@ -14,11 +14,17 @@ const PlaceListScreen::Description kRooms{
     QT_TRANSLATE_NOOP("PlaceListScreen", "Delete selected room"),
     QT_TRANSLATE_NOOP("PlaceListScreen", "Add a new room"),
     QT_TRANSLATE_NOOP("PlaceListScreen", "Edit selected room"),
+    QT_TRANSLATE_NOOP("PlaceListScreen", "Confirm deleting selected room"),
+    QT_TRANSLATE_NOOP("PlaceListScreen",
+                      "Please confirm that you want to delete the selected room. Deleting this "
+                      "record will remove it from all assigned items!"),
     NotificationNames::RoomsSave,
+    NotificationNames::RoomsDelete,
     40,
 };
 
-const RoomsVC::Kind kRoom{&QNP_Model::rooms, &SB_InventoryItem::roomID, &PlaceCells::roomCell};
+const RoomsVC::Kind kRoom{&QNP_Model::rooms, &SB_InventoryItem::roomID, &PlaceCells::roomCell,
+                          &QNData::deleteRoom, &QNData::deleteRooms};
 
 } // namespace
 

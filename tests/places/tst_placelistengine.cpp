@@ -1,6 +1,8 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
+#include "places/core/ManualOrder.h"
+#include "places/core/PlaceItems.h"
 #include "places/core/PlaceListEngine.h"
 #include "places/core/PlaceScreenSettings.h"
 #include "platform/UserDefaults.h"
@@ -140,6 +142,41 @@ private Q_SLOTS:
         auto engine = roomsEngine();
         engine.rebuild(&inventory.store.model(), {});
         QCOMPARE(names(engine.rows()), QStringList({"B", "C", "A"}));
+    }
+
+    // Rows W, X, Y, Z; "none" when nothing moves.
+    void aDragGivesThePositionsAnew_data()
+    {
+        QTest::addColumn<QList<qint32>>("positions");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<qint32>>("expected");
+        const QList<qint32> plain{0, 1, 2, 3};
+        // W X Y Z at 0..3 in array order; the result is each record's new position.
+        QTest::newRow("W before Y") << plain << 0 << 2 << QList<qint32>{1, 0, 2, 3};
+        QTest::newRow("Z before X") << plain << 3 << 1 << QList<qint32>{0, 2, 3, 1};
+        QTest::newRow("X to the end") << plain << 1 << 4 << QList<qint32>{0, 3, 1, 2};
+        QTest::newRow("W before X") << plain << 0 << 1 << QList<qint32>();
+        QTest::newRow("gaps, W before Y")
+            << QList<qint32>{0, 1, 3, 4} << 0 << 2 << QList<qint32>{1, 0, 2, 3};
+        // Moving up keeps the records above the drop row where they are, gaps and all.
+        QTest::newRow("gaps, Z before Y")
+            << QList<qint32>{0, 1, 3, 4} << 3 << 2 << QList<qint32>{0, 1, 3, 2};
+        QTest::newRow("onto itself") << plain << 2 << 2 << QList<qint32>{0, 1, 2, 3};
+        QTest::newRow("row past the end") << plain << 4 << 0 << QList<qint32>();
+        QTest::newRow("drop past the end") << plain << 0 << 5 << QList<qint32>();
+        QTest::newRow("negative") << plain << -1 << 0 << QList<qint32>();
+    }
+    void aDragGivesThePositionsAnew()
+    {
+        QFETCH(QList<qint32>, positions);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<qint32>, expected);
+        const auto moved = ManualOrder::positionsAfterMove(positions, from, to);
+        QCOMPARE(moved.has_value(), !expected.isEmpty());
+        if (moved)
+            QCOMPARE(*moved, expected);
     }
 
     void theSearchMatchesLiterallyWithoutCaseOrAccents_data()
