@@ -2,17 +2,18 @@
 
 #include "AppDelegate.h"
 #include "MainWindow.h"
-#include "PlaceholderPane.h"
 #include "PrefGeneric_SBVC.h"
 #include "PrefItems_SBVC.h"
 #include "PrefSecurity_SBVC.h"
 #include "PreferencesWindowController.h"
 #include "PrivacyPolicyVC.h"
+#include "files/Backup_SBVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 
 AppPreferences::AppPreferences(AppDelegate* delegate)
-    : QObject(delegate), m_delegate(delegate), m_privacyPolicy([] { return new PrivacyPolicyVC; })
+    : QObject(delegate), m_delegate(delegate), m_backupPane([] { return new Backup_SBVC; }),
+      m_privacyPolicy([] { return new PrivacyPolicyVC; })
 {
     delegate->menus()->setHandler(AppMenus::Command::Preferences, [this] { showPreferences(); });
     delegate->menus()->setHandler(AppMenus::Command::AddNewRecord, [this] { addNewQNRecord(); });
@@ -23,12 +24,8 @@ void AppPreferences::showPreferences()
     if (!m_preferencesWindowController) {
         auto* general = new PrefGeneric_SBVC;
         general->setPrivacyPolicyFactory(m_privacyPolicy);
-        PreferencePane* backup =
-            m_backupPane ? m_backupPane()
-                         : new PlaceholderPane(QStringLiteral("Backup_SBVC"),
-                                               QStringLiteral("BackupPref"), tr("Backup"));
         m_preferencesWindowController = new PreferencesWindowController(
-            {general, new PrefItems_SBVC, new PrefSecurity_SBVC, backup}, tr("Preferences"),
+            {general, new PrefItems_SBVC, new PrefSecurity_SBVC, m_backupPane()}, tr("Preferences"),
             m_delegate->window());
     }
     m_preferencesWindowController->showWindow();

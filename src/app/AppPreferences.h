@@ -23,8 +23,7 @@ public:
     // Plugs the Preferences and new value-snapshot commands into the delegate's menus.
     explicit AppPreferences(AppDelegate* delegate);
 
-    // The backup pane; until one is set a placeholder stands in its place. Takes effect at the
-    // window's making.
+    // The backup pane; Backup_SBVC unless another is set. Takes effect at the window's making.
     void setBackupPaneFactory(PaneFactory factory) { m_backupPane = std::move(factory); }
     // The privacy note that the General pane's help button shows; the application's own
     // note until another is set.

@@ -70,15 +70,22 @@ void CloudDrive::setFolder(const QString& folder)
 
 bool CloudDrive::isSignedIn()
 {
-    const QString chosen = folder();
+    return isUsable(folder());
+}
+
+bool CloudDrive::isUsable(const QString& chosen)
+{
     if (chosen.isEmpty() || !QDir::isAbsolutePath(chosen))
         return false;
     const QFileInfo info(chosen);
-    if (!info.isDir() || !info.isWritable())
-        return false;
+    return info.isDir() && info.isWritable() && !isInsideDataFolder(chosen);
+}
+
+bool CloudDrive::isInsideDataFolder(const QString& chosen)
+{
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return SafePath::resolved(chosen) != SafePath::resolved(data) &&
-           !SafePath::isInside(chosen, data);
+    return SafePath::resolved(chosen) == SafePath::resolved(data) ||
+           SafePath::isInside(chosen, data);
 }
 
 QString CloudDrive::container()

@@ -12,10 +12,14 @@ public:
     static QString folder();
     static void setFolder(const QString& folder);
 
-    // Signed in: a folder is chosen, exists, can be written to and lies outside the application's
-    // data folder. Backups are made in the data folder, so a drive inside it would carry every
-    // earlier backup into the next.
+    // Signed in: a folder is chosen and usable.
     static bool isSignedIn();
+    // Usable as the drive: an absolute path to a folder that exists, can be written to and lies
+    // outside the application's data folder. Backups are made in the data folder, so a drive
+    // inside it would carry every earlier backup into the next.
+    static bool isUsable(const QString& folder);
+    // The folder is the application's data folder or lies inside it.
+    static bool isInsideDataFolder(const QString& folder);
     // The folder while signed in, else empty.
     static QString container();
 

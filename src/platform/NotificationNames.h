@@ -29,6 +29,9 @@ inline constexpr QLatin1String unreadableDataFileKept("unreadableDataFileKept");
 // Data menu commands and import panels
 inline constexpr QLatin1String DeleteAllDOZAZData("DeleteAllDOZAZData");
 inline constexpr QLatin1String RestoreAllDOZAZData("RestoreAllDOZAZData");
+// The user confirmed restoring a cloud-drive backup in the Backup pane.
+inline constexpr QLatin1String
+    ProceedWithCloudDriveRestoreNotification("ProceedWithCloudDriveRestoreNotification");
 inline constexpr QLatin1String ImportNewDOZAZData("ImportNewDOZAZData");
 inline constexpr QLatin1String CSVImporterClose("CSVImporterClose");
 inline constexpr QLatin1String CSVImporterImport("CSVImporterImport");

@@ -13,6 +13,7 @@
 #include "app/PreferencesWindowController.h"
 #include "app/PrivacyPolicyVC.h"
 #include "app/UsageReporter.h"
+#include "files/Backup_SBVC.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
@@ -150,6 +151,22 @@ private Q_SLOTS:
         nextPreferences.showPreferences();
         QCOMPARE(nextPreferences.preferencesWindowController()->selectedPane()->identifier(),
                  QStringLiteral("PrefSecurity_SBVC"));
+    }
+
+    void backupPaneIsFourthAndRemembered()
+    {
+        Preferences prefs;
+        PreferencesWindowController* window = prefs.open();
+        QVERIFY(qobject_cast<Backup_SBVC*>(window->panes().at(3)));
+        window->toolbar()->actions().at(3)->trigger();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Backup"));
+        prefs.preferences->closePreferencesWindow();
+
+        AppDelegate next{SectionRegistry{}};
+        AppPreferences nextPreferences(&next);
+        nextPreferences.showPreferences();
+        QCOMPARE(nextPreferences.preferencesWindowController()->selectedPane()->identifier(),
+                 QStringLiteral("Backup_SBVC"));
     }
 
     void panesAreToldWhenTheyComeAndGo()

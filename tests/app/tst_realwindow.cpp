@@ -8,7 +8,12 @@
 #include "app/ModalOverlay.h"
 #include "app/PasswordLock.h"
 #include "app/PasswordOverlayWindowController.h"
+#include "app/PreferencesWindowController.h"
 #include "app/core/PasswordKeychain.h"
+#include "files/Backup_SBVC.h"
+#include "ui/common/AskDeleteAllData.h"
+#include "ui/common/HoverTableView.h"
+#include "ui/common/Popover.h"
 #include "ui/common/QN_SecureTextField.h"
 
 #include "app/MainWindow.h"
@@ -17,7 +22,14 @@
 #include "app/WindowButton.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 // The application's own window on a real X server: what a user sees at the first start.
 class TestRealWindow : public QObject {
@@ -83,6 +95,55 @@ private Q_SLOTS:
         for (const WindowButton* button : window->sidebar()->buttons())
             QVERIFY(button->isVisible());
         LockAnimations::setEnabled(true);
+    }
+
+    // A new user keeps backups in a cloud drive folder: chooses the folder, switches automatic
+    // backups on, backs up at once and restores that backup.
+    void backupIsMadeAndRestoredInThePreferences()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        QTemporaryDir drive;
+        Popover::setAnimationDuration(0);
+        AppDelegate delegate(standardSections());
+        auto* preferences = new AppPreferences(&delegate);
+        launch(delegate);
+        QVERIFY(QTest::qWaitForWindowExposed(delegate.window()));
+        preferences->showPreferences();
+        PreferencesWindowController* window = preferences->preferencesWindowController();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->toolbar()->actions().at(3)->trigger();
+        auto* pane = qobject_cast<Backup_SBVC*>(window->selectedPane());
+        QVERIFY(pane && pane->isVisible());
+
+        dialogs.answerPaths({drive.path()});
+        QTest::mouseClick(pane->chooseFolderBtn(), Qt::LeftButton);
+        QCOMPARE(pane->folderLabel()->text(), QDir::toNativeSeparators(drive.path()));
+        QTest::mouseClick(pane->enableBackups(), Qt::LeftButton);
+        QVERIFY(pane->enableBackups()->isChecked());
+        QVERIFY(pane->frequencyCombo()->isEnabled());
+
+        QTest::mouseClick(pane->backupBtn(), Qt::LeftButton);
+        QTRY_COMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(dialogs.requests().last().informativeText,
+                 QStringLiteral("Backup successfully created"));
+        QCOMPARE(pane->mainTableView()->model()->rowCount(), 1);
+
+        HoverTableView* list = pane->mainTableView();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QVERIFY(pane->restoreBtn()->isEnabled());
+        QTest::mouseClick(pane->restoreBtn(), Qt::LeftButton);
+        QTRY_VERIFY(pane->deleteAllPopover() && pane->deleteAllPopover()->isVisible());
+        QPushButton* ok = nullptr;
+        for (QPushButton* button : pane->askRestore()->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("OK"))
+                ok = button;
+        QVERIFY(ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTRY_COMPARE(dialogs.requests().size(), 3);
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("Backup restored successfully"));
+        QCOMPARE(pane->mainTableView()->model()->rowCount(), 1);
     }
 };
 

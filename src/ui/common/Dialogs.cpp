@@ -31,8 +31,9 @@ QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& req
 {
     if (answerer())
         return answerer()(request).button;
-    QMessageBox box(iconOf(request.kind), QCoreApplication::applicationName(), request.text,
-                    request.buttons, parent);
+    const QString title =
+        request.windowTitle.isEmpty() ? QCoreApplication::applicationName() : request.windowTitle;
+    QMessageBox box(iconOf(request.kind), title, request.text, request.buttons, parent);
     box.setInformativeText(request.informativeText);
     for (auto it = request.buttonTexts.cbegin(); it != request.buttonTexts.cend(); ++it) {
         if (QAbstractButton* button = box.button(it.key()))
@@ -115,10 +116,12 @@ QMessageBox::StandardButton Dialogs::question(QWidget* parent, const QString& te
 QMessageBox::StandardButton
 Dialogs::alert(QWidget* parent, Kind kind, const QString& text, const QString& informativeText,
                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-               const QMap<QMessageBox::StandardButton, QString>& buttonTexts)
+               const QMap<QMessageBox::StandardButton, QString>& buttonTexts,
+               const QString& windowTitle)
 {
-    return message(parent, Request{kind, text, informativeText, buttons, {}, {}, buttonTexts, {}},
-                   defaultButton);
+    return message(
+        parent, Request{kind, text, informativeText, buttons, {}, {}, buttonTexts, {}, windowTitle},
+        defaultButton);
 }
 
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& directory,

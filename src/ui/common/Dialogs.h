@@ -33,6 +33,8 @@ public:
         QMap<QMessageBox::StandardButton, QString> buttonTexts;
         // A file dialog's accept button, when it is titled otherwise than the standard one.
         QString prompt;
+        // A message's window title; the application's name when empty.
+        QString windowTitle = {};
     };
     struct Answer {
         QMessageBox::StandardButton button = QMessageBox::NoButton;
@@ -53,11 +55,12 @@ public:
              QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     // Any of the kinds of message with the given buttons, titled as buttonTexts says where it
-    // names one.
+    // names one, in a window titled windowTitle (the application's name when empty).
     static QMessageBox::StandardButton
     alert(QWidget* parent, Kind kind, const QString& text, const QString& informativeText,
           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-          const QMap<QMessageBox::StandardButton, QString>& buttonTexts = {});
+          const QMap<QMessageBox::StandardButton, QString>& buttonTexts = {},
+          const QString& windowTitle = {});
 
     // Paths chosen by the user; null or empty when cancelled.
     static QString openFileName(QWidget* parent, const QString& caption,

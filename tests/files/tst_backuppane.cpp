@@ -1,0 +1,524 @@
+#include "support/BackupTesting.h"
+#include "support/FakeClock.h"
+#include "support/TempInventory.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "files/Backup_SBVC.h"
+#include "files/QNBackupCellView.h"
+#include "files/core/ArchiveGuard.h"
+#include "files/core/QNBackupInfoManager.h"
+#include "platform/CloudDrive.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "ui/common/AskDeleteAllData.h"
+#include "ui/common/HoverTableView.h"
+#include "ui/common/Popover.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using BackupTesting::inventoryNamed;
+using BackupTesting::itemNames;
+
+namespace {
+
+const QString kEnabled = QStringLiteral("enableAutomatedBackups");
+const QString kFrequency = QStringLiteral("autoBackupFrequency");
+const QDateTime kFifthOfMarch(QDate(2021, 3, 5), QTime(9, 15));
+
+using HistoryEntry = QPair<QDateTime, qint64>;
+
+// A folder standing for the cloud drive, chosen in the settings of the TempInventory made
+// before it.
+class Drive {
+public:
+    Drive() { CloudDrive::setFolder(m_dir.path()); }
+    QString path() const { return m_dir.path(); }
+    QString backups(const QString& name = {}) const
+    {
+        return m_dir.path() + QStringLiteral("/Documents/Backups") +
+               (name.isEmpty() ? QString() : QLatin1Char('/') + name);
+    }
+    void put(const QString& name, const QByteArray& bytes = "zip") const
+    {
+        QDir().mkpath(backups());
+        QFile file(backups(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(name));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Takes the folders the pane hands to the file manager.
+class FileCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    FileCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FileCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+// The pane as the preferences window shows it.
+struct ShownPane {
+    ShownPane()
+    {
+        pane.resize(600, 400);
+        pane.show();
+        pane.viewWillAppear();
+    }
+    Backup_SBVC pane;
+};
+
+QStringList rowsOf(const Backup_SBVC& pane)
+{
+    QStringList rows;
+    const QAbstractItemModel* model = pane.mainTableView()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        rows << index.data(QNBackupCellView::NameFieldRole).toString() + QLatin1Char('|') +
+                    index.data(QNBackupCellView::CountFieldRole).toString();
+    }
+    return rows;
+}
+
+void selectRow(const Backup_SBVC& pane, int row)
+{
+    pane.mainTableView()->selectRow(row);
+}
+
+QString day(const QDateTime& ts)
+{
+    return QLocale().toString(ts, QStringLiteral("MMM dd, yyyy"));
+}
+
+QString moment(const QDateTime& ts)
+{
+    return QLocale().toString(ts, QStringLiteral("MMM dd, yyyy HH:mm:ss"));
+}
+
+void storeHistory(const QList<HistoryEntry>& records)
+{
+    QList<QNBackupInfo> history;
+    for (const HistoryEntry& record : records)
+        history.append(QNBackupInfo(record.first, record.second));
+    QNBackupInfoManager::shared()->setBackupHistory(history);
+    QNBackupInfoManager::shared()->store();
+}
+
+void checkAlert(const Dialogs::Request& request, Dialogs::Kind kind, const QString& title,
+                const QString& text, const QString& informativeText)
+{
+    QCOMPARE(request.kind, kind);
+    QCOMPARE(request.windowTitle, title);
+    QCOMPARE(request.text, text);
+    QCOMPARE(request.informativeText, informativeText);
+}
+
+} // namespace
+
+class TestBackupPane : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Popover::setAnimationDuration(0);
+        QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
+    }
+    // The history lives for the process; an earlier case's must not show in the next.
+    void init() { QNBackupInfoManager::shared()->setBackupHistory({}); }
+
+    void fieldsWithoutSettings()
+    {
+        TempInventory home;
+        ShownPane shown;
+        QVERIFY(!shown.pane.enableBackups()->isChecked());
+        QVERIFY(!shown.pane.frequencyCombo()->isEnabled());
+        QCOMPARE(shown.pane.frequencyCombo()->currentIndex(), 3);
+        QCOMPARE(shown.pane.backupFrequencyInDays(), 30);
+        QVERIFY(!shown.pane.restoreBtn()->isEnabled());
+        QCOMPARE(shown.pane.identifier(), QStringLiteral("Backup_SBVC"));
+        QCOMPARE(shown.pane.toolbarItemImage(), QStringLiteral("BackupPref"));
+    }
+
+    void storedFrequencyOutsideTheEntriesStaysUntilOneIsPicked()
+    {
+        TempInventory home;
+        UserDefaults::setValue(kFrequency, 45);
+        UserDefaults::setValue(kEnabled, true);
+        ShownPane shown;
+        QVERIFY(shown.pane.enableBackups()->isChecked());
+        QVERIFY(shown.pane.frequencyCombo()->isEnabled());
+        QCOMPARE(shown.pane.frequencyCombo()->currentIndex(), 3);
+        QCOMPARE(shown.pane.backupFrequencyInDays(), 45);
+        shown.pane.viewWillAppear();
+        QCOMPARE(UserDefaults::integerForKey(kFrequency), 45);
+        shown.pane.frequencyCombo()->setCurrentIndex(1);
+        QCOMPARE(UserDefaults::integerForKey(kFrequency), 45); // only a pick stores
+    }
+
+    void pickingAnEntryStoresItsDays_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("days");
+        QTest::newRow("day") << 0 << 1;
+        QTest::newRow("week") << 1 << 7;
+        QTest::newRow("two weeks") << 2 << 14;
+        QTest::newRow("month, the entry already shown") << 3 << 30;
+        QTest::newRow("three months") << 4 << 90;
+    }
+
+    void pickingAnEntryStoresItsDays()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, days);
+        TempInventory home;
+        UserDefaults::setValue(kFrequency, 45);
+        ShownPane shown;
+        shown.pane.frequencyCombo()->setCurrentIndex(entry);
+        emit shown.pane.frequencyCombo()->activated(entry);
+        QCOMPARE(UserDefaults::integerForKey(kFrequency), days);
+        QCOMPARE(shown.pane.backupFrequencyInDays(), days);
+        Backup_SBVC again;
+        again.viewWillAppear();
+        QCOMPARE(again.frequencyCombo()->currentIndex(), entry);
+    }
+
+    void switchingOnWithoutAFolderIsRefused()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        shown.pane.enableBackups()->click();
+        QCOMPARE(dialogs.requests().size(), 1);
+        checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Error",
+                   "Cloud Drive Status",
+                   "Error creating or accessing the cloud drive backup folder. Choose the cloud "
+                   "drive folder in Preferences > Backup.");
+        QVERIFY(!shown.pane.enableBackups()->isChecked());
+        QVERIFY(!shown.pane.frequencyCombo()->isEnabled());
+        QVERIFY(UserDefaults::contains(kEnabled));
+        QVERIFY(!UserDefaults::boolForKey(kEnabled));
+    }
+
+    void switchingOnWithAFolderMakesItsBackupsFolderOnly()
+    {
+        TempInventory home;
+        Drive drive;
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        shown.pane.enableBackups()->click();
+        QVERIFY(dialogs.requests().isEmpty());
+        QVERIFY(UserDefaults::boolForKey(kEnabled));
+        QVERIFY(shown.pane.frequencyCombo()->isEnabled());
+        QVERIFY(QFileInfo(drive.backups()).isDir());
+        QCOMPARE(QDir(drive.backups()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+        QCOMPARE(QNBackupInfoManager::shared()->backupHistory().size(), 0);
+
+        shown.pane.enableBackups()->click();
+        QVERIFY(!UserDefaults::boolForKey(kEnabled));
+        QVERIFY(!shown.pane.frequencyCombo()->isEnabled());
+    }
+
+    void rowsComeFromTheFolderAndTheHistory_data()
+    {
+        const QDateTime sixth(QDate(2021, 3, 6), QTime(10, 30, 5));
+        const QDateTime first(QDate(2021, 3, 1), QTime(8, 0));
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QList<HistoryEntry>>("history");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("historyInMemory");
+
+        QTest::newRow("a file only the folder knows")
+            << QStringList{"stowbookBackup_5_3_2021.zip"} << QList<HistoryEntry>()
+            << QStringList{day(QDateTime(QDate(2021, 3, 5), QTime(0, 0))) + "|"} << 1;
+        QTest::newRow("history record with items, newest first")
+            << QStringList{"stowbookBackup_1_3_2021.zip", "stowbookBackup_6_3_2021.zip"}
+            << QList<HistoryEntry>{{first, 3}, {sixth, 12}}
+            << QStringList{moment(sixth) + "|12 Items", moment(first) + "|3 Items"} << 2;
+        QTest::newRow("a record whose file is gone")
+            << QStringList{"stowbookBackup_6_3_2021.zip"}
+            << QList<HistoryEntry>{{sixth, 12}, {first, 3}}
+            << QStringList{moment(sixth) + "|12 Items"} << 2;
+        QTest::newRow("names that add nothing")
+            << QStringList{"stowbookBackup.zip", "stowbookBackup_notadate.zip",
+                           "stowbookBackup_31_2_2021.zip", "stowbookBackup_5_3_2021.txt",
+                           "stowbookBackup_5_3_2021zip"}
+            << QList<HistoryEntry>() << QStringList() << 0;
+        QTest::newRow("the folder's file and the history's record of one day")
+            << QStringList{"stowbookBackup_6_3_2021.zip"} << QList<HistoryEntry>{{sixth, 12}}
+            << QStringList{moment(sixth) + "|12 Items"} << 1;
+    }
+
+    void rowsComeFromTheFolderAndTheHistory()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QList<HistoryEntry>, history);
+        QFETCH(QStringList, rows);
+        QFETCH(int, historyInMemory);
+        TempInventory home;
+        Drive drive;
+        for (const QString& name : files)
+            drive.put(name);
+        storeHistory(history);
+        const QByteArray stored = UserDefaults::value("backupHistory").toByteArray();
+
+        ShownPane shown;
+        QCOMPARE(rowsOf(shown.pane), rows);
+        QCOMPARE(QNBackupInfoManager::shared()->backupHistory().size(), historyInMemory);
+        QCOMPARE(UserDefaults::value("backupHistory").toByteArray(), stored);
+    }
+
+    void withoutADriveThereAreNoRows()
+    {
+        TempInventory home;
+        storeHistory({{kFifthOfMarch, 4}});
+        ShownPane shown;
+        QCOMPARE(rowsOf(shown.pane), QStringList());
+    }
+
+    void backUpNowRecordsAndListsTheBackup()
+    {
+        TempInventory home;
+        Drive drive;
+        FakeClock clock(kFifthOfMarch);
+        home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Lamp")));
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        shown.pane.backupBtn()->click();
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Success",
+                   "Backup Status", "Backup successfully created");
+        QVERIFY(QFileInfo(drive.backups("stowbookBackup_5_3_2021.zip")).isFile());
+        QCOMPARE(rowsOf(shown.pane), QStringList{moment(kFifthOfMarch) + "|1 Items"});
+        QNBackupInfoManager::shared()->loadAll();
+        QCOMPARE(QNBackupInfoManager::shared()->backupHistory().size(), 1);
+    }
+
+    void backupResultsAreShown_data()
+    {
+        const QString warning = QStringLiteral("Backup completed with warnings: 2 files skipped");
+        QString accented = QString(255, QLatin1Char('x')) + QStringLiteral("e\u0301") +
+                           QString(43, QLatin1Char('y'));
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("informative");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("success") << "success" << int(Dialogs::Kind::Information) << "Success"
+                                 << "Backup successfully created" << true;
+        QTest::newRow("warnings") << warning << int(Dialogs::Kind::Critical) << "Warning" << warning
+                                  << true;
+        QTest::newRow("error") << "Disk full" << int(Dialogs::Kind::Critical) << "Error"
+                               << "Error creaeting backup: - Disk full" << false;
+        QTest::newRow("long error cut before the accented letter")
+            << accented << int(Dialogs::Kind::Critical) << "Error"
+            << "Error creaeting backup: - " + QString(255, QLatin1Char('x')) << false;
+        QTest::newRow("no result") << QString() << int(Dialogs::Kind::Critical) << "Error"
+                                   << "Error creaeting backup: - (unknown error)" << false;
+    }
+
+    void backupResultsAreShown()
+    {
+        QFETCH(QString, result);
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, informative);
+        QFETCH(bool, recorded);
+        TempInventory home;
+        Drive drive;
+        FakeClock clock(kFifthOfMarch);
+        drive.put("stowbookBackup_5_3_2021.zip");
+        home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Lamp")));
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        shown.pane.backupFinished(result);
+        QCOMPARE(dialogs.requests().size(), 1);
+        checkAlert(dialogs.requests().first(), Dialogs::Kind(kind), title, "Backup Status",
+                   informative);
+        const QString onlyInTheFolder = day(QDateTime(QDate(2021, 3, 5), QTime(0, 0))) + "|";
+        QCOMPARE(rowsOf(shown.pane),
+                 QStringList{recorded ? moment(kFifthOfMarch) + "|1 Items" : onlyInTheFolder});
+        QCOMPARE(UserDefaults::contains(QStringLiteral("backupHistory")), recorded);
+    }
+
+    void cutNeverSplitsACharacter()
+    {
+        QCOMPARE(Backup_SBVC::cutAtCharacter(QStringLiteral("abc"), 256), QStringLiteral("abc"));
+        const QString pair = QString(3, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F600");
+        QCOMPARE(Backup_SBVC::cutAtCharacter(pair, 4), QStringLiteral("aaa"));
+    }
+
+    void backUpNowDuringAnotherBackupShowsTheGuardsText()
+    {
+        TempInventory home;
+        Drive drive;
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        ArchiveGuard held = ArchiveGuard::tryAcquire();
+        QVERIFY(held.isHeld());
+        shown.pane.backupBtn()->click();
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        checkAlert(dialogs.requests().first(), Dialogs::Kind::Critical, "Error", "Backup Status",
+                   "Error creaeting backup: - " + ArchiveGuard::busyText());
+        QVERIFY(!QFileInfo::exists(drive.backups("stowbookBackup_5_3_2021.zip")));
+    }
+
+    void confirmedRestoreBringsTheBackupBack()
+    {
+        TempInventory home;
+        Drive drive;
+        FakeClock clock(kFifthOfMarch);
+        home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Lamp")));
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        QCOMPARE(QNData::shared()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Sofa")));
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        QCOMPARE(itemNames(), QStringLiteral("Sofa"));
+
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        QVERIFY(!shown.pane.restoreBtn()->isEnabled());
+        selectRow(shown.pane, 0);
+        QVERIFY(shown.pane.restoreBtn()->isEnabled());
+        shown.pane.restoreClick();
+        QVERIFY(shown.pane.deleteAllPopover()->isShown());
+        QVERIFY(shown.pane.askRestore()->showRestoreWarning());
+        QCOMPARE(shown.pane.askRestore()->notificationName(),
+                 QStringLiteral("ProceedWithCloudDriveRestoreNotification"));
+        shown.pane.askRestore()->okActionClick();
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Success",
+                   "Backup restored successfully",
+                   "Your stowbook data has been restored from the backup file.");
+        QCOMPARE(itemNames(), QStringLiteral("Lamp"));
+    }
+
+    void aFailedRestoreShowsWhy()
+    {
+        TempInventory home;
+        Drive drive;
+        drive.put("stowbookBackup_5_3_2021.zip", "not a zip archive");
+        home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Sofa")));
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        selectRow(shown.pane, 0);
+        shown.pane.restoreClick();
+        shown.pane.askRestore()->okActionClick();
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().windowTitle, QStringLiteral("Error"));
+        QCOMPARE(dialogs.requests().first().kind, Dialogs::Kind::Critical);
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("Unable to restore the backup"));
+        QVERIFY(!dialogs.requests().first().informativeText.isEmpty());
+        QCOMPARE(itemNames(), QStringLiteral("Sofa"));
+    }
+
+    void aBackupDeletedMeanwhileIsNamed()
+    {
+        TempInventory home;
+        Drive drive;
+        drive.put("stowbookBackup_5_3_2021.zip");
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        selectRow(shown.pane, 0);
+        shown.pane.restoreClick();
+        QFile::remove(drive.backups("stowbookBackup_5_3_2021.zip"));
+        shown.pane.askRestore()->okActionClick();
+        QCOMPARE(dialogs.requests().size(), 1);
+        checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Error",
+                   "Selected backup file doesn't exist anymore!",
+                   QDir::toNativeSeparators(drive.backups("stowbookBackup_5_3_2021.zip")));
+    }
+
+    void restoreAgainWhileAskingClosesTheConfirmation()
+    {
+        TempInventory home;
+        Drive drive;
+        drive.put("stowbookBackup_5_3_2021.zip");
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        selectRow(shown.pane, 0);
+        shown.pane.restoreClick();
+        QPointer<Popover> first = shown.pane.deleteAllPopover();
+        QVERIFY(first->isShown());
+        shown.pane.restoreClick();
+        QVERIFY(!shown.pane.deleteAllPopover());
+        QTRY_VERIFY(!first);
+        QVERIFY(dialogs.requests().isEmpty());
+    }
+
+    void anotherPanesConfirmationStartsNoRestore()
+    {
+        TempInventory home;
+        Drive drive;
+        drive.put("stowbookBackup_5_3_2021.zip");
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        NotificationCenter::defaultCenter()->post(
+            NotificationNames::ProceedWithCloudDriveRestoreNotification);
+        QCoreApplication::processEvents();
+        QVERIFY(dialogs.requests().isEmpty());
+    }
+
+    void showFilesOpensTheBackupsFolder()
+    {
+        TempInventory home;
+        FileCatcher catcher;
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        shown.pane.showFilesClick();
+        QCOMPARE(dialogs.requests().size(), 1);
+        checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Error",
+                   "Unable to open the cloud drive folder",
+                   "Please choose the cloud drive folder in Preferences > Backup.");
+
+        Drive drive;
+        shown.pane.showFilesClick();
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(drive.backups())});
+        QVERIFY(!QFileInfo::exists(drive.backups()));
+    }
+
+    void chosenFolderBecomesTheDrive()
+    {
+        TempInventory home;
+        QTemporaryDir chosen;
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        dialogs.answerPaths({chosen.path()});
+        shown.pane.chooseFolderBtn()->click();
+        QCOMPARE(CloudDrive::folder(), chosen.path());
+        QCOMPARE(shown.pane.folderLabel()->text(), QDir::toNativeSeparators(chosen.path()));
+
+        const QString inside =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/drive";
+        QDir().mkpath(inside);
+        dialogs.answerPaths({inside});
+        shown.pane.chooseFolderBtn()->click();
+        QCOMPARE(dialogs.requests().size(), 3);
+        QCOMPARE(dialogs.requests().last().windowTitle, QStringLiteral("Error"));
+        QCOMPARE(dialogs.requests().last().text,
+                 QStringLiteral("This folder cannot be the cloud drive folder"));
+        QCOMPARE(CloudDrive::folder(), chosen.path());
+    }
+};
+
+QTEST_MAIN(TestBackupPane)
+#include "tst_backuppane.moc"
