@@ -127,6 +127,15 @@ void AppDelegate::applicationDidFinishLaunching()
             Dialogs::warning(m_window.get(), tr("ERROR: %1").arg(error));
         },
         Qt::QueuedConnection);
+    m_bonjourServer->setApprover([this](const QString& address, std::function<void(bool)> answer) {
+        return Dialogs::ask(
+            m_window.get(),
+            tr("Allow the device at %1 to exchange inventory data with this computer?")
+                .arg(address),
+            QMessageBox::Yes | QMessageBox::No,
+            {{QMessageBox::Yes, tr("Allow")}, {QMessageBox::No, tr("Deny")}},
+            [answer](QMessageBox::StandardButton button) { answer(button == QMessageBox::Yes); });
+    });
     if (m_initializedAfterPwd)
         startCompanionService();
 }
@@ -162,7 +171,9 @@ void AppDelegate::loadOpenInventory()
 
 void AppDelegate::startCompanionService()
 {
-    if (m_bonjourServer)
+    const bool enabled = !UserDefaults::contains(SettingKeys::CompanionExchange) ||
+                         UserDefaults::boolForKey(SettingKeys::CompanionExchange);
+    if (m_bonjourServer && enabled)
         m_bonjourServer->startBroadCasting();
 }
 

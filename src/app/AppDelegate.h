@@ -52,7 +52,8 @@ public:
     ApplicationTimers& timers() { return m_timers; }
     // None before start-up.
     SBBonjourServer* bonjourServer() const { return m_bonjourServer; }
-    // The companion service runs only while the application is unlocked, so that a locked
+    // The companion service runs only while the application is unlocked and the user has not
+    // switched it off in the General pane, so that a locked
     // application hands nothing out. Start-up makes it; the lock stops and starts it.
     void startCompanionService();
     void stopCompanionService();

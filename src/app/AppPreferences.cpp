@@ -23,6 +23,12 @@ void AppPreferences::showPreferences()
     if (!m_preferencesWindowController) {
         auto* general = new PrefGeneric_SBVC;
         general->setPrivacyPolicyFactory(m_privacyPolicy);
+        connect(general, &PrefGeneric_SBVC::companionExchangeSwitched, m_delegate, [this](bool on) {
+            if (on)
+                m_delegate->startCompanionService();
+            else
+                m_delegate->stopCompanionService();
+        });
         PreferencePane* backup =
             m_backupPane ? m_backupPane()
                          : new PlaceholderPane(QStringLiteral("Backup_SBVC"),
