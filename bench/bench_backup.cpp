@@ -1,8 +1,13 @@
 // A backup of a folder of 300 photos: the zip engine beside Info-ZIP's
-// `zip -r -q -n .jpg:.jpeg:.png:.heic:.pdf` of the same folder, in one run. Both store the photos
-// as they are, since they do not shrink; wall time, since zip runs in a process of its own.
+// `zip -r -q -n .jpg:.jpeg:.png:.heic:.pdf` of the same folder, and the cloud-drive backup of
+// it (the folder is the documents folder, the drive a folder on the same file system, so that
+// the archive is renamed into place), in one run. All store the photos as they are, since they
+// do not shrink; wall time, since zip runs in a process of its own.
 
 #include "files/core/ZipBackups.h"
+#include "platform/AppPaths.h"
+#include "platform/CloudDrive.h"
+#include "store/data/QNData.h"
 #include "support/NoisyPhoto.h"
 
 #include <QDir>
@@ -26,21 +31,24 @@ QImage photo(int index)
                             QColor::fromHsv(index * 91 % 360, 160, 120), quint32(index), 15);
 }
 
-const QTemporaryDir& photoFolder()
+// The documents folder of a home of its own, holding the photos.
+QString photoFolder()
 {
-    static QTemporaryDir dir;
-    static const bool made = [] {
+    static QTemporaryDir home;
+    static const QString folder = [] {
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const QString documents = AppPaths::documentsFolder();
         for (int i = 0; i < kPhotos; ++i) {
             QImageWriter writer(
-                dir.filePath(QStringLiteral("%1.jpg").arg(i, 4, 10, QLatin1Char('0'))), "jpeg");
+                documents + QStringLiteral("/%1.jpg").arg(i, 4, 10, QLatin1Char('0')), "jpeg");
             writer.setQuality(85);
             if (!writer.write(photo(i)))
                 qFatal("cannot write a photo");
         }
-        return true;
+        return documents;
     }();
-    Q_UNUSED(made);
-    return dir;
+    return folder;
 }
 
 QString archivePath()
@@ -57,7 +65,7 @@ void reportSize(benchmark::State& state, const QString& archive)
 
 void BM_ZipBackups(benchmark::State& state)
 {
-    const QString folder = photoFolder().path();
+    const QString folder = photoFolder();
     const QString archive = archivePath();
     for (auto _ : state) {
         QFile::remove(archive);
@@ -74,7 +82,7 @@ void BM_InfoZip(benchmark::State& state)
         state.SkipWithError("Info-ZIP zip is not installed");
         return;
     }
-    const QString folder = photoFolder().path();
+    const QString folder = photoFolder();
     const QString archive = archivePath();
     for (auto _ : state) {
         QFile::remove(archive);
@@ -89,8 +97,24 @@ void BM_InfoZip(benchmark::State& state)
     reportSize(state, archive);
 }
 
+void BM_CloudBackup(benchmark::State& state)
+{
+    photoFolder();
+    static QTemporaryDir drive;
+    CloudDrive::setFolder(drive.path());
+    for (auto _ : state) {
+        const QString result = QNData::shared()->backupToICloudDriveFolder();
+        if (result != QLatin1String("success"))
+            state.SkipWithError(qPrintable(result));
+    }
+    const QStringList files = QNData::shared()->getAlliCloudBackupFiles().value_or(QStringList());
+    if (!files.isEmpty())
+        reportSize(state, files.first());
+}
+
 } // namespace
 
 BENCHMARK(BM_ZipBackups)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_InfoZip)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_CloudBackup)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK_MAIN();

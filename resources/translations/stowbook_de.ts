@@ -77,6 +77,10 @@
         <source>The sample inventory is loaded.</source>
         <translation>Das Beispielinventar ist geladen.</translation>
     </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>FEHLER: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppMenus</name>
@@ -817,6 +821,113 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>ImageBrowserVC</name>
+    <message>
+        <source>Drop a photo or document here</source>
+        <translation>Foto oder Dokument hier ablegen</translation>
+    </message>
+    <message>
+        <source>Choose the date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Beleg</translation>
+    </message>
+    <message>
+        <source>Main photo</source>
+        <translation>Hauptfoto</translation>
+    </message>
+    <message>
+        <source>Purchase invoice</source>
+        <translation>Kaufrechnung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Copy Log</source>
+        <translation>Protokoll kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the steps of the last saves to the clipboard</source>
+        <translation>Kopiert die Schritte der letzten Speichervorgänge in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Photo Booth</source>
+        <translation>Photo Booth</translation>
+    </message>
+    <message>
+        <source>Edit document</source>
+        <translation>Dokument bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add a new document</source>
+        <translation>Neues Dokument hinzufügen</translation>
+    </message>
+    <message>
+        <source>Error - Invalid image/document source</source>
+        <translation>Fehler – ungültige Bild- oder Dokumentquelle</translation>
+    </message>
+    <message>
+        <source>A source file cannot be successfully obtained from the file drop.</source>
+        <translation>Aus den abgelegten Dateien lässt sich keine Quelldatei gewinnen.</translation>
+    </message>
+    <message>
+        <source>Add a document</source>
+        <translation>Dokument hinzufügen</translation>
+    </message>
+    <message>
+        <source>A document name cannot be empty!</source>
+        <translation>Der Name eines Dokuments darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>The item or location of this document is no longer in the inventory.</source>
+        <translation>Der Gegenstand oder Ort dieses Dokuments ist nicht mehr im Inventar.</translation>
+    </message>
+</context>
+<context>
     <name>ImageEditAskClose</name>
     <message>
         <source>Discard your changes?</source>
@@ -1119,6 +1230,106 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Sort by claim date</source>
         <translation>Nach dem Datum des Schadensfalls sortieren</translation>
     </message>
+    <message>
+        <source>Show or hide the filters</source>
+        <translation>Filter ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Filter löschen</translation>
+    </message>
+    <message>
+        <source> - All Locations -</source>
+        <translation> - Alle Orte -</translation>
+    </message>
+    <message>
+        <source> - All Rooms -</source>
+        <translation> - Alle Räume -</translation>
+    </message>
+    <message>
+        <source> - All Collections -</source>
+        <translation> - Alle Sammlungen -</translation>
+    </message>
+    <message>
+        <source> - All Heirs -</source>
+        <translation> - Alle Erben -</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Heir</source>
+        <translation>Erbe</translation>
+    </message>
+    <message>
+        <source>Click a tag to choose the tags to list</source>
+        <translation>Auf ein Schlagwort klicken, um die aufzulistenden Schlagwörter zu wählen</translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ODER</translation>
+    </message>
+    <message>
+        <source>Show archived items</source>
+        <translation>Archivierte Gegenstände zeigen</translation>
+    </message>
+    <message>
+        <source>Only flagged items</source>
+        <translation>Nur markierte Gegenstände</translation>
+    </message>
+    <message>
+        <source>Only items without:</source>
+        <translation>Nur Gegenstände ohne:</translation>
+    </message>
+    <message>
+        <source>Click To Select Tags</source>
+        <translation>Klicken, um Schlagwörter zu wählen</translation>
+    </message>
+    <message>
+        <source>Select tags</source>
+        <translation>Schlagwörter wählen</translation>
+    </message>
+    <message>
+        <source>Sort by value</source>
+        <translation>Nach Wert sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by purchase date</source>
+        <translation>Nach Kaufdatum sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by create date</source>
+        <translation>Nach Erstellungsdatum sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by make</source>
+        <translation>Nach Hersteller sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by next date</source>
+        <translation>Nach nächstem Termin sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by loan date</source>
+        <translation>Nach Leihdatum sortieren</translation>
+    </message>
 </context>
 <context>
     <name>IssueReport</name>
@@ -1310,6 +1521,53 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>%1 month(s)</source>
         <translation>%1 Monat(e)</translation>
+    </message>
+</context>
+<context>
+    <name>ItemFilterVC</name>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation>Raum:</translation>
+    </message>
+    <message>
+        <source>Collection:</source>
+        <translation>Sammlung:</translation>
+    </message>
+    <message>
+        <source>Tag:</source>
+        <translation>Schlagwort:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> - All Locations -</source>
+        <translation> - Alle Orte -</translation>
+    </message>
+    <message>
+        <source> - All Rooms -</source>
+        <translation> - Alle Räume -</translation>
+    </message>
+    <message>
+        <source> - All Collections -</source>
+        <translation> - Alle Sammlungen -</translation>
+    </message>
+    <message>
+        <source> - All Tags -</source>
+        <translation> - Alle Schlagwörter -</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1905,20 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>QNCategoryLogCellView</name>
+    <message>
+        <source>Total for %1 units</source>
+        <translation>Summe für %1 Stück</translation>
+    </message>
+</context>
+<context>
+    <name>QNCategoryLogsController</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>QNData</name>
     <message>
         <source>ZIP error - a backup cannot be saved inside the data folder it backs up: %1</source>
@@ -1771,6 +2043,17 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>RBLAskDeleteDocumentViewController</name>
+    <message>
+        <source>Delete?</source>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>These photos or documents will be deleted with their files:</source>
+        <translation>Diese Fotos oder Dokumente werden mit ihren Dateien gelöscht:</translation>
+    </message>
+</context>
+<context>
     <name>RBLAskDeleteFileViewController</name>
     <message>
         <source>Delete the stored file?</source>
@@ -1779,6 +2062,33 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>This file will be deleted from the inventory&apos;s folder:</source>
         <translation>Diese Datei wird aus dem Ordner des Inventars gelöscht:</translation>
+    </message>
+</context>
+<context>
+    <name>RBLAskExportFileViewController</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected photos and documents into this folder:</source>
+        <translation>Die gewählten Fotos und Dokumente in diesen Ordner kopieren:</translation>
+    </message>
+    <message>
+        <source>No folder chosen</source>
+        <translation>Kein Ordner gewählt</translation>
+    </message>
+    <message>
+        <source>Choose Folder...</source>
+        <translation>Ordner wählen …</translation>
+    </message>
+    <message>
+        <source>Select the export folder</source>
+        <translation>Exportordner wählen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,12 @@
 #include "InventoryItemsScreen.h"
+#include "PlaceScreens.h"
 #include "SectionRegistry.h"
 
 SectionRegistry standardSections()
 {
     SectionRegistry registry;
     registry.registerFactory(Section::InventoryItems, [] { return new InventoryItemsScreen; });
+    registry.registerFactory(Section::Rooms, [] { return new RoomsScreen; });
+    registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
     return registry;
 }

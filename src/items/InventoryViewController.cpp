@@ -198,8 +198,10 @@ QList<CommandBarButton*> makeButtons(CommandBarView* bar,
         auto* button = new CommandBarButton(about.stem, tr(about.toolTip));
         button->setObjectName(QLatin1String(about.name));
         button->setEnabled(about.stem == Stem::Add || about.stem == Stem::AddCamera);
-        const int gap = byFrame ? 40 - CommandBarButton::Size + 45 * int(i) : 20 + 40 * int(i);
-        bar->pinRight(button, gap, byFrame ? 9 : 7);
+        if (byFrame)
+            bar->pinFramed(button, int(i));
+        else
+            bar->pinRight(button, 20 + 40 * int(i), 7);
         buttons.append(button);
     }
     return buttons;

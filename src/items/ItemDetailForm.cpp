@@ -1,7 +1,7 @@
 #include "ItemDetailForm.h"
 
 #include "editor/EditAssetCategoryViewController.h"
-#include "items/core/ItemValues.h"
+#include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNPAssetLocation.h"

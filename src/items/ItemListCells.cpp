@@ -1,6 +1,6 @@
 #include "ItemListCells.h"
 
-#include "items/core/ItemValues.h"
+#include "store/data/ItemValues.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/cells/CellFormats.h"
 #include "ui/cells/ItemScreenCells.h"

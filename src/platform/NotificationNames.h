@@ -39,6 +39,7 @@ inline constexpr QLatin1String BULKImporterImport("BULKImporterImport");
 inline constexpr QLatin1String AssetCategorySave("AssetCategorySave");
 inline constexpr QLatin1String NewInventoryRecordSave("NewInventoryRecordSave");
 inline constexpr QLatin1String RoomsSave("RoomsSave");
+inline constexpr QLatin1String CollectionsSave("CollectionsSave");
 inline constexpr QLatin1String EventsSave("EventsSave");
 inline constexpr QLatin1String DashboardEventChange("DashboardEventChange");
 inline constexpr QLatin1String CategoryDelete("CategoryDelete");

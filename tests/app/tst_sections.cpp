@@ -6,12 +6,15 @@
 #include "app/PlaceholderScreen.h"
 #include "app/Sidebar.h"
 #include "app/WindowButton.h"
+#include "places/CollectionsVC.h"
+#include "places/RoomsVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "ui/common/NamedImages.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QToolButton>
 
 Q_DECLARE_METATYPE(Section)
 
@@ -83,6 +86,33 @@ private Q_SLOTS:
         QVERIFY(placeholder);
         QCOMPARE(placeholder->sectionName(), name);
         QCOMPARE(placeholder->objectName(), QLatin1String(sectionInfo(section).screenClass));
+    }
+
+    // The application's own screens: the shell's modes are in place when their set-up reads
+    // them at the first showing.
+    void theRoomsAndCollectionsScreensAreSetUpInNameOrder_data()
+    {
+        QTest::addColumn<Section>("section");
+        QTest::newRow("rooms") << Section::Rooms;
+        QTest::newRow("collections") << Section::Collections;
+    }
+    void theRoomsAndCollectionsScreensAreSetUpInNameOrder()
+    {
+        QFETCH(Section, section);
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(standardSections());
+        launch(delegate);
+        delegate.showSection(section);
+        auto* screen = dynamic_cast<PlaceListScreen*>(delegate.currentView());
+        QVERIFY(screen);
+        QVERIFY(section == Section::Rooms ? bool(dynamic_cast<RoomsVC*>(screen))
+                                          : bool(dynamic_cast<CollectionsVC*>(screen)));
+        QCOMPARE(screen->objectName(), QLatin1String(sectionInfo(section).screenClass));
+        QVERIFY(screen->CanSort());
+        QVERIFY(!screen->CanReorder());
+        QVERIFY(screen->findChild<QToolButton*>(QStringLiteral("sortOrderButton"))->isVisible());
+        QVERIFY(!shown<PlaceholderScreen>(delegate));
     }
 
     void listScreensAreSortedByNameWithoutReordering_data()

@@ -1,7 +1,7 @@
 #include "support/ItemInventory.h"
 
 #include "items/ItemListCells.h"
-#include "items/core/ItemValues.h"
+#include "store/data/ItemValues.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"

@@ -1,3 +1,4 @@
+#include "support/BackupTesting.h"
 #include "support/Fixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/RandomBytes.h"
@@ -29,6 +30,9 @@
 
 namespace {
 
+using BackupTesting::inventoryNamed;
+using BackupTesting::itemNames;
+
 QNData* store()
 {
     return QNData::shared();
@@ -41,11 +45,6 @@ QByteArray fileList(const QStringList& ids, const QString& lastFile)
         entries.append(QJsonObject{{"id", id}, {"name", "Inventory " + id}, {"notes", ""}});
     return QJsonDocument(QJsonObject{{"file_list", entries}, {"last_file", lastFile}})
         .toJson(QJsonDocument::Compact);
-}
-
-QByteArray inventoryNamed(const QString& itemName)
-{
-    return QStringLiteral(R"({"a_cat":[{"ID":"ITEM-1","name":"%1"}]})").arg(itemName).toUtf8();
 }
 
 const QString kSecond = QStringLiteral("ABCDEF-12");
@@ -63,16 +62,6 @@ void fillInventory(const TempInventory& home)
     home.write(kSecond + QStringLiteral("/Stowbook.json"), inventoryNamed(QStringLiteral("Kayak")));
     home.write(kSecond + QStringLiteral("/P9.jpg"), randomBytes(10000, 5));
     home.write(QStringLiteral("sbFiles.json"), fileList({"1", kSecond}, "1"));
-}
-
-QString itemNames()
-{
-    QStringList names;
-    const auto model = store()->appData();
-    if (model && model->assetscat)
-        for (const auto& item : std::as_const(*model->assetscat))
-            names.append(item->Name.value_or(QString()));
-    return names.join(QLatin1Char(','));
 }
 
 void wipe(const TempInventory& home)

@@ -1,6 +1,6 @@
 #include "ApplicationTimers.h"
 
-#include "files/core/CloudDriveBackup.h"
+#include "files/core/ArchiveGuard.h"
 #include "files/core/QNBackupInfoManager.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -19,7 +19,7 @@ namespace {
 ApplicationTimers::Backup defaultBackup()
 {
     return {[] { return QNBackupInfoManager::shared()->backupTimerCheck(); },
-            [] { return CloudDriveBackup::backupToICloudDriveFolder(); },
+            [] { return QNData::shared()->backupToICloudDriveFolder(); },
             [](const QDateTime& date, qsizetype items) {
                 QNBackupInfoManager::shared()->update(date, items);
             }};
@@ -82,7 +82,8 @@ void ApplicationTimers::timerHandler()
 
 void ApplicationTimers::backupTimerHandler()
 {
-    if (*m_backupInProgress || !m_backup.isDue || !m_backup.isDue())
+    // A backup, restore or merge that runs now would refuse it; the next check tries again.
+    if (*m_backupInProgress || ArchiveGuard::isRunning() || !m_backup.isDue || !m_backup.isDue())
         return;
     *m_backupInProgress = true;
     emit automatedBackupRunning(true);

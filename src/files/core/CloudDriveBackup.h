@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
-// The automatic backup into the cloud-drive folder. Until cloud-drive backups are built there is
-// no folder to back up into, and the answer says so.
+// Where the cloud-drive backups lie: one archive per calendar day in the Backups folder of the
+// drive's container. The store's backup, the restore and the backup history find the same files
+// by these names.
 class CloudDriveBackup {
 public:
-    // "success", or why no backup was made. Runs on a worker: it must not touch live records.
-    static QString backupToICloudDriveFolder();
+    // "<container>/Documents/Backups"; empty without a container.
+    static QString backupsFolder(const QString& container);
+    // "stowbookBackup_<day>_<month>_<year>.zip" of the local date, without leading zeros.
+    static QString archiveName(const QDateTime& date);
+    // The archive of that name in the Backups folder; only the name's last path component
+    // counts. Empty without a container.
+    static QString archivePath(const QString& container, const QString& name);
 };

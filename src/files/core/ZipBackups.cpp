@@ -2,6 +2,7 @@
 
 #include "ArchiveGuard.h"
 #include "ArchiveUnpacker.h"
+#include "CloudDriveBackup.h"
 #include "EntryMethod.h"
 #include "ZipIo.h"
 #include "ZipUtilitiesEx.h"
@@ -257,10 +258,9 @@ QString ZipBackups::unzipCloudWithFolderURL(const QString& folder, const QString
     ArchiveGuard guard = ArchiveGuard::tryAcquire();
     if (!guard.isHeld())
         return ArchiveGuard::busyText();
-    if (containerFolder.isEmpty())
+    const QString archive = CloudDriveBackup::archivePath(containerFolder, zipFileName);
+    if (archive.isEmpty())
         return ZipResult::failure(ZipErrorEx::fileNotFound).localizedDescription();
-    const QString archive =
-        containerFolder + QStringLiteral("/Documents/Backups/") + QFileInfo(zipFileName).fileName();
     return unzipArchive(archive, folder, verify).localizedDescription();
 }
 

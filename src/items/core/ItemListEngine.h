@@ -2,7 +2,7 @@
 
 #include "ItemFilter.h"
 #include "ItemTextCache.h"
-#include "ItemValues.h"
+#include "store/data/ItemValues.h"
 
 #include <QList>
 #include <QString>

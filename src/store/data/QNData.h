@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class ArchiveGuard;
 class BACKSYNC_InventoryItem;
 class CsvImportJob;
 class QImage;
@@ -439,6 +440,9 @@ public:
         QString domain;
         int code = 0;
         QString description;
+        // Set by the cloud-drive folder's errors only.
+        QString failureReason = {};
+        QString recoverySuggestion = {};
         bool isSet() const { return !description.isNull(); }
     };
     // Zips the documents folder into the archive at path (".zip" is appended unless the path
@@ -462,6 +466,27 @@ public:
     // Called on the GUI thread, from the event loop, after each restore's reload: the shell
     // renews the window title with the open inventory's name.
     void setWindowTitleRefresh(std::function<void()> refresh);
+
+    // ---- Cloud-drive backups (CloudDrive): one archive a day in its Backups folder --------
+    static constexpr int CloudFolderErrorCode = -42;
+    static constexpr const char* TempBackupName = "temp_backup.zip";
+
+    // Zips the documents folder into "temp_backup.zip" beside it and moves that over the day's
+    // archive in the Backups folder, on the calling thread (a worker: it touches no record).
+    // "success"; the warnings text when the archive was stored without some files; anything
+    // else says why nothing was stored (the day's earlier archive then stays). The backup log
+    // tells what happened. The argument is not used.
+    QString backupToICloudDriveFolder(const QString& unused = {});
+    // Whether the drive's container is there; makes the Backups folder when it is missing (a
+    // failure to make it goes to *error, if given, but not into the answer).
+    bool createICloudDriveFolder(BackupError* error);
+    // Every file at any depth of the Backups folder; none when the drive is not available.
+    std::optional<QStringList> getAlliCloudBackupFiles();
+    // Restores the archive of that name (its last path component) from the Backups folder, as
+    // restoreFromFilePath() restores a file: on the calling (GUI) thread, or in steps with
+    // beginCloudRestore(), RestoreJob::run() and finishRestore().
+    QString restoreFromCloudFilePath(const QString& name);
+    std::shared_ptr<RestoreJob> beginCloudRestore(const QString& name, QString* error);
 
     struct SampleDataResult {
         QString error;  // null on success, else "Restore failed: ..."
@@ -521,6 +546,17 @@ private:
     std::unique_ptr<SaveQueue> m_saves;
 
     // ---- Backups, restores, the sample inventory and document export ----------------------
+    // The backup of backupToFilePath() for a caller that holds the ArchiveGuard.
+    void backupToFilePathHoldingGuard(const QString& path, BackupError* error);
+    // What a cloud backup gives once the temporary archive is made or failed.
+    QString storeCloudBackup(const QString& temporary, const QString& target,
+                             const QString& madeResult);
+    // Runs the begun restore to its end; the refusal when none was begun.
+    QString restoreNow(const std::shared_ptr<RestoreJob>& job, const QString& refusal);
+    // The restore log's first lines; the documents folder.
+    QString startRestoreLog(const QString& archive);
+    std::shared_ptr<RestoreJob> makeRestoreJob(ArchiveGuard guard, const QString& archive,
+                                               const QString& documents);
     QString refusalWhileRestoring() const; // null unless a restore runs
     std::weak_ptr<RestoreJob> m_restore;   // a restore between its begin and its finish
     std::function<void()> m_windowTitleRefresh;

@@ -36,15 +36,22 @@ QString archivePathFor(const QString& path)
 
 void QNData::backupToFilePath(const QString& path, BackupError* error)
 {
+    const ArchiveGuard guard = ArchiveGuard::tryAcquire();
+    if (!guard.isHeld()) {
+        *error = backupError(ArchiveGuard::busyText());
+        appendBackupLog(QStringLiteral("Error: %1\n").arg(error->description));
+        return;
+    }
+    backupToFilePathHoldingGuard(path, error);
+}
+
+void QNData::backupToFilePathHoldingGuard(const QString& path, BackupError* error)
+{
     *error = {};
     const auto fail = [this, error](const BackupError& reason) {
         *error = reason;
         appendBackupLog(QStringLiteral("Error: %1\n").arg(reason.description));
     };
-    ArchiveGuard guard = ArchiveGuard::tryAcquire();
-    if (!guard.isHeld())
-        return fail(backupError(ArchiveGuard::busyText()));
-
     const QString documents = AppPaths::documentsFolder();
     appendBackupLog(QStringLiteral("docsDirectoryStr: %1\n").arg(documents));
     const QString archive = archivePathFor(path);
@@ -92,8 +99,13 @@ QString QNData::restoreFromFilePath(const QString& path)
 {
     QString error;
     const std::shared_ptr<RestoreJob> job = beginRestore(path, &error);
+    return restoreNow(job, error);
+}
+
+QString QNData::restoreNow(const std::shared_ptr<RestoreJob>& job, const QString& refusal)
+{
     if (!job)
-        return error;
+        return refusal;
     job->run();
     return finishRestore(job);
 }
@@ -106,11 +118,7 @@ std::shared_ptr<RestoreJob> QNData::beginRestore(const QString& path, QString* e
         *error = ArchiveGuard::busyText();
         return nullptr;
     }
-    clearRestoreLog();
-    appendRestoreLog(QStringLiteral("Restore start\n"));
-    appendRestoreLog(QStringLiteral("archivePath: %1\n").arg(path));
-    const QString documents = AppPaths::documentsFolder();
-    appendRestoreLog(QStringLiteral("docsDirectoryStr: %1\n").arg(documents));
+    const QString documents = startRestoreLog(path);
     if (path.isEmpty()) {
         *error = QStringLiteral("UNZIP error - invalid archive path: %1").arg(path);
         return nullptr;
@@ -119,10 +127,26 @@ std::shared_ptr<RestoreJob> QNData::beginRestore(const QString& path, QString* e
         *error = QStringLiteral("UNZIP error - invalid folder path: %1").arg(documents);
         return nullptr;
     }
+    return makeRestoreJob(std::move(guard), path, documents);
+}
+
+QString QNData::startRestoreLog(const QString& archive)
+{
+    clearRestoreLog();
+    appendRestoreLog(QStringLiteral("Restore start\n"));
+    appendRestoreLog(QStringLiteral("archivePath: %1\n").arg(archive));
+    const QString documents = AppPaths::documentsFolder();
+    appendRestoreLog(QStringLiteral("docsDirectoryStr: %1\n").arg(documents));
+    return documents;
+}
+
+std::shared_ptr<RestoreJob> QNData::makeRestoreJob(ArchiveGuard guard, const QString& archive,
+                                                   const QString& documents)
+{
     // A save in flight would write the inventory being replaced over the restored file.
     drainSaves();
     std::shared_ptr<RestoreJob> job(
-        new RestoreJob(std::move(guard), path, documents, prepareLoad()));
+        new RestoreJob(std::move(guard), archive, documents, prepareLoad()));
     m_restore = job;
     return job;
 }

@@ -1,14 +1,5 @@
 #pragma once
 
-#include <QDateTime>
-#include <QString>
-
-#include <optional>
-
-// The one date form of the data file: "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'" in local time with ASCII
-// digits. The trailing Z is a plain letter, not UTC. Parsing is strict: any other form is no date.
-class DateForm {
-public:
-    static QString format(const QDateTime& dateTime);
-    static std::optional<QDateTime> parse(QStringView text);
-};
+// The data file's date form; it lives in util because the backup history below the store keeps
+// its dates in the same form.
+#include "util/DateForm.h"

@@ -26,28 +26,31 @@ QString styleFor(const QColor& color)
 
 } // namespace
 
-RowActions::RowActions(QAbstractItemView* table)
+RowActions::RowActions(QAbstractItemView* table, Commands commands, ContextMenu contextMenu)
     : QObject(table), m_table(table), m_editAction(new QAction(tr("Edit ..."), this)),
-      m_deleteAction(new QAction(tr("Delete"), this)), m_panel(new QWidget(table->viewport())),
-      m_hideTimer(new QTimer(this))
+      m_panel(new QWidget(table->viewport())), m_hideTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("rowActions"));
     connect(m_editAction, &QAction::triggered, this, [this] {
         setRowActionsVisible(false);
         emit editRequested(m_table);
     });
-    connect(m_deleteAction, &QAction::triggered, this, [this] {
-        setRowActionsVisible(false);
-        emit deleteRequested(m_table);
-    });
+    if (commands == Commands::EditAndDelete) {
+        m_deleteAction = new QAction(tr("Delete"), this);
+        connect(m_deleteAction, &QAction::triggered, this, [this] {
+            setRowActionsVisible(false);
+            emit deleteRequested(m_table);
+        });
+    }
 
     auto* layout = new QHBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(
         makeButton(m_editAction, "rowEditAction", QColor::fromRgbF(0.93f, 0.69f, 0.35f, 0.6f)));
-    layout->addWidget(
-        makeButton(m_deleteAction, "rowDeleteAction", QColor::fromRgbF(0.93f, 0.0f, 0.0f, 0.6f)));
+    if (m_deleteAction)
+        layout->addWidget(makeButton(m_deleteAction, "rowDeleteAction",
+                                     QColor::fromRgbF(0.93f, 0.0f, 0.0f, 0.6f)));
     // The actions' colours are translucent over the list's own background, not over the row.
     m_panel->setBackgroundRole(QPalette::Base);
     m_panel->setAutoFillBackground(true);
@@ -59,8 +62,11 @@ RowActions::RowActions(QAbstractItemView* table)
     connect(m_hideTimer, &QTimer::timeout, this, [this] { setRowActionsVisible(false); });
 
     table->viewport()->installEventFilter(this);
-    table->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(table, &QWidget::customContextMenuRequested, this, &RowActions::contextMenuRequested);
+    if (contextMenu == ContextMenu::Offered) {
+        table->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(table, &QWidget::customContextMenuRequested, this,
+                &RowActions::contextMenuRequested);
+    }
     // The rows move under the buttons when the list scrolls or is rebuilt; the buttons would
     // then stand beside a row other than the one they act on.
     const auto hide = [this] { setRowActionsVisible(false); };
@@ -105,7 +111,7 @@ void RowActions::placePanel()
 {
     const QModelIndex index = m_table->model()->index(m_row, 0, m_table->rootIndex());
     const QRect row = m_table->visualRect(index);
-    const int width = 2 * buttonWidth;
+    const int width = int(m_panel->findChildren<QPushButton*>().size()) * buttonWidth;
     const int left = m_edge == Qt::LeftEdge ? 0 : m_table->viewport()->width() - width;
     m_panel->setGeometry(left, row.top(), width, row.height());
 }
@@ -132,7 +138,8 @@ QMenu* RowActions::menuForRow(int row) const
         return nullptr;
     auto* menu = new QMenu;
     menu->addAction(m_editAction);
-    menu->addAction(m_deleteAction);
+    if (m_deleteAction)
+        menu->addAction(m_deleteAction);
     return menu;
 }
 

@@ -30,6 +30,11 @@ void CommandBarView::pinRight(QWidget* widget, int rightGap, int top)
     widget->show();
 }
 
+void CommandBarView::pinFramed(QWidget* widget, int slot)
+{
+    pinRight(widget, 40 - widget->width() + 45 * slot, 9);
+}
+
 void CommandBarView::place(const Pinned& pinned)
 {
     pinned.widget->move(width() - pinned.rightGap - pinned.widget->width(), pinned.top);

@@ -24,6 +24,9 @@ public:
 
     // Places the widget with its right edge rightGap points from the bar's right edge.
     void pinRight(QWidget* widget, int rightGap, int top);
+    // The list screens' button row: slot 0 has its left edge 40 points from the right edge,
+    // each further slot 45 points to the left of the one before, all 9 points from the top.
+    void pinFramed(QWidget* widget, int slot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

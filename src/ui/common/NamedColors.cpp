@@ -27,6 +27,9 @@ const QHash<QString, Pair>& table()
          {QColor::fromRgbF(0.878f, 0.878f, 0.878f), QColor(0x3c, 0x3c, 0x3e)}},
         {QStringLiteral("CommandBarBG2"),
          {QColor::fromRgbF(0.694f, 0.694f, 0.694f), QColor(0x2a, 0x2a, 0x2c)}},
+        // The connector from a selected list row to its details.
+        {QStringLiteral("OrangeConnectArrow"),
+         {QColor(0xF0, 0x9A, 0x2E, 0xB0), QColor(0xF5, 0xA6, 0x3C, 0xC0)}},
     };
     return colors;
 }

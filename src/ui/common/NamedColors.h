@@ -8,8 +8,8 @@ class QPalette;
 // dark the palette's window colour is, so a named colour follows the appearance by itself.
 class NamedColors {
 public:
-    // "RowTracking", "RowSelectedStroke", "RowSelectedBg", "CommandBarBG1", "CommandBarBG2"; an
-    // unknown name gives an invalid colour.
+    // "RowTracking", "RowSelectedStroke", "RowSelectedBg", "CommandBarBG1", "CommandBarBG2",
+    // "OrangeConnectArrow"; an unknown name gives an invalid colour.
     static QColor named(const QString& name, const QPalette& palette);
     static QColor named(const QString& name, bool dark);
     static bool isDark(const QPalette& palette);

@@ -3,13 +3,20 @@
 #include "support/TempInventory.h"
 
 #include "app/core/ApplicationTimers.h"
+#include "files/core/ArchiveGuard.h"
+#include "files/core/QNBackupInfoManager.h"
+#include "platform/CloudDrive.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
 #include "store/records/QNP_Event.h"
 #include "store/records/QNP_Model.h"
 
+#include <QFileInfo>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -208,6 +215,58 @@ private Q_SLOTS:
         timers.backupTimerHandler();
         QVERIFY(running.wait());
         QCOMPARE(runs.load(), 2);
+    }
+
+    void dueAutomaticBackupGoesIntoTheDriveAndTheHistory()
+    {
+        TempInventory home;
+        FakeClock clock(kNow);
+        QTemporaryDir drive;
+        CloudDrive::setFolder(drive.path());
+        UserDefaults::setValue(QLatin1String(QNBackupInfoManager::EnabledKey), true);
+        QNBackupInfoManager::shared()->setBackupHistory({});
+        StoreFixture fixture;
+        fixture.item(QStringLiteral("A"));
+        fixture.item(QStringLiteral("B"));
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+
+        ApplicationTimers timers;
+        QSignalSpy running(&timers, &ApplicationTimers::automatedBackupRunning);
+        timers.backupTimerHandler();
+        QVERIFY(running.wait());
+        QCOMPARE(running.last().at(0).toBool(), false);
+        QVERIFY(
+            QFileInfo::exists(drive.filePath("Documents/Backups/stowbookBackup_15_3_2024.zip")));
+        const QList<QNBackupInfo> history = QNBackupInfoManager::shared()->backupHistory();
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history.first().ts, kNow);
+        QCOMPARE(history.first().items, 2);
+        QVERIFY(!QNBackupInfoManager::shared()->backupTimerCheck());
+    }
+
+    // A restore or another backup holds the archives: the automatic backup waits for the next
+    // check instead of being refused.
+    void checkIsSkippedWhileARestoreRuns()
+    {
+        ApplicationTimers timers;
+        std::atomic<int> runs = 0;
+        timers.setBackup({[] { return true; },
+                          [&] {
+                              ++runs;
+                              return QStringLiteral("success");
+                          },
+                          {}});
+        QSignalSpy running(&timers, &ApplicationTimers::automatedBackupRunning);
+        ArchiveGuard restore = ArchiveGuard::tryAcquire();
+        timers.backupTimerHandler();
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(runs.load(), 0);
+        QVERIFY(running.isEmpty());
+
+        restore.release();
+        timers.backupTimerHandler();
+        QVERIFY(running.wait());
+        QCOMPARE(runs.load(), 1);
     }
 };
 

@@ -18,7 +18,8 @@ namespace {
 constexpr int rowHeight = 40;
 
 struct List {
-    List()
+    explicit List(RowActions::Commands commands = RowActions::Commands::EditAndDelete,
+                  RowActions::ContextMenu menu = RowActions::ContextMenu::Offered)
     {
         for (int row = 0; row < 4; ++row)
             model.appendRow(new QStandardItem(QStringLiteral("Row %1").arg(row)));
@@ -30,7 +31,7 @@ struct List {
         table.horizontalHeader()->setStretchLastSection(true);
         table.resize(400, 300);
         table.show();
-        actions = new RowActions(&table);
+        actions = new RowActions(&table, commands, menu);
     }
 
     // A sideways swipe over the row, to the right for a positive x.
@@ -223,6 +224,49 @@ private Q_SLOTS:
         QCOMPARE(deletes.size(), 1);
         QCOMPARE(list.actions->menuForRow(-1), nullptr);
         QCOMPARE(list.actions->menuForRow(4), nullptr);
+    }
+
+    void theEditOnlyFormOffersEditAlone()
+    {
+        List list(RowActions::Commands::EditOnly);
+        QSignalSpy edits(list.actions, &RowActions::editRequested);
+        QCOMPARE(list.actions->deleteAction(), nullptr);
+        QVERIFY(list.swipe(2, QPoint(-30, 0)));
+        QVERIFY(list.button("rowEditAction"));
+        QVERIFY(!list.button("rowDeleteAction"));
+        // The one button stands at the row's trailing edge.
+        QCOMPARE(list.actions->panel()->geometry().right(), list.table.viewport()->width() - 1);
+        QCOMPARE(list.actions->panel()->width(), list.button("rowEditAction")->width());
+
+        std::unique_ptr<QMenu> menu(list.actions->menuForRow(1));
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), QString("Edit ..."));
+        list.button("rowEditAction")->click();
+        QCOMPARE(edits.size(), 1);
+    }
+
+    // The owner's own menu is the only one a right-click opens.
+    void aListWhoseOwnerKeepsTheContextMenuShowsOnlyTheOwners()
+    {
+        QTableView table;
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QStringLiteral("Row")));
+        table.setModel(&model);
+        table.setContextMenuPolicy(Qt::CustomContextMenu);
+        int ownMenus = 0;
+        QObject::connect(&table, &QWidget::customContextMenuRequested, &table,
+                         [&ownMenus] { ++ownMenus; });
+        table.resize(300, 200);
+        table.show();
+        new RowActions(&table, RowActions::Commands::EditAndDelete,
+                       RowActions::ContextMenu::LeftToOwner);
+        QCOMPARE(table.contextMenuPolicy(), Qt::CustomContextMenu);
+
+        const QPoint at(20, table.rowViewportPosition(0) + 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, table.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table.viewport(), &event);
+        QCOMPARE(ownMenus, 1);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 };
 

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "store/mapping/RecordTypes.h"
+
 #include <QHash>
 #include <QString>
 
 #include <optional>
 
+class QNP_CategoryLog;
 class QNP_Model;
 class SB_InventoryItem;
 
-// The newest monthly snapshot, indexed once so that a list can ask every item's value without
-// scanning the snapshot per item. Made anew with every rebuild of a list, so no value outlives
-// the snapshot or the items it was made from.
+// The newest monthly snapshot, indexed so that a list can ask every item's value without
+// scanning the snapshot per item. Values are read from the entries themselves, so a value
+// changed in place counts at once; update() indexes again only when the newest snapshot or its
+// list of entries has changed since (any change to the list detaches it from the copy kept
+// here). Entries keep their item IDs while they are in a snapshot.
 class ItemValues {
 public:
     ItemValues() = default;
-    explicit ItemValues(const QNP_Model& model);
+    explicit ItemValues(const QNP_Model& model) { update(model); }
+
+    void update(const QNP_Model& model);
 
     bool hasSnapshot() const { return m_hasSnapshot; }
     // The store's current value (QNData::getCurrentItemValue): the snapshot entry's value,
@@ -34,5 +41,7 @@ private:
 
     bool m_hasSnapshot = false;
     bool m_unitPrice = false;
-    QHash<QString, std::optional<double>> m_entries;
+    RecordList<QNP_CategoryLog> m_list;
+    QList<std::shared_ptr<QNP_CategoryLog>> m_indexed;
+    QHash<QString, const QNP_CategoryLog*> m_entries;
 };

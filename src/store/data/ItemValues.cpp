@@ -1,25 +1,27 @@
 #include "ItemValues.h"
 
-#include "store/data/RecordScan.h"
+#include "RecordScan.h"
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
 #include "store/records/SB_InventoryItem.h"
 
-ItemValues::ItemValues(const QNP_Model& model) : m_unitPrice(model.unitPrice)
+void ItemValues::update(const QNP_Model& model)
 {
+    m_unitPrice = model.unitPrice;
     const auto newest = model.currentLog();
-    if (!newest)
+    m_hasSnapshot = newest != nullptr;
+    const RecordList<QNP_CategoryLog> entries = newest ? newest->assetLogs : nullptr;
+    if (entries && entries == m_list && m_indexed.isSharedWith(*entries))
         return;
-    m_hasSnapshot = true;
-    if (!newest->assetLogs)
-        return;
+    m_entries.clear();
+    m_list = entries;
+    m_indexed = entries ? *entries : QList<std::shared_ptr<QNP_CategoryLog>>();
+    m_entries.reserve(m_indexed.size());
     // Backwards, so that the first entry of an item is the one that stays.
-    const auto& entries = *newest->assetLogs;
-    m_entries.reserve(entries.size());
-    for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry)
+    for (auto entry = m_indexed.crbegin(); entry != m_indexed.crend(); ++entry)
         if (*entry && (*entry)->categoryID)
-            m_entries.insert(*(*entry)->categoryID, (*entry)->value);
+            m_entries.insert(*(*entry)->categoryID, entry->get());
 }
 
 const std::optional<double>* ItemValues::entryOf(const SB_InventoryItem& item) const
@@ -27,7 +29,7 @@ const std::optional<double>* ItemValues::entryOf(const SB_InventoryItem& item) c
     if (!item.ID)
         return nullptr;
     const auto found = m_entries.constFind(*item.ID);
-    return found == m_entries.cend() ? nullptr : &found.value();
+    return found == m_entries.cend() ? nullptr : &found.value()->value;
 }
 
 double ItemValues::currentValue(const SB_InventoryItem& item) const

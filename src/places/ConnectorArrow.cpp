@@ -1,0 +1,33 @@
+#include "ConnectorArrow.h"
+
+#include "ui/common/Arrowhead.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr qreal tailWidth = 9;
+constexpr qreal uprightX = 440.5;
+
+} // namespace
+
+ConnectorArrow ConnectorArrow::forView(qreal height, qreal recordPosition, qreal detailOffset)
+{
+    ConnectorArrow connector;
+    const qreal m = height - detailOffset;
+    const qreal r = std::trunc(height - 95 - recordPosition - 20);
+    connector.rowLevel = r;
+    connector.detailLevel = m;
+    // The upright bar reaches half a bar beyond both levels, so that it covers both ends.
+    const qreal half = tailWidth / 2;
+    const qreal uprightFrom = r > m ? r + half : r - half;
+    const qreal uprightTo = r > m ? m - half : m + half;
+    const auto at = [height](qreal x, qreal y) { return QPointF(x, height - y); };
+    connector.rowBar =
+        Arrowhead::bezierPathWithArrowFromPoint(at(405, r), at(436, r), tailWidth, 0, 0);
+    connector.uprightBar = Arrowhead::bezierPathWithArrowFromPoint(
+        at(uprightX, uprightFrom), at(uprightX, uprightTo), tailWidth, 0, 0);
+    connector.arrow =
+        Arrowhead::bezierPathWithArrowFromPoint(at(445, m), at(485, m), tailWidth, 20, 20);
+    return connector;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPainterPath>
+
+// The connector from the selected row of a list to the detail area at its right: a bar out of
+// the row, an upright bar, and an arrow at the detail level. Worked out for a view of height H
+// with the position of the row (RecordPosition, from the view's top) and the distance of the
+// detail level above the view's bottom, the numbers being those of a view whose y grows
+// upward; the outlines are given in the widget's coordinates, y = H - y.
+struct ConnectorArrow {
+    // The levels in the upward coordinates: the row's, cut toward zero, and the detail's.
+    qreal rowLevel = 0;
+    qreal detailLevel = 0;
+    QPainterPath rowBar;
+    QPainterPath uprightBar;
+    QPainterPath arrow;
+
+    static ConnectorArrow forView(qreal height, qreal recordPosition, qreal detailOffset);
+};

@@ -1,0 +1,43 @@
+#include "PlaceCells.h"
+
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Rooms.h"
+#include "util/QNCurrencyFormatter.h"
+
+namespace {
+
+template <class Cell, class T> Cell titled(const T& record)
+{
+    Cell cell;
+    cell.nameField.text = record.name.value_or(QString());
+    cell.descField.text = record.desc.value_or(QString());
+    cell.descField.toolTip = cell.descField.text;
+    return cell;
+}
+
+} // namespace
+
+QString PlaceCells::tallyToolTip(const PlaceTally& tally)
+{
+    const QNCurrencyFormatter money(0, QNCurrencyFormatter::parenthesesFormat.toString());
+    return tr("%1 item(s). Total current value: %2")
+        .arg(tally.count)
+        .arg(money.stringFromNumber(tally.total));
+}
+
+QNRoomCellView PlaceCells::roomCell(const QNP_Rooms& room, const PlaceTally& tally)
+{
+    auto cell = titled<QNRoomCellView>(room);
+    cell.countField.text = QString::number(tally.count);
+    cell.countField.toolTip = tallyToolTip(tally);
+    return cell;
+}
+
+QNCollectionCellView PlaceCells::collectionCell(const QNP_Collections& collection,
+                                                const PlaceTally& tally)
+{
+    auto cell = titled<QNCollectionCellView>(collection);
+    cell.valueField.text = QNCurrencyFormatter::currencyFormattedString(tally.total, false);
+    cell.valueField.toolTip = tallyToolTip(tally);
+    return cell;
+}

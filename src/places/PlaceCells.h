@@ -1,0 +1,23 @@
+#pragma once
+
+#include "QNCollectionCellView.h"
+#include "QNRoomCellView.h"
+#include "places/core/PlaceTally.h"
+
+#include <QCoreApplication>
+
+class QNP_Collections;
+class QNP_Rooms;
+
+// What the cells of rooms and collections show, each made fresh from its record and the tally
+// of its items.
+class PlaceCells {
+    Q_DECLARE_TR_FUNCTIONS(PlaceCells)
+
+public:
+    static QNRoomCellView roomCell(const QNP_Rooms& room, const PlaceTally& tally);
+    static QNCollectionCellView collectionCell(const QNP_Collections& collection,
+                                               const PlaceTally& tally);
+    // "%d item(s). Total current value: %@", the total as whole money.
+    static QString tallyToolTip(const PlaceTally& tally);
+};

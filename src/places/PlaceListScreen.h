@@ -1,0 +1,155 @@
+#pragma once
+
+#include "places/core/PlaceListEngine.h"
+#include "places/core/PlaceScreenSettings.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CommandBarButton;
+class CommandBarView;
+class HoverTableView;
+class PlaceBgView;
+class PlaceEditor;
+class QAbstractItemDelegate;
+class QAbstractItemModel;
+class Popover;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+
+// A master-detail screen of places (rooms or collections): at the left the list with its
+// search, search-all check box, sort direction, row count and the command bar of Add, Edit and
+// Delete; at the right the items panel; on the background the connector from the selected row
+// to the items. RoomsVC and CollectionsVC are its two forms; what differs stands in their
+// descriptions and in PlaceListScreenOf.
+//
+// The shell makes the screen, sets CanSort and CanReorder, and shows it; the set-up (loadView)
+// runs at the first showing, so it sees the modes. Every rebuild is explicit (reloadData,
+// reloadObjects), never inside a row count.
+class PlaceListScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Description {
+        const char* className;
+        // The titles over the two lists.
+        const char* listTitle;
+        const char* itemsTitle;
+        const char* deleteToolTip;
+        const char* addToolTip;
+        const char* editToolTip;
+        QLatin1String saveNotification;
+        // Added to the row's place for the connector after a selection or a scroll.
+        qreal arrowOffset;
+    };
+
+    bool CanSort() const { return m_canSort; }
+    void setCanSort(bool canSort) { m_canSort = canSort; }
+    bool CanReorder() const { return m_canReorder; }
+    void setCanReorder(bool canReorder) { m_canReorder = canReorder; }
+
+    // The set-up, once: the modes, the stored direction and search-all flag, the first rebuild.
+    void loadView();
+    // The list, then the items panel.
+    void reloadData();
+    // "RoomsSave" ("CollectionsSave"): the list only, then the editor closes.
+    void reloadObjects();
+
+    void seachAction(const QString& text);
+    void searchAllCheckboxHandler(bool on);
+    void sortOrderChangeHandler();
+
+    // Add opens the editor for a new record; Edit, a double click and the context menu's edit
+    // entry the editor for the selected (or clicked) record. Either closes the editor when it
+    // is open.
+    void addNewObjectHandler();
+    void objectEditClickHandler();
+    void objectDoubleClickHandler();
+    void editObjectHandler();
+    void objectEditHandler(QWidget* sender, bool isDoubleClick);
+    // The row of the first selected row, else of the clicked one; -1 when neither is a row of
+    // the list as last rebuilt.
+    int getSelectedItem() const;
+    Popover* RBLEditObjectPopover() const;
+
+    // The record list's context menu as it opens: edit with exactly one row, delete with a
+    // record.
+    void menuWillOpen();
+    QMenu* mainTableContextMenu() const { return m_mainTableContextMenu; }
+
+    // The connector after a selection change or a scroll, and after a layout.
+    void doTheMasterDetailArrowLine();
+    void viewDidLayout();
+
+    bool isDarkMode() const;
+    void updateCommandBarLook(CommandBarView* bar);
+    void darkModeChanged();
+
+    const PlaceScreenSettings& settings() const { return m_settings; }
+    PlaceBgView* background() const { return m_background; }
+    HoverTableView* mainTableView() const { return m_mainTableView; }
+    HoverTableView* itemsTableView() const { return m_itemsTableView; }
+
+protected:
+    PlaceListScreen(const Description& description, PlaceBgView* background, QWidget* parent);
+
+    // Rebuilds the list's rows from the store after listSettings() (search, order and tallies
+    // included) and gives them to the table, the records selected before selected again; false
+    // when the store has no such list.
+    virtual bool rebuildRows() = 0;
+    virtual int rowCount() const = 0;
+    // A new editor for the record of the row, or for a new record at row -1.
+    virtual PlaceEditor* makeEditor(int row) const = 0;
+
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The table's model and cells, once.
+    void installRows(QAbstractItemModel* model, QAbstractItemDelegate* cells);
+    PlaceListSettings listSettings() const;
+    QList<int> selectedRows() const;
+    void selectRows(const QList<int>& rows);
+
+private:
+    QWidget* buildList();
+    QWidget* buildItemsPanel();
+    void buildCommandBar();
+    void observeNotifications();
+    void reloadList();
+    void selectionDidChange();
+    void showEditForm(QWidget* sender, int row);
+    void showDirection();
+
+    const Description& m_description;
+    PlaceScreenSettings m_settings;
+    bool m_canSort = false;
+    bool m_canReorder = false;
+    bool m_loaded = false;
+    QString m_incSearchText;
+    int m_clickedRow = -1;
+    QPointer<Popover> m_editPopover;
+
+    PlaceBgView* m_background;
+    QLabel* m_formNameLabel = nullptr;
+    QLabel* m_formItemsLabel = nullptr;
+    QLineEdit* m_searchField = nullptr;
+    QLabel* m_itemListCount = nullptr;
+    QCheckBox* m_searchAllCheckbox = nullptr;
+    QToolButton* m_sortOrderButton = nullptr;
+    HoverTableView* m_mainTableView = nullptr;
+    HoverTableView* m_itemsTableView = nullptr;
+    QLabel* m_itemINfoField = nullptr;
+    CommandBarView* m_tableButtonsView = nullptr;
+    CommandBarButton* m_deleteButtonL = nullptr;
+    CommandBarButton* m_addButtonL = nullptr;
+    CommandBarButton* m_editButtonL = nullptr;
+    QMenu* m_mainTableContextMenu = nullptr;
+    QAction* m_editMenuEntry = nullptr;
+    QAction* m_deleteMenuEntry = nullptr;
+};

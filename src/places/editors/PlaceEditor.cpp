@@ -1,0 +1,111 @@
+#include "PlaceEditor.h"
+
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "ui/common/SaveRunner.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PlaceEditor::PlaceEditor(const Description& description, QWidget* parent)
+    : QWidget(parent), m_description(description), m_titleLabel(new QLabel),
+      m_categoryNameCtl(new QLineEdit), m_categoryDescCtl(new QLineEdit), m_errorLabel(new QLabel)
+{
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    QFont title = m_titleLabel->font();
+    title.setBold(true);
+    m_titleLabel->setFont(title);
+    m_categoryNameCtl->setObjectName(QStringLiteral("categoryNameCtl"));
+    m_categoryDescCtl->setObjectName(QStringLiteral("categoryDescCtl"));
+    m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
+    m_errorLabel->setStyleSheet(QStringLiteral("color: #d0021b;"));
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->hide();
+
+    auto* save = new QPushButton(tr("Save"));
+    save->setObjectName(QStringLiteral("saveButton"));
+    auto* cancel = new QPushButton(tr("Cancel"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(save, &QPushButton::clicked, this, &PlaceEditor::saveButtonClick);
+    connect(cancel, &QPushButton::clicked, this, &PlaceEditor::cancelButtonClick);
+    // Return in either field saves, as the default button does in a dialog.
+    for (QLineEdit* field : {m_categoryNameCtl, m_categoryDescCtl})
+        connect(field, &QLineEdit::returnPressed, this, &PlaceEditor::saveButtonClick);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(tr("Name:"), m_categoryNameCtl);
+    fields->addRow(tr("Description:"), m_categoryDescCtl);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_titleLabel);
+    layout->addLayout(fields);
+    layout->addWidget(m_errorLabel);
+    layout->addLayout(buttons);
+    setMinimumWidth(340);
+}
+
+QString PlaceEditor::trimWhitespace(const QString& text)
+{
+    return text.trimmed();
+}
+
+void PlaceEditor::setValues()
+{
+    if (hasRecord()) {
+        m_titleLabel->setText(tr(m_description.editTitle));
+        m_categoryNameCtl->setText(recordName());
+        m_categoryDescCtl->setText(recordDesc());
+        m_originalCategoryName = recordName();
+    } else {
+        m_titleLabel->setText(tr(m_description.addTitle));
+        m_categoryNameCtl->clear();
+        m_categoryDescCtl->clear();
+        m_originalCategoryName.reset();
+    }
+}
+
+// The first rule the name breaks is shown; true when it breaks none.
+bool PlaceEditor::check(const QString& name)
+{
+    const QString trimmed = trimWhitespace(name);
+    const char* refusal = nullptr;
+    if (trimmed.isEmpty())
+        refusal = m_description.emptyName;
+    else if (nameInUse(name) &&
+             !(m_originalCategoryName && trimmed == trimWhitespace(*m_originalCategoryName)))
+        refusal = m_description.nameInUse;
+    if (!refusal)
+        return true;
+    m_errorLabel->setText(tr(refusal));
+    m_errorLabel->show();
+    return false;
+}
+
+void PlaceEditor::saveButtonClick()
+{
+    m_errorLabel->hide();
+    const QString name = m_categoryNameCtl->text();
+    if (!check(name))
+        return;
+    const QString desc = m_categoryDescCtl->text();
+    if (!hasRecord())
+        insertRecord(name, desc);
+    writeRecord(name, desc);
+    SaveRunner::saveEditor(this, m_errorLabel, [notification = m_description.saveNotification] {
+        auto* center = NotificationCenter::defaultCenter();
+        center->post(NotificationNames::dataReFetched);
+        center->post(notification);
+    });
+}
+
+void PlaceEditor::cancelButtonClick()
+{
+    window()->close();
+}

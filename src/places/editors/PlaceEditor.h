@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+// The popover editor of a room or a collection: a name and a description. Save refuses a name
+// that is blank, or that another record of the kind has as its exact text (unless it is the
+// edited record's own name as it was when the editor was filled); it stores the name as typed,
+// creates a new record through the store, saves under the progress overlay and then posts
+// "dataReFetched" and the kind's save notification. A failed save shows its reason in the error
+// label and posts nothing. The editor never closes its popover after a save; its screen does,
+// on the notification. EditRoomsCtl and EditCollection are its two forms.
+class PlaceEditor : public QWidget {
+    Q_OBJECT
+
+public:
+    // The texts and the notification of one kind.
+    struct Description {
+        const char* addTitle;
+        const char* editTitle;
+        const char* emptyName;
+        const char* nameInUse;
+        QLatin1String saveNotification;
+    };
+
+    bool CanReorder() const { return m_canReorder; }
+    // In manual order a new record is put first.
+    void setCanReorder(bool canReorder) { m_canReorder = canReorder; }
+
+    // Fills the controls from the record, or empties them for a new one.
+    void setValues();
+    void saveButtonClick();
+    // Closes the popover's window; nothing is written.
+    void cancelButtonClick();
+
+    static QString trimWhitespace(const QString& text);
+
+protected:
+    PlaceEditor(const Description& description, QWidget* parent);
+
+    virtual bool hasRecord() const = 0;
+    virtual QString recordName() const = 0;
+    virtual QString recordDesc() const = 0;
+    // Whether a record of the kind has exactly this name.
+    virtual bool nameInUse(const QString& name) const = 0;
+    // Creates the record through the store, as the edited one; in manual order it goes first.
+    virtual void insertRecord(const QString& name, const QString& desc) = 0;
+    virtual void writeRecord(const QString& name, const QString& desc) = 0;
+
+private:
+    bool check(const QString& name);
+
+    const Description& m_description;
+    bool m_canReorder = false;
+    std::optional<QString> m_originalCategoryName;
+    QLabel* m_titleLabel;
+    QLineEdit* m_categoryNameCtl;
+    QLineEdit* m_categoryDescCtl;
+    QLabel* m_errorLabel;
+};

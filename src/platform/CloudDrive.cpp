@@ -1,0 +1,110 @@
+#include "CloudDrive.h"
+
+#include "SafePath.h"
+#include "UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A copy that is on disk once this returns null; an existing file or link at the target is an
+// error, never written through.
+QString copySynced(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return in.errorString();
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return out.errorString();
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return in.errorString();
+        if (got == 0)
+            break;
+        if (out.write(buffer.constData(), got) != got)
+            return out.errorString();
+    }
+    if (!out.flush() || ::fsync(out.handle()) != 0)
+        return out.error() != QFileDevice::NoError ? out.errorString() : qt_error_string(errno);
+    out.close();
+    return out.error() != QFileDevice::NoError ? out.errorString() : QString();
+}
+
+} // namespace
+
+QString CloudDrive::folder()
+{
+    return UserDefaults::stringForKey(QLatin1String(FolderKey));
+}
+
+void CloudDrive::setFolder(const QString& folder)
+{
+    UserDefaults::setValue(QLatin1String(FolderKey), folder);
+}
+
+bool CloudDrive::isSignedIn()
+{
+    const QString chosen = folder();
+    if (chosen.isEmpty() || !QDir::isAbsolutePath(chosen))
+        return false;
+    const QFileInfo info(chosen);
+    if (!info.isDir() || !info.isWritable())
+        return false;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return SafePath::resolved(chosen) != SafePath::resolved(data) &&
+           !SafePath::isInside(chosen, data);
+}
+
+QString CloudDrive::container()
+{
+    return isSignedIn() ? folder() : QString();
+}
+
+QString CloudDrive::moveItem(const QString& source, const QString& target)
+{
+    const QString part = target + QStringLiteral(".part");
+    // A part left by a run that was cut off; unlink never follows a link.
+    ::unlink(encoded(part).constData());
+    if (::rename(encoded(source).constData(), encoded(part).constData()) != 0) {
+        if (errno != EXDEV)
+            return qt_error_string(errno);
+        const QString copyError = copySynced(source, part);
+        if (!copyError.isNull()) {
+            ::unlink(encoded(part).constData());
+            return copyError;
+        }
+    }
+    if (::rename(encoded(part).constData(), encoded(target).constData()) != 0) {
+        const int code = errno;
+        ::unlink(encoded(part).constData());
+        return qt_error_string(code);
+    }
+    syncFolder(QFileInfo(target).absolutePath());
+    return {};
+}

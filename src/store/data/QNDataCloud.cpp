@@ -1,0 +1,186 @@
+#include "QNData.h"
+
+#include "BackupException.h"
+#include "RestoreJob.h"
+#include "files/core/ArchiveGuard.h"
+#include "files/core/CloudDriveBackup.h"
+#include "files/core/ZipBackups.h"
+#include "files/core/ZipResult.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
+#include "platform/CloudDrive.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(QNData)
+};
+
+QString notAvailableText()
+{
+    return Messages::tr(
+        "Cloud drive folder not available - is it chosen in Preferences > Backup and mounted?");
+}
+
+QString folderNotMadeText()
+{
+    return Messages::tr("Error creating the Backups folder in the cloud drive folder");
+}
+
+constexpr const char* TempMadeLine =
+    "backupToICloudDriveFolder:backup file created (temp location)\n";
+
+} // namespace
+
+QString QNData::backupToICloudDriveFolder(const QString&)
+{
+    appendBackupLog(QStringLiteral("****** backupToICloudDriveFolder START *******\n"));
+    const auto failed = [this](const QString& message) {
+        appendBackupLog(QStringLiteral("backupToICloudDriveFolder:%1\n").arg(message));
+        return message;
+    };
+    // The temporary archive has one fixed name: one backup, restore or merge at a time.
+    const ArchiveGuard guard = ArchiveGuard::tryAcquire();
+    if (!guard.isHeld())
+        return failed(ArchiveGuard::busyText());
+    const QString container = CloudDrive::container();
+    if (container.isEmpty())
+        return failed(notAvailableText());
+    BackupError folderError;
+    if (!createICloudDriveFolder(&folderError))
+        return failed(folderError.isSet() ? folderError.description : folderNotMadeText());
+    const QString name = CloudDriveBackup::archiveName(Clock::now());
+    appendBackupLog(QStringLiteral("backupToICloudDriveFolder:File name:%1\n").arg(name));
+
+    // Beside the documents folder, so that the archive is not part of what it backs up; one
+    // inside it would be left by an older version.
+    const QString documents = AppPaths::documentsFolder();
+    const QString temporary =
+        QFileInfo(documents).absolutePath() + QLatin1Char('/') + QLatin1String(TempBackupName);
+    QFile::remove(temporary);
+    QFile::remove(documents + QLatin1Char('/') + QLatin1String(TempBackupName));
+
+    QString result = QStringLiteral("success");
+    bool made = true;
+    try {
+        BackupError error;
+        backupToFilePathHoldingGuard(temporary, &error);
+        if (error.isSet()) {
+            result = error.description;
+            made = false;
+        }
+    } catch (const BackupException& exception) {
+        appendBackupLog(
+            QStringLiteral("backupToICloudDriveFolder:Exception: %1\n").arg(exception.reason()));
+        made = exception.reason().contains(QLatin1String("Backup completed with warnings"));
+        result = made ? QCoreApplication::translate("ZipBackups", ZipBackups::WarningsText)
+                      : QStringLiteral("%1 <%2>").arg(Messages::tr("Unable to create backup."),
+                                                      exception.reason());
+    } catch (...) {
+        appendBackupLog(QLatin1String(TempMadeLine));
+        throw;
+    }
+    appendBackupLog(QLatin1String(TempMadeLine));
+    if (!made)
+        return result;
+    return storeCloudBackup(temporary, CloudDriveBackup::archivePath(container, name), result);
+}
+
+QString QNData::storeCloudBackup(const QString& temporary, const QString& target,
+                                 const QString& madeResult)
+{
+    const QString moveError = CloudDrive::moveItem(temporary, target);
+    QFile::remove(temporary);
+    if (!moveError.isNull()) {
+        const QString message = QStringLiteral("%1 <%2>").arg(
+            Messages::tr("Unable to copy backup file to the cloud drive folder"), moveError);
+        appendBackupLog(QStringLiteral("backupToICloudDriveFolder:%1\n").arg(message));
+        return message;
+    }
+    appendBackupLog(QStringLiteral("****** backupToICloudDriveFolder END *******\n"));
+    return madeResult;
+}
+
+bool QNData::createICloudDriveFolder(BackupError* error)
+{
+    try {
+        const QString container = CloudDrive::container();
+        if (container.isEmpty())
+            return false;
+        const QString folder = CloudDriveBackup::backupsFolder(container);
+        if (!QFileInfo::exists(folder) && !QDir().mkpath(folder) && error)
+            *error = {QLatin1String(ErrorDomain), BackupErrorCode,
+                      Messages::tr("Unable to create the folder \"%1\".")
+                          .arg(QDir::toNativeSeparators(folder))};
+        return true;
+    } catch (const std::exception& exception) {
+        if (error)
+            *error = {QLatin1String(ErrorDomain), CloudFolderErrorCode,
+                      Messages::tr("Operation was unsuccessful."),
+                      QString::fromLocal8Bit(exception.what()),
+                      Messages::tr("Is the cloud drive folder chosen in Preferences > Backup?")};
+        return false;
+    }
+}
+
+std::optional<QStringList> QNData::getAlliCloudBackupFiles()
+{
+    if (!CloudDrive::isSignedIn())
+        return std::nullopt;
+    BackupError error;
+    if (!createICloudDriveFolder(&error)) {
+        appendBackupLog(
+            error.isSet()
+                ? QStringLiteral("getAlliCloudBackupFiles:createICloudDriveFolder:%1\n")
+                      .arg(error.description)
+                : QStringLiteral("getAlliCloudBackupFiles:%1\n").arg(folderNotMadeText()));
+        return std::nullopt;
+    }
+    // Links are listed but not followed, so a link loop ends the walk like any other link.
+    QDirIterator files(CloudDriveBackup::backupsFolder(CloudDrive::container()),
+                       QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QStringList list;
+    while (files.hasNext())
+        list.append(files.next());
+    return list;
+}
+
+QString QNData::restoreFromCloudFilePath(const QString& name)
+{
+    QString error;
+    const std::shared_ptr<RestoreJob> job = beginCloudRestore(name, &error);
+    return restoreNow(job, error);
+}
+
+std::shared_ptr<RestoreJob> QNData::beginCloudRestore(const QString& name, QString* error)
+{
+    assertGuiThread();
+    ArchiveGuard guard = ArchiveGuard::tryAcquire();
+    if (!guard.isHeld()) {
+        *error = ArchiveGuard::busyText();
+        return nullptr;
+    }
+    const QString documents = startRestoreLog(name);
+    appendRestoreLog(QStringLiteral("Unzip start\n"));
+    if (name.isEmpty()) {
+        *error = QStringLiteral("UNZIP error(2) - invalid archive path: %1").arg(name);
+        return nullptr;
+    }
+    if (documents.isEmpty()) {
+        *error = QStringLiteral("UNZIP error(2) - invalid folder path: %1").arg(documents);
+        return nullptr;
+    }
+    const QString archive = CloudDriveBackup::archivePath(CloudDrive::container(), name);
+    if (archive.isEmpty()) {
+        *error = ZipResult::failure(ZipErrorEx::fileNotFound).localizedDescription();
+        return nullptr;
+    }
+    return makeRestoreJob(std::move(guard), archive, documents);
+}

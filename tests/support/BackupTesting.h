@@ -1,0 +1,31 @@
+#pragma once
+
+#include "store/data/QNData.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What the backup and restore tests write into an inventory and read back from the store.
+namespace BackupTesting {
+
+// A data file with one item of that name.
+inline QByteArray inventoryNamed(const QString& itemName)
+{
+    return QStringLiteral(R"({"a_cat":[{"ID":"ITEM-1","name":"%1"}]})").arg(itemName).toUtf8();
+}
+
+// The open inventory's item names in list order, joined by commas.
+inline QString itemNames()
+{
+    QStringList names;
+    const auto model = QNData::shared()->appData();
+    if (model && model->assetscat)
+        for (const auto& item : std::as_const(*model->assetscat))
+            names.append(item->Name.value_or(QString()));
+    return names.join(QLatin1Char(','));
+}
+
+} // namespace BackupTesting
