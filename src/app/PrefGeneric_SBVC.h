@@ -84,8 +84,8 @@ private:
     QCheckBox* m_showWelcomePage;
     QCheckBox* m_checkForUpdates;
     QCheckBox* m_usageReports;
-    QCheckBox* m_companionExchange;
     QCheckBox* m_trackValues;
+    QCheckBox* m_companionExchange;
     QToolButton* m_helpButton;
     QPointer<Popover> m_privacyPolicyPopover;
     std::function<QWidget*()> m_privacyPolicy;

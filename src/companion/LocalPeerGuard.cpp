@@ -30,7 +30,8 @@ bool LocalPeerGuard::isLocal(const QHostAddress& peer) const
         return false;
     if (address.isLoopback() || address.isLinkLocal())
         return true;
-    for (const QNetworkAddressEntry& entry : m_entries) {
+    const QList<QNetworkAddressEntry> entries = m_entries ? *m_entries : systemEntries();
+    for (const QNetworkAddressEntry& entry : entries) {
         if (entry.ip().protocol() != address.protocol() || entry.prefixLength() < 0)
             continue;
         if (address.isInSubnet(entry.ip(), entry.prefixLength()))

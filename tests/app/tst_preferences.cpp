@@ -195,8 +195,9 @@ private Q_SLOTS:
         QCOMPARE(general->appearanceSegment()->selectedSegment(), 0);
         QCOMPARE(general->languageSegment()->selectedSegment(), 0);
         QCOMPARE(general->startViewSegment()->selectedSegment(), 1);
-        for (QCheckBox* box : {general->showWelcomePage(), general->checkForUpdatesCtl(),
-                               general->usageReportsCtl(), general->setTrackValues()})
+        for (QCheckBox* box :
+             {general->showWelcomePage(), general->checkForUpdatesCtl(), general->usageReportsCtl(),
+              general->setTrackValues(), general->companionExchange()})
             QVERIFY2(box->isChecked() && box->isVisible(), qPrintable(box->text()));
         QVERIFY(general->helpButton()->isVisible());
         general->helpButton()->click();
@@ -234,8 +235,9 @@ private Q_SLOTS:
         QCOMPARE(general->appearanceSegment()->selectedSegment(), 1);
         QCOMPARE(general->languageSegment()->selectedSegment(), 2);
         QCOMPARE(general->startViewSegment()->selectedSegment(), 0);
-        for (QCheckBox* box : {general->showWelcomePage(), general->checkForUpdatesCtl(),
-                               general->usageReportsCtl(), general->setTrackValues()})
+        for (QCheckBox* box :
+             {general->showWelcomePage(), general->checkForUpdatesCtl(), general->usageReportsCtl(),
+              general->setTrackValues(), general->companionExchange()})
             QVERIFY2(!box->isChecked(), qPrintable(box->text()));
     }
 

@@ -141,7 +141,7 @@ private Q_SLOTS:
     void approvalAnswers_data();
     void approvalAnswers();
     void atMostFourWaitAndOneQuestionPerAddress();
-    void peerOutsideOwnNetworksIsRefused();
+    void mappedLoopbackPeerIsServed();
     void peerGuardTable_data();
     void peerGuardTable();
     void stoppedServiceListensNoMore();
@@ -429,7 +429,7 @@ void TestCompanionServer::atMostFourWaitAndOneQuestionPerAddress()
         QCOMPARE(waiting.at(i)->state(), QAbstractSocket::ConnectedState);
 }
 
-void TestCompanionServer::peerOutsideOwnNetworksIsRefused()
+void TestCompanionServer::mappedLoopbackPeerIsServed()
 {
     // Loopback always passes; an IPv4 address on the peer's side is compared in its IPv4 form.
     const LocalPeerGuard guard(QList<QNetworkAddressEntry>{});
