@@ -220,10 +220,11 @@ private Q_SLOTS:
         prefs.model().customC = QString();
         prefs.model().weightUnit = QStringLiteral("stone");
         prefs.model().unitPrice = true;
-        const QVariantMap stored = {{"SelectedAppearance", 1},  {"UserLanguageKey", 2},
-                                    {"StartupForm", 0},         {"hideOnboarding", true},
-                                    {"dontUseHockeyApp", true}, {"dontNotifyOnUpdate", true},
-                                    {"setTrackValues", false}};
+        const QVariantMap stored = {
+            {"SelectedAppearance", 1},  {"UserLanguageKey", 2},
+            {"StartupForm", 0},         {"hideOnboarding", true},
+            {"dontUseHockeyApp", true}, {"dontNotifyOnUpdate", true},
+            {"setTrackValues", false},  {"companionExchangeEnabled", false}};
         for (auto it = stored.begin(); it != stored.end(); ++it)
             UserDefaults::setValue(it.key(), it.value());
         auto* general = prefs.show<PrefGeneric_SBVC>();
