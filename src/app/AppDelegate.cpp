@@ -17,6 +17,7 @@
 #include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/SaveRunner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QScreen>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -109,14 +111,15 @@ void AppDelegate::applicationDidFinishLaunching()
         cleanupOldReportFiles();
         setUpOrLock();
         loadOpenInventory();
-        setWindowTitleFileName();
+        whenInventoryInstalled([this] { setWindowTitleFileName(); });
         if (!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate))
-            m_updateCheck.start();
+            whenInventoryInstalled([this] { m_updateCheck.start(); });
     } catch (const std::exception& e) {
         qWarning("Start-up stopped early: %s", e.what());
     }
     registerObservers();
-    m_timers.startApplicationTimer();
+    // The event pass and the backup check read the records: not before they are installed.
+    whenInventoryInstalled([this] { m_timers.startApplicationTimer(); });
     m_menus->communicationLogSeparator()->setVisible(true);
     m_menus->action(AppMenus::Command::CommunicationLog)->setVisible(true);
     m_bonjourServer = new SBBonjourServer(this);
@@ -157,24 +160,58 @@ void AppDelegate::setUpOrLock()
     m_window->mainView()->show();
 }
 
-// A data file that cannot be read leaves an empty inventory; the user is told why once the
-// window is up, and start-up goes on.
+// The window does not wait for a large inventory: the screens show none until the install,
+// which posts "dataReFetched". A data file that cannot be read leaves an empty inventory; the
+// user is told why once the window is up, and start-up goes on.
 void AppDelegate::loadOpenInventory()
 {
-    const QString error = QNData::shared()->getApplicationData();
-    if (error.isNull())
-        return;
-    QTimer::singleShot(0, this, [this, error] {
-        Dialogs::warning(m_window.get(), tr("Error opening inventory file"), error);
+    loadInBackground([this](const QString& error) {
+        m_startupLoadRunning = false;
+        for (const auto& then : std::exchange(m_afterStartupLoad, {}))
+            then();
+        if (error.isNull())
+            return;
+        QTimer::singleShot(0, this, [this, error] {
+            Dialogs::warning(m_window.get(), tr("Error opening inventory file"), error);
+        });
     });
+    // Once the load is under way, which cannot install before the event loop runs again.
+    m_startupLoadRunning = true;
 }
 
+// The request is made here, the data file read into fresh records on a worker under the
+// window's progress HUD, and the result installed back here: nothing touches the records in
+// use meanwhile.
+void AppDelegate::loadInBackground(std::function<void(const QString& error)> installed)
+{
+    const QNData::LoadRequest request = QNData::shared()->prepareLoad();
+    QPointer<AppDelegate> self = this;
+    SaveRunner::run<QNData::LoadResult>(
+        m_window.get(), QString(), [request, read = m_readInventory] { return read(request); },
+        [self, installed = std::move(installed)](QNData::LoadResult result) {
+            const QString error = QNData::shared()->install(std::move(result));
+            if (self)
+                installed(error);
+        });
+}
+
+void AppDelegate::whenInventoryInstalled(std::function<void()> then)
+{
+    if (m_startupLoadRunning)
+        m_afterStartupLoad.append(std::move(then));
+    else
+        then();
+}
+
+// A device's items are stored into the open inventory: not before it is installed.
 void AppDelegate::startCompanionService()
 {
-    const bool enabled = !UserDefaults::contains(SettingKeys::CompanionExchange) ||
-                         UserDefaults::boolForKey(SettingKeys::CompanionExchange);
-    if (m_bonjourServer && enabled)
-        m_bonjourServer->startBroadCasting();
+    whenInventoryInstalled([this] {
+        const bool enabled = !UserDefaults::contains(SettingKeys::CompanionExchange) ||
+                             UserDefaults::boolForKey(SettingKeys::CompanionExchange);
+        if (m_bonjourServer && enabled)
+            m_bonjourServer->startBroadCasting();
+    });
 }
 
 void AppDelegate::stopCompanionService()
@@ -247,13 +284,17 @@ void AppDelegate::registerObservers()
     center->observe(NotificationNames::JumpToItem, this,
                     [this](const NotificationCenter::Notification& n) { jumpHandler(n.object); });
     center->observe(NotificationNames::openInventoryFile, this,
-                    [this](const NotificationCenter::Notification&) { openInventoryFile(); });
+                    [this](const NotificationCenter::Notification&) {
+                        whenInventoryInstalled([this] { openInventoryFile(); });
+                    });
     center->observe(NotificationNames::unreadableDataFileKept, this,
                     [this](const NotificationCenter::Notification& n) {
                         tellUnreadableFileKept(n.object.toString());
                     });
     center->observe(NotificationNames::LoadSampleData, this,
-                    [this](const NotificationCenter::Notification&) { laodSampleData(); });
+                    [this](const NotificationCenter::Notification&) {
+                        whenInventoryInstalled([this] { laodSampleData(); });
+                    });
 }
 
 void AppDelegate::laodSampleData()

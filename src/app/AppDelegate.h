@@ -5,8 +5,10 @@
 #include "SectionRegistry.h"
 #include "app/core/ApplicationTimers.h"
 #include "platform/ApplicationDelegate.h"
+#include "store/data/QNData.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -40,6 +42,8 @@ public:
         std::function<void()> closeOnboardingSheet;
         std::function<void(bool userInitiated)> checkForUpdates;
     };
+    // Reads the open inventory on a worker; the store's reader unless a test holds the worker.
+    using InventoryReader = std::function<QNData::LoadResult(const QNData::LoadRequest&)>;
     static constexpr int UpdateCheckDelayMs = 2050;
     static constexpr int ChartTopConstraint = 70;
 
@@ -47,22 +51,25 @@ public:
     ~AppDelegate() override;
 
     Hooks& hooks() { return m_hooks; }
+    void setInventoryReader(InventoryReader reader) { m_readInventory = std::move(reader); }
     MainWindow* window() const { return m_window.get(); }
     AppMenus* menus() const { return m_menus; }
     ApplicationTimers& timers() { return m_timers; }
     // None before start-up.
     SBBonjourServer* bonjourServer() const { return m_bonjourServer; }
     // The companion service runs only while the application is unlocked and the user has not
-    // switched it off in the General pane, so that a locked
-    // application hands nothing out. Start-up makes it; the lock stops and starts it.
+    // switched it off in the General pane, so that a locked application hands nothing out.
+    // Start-up makes it; the lock stops and starts it. It starts no sooner than the start-up
+    // load has installed the inventory.
     void startCompanionService();
     void stopCompanionService();
 
     // ---- Start-up and termination, in the order the application runs them ------------------
     // Restores the window's frame and shows the window, still without its content.
     void applicationWillFinishLaunching();
-    // Sets the window up (or leaves that to the unlock), loads the open inventory, titles the
-    // window and starts the observers, timers and companion service.
+    // Sets the window up (or leaves that to the unlock), starts loading the open inventory and
+    // starts the observers. The load runs on a worker under the window's progress HUD; the
+    // window title, the update check, the timers and the companion service follow its install.
     void applicationDidFinishLaunching();
     void applicationWillBecomeActive();
     void applicationShouldTerminate();
@@ -74,6 +81,8 @@ public:
     bool usePasswords() const { return m_usePasswords; }
     bool initializedAfterPwd() const { return m_initializedAfterPwd; }
     bool isUpdateCheckScheduled() const { return m_updateCheck.isActive(); }
+    // From the start of the start-up load until its inventory is installed.
+    bool isStartupLoadRunning() const { return m_startupLoadRunning; }
 
     // ---- Operations other parts call -------------------------------------------------------
     void setWindowTitleFileName();
@@ -118,6 +127,9 @@ private:
     void hideContentUntilSetUp();
     void setUpOrLock();
     void loadOpenInventory();
+    void loadInBackground(std::function<void(const QString& error)> installed);
+    // Runs now, or once the start-up load has installed its inventory.
+    void whenInventoryInstalled(std::function<void()> then);
     void showBackupRunning(bool running);
     void openStartScreen();
     void registerObservers();
@@ -137,9 +149,12 @@ private:
     SBBonjourServer* m_bonjourServer = nullptr;
     QTimer m_updateCheck;
     Hooks m_hooks;
+    InventoryReader m_readInventory = &QNData::readApplicationData;
+    QList<std::function<void()>> m_afterStartupLoad;
     QHash<int, QPointer<QWidget>> m_screens;
     QPointer<QMenu> m_shareMenu;
     QPointer<Popover> m_manualPopover;
     bool m_usePasswords = false;
     bool m_initializedAfterPwd = false;
+    bool m_startupLoadRunning = false;
 };

@@ -14,7 +14,6 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
-#include "ui/common/SaveRunner.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -102,17 +101,8 @@ void AppDelegate::helpClick()
 
 void AppDelegate::openInventoryFile()
 {
-    QPointer<AppDelegate> self = this;
-    QTimer::singleShot(0, this, [self] {
-        const QNData::LoadRequest request = QNData::shared()->prepareLoad();
-        SaveRunner::run<QNData::LoadResult>(
-            self->m_window.get(), QString(),
-            [request] { return QNData::readApplicationData(request); },
-            [self](QNData::LoadResult result) {
-                const QString error = QNData::shared()->install(std::move(result));
-                if (self)
-                    self->finishInventorySwitch(error);
-            });
+    QTimer::singleShot(0, this, [this] {
+        loadInBackground([this](const QString& error) { finishInventorySwitch(error); });
     });
 }
 

@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -632,7 +633,8 @@ void InventoryViewController::reloadData()
 {
     // The document selected before stays selected when its item is selected again.
     const auto document = m_selectedDocumentRecord;
-    clearInventoryItemSelection();
+    if (!m_keepShownSelection)
+        clearInventoryItemSelection();
     // An absent value type reads as 0, the purchase price.
     m_valueTypeSelected =
         int(UserDefaults::integerForKey(QStringLiteral("UserInventoryValueType")));
@@ -641,7 +643,9 @@ void InventoryViewController::reloadData()
     if (!m_didFinishSettingFilterMenu || m_filterMenusModel.lock() != QNData::shared()->appData())
         setFilteringMenus();
     reloadItemTable();
-    if (document && m_selectedInventoryItem && document->itemID == m_selectedInventoryItem->ID)
+    if (m_keepShownSelection)
+        showItemSelection(m_tableViewA->selectionModel()->selectedRows().size());
+    else if (document && m_selectedInventoryItem && document->itemID == m_selectedInventoryItem->ID)
         restoreDocumentSelection(document);
 }
 
@@ -650,7 +654,10 @@ void InventoryViewController::reloadItemTable()
     QStringList selectedIDs;
     for (const auto& item : getMultipleSelectedInventoryItems())
         selectedIDs << text(item->ID);
-    m_itemList.rebuild(QNData::shared()->appData(), itemListSettings());
+    if (m_keepShownSelection)
+        m_itemList.rebuildForSearch(QNData::shared()->appData(), itemListSettings());
+    else
+        m_itemList.rebuild(QNData::shared()->appData(), itemListSettings());
     m_itemsModel->setRows(m_itemList.rows());
     m_clickedRow = -1;
     if (m_itemList.hasItems())
@@ -731,6 +738,7 @@ void InventoryViewController::onFirstRecordSelect()
 void InventoryViewController::searchAction(const QString& typed)
 {
     m_incSearchText = typed;
+    const QScopedValueRollback keep(m_keepShownSelection, true);
     reloadData();
 }
 
@@ -799,9 +807,13 @@ void InventoryViewController::clearInventoryItemSelection()
 // the rebuilt tab lists, which have no selection.
 void InventoryViewController::showItemSelection(qsizetype selected)
 {
-    m_hasSelectedRecordA = selected == 1;
     qint64 row = -1;
-    m_selectedInventoryItem = m_hasSelectedRecordA ? getSelectedInventoryItem(&row) : nullptr;
+    auto item = selected == 1 ? getSelectedInventoryItem(&row) : nullptr;
+    if (m_keepShownSelection && selected == m_selectionShown && item == m_selectedInventoryItem)
+        return;
+    m_selectionShown = selected;
+    m_hasSelectedRecordA = selected == 1;
+    m_selectedInventoryItem = std::move(item);
     m_buttonsA.deleteButton->setEnabled(selected > 0);
     m_buttonsA.editButton->setEnabled(selected == 1);
     for (int i = int(Tab::Journal); i < TabCount; ++i)

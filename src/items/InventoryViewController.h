@@ -367,6 +367,11 @@ private:
     std::shared_ptr<SB_InventoryItem> m_selectedInventoryItem;
     std::shared_ptr<QNP_InventoryDocument> m_selectedDocumentRecord;
     bool m_hasSelectedRecordA = false;
+    qsizetype m_selectionShown = 0; // rows selected when the details and tabs were shown
+    // While a keystroke in the search field rebuilds the rows: the records are the same, so
+    // the list may narrow the rows it had, and a selection that comes back unchanged keeps its
+    // details and tabs as they are.
+    bool m_keepShownSelection = false;
     int m_clickedRow = -1;
     std::array<QVariant, TabCount> m_tabRecords; // the documents tab's is m_selectedDocumentRecord
     bool m_collapsedMode = false;

@@ -1,6 +1,5 @@
 #include "ItemDetailForm.h"
 
-#include "editor/EditAssetCategoryViewController.h"
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
@@ -10,6 +9,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/RecordEditor.h"
 #include "util/QNCurrencyFormatter.h"
 
 #include <QCheckBox>
@@ -261,7 +261,7 @@ void ItemDetailForm::setInventoryDetails(const SB_InventoryItem& item, const QNP
     if (item.yearBuilt)
         m_yearmadeCtl->setText(wholeNumberText(*item.yearBuilt));
     setText(m_conditionCtl, item.condition);
-    using Editor = EditAssetCategoryViewController;
+    using Editor = RecordEditor;
     if (item.purchasePrice)
         m_purchasepriceCtl->setText(Editor::toCurrencyString(*item.purchasePrice, std::nullopt));
     if (item.replacementCost)

@@ -45,6 +45,12 @@ inline constexpr QLatin1String DashboardEventChange("DashboardEventChange");
 inline constexpr QLatin1String CategoryDelete("CategoryDelete");
 inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
+// Policies and claims saved (no object), and the delete confirmations' OK (the confirmation).
+inline constexpr QLatin1String InsuranceSave("InsuranceSave");
+inline constexpr QLatin1String ClaimSave("ClaimSave");
+inline constexpr QLatin1String DashboardInsuranceChange("DashboardInsuranceChange");
+inline constexpr QLatin1String InsuranceDelete("InsuranceDelete");
+inline constexpr QLatin1String ClaimDelete("ClaimDelete");
 // A filter of the item list changed (no object); the item screen reads its own filter box.
 inline constexpr QLatin1String ItemFilterChangeEvent("ItemFilterChangeEvent");
 // A document's record or file changed (no object).

@@ -11,8 +11,12 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSemaphore>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 // Screens that record what the shell asks of them, and whether they were in the window then.
 class RecordingScreen : public QWidget {
@@ -67,11 +71,13 @@ private:
     }
 };
 
-// The application's start-up as main() runs it, with what it posted delivered.
+// The application's start-up as main() runs it, once its inventory is installed, with what it
+// posted delivered.
 inline void launch(AppDelegate& delegate)
 {
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
+    QVERIFY(QTest::qWaitFor([&] { return !delegate.isStartupLoadRunning(); }));
     QCoreApplication::sendPostedEvents();
 }
 
@@ -84,3 +90,39 @@ inline QList<int> buttonsOn(const AppDelegate& delegate)
             on.append(info.number());
     return on;
 }
+
+// Holds the delegate's inventory reads on their worker until release(), as a large data file
+// would; released at the latest when it goes.
+class HeldLoad {
+public:
+    explicit HeldLoad(AppDelegate& delegate)
+    {
+        delegate.setInventoryReader(
+            [reading = m_reading, gate = m_gate](const QNData::LoadRequest& request) {
+                reading->release();
+                gate->acquire();
+                return QNData::readApplicationData(request);
+            });
+    }
+    ~HeldLoad() { release(); }
+    HeldLoad(const HeldLoad&) = delete;
+    HeldLoad& operator=(const HeldLoad&) = delete;
+
+    // The worker has begun a read within five seconds, the event loop running meanwhile.
+    bool waitUntilReading()
+    {
+        return QTest::qWaitFor([this] { return m_reading->tryAcquire(); }, 5000);
+    }
+    // Lets this read and every later one through.
+    void release()
+    {
+        if (!m_released)
+            m_gate->release(1000);
+        m_released = true;
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_reading = std::make_shared<QSemaphore>();
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    bool m_released = false;
+};

@@ -23,6 +23,7 @@
 #include "store/data/SBFileInfo.h"
 #include "store/data/SBFilesModel.h"
 #include "store/records/QNP_Model.h"
+#include "ui/common/ProgressHud.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,6 +136,13 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().first().text, QStringLiteral("Error opening inventory file"));
         QVERIFY(!dialogs.requests().first().informativeText.isEmpty());
         QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Primary Inventory)"));
+        // The next save keeps the file that could not be read.
+        QCOMPARE(home.read(QStringLiteral("Stowbook.json")), QByteArray("{ not an inventory"));
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const QStringList kept =
+            QDir(home.documentsFolder()).entryList({QStringLiteral("Stowbook.json.unreadable-*")});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(home.read(kept.first()), QByteArray("{ not an inventory"));
         QVERIFY(delegate.timers().repeatingTimer().isActive());
         QVERIFY(delegate.timers().backupTimer().isActive());
         QVERIFY(delegate.bonjourServer() && delegate.bonjourServer()->isBroadcasting());
@@ -146,6 +154,54 @@ private Q_SLOTS:
         NotificationCenter::defaultCenter()->post(NotificationNames::JumpToItem,
                                                   QStringLiteral("ITEM"));
         QCOMPARE(delegate.currentView(), delegate.screen(Section::InventoryItems));
+    }
+
+    // The window is up while the data file is read; the title, the update check, the timers
+    // and the companion service, which read the records, wait for the install, and so does a
+    // switch of inventory.
+    void slowLoadShowsTheWindowAndTheHudBeforeTheInventory()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        home.write(QStringLiteral("Stowbook.json"), emptyInventory());
+        FakeSections sections;
+        AppDelegate delegate(sections.registry());
+        HeldLoad held(delegate);
+        RefetchCounter refetches;
+        delegate.applicationWillFinishLaunching();
+        delegate.applicationDidFinishLaunching();
+        QVERIFY(held.waitUntilReading());
+        QApplication::processEvents();
+        NotificationCenter::defaultCenter()->post(NotificationNames::openInventoryFile);
+        QApplication::processEvents();
+
+        QVERIFY(delegate.isStartupLoadRunning());
+        QVERIFY(delegate.window()->isVisible());
+        QVERIFY(delegate.window()->mainView()->isVisible());
+        QCOMPARE(delegate.currentView(), delegate.screen(Section::InventoryItems));
+        QCOMPARE(delegate.window()->findChildren<ProgressHud*>().size(), 1);
+        QVERIFY(!QNData::shared()->appData());
+        QVERIFY(!QNData::shared()->BASE_PATH());
+        QVERIFY(!delegate.timers().repeatingTimer().isActive());
+        QVERIFY(!delegate.timers().backupTimer().isActive());
+        QVERIFY(!delegate.isUpdateCheckScheduled());
+        QVERIFY(!delegate.bonjourServer()->isBroadcasting());
+        QCOMPARE(refetches.count, 0);
+
+        held.release();
+        QTRY_VERIFY(!delegate.isStartupLoadRunning());
+        QVERIFY(QNData::shared()->appData());
+        QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Primary Inventory)"));
+        QVERIFY(delegate.timers().repeatingTimer().isActive());
+        QVERIFY(delegate.timers().backupTimer().isActive());
+        QVERIFY(delegate.isUpdateCheckScheduled());
+        QVERIFY(delegate.bonjourServer()->isBroadcasting());
+        // Then the switch asked for during the load: each install is followed by its refetch.
+        QVERIFY(held.waitUntilReading());
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("Inventory File Opened:"));
+        QTRY_COMPARE(refetches.count, 2);
+        QVERIFY(!delegate.window()->findChild<ProgressHud*>());
     }
 
     // The alert opens from the event loop, not from inside the server's signal.
@@ -415,7 +471,8 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         UserDefaults::setValue(QStringLiteral("mcmain"), QStringLiteral("{{x, y}, {1, 2}"));
         AppDelegate delegate(SectionRegistry{});
-        launch(delegate);
+        // As the frame is given, before the window system may keep a wide window on screen.
+        delegate.applicationWillFinishLaunching();
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QRect expected = WindowFrame::defaultFrame({screen->availableGeometry()});
         QCOMPARE(delegate.window()->geometry().topLeft(), expected.topLeft());

@@ -328,6 +328,32 @@ private Q_SLOTS:
         QCOMPARE(*screen.selectedDocumentRecord()->ID, QString("D2"));
     }
 
+    // A keystroke changes only the rows: an item that stays selected keeps its tabs as they
+    // were, one that the search hides gives way to the first row, and no row clears the form.
+    void theSearchLeavesAnItemThatStaysSelectedAlone()
+    {
+        Inventory inventory;
+        inventory.store.add(&QNP_Model::journal, "J1", "Paid")->itemID = "B";
+        Screen screen;
+        selectRows(itemTable(screen), {1});
+        selectRows(table(screen, "journalTable"), {0});
+        auto* search = control<QLineEdit>(screen, "itemListSearchCtl");
+
+        search->setText("b");
+        QCOMPARE(idOf(screen.selectedInventoryItem()), QString("B"));
+        QCOMPARE(*screen.selectedRecord<QNP_Journal>(Screen::Tab::Journal)->ID, QString("J1"));
+        QVERIFY(enabled(screen, "deleteButtonJ"));
+
+        search->setText("a");
+        QCOMPARE(idOf(screen.selectedInventoryItem()), QString("A"));
+        QVERIFY(!screen.hasSelectedRecord(Screen::Tab::Journal));
+        QCOMPARE(screen.tabRowCount(Screen::Tab::Journal), 0);
+
+        search->setText("nothing like it");
+        QCOMPARE(screen.selectedInventoryItem(), nullptr);
+        QVERIFY(!enabled(screen, "editButtonA"));
+    }
+
     void aRebuiltTabListForgetsItsSelection()
     {
         Inventory inventory;

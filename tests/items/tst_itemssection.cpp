@@ -1,3 +1,4 @@
+#include "app/ShellTesting.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -8,6 +9,7 @@
 #include "platform/NotificationNames.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/ProgressHud.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -68,9 +70,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         writeInventory(home);
         AppDelegate delegate(standardSections());
-        delegate.applicationWillFinishLaunching();
-        delegate.applicationDidFinishLaunching();
-        QCoreApplication::sendPostedEvents();
+        launch(delegate);
 
         auto* items = dynamic_cast<InventoryItemsScreen*>(delegate.currentView());
         QVERIFY(items);
@@ -87,6 +87,33 @@ private Q_SLOTS:
         QCOMPARE(delegate.currentView(), items);
         QVERIFY(changed.wait(2000));
         QCOMPARE(selectedRows(table), rows);
+    }
+
+    // The screen is up, empty under the progress HUD, while the data file is read; the list
+    // fills once the inventory is installed.
+    void listFillsOnceTheSlowStartupLoadIsInstalled()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        writeInventory(home);
+        AppDelegate delegate(standardSections());
+        HeldLoad held(delegate);
+        delegate.applicationWillFinishLaunching();
+        delegate.applicationDidFinishLaunching();
+        QVERIFY(held.waitUntilReading());
+        QApplication::processEvents();
+
+        auto* items = dynamic_cast<InventoryItemsScreen*>(delegate.currentView());
+        QVERIFY(items && items->isVisible());
+        auto* table = items->findChild<QTableView*>(QStringLiteral("tableViewA"));
+        QCOMPARE(table->model()->rowCount(), 0);
+        QVERIFY(delegate.window()->findChild<ProgressHud*>());
+
+        held.release();
+        QTRY_COMPARE(table->model()->rowCount(), 3);
+        QVERIFY(!delegate.window()->findChild<ProgressHud*>());
+        QCOMPARE(selectedRows(table), QList<int>{0});
+        QVERIFY(dialogs.requests().isEmpty());
     }
 };
 

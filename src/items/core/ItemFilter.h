@@ -25,4 +25,6 @@ struct ItemFilter {
     {
         return filterTagID ? filterTagID->split(QLatin1Char(',')) : QStringList();
     }
+
+    bool operator==(const ItemFilter&) const = default;
 };

@@ -71,6 +71,13 @@ std::optional<QStringView> view(const Text& text)
     return text ? std::optional<QStringView>(*text) : std::nullopt;
 }
 
+bool sameButSearch(const ItemListSettings& a, const ItemListSettings& b)
+{
+    return a.filter == b.filter && a.sortInventoryBy == b.sortInventoryBy &&
+           a.itemsSortOrderAscending == b.itemsSortOrderAscending &&
+           a.valueTypeSelected == b.valueTypeSelected;
+}
+
 // The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
 struct Messages {
     Q_DECLARE_TR_FUNCTIONS(InventoryViewController)
@@ -81,48 +88,85 @@ struct Messages {
 void ItemListEngine::rebuild(const std::shared_ptr<QNP_Model>& model,
                              const ItemListSettings& settings)
 {
+    build(model, settings, false);
+}
+
+void ItemListEngine::rebuildForSearch(const std::shared_ptr<QNP_Model>& model,
+                                      const ItemListSettings& settings)
+{
+    build(model, settings, true);
+}
+
+void ItemListEngine::build(const std::shared_ptr<QNP_Model>& model,
+                           const ItemListSettings& settings, bool searchOnly)
+{
     m_rows.clear();
     m_hasItems = model && model->assetscat;
     m_filterInForce = isFilterInForce(settings);
+    // A keystroke leaves the snapshots as they are: their index stays.
+    if (!model || model != m_model.lock())
+        m_values.reset();
+    else if (m_values)
+        m_values->update(*model);
+    const bool sameList = m_hasItems && model == m_model.lock() &&
+                          !m_list.owner_before(model->assetscat) &&
+                          !model->assetscat.owner_before(m_list);
     m_model = model;
-    m_values.reset();
-    if (!m_hasItems)
+    if (!m_hasItems) {
+        m_list.reset();
         return;
-    renumberSortOrder(*model);
-    m_texts.update(*model->assetscat);
+    }
+    const bool renumbered = renumberSortOrder(*model);
+    const bool textsChanged = m_texts.update(*model->assetscat);
 
-    Positions rows = filtered(*model, settings);
-    sort(rows, *model, settings);
+    const QString needle = TextFold::folded(settings.incSearchText);
+    const bool narrows = searchOnly && sameList && !renumbered && !textsChanged &&
+                         sameButSearch(settings, m_settings) && needle.contains(m_needle);
+    Positions rows = filtered(*model, settings, needle, narrows ? &m_positions : nullptr);
+    if (!narrows)
+        sort(rows, *model, settings);
     m_rows.reserve(rows.size());
     for (const qsizetype position : std::as_const(rows))
         m_rows.append(model->assetscat->at(position));
+    m_positions = std::move(rows);
+    m_list = model->assetscat;
+    m_settings = settings;
+    m_needle = needle;
 }
 
 ItemListEngine::Positions ItemListEngine::filtered(const QNP_Model& model,
-                                                   const ItemListSettings& settings) const
+                                                   const ItemListSettings& settings,
+                                                   const QString& needle,
+                                                   const Positions* among) const
 {
     const auto& items = *model.assetscat;
     const ItemFilter& filter = settings.filter;
-    const QString needle = TextFold::folded(settings.incSearchText);
     const auto found = [&](qsizetype position) {
         const auto& texts = m_texts.at(position);
         return texts.nameSearch.contains(needle) || texts.descSearch.contains(needle);
     };
     const std::optional<QStringList> tagIDs =
         filter.filterTagID ? std::optional(filter.tagIDs()) : std::nullopt;
-
-    Positions rows;
-    rows.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
+    const auto listed = [&](qsizetype i) {
         const auto& item = items.at(i);
         if (!item)
-            continue;
-        if (m_filterInForce &&
-            (!passes(*item, filter) || (!needle.isEmpty() && !found(i)) ||
-             (tagIDs && !passesTags(*item, *tagIDs, filter.isTagRelationship_AND))))
-            continue;
-        rows.append(i);
+            return false;
+        return !m_filterInForce ||
+               (passes(*item, filter) && (needle.isEmpty() || found(i)) &&
+                (!tagIDs || passesTags(*item, *tagIDs, filter.isTagRelationship_AND)));
+    };
+
+    Positions rows;
+    if (among) {
+        for (const qsizetype i : *among)
+            if (listed(i))
+                rows.append(i);
+        return rows;
     }
+    rows.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (listed(i))
+            rows.append(i);
     return rows;
 }
 

@@ -33,6 +33,12 @@ public:
     // Runs on the GUI thread, which owns the records. Gives the items their list positions as
     // sortOrder while none has a positive one, then filters, searches and sorts.
     void rebuild(const std::shared_ptr<QNP_Model>& model, const ItemListSettings& settings);
+    // As rebuild(), for a keystroke in the search field: only the search text changed and the
+    // records are as the last rebuild found them. A text that contains the last one can only
+    // list fewer of the same rows, so it looks only among those, which keep their order; any
+    // other text, or items or texts that changed, rebuild in full.
+    void rebuildForSearch(const std::shared_ptr<QNP_Model>& model,
+                          const ItemListSettings& settings);
 
     // The last rebuild found a root record with an item array.
     bool hasItems() const { return m_hasItems; }
@@ -45,8 +51,9 @@ public:
     std::shared_ptr<SB_InventoryItem> itemAt(qsizetype row) const;
     // The row that shows the item with that ID (exact text), -1 when it is not shown.
     qsizetype rowOfItem(const QString& itemID) const;
-    // The newest snapshot, indexed at the first request after each rebuild (the value sort
-    // indexes it during the rebuild).
+    // The newest snapshot, indexed at the first request (the value sort indexes it during the
+    // rebuild); the rebuilds of the same root record keep the index and renew it only when the
+    // snapshot changed.
     const ItemValues& values() const;
 
     // Sets every item's sortOrder to its position when no item has a positive one; true when
@@ -60,7 +67,11 @@ public:
 private:
     // Positions in the store's item array, filtered and sorted.
     using Positions = QList<qsizetype>;
-    Positions filtered(const QNP_Model& model, const ItemListSettings& settings) const;
+    void build(const std::shared_ptr<QNP_Model>& model, const ItemListSettings& settings,
+               bool searchOnly);
+    // The positions listed, among the given ones in their order, else among all.
+    Positions filtered(const QNP_Model& model, const ItemListSettings& settings,
+                       const QString& needle, const Positions* among) const;
     void sort(Positions& rows, const QNP_Model& model, const ItemListSettings& settings) const;
 
     bool m_hasItems = false;
@@ -69,4 +80,10 @@ private:
     mutable std::optional<ItemValues> m_values;
     ItemTextCache m_texts;
     QList<std::shared_ptr<SB_InventoryItem>> m_rows;
+    // What the last rebuild listed, and from what: the rows' positions, the list, the settings
+    // and the folded search text.
+    Positions m_positions;
+    std::weak_ptr<const void> m_list;
+    ItemListSettings m_settings;
+    QString m_needle;
 };

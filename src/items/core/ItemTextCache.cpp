@@ -17,12 +17,14 @@ bool same(const std::optional<QString>& field, const std::optional<QString>& kep
 
 } // namespace
 
-void ItemTextCache::update(const QList<std::shared_ptr<SB_InventoryItem>>& items)
+bool ItemTextCache::update(const QList<std::shared_ptr<SB_InventoryItem>>& items)
 {
+    bool changed = m_entries.size() != items.size();
     m_entries.resize(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
         Entry& entry = m_entries[i];
         if (!items.at(i)) {
+            changed = changed || entry.item;
             entry = {};
             continue;
         }
@@ -32,15 +34,19 @@ void ItemTextCache::update(const QList<std::shared_ptr<SB_InventoryItem>>& items
             entry.name = item.Name;
             entry.nameSearch = TextFold::folded(item.Name.value_or(QString()));
             entry.nameKey = RowSort::caseless(item.Name);
+            changed = true;
         }
         if (!known || !same(item.desc, entry.desc)) {
             entry.desc = item.desc;
             entry.descSearch = TextFold::folded(item.desc.value_or(QString()));
+            changed = true;
         }
         if (!known || !same(item.make, entry.make)) {
             entry.make = item.make;
             entry.makeKey = RowSort::caseless(item.make);
+            changed = true;
         }
         entry.item = &item;
     }
+    return changed;
 }

@@ -25,8 +25,8 @@ public:
         std::optional<QString> makeKey;
     };
 
-    // The entries of the items at their positions.
-    void update(const QList<std::shared_ptr<SB_InventoryItem>>& items);
+    // The entries of the items at their positions; true when any entry was made anew.
+    bool update(const QList<std::shared_ptr<SB_InventoryItem>>& items);
     const Entry& at(qsizetype position) const { return m_entries.at(position); }
 
 private:

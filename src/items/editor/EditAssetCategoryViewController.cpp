@@ -16,10 +16,10 @@
 #include "ui/common/MonthCalendarView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/QNTextField.h"
+#include "ui/common/RecordEditor.h"
 #include "ui/common/TagTokenField.h"
 #include "util/ColorUtils.h"
 #include "util/ImageUtils.h"
-#include "util/QNCurrencyFormatter.h"
 #include "util/StringUtils.h"
 
 #include <QCheckBox>
@@ -639,9 +639,9 @@ void EditAssetCategoryViewController::setValues()
     m_heading.flagCtl->setChecked(item.flagged);
     archiveChanged();
     m_purchasePage.purchasePriceCtl->setText(
-        toCurrencyString(item.purchasePrice.value_or(0), std::nullopt));
+        RecordEditor::toCurrencyString(item.purchasePrice.value_or(0), std::nullopt));
     m_purchasePage.purchaseCostCtl->setText(
-        toCurrencyString(item.replacementCost.value_or(0), std::nullopt));
+        RecordEditor::toCurrencyString(item.replacementCost.value_or(0), std::nullopt));
 }
 
 void EditAssetCategoryViewController::fillFields(const SB_InventoryItem& item)
@@ -866,14 +866,6 @@ void EditAssetCategoryViewController::didSelectDate(const QDate& date, MonthCale
 }
 
 // ---- Utilities -----------------------------------------------------------------------------
-
-QString EditAssetCategoryViewController::toCurrencyString(double value,
-                                                          const std::optional<QString>& format)
-{
-    const QNCurrencyFormatter formatter(
-        2, format.value_or(QNCurrencyFormatter::parenthesesFormat.toString()));
-    return formatter.stringFromNumber(value);
-}
 
 QString EditAssetCategoryViewController::trimWhitespace(const QString& text)
 {

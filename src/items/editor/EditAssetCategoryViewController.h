@@ -147,9 +147,6 @@ public:
     QStringList shouldAddObjects(TokenField* field, const QStringList& tokens, int index) override;
 
     // ---- Utilities -------------------------------------------------------------------------
-    // Money text with at most two fraction digits; "(¤00.0)" for negatives unless a format
-    // is given.
-    static QString toCurrencyString(double value, const std::optional<QString>& format);
     // White space and line breaks trimmed from both ends.
     static QString trimWhitespace(const QString& text);
 

@@ -16,9 +16,9 @@
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/Popover.h"
+#include "ui/common/RecordEditor.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/TagTokenField.h"
-#include "util/QNCurrencyFormatter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,18 +58,6 @@ bool readNumberField(const QLineEdit* field, std::optional<double> fallback,
     }
     *value = EditAssetCategoryForm::readNumber(text);
     return value->has_value();
-}
-
-bool readMoneyField(const QLineEdit* field, double* value)
-{
-    const QString text = field->text().trimmed();
-    if (text.isEmpty()) {
-        *value = 0;
-        return true;
-    }
-    const std::optional<double> amount = QNCurrencyFormatter().numberFromString(text);
-    *value = amount.value_or(0);
-    return amount.has_value();
 }
 
 QString fieldLabel(const QString& custom, const QString& fallback)
@@ -169,11 +157,11 @@ bool EditAssetCategoryViewController::readForm(FormValues* values)
     values->warrantyTerm = std::trunc(*warrantyTerm);
     values->weight = *weight;
     values->percentDepreciation = *rate;
-    if (!readMoneyField(m_purchasePage.purchasePriceCtl, &values->purchasePrice)) {
+    if (!RecordEditor::readMoneyField(m_purchasePage.purchasePriceCtl, &values->purchasePrice)) {
         showError(tr("ERROR: %1 is not a valid amount!").arg(tr("Purchase price")));
         return false;
     }
-    if (!readMoneyField(m_purchasePage.purchaseCostCtl, &values->replacementCost)) {
+    if (!RecordEditor::readMoneyField(m_purchasePage.purchaseCostCtl, &values->replacementCost)) {
         showError(tr("ERROR: %1 is not a valid amount!").arg(tr("Replacement cost")));
         return false;
     }

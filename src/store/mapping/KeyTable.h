@@ -2,27 +2,13 @@
 
 #include "Field.h"
 
-#include <QHash>
 #include <QJsonObject>
-#include <QVarLengthArray>
-
-#include <algorithm>
 
 // The key table of one record class. It alone drives writing, reading, equality, hash and the
 // description, so that no field is mapped by hand twice.
 template <class R> class KeyTable {
 public:
-    explicit KeyTable(QList<Field<R>> fields) : m_fields(std::move(fields))
-    {
-        for (qsizetype i = 0; i < m_fields.size(); ++i)
-            if (m_fields.at(i).stored)
-                m_byKey.append(i);
-        // The order in which a QJsonObject holds its keys; any other order still reads.
-        std::sort(m_byKey.begin(), m_byKey.end(),
-                  [this](qsizetype a, qsizetype b) { return m_fields[a].key < m_fields[b].key; });
-        for (qsizetype k = 0; k < m_byKey.size(); ++k)
-            m_keyIndex.insert(QString(m_fields.at(m_byKey.at(k)).key), k);
-    }
+    explicit KeyTable(QList<Field<R>> fields) : m_fields(std::move(fields)) {}
 
     template <class B> static KeyTable extending(const KeyTable<B>& base, QList<Field<R>> own)
     {
@@ -92,23 +78,15 @@ public:
     // is strict and a value is invalid; otherwise bad values are logged and the record is kept.
     bool read(R& record, const QJsonObject& object, const ReadContext& ctx, QString* error) const
     {
-        // One walk over the object's keys finds each field's value; the fields are then read in
-        // the table's order, which errors and log lines follow.
-        QVarLengthArray<QJsonObject::const_iterator, 64> values(m_fields.size());
-        std::fill(values.begin(), values.end(), object.constEnd());
-        qsizetype next = 0; // the object's keys usually come in the order of m_byKey
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            const qsizetype k = keyPosition(it.key(), next);
-            if (k < 0)
-                continue;
-            next = k + 1;
-            values[m_byKey.at(k)] = it;
-        }
+        // A key is found by comparing it where the object holds it; reading the object's keys
+        // instead would make a string of each.
         QStringList notes;
-        for (qsizetype i = 0; i < m_fields.size(); ++i) {
-            const Field<R>& f = m_fields.at(i);
-            if (values[i] != object.constEnd() &&
-                !accept(record, f, f.read(record, values[i].value(), ctx), ctx, notes, error))
+        for (const Field<R>& f : m_fields) {
+            if (!f.stored)
+                continue;
+            const auto it = object.constFind(f.key);
+            if (it != object.constEnd() &&
+                !accept(record, f, f.read(record, it.value(), ctx), ctx, notes, error))
                 return false;
         }
         logNotes(record, notes, ctx);
@@ -182,15 +160,6 @@ private:
             ctx.note(QStringLiteral("%1 %2: %3").arg(record.className(), identity(record), note));
     }
 
-    // Where the key stands in m_byKey, trying the expected place first; -1 for a key no field
-    // names.
-    qsizetype keyPosition(const QString& key, qsizetype expected) const
-    {
-        if (expected < m_byKey.size() && m_fields.at(m_byKey.at(expected)).key == key)
-            return expected;
-        return m_keyIndex.value(key, -1);
-    }
-
     // A nested record's error already names its own class and field.
     QString failure(const R& record, const Field<R>& f, const QString& error) const
     {
@@ -210,6 +179,4 @@ private:
     }
 
     QList<Field<R>> m_fields;
-    QList<qsizetype> m_byKey;             // the stored fields, sorted by key
-    QHash<QString, qsizetype> m_keyIndex; // key to its place in m_byKey
 };

@@ -17,6 +17,7 @@
 #include "ui/common/TagTokenField.h"
 
 #include <QByteArray>
+#include <QHash>
 
 namespace {
 
@@ -31,6 +32,28 @@ QString text(const Text& value)
 bool sameID(const Text& one, const Text& other)
 {
     return one && other && *one == *other;
+}
+
+using Documents = QList<std::shared_ptr<QNP_InventoryDocument>>;
+
+// The item documents of each item ID, in store order, as one state of the documents list holds
+// them: every drawn row would otherwise scan the whole list. The kept copy shares the list's
+// elements, so any insert, delete or reorder detaches the list from it and the next lookup
+// indexes anew. A document's own fields are read at each lookup.
+const QList<const QNP_InventoryDocument*>& documentsOf(const Documents& list, const QString& itemID)
+{
+    static Documents indexed;
+    static QHash<QString, QList<const QNP_InventoryDocument*>> byItem;
+    if (indexed.constData() != list.constData() || indexed.size() != list.size()) {
+        indexed = list;
+        byItem.clear();
+        for (const auto& document : std::as_const(indexed))
+            if (document && document->itemID)
+                byItem[*document->itemID].append(document.get());
+    }
+    static const QList<const QNP_InventoryDocument*> none;
+    const auto found = byItem.constFind(itemID);
+    return found == byItem.cend() ? none : found.value();
 }
 
 void setIfPresent(CellText& field, const Text& value)
@@ -110,16 +133,31 @@ QString ItemScreenCells::thumbnailPath(const SB_InventoryItem& item)
         return document ? text(document->thumbnail) : QString();
     }
     const auto model = store->appData();
-    if (!model || !model->documents)
+    if (!model || !model->documents || !item.ID)
         return {};
-    for (const auto& document : std::as_const(*model->documents))
-        if (document && sameID(document->itemID, item.ID) && !text(document->thumbnail).isEmpty())
+    for (const QNP_InventoryDocument* document : documentsOf(*model->documents, *item.ID))
+        if (sameID(document->itemID, item.ID) && !text(document->thumbnail).isEmpty())
             return *document->thumbnail;
     return {};
 }
 
 QNDocCellView ItemScreenCells::docCell(const QNP_InventoryDocument& document,
                                        const SB_InventoryItem* selectedItem)
+{
+    if (!selectedItem)
+        return docCell(document, std::nullopt, std::nullopt);
+    return docCell(document, selectedItem->PrimaryDocumentID, selectedItem->InvoiceDocumentID);
+}
+
+QNDocCellView ItemScreenCells::docCell(const QNP_InventoryDocument& document,
+                                       const QNPAssetLocation* location)
+{
+    return docCell(document, location ? location->PrimaryDocumentID : std::nullopt, std::nullopt);
+}
+
+QNDocCellView ItemScreenCells::docCell(const QNP_InventoryDocument& document,
+                                       const std::optional<QString>& primaryID,
+                                       const std::optional<QString>& invoiceID)
 {
     QNDocCellView cell;
     cell.nameField.text = text(document.name);
@@ -138,12 +176,11 @@ QNDocCellView ItemScreenCells::docCell(const QNP_InventoryDocument& document,
     default:
         break;
     }
-    if (selectedItem && sameID(selectedItem->InvoiceDocumentID, document.ID)) {
+    if (sameID(invoiceID, document.ID)) {
         cell.typeField.text = tr("invoice");
         cell.typeField.color = CellPainter::systemGreen();
     }
-    cell.primaryDocStar.hidden =
-        !(selectedItem && sameID(selectedItem->PrimaryDocumentID, document.ID));
+    cell.primaryDocStar.hidden = !sameID(primaryID, document.ID);
     cell.dateField.text = CellFormats::shortDate(document.dateAdded);
     cell.iconFile = text(document.thumbnail);
     return cell;

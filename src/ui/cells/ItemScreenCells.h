@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+class QNPAssetLocation;
 class QNP_Claim;
 class QNP_Event;
 class QNP_Insurance;
@@ -37,6 +38,9 @@ public:
     // and the property-insurance form of a policy's name.
     static QNDocCellView docCell(const QNP_InventoryDocument& document,
                                  const SB_InventoryItem* selectedItem);
+    // A location's document: the star on the location's main document; never "invoice".
+    static QNDocCellView docCell(const QNP_InventoryDocument& document,
+                                 const QNPAssetLocation* location);
     static QNJournalCellView journalCell(const QNP_Journal& entry);
     static InsuranceCellView insuranceCell(const QNP_Insurance& policy,
                                            const SB_InventoryItem* selectedItem);
@@ -47,4 +51,9 @@ public:
     // A contact's photo from its Base64 text; null unless the text is strict Base64 of a
     // picture.
     static QImage contactPhoto(const QString& base64);
+
+private:
+    static QNDocCellView docCell(const QNP_InventoryDocument& document,
+                                 const std::optional<QString>& primaryID,
+                                 const std::optional<QString>& invoiceID);
 };

@@ -33,6 +33,9 @@ public:
     // The confirmation that posted a notification, if one did.
     static ConfirmationVC* confirmationOf(const NotificationCenter::Notification& notification);
 
+    // The field the owner writes the name of the record at stake into.
+    QLabel* nameField() const { return m_nameLabel; }
+
     // The buttons' actions.
     virtual void okButtonClick() = 0;
     // Closes the popover.

@@ -259,7 +259,8 @@ bool Popover::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (owns(widget))
             return false;
-        if (m_anchor && (widget == m_anchor || m_anchor->isAncestorOf(widget))) {
+        if (m_closesOnAnchorPress && m_anchor &&
+            (widget == m_anchor || m_anchor->isAncestorOf(widget))) {
             beginClose();
             return true;
         }

@@ -33,7 +33,9 @@ class QWindow;
 //  - closesWhenApplicationBecomesInactive: closes when the application goes to the background.
 //  - A press on the anchor while the popover is shown closes it and is swallowed, so the
 //    anchor's button does not reopen it; showRelativeTo() with the same anchor while shown
-//    closes it too. Both give a toggle without the owner tracking anything.
+//    closes it too. Both give a toggle without the owner tracking anything. With
+//    closesOnAnchorPress off, a press on the anchor counts as any other press and reaches
+//    the anchor: for owners whose button opens a fresh popover each time.
 //
 // A new popover is ApplicationDefined, closes on Escape only and fades in and out.
 //
@@ -94,6 +96,8 @@ public:
     void setClosesWhenPopoverResignsKey(bool closes) { m_closesOnResign = closes; }
     bool closesWhenApplicationBecomesInactive() const { return m_closesOnInactive; }
     void setClosesWhenApplicationBecomesInactive(bool closes) { m_closesOnInactive = closes; }
+    bool closesOnAnchorPress() const { return m_closesOnAnchorPress; }
+    void setClosesOnAnchorPress(bool closes) { m_closesOnAnchorPress = closes; }
     // Whether showing gives the popover the keyboard (so its buttons and fields take keys).
     bool canBecomeKey() const { return m_canBecomeKey; }
     void setCanBecomeKey(bool can) { m_canBecomeKey = can; }
@@ -161,6 +165,7 @@ private:
     bool m_closesOnResign = false;
     bool m_closesOnInactive = false;
     bool m_canBecomeKey = true;
+    bool m_closesOnAnchorPress = true;
     AnimationType m_animationType = FadeInOut;
     qreal m_borderAlpha = 0.4;
     QColor m_borderColor; // invalid: the accent colour at m_borderAlpha

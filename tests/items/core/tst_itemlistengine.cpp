@@ -393,6 +393,81 @@ private Q_SLOTS:
         QCOMPARE(idsOf(engine), QStringList({"3", "1"}));
     }
 
+    // A keystroke looks only among the rows of the text before when the new text contains it;
+    // whichever way the text goes, it lists what a full rebuild lists, in the same order.
+    void aKeystrokeListsWhatAFullRebuildLists_data()
+    {
+        QTest::addColumn<qint64>("sortBy");
+        QTest::addColumn<bool>("ascending");
+        for (qint64 sortBy = 0; sortBy <= 5; ++sortBy)
+            for (bool ascending : {true, false})
+                QTest::addRow("field %lld %s", sortBy, ascending ? "up" : "down")
+                    << sortBy << ascending;
+    }
+    void aKeystrokeListsWhatAFullRebuildLists()
+    {
+        QFETCH(qint64, sortBy);
+        QFETCH(bool, ascending);
+        StoreFixture store;
+        const auto generated = GeneratedInventory::make(300, 3);
+        store.model().assetscat = generated->assetscat;
+        store.model().qnLogArray = generated->qnLogArray;
+        for (qsizetype i = 0; i < store.model().assetscat->size(); i += 3)
+            store.model().assetscat->at(i)->Name = QStringLiteral("Café chair %1").arg(i);
+        ItemListSettings settings;
+        settings.sortInventoryBy = sortBy;
+        settings.itemsSortOrderAscending = ascending;
+        settings.valueTypeSelected = 2;
+        ItemListEngine typing;
+        for (const char* text : {"", "c", "ca", "caf", "cafe c", "caf", "cafe chair 1",
+                                 "cafe chair 12", "cafe chair 12x", "chair", ""}) {
+            settings.incSearchText = QString::fromUtf8(text);
+            typing.rebuildForSearch(QNData::shared()->appData(), settings);
+            ItemListEngine fresh;
+            fresh.rebuild(QNData::shared()->appData(), settings);
+            QCOMPARE(idsOf(typing), idsOf(fresh));
+        }
+
+        // Records that changed meanwhile are seen by the next keystroke.
+        settings.incSearchText = QStringLiteral("cafe chair 1");
+        typing.rebuildForSearch(QNData::shared()->appData(), settings);
+        const auto renamed = store.model().assetscat->at(1);
+        renamed->Name = QStringLiteral("Cafe chair 1000");
+        store.item("NEW", "Café chair 1001");
+        settings.incSearchText = QStringLiteral("cafe chair 10");
+        typing.rebuildForSearch(QNData::shared()->appData(), settings);
+        QVERIFY(idsOf(typing).contains(*renamed->ID));
+        QVERIFY(idsOf(typing).contains("NEW"));
+    }
+
+    // The index of the newest snapshot outlives a keystroke only while the snapshot is the same.
+    void valuesFollowTheSnapshotAcrossKeystrokes()
+    {
+        SortFixture fixture;
+        const auto item = fixture.store.model().assetscat->at(0);
+        ItemListSettings settings;
+        ItemListEngine engine;
+        engine.rebuildForSearch(QNData::shared()->appData(), settings);
+        QCOMPARE(engine.values().currentValue(*item), 7.0);
+
+        settings.incSearchText = QStringLiteral("l");
+        fixture.store.model().qnLogArray->first()->assetLogs->first()->value = 8;
+        engine.rebuildForSearch(QNData::shared()->appData(), settings);
+        QCOMPARE(engine.values().currentValue(*item), 8.0);
+
+        settings.incSearchText = QStringLiteral("la");
+        fixture.store.snapshot(2024, 6, {{"A", 11}});
+        QNData::shared()->sortQNArray(fixture.store.model().qnLogArray);
+        engine.rebuildForSearch(QNData::shared()->appData(), settings);
+        QCOMPARE(engine.values().currentValue(*item), 11.0);
+
+        settings.incSearchText = QStringLiteral("lam");
+        fixture.store.model().unitPrice = true;
+        item->quantity = 2;
+        engine.rebuildForSearch(QNData::shared()->appData(), settings);
+        QCOMPARE(*engine.values().loggedValue(*item), 5.5);
+    }
+
     void assignmentFilters_data()
     {
         QTest::addColumn<QString>("filter");

@@ -12,6 +12,7 @@
 #include "store/records/QNP_Rooms.h"
 #include "ui/common/MonthCalendarView.h"
 #include "ui/common/QNTextField.h"
+#include "ui/common/RecordEditor.h"
 #include "util/QNCurrencyFormatter.h"
 
 #include <QApplication>
@@ -517,12 +518,9 @@ private Q_SLOTS:
 
     void moneyIsShownWithAtMostTwoFractionDigits()
     {
-        QCOMPARE(EditAssetCategoryViewController::toCurrencyString(1234.567, std::nullopt),
-                 QString("$1,234.57"));
-        QCOMPARE(EditAssetCategoryViewController::toCurrencyString(-5, std::nullopt),
-                 QString("($5.00)"));
-        QCOMPARE(EditAssetCategoryViewController::toCurrencyString(-5, QString("-¤00.0")),
-                 QString("-$5.00"));
+        QCOMPARE(RecordEditor::toCurrencyString(1234.567, std::nullopt), QString("$1,234.57"));
+        QCOMPARE(RecordEditor::toCurrencyString(-5, std::nullopt), QString("($5.00)"));
+        QCOMPARE(RecordEditor::toCurrencyString(-5, QString("-¤00.0")), QString("-$5.00"));
         QCOMPARE(EditAssetCategoryViewController::trimWhitespace(" \t Lamp \n"), QString("Lamp"));
     }
 };

@@ -148,6 +148,26 @@ private Q_SLOTS:
         QVERIFY(!cell.thumbnailView.hasImage()); // the image comes from the preview loader
     }
 
+    // The rows find their item's documents without a scan; each change of the documents list,
+    // or of a document's thumbnail, shows at the next row drawn.
+    void thumbnailFollowsTheDocumentsAsTheyChange()
+    {
+        Inventory inventory;
+        auto& documents = *inventory.store.model().documents;
+        inventory.store.document("D1", "A", "one.pdf");
+        QCOMPARE(Cells::thumbnailPath(*inventory.item), QString());
+
+        inventory.store.document("D2", "A", "two.jpg", "two_t.jpg");
+        QCOMPARE(Cells::thumbnailPath(*inventory.item), StoreFixture::filePath("two_t.jpg"));
+        documents.first()->thumbnail = StoreFixture::filePath("one_t.jpg");
+        QCOMPARE(Cells::thumbnailPath(*inventory.item), StoreFixture::filePath("one_t.jpg"));
+        documents.removeFirst();
+        QCOMPARE(Cells::thumbnailPath(*inventory.item), StoreFixture::filePath("two_t.jpg"));
+        documents[0] = std::make_shared<QNP_InventoryDocument>(*documents.first());
+        documents.first()->itemID = QStringLiteral("B");
+        QCOMPARE(Cells::thumbnailPath(*inventory.item), QString());
+    }
+
     void tagsAreShownInTheItemsOrder()
     {
         Inventory inventory;
@@ -216,6 +236,40 @@ private Q_SLOTS:
         if (!green)
             QVERIFY(!cell.typeField.color.isValid()); // the secondary colour of its place
         QCOMPARE(!cell.primaryDocStar.hidden, star);
+    }
+
+    // A location's table: the same types, the star on the location's main document, and never
+    // "invoice", even for an ID that an item names as its invoice.
+    void locationDocumentTypeAndStar_data()
+    {
+        QTest::addColumn<std::optional<double>>("type");
+        QTest::addColumn<bool>("primary");
+        QTest::addColumn<QString>("typeText");
+        const auto type = [](double value) { return std::optional<double>(value); };
+        QTest::newRow("photo") << type(0) << false << "photo";
+        QTest::newRow("document") << type(1) << false << "document";
+        QTest::newRow("receipt, main document") << type(2) << true << "receipt";
+        QTest::newRow("unknown type") << type(5) << false << "";
+    }
+    void locationDocumentTypeAndStar()
+    {
+        QFETCH(std::optional<double>, type);
+        QFETCH(bool, primary);
+        QFETCH(QString, typeText);
+        Inventory inventory;
+        auto location = inventory.store.add(&QNP_Model::locationsArray, "LOC-1", "Flat");
+        auto document = inventory.store.document("D1", "LOC-1", "scan.pdf", "scan_t.jpg");
+        document->type = type;
+        inventory.item->InvoiceDocumentID = "D1";
+        location->PrimaryDocumentID = primary ? "D1" : "D2";
+
+        const auto cell = Cells::docCell(*document, location.get());
+        QCOMPARE(cell.typeField.text, typeText);
+        QVERIFY(!cell.typeField.color.isValid());
+        QCOMPARE(!cell.primaryDocStar.hidden, primary);
+        const auto noLocation =
+            Cells::docCell(*document, static_cast<const QNPAssetLocation*>(nullptr));
+        QVERIFY(noLocation.primaryDocStar.hidden);
     }
 
     void documentNameDescriptionDateAndIcon()
@@ -295,24 +349,29 @@ private Q_SLOTS:
 
     void insuranceDatesAndCalendars_data()
     {
-        QTest::addColumn<int>("endInDays"); // from now; 0: no end date
+        QTest::addColumn<qint64>("endInSeconds"); // from now
         QTest::addColumn<QString>("fromCalendar");
         QTest::addColumn<QString>("toCalendar");
-        QTest::newRow("running") << 30 << "QNCalendar4"
+        constexpr qint64 day = 24 * 3600;
+        QTest::newRow("running") << 30 * day << "QNCalendar4"
                                  << "QNCalendar3";
-        QTest::newRow("expired") << -1 << "QNCalendar3_OFF"
+        QTest::newRow("expired") << -day << "QNCalendar3_OFF"
                                  << "QNCalendar3_OFF";
+        QTest::newRow("ends in an hour") << qint64(3600) << "QNCalendar4"
+                                         << "QNCalendar3";
+        QTest::newRow("ended an hour ago") << qint64(-3600) << "QNCalendar3_OFF"
+                                           << "QNCalendar3_OFF";
     }
     void insuranceDatesAndCalendars()
     {
-        QFETCH(int, endInDays);
+        QFETCH(qint64, endInSeconds);
         QFETCH(QString, fromCalendar);
         QFETCH(QString, toCalendar);
         Inventory inventory;
         FakeClock clock(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
         auto policy = inventory.store.add(&QNP_Model::insurance, "P1");
         policy->dateFrom = march4;
-        policy->dateTo = Clock::now().addDays(endInDays);
+        policy->dateTo = Clock::now().addSecs(endInSeconds);
         policy->policyLimit = 25000;
 
         const auto cell = Cells::insuranceCell(*policy, nullptr);

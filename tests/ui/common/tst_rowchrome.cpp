@@ -105,6 +105,9 @@ void TestRowChrome::fixedPresets_data()
     QTest::newRow("orange table") << RowViewClass::QNTableRowView << grey8 << 0.35;
     QTest::newRow("orange tag") << RowViewClass::QNTagRowView << grey8 << 0.35;
     QTest::newRow("orange item log") << RowViewClass::CatLogRowView << grey8 << 0.35;
+    QTest::newRow("insurance") << RowViewClass::InsuranceRowView << grey8 << 0.35;
+    QTest::newRow("contact search") << RowViewClass::ContactSearchRV << grey8 << 0.35;
+    QTest::newRow("events") << RowViewClass::EventsRowView << grey8 << 0.35;
     QTest::newRow("light loan") << RowViewClass::LoanRowView
                                 << QColor::fromRgbF(0.9f, 0.9f, 0.9f, 1.0f) << 0.35;
     QTest::newRow("light journal")
@@ -132,7 +135,12 @@ void TestRowChrome::fixedPresets()
     QCOMPARE(chrome.drawsSeparator(), separator.isValid());
     QCOMPARE(chrome.stops[1], innerStop);
     // The fixed colours do not change with the appearance.
-    QCOMPARE(RowChrome::of(rowView, darkPalette()).hoverColor, chrome.hoverColor);
+    const RowChrome dark = RowChrome::of(rowView, darkPalette());
+    QCOMPARE(dark.hoverColor, chrome.hoverColor);
+    QCOMPARE(dark.selectionStrokeColor, chrome.selectionStrokeColor);
+    QCOMPARE(dark.selectionFillColor, chrome.selectionFillColor);
+    QCOMPARE(dark.separatorColor, chrome.separatorColor);
+    QCOMPARE(dark.stops, chrome.stops);
 }
 
 void TestRowChrome::genericFollowsTheAppearance()

@@ -1,0 +1,59 @@
+#include "EditorOpener.h"
+
+#include "Popover.h"
+#include "RecordEditor.h"
+
+EditorOpener::EditorOpener(QWidget* screen) : QObject(screen), m_screen(screen) {}
+
+bool EditorOpener::isShown() const
+{
+    return m_popover && m_popover->isShown();
+}
+
+void EditorOpener::close()
+{
+    if (isShown())
+        m_popover->close();
+}
+
+bool EditorOpener::closeShown()
+{
+    if (!isShown())
+        return false;
+    m_popover->close();
+    return true;
+}
+
+void EditorOpener::show(RecordEditor* editor, std::function<void()> handRecord, const Owner& owner,
+                        QWidget* anchor, const QRect& rect)
+{
+    // An earlier popover still fading out drops itself once closed.
+    auto* popover = new Popover(m_screen);
+    popover->setContentWidget(editor);
+    popover->setDefaultProperties_ItemEdit();
+    popover->setBehavior(Popover::ApplicationDefined);
+    popover->setCanBecomeKey(true);
+    m_popover = popover;
+    m_editor = editor;
+    connect(popover, &Popover::popoverWillShow, editor, [editor, handRecord, owner] {
+        const auto handOwner = [editor, &owner] {
+            editor->setInventoryItemID(owner.ID);
+            editor->setInventoryItemName(owner.name);
+        };
+        if (handRecord) {
+            handRecord();
+            handOwner();
+            editor->setValues();
+        } else {
+            editor->setValues();
+            handOwner();
+            editor->setValues();
+        }
+    });
+    connect(editor, &RecordEditor::saved, popover, [popover] {
+        if (popover->isShown())
+            popover->close();
+    });
+    connect(popover, &Popover::popoverDidClose, popover, &QObject::deleteLater);
+    popover->showRelativeTo(rect, anchor, Qt::TopEdge);
+}

@@ -1,0 +1,188 @@
+#include "RecordEditor.h"
+
+#include "MonthCalendarView.h"
+#include "Popover.h"
+#include "SaveRunner.h"
+#include "platform/NotificationCenter.h"
+#include "util/ColorUtils.h"
+#include "util/QNCurrencyFormatter.h"
+#include "util/StringUtils.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RecordEditor::RecordEditor(QWidget* parent)
+    : QWidget(parent), m_titleLabel(plainLabel()), m_errorLabel(plainLabel())
+{
+    QFont bold = m_titleLabel->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    m_titleLabel->setFont(bold);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
+    m_errorLabel->setStyleSheet(QStringLiteral("color: #d0312d"));
+    m_errorLabel->hide();
+}
+
+RecordEditor::~RecordEditor() = default;
+
+void RecordEditor::saveButtonClick()
+{
+    if (m_saveInFlight)
+        return;
+    m_errorLabel->hide();
+    for (const QString& text : requiredTexts()) {
+        if (StringUtils::isBlank(text)) {
+            showError(requiredMessage());
+            return;
+        }
+    }
+    if (!readForm())
+        return;
+    if (!hasRecord())
+        insertRecord();
+    writeFields();
+
+    m_saveInFlight = true;
+    QPointer<RecordEditor> self = this;
+    const QStringList notifications = savedNotifications();
+    // The HUD is gone before the follow-up runs, so an opener that closes the popover on the
+    // first notification finds nothing of the save left in it.
+    SaveRunner::saveEditor(
+        this, m_errorLabel,
+        [self, notifications] {
+            if (self)
+                self->m_saveInFlight = false;
+            for (const QString& name : notifications)
+                NotificationCenter::defaultCenter()->post(name);
+            if (self)
+                emit self->saved();
+        },
+        [self] {
+            if (self)
+                self->m_saveInFlight = false;
+        });
+}
+
+void RecordEditor::cancelButtonClick()
+{
+    if (Popover* popover = Popover::enclosing(this))
+        popover->close();
+    else
+        window()->close();
+}
+
+void RecordEditor::showError(const QString& text)
+{
+    m_errorLabel->setText(text);
+    m_errorLabel->show();
+}
+
+bool RecordEditor::readAmount(const QLineEdit* field, const QString& fieldName, double* value)
+{
+    if (readMoneyField(field, value))
+        return true;
+    showError(tr("ERROR: %1 is not a valid amount!").arg(fieldName));
+    return false;
+}
+
+void RecordEditor::showAmount(QLineEdit* field, const std::optional<double>& value)
+{
+    field->setText(value ? toCurrencyString(*value, std::nullopt) : QString());
+}
+
+QDateEdit* RecordEditor::makeDateField(QDateTime* date)
+{
+    auto* field = new QDateEdit;
+    field->setCalendarPopup(true);
+    auto* calendar = new MonthCalendarView;
+    calendar->setSelectionColor(ColorUtils::colorFromHex(QStringLiteral("fea71dc0")));
+    calendar->setTodayColor(ColorUtils::colorFromHex(QStringLiteral("b4f0fd50")));
+    field->setCalendarWidget(calendar);
+    showDate(field, *date);
+    connect(field, &QDateEdit::dateChanged, this, [date](const QDate& day) {
+        if (day.isValid())
+            *date = QDateTime(day, date->time(), Qt::LocalTime);
+    });
+    return field;
+}
+
+void RecordEditor::showDate(QDateEdit* field, const QDateTime& date)
+{
+    field->setDate(date.date());
+}
+
+QLineEdit* RecordEditor::textField(const QString& objectName)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(objectName);
+    return field;
+}
+
+QPlainTextEdit* RecordEditor::descriptionField(const QString& objectName)
+{
+    auto* field = new QPlainTextEdit;
+    field->setObjectName(objectName);
+    field->setTabChangesFocus(true);
+    field->setFixedHeight(field->fontMetrics().lineSpacing() * 3 + 12);
+    return field;
+}
+
+QLabel* RecordEditor::plainLabel(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+void RecordEditor::layOut(QWidget* form)
+{
+    auto* cancel = new QPushButton(tr("Cancel"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto* save = new QPushButton(tr("Save"));
+    save->setObjectName(QStringLiteral("saveButton"));
+    save->setDefault(true);
+    connect(cancel, &QPushButton::clicked, this, [this] { cancelButtonClick(); });
+    connect(save, &QPushButton::clicked, this, [this] { saveButtonClick(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_titleLabel);
+    layout->addWidget(form);
+    layout->addWidget(m_errorLabel);
+    layout->addLayout(buttons);
+}
+
+QString RecordEditor::toCurrencyString(double value, const std::optional<QString>& format)
+{
+    const QNCurrencyFormatter formatter(
+        2, format.value_or(QNCurrencyFormatter::parenthesesFormat.toString()));
+    return formatter.stringFromNumber(value);
+}
+
+bool RecordEditor::readMoneyField(const QLineEdit* field, double* value)
+{
+    const QString text = field->text().trimmed();
+    if (text.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    const std::optional<double> amount = QNCurrencyFormatter().numberFromString(text);
+    *value = amount.value_or(0);
+    return amount.has_value();
+}
+
+QString RecordEditor::trimWhitespace(const QString& text)
+{
+    return StringUtils::stringByStrippingWhitespace(text);
+}

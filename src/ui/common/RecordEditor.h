@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class MonthCalendarView;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The base of the small record editors shown in popovers (policies, claims, loans, contacts,
+// tags, packing lists, events, journal entries). A new editor serves one opening; the opener
+// (see EditorOpener) hands it the record, or none for a new one, and the owner, then calls
+// setValues().
+//
+// Save runs the same steps for every editor: the required texts are checked trimmed (they
+// are stored as typed), the amounts are read, a new record is inserted, the fields are
+// written into the store's record, the inventory is saved under the progress HUD, and only
+// after a successful save the editor's notifications are posted, in order, and saved() is
+// emitted for the opener, which closes the popover. A failed save shows its reason in the
+// error label, keeps the editor open and posts nothing; the record stays changed in memory.
+class RecordEditor : public QWidget {
+    Q_OBJECT
+
+public:
+    ~RecordEditor() override;
+
+    // The owner: an item's or a location's ID, and the name the owner label shows.
+    const QString& inventoryItemID() const { return m_inventoryItemID; }
+    void setInventoryItemID(const QString& ownerID) { m_inventoryItemID = ownerID; }
+    const std::optional<QString>& inventoryItemName() const { return m_inventoryItemName; }
+    void setInventoryItemName(const std::optional<QString>& name) { m_inventoryItemName = name; }
+
+    // Fills the form from the record, or prepares it for a new one.
+    virtual void setValues() = 0;
+    void saveButtonClick();
+    // Closes the popover; nothing is written.
+    void cancelButtonClick();
+
+    QLabel* titleLabel() const { return m_titleLabel; }
+    QLabel* errorLabel() const { return m_errorLabel; }
+
+    // Money text with at most two fraction digits; "(¤00.0)" for negatives unless a format
+    // is given.
+    static QString toCurrencyString(double value, const std::optional<QString>& format);
+    // Reads a money field as the currency formatter writes it; an empty field is 0. False
+    // for a text that is no finite amount.
+    static bool readMoneyField(const QLineEdit* field, double* value);
+    // White space and line breaks trimmed from both ends.
+    static QString trimWhitespace(const QString& text);
+
+signals:
+    // The save succeeded and the notifications are posted.
+    void saved();
+
+protected:
+    explicit RecordEditor(QWidget* parent = nullptr);
+
+    // ---- What each editor gives the save ---------------------------------------------------
+    // The texts that must not be blank, in the order they are checked, and the message.
+    virtual QStringList requiredTexts() const = 0;
+    virtual QString requiredMessage() const = 0;
+    // Reads what can be refused beyond the required texts (amounts); shows the reason itself.
+    virtual bool readForm() { return true; }
+    virtual bool hasRecord() const = 0;
+    virtual void insertRecord() = 0;
+    virtual void writeFields() = 0;
+    // Posted after a successful save, in this order, with no object.
+    virtual QStringList savedNotifications() const = 0;
+
+    // ---- Helpers for the forms -------------------------------------------------------------
+    void showError(const QString& text);
+    // Reads an amount; a text that is no amount shows "ERROR: %1 is not a valid amount!"
+    // naming the field.
+    bool readAmount(const QLineEdit* field, const QString& fieldName, double* value);
+    static void showAmount(QLineEdit* field, const std::optional<double>& value);
+    // A date field with its own month calendar, made once and kept: it opens on the field's
+    // date and closes on a click outside. Each change goes into date, keeping its time of day.
+    QDateEdit* makeDateField(QDateTime* date);
+    static void showDate(QDateEdit* field, const QDateTime& date);
+    // A one-line and a multi-line field of the form, named for the tests.
+    static QLineEdit* textField(const QString& objectName);
+    static QPlainTextEdit* descriptionField(const QString& objectName);
+    // A label that shows user text as it is, never as markup.
+    static QLabel* plainLabel(const QString& text = {});
+    // The title and error labels above the form, and the Cancel and Save buttons below it.
+    void layOut(QWidget* form);
+
+private:
+    QString m_inventoryItemID;
+    std::optional<QString> m_inventoryItemName;
+    QLabel* m_titleLabel;
+    QLabel* m_errorLabel;
+    bool m_saveInFlight = false;
+};

@@ -1,0 +1,217 @@
+#include "TestOpener.h"
+
+#include "ui/common/ChromeTableView.h"
+#include "ui/common/GenericSelectionVC.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString kOwner = QStringLiteral("LOC-1");
+
+// A location with two policies, one without a limit, and an item with one of its own.
+struct Policies : Inventory {
+    std::shared_ptr<QNP_Insurance> home = policy("P1", kOwner, "Acme", "HM-1");
+    std::shared_ptr<QNP_Insurance> other = policy("P2", "ITEM-1", "Other", "OT-1");
+    std::shared_ptr<QNP_Insurance> flood = policy("P3", kOwner, "Bay", "FL-7");
+
+    Policies() { home->policyLimit = 25000; }
+};
+
+// Chooses a row of the editor's policy list as the user does.
+void pick(EditClaimCtl& editor, int row)
+{
+    GenericSelectionVC* picker = editor.selectPolicyController();
+    QVERIFY(picker);
+    picker->mainTableView()->selectRow(row);
+}
+
+QStringList rows(const GenericSelectionRecordList& records)
+{
+    QStringList texts;
+    for (const auto& record : records)
+        texts.append(record->ID + " " + record->name + " " + record->subtitle);
+    return texts;
+}
+
+} // namespace
+
+class TestClaimEditor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void titleAndPolicyAreRequired_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("empty title") << ""
+                                     << "HM-1" << false;
+        QTest::newRow("blank title") << "  "
+                                     << "HM-1" << false;
+        QTest::newRow("empty policy") << "Water damage"
+                                      << "" << false;
+        QTest::newRow("both") << " Water damage "
+                              << "HM-1" << true;
+    }
+    void titleAndPolicyAreRequired()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, number);
+        QFETCH(bool, accepted);
+        Policies inventory;
+        TestOpener screen(kOwner, QStringLiteral("Lake house"));
+        Posts posts;
+        EditClaimCtl* editor = screen.openClaim();
+        QCOMPARE(editor->titleLabel()->text(), QString("Add a new claim entry"));
+        QCOMPARE(editor->inventoryItem()->text(), QString("Lake house"));
+        editor->categoryNameCtl()->setText(title);
+        editor->fldPolicy()->setText(number);
+        editor->fldPaidAmount()->setText("$100.00");
+        save(*editor);
+
+        if (!accepted) {
+            QCOMPARE(editor->errorLabel()->text(),
+                     QString("Claim title and policy cannot be empty!"));
+            QVERIFY(inventory.claims().isEmpty());
+            QVERIFY(posts.heard.isEmpty());
+            return;
+        }
+        QCOMPARE(inventory.claims().size(), 1);
+        const auto claim = inventory.claims().first();
+        QCOMPARE(claim->title, title);
+        QCOMPARE(claim->itemID, kOwner);
+        QCOMPARE(claim->paidAmount, 100.0);
+        QCOMPARE(claim->claimAmount, 0.0);
+        QCOMPARE(posts.heard, QStringList({"ClaimSave", "DashboardInsuranceChange"}));
+        QTRY_VERIFY(!screen.claimEditor->popover());
+
+        // Opened again on the saved claim: changed in place, no second record.
+        editor = screen.openClaim(claim);
+        QCOMPARE(editor->titleLabel()->text(), QString("Edit claim entry"));
+        QCOMPARE(editor->fldPaidAmount()->text(), QString("$100.00"));
+        editor->fldPaidAmount()->setText("12x");
+        save(*editor);
+        QCOMPARE(editor->errorLabel()->text(),
+                 QString("ERROR: Paid amount is not a valid amount!"));
+        QCOMPARE(claim->paidAmount, 100.0);
+        editor->fldPaidAmount()->setText("150");
+        save(*editor);
+        QCOMPARE(inventory.claims().size(), 1);
+        QCOMPARE(claim->paidAmount, 150.0);
+    }
+
+    void theListShowsTheOwnersPoliciesInStoreOrder()
+    {
+        Policies inventory;
+        TestOpener screen(kOwner);
+        EditClaimCtl* editor = screen.openClaim();
+        editor->selectPolicyHandler(editor->selectPolicyButton());
+        GenericSelectionVC* picker = editor->selectPolicyController();
+        QVERIFY(editor->selectPolicyPopover()->isShown());
+        QCOMPARE(picker->titleLabel()->text(), QString("Select a policy"));
+        QCOMPARE(rows(picker->selectionRecords()), QStringList({"P1 Acme HM-1", "P3 Bay FL-7"}));
+        QCOMPARE(picker->selectionRecords().first()->obj.toDouble(), 25000.0);
+        QVERIFY(!picker->selectionRecords().last()->obj.isValid());
+        QVERIFY(!picker->multiSelect());
+
+        TestOpener itemScreen(QStringLiteral("ITEM-1"));
+        QCOMPARE(rows(itemScreen.openClaim()->getPolicyList()), QStringList({"P2 Other OT-1"}));
+        TestOpener nobody(QStringLiteral("NOBODY"));
+        QVERIFY(nobody.openClaim()->getPolicyList().isEmpty());
+    }
+
+    void aPickSetsTheNumberAndTheLimit_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typedBefore");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("limit into an empty field") << 0 << ""
+                                                   << "HM-1"
+                                                   << "$25,000.00";
+        QTest::newRow("limit over a typed amount") << 0 << "99"
+                                                   << "HM-1"
+                                                   << "$25,000.00";
+        QTest::newRow("no limit leaves the amount") << 1 << "99"
+                                                    << "FL-7"
+                                                    << "99";
+    }
+    void aPickSetsTheNumberAndTheLimit()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, typedBefore);
+        QFETCH(QString, number);
+        QFETCH(QString, amount);
+        Policies inventory;
+        TestOpener screen(kOwner);
+        EditClaimCtl* editor = screen.openClaim();
+        editor->fldClaimedAmount()->setText(typedBefore);
+        QTest::mouseClick(editor->selectPolicyButton(), Qt::LeftButton);
+        QPointer<Popover> list = editor->selectPolicyPopover();
+        QVERIFY(list && list->isShown());
+        pick(*editor, row);
+
+        QCOMPARE(editor->fldPolicy()->text(), number);
+        QCOMPARE(editor->fldClaimedAmount()->text(), amount);
+        QVERIFY(!editor->selectPolicyController());
+        QTRY_VERIFY(!list);
+
+        // Typing afterwards is what the save stores.
+        editor->categoryNameCtl()->setText("Storm");
+        editor->fldClaimedAmount()->setText("1,500");
+        save(*editor);
+        QCOMPARE(inventory.claims().first()->policyNo, number);
+        QCOMPARE(inventory.claims().first()->claimAmount, 1500.0);
+    }
+
+    void aChoiceInAnotherSelectionChangesNothing()
+    {
+        Policies inventory;
+        TestOpener screen(kOwner);
+        EditClaimCtl* editor = screen.openClaim();
+        editor->selectPolicyHandler(editor->selectPolicyButton());
+        QPointer<Popover> list = editor->selectPolicyPopover();
+
+        GenericSelectionVC other;
+        other.setSelectionRecords({GenericSelectionRecord::make("C1", "Jo", "XX-9", {}, 7.0)});
+        other.reloadData();
+        other.mainTableView()->selectRow(0);
+        QCOMPARE(other.selectedRecords().size(), 1);
+        QCOMPARE(editor->fldPolicy()->text(), QString());
+        QCOMPARE(editor->fldClaimedAmount()->text(), QString());
+        QVERIFY(list->isShown());
+        other.closeClick();
+        QVERIFY(list->isShown());
+
+        editor->selectPolicyController()->closeClick();
+        QTRY_VERIFY(!list);
+        QVERIFY(!editor->selectPolicyController());
+    }
+
+    void aSecondPressWhileTheListShowsOpensAFreshOne()
+    {
+        Policies inventory;
+        TestOpener screen(kOwner);
+        EditClaimCtl* editor = screen.openClaim();
+        QTest::mouseClick(editor->selectPolicyButton(), Qt::LeftButton);
+        QPointer<Popover> first = editor->selectPolicyPopover();
+        QPointer<GenericSelectionVC> firstPicker = editor->selectPolicyController();
+        QVERIFY(first && first->isShown());
+
+        // A real press: the list's own handling must let it reach the button.
+        QTest::mouseClick(editor->selectPolicyButton(), Qt::LeftButton);
+        QPointer<Popover> second = editor->selectPolicyPopover();
+        QVERIFY(second && second != first);
+        QVERIFY(second->isShown());
+        QTRY_VERIFY(!first);
+
+        // The dropped list's answers no longer count.
+        QVERIFY(!firstPicker);
+        pick(*editor, 1);
+        QCOMPARE(editor->fldPolicy()->text(), QString("FL-7"));
+    }
+};
+
+QTEST_MAIN(TestClaimEditor)
+#include "tst_claimeditor.moc"
