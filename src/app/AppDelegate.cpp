@@ -130,6 +130,15 @@ void AppDelegate::applicationDidFinishLaunching()
             Dialogs::warning(m_window.get(), tr("ERROR: %1").arg(error));
         },
         Qt::QueuedConnection);
+    m_bonjourServer->setApprover([this](const QString& address, std::function<void(bool)> answer) {
+        return Dialogs::ask(
+            m_window.get(),
+            tr("Allow the device at %1 to exchange inventory data with this computer?")
+                .arg(address),
+            QMessageBox::Yes | QMessageBox::No,
+            {{QMessageBox::Yes, tr("Allow")}, {QMessageBox::No, tr("Deny")}},
+            [answer](QMessageBox::StandardButton button) { answer(button == QMessageBox::Yes); });
+    });
     if (m_initializedAfterPwd)
         startCompanionService();
 }
@@ -198,7 +207,9 @@ void AppDelegate::whenInventoryInstalled(std::function<void()> then)
 void AppDelegate::startCompanionService()
 {
     whenInventoryInstalled([this] {
-        if (m_bonjourServer)
+        const bool enabled = !UserDefaults::contains(SettingKeys::CompanionExchange) ||
+                             UserDefaults::boolForKey(SettingKeys::CompanionExchange);
+        if (m_bonjourServer && enabled)
             m_bonjourServer->startBroadCasting();
     });
 }

@@ -57,9 +57,10 @@ public:
     ApplicationTimers& timers() { return m_timers; }
     // None before start-up.
     SBBonjourServer* bonjourServer() const { return m_bonjourServer; }
-    // The companion service runs only while the application is unlocked, so that a locked
-    // application hands nothing out. Start-up makes it; the lock stops and starts it. It
-    // starts no sooner than the start-up load has installed the inventory.
+    // The companion service runs only while the application is unlocked and the user has not
+    // switched it off in the General pane, so that a locked application hands nothing out.
+    // Start-up makes it; the lock stops and starts it. It starts no sooner than the start-up
+    // load has installed the inventory.
     void startCompanionService();
     void stopCompanionService();
 

@@ -24,6 +24,12 @@ void AppPreferences::showPreferences()
     if (!m_preferencesWindowController) {
         auto* general = new PrefGeneric_SBVC;
         general->setPrivacyPolicyFactory(m_privacyPolicy);
+        connect(general, &PrefGeneric_SBVC::companionExchangeSwitched, m_delegate, [this](bool on) {
+            if (on)
+                m_delegate->startCompanionService();
+            else
+                m_delegate->stopCompanionService();
+        });
         m_preferencesWindowController = new PreferencesWindowController(
             {general, new PrefItems_SBVC, new PrefSecurity_SBVC, m_backupPane()}, tr("Preferences"),
             m_delegate->window());

@@ -57,6 +57,7 @@ PrefGeneric_SBVC::PrefGeneric_SBVC(QWidget* parent)
       m_checkForUpdates(new QCheckBox(tr("Tell me when an update is available"))),
       m_usageReports(new QCheckBox(tr("Send anonymous usage and crash data"))),
       m_trackValues(new QCheckBox(tr("Track the value of new items"))),
+      m_companionExchange(new QCheckBox(tr("Exchange with the companion app"))),
       m_helpButton(new QToolButton)
 {
     auto* inventory = new QGroupBox(tr("This inventory"));
@@ -97,6 +98,7 @@ PrefGeneric_SBVC::PrefGeneric_SBVC(QWidget* parent)
     reporting->addStretch();
     applicationForm->addRow(reporting);
     applicationForm->addRow(m_trackValues);
+    applicationForm->addRow(m_companionExchange);
 
     connect(m_appearance, &SegmentedControl::segmentClicked, this,
             &PrefGeneric_SBVC::appearanceChange);
@@ -109,6 +111,8 @@ PrefGeneric_SBVC::PrefGeneric_SBVC(QWidget* parent)
             &PrefGeneric_SBVC::checkForUpdatesChanged);
     connect(m_usageReports, &QCheckBox::clicked, this, &PrefGeneric_SBVC::usageReportsChanged);
     connect(m_trackValues, &QCheckBox::clicked, this, &PrefGeneric_SBVC::setTrackValuesChanged);
+    connect(m_companionExchange, &QCheckBox::clicked, this,
+            &PrefGeneric_SBVC::companionExchangeChanged);
     connect(m_helpButton, &QToolButton::clicked, this, &PrefGeneric_SBVC::helpButtonClicked);
 
     auto* layout = new QHBoxLayout(this);
@@ -180,6 +184,8 @@ void PrefGeneric_SBVC::fillUserSettings()
     m_checkForUpdates->setChecked(!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate));
     m_trackValues->setChecked(!UserDefaults::contains(kTrackValues) ||
                               UserDefaults::boolForKey(kTrackValues));
+    m_companionExchange->setChecked(!UserDefaults::contains(SettingKeys::CompanionExchange) ||
+                                    UserDefaults::boolForKey(SettingKeys::CompanionExchange));
 }
 
 void PrefGeneric_SBVC::controlTextDidChange(QLineEdit* field)
@@ -268,6 +274,12 @@ void PrefGeneric_SBVC::usageReportsChanged()
 void PrefGeneric_SBVC::setTrackValuesChanged()
 {
     UserDefaults::setValue(kTrackValues, m_trackValues->isChecked());
+}
+
+void PrefGeneric_SBVC::companionExchangeChanged()
+{
+    UserDefaults::setValue(SettingKeys::CompanionExchange, m_companionExchange->isChecked());
+    emit companionExchangeSwitched(m_companionExchange->isChecked());
 }
 
 // Each opening makes a new note, which goes once it has closed.

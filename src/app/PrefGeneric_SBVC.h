@@ -48,6 +48,7 @@ public:
     void checkForUpdatesChanged();
     void usageReportsChanged();
     void setTrackValuesChanged();
+    void companionExchangeChanged();
     void helpButtonClicked();
 
     // cAName ... cGName.
@@ -61,9 +62,14 @@ public:
     QCheckBox* checkForUpdatesCtl() const { return m_checkForUpdates; }
     QCheckBox* usageReportsCtl() const { return m_usageReports; }
     QCheckBox* setTrackValues() const { return m_trackValues; }
+    QCheckBox* companionExchange() const { return m_companionExchange; }
     QToolButton* helpButton() const { return m_helpButton; }
     Popover* privacyPolicyPopover() const;
     bool needsSaving() const { return m_needsSaving; }
+
+signals:
+    // The companion exchange was switched on or off.
+    void companionExchangeSwitched(bool on);
 
 private:
     void fillInventorySettings();
@@ -79,6 +85,7 @@ private:
     QCheckBox* m_checkForUpdates;
     QCheckBox* m_usageReports;
     QCheckBox* m_trackValues;
+    QCheckBox* m_companionExchange;
     QToolButton* m_helpButton;
     QPointer<Popover> m_privacyPolicyPopover;
     std::function<QWidget*()> m_privacyPolicy;

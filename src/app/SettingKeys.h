@@ -9,4 +9,6 @@ inline const QString SelectedAppearance = QStringLiteral("SelectedAppearance");
 inline const QString HideOnboarding = QStringLiteral("hideOnboarding");
 inline const QString DontNotifyOnUpdate = QStringLiteral("dontNotifyOnUpdate");
 inline const QString DontUseReporter = QStringLiteral("dontUseHockeyApp");
+// The exchange with the companion application; on when absent.
+inline const QString CompanionExchange = QStringLiteral("companionExchangeEnabled");
 } // namespace SettingKeys

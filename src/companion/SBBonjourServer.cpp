@@ -31,20 +31,6 @@ QString urlText(const QString& path)
 
 } // namespace
 
-SBBonjourServer::SBBonjourServer(QObject* parent) : QObject(parent) {}
-
-void SBBonjourServer::startBroadCasting()
-{
-    if (!m_commLog)
-        m_commLog = std::make_shared<QStringList>();
-    m_broadcasting = true;
-}
-
-void SBBonjourServer::stopBroadcasting()
-{
-    m_broadcasting = false;
-}
-
 void SBBonjourServer::logMessage(const QString& line)
 {
     if (m_commLog)

@@ -1,35 +1,95 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class BACKSYNC_InventoryItem;
+class CompanionLink;
+class LocalPeerGuard;
+class QTcpServer;
+class QTcpSocket;
+class ServicePublisher;
 class BACKSYNC_InventoryPhoto;
 class DocumentFileHandler;
 class QNData;
 class QNP_InventoryDocument;
 class SB_InventoryItem;
 
-// The companion-device service as the shell starts and stops it. Until the exchange with the
-// companion application is built it publishes nothing and accepts no connection; it keeps the
-// communication log that the log sheet reads and stores the items the companion sends.
+// The desktop side of the exchange with the companion application. It listens on a port the
+// system chooses, publishes it as "_mbstowbook._tcp." in "local.", sends each companion the
+// model packet and stores the items it sends back, acknowledging each. Every step is written to
+// the communication log that the log sheet reads.
+//
+// Around the companion's protocol: only peers on this computer's own networks are served, and a
+// peer the user has not yet allowed waits, unanswered, until the user allows it.
 class SBBonjourServer : public QObject {
     Q_OBJECT
 
 public:
+    // The transfer states; their numbers appear in the log.
+    enum State {
+        Idle = 0,
+        Accepted = 1,
+        LengthSent = 2,
+        ModelSent = 3,
+        ReceivedDataACK = 4,
+        ReceivingItem = 5,
+        AwaitingItem = 6
+    };
+    // Write tags: 0 a command, 1 the packet's count, 2 the packet. Read tags: 3 the command after
+    // the packet, 4 an item's first chunk, 5 its further chunks.
+    enum Tag {
+        TagCommand = 0,
+        TagPacketLength = 1,
+        TagPacket = 2,
+        TagReadCommand = 3,
+        TagItemFirst = 4,
+        TagItemFurther = 5
+    };
+    static constexpr quint64 bjCmdModelACK = 0xFF01;
+    static constexpr quint64 bjCmdSendNew = 0xFF02;
+    // The largest item taken; a phone's photos stay far below it.
+    static constexpr quint64 maxItemBytes = quint64(256) << 20;
+    static inline const QString approvedPeersKey = QStringLiteral("companionApprovedPeers");
+
+    struct Limits {
+        int idleMs = 120'000;
+        int approvalMs = 60'000;
+        int maxWaiting = 4;
+        quint16 port = 0; // 0: the system chooses
+    };
+    // Asks the user whether the device at the address may exchange, without blocking; answer
+    // comes back once. Returns what withdraws the question when it goes unanswered.
+    using Approver = std::function<std::function<void()>(const QString& address,
+                                                         std::function<void(bool)> answer)>;
+
     explicit SBBonjourServer(QObject* parent = nullptr);
+    ~SBBonjourServer() override;
+
+    void setApprover(Approver approver) { m_approver = std::move(approver); }
+    void setPeerGuard(const LocalPeerGuard& guard);
+    void setLimits(const Limits& limits) { m_limits = limits; }
 
     void startBroadCasting();
     void stopBroadcasting();
-    bool isBroadcasting() const { return m_broadcasting; }
+    bool isBroadcasting() const { return m_socketPub != nullptr; }
+    quint16 port() const;
+    int state() const { return m_state; }
+    int itemCounter() const { return m_itemCounter; }
     // The log lines, each ending with a line break; none before the service first started.
     // The log sheet may empty the list; the service goes on appending to the same one.
     std::shared_ptr<QStringList> commLogArray() const { return m_commLog; }
     // Appends the line with a line break, once the log exists.
     void logMessage(const QString& line);
+    // The same, for the start-up and publication lines.
+    void logOnStartupMessage(const QString& line) { logMessage(line); }
 
     // A new transfer begins: its first failed save is reported again.
     void beginTransfer();
@@ -44,6 +104,37 @@ signals:
     void saveFailed(const QString& error);
 
 private:
+    struct Waiting {
+        CompanionLink* link;
+        QString address;
+    };
+    // Admission of new connections.
+    void acceptPending();
+    void admit(QTcpSocket* socket);
+    void refuse(CompanionLink* link, const QString& reason);
+    void queueForApproval(CompanionLink* link, const QString& address);
+    void askNext();
+    void answered(int question, bool allow);
+    void dropWaiting(CompanionLink* link);
+    CompanionLink* takeWaiting(const QString& address);
+    static bool isApproved(const QString& address);
+
+    // The steps of a transfer.
+    void socketDidAcceptNewSocket(CompanionLink* link);
+    void socketDidWriteDataWithTag(CompanionLink* link, int tag);
+    void socketReadable(CompanionLink* link, int tag);
+    void socketDidReadData(qint64 length, int tag);
+    void readCommand(quint64 command, qint64 length);
+    void readItemStart();
+    void readItemChunk();
+    void completeItem();
+    void endTransfer(const QString& line);
+    void resetCounts();
+    void socketDidDisconnect(CompanionLink* link, const QString& errorText);
+    void writeCommand(quint64 command);
+    void startRead(int tag);
+    void publish();
+
     // The item the record applies to, updated or newly appended; none when it is skipped.
     std::shared_ptr<SB_InventoryItem> applyItem(QNData& store,
                                                 const BACKSYNC_InventoryItem& received);
@@ -57,7 +148,23 @@ private:
                                           const QString& folder, DocumentFileHandler& handler);
     void saveInBackground(QNData& store);
 
-    bool m_broadcasting = false;
+    Limits m_limits;
+    Approver m_approver;
+    std::unique_ptr<LocalPeerGuard> m_guard;
+    QTcpServer* m_socketPub = nullptr;
+    ServicePublisher* m_service = nullptr;
+    QPointer<CompanionLink> m_socketCon;
+    QList<Waiting> m_waiting;
+    QString m_asking;
+    int m_question = 0;
+    std::function<void()> m_withdrawQuestion;
+    QTimer m_questionTimer;
+    qint32 m_state = Idle;
+    qint32 m_itemCounter = 0;
+    quint64 m_expectedPayloadBytes = 0;
+    quint64 m_receivedPayloadBytes = 0;
+    // The item being received, in one buffer of its announced length.
+    QByteArray m_payloadBytes;
     bool m_saveFailureReported = false;
     std::shared_ptr<QStringList> m_commLog;
 };

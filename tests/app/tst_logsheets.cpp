@@ -155,6 +155,8 @@ private Q_SLOTS:
         ShellServices services(delegate);
         launch(delegate);
         QStringList& commLog = *delegate.bonjourServer()->commLogArray();
+        // The service's own start-up lines (its publication) come first.
+        const QString startup = commLog.join(QString());
         commLog << QStringLiteral("Bonjour Service published\n")
                 << QStringLiteral("Wrote Payload ACK\n");
         QNData::shared()->appendBackupLog(QStringLiteral("Zipping 3 files\n"));
@@ -162,7 +164,7 @@ private Q_SLOTS:
 
         delegate.menus()->action(AppMenus::Command::CommunicationLog)->trigger();
         QCOMPARE(logs->commLogTextView()->toPlainText(),
-                 QStringLiteral("Bonjour Service published\nWrote Payload ACK\n"));
+                 startup + QStringLiteral("Bonjour Service published\nWrote Payload ACK\n"));
         logs->commLogSheet()->clearButton()->click();
         QVERIFY(logs->commLogTextView()->toPlainText().isEmpty());
         QVERIFY(commLog.isEmpty());

@@ -212,8 +212,9 @@ private Q_SLOTS:
         QCOMPARE(general->appearanceSegment()->selectedSegment(), 0);
         QCOMPARE(general->languageSegment()->selectedSegment(), 0);
         QCOMPARE(general->startViewSegment()->selectedSegment(), 1);
-        for (QCheckBox* box : {general->showWelcomePage(), general->checkForUpdatesCtl(),
-                               general->usageReportsCtl(), general->setTrackValues()})
+        for (QCheckBox* box :
+             {general->showWelcomePage(), general->checkForUpdatesCtl(), general->usageReportsCtl(),
+              general->setTrackValues(), general->companionExchange()})
             QVERIFY2(box->isChecked() && box->isVisible(), qPrintable(box->text()));
         QVERIFY(general->helpButton()->isVisible());
         general->helpButton()->click();
@@ -236,10 +237,11 @@ private Q_SLOTS:
         prefs.model().customC = QString();
         prefs.model().weightUnit = QStringLiteral("stone");
         prefs.model().unitPrice = true;
-        const QVariantMap stored = {{"SelectedAppearance", 1},  {"UserLanguageKey", 2},
-                                    {"StartupForm", 0},         {"hideOnboarding", true},
-                                    {"dontUseHockeyApp", true}, {"dontNotifyOnUpdate", true},
-                                    {"setTrackValues", false}};
+        const QVariantMap stored = {
+            {"SelectedAppearance", 1},  {"UserLanguageKey", 2},
+            {"StartupForm", 0},         {"hideOnboarding", true},
+            {"dontUseHockeyApp", true}, {"dontNotifyOnUpdate", true},
+            {"setTrackValues", false},  {"companionExchangeEnabled", false}};
         for (auto it = stored.begin(); it != stored.end(); ++it)
             UserDefaults::setValue(it.key(), it.value());
         auto* general = prefs.show<PrefGeneric_SBVC>();
@@ -251,8 +253,9 @@ private Q_SLOTS:
         QCOMPARE(general->appearanceSegment()->selectedSegment(), 1);
         QCOMPARE(general->languageSegment()->selectedSegment(), 2);
         QCOMPARE(general->startViewSegment()->selectedSegment(), 0);
-        for (QCheckBox* box : {general->showWelcomePage(), general->checkForUpdatesCtl(),
-                               general->usageReportsCtl(), general->setTrackValues()})
+        for (QCheckBox* box :
+             {general->showWelcomePage(), general->checkForUpdatesCtl(), general->usageReportsCtl(),
+              general->setTrackValues(), general->companionExchange()})
             QVERIFY2(!box->isChecked(), qPrintable(box->text()));
     }
 

@@ -3,8 +3,11 @@
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "app/AppPreferences.h"
 #include "app/Appearance.h"
 #include "app/MainWindow.h"
+#include "app/PrefGeneric_SBVC.h"
+#include "app/PreferencesWindowController.h"
 #include "app/Sidebar.h"
 #include "app/TitleBar.h"
 #include "app/UsageReporter.h"
@@ -24,12 +27,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
 #include <QStyle>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -217,6 +222,46 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().size(), 1);
         QCOMPARE(dialogs.requests().first().kind, Dialogs::Kind::Warning);
         QCOMPARE(dialogs.requests().first().text, QStringLiteral("ERROR: Disk full"));
+    }
+
+    // A new device is asked about without blocking the window; the General pane's switch
+    // closes the listener at once and keeps it closed until switched on again.
+    void companionApprovalAndSwitch()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        home.write(QStringLiteral("Stowbook.json"), emptyInventory());
+        FakeSections sections;
+        AppDelegate delegate(sections.registry());
+        launch(delegate);
+        SBBonjourServer* server = delegate.bonjourServer();
+        QVERIFY(server->isBroadcasting());
+
+        dialogs.answerButton(QMessageBox::Yes);
+        QTcpSocket phone;
+        phone.connectToHost(QHostAddress::LocalHost, server->port());
+        QTRY_VERIFY(phone.bytesAvailable() >= 8);
+        QCOMPARE(dialogs.requests().size(), 1);
+        const Dialogs::Request asked = dialogs.requests().first();
+        QCOMPARE(asked.kind, Dialogs::Kind::Question);
+        QCOMPARE(asked.text, QStringLiteral("Allow the device at 127.0.0.1 to exchange inventory "
+                                            "data with this computer?"));
+        QCOMPARE(asked.buttonTexts.value(QMessageBox::Yes), QStringLiteral("Allow"));
+        QCOMPARE(asked.buttonTexts.value(QMessageBox::No), QStringLiteral("Deny"));
+
+        AppPreferences preferences(&delegate);
+        preferences.showPreferences();
+        PrefGeneric_SBVC* general = nullptr;
+        for (PreferencePane* pane : preferences.preferencesWindowController()->panes())
+            general = general ? general : dynamic_cast<PrefGeneric_SBVC*>(pane);
+        QVERIFY(general && general->companionExchange()->isChecked());
+        general->companionExchange()->click();
+        QVERIFY(!server->isBroadcasting());
+        QCOMPARE(UserDefaults::value(QStringLiteral("companionExchangeEnabled")), QVariant(false));
+        delegate.startCompanionService(); // as an unlock does
+        QVERIFY(!server->isBroadcasting());
+        general->companionExchange()->click();
+        QVERIFY(server->isBroadcasting());
     }
 
     void storedPasswordLeavesTheWindowForTheUnlock()

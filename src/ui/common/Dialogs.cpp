@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -26,6 +28,14 @@ QMessageBox::Icon iconOf(Dialogs::Kind kind)
     }
 }
 
+void titleButtons(QMessageBox& box, const Dialogs::Request& request)
+{
+    for (auto it = request.buttonTexts.cbegin(); it != request.buttonTexts.cend(); ++it) {
+        if (QAbstractButton* button = box.button(it.key()))
+            button->setText(it.value());
+    }
+}
+
 QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& request,
                                     QMessageBox::StandardButton defaultButton)
 {
@@ -35,10 +45,7 @@ QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& req
         request.windowTitle.isEmpty() ? QCoreApplication::applicationName() : request.windowTitle;
     QMessageBox box(iconOf(request.kind), title, request.text, request.buttons, parent);
     box.setInformativeText(request.informativeText);
-    for (auto it = request.buttonTexts.cbegin(); it != request.buttonTexts.cend(); ++it) {
-        if (QAbstractButton* button = box.button(it.key()))
-            button->setText(it.value());
-    }
+    titleButtons(box, request);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
@@ -111,6 +118,33 @@ QMessageBox::StandardButton Dialogs::question(QWidget* parent, const QString& te
                                               QMessageBox::StandardButton defaultButton)
 {
     return alert(parent, Kind::Question, text, informativeText, buttons, defaultButton);
+}
+
+std::function<void()> Dialogs::ask(QWidget* parent, const QString& text,
+                                   QMessageBox::StandardButtons buttons,
+                                   const QMap<QMessageBox::StandardButton, QString>& buttonTexts,
+                                   std::function<void(QMessageBox::StandardButton)> answered)
+{
+    const Request request{Kind::Question, text, {}, buttons, {}, {}, buttonTexts, {}};
+    if (answerer()) {
+        const QMessageBox::StandardButton button = answerer()(request).button;
+        QTimer::singleShot(0, [answered, button] { answered(button); });
+        return [] {};
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                                buttons, parent);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    titleButtons(*box, request);
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [box, answered] { answered(box->standardButton(box->clickedButton())); });
+    box->open();
+    return [guard = QPointer<QMessageBox>(box)] {
+        if (guard) {
+            guard->disconnect();
+            guard->close();
+        }
+    };
 }
 
 QMessageBox::StandardButton

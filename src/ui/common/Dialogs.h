@@ -54,6 +54,13 @@ public:
              QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
              QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+    // A question that leaves the event loop running: a window-modal box whose answer comes back
+    // once through the callback. Returns what closes the box unanswered.
+    static std::function<void()> ask(QWidget* parent, const QString& text,
+                                     QMessageBox::StandardButtons buttons,
+                                     const QMap<QMessageBox::StandardButton, QString>& buttonTexts,
+                                     std::function<void(QMessageBox::StandardButton)> answered);
+
     // Any of the kinds of message with the given buttons, titled as buttonTexts says where it
     // names one, in a window titled windowTitle (the application's name when empty).
     static QMessageBox::StandardButton

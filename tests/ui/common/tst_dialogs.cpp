@@ -69,6 +69,43 @@ private Q_SLOTS:
         titles.sort();
         QCOMPARE(titles, QStringList({QStringLiteral("Cancel"), QStringLiteral("Download")}));
     }
+
+    // The asynchronous question returns at once; the answer comes once through the callback,
+    // and a withdrawn question closes its box without one.
+    void askedQuestionAnswersThroughItsCallback()
+    {
+        QWidget window;
+        window.show();
+        QList<QMessageBox::StandardButton> answers;
+        const auto ask = [&] {
+            return Dialogs::ask(&window, QStringLiteral("Allow?"),
+                                QMessageBox::Yes | QMessageBox::No,
+                                {{QMessageBox::Yes, QStringLiteral("Allow")}},
+                                [&answers](QMessageBox::StandardButton b) { answers << b; });
+        };
+        ask();
+        QVERIFY(answers.isEmpty());
+        QMessageBox* box = window.findChild<QMessageBox*>();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("Allow"));
+        box->button(QMessageBox::No)->click();
+        QCOMPARE(answers, QList<QMessageBox::StandardButton>{QMessageBox::No});
+
+        const std::function<void()> withdraw = ask();
+        QTRY_VERIFY(window.findChild<QMessageBox*>());
+        withdraw();
+        QTRY_VERIFY(!window.findChild<QMessageBox*>());
+        QCOMPARE(answers.size(), 1);
+
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::Yes);
+        ask();
+        QCOMPARE(answers.size(), 1);
+        QTRY_COMPARE(answers.size(), 2);
+        QCOMPARE(answers.last(), QMessageBox::Yes);
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("Allow?"));
+    }
 };
 
 QTEST_MAIN(TestDialogs)
