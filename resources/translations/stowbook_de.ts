@@ -81,6 +81,18 @@
         <source>ERROR: %1</source>
         <translation>FEHLER: %1</translation>
     </message>
+    <message>
+        <source>Allow the device at %1 to exchange inventory data with this computer?</source>
+        <translation>Dem Gerät unter %1 den Austausch von Inventardaten mit diesem Computer erlauben?</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Deny</source>
+        <translation>Ablehnen</translation>
+    </message>
 </context>
 <context>
     <name>AppMenus</name>
@@ -184,10 +196,6 @@
 <context>
     <name>AppPreferences</name>
     <message>
-        <source>Backup</source>
-        <translation>Sicherung</translation>
-    </message>
-    <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -273,6 +281,220 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>Backup_SBVC</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Back up automatically</source>
+        <translation>Automatisch sichern</translation>
+    </message>
+    <message>
+        <source>Choose folder…</source>
+        <translation>Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Back Up Now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Show Files</source>
+        <translation>Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Jede Woche</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation>Jeden Monat</translation>
+    </message>
+    <message>
+        <source>Every three months</source>
+        <translation>Alle drei Monate</translation>
+    </message>
+    <message>
+        <source>Cloud drive folder:</source>
+        <translation>Cloud-Laufwerksordner:</translation>
+    </message>
+    <message>
+        <source>Backups in the cloud drive folder:</source>
+        <translation>Sicherungen im Cloud-Laufwerksordner:</translation>
+    </message>
+    <message>
+        <source>None chosen</source>
+        <translation>Keiner gewählt</translation>
+    </message>
+    <message>
+        <source>Cloud Drive Status</source>
+        <translation>Status des Cloud-Laufwerks</translation>
+    </message>
+    <message>
+        <source>Error creating or accessing the cloud drive backup folder. Choose the cloud drive folder in Preferences &gt; Backup.</source>
+        <translation>Fehler beim Erstellen oder Öffnen des Sicherungsordners im Cloud-Laufwerk. Wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Operation was unsuccessful.</source>
+        <translation>Der Vorgang war nicht erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Choose the cloud drive folder in Preferences &gt; Backup.</source>
+        <translation>Wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
+    </message>
+    <message>
+        <source>Choose the cloud drive folder</source>
+        <translation>Cloud-Laufwerksordner wählen</translation>
+    </message>
+    <message>
+        <source>This folder cannot be the cloud drive folder</source>
+        <translation>Dieser Ordner kann nicht der Cloud-Laufwerksordner sein</translation>
+    </message>
+    <message>
+        <source>It lies inside the application&apos;s data folder, which every backup copies. Choose a folder outside it.</source>
+        <translation>Er liegt im Datenordner der Anwendung, den jede Sicherung kopiert. Wählen Sie einen Ordner außerhalb davon.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Gegenstände</translation>
+    </message>
+    <message>
+        <source>Saving ...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Backup Status</source>
+        <translation>Sicherungsstatus</translation>
+    </message>
+    <message>
+        <source>Backup successfully created</source>
+        <translation>Sicherung erfolgreich erstellt</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Error creaeting backup:</source>
+        <translation>Fehler beim Erstellen der Sicherung:</translation>
+    </message>
+    <message>
+        <source>(unknown error)</source>
+        <translation>(unbekannter Fehler)</translation>
+    </message>
+    <message>
+        <source>Selected backup file doesn&apos;t exist anymore!</source>
+        <translation>Die ausgewählte Sicherungsdatei existiert nicht mehr!</translation>
+    </message>
+    <message>
+        <source>Restoring ...</source>
+        <translation>Wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Unable to restore the backup</source>
+        <translation>Die Sicherung kann nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>Backup restored successfully</source>
+        <translation>Sicherung erfolgreich wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Your stowbook data has been restored from the backup file.</source>
+        <translation>Ihre Stowbook-Daten wurden aus der Sicherungsdatei wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Unable to open the cloud drive folder</source>
+        <translation>Der Cloud-Laufwerksordner kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Please choose the cloud drive folder in Preferences &gt; Backup.</source>
+        <translation>Bitte wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
+    </message>
+    <message>
+        <source>Unable to open your cloud drive folder. Please choose the cloud drive folder in Preferences &gt; Backup.</source>
+        <translation>Ihr Cloud-Laufwerksordner kann nicht geöffnet werden. Bitte wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+</context>
+<context>
+    <name>CameraCaptureVC</name>
+    <message>
+        <source>320 x 240</source>
+        <translation>320 x 240</translation>
+    </message>
+    <message>
+        <source>640 x 480</source>
+        <translation>640 x 480</translation>
+    </message>
+    <message>
+        <source>Camera&apos;s own size</source>
+        <translation>Eigene Größe der Kamera</translation>
+    </message>
+    <message>
+        <source>Take Snapshot</source>
+        <translation>Schnappschuss aufnehmen</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Kamera:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Camera not found</source>
+        <translation>Keine Kamera gefunden</translation>
+    </message>
+    <message>
+        <source>The application wasn&apos;t able to detect a valid device. Please make sure your computer has a valid camera attached to it.</source>
+        <translation>Die Anwendung konnte kein gültiges Gerät erkennen. Bitte stellen Sie sicher, dass an Ihren Computer eine gültige Kamera angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Error: Couldn&apos;t initialize the capture input</source>
+        <translation>Fehler: Der Aufnahmeeingang konnte nicht initialisiert werden</translation>
+    </message>
+</context>
+<context>
     <name>ClaimCellView</name>
     <message>
         <source>Submitted</source>
@@ -281,13 +503,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Paid</source>
         <translation>Bezahlt</translation>
-    </message>
-</context>
-<context>
-    <name>CloudDriveBackup</name>
-    <message>
-        <source>No cloud-drive folder is set up for backups.</source>
-        <translation>Für Sicherungen ist kein Cloud-Ordner eingerichtet.</translation>
     </message>
 </context>
 <context>
@@ -431,6 +646,73 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Replace:</source>
         <translation>Ersetzen:</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentEditCtl</name>
+    <message>
+        <source>Drop a new file here</source>
+        <translation>Neue Datei hier ablegen</translation>
+    </message>
+    <message>
+        <source>Choose the date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Beleg</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Add a new document</source>
+        <translation>Neues Dokument hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit document</source>
+        <translation>Dokument bearbeiten</translation>
+    </message>
+    <message>
+        <source>A document name cannot be empty!</source>
+        <translation>Der Name eines Dokuments darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>The item of this document is no longer in the inventory.</source>
+        <translation>Der Gegenstand dieses Dokuments ist nicht mehr im Inventar.</translation>
+    </message>
+    <message>
+        <source>The file of this document could not be kept while it is replaced: %1</source>
+        <translation>Die Datei dieses Dokuments konnte beim Ersetzen nicht beibehalten werden: %1</translation>
     </message>
 </context>
 <context>
@@ -757,6 +1039,136 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>EditClaimCtl</name>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Policy number:</source>
+        <translation>Policennummer:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Claimed amount:</source>
+        <translation>Geforderter Betrag:</translation>
+    </message>
+    <message>
+        <source>Paid amount:</source>
+        <translation>Gezahlter Betrag:</translation>
+    </message>
+    <message>
+        <source>Add a new claim entry</source>
+        <translation>Neuen Schadensfall hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit claim entry</source>
+        <translation>Schadensfall bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select a policy</source>
+        <translation>Police auswählen</translation>
+    </message>
+    <message>
+        <source>Claim title and policy cannot be empty!</source>
+        <translation>Titel des Schadensfalls und Police dürfen nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Claimed amount</source>
+        <translation>Geforderter Betrag</translation>
+    </message>
+    <message>
+        <source>Paid amount</source>
+        <translation>Gezahlter Betrag</translation>
+    </message>
+</context>
+<context>
+    <name>EditInsuranceCtl</name>
+    <message>
+        <source>Company:</source>
+        <translation>Gesellschaft:</translation>
+    </message>
+    <message>
+        <source>Policy number:</source>
+        <translation>Policennummer:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Kontakt:</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>Valid from:</source>
+        <translation>Gültig ab:</translation>
+    </message>
+    <message>
+        <source>Valid to:</source>
+        <translation>Gültig bis:</translation>
+    </message>
+    <message>
+        <source>Insured amount:</source>
+        <translation>Versicherungssumme:</translation>
+    </message>
+    <message>
+        <source>Liability:</source>
+        <translation>Haftung:</translation>
+    </message>
+    <message>
+        <source>Deductible:</source>
+        <translation>Selbstbeteiligung:</translation>
+    </message>
+    <message>
+        <source>Premium:</source>
+        <translation>Prämie:</translation>
+    </message>
+    <message>
+        <source>Add a new insurance entry</source>
+        <translation>Neue Versicherung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit insurance entry</source>
+        <translation>Versicherung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Insurance company and policy cannot be empty!</source>
+        <translation>Versicherungsgesellschaft und Police dürfen nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Insured amount</source>
+        <translation>Versicherungssumme</translation>
+    </message>
+    <message>
+        <source>Liability</source>
+        <translation>Haftung</translation>
+    </message>
+    <message>
+        <source>Deductible</source>
+        <translation>Selbstbeteiligung</translation>
+    </message>
+    <message>
+        <source>Premium</source>
+        <translation>Prämie</translation>
+    </message>
+</context>
+<context>
     <name>FileModelStore</name>
     <message>
         <source>Unable to read the inventory list: %1</source>
@@ -925,6 +1337,22 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The item or location of this document is no longer in the inventory.</source>
         <translation>Der Gegenstand oder Ort dieses Dokuments ist nicht mehr im Inventar.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t use Photos library</source>
+        <translation>Fotomediathek nicht verwenden</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>Miniaturbildgröße</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be read.</source>
+        <translation>Der Ordner „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>To stop displaying this message, check the &apos;Don&apos;t use Photos library&apos; box of the &apos;Add/Edit Documents&apos; form</source>
+        <translation>Um diese Meldung nicht mehr anzuzeigen, aktivieren Sie das Kästchen „Fotomediathek nicht verwenden“ im Formular „Dokumente hinzufügen/bearbeiten“</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +2041,21 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>MergeItemsVC</name>
+    <message>
+        <source>Merge the selected items into:</source>
+        <translation>Ausgewählte Gegenstände zusammenführen in:</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ModelExport</name>
     <message>
         <source>There is no record to export.</source>
@@ -1710,6 +2153,155 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>PlaceCells</name>
+    <message>
+        <source>%1 item(s). Total current value: %2</source>
+        <translation>%1 Gegenstand/Gegenstände. Aktueller Gesamtwert: %2</translation>
+    </message>
+    <message>
+        <source>%1 item(s). Current value: %2</source>
+        <translation>%1 Gegenstand/Gegenstände. Aktueller Wert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceEditor</name>
+    <message>
+        <source>Add a new collection</source>
+        <translation>Neue Sammlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit collection</source>
+        <translation>Sammlung bearbeiten</translation>
+    </message>
+    <message>
+        <source>A collection name cannot be empty!</source>
+        <translation>Der Name einer Sammlung darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>A collection with the same name already exists!</source>
+        <translation>Eine Sammlung mit demselben Namen existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Add a new room</source>
+        <translation>Neuen Raum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit room</source>
+        <translation>Raum bearbeiten</translation>
+    </message>
+    <message>
+        <source>A room cannot be empty!</source>
+        <translation>Der Name eines Raums darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>A room with the same name already exists!</source>
+        <translation>Ein Raum mit demselben Namen existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceListScreen</name>
+    <message>
+        <source>Collections</source>
+        <translation>Sammlungen</translation>
+    </message>
+    <message>
+        <source>Collection items</source>
+        <translation>Gegenstände der Sammlung</translation>
+    </message>
+    <message>
+        <source>Delete selected collection</source>
+        <translation>Ausgewählte Sammlung löschen</translation>
+    </message>
+    <message>
+        <source>Add a new collection</source>
+        <translation>Neue Sammlung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected collection</source>
+        <translation>Ausgewählte Sammlung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Confirm deleting selected collection</source>
+        <translation>Löschen der ausgewählten Sammlung bestätigen</translation>
+    </message>
+    <message>
+        <source>Please confirm that you want to delete the selected collection. Deleting this record will remove it from all assigned items!</source>
+        <translation>Bitte bestätigen Sie, dass Sie die ausgewählte Sammlung löschen möchten. Durch das Löschen dieses Eintrags wird er aus allen zugeordneten Gegenständen entfernt!</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search all fields</source>
+        <translation>Alle Felder durchsuchen</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+    <message>
+        <source>Edit ...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Show in Inventory</source>
+        <translation>Im Inventar anzeigen</translation>
+    </message>
+    <message>
+        <source>Multiple (%1) items</source>
+        <translation>Mehrere (%1) Gegenstände</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Räume</translation>
+    </message>
+    <message>
+        <source>Room items</source>
+        <translation>Gegenstände im Raum</translation>
+    </message>
+    <message>
+        <source>Delete selected room</source>
+        <translation>Ausgewählten Raum löschen</translation>
+    </message>
+    <message>
+        <source>Add a new room</source>
+        <translation>Neuen Raum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected room</source>
+        <translation>Ausgewählten Raum bearbeiten</translation>
+    </message>
+    <message>
+        <source>Confirm deleting selected room</source>
+        <translation>Löschen des ausgewählten Raums bestätigen</translation>
+    </message>
+    <message>
+        <source>Please confirm that you want to delete the selected room. Deleting this record will remove it from all assigned items!</source>
+        <translation>Bitte bestätigen Sie, dass Sie den ausgewählten Raum löschen möchten. Durch das Löschen dieses Eintrags wird er aus allen zugeordneten Gegenständen entfernt!</translation>
+    </message>
+</context>
+<context>
     <name>PrefGeneric_SBVC</name>
     <message>
         <source>Purchase prices are per unit</source>
@@ -1802,6 +2394,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>General</source>
         <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Exchange with the companion app</source>
+        <translation>Austausch mit der Begleit-App</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2612,34 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>No inventory is open.</source>
         <translation>Es ist kein Inventar geöffnet.</translation>
     </message>
+    <message>
+        <source>Cloud drive folder not available - is it chosen in Preferences &gt; Backup and mounted?</source>
+        <translation>Cloud-Laufwerksordner nicht verfügbar – ist er unter Einstellungen &gt; Sicherung gewählt und eingehängt?</translation>
+    </message>
+    <message>
+        <source>Error creating the Backups folder in the cloud drive folder</source>
+        <translation>Fehler beim Erstellen des Ordners „Backups“ im Cloud-Laufwerksordner</translation>
+    </message>
+    <message>
+        <source>Unable to create backup.</source>
+        <translation>Die Sicherung kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to copy backup file to the cloud drive folder</source>
+        <translation>Die Sicherungsdatei kann nicht in den Cloud-Laufwerksordner kopiert werden</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder &quot;%1&quot;.</source>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Operation was unsuccessful.</source>
+        <translation>Der Vorgang war nicht erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Is the cloud drive folder chosen in Preferences &gt; Backup?</source>
+        <translation>Ist der Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung gewählt?</translation>
+    </message>
 </context>
 <context>
     <name>QNEditorImageView</name>
@@ -2043,6 +2667,17 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>RBLAskDeleteClaimViewController</name>
+    <message>
+        <source>Delete claim?</source>
+        <translation>Schadensfall löschen?</translation>
+    </message>
+    <message>
+        <source>This claim will be deleted:</source>
+        <translation>Dieser Schadensfall wird gelöscht:</translation>
+    </message>
+</context>
+<context>
     <name>RBLAskDeleteDocumentViewController</name>
     <message>
         <source>Delete?</source>
@@ -2062,6 +2697,36 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>This file will be deleted from the inventory&apos;s folder:</source>
         <translation>Diese Datei wird aus dem Ordner des Inventars gelöscht:</translation>
+    </message>
+</context>
+<context>
+    <name>RBLAskDeleteInsuranceViewController</name>
+    <message>
+        <source>Delete insurance policy?</source>
+        <translation>Versicherungspolice löschen?</translation>
+    </message>
+    <message>
+        <source>This policy will be deleted; its claims are kept:</source>
+        <translation>Diese Police wird gelöscht; ihre Schadensfälle bleiben erhalten:</translation>
+    </message>
+</context>
+<context>
+    <name>RBLAskDuplicateCategoryViewController</name>
+    <message>
+        <source>Duplicate inventory item?</source>
+        <translation>Inventargegenstand duplizieren?</translation>
+    </message>
+    <message>
+        <source>A copy of this item will be added at the end of the list:</source>
+        <translation>Eine Kopie dieses Gegenstands wird am Ende der Liste hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>Duplicate the documents too</source>
+        <translation>Auch die Dokumente duplizieren</translation>
+    </message>
+    <message>
+        <source>The copy will have no photos or documents.</source>
+        <translation>Die Kopie wird keine Fotos oder Dokumente haben.</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2757,21 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>RecordEditor</name>
+    <message>
+        <source>ERROR: %1 is not a valid amount!</source>
+        <translation>FEHLER: %1 ist kein gültiger Betrag!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>RowActions</name>
     <message>
         <source>Edit ...</source>
@@ -2103,6 +2783,21 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>SBAssignVC</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please select an item from the drop down list first!</source>
+        <translation>Bitte wählen Sie zuerst einen Gegenstand aus der Dropdown-Liste aus!</translation>
+    </message>
+</context>
+<context>
     <name>SaveRunner</name>
     <message>
         <source>Saving ...</source>
@@ -2111,6 +2806,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>ERROR: %1</source>
         <translation>FEHLER: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServicePublisher</name>
+    <message>
+        <source>The event loop does not serve the GLib main context</source>
+        <translation>Die Ereignisschleife bedient den GLib-Hauptkontext nicht</translation>
     </message>
 </context>
 <context>
