@@ -44,8 +44,12 @@ private Q_SLOTS:
         QCOMPARE(file.fileSize(), quint64(QFileInfo(path).size()));
         QCOMPARE(file.dateLastUpdated(), QFileInfo(path).lastModified());
 
-        file.requestPreviewImage(); // there is one: nothing more is decoded
-        QCOMPARE(AAPLImageFile::previewLoadingOperationQueue()->activeThreadCount(), 0);
+        // There is one: nothing more is decoded. The pool's thread may still be winding down
+        // from the first decode, so wait for it rather than count active threads.
+        file.requestPreviewImage();
+        QVERIFY(AAPLImageFile::previewLoadingOperationQueue()->waitForDone(5000));
+        QCoreApplication::processEvents();
+        QCOMPARE(arrived.count(), 1);
     }
 
     void filesThatAreNoPictureHaveNoPreviewAndNoDimensions_data()
