@@ -1,5 +1,6 @@
 #include "QNData.h"
 
+#include "CsvColumns.h"
 #include "QNDataSaveQueue.h"
 #include "RecordIndexes.h"
 #include "platform/AppPaths.h"
@@ -45,41 +46,8 @@ QHash<QString, QColor> makeTagColours()
     return colours;
 }
 
-const QStringList kCsvColumns = {"SB_Name",
-                                 "Description",
-                                 "Serial number",
-                                 "Quantity",
-                                 "Year built",
-                                 "Make",
-                                 "Model",
-                                 "Condition",
-                                 "Warranty issuer",
-                                 "Warranty contract",
-                                 "Warranty term",
-                                 "Purchased from",
-                                 "Purchase date",
-                                 "Price",
-                                 "Replacement cost",
-                                 "Property address",
-                                 "Property manager",
-                                 "Floor area",
-                                 "Lot area",
-                                 "Notes",
-                                 "Location",
-                                 "Room",
-                                 "Collection",
-                                 "Heir",
-                                 "Tag1",
-                                 "Tag2",
-                                 "Tag3",
-                                 "Tag4",
-                                 "Tag5",
-                                 "Tag6",
-                                 "Tag7",
-                                 "Tag8",
-                                 "Tag9",
-                                 "Tag10",
-                                 "Image name"};
+const QStringList kCsvColumns =
+    CsvColumns::itemFields() + CsvColumns::placesAndTags() + QStringList{"Image name"};
 
 void append(QMutex& mutex, QStringList& log, const QString& line)
 {

@@ -1,5 +1,6 @@
 #include "QNData.h"
 
+#include "CsvColumns.h"
 #include "RecordScan.h"
 #include "exchange/core/CsvWriter.h"
 #include "platform/AtomicFileWriter.h"
@@ -34,35 +35,11 @@ using Text = std::optional<QString>;
 
 constexpr int kTagColumns = 10;
 
-const char* const kFixedTitles[] = {"SB_Name",
-                                    "Description",
-                                    "Serial number",
-                                    "Quantity",
-                                    "Year built",
-                                    "Make",
-                                    "Model",
-                                    "Condition",
-                                    "Warranty issuer",
-                                    "Warranty contract",
-                                    "Warranty term",
-                                    "Purchased from",
-                                    "Purchase date",
-                                    "Price",
-                                    "Replacement cost",
-                                    "Property address",
-                                    "Property manager",
-                                    "Floor area",
-                                    "Lot area",
-                                    "Notes"};
-const char* const kLastTitles[] = {"Location", "Room", "Collection", "Heir", "Tag1",
-                                   "Tag2",     "Tag3", "Tag4",       "Tag5", "Tag6",
-                                   "Tag7",     "Tag8", "Tag9",       "Tag10"};
-
 // The titles of the columns, with the inventory's labels of the seven custom fields.
 void writeHeader(CsvWriter& csv, const QNP_Model& model)
 {
-    for (const char* title : kFixedTitles)
-        csv.plain(QString::fromLatin1(title));
+    for (const QString& title : CsvColumns::itemFields())
+        csv.plain(title);
     const Text labels[] = {model.customA, model.customB, model.customC, model.customD,
                            model.customE, model.customF, model.customG};
     for (int i = 0; i < 7; ++i) {
@@ -70,8 +47,8 @@ void writeHeader(CsvWriter& csv, const QNP_Model& model)
         csv.plain(label && !label->isEmpty() ? *label
                                              : QStringLiteral("Custom_") + QChar(u'A' + i));
     }
-    for (const char* title : kLastTitles)
-        csv.plain(QString::fromLatin1(title));
+    for (const QString& title : CsvColumns::placesAndTags())
+        csv.plain(title);
     csv.endLine();
 }
 
