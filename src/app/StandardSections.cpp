@@ -1,12 +1,14 @@
 #include "InventoryItemsScreen.h"
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
+#include "lists/screens/TagsViewController.h"
 
 SectionRegistry standardSections()
 {
     SectionRegistry registry;
     registry.registerFactory(Section::InventoryItems, [] { return new InventoryItemsScreen; });
     registry.registerFactory(Section::Rooms, [] { return new RoomsScreen; });
+    registry.registerFactory(Section::Tags, [] { return new TagsViewController; });
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
     return registry;
 }
