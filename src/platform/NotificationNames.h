@@ -47,6 +47,8 @@ inline constexpr QLatin1String CollectionsDelete("CollectionsDelete");
 inline constexpr QLatin1String CollectionsSave("CollectionsSave");
 inline constexpr QLatin1String EventsSave("EventsSave");
 inline constexpr QLatin1String DashboardEventChange("DashboardEventChange");
+// The event delete confirmation's OK (the confirmation).
+inline constexpr QLatin1String EventsDelete("EventsDelete");
 inline constexpr QLatin1String CategoryDelete("CategoryDelete");
 // The duplicate confirmation's OK; the object is the confirmation, the user info's
 // "duplicateDocuments" is "YES" or "NO".
