@@ -146,6 +146,34 @@ void AAPLSlide::jumpToItemPage()
                                                   m_imageFile->InventoryID);
 }
 
+bool AAPLSlide::closeIfShown(QPointer<Popover>& popover)
+{
+    if (!popover || !popover->isShown())
+        return false;
+    popover->close();
+    popover = nullptr;
+    return true;
+}
+
+// A new popover for each opening; one that is no longer the slide's goes once it has closed.
+Popover* AAPLSlide::makeInformationPopover(QPointer<Popover>& member, QWidget* content,
+                                           Popover::Behavior behavior)
+{
+    if (member)
+        member->deleteLater();
+    auto* popover = new Popover(m_grid);
+    popover->setContentWidget(content);
+    popover->setDefaultProperties_ItemEdit();
+    popover->setBehavior(behavior);
+    popover->setCanBecomeKey(true);
+    connect(popover, &Popover::popoverDidClose, this, [&member, popover] {
+        if (member != popover)
+            popover->deleteLater();
+    });
+    member = popover;
+    return popover;
+}
+
 void AAPLSlide::viewDocumentInformation()
 {
     if (!m_imageFile)
@@ -161,19 +189,10 @@ void AAPLSlide::viewDocumentInformation()
                 reloadAlbumViewForDocumentChange();
             });
     }
-    if (m_editDocumentPopover && m_editDocumentPopover->isShown()) {
-        m_editDocumentPopover->close();
-        m_editDocumentPopover = nullptr;
+    if (closeIfShown(m_editDocumentPopover))
         return;
-    }
-    if (m_editDocumentPopover)
-        m_editDocumentPopover->deleteLater();
     auto* form = new DocumentEditCtl;
-    auto* popover = new Popover(m_grid);
-    popover->setContentWidget(form);
-    popover->setDefaultProperties_ItemEdit();
-    popover->setBehavior(Popover::Transient);
-    popover->setCanBecomeKey(true);
+    Popover* popover = makeInformationPopover(m_editDocumentPopover, form, Popover::Transient);
     const QString itemID = m_imageFile->InventoryID;
     const QString itemName = m_imageFile->InventoryName;
     connect(popover, &Popover::popoverWillShow, form, [form, document, itemID, itemName] {
@@ -184,21 +203,13 @@ void AAPLSlide::viewDocumentInformation()
         form->setInventoryItemName(itemName);
         form->setValues();
     });
-    connect(popover, &Popover::popoverDidClose, popover, [this, popover] {
-        if (m_editDocumentPopover != popover)
-            popover->deleteLater();
-    });
-    m_editDocumentPopover = popover;
     popover->showRelativeTo(m_anchorRect, anchor(), Qt::BottomEdge);
 }
 
 void AAPLSlide::reloadAlbumViewForDocumentChange()
 {
-    if (!m_editDocumentPopover || !m_editDocumentPopover->isShown())
-        return;
-    m_editDocumentPopover->close();
-    m_editDocumentPopover = nullptr;
-    NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+    if (closeIfShown(m_editDocumentPopover))
+        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
 }
 
 void AAPLSlide::viewInventoryItemInformation()
@@ -216,34 +227,19 @@ void AAPLSlide::viewInventoryItemInformation()
                 reloadAlbumViewForInventoryChange();
             });
     }
-    if (m_editCategoryPopover && m_editCategoryPopover->isShown()) {
-        m_editCategoryPopover->close();
-        m_editCategoryPopover = nullptr;
+    if (closeIfShown(m_editCategoryPopover))
         return;
-    }
-    if (m_editCategoryPopover)
-        m_editCategoryPopover->deleteLater();
     auto* editor = new EditAssetCategoryViewController;
-    auto* popover = new Popover(m_grid);
-    popover->setContentWidget(editor);
-    popover->setDefaultProperties_ItemEdit();
-    popover->setCanBecomeKey(true);
+    Popover* popover =
+        makeInformationPopover(m_editCategoryPopover, editor, Popover::ApplicationDefined);
     editor->setAssetRecord(item);
     connect(popover, &Popover::popoverWillShow, editor, [editor] { editor->setValues(); });
-    connect(popover, &Popover::popoverDidClose, popover, [this, popover] {
-        if (m_editCategoryPopover != popover)
-            popover->deleteLater();
-    });
-    m_editCategoryPopover = popover;
     popover->showRelativeTo(m_anchorRect, anchor(), Qt::BottomEdge);
 }
 
 void AAPLSlide::reloadAlbumViewForInventoryChange()
 {
-    if (!m_editCategoryPopover || !m_editCategoryPopover->isShown())
-        return;
-    m_editCategoryPopover->close();
-    m_editCategoryPopover = nullptr;
+    closeIfShown(m_editCategoryPopover);
 }
 
 // ---- Deleting ------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/Popover.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -9,7 +11,6 @@
 
 class AAPLImageFile;
 class AlbumGridView;
-class Popover;
 class QAction;
 class QMenu;
 class QNP_InventoryDocument;
@@ -63,6 +64,10 @@ private:
     using Documents = QList<std::shared_ptr<QNP_InventoryDocument>>;
 
     void buildMenu();
+    // Closes and drops the popover when it is shown.
+    bool closeIfShown(QPointer<Popover>& popover);
+    Popover* makeInformationPopover(QPointer<Popover>& member, QWidget* content,
+                                    Popover::Behavior behavior);
     QWidget* anchor() const;
     Documents selectedDocuments() const;
     void makeDeleteConfirmation();

@@ -69,6 +69,19 @@ struct Album {
             ids.append(*document->ID);
         return ids;
     }
+    // Exports the first two slides into the folder the dialogs answer; true once done.
+    bool exportFirstTwo()
+    {
+        grid()->setSelectionIndexPaths({{0, 0}, {0, 1}});
+        AAPLSlide* slide = slideFor({0, 0});
+        slide->exportSeletedItemsAction();
+        auto* chooser = static_cast<RBLAskExportFileViewController*>(
+            slide->rblAskExportDocumentPopover()->contentWidget());
+        chooser->selectImportFolderBtnClick();
+        RefetchCounter refetches;
+        chooser->okButtonClick();
+        return QTest::qWaitFor([&refetches] { return refetches.count > 0; });
+    }
     RBLAskDeleteDocumentViewController* confirmation() const
     {
         return static_cast<RBLAskDeleteDocumentViewController*>(
@@ -183,15 +196,7 @@ private Q_SLOTS:
         existing.write("mine");
         existing.close();
         dialogs.answerPaths({target.path()});
-        album.grid()->setSelectionIndexPaths({{0, 0}, {0, 1}});
-        AAPLSlide* slide = album.slideFor({0, 0});
-        slide->exportSeletedItemsAction();
-        auto* chooser = static_cast<RBLAskExportFileViewController*>(
-            slide->rblAskExportDocumentPopover()->contentWidget());
-        chooser->selectImportFolderBtnClick();
-        RefetchCounter refetches;
-        chooser->okButtonClick();
-        QTRY_VERIFY(refetches.count > 0);
+        QVERIFY(album.exportFirstTwo());
         QFile kept(target.filePath(QStringLiteral("d1.jpg")));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("mine"));
@@ -210,15 +215,7 @@ private Q_SLOTS:
         const QString blocker = target.filePath(QStringLiteral("file"));
         QFile(blocker).open(QIODevice::WriteOnly);
         dialogs.answerPaths({blocker + QStringLiteral("/inside")});
-        album.grid()->setSelectionIndexPaths({{0, 0}, {0, 1}});
-        AAPLSlide* slide = album.slideFor({0, 0});
-        slide->exportSeletedItemsAction();
-        auto* chooser = static_cast<RBLAskExportFileViewController*>(
-            slide->rblAskExportDocumentPopover()->contentWidget());
-        chooser->selectImportFolderBtnClick();
-        RefetchCounter refetches;
-        chooser->okButtonClick();
-        QTRY_VERIFY(refetches.count > 0);
+        QVERIFY(album.exportFirstTwo());
         QCOMPARE(dialogs.requests().last().text, QStringLiteral("2 of 2 files were not exported."));
     }
 
