@@ -18,11 +18,11 @@ const QString AlbumEntries::undefinedKey = QStringLiteral("undefined");
 
 namespace {
 
-// The sort key of an entry, made once per build: comparing folded texts is the case-insensitive
-// comparison without folding at every step.
+// The sort key of an entry, pointing into it (none for an absent value), so that sorting moves
+// no texts.
 struct Keyed {
-    std::optional<QString> text;
-    std::optional<QDateTime> date;
+    const QString* text = nullptr;
+    const QDateTime* date = nullptr;
     AlbumEntries::Entry entry;
 };
 
@@ -32,7 +32,7 @@ bool lessAscending(const Keyed& a, const Keyed& b)
         return !a.date ? bool(b.date) : (b.date && *a.date < *b.date);
     if (!a.text || !b.text)
         return !a.text && b.text;
-    return a.text->compare(*b.text) < 0;
+    return a.text->compare(*b.text, Qt::CaseInsensitive) < 0;
 }
 
 template <class Record>
@@ -120,12 +120,20 @@ void AlbumEntries::loadAllDocumentInformation()
     if (model && model->documents) {
         const bool searching = m_searchText && !m_searchText->isEmpty();
         const QString needle = searching ? TextFold::folded(*m_searchText) : QString();
+        // An item's documents mostly follow one another: the item, its places and its group
+        // are taken over from the entry before when it belongs to the same item.
+        std::shared_ptr<SB_InventoryItem> lastItem;
+        std::shared_ptr<const DocumentViewItem> lastEntry;
+        EntryList* list = nullptr;
         for (const auto& document : std::as_const(*model->documents)) {
             std::shared_ptr<SB_InventoryItem> item;
+            if (lastItem && document->itemID == lastItem->ID)
+                item = lastItem;
             if (searching) {
                 const std::optional<QString>* subject = &document->name;
                 if (m_searchType == 1) {
-                    item = store->getInventoryFromID(document->itemID);
+                    if (!item)
+                        item = store->getInventoryFromID(document->itemID);
                     if (!item)
                         continue;
                     subject = &item->Name;
@@ -141,22 +149,32 @@ void AlbumEntries::loadAllDocumentInformation()
                 (!item->PrimaryDocumentID || item->PrimaryDocumentID != document->ID))
                 continue;
 
-            auto entry = std::make_shared<DocumentViewItem>();
-            entry->DocumentID = document->ID;
-            entry->DocumentName = document->name;
-            entry->InventoryID = item->ID;
-            entry->InventoryName = item->Name;
-            if (item->Name && document->name && *item->Name == *document->name)
-                entry->InventoryName = QString(QLatin1String(""));
-            entry->Path = document->path;
-            entry->InvItemPurchaseDate = item->purchaseTS;
-            entry->RoomName = nameOf(cached(m_rooms, item->roomID, &QNData::getRoomFromID));
-            entry->CollectionName =
-                nameOf(cached(m_collections, item->collectionID, &QNData::getCollectionFromID));
-            entry->LocationName =
-                nameOf(cached(m_locations, item->locationID, &QNData::getLocationFromID));
-            const auto key = groupKeyOf(item->locationID, item->roomID, item->collectionID);
-            addEntry(entry, key.value_or(QString()));
+            const bool sameItem = item == lastItem && lastEntry;
+            auto entry = std::make_shared<const DocumentViewItem>(DocumentViewItem{
+                document->ID,
+                document->name,
+                item->ID,
+                item->Name && document->name && *item->Name == *document->name
+                    ? std::optional<QString>(QStringLiteral(""))
+                    : item->Name,
+                document->path,
+                item->purchaseTS,
+                sameItem
+                    ? lastEntry->LocationName
+                    : nameOf(cached(m_locations, item->locationID, &QNData::getLocationFromID)),
+                sameItem ? lastEntry->RoomName
+                         : nameOf(cached(m_rooms, item->roomID, &QNData::getRoomFromID)),
+                sameItem ? lastEntry->CollectionName
+                         : nameOf(cached(m_collections, item->collectionID,
+                                         &QNData::getCollectionFromID)),
+                std::nullopt,
+            });
+            // The list stays where it is while no new group is made, so until the item changes.
+            if (!sameItem)
+                list = &listFor(groupKeyOf(item->locationID, item->roomID, item->collectionID));
+            list->append(entry);
+            lastItem = item;
+            lastEntry = entry;
         }
     }
     sortLists();
@@ -184,20 +202,17 @@ std::optional<QString> AlbumEntries::groupKeyOf(const std::optional<QString>& lo
     return id->value_or(undefinedKey);
 }
 
-void AlbumEntries::addEntry(const Entry& entry, const QString& groupKey)
+AlbumEntries::EntryList& AlbumEntries::listFor(const std::optional<QString>& groupKey)
 {
     switch (m_groupBy) {
     case 1:
-        m_byLocation[groupKey].append(entry);
-        break;
+        return m_byLocation[*groupKey];
     case 2:
-        m_byRoom[groupKey].append(entry);
-        break;
+        return m_byRoom[*groupKey];
     case 3:
-        m_byCollection[groupKey].append(entry);
-        break;
+        return m_byCollection[*groupKey];
     default:
-        m_documentList.append(entry);
+        return m_documentList;
     }
 }
 
@@ -224,19 +239,20 @@ void AlbumEntries::sortLists()
         std::vector<Keyed> keyed;
         keyed.reserve(list.size());
         for (const Entry& entry : std::as_const(list)) {
-            Keyed k{{}, {}, entry};
-            if (m_sortOn == 3)
-                k.date = entry->InvItemPurchaseDate;
+            Keyed k{nullptr, nullptr, entry};
+            const auto& date = entry->InvItemPurchaseDate;
             const auto& text = m_sortOn == 1 ? entry->DocumentName : entry->InventoryName;
-            if (m_sortOn != 3 && text)
-                k.text = text->toCaseFolded();
+            if (m_sortOn == 3 && date)
+                k.date = &*date;
+            else if (m_sortOn != 3 && text)
+                k.text = &*text;
             keyed.push_back(std::move(k));
         }
         std::stable_sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
             return m_sortOrder == 1 ? lessAscending(b, a) : lessAscending(a, b);
         });
         for (qsizetype i = 0; i < list.size(); ++i)
-            list[i] = keyed[size_t(i)].entry;
+            list[i] = std::move(keyed[size_t(i)].entry);
     };
     if (m_groupBy >= 1 && m_groupBy <= 3) {
         auto& map = m_groupBy == 1 ? m_byLocation : m_groupBy == 2 ? m_byRoom : m_byCollection;

@@ -69,7 +69,8 @@ public:
     QString sectionTitle(int section) const;
 
 private:
-    void addEntry(const Entry& entry, const QString& groupKey);
+    // The list an entry of the group goes into (documentList when not grouped).
+    EntryList& listFor(const std::optional<QString>& groupKey);
     std::optional<QString> groupKeyOf(const std::optional<QString>& locationID,
                                       const std::optional<QString>& roomID,
                                       const std::optional<QString>& collectionID) const;
