@@ -70,6 +70,13 @@ inline constexpr QLatin1String ItemFilterChangeEvent("ItemFilterChangeEvent");
 // A document's record or file changed (no object).
 inline constexpr QLatin1String DocRecordSave("DocRecordSave");
 inline constexpr QLatin1String LocDocRecordSave("LocDocRecordSave");
+// The album's confirmations (no object): delete the slide's document, delete the selected ones,
+// export the selected ones.
+inline constexpr QLatin1String DocDeleteFromAlbum("DocDeleteFromAlbum");
+inline constexpr QLatin1String DocsDeleteFromAlbum("DocsDeleteFromAlbum");
+inline constexpr QLatin1String DocsExportFromAlbum("DocsExportFromAlbum");
+// An option of the album's search and sort popover changed (no object).
+inline constexpr QLatin1String albumSearchSettingsChanged("albumSearchSettingsChanged");
 // A camera snapshot for a new or an existing document of an item or a location; the object is
 // the picture.
 inline constexpr QLatin1String imageCaptureDone("imageCaptureDone");
