@@ -2,6 +2,7 @@
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
 #include "lists/screens/TagsViewController.h"
+#include "media/AlbumViewController.h"
 
 SectionRegistry standardSections()
 {
@@ -10,5 +11,6 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::Rooms, [] { return new RoomsScreen; });
     registry.registerFactory(Section::Tags, [] { return new TagsViewController; });
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
+    registry.registerFactory(Section::Album, [] { return new AlbumViewController; });
     return registry;
 }
