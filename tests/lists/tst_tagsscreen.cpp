@@ -133,7 +133,7 @@ private Q_SLOTS:
     void reversingTheDirectionReordersTheStoreAndTheFile()
     {
         Tags tags;
-        for (const QString& name : {"b", "garage", "a", "Garage", "GARAGE"})
+        for (const QString name : {"b", "garage", "a", "Garage", "GARAGE"})
             tags.tag(name + "-id", name);
         TagsViewController& screen = tags.show();
         const QStringList up{"a", "b", "garage", "Garage", "GARAGE"};
@@ -260,7 +260,7 @@ private Q_SLOTS:
     void aCancelledDeletionIsForgottenForTheNextOne()
     {
         Tags tags;
-        for (const QString& name : {"a", "b", "c", "d"})
+        for (const QString name : {"a", "b", "c", "d"})
             tags.tag(name, name);
         TagsViewController& screen = tags.show();
         tags.select({0});

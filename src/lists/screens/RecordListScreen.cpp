@@ -16,6 +16,7 @@
 #include "ui/common/HoverTableView.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
+#include "ui/common/RecordEditor.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
 

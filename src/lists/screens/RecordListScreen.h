@@ -2,6 +2,7 @@
 
 #include "ui/cells/RowActions.h"
 #include "ui/common/ListScreenSettings.h"
+#include "ui/common/Popover.h"
 
 #include <QPointer>
 #include <QString>
@@ -17,7 +18,6 @@ class ConfirmationPrompt;
 class ConfirmationVC;
 class EditorOpener;
 class HoverTableView;
-class Popover;
 class QAbstractItemDelegate;
 class QAbstractItemModel;
 class QAction;

@@ -7,6 +7,7 @@
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/common/EditorOpener.h"
 #include "ui/common/HoverTableView.h"
+#include "ui/common/RecordEditor.h"
 #include "ui/common/RecordTableModel.h"
 
 #include <functional>
