@@ -1,13 +1,11 @@
 #pragma once
 
 #include "items/core/RowSort.h"
-#include "store/mapping/FieldKind.h"
 #include "store/mapping/KeyTable.h"
+#include "store/mapping/RecordSearch.h"
 #include "store/mapping/RecordTypes.h"
 #include "util/TextFold.h"
 
-#include <QJsonArray>
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -34,7 +32,7 @@ public:
         });
         const QString needle = TextFold::folded(searchText);
         for (const auto& record : std::as_const(*list))
-            if (record && (needle.isEmpty() || matches(*record, needle, searchAll)))
+            if (record && (needle.isEmpty() || RecordSearch::matches(*record, needle, searchAll)))
                 m_rows.append(record);
     }
 
@@ -44,29 +42,6 @@ public:
     std::shared_ptr<T> recordAt(qsizetype row) const
     {
         return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;
-    }
-
-    // The needle, already folded, in the name; with searchAll also in the value of any other
-    // stored text field, or in any element of a list of IDs, each value on its own. The needle
-    // is only ever compared, never part of an expression.
-    static bool matches(const T& record, const QString& needle, bool searchAll)
-    {
-        if (record.name && TextFold::containsFolded(*record.name, needle))
-            return true;
-        if (!searchAll)
-            return false;
-        QString error;
-        for (const auto& field : T::keyTable().fields()) {
-            if (field.kind != FieldKind::Text && field.kind != FieldKind::IdList)
-                continue;
-            const QJsonValue value = field.write(record, error);
-            if (value.isString() && TextFold::containsFolded(value.toString(), needle))
-                return true;
-            for (const QJsonValue element : value.toArray())
-                if (element.isString() && TextFold::containsFolded(element.toString(), needle))
-                    return true;
-        }
-        return false;
     }
 
 private:
