@@ -47,8 +47,8 @@ void BM_PaintTagRows(benchmark::State& state)
     for (auto _ : state)
         for (const auto& tag : std::as_const(*model->tags)) {
             QNTagCellView cell = QNTagCellView::forTag(*tag);
-            const TagItems items = TagItems::of(*model, tag->ID, values);
-            cell.countField.text = QString::number(items.items.size());
+            const TagItems items = TagItems::of(*model, tag->ID, values, TagItems::Keep::Totals);
+            cell.countField.text = QString::number(items.count);
             benchmark::DoNotOptimize(cell);
         }
 }

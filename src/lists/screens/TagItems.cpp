@@ -5,7 +5,7 @@
 #include "store/records/SB_InventoryItem.h"
 
 TagItems TagItems::of(const QNP_Model& model, const std::optional<QString>& tagID,
-                      ItemValues& values)
+                      ItemValues& values, Keep keep)
 {
     TagItems result;
     if (!tagID || !model.assetscat)
@@ -14,8 +14,10 @@ TagItems TagItems::of(const QNP_Model& model, const std::optional<QString>& tagI
     for (const auto& item : std::as_const(*model.assetscat)) {
         if (!item || !item->tags || !item->tags->contains(*tagID))
             continue;
+        ++result.count;
         result.total += values.currentValue(*item);
-        result.items.append(item);
+        if (keep == Keep::Items)
+            result.items.append(item);
     }
     return result;
 }

@@ -38,9 +38,10 @@ QNTagCellView TagsViewController::tagCell(const QNP_Tags& tag)
 {
     QNTagCellView cell = QNTagCellView::forTag(tag);
     const auto model = QNData::shared()->appData();
-    const TagItems items = model ? TagItems::of(*model, tag.ID, m_itemValues) : TagItems();
-    cell.countField.text = QString::number(items.items.size());
-    cell.countField.toolTip = ListedItemCells::tallyToolTip(int(items.items.size()), items.total);
+    const TagItems items =
+        model ? TagItems::of(*model, tag.ID, m_itemValues, TagItems::Keep::Totals) : TagItems();
+    cell.countField.text = QString::number(items.count);
+    cell.countField.toolTip = ListedItemCells::tallyToolTip(items.count, items.total);
     return cell;
 }
 
