@@ -57,8 +57,8 @@ void EditLoanCtl::buildForm()
 
     m_nameButton = new QPushButton;
     m_nameButton->setObjectName(QStringLiteral("nameButton"));
-    m_nameButton->setFlat(true);
     m_nameButton->setMinimumWidth(180);
+    m_nameButton->setToolTip(tr("Select the borrower"));
     connect(m_nameButton, &QPushButton::clicked, this, [this] { imageClick(); });
     m_deleteImageButton = new QPushButton(tr("Remove"));
     m_deleteImageButton->setObjectName(QStringLiteral("deleteImageButton"));
