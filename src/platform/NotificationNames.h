@@ -53,6 +53,10 @@ inline constexpr QLatin1String CategoryDelete("CategoryDelete");
 inline constexpr QLatin1String CategoryDuplicate("CategoryDuplicate");
 inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
+// A tag saved by the tag editor (no object), and the tag delete confirmation's OK (the
+// confirmation).
+inline constexpr QLatin1String TagRecordSave("TagRecordSave");
+inline constexpr QLatin1String TagDelete("TagDelete");
 // Policies and claims saved (no object), and the delete confirmations' OK (the confirmation).
 inline constexpr QLatin1String InsuranceSave("InsuranceSave");
 inline constexpr QLatin1String ClaimSave("ClaimSave");
