@@ -65,6 +65,13 @@ inline constexpr QLatin1String ClaimSave("ClaimSave");
 inline constexpr QLatin1String DashboardInsuranceChange("DashboardInsuranceChange");
 inline constexpr QLatin1String InsuranceDelete("InsuranceDelete");
 inline constexpr QLatin1String ClaimDelete("ClaimDelete");
+// A loan saved (first with no object, then with the loan), and the loan confirmation's OK.
+inline constexpr QLatin1String LoanCategorySave("LoanCategorySave");
+inline constexpr QLatin1String LoansUpdated("LoansUpdated");
+inline constexpr QLatin1String LoanDeleteRequest("LoanDeleteRequest");
+// A journal entry saved (no object), and the journal confirmation's OK.
+inline constexpr QLatin1String JournalCategorySave("JournalCategorySave");
+inline constexpr QLatin1String JournalDelete("JournalDelete");
 // A filter of the item list changed (no object); the item screen reads its own filter box.
 inline constexpr QLatin1String ItemFilterChangeEvent("ItemFilterChangeEvent");
 // A document's record or file changed (no object).
