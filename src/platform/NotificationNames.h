@@ -64,6 +64,10 @@ inline constexpr QLatin1String ItemFilterChangeEvent("ItemFilterChangeEvent");
 // A document's record or file changed (no object).
 inline constexpr QLatin1String DocRecordSave("DocRecordSave");
 inline constexpr QLatin1String LocDocRecordSave("LocDocRecordSave");
+// The OK of the item screen's confirmations that delete documents, and that remove a
+// document's file but keep its record (the confirmation).
+inline constexpr QLatin1String DocDelete("DocDelete");
+inline constexpr QLatin1String DeleteDocAssociatedFile("DeleteDocAssociatedFile");
 // A camera snapshot for a new or an existing document of an item or a location; the object is
 // the picture.
 inline constexpr QLatin1String imageCaptureDone("imageCaptureDone");
