@@ -260,7 +260,7 @@ void InventoryViewController::mediaAction(QWidget* sender)
         showDocumentSheet(nullptr, {}, {}, sender->rect(), sender);
         return;
     }
-    // A strip in the bar's right half, below its middle.
+    // A small strip in the right part of the bar.
     QWidget* bar = tab(Tab::Documents).bar;
     const QRect bounds = bar->rect();
     const QRect rect(bounds.x() + int(0.6 * bounds.width()),
