@@ -77,6 +77,10 @@ inline constexpr QLatin1String ItemFilterChangeEvent("ItemFilterChangeEvent");
 // A document's record or file changed (no object).
 inline constexpr QLatin1String DocRecordSave("DocRecordSave");
 inline constexpr QLatin1String LocDocRecordSave("LocDocRecordSave");
+// The OK of the item screen's confirmations that delete documents, and that remove a
+// document's file but keep its record (the confirmation).
+inline constexpr QLatin1String DocDelete("DocDelete");
+inline constexpr QLatin1String DeleteDocAssociatedFile("DeleteDocAssociatedFile");
 // The album's confirmations (no object): delete the slide's document, delete the selected ones,
 // export the selected ones.
 inline constexpr QLatin1String DocDeleteFromAlbum("DocDeleteFromAlbum");
