@@ -37,12 +37,12 @@ QString ReportImageView::imageName(Shown image) const
 
 void ReportImageView::setSelected()
 {
-    show(Shown::Selected);
+    showImage(Shown::Selected);
 }
 
 void ReportImageView::resetImage()
 {
-    show(Shown::Normal);
+    showImage(Shown::Normal);
 }
 
 QSize ReportImageView::sizeHint() const
@@ -79,7 +79,7 @@ void ReportImageView::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    show(Shown::Pressed);
+    showImage(Shown::Pressed);
 }
 
 void ReportImageView::mouseReleaseEvent(QMouseEvent* event)
@@ -91,7 +91,7 @@ void ReportImageView::mouseReleaseEvent(QMouseEvent* event)
     choose();
 }
 
-void ReportImageView::show(Shown image)
+void ReportImageView::showImage(Shown image)
 {
     m_shown = image;
     update();

@@ -38,7 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void show(Shown image);
+    void showImage(Shown image);
     void choose();
 
     qint64 m_reportID;

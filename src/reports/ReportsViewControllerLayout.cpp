@@ -57,7 +57,7 @@ QLabel* caption(const QString& text, const QString& name = {})
     return label;
 }
 
-// Lays the widgets out in rows of kOptionColumns cells; a null cell stays empty.
+// Lays the widgets out in rows of up to kOptionColumns cells; a null cell stays empty.
 QWidget* grid(std::initializer_list<std::initializer_list<QWidget*>> rows)
 {
     auto* options = new QWidget;
@@ -68,8 +68,10 @@ QWidget* grid(std::initializer_list<std::initializer_list<QWidget*>> rows)
     for (const auto& cells : rows) {
         int column = 0;
         for (QWidget* cell : cells) {
+            // A short row's last cell takes the rest of the row, so that it widens no column.
+            const int span = column + 1 == int(cells.size()) ? kOptionColumns - column : 1;
             if (cell)
-                layout->addWidget(cell, row, column, Qt::AlignLeft);
+                layout->addWidget(cell, row, column, 1, span, Qt::AlignLeft);
             ++column;
         }
         ++row;
@@ -184,7 +186,7 @@ QComboBox* ReportsViewController::popup(const QString& name)
 {
     auto* box = new QComboBox;
     box->setObjectName(name);
-    box->setMinimumContentsLength(16);
+    box->setMinimumContentsLength(12);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return box;
 }
@@ -318,22 +320,22 @@ QWidget* ReportsViewController::makeItemListPage()
     m_r1_imageSzLabel = caption(tr("Image size:"), QStringLiteral("r1_imageSzLabel"));
     m_r1_customFieldSegment =
         segments(QStringLiteral("r1_customFieldSegment"), {"A", "B", "C", "D"});
-    return page(
-        QStringLiteral("itemListTab"),
-        grid({{caption(tr("Sort by:")), segments(QStringLiteral("r1_SortCtl"), sortFields),
-               segments(QStringLiteral("r1_AscendingCtl"), directions)},
-              {checkBox(QStringLiteral("r1_LocationCheck"), tr("Location")),
-               checkBox(QStringLiteral("r1_RoomCheck"), tr("Room")),
-               segments(QStringLiteral("r1_SerialOrValue"),
-                        {tr("Serial Number"), tr("Value"), tr("Custom Field")})},
-              {caption(tr("Custom field:"), QStringLiteral("r1_customLabel")),
-               m_r1_customFieldSegment,
-               checkBox(QStringLiteral("r1_customAggregate"), tr("Total of the custom field"))},
-              {checkBox(QStringLiteral("r1_ValueCheck"), tr("Total value")),
-               checkBox(QStringLiteral("r1_Quantities"), tr("Quantities")),
-               checkBox(QStringLiteral("r1_ShowColumnNames"), tr("Column names"))},
-              {m_r1_includeImage, m_r1_imageSzLabel, m_r1_imageSzSeg},
-              {caption(tr("Title:")), titleField(QStringLiteral("r1_CustomTitle"))}}));
+    return page(QStringLiteral("itemListTab"),
+                grid({{caption(tr("Sort by:")), segments(QStringLiteral("r1_SortCtl"), sortFields),
+                       segments(QStringLiteral("r1_AscendingCtl"), directions)},
+                      {caption(tr("Third column:")),
+                       segments(QStringLiteral("r1_SerialOrValue"),
+                                {tr("Serial Number"), tr("Value"), tr("Custom Field")}),
+                       checkBox(QStringLiteral("r1_LocationCheck"), tr("Location")),
+                       checkBox(QStringLiteral("r1_RoomCheck"), tr("Room"))},
+                      {caption(tr("Custom field:"), QStringLiteral("r1_customLabel")),
+                       m_r1_customFieldSegment,
+                       checkBox(QStringLiteral("r1_customAggregate"), tr("Its total"))},
+                      {checkBox(QStringLiteral("r1_ValueCheck"), tr("Total value")),
+                       checkBox(QStringLiteral("r1_Quantities"), tr("Quantities")),
+                       checkBox(QStringLiteral("r1_ShowColumnNames"), tr("Column names"))},
+                      {m_r1_includeImage, m_r1_imageSzLabel, m_r1_imageSzSeg},
+                      {caption(tr("Title:")), titleField(QStringLiteral("r1_CustomTitle"))}}));
 }
 
 QWidget* ReportsViewController::makeComprehensivePage()
