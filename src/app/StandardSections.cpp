@@ -2,6 +2,7 @@
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
 #include "media/AlbumViewController.h"
+#include "reports/ReportsViewController.h"
 
 SectionRegistry standardSections()
 {
@@ -10,5 +11,6 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::Rooms, [] { return new RoomsScreen; });
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
     registry.registerFactory(Section::Album, [] { return new AlbumViewController; });
+    registry.registerFactory(Section::Reports, [] { return new ReportsViewController; });
     return registry;
 }

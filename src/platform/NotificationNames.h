@@ -107,5 +107,7 @@ inline constexpr QLatin1String PieRotation("PieRotation");
 inline constexpr QLatin1String PieRotation_QN("PieRotation_QN");
 inline constexpr QLatin1String PieRotation_A("PieRotation_A");
 inline constexpr QLatin1String PieRotation_L("PieRotation_L");
+// The report screen's view was resized (no object); nothing observes it yet.
+inline constexpr QLatin1String ReportsViewResized("ReportsViewResized");
 
 } // namespace NotificationNames
