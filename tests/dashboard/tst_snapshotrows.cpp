@@ -49,29 +49,87 @@ private Q_SLOTS:
     {
         const QDate bought(2020, 1, 15);
         const Proposal cases[] = {
-            {"no snapshot: units × price less depreciation from purchase", 50, 2, true, 0.1,
-             bought, false, {}, 2022, 1, 80, true},
+            {"no snapshot: units × price less depreciation from purchase",
+             50,
+             2,
+             true,
+             0.1,
+             bought,
+             false,
+             {},
+             2022,
+             1,
+             80,
+             true},
             {"no price gives 0", {}, 2, true, 0.1, bought, false, {}, 2022, 1, 0, true},
-            {"no purchase date and no snapshot: not depreciated", 100, 1, false, 0.1, {}, false,
-             {}, 2022, 1, 100, true},
-            {"entry of the newest snapshot, depreciated from its month", 999, 1, false, 0.1,
-             bought, true, 200, 2022, 1, 180, false},
-            {"added since: from its purchase date", 100, 1, false, 0.1, bought, true, {}, 2022, 1,
-             80, false},
-            {"added since without a purchase date: from the snapshot's month", 100, 1, false, 0.1,
-             {}, true, {}, 2022, 1, 90, false},
+            {"no purchase date and no snapshot: not depreciated",
+             100,
+             1,
+             false,
+             0.1,
+             {},
+             false,
+             {},
+             2022,
+             1,
+             100,
+             true},
+            {"entry of the newest snapshot, depreciated from its month", 999, 1, false, 0.1, bought,
+             true, 200, 2022, 1, 180, false},
+            {"added since: from its purchase date",
+             100,
+             1,
+             false,
+             0.1,
+             bought,
+             true,
+             {},
+             2022,
+             1,
+             80,
+             false},
+            {"added since without a purchase date: from the snapshot's month",
+             100,
+             1,
+             false,
+             0.1,
+             {},
+             true,
+             {},
+             2022,
+             1,
+             90,
+             false},
             {"a deduction below 1 keeps the proposal flag", 999, 1, false, 0.05, bought, true, 10,
              2022, 1, 9.5, true},
-            {"0.01 is not depreciated", 0.01, 1, false, 0.5, bought, false, {}, 2022, 1, 0.01,
+            {"0.01 is not depreciated",
+             0.01,
+             1,
+             false,
+             0.5,
+             bought,
+             false,
+             {},
+             2022,
+             1,
+             0.01,
              true},
             {"0.02 is depreciated", 0.02, 1, false, 0.1, bought, false, {}, 2022, 1, 0.016, true},
-            {"over-depreciation gives 0", 100, 1, false, 1.0, bought, false, {}, 2022, 1, 0,
+            {"over-depreciation gives 0", 100, 1, false, 1.0, bought, false, {}, 2022, 1, 0, true},
+            {"a month before the start gives more",
+             100,
+             1,
+             false,
+             0.1,
+             QDate(2022, 1, 10),
+             false,
+             {},
+             2020,
+             1,
+             120,
              true},
-            {"a month before the start gives more", 100, 1, false, 0.1, QDate(2022, 1, 10), false,
-             {}, 2020, 1, 120, true},
             {"unit price off counts one unit", 10, 3, false, 0, {}, false, {}, 2022, 1, 10, true},
-            {"unit price on counts the quantity", 10, 3, true, 0, {}, false, {}, 2022, 1, 30,
-             true},
+            {"unit price on counts the quantity", 10, 3, true, 0, {}, false, {}, 2022, 1, 30, true},
         };
         for (const Proposal& c : cases) {
             TempInventory home;
@@ -134,8 +192,10 @@ private Q_SLOTS:
         rows.rebuildFromRecord();
         QStringList seen;
         for (const EntryCategoryValue& row : rows.rows())
-            seen.append(QString("%1=%2%3").arg(row.categoryID).arg(row.categoryValue).arg(
-                row.archivedItem ? " archived" : ""));
+            seen.append(QString("%1=%2%3")
+                            .arg(row.categoryID)
+                            .arg(row.categoryValue)
+                            .arg(row.archivedItem ? " archived" : ""));
         QCOMPARE(seen, QStringList({"A=1", "ARCHIVED=2 archived", "UNTRACKED=3", "NEW=0"}));
         QCOMPARE(rows.listedItems({}).size(), 4);
         QCOMPARE(rows.total(), 6.0);
@@ -197,8 +257,8 @@ private Q_SLOTS:
 
     void typedValueStaysAProposalWhenItsWholePartIsUnchanged()
     {
-        EntryCategoryValue row = EntryCategoryValue::initWithName("A", 10.25, true, "A", false, {},
-                                                                  7.0, {});
+        EntryCategoryValue row =
+            EntryCategoryValue::initWithName("A", 10.25, true, "A", false, {}, 7.0, {});
         SnapshotRows::setTypedValue(row, 10.75);
         QVERIFY(row.prePopulated);
         QCOMPARE(row.categoryValue, 10.75);
@@ -272,7 +332,8 @@ private Q_SLOTS:
         adding.write(*QNData::shared(), {}, 2021, 5);
         QVERIFY(adding.isEditing());
         QCOMPARE(store.model().qnLogArray->size(), 2);
-        QCOMPARE(store.model().qnLogArray->last(), adding.record());
+        // Newest month first.
+        QCOMPARE(store.model().qnLogArray->first(), adding.record());
         QVERIFY(adding.record()->liabilityLogs && adding.record()->liabilityLogs->isEmpty());
     }
 };

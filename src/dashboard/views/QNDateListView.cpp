@@ -10,8 +10,7 @@ QNDateListView::QNDateListView(QWidget* parent)
     : RowChromeView(
           parent,
           [this](const QModelIndex& row) {
-              return QRect(0, visualRect(row).top(), viewport()->width(),
-                           visualRect(row).height());
+              return QRect(0, visualRect(row).top(), viewport()->width(), visualRect(row).height());
           },
           [this](int y) { return indexAt(QPoint(4, y)); }),
       m_texts(new QStringListModel(this))

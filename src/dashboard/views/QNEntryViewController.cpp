@@ -2,6 +2,7 @@
 
 #include "QNCategoryLogCellView.h"
 #include "QNDateListView.h"
+#include "QNEntryItemsModel.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,7 +42,7 @@ QNEntryViewController::QNEntryViewController(QWidget* parent)
     : QWidget(parent), m_rows(QNData::shared()->appData()), m_titleLabel(new QLabel),
       m_monthTableView(new QNDateListView), m_yearTableView(new QNDateListView),
       m_searchField(new QLineEdit), m_assetsTableView(new HoverEditTableView),
-      m_items(new QStandardItemModel(0, 1, this)), m_totalAssetLabel(new QLabel),
+      m_items(new QNEntryItemsModel(this)), m_totalAssetLabel(new QLabel),
       m_noteLabel(new QLineEdit), m_errorLabel(new QLabel), m_saveButton(new QPushButton)
 {
     QFont bold = m_titleLabel->font();
@@ -97,8 +97,7 @@ QNEntryViewController::QNEntryViewController(QWidget* parent)
 
     auto* cancelButton = new QPushButton(tr("Cancel"));
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    connect(cancelButton, &QPushButton::clicked, this,
-            &QNEntryViewController::cancelButtonHandler);
+    connect(cancelButton, &QPushButton::clicked, this, &QNEntryViewController::cancelButtonHandler);
     m_saveButton->setText(tr("Save"));
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     m_saveButton->setDefault(true);
@@ -249,7 +248,7 @@ void QNEntryViewController::observeEdits()
                         m_anyValueHasChanged = true;
                         if (note.object.value<QObject*>() == m_assetsTableView) {
                             const int row = m_assetsTableView->currentIndex().row();
-                            if (applyValue(row, valueText(row)))
+                            if (applyValue(row, valueText()))
                                 moveEditing(row, note.userInfo.contains("TAB")        ? "TAB"
                                                  : note.userInfo.contains("SHIFTTAB") ? "SHIFTTAB"
                                                                                       : "");
@@ -260,7 +259,7 @@ void QNEntryViewController::observeEdits()
                     [this](const NotificationCenter::Notification& note) {
                         if (note.object.value<QObject*>() == m_assetsTableView) {
                             const int row = m_assetsTableView->currentIndex().row();
-                            applyValue(row, valueText(row));
+                            applyValue(row, valueText());
                         }
                         updateTotals();
                     });
@@ -271,11 +270,10 @@ void QNEntryViewController::stopObserving()
     NotificationCenter::defaultCenter()->removeObservers(this);
 }
 
-QString QNEntryViewController::valueText(int row) const
+QString QNEntryViewController::valueText() const
 {
-    if (const QNTableTextField* field = m_cells->valueLabel())
-        return field->text();
-    return m_items->index(row, 0).data(Qt::EditRole).toString();
+    const QNTableTextField* field = m_cells->valueLabel();
+    return field ? field->text() : QString();
 }
 
 bool QNEntryViewController::applyValue(int row, const QString& text)

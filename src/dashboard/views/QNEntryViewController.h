@@ -12,9 +12,9 @@ class QLabel;
 class QLineEdit;
 class QNCategoryLogCellView;
 class QNDateListView;
+class QNEntryItemsModel;
 class QNP_QNLog;
 class QPushButton;
-class QStandardItemModel;
 class SB_InventoryItem;
 
 // The content of the monthly value snapshot popover: the month and the year, a searchable
@@ -76,7 +76,8 @@ private:
     // A value field's editing ended in row; false when the row shows no row record.
     bool applyValue(int row, const QString& text);
     void moveEditing(int row, const QString& movement);
-    QString valueText(int row) const;
+    // The text of the open value field.
+    QString valueText() const;
     void showError(const QString& text);
     // Ends a value edit still open, so its notification is handled before the rows are read.
     void endValueEditing();
@@ -97,7 +98,7 @@ private:
     QNDateListView* m_yearTableView;
     QLineEdit* m_searchField;
     HoverEditTableView* m_assetsTableView;
-    QStandardItemModel* m_items;
+    QNEntryItemsModel* m_items;
     QNCategoryLogCellView* m_cells;
     QLabel* m_totalAssetLabel;
     QLineEdit* m_noteLabel;

@@ -170,9 +170,9 @@ QList<std::shared_ptr<SB_InventoryItem>> SnapshotRows::listedItems(const QString
             continue;
         const bool shown = takesPart(*item) ||
                            (isEditing() && m_recordEntries.contains(item->ID.value_or(QString())));
-        if (shown && (needle.isEmpty() ||
-                      TextFold::containsFolded(item->Name.value_or(QString()), needle) ||
-                      TextFold::containsFolded(item->desc.value_or(QString()), needle)))
+        if (shown &&
+            (needle.isEmpty() || TextFold::containsFolded(item->Name.value_or(QString()), needle) ||
+             TextFold::containsFolded(item->desc.value_or(QString()), needle)))
             listed.append(item);
     }
     return listed;
@@ -247,6 +247,10 @@ void SnapshotRows::write(QNData& store, const QString& note, int year, int month
         entry->categoryID = row.categoryID;
         record.assetLogs->append(entry);
     }
+    // The store sorts its snapshots only once the file is written; sorting now puts the new
+    // month in its place in the file as well.
+    if (store.appData() && store.appData()->qnLogArray)
+        store.sortQNArray(store.appData()->qnLogArray);
     setRecord(m_record);
 }
 

@@ -63,7 +63,8 @@ public:
     // of none has not been chosen.
     QString refusal(const QNData& store, std::optional<int> year, std::optional<int> month) const;
     // Writes the snapshot (inserting a new one through the store while none is edited) with
-    // one entry per row, and keeps it as the edited record.
+    // one entry per row, and keeps it as the edited record. The store's snapshots are then in
+    // newest-first order.
     void write(QNData& store, const QString& note, int year, int month);
 
     static QString takenMessage();
