@@ -178,6 +178,26 @@ private Q_SLOTS:
         QCOMPARE(rows.listedItems({}).size(), 1);
     }
 
+    void previousSnapshotChangedInPlaceCounts()
+    {
+        TempInventory home;
+        StoreFixture store;
+        tracked(store, "A", 10);
+        tracked(store, "B", 20);
+        auto previous = store.snapshot(2021, 1, {{"A", 1}});
+        SnapshotRows rows(QNData::shared()->appData());
+        rows.setPreviousEntry(previous);
+        rows.rebuildProposals(2022, 1);
+        QCOMPARE(rows.total(), 21.0);
+        auto entry = std::make_shared<QNP_CategoryLog>();
+        entry->categoryID = QString("B");
+        entry->value = 2;
+        previous->assetLogs->append(entry);
+        previous->assetLogs->first()->value = 3;
+        rows.rebuildProposals(2022, 2);
+        QCOMPARE(rows.total(), 5.0);
+    }
+
     void existingSnapshotKeepsItsEntries()
     {
         TempInventory home;

@@ -145,7 +145,7 @@ void QNEntryViewController::setValuesForQNLog(std::shared_ptr<QNP_QNLog> record,
     fillYears(std::nullopt);
     m_monthTableView->selectRow(now.month() - 1);
     m_yearTableView->selectRow(now.year() - m_firstYear);
-    m_yearTableView->scrollTo(m_yearTableView->model()->index(now.year() - m_firstYear + 4, 0));
+    scrollToSelectedYear();
     m_totalAssetLabel->setText(QNCategoryLogCellView::valueText(0));
     m_titleLabel->setText(tr("NEW"));
     m_noteLabel->clear();
@@ -171,8 +171,22 @@ void QNEntryViewController::updateDisplay()
     fillYears(m_yearChosen ? std::optional(year) : std::nullopt);
     const int yearRow = (m_yearChosen ? year : today().year()) - m_firstYear;
     m_yearTableView->selectRow(yearRow);
-    m_yearTableView->scrollTo(m_yearTableView->model()->index(yearRow, 0),
-                              QAbstractItemView::PositionAtCenter);
+    scrollToSelectedYear();
+}
+
+void QNEntryViewController::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The lists have their height only now.
+    scrollToSelectedYear();
+}
+
+void QNEntryViewController::scrollToSelectedYear()
+{
+    const int row = m_yearTableView->selectedRow();
+    if (row >= 0)
+        m_yearTableView->scrollTo(m_yearTableView->model()->index(row, 0),
+                                  QAbstractItemView::PositionAtCenter);
 }
 
 void QNEntryViewController::fillYears(std::optional<int> shownYear)
@@ -230,7 +244,7 @@ std::optional<EntryCategoryValue> QNEntryViewController::rowAt(int row) const
 {
     if (row < 0 || row >= m_listed.size())
         return std::nullopt;
-    const EntryCategoryValue* record = m_rows.rowFor(m_listed.at(row)->ID.value_or(QString()));
+    const EntryCategoryValue* record = m_rows.rowFor(*m_listed.at(row));
     return record ? std::optional(*record) : std::nullopt;
 }
 
@@ -280,7 +294,7 @@ bool QNEntryViewController::applyValue(int row, const QString& text)
 {
     if (row < 0 || row >= m_listed.size())
         return false;
-    EntryCategoryValue* record = m_rows.rowFor(m_listed.at(row)->ID.value_or(QString()));
+    EntryCategoryValue* record = m_rows.rowFor(*m_listed.at(row));
     if (!record)
         return false;
     if (const std::optional<double> amount = SnapshotRows::readAmount(text)) {

@@ -65,7 +65,11 @@ public:
     QLabel* errorLabel() const { return m_errorLabel; }
     QPushButton* saveButton() const { return m_saveButton; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void scrollToSelectedYear();
     void observeEdits();
     void stopObserving();
     void fillYears(std::optional<int> shownYear);

@@ -15,16 +15,17 @@
 
 namespace {
 
-// The first entry of each item, as the lookups of a snapshot find it.
-QHash<QString, const QNP_CategoryLog*> entriesOf(const QNP_QNLog* snapshot)
+// The first entry of each item, as the lookups of a snapshot find it: filled from the last
+// entry back, so that an earlier entry of the same item takes the place of a later one.
+QHash<QString, const QNP_CategoryLog*> entriesOf(const RecordList<QNP_CategoryLog>& list)
 {
     QHash<QString, const QNP_CategoryLog*> entries;
-    if (!snapshot || !snapshot->assetLogs)
+    if (!list)
         return entries;
-    entries.reserve(snapshot->assetLogs->size());
-    for (const auto& entry : *snapshot->assetLogs) {
-        if (entry && entry->categoryID && !entries.contains(*entry->categoryID))
-            entries.insert(*entry->categoryID, entry.get());
+    entries.reserve(list->size());
+    for (auto it = list->crbegin(); it != list->crend(); ++it) {
+        if (*it && (*it)->categoryID)
+            entries.insert(*(*it)->categoryID, it->get());
     }
     return entries;
 }
@@ -77,11 +78,33 @@ void SnapshotRows::rebuild(int year, int month)
 void SnapshotRows::rebuildProposals(int year, int month)
 {
     m_rows.clear();
-    const QHash<QString, const QNP_CategoryLog*> previous = entriesOf(m_previous.get());
+    m_rowIndex.clear();
+    // Indexed again only when the previous snapshot's list of entries has changed: the copy
+    // kept here shares the list's data until either changes. The values are read from the
+    // entries themselves.
+    const RecordList<QNP_CategoryLog> list = m_previous ? m_previous->assetLogs : nullptr;
+    if (list != m_previousList || (list && list->constData() != m_previousCopy.constData())) {
+        m_previousList = list;
+        m_previousCopy = list ? *list : QList<std::shared_ptr<QNP_CategoryLog>>();
+        m_previousEntries = entriesOf(list);
+    }
+    const QHash<QString, const QNP_CategoryLog*>& previous = m_previousEntries;
     const QDateTime target = NSDate::dateWithYearMonth(year, month);
     const QDateTime previousMonth = m_previous ? monthStart(*m_previous) : QDateTime();
+    // The years count from the first day of a month, so one count serves every start in that
+    // month; each count costs local-time conversions.
+    QHash<int, double> yearsFromMonth;
+    const auto years = [&](const QDateTime& from) {
+        const QDate day = from.date();
+        const int key = day.year() * 12 + day.month();
+        auto found = yearsFromMonth.constFind(key);
+        if (found == yearsFromMonth.cend())
+            found = yearsFromMonth.insert(key, NSDate::yearsAfterDate(target, from));
+        return *found;
+    };
     if (m_model && m_model->assetscat) {
         m_rows.reserve(m_model->assetscat->size());
+        m_rowIndex.reserve(m_model->assetscat->size());
         for (const auto& item : *m_model->assetscat) {
             if (!item || !takesPart(*item))
                 continue;
@@ -97,20 +120,21 @@ void SnapshotRows::rebuildProposals(int year, int month)
             double deduction = 0;
             const double rate = item->depreciationRate.value_or(0);
             if (item->isDepreciable && rate != 0 && start > 0.01 && from.isValid())
-                deduction = rate * NSDate::yearsAfterDate(target, from) * start;
+                deduction = rate * years(from) * start;
             EntryCategoryValue row = rowOf(*item, std::max(start - deduction, 0.0), true);
             if (m_previous && std::trunc(deduction) != 0)
                 row.prePopulated = false;
-            m_rows.append(std::move(row));
+            append(*item, std::move(row));
         }
     }
-    indexRows();
 }
 
 void SnapshotRows::rebuildFromRecord()
 {
     m_rows.clear();
-    const QHash<QString, const QNP_CategoryLog*> entries = entriesOf(m_record.get());
+    m_rowIndex.clear();
+    const QHash<QString, const QNP_CategoryLog*> entries =
+        entriesOf(m_record ? m_record->assetLogs : nullptr);
     if (m_model && m_model->assetscat) {
         for (const auto& item : *m_model->assetscat) {
             if (!item)
@@ -119,43 +143,46 @@ void SnapshotRows::rebuildFromRecord()
                 EntryCategoryValue row = rowOf(*item, entry->value.value_or(0), false);
                 row.foreignValue = entry->foreignValue;
                 row.exchangeRate = entry->exchangeRate;
-                m_rows.append(std::move(row));
+                append(*item, std::move(row));
             } else if (takesPart(*item)) {
-                m_rows.append(rowOf(*item, 0, false));
+                append(*item, rowOf(*item, 0, false));
             }
         }
     }
-    indexRows();
 }
 
-EntryCategoryValue* SnapshotRows::rowFor(const QString& itemID)
+EntryCategoryValue* SnapshotRows::rowFor(const SB_InventoryItem& item)
 {
-    const auto found = m_rowIndex.constFind(itemID);
+    const auto found = m_rowIndex.constFind(&item);
     return found == m_rowIndex.cend() ? nullptr : &m_rows[*found];
 }
 
-const EntryCategoryValue* SnapshotRows::rowFor(const QString& itemID) const
+const EntryCategoryValue* SnapshotRows::rowFor(const SB_InventoryItem& item) const
 {
-    const auto found = m_rowIndex.constFind(itemID);
+    const auto found = m_rowIndex.constFind(&item);
     return found == m_rowIndex.cend() ? nullptr : &m_rows.at(*found);
 }
 
 double SnapshotRows::total() const
 {
-    QHash<QString, double> values;
-    if (m_model && m_model->assetscat) {
-        for (const auto& item : *m_model->assetscat)
-            if (item && takesPart(*item))
-                values.insert(item->ID.value_or(QString()), purchaseValue(*item));
-    }
-    for (const EntryCategoryValue& row : m_rows) {
-        if (values.contains(row.categoryID) ||
-            (isEditing() && m_recordEntries.contains(row.categoryID)))
-            values.insert(row.categoryID, row.categoryValue);
-    }
+    // Each tracked, active item counts once: its row's value, or units × purchase price when
+    // it has no row; while editing, so do the rows of the snapshot's other items.
     double sum = 0;
-    for (double value : std::as_const(values))
-        sum += value;
+    if (m_model && m_model->assetscat) {
+        for (const auto& item : *m_model->assetscat) {
+            if (!item || !takesPart(*item))
+                continue;
+            const EntryCategoryValue* row = rowFor(*item);
+            sum += row ? row->categoryValue : purchaseValue(*item);
+        }
+    }
+    if (isEditing()) {
+        for (const EntryCategoryValue& row : m_rows) {
+            if ((!row.trackableItem || row.archivedItem) &&
+                m_recordEntries.contains(row.categoryID))
+                sum += row.categoryValue;
+        }
+    }
     return sum;
 }
 
@@ -282,11 +309,8 @@ bool SnapshotRows::takesPart(const SB_InventoryItem& item)
     return item.trackValues && !item.archived;
 }
 
-void SnapshotRows::indexRows()
+void SnapshotRows::append(const SB_InventoryItem& item, EntryCategoryValue row)
 {
-    m_rowIndex.clear();
-    m_rowIndex.reserve(m_rows.size());
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        if (!m_rowIndex.contains(m_rows.at(i).categoryID))
-            m_rowIndex.insert(m_rows.at(i).categoryID, i);
+    m_rowIndex.insert(&item, m_rows.size());
+    m_rows.append(std::move(row));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntryCategoryValue.h"
+#include "store/mapping/RecordTypes.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class QNData;
+class QNP_CategoryLog;
 class QNP_Model;
 class QNP_QNLog;
 class SB_InventoryItem;
@@ -20,8 +22,8 @@ class SB_InventoryItem;
 // snapshot, the rows of an existing one, their total, the listed items of a search, and the
 // writing of the snapshot record from the rows.
 //
-// Rows are rebuilt from the whole item list in its order; a previous or edited snapshot's
-// entries are indexed once per rebuild (the first entry of an item counts).
+// Rows are rebuilt from the whole item list in its order. The first entry of an item counts;
+// the previous snapshot's entries are indexed again only when its list of entries changes.
 class SnapshotRows {
 public:
     explicit SnapshotRows(std::shared_ptr<QNP_Model> model);
@@ -39,8 +41,9 @@ public:
     void rebuildFromRecord();
 
     const QList<EntryCategoryValue>& rows() const { return m_rows; }
-    EntryCategoryValue* rowFor(const QString& itemID);
-    const EntryCategoryValue* rowFor(const QString& itemID) const;
+    // The row of an item of the store's list; none for an item added since the rebuild.
+    EntryCategoryValue* rowFor(const SB_InventoryItem& item);
+    const EntryCategoryValue* rowFor(const SB_InventoryItem& item) const;
 
     // The rows' values plus units × purchase price of every tracked, active item without a row.
     double total() const;
@@ -75,13 +78,17 @@ private:
     double units(const SB_InventoryItem& item) const;
     double purchaseValue(const SB_InventoryItem& item) const;
     static bool takesPart(const SB_InventoryItem& item);
-    void indexRows();
+    void append(const SB_InventoryItem& item, EntryCategoryValue row);
 
     std::shared_ptr<QNP_Model> m_model;
     std::shared_ptr<QNP_QNLog> m_previous;
     std::shared_ptr<QNP_QNLog> m_record;
     QList<EntryCategoryValue> m_rows;
-    QHash<QString, qsizetype> m_rowIndex;
+    QHash<const SB_InventoryItem*, qsizetype> m_rowIndex;
+    // The previous snapshot's first entry of each item, and the list it was made from.
+    QHash<QString, const QNP_CategoryLog*> m_previousEntries;
+    RecordList<QNP_CategoryLog> m_previousList;
+    QList<std::shared_ptr<QNP_CategoryLog>> m_previousCopy;
     // The item IDs the edited snapshot holds an entry for.
     QSet<QString> m_recordEntries;
 };
