@@ -6,7 +6,7 @@
 #include "TitleBar.h"
 #include "WindowButton.h"
 #include "app/core/IssueReport.h"
-#include "app/core/MakerLinks.h"
+#include "platform/MakerLinks.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/FileModelStore.h"

@@ -1,9 +1,9 @@
 #include "AppUpdateManager.h"
 
 #include "BundleInfo.h"
-#include "app/core/MakerLinks.h"
 #include "app/core/WebRequests.h"
 #include "platform/FileManagerLink.h"
+#include "platform/MakerLinks.h"
 #include "platform/SafePath.h"
 #include "ui/common/Dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "AskManualDownload.h"
 
-#include "app/core/MakerLinks.h"
+#include "platform/MakerLinks.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

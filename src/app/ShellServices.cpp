@@ -12,8 +12,8 @@
 #include "WhatsnewManager.h"
 #include "WindowButton.h"
 #include "app/core/ExchangeRateDownload.h"
-#include "app/core/MakerLinks.h"
 #include "companion/SBBonjourServer.h"
+#include "platform/MakerLinks.h"
 #include "ui/common/Popover.h"
 #include "util/StringUtils.h"
 

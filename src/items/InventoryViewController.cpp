@@ -5,6 +5,7 @@
 #include "ItemListCells.h"
 #include "ItemListPane.h"
 #include "platform/Clock.h"
+#include "platform/MakerLinks.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
@@ -57,8 +58,6 @@ using Stem = CommandBarButton::Stem;
 // Selections wait this long after the screen appears or another inventory opens, so that the
 // list has been rebuilt and laid out first.
 constexpr int selectionDelayMs = 50;
-
-const QString kHowToAddress = QStringLiteral("https://stowbook.example/how-to/");
 
 QString text(const std::optional<QString>& value)
 {
@@ -1057,5 +1056,5 @@ void InventoryViewController::changeEvent(QEvent* event)
 
 void InventoryViewController::helpButtonCLick()
 {
-    QDesktopServices::openUrl(QUrl(kHowToAddress));
+    QDesktopServices::openUrl(MakerLinks::howTo());
 }

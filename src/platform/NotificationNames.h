@@ -47,6 +47,8 @@ inline constexpr QLatin1String CollectionsDelete("CollectionsDelete");
 inline constexpr QLatin1String CollectionsSave("CollectionsSave");
 inline constexpr QLatin1String EventsSave("EventsSave");
 inline constexpr QLatin1String DashboardEventChange("DashboardEventChange");
+// The event delete confirmation's OK (the confirmation).
+inline constexpr QLatin1String EventsDelete("EventsDelete");
 inline constexpr QLatin1String CategoryDelete("CategoryDelete");
 // The duplicate confirmation's OK; the object is the confirmation, the user info's
 // "duplicateDocuments" is "YES" or "NO".
@@ -55,6 +57,10 @@ inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
 // A monthly value snapshot was saved by its editor (no object); the opener closes the editor.
 inline constexpr QLatin1String qnRecordSave("qnRecordSave");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
+// A tag saved by the tag editor (no object), and the tag delete confirmation's OK (the
+// confirmation).
+inline constexpr QLatin1String TagRecordSave("TagRecordSave");
+inline constexpr QLatin1String TagDelete("TagDelete");
 // Policies and claims saved (no object), and the delete confirmations' OK (the confirmation).
 inline constexpr QLatin1String InsuranceSave("InsuranceSave");
 inline constexpr QLatin1String ClaimSave("ClaimSave");
@@ -66,6 +72,13 @@ inline constexpr QLatin1String ItemFilterChangeEvent("ItemFilterChangeEvent");
 // A document's record or file changed (no object).
 inline constexpr QLatin1String DocRecordSave("DocRecordSave");
 inline constexpr QLatin1String LocDocRecordSave("LocDocRecordSave");
+// The album's confirmations (no object): delete the slide's document, delete the selected ones,
+// export the selected ones.
+inline constexpr QLatin1String DocDeleteFromAlbum("DocDeleteFromAlbum");
+inline constexpr QLatin1String DocsDeleteFromAlbum("DocsDeleteFromAlbum");
+inline constexpr QLatin1String DocsExportFromAlbum("DocsExportFromAlbum");
+// An option of the album's search and sort popover changed (no object).
+inline constexpr QLatin1String albumSearchSettingsChanged("albumSearchSettingsChanged");
 // A camera snapshot for a new or an existing document of an item or a location; the object is
 // the picture.
 inline constexpr QLatin1String imageCaptureDone("imageCaptureDone");

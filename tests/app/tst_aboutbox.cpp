@@ -8,7 +8,7 @@
 #include "app/ShellServices.h"
 #include "app/TitleBar.h"
 #include "app/core/IssueReport.h"
-#include "app/core/MakerLinks.h"
+#include "platform/MakerLinks.h"
 #include "platform/UserDefaults.h"
 #include "ui/common/ImageView.h"
 #include "ui/common/Popover.h"

@@ -7,7 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/TitleBar.h"
 #include "app/WindowButton.h"
-#include "app/core/MakerLinks.h"
+#include "platform/MakerLinks.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 

@@ -1,7 +1,7 @@
 #include "places/CollectionsBgView.h"
-#include "places/ConnectorArrow.h"
 #include "places/QN_LocBgView.h"
 #include "places/RoomsBgView.h"
+#include "ui/common/ConnectorArrow.h"
 #include "ui/common/NamedColors.h"
 
 #include <QImage>

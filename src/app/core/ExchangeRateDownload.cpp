@@ -1,7 +1,7 @@
 #include "ExchangeRateDownload.h"
 
-#include "MakerLinks.h"
 #include "WebRequests.h"
+#include "platform/MakerLinks.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"

@@ -1,8 +1,8 @@
 #include "IssueReport.h"
 
 #include "DeviceInformation.h"
-#include "MakerLinks.h"
 #include "platform/MailLink.h"
+#include "platform/MakerLinks.h"
 
 #include <QCoreApplication>
 

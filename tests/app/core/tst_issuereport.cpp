@@ -2,7 +2,7 @@
 
 #include "app/core/DeviceInformation.h"
 #include "app/core/IssueReport.h"
-#include "app/core/MakerLinks.h"
+#include "platform/MakerLinks.h"
 
 #include <QTest>
 #include <QUrlQuery>

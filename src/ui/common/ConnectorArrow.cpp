@@ -1,6 +1,10 @@
 #include "ConnectorArrow.h"
 
-#include "ui/common/Arrowhead.h"
+#include "Arrowhead.h"
+#include "NamedColors.h"
+#include "util/ColorUtils.h"
+
+#include <QPainter>
 
 #include <cmath>
 
@@ -30,4 +34,16 @@ ConnectorArrow ConnectorArrow::forView(qreal height, qreal recordPosition, qreal
     connector.arrow =
         Arrowhead::bezierPathWithArrowFromPoint(at(445, m), at(485, m), tailWidth, 20, 20);
     return connector;
+}
+
+void ConnectorArrow::fill(QPainter& painter, const QPalette& palette) const
+{
+    QColor color = NamedColors::named(QStringLiteral("OrangeConnectArrow"), palette);
+    if (!color.isValid())
+        color = ColorUtils::colorFromHex(QStringLiteral("0xECB05860"));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const QPainterPath* outline : {&rowBar, &uprightBar, &arrow})
+        painter.fillPath(*outline, color);
+    painter.restore();
 }

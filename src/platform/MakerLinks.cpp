@@ -1,6 +1,6 @@
 #include "MakerLinks.h"
 
-#include "platform/UserDefaults.h"
+#include "UserDefaults.h"
 
 namespace {
 
@@ -35,6 +35,11 @@ QUrl MakerLinks::manual()
 QUrl MakerLinks::privacyPolicy()
 {
     return QUrl(QStringLiteral(SB_PRIVACY_POLICY_URL));
+}
+
+QUrl MakerLinks::howTo()
+{
+    return QUrl(QStringLiteral(SB_HOWTO_URL));
 }
 
 QString MakerLinks::siteName()

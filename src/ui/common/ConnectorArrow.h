@@ -2,6 +2,9 @@
 
 #include <QPainterPath>
 
+class QPainter;
+class QPalette;
+
 // The connector from the selected row of a list to the detail area at its right: a bar out of
 // the row, an upright bar, and an arrow at the detail level. Worked out for a view of height H
 // with the position of the row (RecordPosition, from the view's top) and the distance of the
@@ -16,4 +19,8 @@ struct ConnectorArrow {
     QPainterPath arrow;
 
     static ConnectorArrow forView(qreal height, qreal recordPosition, qreal detailOffset);
+
+    // Fills the three outlines in "OrangeConnectArrow", or its fallback "0xECB05860" where the
+    // palette's appearance has no such colour.
+    void fill(QPainter& painter, const QPalette& palette) const;
 };

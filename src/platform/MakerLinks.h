@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QUrl>
 
-// The addresses set in the build (see src/app/CMakeLists.txt): the maker's, and the site of
+// The addresses set in the build (see src/platform/CMakeLists.txt): the maker's, and the site of
 // the exchange rates.
 class MakerLinks {
 public:
@@ -11,6 +11,8 @@ public:
     static QUrl productPage();
     static QUrl manual();
     static QUrl privacyPolicy();
+    // The how-to page that the screens' help buttons open.
+    static QUrl howTo();
     // The maker's site as people write it: the product page's host name.
     static QString siteName();
     // The folder of the update feed and the installer packages, ending in "/": the setting

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+// The background of an item's events area: light grey, opaque, under whatever it holds.
+class EventsBgView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EventsBgView(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "DocumentViewItem.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QNPAssetLocation;
+class QNP_Collections;
+class QNP_Rooms;
+
+// The album's entries, rebuilt from scratch from the store's item documents on the GUI thread:
+// filtered by the search text and the main-document switch, grouped by the item's location,
+// room or collection, and sorted. Documents of locations and of deleted items are never listed.
+class AlbumEntries {
+public:
+    using Entry = std::shared_ptr<const DocumentViewItem>;
+    using EntryList = QList<Entry>;
+    // The group of items without a location, room or collection.
+    static const QString undefinedKey;
+
+    // The settings as stored (any value the keys may hold).
+    struct Settings {
+        qint64 searchSubject = 0; // 0 document names, else item names
+        qint64 sortCriterion = 0; // 0 none, 1 document name, 2 item name, else purchase date
+        qint64 sortOrder = 0;     // 0 ascending, else descending
+        qint64 groupBy = 0;       // 0 none, 1 location, 2 room, 3 collection
+    };
+    // Reads the settings from the user defaults.
+    static Settings storedSettings();
+    static QString searchSubjectKey();
+    static QString sortCriterionKey();
+    static QString sortOrderKey();
+    static QString groupByKey();
+    static QString mainDocOnlyKey();
+
+    void loadSearchSettings(const Settings& settings);
+    int sortOn() const { return m_sortOn; }
+    int searchType() const { return m_searchType; }
+    int sortOrder() const { return m_sortOrder; }
+    int groupBy() const { return m_groupBy; }
+
+    // The search text as typed; it is matched literally, case and accents folded.
+    void setSearchText(const std::optional<QString>& text);
+    std::optional<QString> incSearchText() const { return m_searchText; }
+    void setMainDocOnly(bool mainOnly) { m_mainDocOnly = mainOnly; }
+    bool mainDocOnly() const { return m_mainDocOnly; }
+
+    void loadAllDocumentInformation();
+
+    const EntryList& documentList() const { return m_documentList; }
+    // The group keys in display order; none when not grouped.
+    const std::optional<QStringList>& sortedKeys() const { return m_sortedKeys; }
+    // The group map of the current grouping (empty when not grouped).
+    const QHash<QString, EntryList>& groups() const;
+
+    // The grid's sections: one when not grouped or when no entry matched.
+    int sectionCount() const;
+    // The key of a grouped section; none beyond the keys or when not grouped.
+    std::optional<QString> sectionKey(int section) const;
+    // The entries of a section; empty for a section without a key.
+    EntryList sectionEntries(int section) const;
+    // The header of a section; empty when not grouped.
+    QString sectionTitle(int section) const;
+
+private:
+    // The list an entry of the group goes into (documentList when not grouped).
+    EntryList& listFor(const std::optional<QString>& groupKey);
+    std::optional<QString> groupKeyOf(const std::optional<QString>& locationID,
+                                      const std::optional<QString>& roomID,
+                                      const std::optional<QString>& collectionID) const;
+    void sortLists();
+    void orderKeys();
+    // The name of the record a group key stands for in the current grouping, if it has one.
+    std::optional<std::optional<QString>> recordNameOfKey(const QString& key) const;
+
+    EntryList m_documentList;
+    QHash<QString, EntryList> m_byLocation;
+    QHash<QString, EntryList> m_byRoom;
+    QHash<QString, EntryList> m_byCollection;
+    std::optional<QStringList> m_sortedKeys;
+    QHash<QString, std::shared_ptr<QNPAssetLocation>> m_locations;
+    QHash<QString, std::shared_ptr<QNP_Rooms>> m_rooms;
+    QHash<QString, std::shared_ptr<QNP_Collections>> m_collections;
+    std::optional<QString> m_searchText;
+    int m_sortOn = 0;
+    int m_searchType = 0;
+    int m_sortOrder = 0;
+    int m_groupBy = 0;
+    bool m_mainDocOnly = false;
+};

@@ -1,0 +1,298 @@
+#include "../app/UrlCatcher.h"
+#include "support/RefetchCounter.h"
+#include "support/StoreFixture.h"
+#include "support/TempInventory.h"
+#include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "media/AAPLSlide.h"
+#include "media/AlbumViewController.h"
+#include "media/RBLAskDeleteDocumentViewController.h"
+#include "media/RBLAskExportFileViewController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/Popover.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Path = AlbumGridView::IndexPath;
+
+namespace {
+
+// An inventory of one item with three photos, their files and thumbnails in the folder, and
+// the album over it.
+struct Album {
+    TempInventory home;
+    StoreFixture store;
+    std::shared_ptr<SB_InventoryItem> item =
+        store.item(QStringLiteral("item"), QStringLiteral("Lamp"));
+    QList<std::shared_ptr<QNP_InventoryDocument>> documents;
+    std::unique_ptr<AlbumViewController> album;
+
+    Album()
+    {
+        for (const QString& id :
+             {QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d3")}) {
+            StoreFixture::writeFile(id + QStringLiteral(".jpg"), id.toUtf8());
+            StoreFixture::writeFile(id + QStringLiteral("_t.jpg"), "thumb");
+            documents.append(store.document(id, QStringLiteral("item"), id + QStringLiteral(".jpg"),
+                                            id + QStringLiteral("_t.jpg")));
+        }
+        item->PrimaryDocumentID = QStringLiteral("d1");
+        album = std::make_unique<AlbumViewController>();
+        album->resize(900, 600);
+        album->show();
+        QVERIFY(QTest::qWaitForWindowExposed(album.get()));
+    }
+    AlbumGridView* grid() const { return album->collectionView(); }
+    AAPLSlide* slideFor(const Path& path) const
+    {
+        album->setimageSlideItemContent(album->slide(), path);
+        return album->slide();
+    }
+    QStringList documentIDs() const
+    {
+        QStringList ids;
+        for (const auto& document : std::as_const(*store.model().documents))
+            ids.append(*document->ID);
+        return ids;
+    }
+    // Exports the first two slides into the folder the dialogs answer; true once done.
+    bool exportFirstTwo()
+    {
+        grid()->setSelectionIndexPaths({{0, 0}, {0, 1}});
+        AAPLSlide* slide = slideFor({0, 0});
+        slide->exportSeletedItemsAction();
+        auto* chooser = static_cast<RBLAskExportFileViewController*>(
+            slide->rblAskExportDocumentPopover()->contentWidget());
+        chooser->selectImportFolderBtnClick();
+        RefetchCounter refetches;
+        chooser->okButtonClick();
+        return QTest::qWaitFor([&refetches] { return refetches.count > 0; });
+    }
+    RBLAskDeleteDocumentViewController* confirmation() const
+    {
+        return static_cast<RBLAskDeleteDocumentViewController*>(
+            album->slide()->RBLAskDeleteDocumentPopover()->contentWidget());
+    }
+};
+
+} // namespace
+
+class TestAlbum : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Popover::setAnimationDuration(0); }
+
+    void deleteTitle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("21 characters") << QStringLiteral("abcdefghijklmnopqrstu")
+                                       << QStringLiteral("Delete (abcdefghijklmnopqrst...)");
+        QTest::newRow("20 characters") << QStringLiteral("abcdefghijklmnopqrst")
+                                       << QStringLiteral("Delete (abcdefghijklmnopqrst)");
+    }
+    void deleteTitle()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        Album album;
+        album.documents.at(0)->name = name;
+        album.album->reloadCollectionViewData();
+        AAPLSlide* slide = album.slideFor({0, 0});
+        slide->menuWillOpen(slide->itemContectMenu());
+        QCOMPARE(slide->deleteItemMenu()->text(), title);
+    }
+
+    void selectionEntries()
+    {
+        Album album;
+        AAPLSlide* slide = album.slideFor({0, 0});
+        slide->menuWillOpen(slide->itemContectMenu());
+        QVERIFY(slide->deleteItemMenu()->isEnabled());
+        QVERIFY(!slide->deleteSelectedItemsMenu()->isEnabled());
+        QVERIFY(!slide->exportItemMenu()->isEnabled());
+        album.grid()->setSelectionIndexPaths({{0, 0}, {0, 2}});
+        slide->menuWillOpen(slide->itemContectMenu());
+        QCOMPARE(slide->deleteSelectedItemsMenu()->text(),
+                 QStringLiteral("Delete 2 selected item(s)"));
+        QCOMPARE(slide->exportItemMenu()->text(), QStringLiteral("Export 2 selected item(s)"));
+        QVERIFY(slide->exportItemMenu()->isEnabled());
+    }
+
+    void deleteTwoSelected()
+    {
+        Album album;
+        RefetchCounter refetches;
+        album.grid()->setSelectionIndexPaths({{0, 0}, {0, 2}});
+        AAPLSlide* slide = album.slideFor({0, 1});
+        slide->deleteSelectedItemsAction();
+        QVERIFY(slide->RBLAskDeleteDocumentPopover()->isShown());
+        QCOMPARE(album.confirmation()->itemNameCtl()->text(), QStringLiteral("2 selected items"));
+        album.confirmation()->okButtonClick();
+        QTRY_VERIFY(refetches.count > 0);
+        QCOMPARE(album.documentIDs(), QStringList{"d2"});
+        for (const char* name : {"d1.jpg", "d1_t.jpg", "d3.jpg", "d3_t.jpg"})
+            QVERIFY2(!QFile::exists(StoreFixture::filePath(QString::fromLatin1(name))), name);
+        QVERIFY(QFile::exists(StoreFixture::filePath(QStringLiteral("d2.jpg"))));
+        // The main photo went: the first other one takes its place.
+        QCOMPARE(album.item->PrimaryDocumentID, QStringLiteral("d2"));
+        QCOMPARE(album.grid()->slideCount(), 1);
+    }
+
+    void deleteMainRepicks()
+    {
+        Album album;
+        RefetchCounter refetches;
+        AAPLSlide* slide = album.slideFor({0, 0});
+        slide->deleteDocument();
+        album.confirmation()->okButtonClick();
+        QTRY_VERIFY(refetches.count > 0);
+        QCOMPARE(album.documentIDs(), (QStringList{"d2", "d3"}));
+        QCOMPARE(album.item->PrimaryDocumentID, QStringLiteral("d2"));
+    }
+
+    void cancelDeletesNothingAndReuses()
+    {
+        Album album;
+        AAPLSlide* slide = album.slideFor({0, 0});
+        slide->deleteDocument();
+        Popover* popover = slide->RBLAskDeleteDocumentPopover();
+        album.confirmation()->cancelButtonClick();
+        QTRY_VERIFY(!popover->isShown());
+        QTest::qWait(20);
+        QCOMPARE(album.documentIDs().size(), 3);
+        // The same popover serves the next command; OK there deletes the selected ones.
+        album.grid()->setSelectionIndexPaths({{0, 2}});
+        slide->deleteSelectedItemsAction();
+        QCOMPARE(slide->RBLAskDeleteDocumentPopover(), popover);
+        RefetchCounter refetches;
+        album.confirmation()->okButtonClick();
+        QTRY_VERIFY(refetches.count > 0);
+        QCOMPARE(album.documentIDs(), (QStringList{"d1", "d2"}));
+    }
+
+    void exportKeepsExistingAndReports()
+    {
+        Album album;
+        ScriptedDialogs dialogs;
+        QTemporaryDir target;
+        QFile existing(target.filePath(QStringLiteral("d1.jpg")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("mine");
+        existing.close();
+        dialogs.answerPaths({target.path()});
+        QVERIFY(album.exportFirstTwo());
+        QFile kept(target.filePath(QStringLiteral("d1.jpg")));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("mine"));
+        QVERIFY(QFile::exists(target.filePath(QStringLiteral("d2.jpg"))));
+        QVERIFY(!QFile::exists(target.filePath(QStringLiteral("d3.jpg"))));
+        QCOMPARE(dialogs.requests().last().kind, Dialogs::Kind::Warning);
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("1 of 2 files were not exported."));
+    }
+
+    void exportIntoUnwritableFolderCountsAll()
+    {
+        Album album;
+        ScriptedDialogs dialogs;
+        QTemporaryDir target;
+        // A folder below a regular file cannot be made or written, even as root.
+        const QString blocker = target.filePath(QStringLiteral("file"));
+        QFile(blocker).open(QIODevice::WriteOnly);
+        dialogs.answerPaths({blocker + QStringLiteral("/inside")});
+        QVERIFY(album.exportFirstTwo());
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("2 of 2 files were not exported."));
+    }
+
+    void failedSaveAfterDeleteIsShown()
+    {
+        Album album;
+        ScriptedDialogs dialogs;
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("disk full"));
+        RefetchCounter refetches;
+        AAPLSlide* slide = album.slideFor({0, 1});
+        slide->deleteDocument();
+        album.confirmation()->okButtonClick();
+        QTRY_VERIFY(refetches.count > 0);
+        QVERIFY(!dialogs.requests().isEmpty());
+        QVERIFY2(dialogs.requests().constFirst().text.startsWith(QStringLiteral("ERROR: ")),
+                 qPrintable(dialogs.requests().constFirst().text));
+        // The deletion stays in memory.
+        QCOMPARE(album.documentIDs(), (QStringList{"d1", "d3"}));
+    }
+
+    void documentFormSaveClosesAndRebuilds()
+    {
+        Album album;
+        AAPLSlide* slide = album.slideFor({0, 1});
+        slide->viewDocumentInformation();
+        QVERIFY(slide->RBLEditDocumentPopover()->isShown());
+        Popover* form = slide->RBLEditDocumentPopover();
+        album.documents.at(1)->name = QStringLiteral("renamed");
+        RefetchCounter refetches;
+        NotificationCenter::defaultCenter()->post(NotificationNames::DocRecordSave);
+        QVERIFY(!slide->RBLEditDocumentPopover());
+        QTRY_VERIFY(!form->isShown());
+        QCOMPARE(refetches.count, 1);
+        QCOMPARE(album.grid()->entryAt({0, 1})->DocumentName, QStringLiteral("renamed"));
+    }
+
+    void doubleClickOpensCornerClickSelectsNothing()
+    {
+        Album album;
+        UrlCatcher desktop({QStringLiteral("file")});
+        const QRect rect = album.grid()->slideRect({0, 0});
+        QTest::mouseClick(album.grid()->viewport(), Qt::LeftButton, {},
+                          rect.topLeft() + QPoint(2, 2));
+        QVERIFY(album.grid()->selectionIndexPaths().isEmpty());
+        QTest::mouseClick(album.grid()->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(album.grid()->selectionIndexPaths(), (QList<Path>{{0, 0}}));
+        QTest::mouseDClick(album.grid()->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(desktop.urls.size(), 1);
+        QCOMPARE(QFileInfo(desktop.urls.constFirst().toLocalFile()).fileName(),
+                 QStringLiteral("d1.jpg"));
+    }
+
+    void dragWritesOnePath()
+    {
+        Album album;
+        QMimeData data;
+        data.setText(QStringLiteral("left over"));
+        QVERIFY(album.album->writeItemsAtIndexPaths({{0, 7}, {0, 1}, {0, 0}, {0, 2}}, &data));
+        QCOMPARE(data.urls().size(), 1);
+        QCOMPARE(data.urls().constFirst().fileName(), QStringLiteral("d2.jpg"));
+        QVERIFY(!data.formats().contains(QStringLiteral("text/plain")));
+        QVERIFY(!album.album->writeItemsAtIndexPaths({{3, 0}}, &data));
+        QVERIFY(data.urls().isEmpty());
+    }
+
+    void optionsChangeRebuildsAfterTheEvent()
+    {
+        Album album;
+        album.documents.at(0)->name = QStringLiteral("zebra");
+        UserDefaults::setValue(AlbumEntries::sortCriterionKey(), 1);
+        NotificationCenter::defaultCenter()->post(NotificationNames::albumSearchSettingsChanged);
+        QCOMPARE(album.album->entries().sortOn(), 0);
+        QTRY_COMPARE(album.album->entries().sortOn(), 1);
+        QCOMPARE(album.grid()->entryAt({0, 2})->DocumentName, QStringLiteral("zebra"));
+    }
+};
+
+QTEST_MAIN(TestAlbum)
+#include "tst_album.moc"
