@@ -54,6 +54,8 @@ inline constexpr QLatin1String CategoryDelete("CategoryDelete");
 // "duplicateDocuments" is "YES" or "NO".
 inline constexpr QLatin1String CategoryDuplicate("CategoryDuplicate");
 inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
+// A monthly value snapshot was saved by its editor (no object); the opener closes the editor.
+inline constexpr QLatin1String qnRecordSave("qnRecordSave");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
 // A tag saved by the tag editor (no object), and the tag delete confirmation's OK (the
 // confirmation).
