@@ -1,6 +1,7 @@
 #include "InventoryItemsScreen.h"
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
+#include "places/LocationsViewController.h"
 
 SectionRegistry standardSections()
 {
@@ -8,5 +9,7 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::InventoryItems, [] { return new InventoryItemsScreen; });
     registry.registerFactory(Section::Rooms, [] { return new RoomsScreen; });
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
+    registry.registerFactory(Section::PropertyLocations,
+                             [] { return new LocationsViewController; });
     return registry;
 }
