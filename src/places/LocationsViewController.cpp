@@ -653,9 +653,8 @@ void LocationsViewController::refetchCategories()
         m_itemsModel->setRows({});
         return;
     }
-    ItemValues values;
-    const PlaceItems items =
-        PlaceItems::of(*model, &SB_InventoryItem::locationID, m_selectedLocationRecord->ID, values);
+    const PlaceItems items = PlaceItems::of(*model, &SB_InventoryItem::locationID,
+                                            m_selectedLocationRecord->ID, m_itemValues);
     m_numberOfAssets = int(items.items.size());
     m_itemsModel->setRows(items.items);
     m_itemINfoField->setText(PlaceCells::itemsInfo(m_numberOfAssets, items.total));

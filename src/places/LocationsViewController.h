@@ -159,6 +159,9 @@ private:
 
     PlaceScreenSettings m_settings;
     LocationListEngine m_engine;
+    // Kept from one refresh of the items to the next, so that an unchanged snapshot is not
+    // indexed again.
+    ItemValues m_itemValues;
     bool m_loaded = false;
     bool m_hasSelectedRecordA = false;
     std::shared_ptr<QNPAssetLocation> m_selectedLocationRecord;
