@@ -296,7 +296,7 @@ QWidget* LocationsViewController::buildDetail()
     m_locationsTabView->addTab(page(m_insuranceTable, m_insurance.bar), tr("Insurance Policies"));
     m_locationsTabView->addTab(page(m_claimTable, m_claims.bar), tr("Claims"));
     m_locationsTabView->addTab(page(m_documentListTable, m_documents.bar, m_documentPreview),
-                               tr("Photos & Documents"));
+                               tr("Photos && Documents"));
     connect(m_locationsTabView, &QTabWidget::currentChanged, this,
             [this](int index) { m_selectedTabItem = index; });
 

@@ -139,6 +139,8 @@ void LocEditControl::buildLayout()
     connect(cancel, &QPushButton::clicked, this, &LocEditControl::cancelButtonClick);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_errorLabel, 1);
+    // Holds the buttons at the right while there is no message.
+    buttons->addStretch(1);
     buttons->addWidget(cancel);
     buttons->addWidget(save);
 
