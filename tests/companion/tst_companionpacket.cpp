@@ -3,7 +3,6 @@
 
 #include "store/data/ImportModel.h"
 #include "store/data/QNData.h"
-#include "store/mapping/DateForm.h"
 #include "store/mapping/ReadContext.h"
 #include "store/records/BACKSYNC_InventoryItem.h"
 #include "store/records/BACKSYNC_InventoryPhoto.h"
@@ -17,6 +16,7 @@
 #include "store/records/SB_InventoryItem.h"
 #include "store/records/SYNC_InventoryDocument.h"
 #include "store/records/SYNC_InventoryItem.h"
+#include "util/DateForm.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -11,12 +11,12 @@
 #include "media/core/DocumentFileHandler.h"
 #include "store/data/ImportModel.h"
 #include "store/data/QNData.h"
-#include "store/mapping/DateForm.h"
 #include "store/mapping/ReadContext.h"
 #include "store/records/BACKSYNC_InventoryItem.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "util/DateForm.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

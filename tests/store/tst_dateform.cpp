@@ -1,4 +1,4 @@
-#include "store/mapping/DateForm.h"
+#include "util/DateForm.h"
 #include "util/LocalTimeRules.h"
 
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DateForm.h"
 #include "FieldKind.h"
 #include "JsonText.h"
 #include "ReadContext.h"
 #include "RecordTypes.h"
+#include "util/DateForm.h"
 
 #include <QByteArray>
 #include <QHash>
