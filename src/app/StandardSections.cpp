@@ -2,6 +2,7 @@
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
 #include "media/AlbumViewController.h"
+#include "places/LocationsViewController.h"
 #include "reports/ReportsViewController.h"
 
 SectionRegistry standardSections()
@@ -12,5 +13,7 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
     registry.registerFactory(Section::Album, [] { return new AlbumViewController; });
     registry.registerFactory(Section::Reports, [] { return new ReportsViewController; });
+    registry.registerFactory(Section::PropertyLocations,
+                             [] { return new LocationsViewController; });
     return registry;
 }

@@ -45,6 +45,10 @@ inline constexpr QLatin1String RoomsSave("RoomsSave");
 inline constexpr QLatin1String RoomsDelete("RoomsDelete");
 inline constexpr QLatin1String CollectionsDelete("CollectionsDelete");
 inline constexpr QLatin1String CollectionsSave("CollectionsSave");
+// A location saved by its editor (the location), and the location delete confirmation's OK
+// (the confirmation).
+inline constexpr QLatin1String LocRecordSave("LocRecordSave");
+inline constexpr QLatin1String LocDelete("LocDelete");
 inline constexpr QLatin1String EventsSave("EventsSave");
 inline constexpr QLatin1String DashboardEventChange("DashboardEventChange");
 // The event delete confirmation's OK (the confirmation).
