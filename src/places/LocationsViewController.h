@@ -1,8 +1,8 @@
 #pragma once
 
 #include "places/core/LocationListEngine.h"
-#include "ui/common/ListScreenSettings.h"
 #include "platform/NotificationCenter.h"
+#include "ui/common/ListScreenSettings.h"
 #include "ui/common/Popover.h"
 
 #include <QPointer>
