@@ -2,6 +2,8 @@
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
 #include "media/AlbumViewController.h"
+#include "places/LocationsViewController.h"
+#include "reports/ReportsViewController.h"
 
 SectionRegistry standardSections()
 {
@@ -10,5 +12,8 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::Rooms, [] { return new RoomsScreen; });
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
     registry.registerFactory(Section::Album, [] { return new AlbumViewController; });
+    registry.registerFactory(Section::Reports, [] { return new ReportsViewController; });
+    registry.registerFactory(Section::PropertyLocations,
+                             [] { return new LocationsViewController; });
     return registry;
 }
