@@ -19,6 +19,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The application's own folders, so that it shows what was imported.
+    QApplication::setOrganizationName(QStringLiteral("Ashgrove"));
+    QApplication::setApplicationName(QStringLiteral("Stowbook"));
     QNData::shared()->getApplicationData();
 
     QWidget screen;

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -129,6 +130,7 @@ private slots:
     void pickerOffersEveryItem();
     void pickingFillsTheRow();
     void tabEndsEditingAtTheEnds();
+    void scrollingEndsEditingKeepingTheText();
     void importUsesTheTextBeingTyped();
     void emptyFolderImportsNothingAndSaves();
     void failedSaveLeavesTheInventoryAsItWas();
@@ -480,6 +482,26 @@ void TestBulkImport::tabEndsEditingAtTheEnds()
     QTest::qWait(20);
     QVERIFY(!editing());
     QCOMPARE(panel.currentlySelectedRow(), 0);
+}
+
+void TestBulkImport::scrollingEndsEditingKeepingTheText()
+{
+    BulkImportPanelVC panel;
+    BulkImportItemList rows;
+    for (int i = 0; i < 40; ++i)
+        rows << row(QStringLiteral("/x/%1.jpg").arg(i));
+    panel.model()->rebuild(rows);
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    HoverEditTableView3* table = panel.mainTableView();
+    table->startEditModeForRow(0);
+    auto* editor = qobject_cast<QNTableTextField*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("Scrolled"));
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    QVERIFY(!table->indexWidget(panel.model()->index(0, 0)));
+    QCOMPARE(panel.imageArray().at(0).inventoryName, QStringLiteral("Scrolled"));
 }
 
 void TestBulkImport::importUsesTheTextBeingTyped()
