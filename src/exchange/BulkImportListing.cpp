@@ -1,0 +1,58 @@
+#include "BulkImportListing.h"
+
+#include "media/core/DocumentImages.h"
+
+#include <QCollator>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+QStringList imageFiles(const QString& folder)
+{
+    // Without QDir::System the iterator leaves out FIFOs, sockets, devices and dangling links;
+    // without QDir::Hidden hidden files and folders; without FollowSymlinks a link to a folder,
+    // so a loop of links ends.
+    QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (BulkImportListing::isListable(path) &&
+            DocumentImages::isAnImageAtPath(path, std::nullopt))
+            files << path;
+    }
+    // The file system's order is no order for the user: as a file manager sorts them.
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(files.begin(), files.end(), collator);
+    return files;
+}
+
+} // namespace
+
+bool BulkImportListing::isListable(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
+}
+
+BulkImportItemList BulkImportListing::list(const QString& folder, const QSize& thumbnailSize)
+{
+    BulkImportItemList items;
+    for (const QString& path : imageFiles(folder)) {
+        // A picture file never gets the type icon, so this is what the icon mode would give,
+        // without the icon theme that only the GUI thread may use.
+        QImage picture = DocumentImages::imageAtPath(path, thumbnailSize, false);
+        if (picture.isNull())
+            continue;
+        BulkImportItem item;
+        item.imagePath = path;
+        item.imageURL = QUrl::fromLocalFile(path);
+        item.imageThumbnail = std::move(picture);
+        items << item;
+    }
+    return items;
+}
