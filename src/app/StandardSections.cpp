@@ -1,6 +1,7 @@
 #include "InventoryItemsScreen.h"
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
+#include "dashboard/LineChartViewController.h"
 #include "media/AlbumViewController.h"
 
 SectionRegistry standardSections()
@@ -10,5 +11,6 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::Rooms, [] { return new RoomsScreen; });
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
     registry.registerFactory(Section::Album, [] { return new AlbumViewController; });
+    registry.registerFactory(Section::Charts, [] { return new LineChartViewController; });
     return registry;
 }

@@ -55,6 +55,12 @@ inline constexpr QLatin1String CategoryDelete("CategoryDelete");
 inline constexpr QLatin1String CategoryDuplicate("CategoryDuplicate");
 inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
+// The value-history chart's settings popover: the mode or its chosen records, the symbols, the
+// area under the lines and the line width changed (no object).
+inline constexpr QLatin1String LineChartSettingsChange("LineChartSettingsChange");
+inline constexpr QLatin1String PlotSymbol("PlotSymbol");
+inline constexpr QLatin1String AreaChart("AreaChart");
+inline constexpr QLatin1String LineWidth("LineWidth");
 // A tag saved by the tag editor (no object), and the tag delete confirmation's OK (the
 // confirmation).
 inline constexpr QLatin1String TagRecordSave("TagRecordSave");
