@@ -1,12 +1,15 @@
-// The rebuild of the rooms and the collections lists over a large inventory with monthly
+// The rebuild of the rooms, collections and locations lists over a large inventory with monthly
 // snapshots, as the screens run it at every reload: renumbering, the in-place name sort, the
 // search and the counts and totals of every record.
 
 #include "support/GeneratedInventory.h"
 
+#include "places/PlaceCells.h"
+#include "places/core/LocationListEngine.h"
 #include "places/core/PlaceItems.h"
 #include "places/core/PlaceListEngine.h"
 #include "store/data/ItemValues.h"
+#include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
@@ -97,8 +100,34 @@ void BM_RefreshRoomPanel(benchmark::State& state)
     }
 }
 
+// A reload of the locations screen: 100 locations over the inventory, sorted anew in place, their
+// totals summed in one pass over the items, and every row's money texts and tooltip made.
+void BM_ReloadLocations(benchmark::State& state)
+{
+    const auto model = inventory(int(state.range(0)));
+    model->locationsArray = makeRecordList<QNPAssetLocation>();
+    for (int i = 0; i < 100; ++i) {
+        auto location = std::make_shared<QNPAssetLocation>();
+        location->ID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        location->name = QStringLiteral("Location %1").arg((i * 7919) % 100);
+        model->locationsArray->append(location);
+    }
+    for (qsizetype i = 0; i < model->assetscat->size(); ++i)
+        model->assetscat->at(i)->locationID = model->locationsArray->at(i % 100)->ID;
+    LocationListEngine engine;
+    PlaceListSettings settings;
+    for (auto _ : state) {
+        settings.ascending = !settings.ascending;
+        engine.rebuild(model.get(), settings);
+        for (const auto& location : engine.rows())
+            benchmark::DoNotOptimize(
+                PlaceCells::locationCell(*location, engine.tally(*location)).valueField.toolTip);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ReloadLocations)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshRoomPanel)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexSnapshot)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildRooms)->Arg(50000)->Unit(benchmark::kMillisecond);

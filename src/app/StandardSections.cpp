@@ -3,6 +3,8 @@
 #include "SectionRegistry.h"
 #include "dashboard/LineChartViewController.h"
 #include "media/AlbumViewController.h"
+#include "places/LocationsViewController.h"
+#include "reports/ReportsViewController.h"
 
 SectionRegistry standardSections()
 {
@@ -12,5 +14,8 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
     registry.registerFactory(Section::Album, [] { return new AlbumViewController; });
     registry.registerFactory(Section::Charts, [] { return new LineChartViewController; });
+    registry.registerFactory(Section::Reports, [] { return new ReportsViewController; });
+    registry.registerFactory(Section::PropertyLocations,
+                             [] { return new LocationsViewController; });
     return registry;
 }

@@ -311,6 +311,7 @@ InventoryViewController::InventoryViewController(const QString& preselectedItemI
 
     observeNotifications();
     buildCommandPopovers();
+    buildDocumentCommands();
     // The item list's delete requests; the other tables' are their tabs' own.
     connect(m_buttonsA.deleteButton, &QAbstractButton::clicked, this,
             [this] { deleteInventoryItemHandler(m_buttonsA.deleteButton); });
@@ -1044,6 +1045,10 @@ bool InventoryViewController::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_tableViewA->viewport() && event->type() == QEvent::MouseButtonPress)
         m_clickedRow =
             m_tableViewA->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+    HoverTableView* documents = tab(Tab::Documents).table;
+    if (watched == documents->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_clickedDocumentRow =
+            documents->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
     return QWidget::eventFilter(watched, event);
 }
 

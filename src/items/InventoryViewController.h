@@ -3,6 +3,7 @@
 #include "items/core/ItemListEngine.h"
 #include "items/core/ItemScreenSettings.h"
 #include "items/core/ItemTabLists.h"
+#include "media/PreviewPanelController.h"
 #include "platform/NotificationCenter.h"
 #include "ui/common/TagTokenField.h"
 #include "ui/common/TokenFieldDelegate.h"
@@ -19,6 +20,13 @@
 #include <tuple>
 
 class AGHoverButton;
+class AGImageEditor;
+class QMimeData;
+class QNEditorImageView;
+class QUrl;
+class RBLAskDeleteDocumentViewController;
+class RBLAskDeleteFileViewController;
+class SBPreviewItem;
 class CommandBarButton;
 class CommandBarView;
 class DocumentDetailArea;
@@ -56,7 +64,9 @@ template <class T> class RecordTableModel;
 // Every list is rebuilt by an explicit reload from the store and the screen's settings (see
 // ItemListEngine, ItemTabLists); the tables only show the rows so built. Controls carry the
 // names the screen gives them as object names ("tableViewA", "itemListSearchCtl", ...).
-class InventoryViewController : public QWidget, public TokenFieldDelegate {
+class InventoryViewController : public QWidget,
+                                public TokenFieldDelegate,
+                                public PreviewPanelController {
     Q_OBJECT
 
 public:
@@ -302,6 +312,81 @@ public:
     void openButtonClick();
     void revealButtonClick();
 
+    // ---- Documents tab ---------------------------------------------------------------------
+    // The first selected document row, or with none the clicked one; the row is written when a
+    // document is found.
+    std::shared_ptr<QNP_InventoryDocument> getSelectedInventoryDocument(qint64* row) const;
+    // The documents of the selected rows, in row order; the clicked row does not count.
+    QList<std::shared_ptr<QNP_InventoryDocument>> getMultipleSelectedDocumentItems() const;
+    // The document sheet in a new popover, replacing one still open: for a new document of the
+    // selected item (isAdding), else for the selected document, whose file the URL or the
+    // picture replaces when given. At the sender when it is a command-bar button, else at the
+    // document's row.
+    void addOrEditDocument(QWidget* sender, const QUrl& fileURL, const QImage& image,
+                           bool isAdding);
+    // The add button and the tab's media command: the new-document sheet, or closes it.
+    void addDOCFileMenuHandler();
+    void mediaAction(QWidget* sender);
+    // The camera button: the camera for a new document, or closes it.
+    void addDOCFromCameraMenuHandler();
+    // "imageCaptureDone": the new-document sheet with the picture; the camera closes.
+    void imageCaptureNotifHandler(const QImage& picture);
+    void editDOCHandler(QWidget* sender);
+    // A double click in the documents table; from any other table nothing happens.
+    void documentDoubleClickHandler(QObject* sender);
+    // Local files dropped on the documents table go to the selected item, named after it, as
+    // photos (the first of an item without documents becomes its main photo) and are saved
+    // together. Refused (false) on any other table or without an item.
+    bool acceptDrop(QAbstractItemView* table, const QMimeData* data);
+    // Attaches the files to the selected item under their own names, saves once and posts
+    // "DocRecordSave" when saved.
+    void addOrEditDocuments(const QList<QUrl>& fileURLs);
+    // The delete confirmation for the selected documents, or closes it.
+    void deleteDOCHandler(QWidget* sender);
+    // "DocDelete" from the screen's own confirmation: the pending documents go with their files,
+    // the item's main photo and invoice references follow, and the inventory is saved.
+    void documentDeleteNotifHandler(const NotificationCenter::Notification& notification);
+    // "DocRecordSave": the tab and the item list again; the sheet closes.
+    void refreshAfterInventoryDocumentSaved();
+    Popover* RBLImportMediaPopover() const;
+    Popover* RBLCameraCapturePopover() const;
+    Popover* RBLAskDeleteDocumentPopover() const { return m_askDeleteDocumentPopover; }
+    Popover* RBLAskDeleteFilePopover() const { return m_askDeleteFilePopover; }
+
+    // ---- Document files ----------------------------------------------------------------------
+    // The space bar: the preview panel for the selected document, or hides it.
+    void imagePreviewHandler(QObject* sender);
+    std::shared_ptr<SBPreviewItem> previewItem() override;
+    bool previewPanelHandleKeyPress(QKeyEvent* event) override;
+    QRect sourceFrameOnScreen() override;
+    QImage transitionImage() override;
+    // The image editor over the screen for the selected document.
+    void editImageHandler();
+    AGImageEditor* editImageVC() const { return m_editImageVC; }
+    void openDocumentMenuHandler() { openButtonClick(); }
+    void imageDoubleClick() { openButtonClick(); }
+    void revealInFinderMenuHandler() { revealButtonClick(); }
+    // The assign popover that moves the selected document, or every document of the selected
+    // item, to another item.
+    void moveDocumentMenuHandler(QWidget* sender);
+    void moveItemDocumentMenuHandler(QWidget* sender);
+    // The confirmation that removes the selected document's file and thumbnail but keeps the
+    // record; a second press closes it.
+    void retakeMenuDeleteCommand();
+    // A file chosen for the selected document: the sheet that replaces its file.
+    void retakeMenuAddFromFileCommand();
+    // The camera for a new picture of the selected document, or closes it.
+    void retakeMenuAddFromCameraCommand();
+    // "imageCaptureModifyDone": the selected document's sheet with the picture.
+    void imageCaptureModifyNotifHandler(const QImage& picture);
+    // The crop sheet: a window-modal sheet around IKV that crops its picture; closing it saves
+    // nothing.
+    QWidget* imageEditorSheet();
+    QNEditorImageView* IKV() const { return m_IKV; }
+    void cropStartHandler();
+    void cropConfirmHandler();
+    void closeImageEditorSheet();
+
 signals:
     // "Edit ..." or "Delete" of a row of one of the seven tables, from its swipe actions or its
     // context menu; the table's selected row is the one meant.
@@ -423,6 +508,19 @@ private:
     void recordTabSelectionChanged(Tab which);
     TabListSettings tabListSettings(Tab which) const;
 
+    // Documents tab.
+    void buildDocumentCommands();
+    void showDocumentSheet(const std::shared_ptr<QNP_InventoryDocument>& document,
+                           const QUrl& fileURL, const QImage& image, const QRect& rect,
+                           QWidget* anchor);
+    // A new camera popover, or closes the one shown.
+    void toggleCamera(bool updating, QWidget* anchor);
+    QRect documentRowRect(qint64 row) const;
+    void attachDroppedFiles(const QStringList& paths);
+    // One document of the selected item goes; whether a main photo or invoice reference went.
+    bool deleteDocument(const std::shared_ptr<QNP_InventoryDocument>& document, bool& wasPrimary);
+    void removeRetakenFile();
+
     ItemScreenSettings m_settings;
     QString m_incSearchText;
     int m_valueTypeSelected = 0;
@@ -439,6 +537,7 @@ private:
     // details and tabs as they are.
     bool m_keepShownSelection = false;
     int m_clickedRow = -1;
+    int m_clickedDocumentRow = -1;
     std::array<QVariant, TabCount> m_tabRecords; // the documents tab's is m_selectedDocumentRecord
     bool m_collapsedMode = false;
     QPointer<Popover> m_editCategoryPopover;
@@ -509,6 +608,22 @@ private:
     QLabel* m_totalJournalAmountPaid = nullptr;
     QCheckBox* m_loanHideReturned = nullptr;
     std::array<TabControls, TabCount> m_tabs;
+    QPointer<Popover> m_importMediaPopover;
+    QPointer<Popover> m_cameraCapturePopover;
+    Popover* m_askDeleteDocumentPopover = nullptr;
+    RBLAskDeleteDocumentViewController* m_askDeleteDocument = nullptr;
+    std::shared_ptr<QNP_InventoryDocument> m_deleteDocumentItem;
+    QList<std::shared_ptr<QNP_InventoryDocument>> m_deleteDocumentItems;
+    QString m_deleteDocumentText;
+    Popover* m_askDeleteFilePopover = nullptr;
+    RBLAskDeleteFileViewController* m_askDeleteFile = nullptr;
+    std::shared_ptr<QNP_InventoryDocument> m_retakeDocumentItem;
+    AGImageEditor* m_editImageVC = nullptr;
+    std::shared_ptr<QNP_InventoryDocument> m_previewDocItem;
+    int m_selectedPreviewDocumentIndex = -1;
+    std::shared_ptr<SBPreviewItem> m_previewItem;
+    QWidget* m_imageEditorSheet = nullptr;
+    QNEditorImageView* m_IKV = nullptr;
     std::tuple<TabModel<QNP_InventoryDocument>, TabModel<QNP_Journal>, TabModel<QNP_Insurance>,
                TabModel<QNP_Claim>, TabModel<QNP_Event>, TabModel<QNP_Loan>>
         m_tabModels;

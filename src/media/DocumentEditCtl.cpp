@@ -1,5 +1,6 @@
 #include "DocumentEditCtl.h"
 
+#include "DocumentFields.h"
 #include "DragDropImageView.h"
 #include "media/core/DocumentAttach.h"
 #include "media/core/ReplacedFileBackup.h"
@@ -59,30 +60,15 @@ void DocumentEditCtl::buildLayout()
     m_dropLabel->setGeometry(QRect(QPoint(), wellSize).adjusted(16, 16, -16, -16));
     m_dropLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_tagNameCtl = new QLineEdit;
-    m_tagDescCtl = new QPlainTextEdit;
-    m_tagDescCtl->setTabChangesFocus(true);
-    m_tagDescCtl->setFixedHeight(60);
-    m_dateField = new QLineEdit;
-    m_dateField->setReadOnly(true);
-    m_calendarButton = new QToolButton;
-    m_calendarButton->setIcon(NamedImages::icon(QStringLiteral("QNCalendar3")));
-    m_calendarButton->setToolTip(tr("Choose the date"));
+    const DocumentFields fields = DocumentFields::build(60);
+    m_tagNameCtl = fields.name;
+    m_tagDescCtl = fields.desc;
+    m_dateField = fields.date;
+    m_calendarButton = fields.calendarButton;
     connect(m_calendarButton, &QToolButton::clicked, this, [this] { calendarBtnClick(); });
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(m_dateField, 1);
-    dateRow->addWidget(m_calendarButton);
-    m_documentTypeCtl = new SegmentedControl;
-    m_documentTypeCtl->setSegmentCount(3);
-    m_documentTypeCtl->setLabel(tr("Photo"), 0);
-    m_documentTypeCtl->setLabel(tr("Document"), 1);
-    m_documentTypeCtl->setLabel(tr("Receipt"), 2);
+    m_documentTypeCtl = fields.type;
 
-    auto* form = new QFormLayout;
-    form->addRow(tr("Name:"), m_tagNameCtl);
-    form->addRow(tr("Description:"), m_tagDescCtl);
-    form->addRow(tr("Date:"), dateRow);
-    form->addRow(tr("Type:"), m_documentTypeCtl);
+    QFormLayout* form = fields.form;
     auto* top = new QHBoxLayout;
     top->addWidget(m_imageView, 0, Qt::AlignTop);
     top->addLayout(form, 1);

@@ -1,5 +1,6 @@
 #include "ImageBrowserVC.h"
 
+#include "DocumentFields.h"
 #include "DragDropImageView.h"
 #include "MediaSourceButton.h"
 #include "platform/Clock.h"
@@ -78,32 +79,17 @@ void ImageBrowserVC::buildLayout()
     m_dropLabel->setGeometry(QRect(QPoint(), wellSize).adjusted(20, 20, -20, -20));
     m_dropLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_tagNameCtl = new QLineEdit;
-    m_tagDescCtl = new QPlainTextEdit;
-    m_tagDescCtl->setTabChangesFocus(true);
-    m_tagDescCtl->setFixedHeight(70);
-    m_dateField = new QLineEdit;
-    m_dateField->setReadOnly(true);
-    m_calendarButton = new QToolButton;
-    m_calendarButton->setIcon(NamedImages::icon(QStringLiteral("QNCalendar3")));
-    m_calendarButton->setToolTip(tr("Choose the date"));
+    const DocumentFields fields = DocumentFields::build(70);
+    m_tagNameCtl = fields.name;
+    m_tagDescCtl = fields.desc;
+    m_dateField = fields.date;
+    m_calendarButton = fields.calendarButton;
     connect(m_calendarButton, &QToolButton::clicked, this, [this] { calendarButtonClick(); });
-    auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(m_dateField, 1);
-    dateRow->addWidget(m_calendarButton);
-    m_documentTypeCtl = new SegmentedControl;
-    m_documentTypeCtl->setSegmentCount(3);
-    m_documentTypeCtl->setLabel(tr("Photo"), 0);
-    m_documentTypeCtl->setLabel(tr("Document"), 1);
-    m_documentTypeCtl->setLabel(tr("Receipt"), 2);
+    m_documentTypeCtl = fields.type;
     m_mainDocument = new QCheckBox(tr("Main photo"));
     m_purchaseInvoice = new QCheckBox(tr("Purchase invoice"));
 
-    auto* form = new QFormLayout;
-    form->addRow(tr("Name:"), m_tagNameCtl);
-    form->addRow(tr("Description:"), m_tagDescCtl);
-    form->addRow(tr("Date:"), dateRow);
-    form->addRow(tr("Type:"), m_documentTypeCtl);
+    QFormLayout* form = fields.form;
     form->addRow(QString(), m_mainDocument);
     form->addRow(QString(), m_purchaseInvoice);
 

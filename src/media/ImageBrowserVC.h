@@ -33,6 +33,7 @@ class QNP_InventoryDocument;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class ReplacedFileBackup;
 class SB_InventoryItem;
 class SegmentedControl;
 struct AttachResult;
@@ -231,6 +232,8 @@ private:
     bool m_saving = false;
     // A document recorded by this save, removed again when the save fails.
     std::shared_ptr<QNP_InventoryDocument> m_newDocument;
+    // The replaced file and thumbnail, kept until the inventory naming the new ones is saved.
+    std::shared_ptr<ReplacedFileBackup> m_backup;
     OwnerPointers m_pointersBefore;
     // Thumbnails that could not be written, shown once the inventory is saved.
     QStringList m_attachErrors;

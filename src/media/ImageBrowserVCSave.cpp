@@ -5,6 +5,7 @@
 
 #include "DragDropImageView.h"
 #include "media/core/DocumentAttach.h"
+#include "media/core/ReplacedFileBackup.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
@@ -131,15 +132,38 @@ void ImageBrowserVC::runAttach()
     m_pointersBefore = ownerPointers();
     logSource();
     auto job = std::make_shared<DocumentAttach>(attachRequest());
+    // A replaced file stays until the inventory naming its successor is saved.
+    auto backup = m_documentRecord ? std::make_shared<ReplacedFileBackup>(
+                                         *m_documentRecord, QNData::shared()->inventoryFolder())
+                                   : nullptr;
+    auto backupError = std::make_shared<QString>();
     QPointer<ImageBrowserVC> self = this;
     SaveRunner::run(
-        this, SaveRunner::savingLabel(), [job] { job->run(); },
-        [self, job] {
+        this, SaveRunner::savingLabel(),
+        [job, backup, backupError] {
+            if (backup)
+                *backupError = backup->keep();
+            if (backupError->isNull())
+                job->run();
+        },
+        [self, job, backup, backupError] {
+            if (!backupError->isNull()) {
+                // The job's staged copies go with it; nothing was replaced.
+                if (self) {
+                    self->m_saving = false;
+                    self->showError(tr("The file of this document could not be kept while it "
+                                       "is replaced: %1")
+                                        .arg(*backupError));
+                }
+                return;
+            }
             // Finished even when the sheet has gone, so that the staged files are placed or
             // removed.
             const AttachResult result = job->finish();
-            if (self)
+            if (self) {
+                self->m_backup = backup;
                 self->attachFinished(result);
+            }
         });
 }
 
@@ -174,6 +198,7 @@ void ImageBrowserVC::attachFinished(const AttachResult& result)
 {
     if (result.documents.isEmpty()) {
         // Nothing was stored and no record was kept; the pending source stays for another try.
+        m_backup.reset();
         if (pendingSource().kind == AttachSource::Kind::File)
             addLog(QStringLiteral("23: [fileManager copyItemAtURL] failed. Error = %1")
                        .arg(result.errors.join(u' ')));
@@ -236,10 +261,16 @@ void ImageBrowserVC::saveFinished(bool saved)
     m_saving = false;
     if (!saved) {
         addLog(QStringLiteral("34: error:%1").arg(m_errorLabel->text()));
+        if (m_backup) {
+            // The data file on disk still names the old files: they come back.
+            m_backup->restore(*m_documentRecord);
+            m_backup.reset();
+        }
         rollBackNewDocument();
         return;
     }
     // The source is stored now: a second Save only changes the record.
+    m_backup.reset();
     m_newDocument.reset();
     clearPendingSource();
     m_isReplacingOldFile = false;

@@ -1,5 +1,7 @@
 #include "PlaceCells.h"
 
+#include "places/core/LocationListEngine.h"
+#include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
@@ -41,6 +43,16 @@ QNCollectionCellView PlaceCells::collectionCell(const QNP_Collections& collectio
                                                 const PlaceTally& tally)
 {
     auto cell = titled<QNCollectionCellView>(collection);
+    cell.valueField.text = QNCurrencyFormatter::currencyFormattedString(tally.total, false);
+    cell.valueField.toolTip = tallyToolTip(tally);
+    return cell;
+}
+
+QNLocCellView PlaceCells::locationCell(const QNPAssetLocation& location, const PlaceTally& tally)
+{
+    auto cell = titled<QNLocCellView>(location);
+    cell.estimateField.text = QNCurrencyFormatter::currencyFormattedString(
+        LocationListEngine::estimateOf(location), false);
     cell.valueField.text = QNCurrencyFormatter::currencyFormattedString(tally.total, false);
     cell.valueField.toolTip = tallyToolTip(tally);
     return cell;

@@ -45,6 +45,10 @@ inline constexpr QLatin1String RoomsSave("RoomsSave");
 inline constexpr QLatin1String RoomsDelete("RoomsDelete");
 inline constexpr QLatin1String CollectionsDelete("CollectionsDelete");
 inline constexpr QLatin1String CollectionsSave("CollectionsSave");
+// A location saved by its editor (the location), and the location delete confirmation's OK
+// (the confirmation).
+inline constexpr QLatin1String LocRecordSave("LocRecordSave");
+inline constexpr QLatin1String LocDelete("LocDelete");
 inline constexpr QLatin1String EventsSave("EventsSave");
 inline constexpr QLatin1String DashboardEventChange("DashboardEventChange");
 // The event delete confirmation's OK (the confirmation).
@@ -54,6 +58,8 @@ inline constexpr QLatin1String CategoryDelete("CategoryDelete");
 // "duplicateDocuments" is "YES" or "NO".
 inline constexpr QLatin1String CategoryDuplicate("CategoryDuplicate");
 inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
+// A monthly value snapshot was saved by its editor (no object); the opener closes the editor.
+inline constexpr QLatin1String qnRecordSave("qnRecordSave");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
 // The value-history chart's settings popover: the mode or its chosen records, the symbols, the
 // area under the lines and the line width changed (no object).
@@ -71,11 +77,22 @@ inline constexpr QLatin1String ClaimSave("ClaimSave");
 inline constexpr QLatin1String DashboardInsuranceChange("DashboardInsuranceChange");
 inline constexpr QLatin1String InsuranceDelete("InsuranceDelete");
 inline constexpr QLatin1String ClaimDelete("ClaimDelete");
+// A loan saved (first with no object, then with the loan), and the loan confirmation's OK.
+inline constexpr QLatin1String LoanCategorySave("LoanCategorySave");
+inline constexpr QLatin1String LoansUpdated("LoansUpdated");
+inline constexpr QLatin1String LoanDeleteRequest("LoanDeleteRequest");
+// A journal entry saved (no object), and the journal confirmation's OK.
+inline constexpr QLatin1String JournalCategorySave("JournalCategorySave");
+inline constexpr QLatin1String JournalDelete("JournalDelete");
 // A filter of the item list changed (no object); the item screen reads its own filter box.
 inline constexpr QLatin1String ItemFilterChangeEvent("ItemFilterChangeEvent");
 // A document's record or file changed (no object).
 inline constexpr QLatin1String DocRecordSave("DocRecordSave");
 inline constexpr QLatin1String LocDocRecordSave("LocDocRecordSave");
+// The OK of the item screen's confirmations that delete documents, and that remove a
+// document's file but keep its record (the confirmation).
+inline constexpr QLatin1String DocDelete("DocDelete");
+inline constexpr QLatin1String DeleteDocAssociatedFile("DeleteDocAssociatedFile");
 // The album's confirmations (no object): delete the slide's document, delete the selected ones,
 // export the selected ones.
 inline constexpr QLatin1String DocDeleteFromAlbum("DocDeleteFromAlbum");
@@ -102,5 +119,7 @@ inline constexpr QLatin1String PieRotation("PieRotation");
 inline constexpr QLatin1String PieRotation_QN("PieRotation_QN");
 inline constexpr QLatin1String PieRotation_A("PieRotation_A");
 inline constexpr QLatin1String PieRotation_L("PieRotation_L");
+// The report screen's view was resized (no object); nothing observes it yet.
+inline constexpr QLatin1String ReportsViewResized("ReportsViewResized");
 
 } // namespace NotificationNames

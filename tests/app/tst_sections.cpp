@@ -10,6 +10,7 @@
 #include "places/RoomsVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "reports/ReportsViewController.h"
 #include "ui/common/NamedImages.h"
 
 #include <QApplication>
@@ -113,6 +114,24 @@ private Q_SLOTS:
         QVERIFY(!screen->CanReorder());
         QVERIFY(screen->findChild<QToolButton*>(QStringLiteral("sortOrderButton"))->isVisible());
         QVERIFY(!shown<PlaceholderScreen>(delegate));
+    }
+
+    void theReportsSectionShowsTheReportScreenMadeOnce()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(standardSections());
+        launch(delegate);
+        delegate.showSection(Section::Reports);
+        auto* reports = shown<ReportsViewController>(delegate);
+        QVERIFY(reports);
+        QVERIFY(!shown<PlaceholderScreen>(delegate));
+        QCOMPARE(reports->objectName(), QStringLiteral("ReportsViewController"));
+        QVERIFY(reports->isVisible());
+        delegate.showSection(Section::Rooms);
+        delegate.showSection(Section::Reports);
+        QCOMPARE(delegate.currentView(), reports);
+        QCOMPARE(delegate.screen(Section::Reports), reports);
     }
 
     void listScreensAreSortedByNameWithoutReordering_data()

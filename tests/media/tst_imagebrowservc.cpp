@@ -690,6 +690,31 @@ private Q_SLOTS:
         QVERIFY(bench.sheet->errorLabel()->isHidden());
     }
 
+    void aFailedWriteKeepsTheReplacedFile()
+    {
+        SheetBench bench;
+        const auto document = bench.storedDocument("DOC-1", "pdf");
+        bench.openForItem(document);
+        WriteSeam seam;
+        seam.failWith("disk full");
+        bench.drop(bench.source("new.jpg"));
+        bench.save();
+        QCOMPARE(bench.docSaves, 0);
+        QVERIFY(bench.sheet->errorLabel()->text().contains("disk full"));
+        // The inventory on disk names the old files, and they are there as they were.
+        QCOMPARE(*document->path, QDir(bench.folder()).filePath("DOC-1.pdf"));
+        QCOMPARE(bytesOf(*document->path), QByteArray("old file bytes"));
+        QCOMPARE(bytesOf(*document->thumbnail), QByteArray("old thumbnail"));
+        QCOMPARE(QDir(bench.folder()).entryList({"DOC-1*", ".*"}, QDir::Files | QDir::Hidden),
+                 QStringList({"DOC-1.pdf", "DOC-1_t.jpg"}));
+
+        seam.failWith({});
+        bench.save();
+        QCOMPARE(bench.docSaves, 1);
+        QCOMPARE(*document->path, QDir(bench.folder()).filePath("DOC-1.jpg"));
+        QVERIFY(!QFileInfo::exists(QDir(bench.folder()).filePath("DOC-1.pdf")));
+    }
+
     void aVanishedSourceKeepsTheOldFile()
     {
         SheetBench bench;

@@ -269,9 +269,29 @@ EventsCellView ItemScreenCells::eventCell(const QNP_Event& event)
 
 LoanCellView ItemScreenCells::loanCell(const QNP_Loan& loan)
 {
-    LoanCellView cell;
+    LoanCellView cell = loanDatesAndPhoto(loan);
     setIfPresent(cell.nameField, loan.name);
     describe(cell.descField, loan.note);
+    return cell;
+}
+
+LoanCellView ItemScreenCells::dashboardLoanCell(const QNP_Loan& loan)
+{
+    LoanCellView cell = loanDatesAndPhoto(loan);
+    setIfPresent(cell.descField, loan.name);
+    cell.itemImageView.hidden = false;
+    // A loan whose item is gone shows its borrower and dates only.
+    if (const auto item = QNData::shared()->getInventoryFromID(loan.itemID)) {
+        cell.nameField.text = text(item->Name);
+        cell.nameField.toolTip = text(item->desc);
+        cell.itemImagePath = thumbnailPath(*item);
+    }
+    return cell;
+}
+
+LoanCellView ItemScreenCells::loanDatesAndPhoto(const QNP_Loan& loan)
+{
+    LoanCellView cell;
     CellFormats::splitDate(loan.loanDate, cell.monthField, cell.dayField, cell.yearField);
     if (loan.loanDate)
         showImage(cell.calendarImageView, loan.returned ? QStringLiteral("QNCalendar3_OFF")

@@ -47,12 +47,17 @@ public:
     static ClaimCellView claimCell(const QNP_Claim& claim);
     static EventsCellView eventCell(const QNP_Event& event);
     static LoanCellView loanCell(const QNP_Loan& loan);
+    // A loan in the dashboard's list of all loans: the item's name (its description as
+    // tooltip), the borrower's name and the item's thumbnail file; the dates and the photo as
+    // loanCell() has them.
+    static LoanCellView dashboardLoanCell(const QNP_Loan& loan);
 
     // A contact's photo from its Base64 text; null unless the text is strict Base64 of a
     // picture.
     static QImage contactPhoto(const QString& base64);
 
 private:
+    static LoanCellView loanDatesAndPhoto(const QNP_Loan& loan);
     static QNDocCellView docCell(const QNP_InventoryDocument& document,
                                  const std::optional<QString>& primaryID,
                                  const std::optional<QString>& invoiceID);

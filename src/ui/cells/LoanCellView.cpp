@@ -1,5 +1,6 @@
 #include "LoanCellView.h"
 
+#include "PreviewImageLoader.h"
 #include "RecordCellLayout.h"
 
 namespace {
@@ -20,11 +21,21 @@ CellPainter::Layout LoanCellView::layout(const QRect& cell) const
 {
     using namespace RecordCellLayout;
     const QRect photo = squareBefore(cell, cell.right() - margin, photoSide);
-    const int returnDate = photo.left() - 2 * margin - CellPainter::calendarSize.width();
+    const QRect item = squareBefore(cell, photo.left() - margin, photoSide);
+    const int beforePhoto = itemImageView.hidden ? photo.left() : item.left();
+    const int returnDate = beforePhoto - 2 * margin - CellPainter::calendarSize.width();
     CellPainter::Layout layout;
     placeDateAndTitle(layout, cell, *this, calendarImageView, returnDate);
     CellPainter::placeDate(layout, QPoint(returnDate, dateOrigin(cell).y()), rcalendarImageView,
                            rmonthField, rdayField, ryearField);
+    if (!itemImageView.hidden)
+        layout.append(CellPainter::imageAt(item, itemImageView));
     layout.append({.rect = photo, .avatar = &photoField});
     return layout;
+}
+
+void LoanCellView::requestItemImage(PreviewImageLoader& loader)
+{
+    if (!itemImagePath.isEmpty() && itemImageView.picture.isNull())
+        itemImageView.picture = loader.preview(itemImagePath);
 }

@@ -12,10 +12,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 RecordEditor::RecordEditor(QWidget* parent)
     : QWidget(parent), m_titleLabel(plainLabel()), m_errorLabel(plainLabel())
@@ -51,7 +54,9 @@ void RecordEditor::saveButtonClick()
 
     m_saveInFlight = true;
     QPointer<RecordEditor> self = this;
-    const QStringList notifications = savedNotifications();
+    QList<std::pair<QString, QVariant>> notifications;
+    for (const QString& name : savedNotifications())
+        notifications.append({name, savedObject(name)});
     // The HUD is gone before the follow-up runs, so an opener that closes the popover on the
     // first notification finds nothing of the save left in it.
     SaveRunner::saveEditor(
@@ -59,8 +64,8 @@ void RecordEditor::saveButtonClick()
         [self, notifications] {
             if (self)
                 self->m_saveInFlight = false;
-            for (const QString& name : notifications)
-                NotificationCenter::defaultCenter()->post(name);
+            for (const auto& [name, object] : notifications)
+                NotificationCenter::defaultCenter()->post(name, object);
             if (self)
                 emit self->saved();
         },
@@ -177,7 +182,14 @@ bool RecordEditor::readMoneyField(const QLineEdit* field, double* value)
         *value = 0;
         return true;
     }
-    const std::optional<double> amount = QNCurrencyFormatter().numberFromString(text);
+    std::optional<double> amount = QNCurrencyFormatter().numberFromString(text);
+    if (!amount) {
+        // "12.50" typed in a locale that writes "12,50" is still meant as twelve and a half.
+        bool ok = false;
+        const double plain = QLocale::c().toDouble(text, &ok);
+        if (ok && std::isfinite(plain))
+            amount = plain;
+    }
     *value = amount.value_or(0);
     return amount.has_value();
 }

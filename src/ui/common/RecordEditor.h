@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <optional>
@@ -48,8 +49,8 @@ public:
     // Money text with at most two fraction digits; "(¤00.0)" for negatives unless a format
     // is given.
     static QString toCurrencyString(double value, const std::optional<QString>& format);
-    // Reads a money field as the currency formatter writes it; an empty field is 0. False
-    // for a text that is no finite amount.
+    // Reads a money field as the currency formatter writes it, or a plain number with a
+    // decimal point; an empty field is 0. False for a text that is no finite amount.
     static bool readMoneyField(const QLineEdit* field, double* value);
     // White space and line breaks trimmed from both ends.
     static QString trimWhitespace(const QString& text);
@@ -70,8 +71,9 @@ protected:
     virtual bool hasRecord() const = 0;
     virtual void insertRecord() = 0;
     virtual void writeFields() = 0;
-    // Posted after a successful save, in this order, with no object.
+    // Posted after a successful save, in this order, each with its object (none by default).
     virtual QStringList savedNotifications() const = 0;
+    virtual QVariant savedObject(const QString& /*notification*/) const { return {}; }
 
     // ---- Helpers for the forms -------------------------------------------------------------
     void showError(const QString& text);

@@ -4,6 +4,7 @@
 #include "RowChromeSupport.h"
 
 #include <QEvent>
+#include <QListView>
 #include <QTableView>
 #include <QTreeView>
 
@@ -73,5 +74,6 @@ template <class View> void RowChromeView<View>::scrollContentsBy(int dx, int dy)
         m_chrome->refreshHover();
 }
 
+template class RowChromeView<QListView>;
 template class RowChromeView<QTableView>;
 template class RowChromeView<QTreeView>;

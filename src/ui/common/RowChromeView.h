@@ -11,9 +11,9 @@ class QItemSelection;
 class QStyleOptionViewItem;
 class RowChromeSupport;
 
-// The row drawing shared by the tables and the outline, over a QTableView or a QTreeView: each
-// row is drawn beneath its cells as its row-view class draws it (RowChrome), with a hover band
-// under the pointer; whole rows are selected, and cells are painted by an AGRowDelegate.
+// The row drawing shared by the tables and the outline, over a QListView, a QTableView or a
+// QTreeView: each row is drawn beneath its cells as its row-view class draws it (RowChrome), with a
+// hover band under the pointer; whole rows are selected, and cells are painted by an AGRowDelegate.
 template <class View> class RowChromeView : public View {
 public:
     ~RowChromeView() override;

@@ -563,6 +563,67 @@ private Q_SLOTS:
         QCOMPARE(avatar.borderColor.blue(), 0);
         QVERIFY(qAbs(avatar.borderColor.alphaF() - 0.5f) < 0.01f);
     }
+
+    // The dashboard lists every loan: the item's name and picture beside the borrower's name.
+    void dashboardLoanShowsTheItem_data()
+    {
+        QTest::addColumn<QString>("itemID");  // the loan's item
+        QTest::addColumn<QString>("primary"); // null: the item names no main document
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("picture"); // empty: none
+        QTest::newRow("main document") << "A"
+                                       << "D3"
+                                       << "Armchair"
+                                       << "Green velvet"
+                                       << "three_t.jpg";
+        QTest::newRow("first document with a thumbnail") << "A" << QString() << "Armchair"
+                                                         << "Green velvet"
+                                                         << "one_t.jpg";
+        QTest::newRow("main document is gone") << "A"
+                                               << "D-gone"
+                                               << "Armchair"
+                                               << "Green velvet"
+                                               << "";
+        QTest::newRow("main document without thumbnail") << "A"
+                                                         << "D2"
+                                                         << "Armchair"
+                                                         << "Green velvet"
+                                                         << "";
+        QTest::newRow("item is gone") << "GONE" << QString() << ""
+                                      << ""
+                                      << "";
+    }
+    void dashboardLoanShowsTheItem()
+    {
+        QFETCH(QString, itemID);
+        QFETCH(QString, primary);
+        QFETCH(QString, name);
+        QFETCH(QString, tip);
+        QFETCH(QString, picture);
+        Inventory inventory;
+        inventory.item->desc = "Green velvet";
+        inventory.store.document("D2", "A", "two.pdf");
+        inventory.store.document("D1", "A", "one.jpg", "one_t.jpg");
+        inventory.store.document("D3", "A", "three.jpg", "three_t.jpg");
+        if (!primary.isNull())
+            inventory.item->PrimaryDocumentID = primary;
+        auto loan = inventory.store.add(&QNP_Model::loans, "L1", "Ann Bell");
+        loan->itemID = itemID;
+        loan->note = "Bring it back clean";
+        loan->loanDate = march4;
+
+        const LoanCellView cell = Cells::dashboardLoanCell(*loan);
+        QCOMPARE(cell.nameField.text, name);
+        QCOMPARE(cell.nameField.toolTip, tip);
+        QCOMPARE(cell.descField.text, QString("Ann Bell"));
+        QCOMPARE(cell.dayField.text, QString("4"));
+        QCOMPARE(cell.itemImagePath,
+                 picture.isEmpty() ? QString() : StoreFixture::filePath(picture));
+        QVERIFY(!cell.itemImageView.hidden);
+        // The item screen's loans are all of its own item: no picture there.
+        QVERIFY(Cells::loanCell(*loan).itemImageView.hidden);
+    }
 };
 
 QTEST_MAIN(TestItemScreenCells)

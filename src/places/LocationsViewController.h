@@ -1,0 +1,205 @@
+#pragma once
+
+#include "places/core/LocationListEngine.h"
+#include "places/core/PlaceScreenSettings.h"
+#include "platform/NotificationCenter.h"
+#include "ui/common/Popover.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class CommandBarButton;
+class CommandBarView;
+class HoverTableView;
+class LocAskDeleteControl;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QNPAssetLocation;
+class QN_LocBgView;
+class QTabWidget;
+class QToolButton;
+class SB_InventoryItem;
+template <class T> class RecordTableModel;
+
+// The property locations screen: at the left the locations, always in name order (ascending or
+// descending), with their search, search-all check box, count and the command bar of Add, Edit
+// and Delete; at the right the items of the selected location with their count and value, and
+// below them the location's tabs of insurance policies, claims and photos and documents, each
+// with its table and command bar. No connector is drawn from the selected row.
+//
+// The location list keeps its selection across reloads: the location named by
+// editedLocationItemID is selected at once; otherwise the location selected before, or else the
+// first one, is selected again shortly after the rows are made.
+class LocationsViewController : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* ClassName = "LocationsViewController";
+    static constexpr int selectionDelayMs = 50;
+    // Row heights of the location list, the items, the policies, the claims and the documents.
+    static constexpr int locationRowHeight = 98;
+    static constexpr int itemRowHeight = 67;
+    static constexpr int insuranceRowHeight = 45;
+    static constexpr int claimRowHeight = 45;
+    static constexpr int documentRowHeight = 58;
+
+    explicit LocationsViewController(QWidget* parent = nullptr);
+
+    // The set-up, once, at the first showing: the stored settings, the first reload.
+    void loadView();
+    // The totals, the location list (sorted and searched) and its selection.
+    void reloadData();
+    // "dataReFetched": reloadData, the items of the selected location and the record tabs.
+    void qnDataReFetchedHandler();
+    // "LocRecordSave" with the saved location: it is selected and scrolled into view, and the
+    // editor closes.
+    void reloadLocationsSave(const NotificationCenter::Notification& notification);
+
+    void seachAction(const QString& text);
+    void searchAllCheckboxHandler(bool on);
+    void sortOrderChangeHandler();
+
+    // The location of the first selected row, else of the clicked row; none when neither is a
+    // row of the list as last rebuilt.
+    std::shared_ptr<QNPAssetLocation> getSelectedLocationObject(int* row = nullptr) const;
+    const std::shared_ptr<QNPAssetLocation>& selectedLocationRecord() const
+    {
+        return m_selectedLocationRecord;
+    }
+    bool hasSelectedRecordA() const { return m_hasSelectedRecordA; }
+    const std::optional<QString>& editedLocationItemID() const { return m_editedLocationItemID; }
+    // The selected location taken again; nothing is drawn.
+    void updateLocationMarker();
+
+    // The location editor: Add opens it empty, Edit (the button, the context menu, a double
+    // click, a row action) for the selected location; either closes it when it is open.
+    void addNewCategoryHandler();
+    void categoryEditClickHandler();
+    void categoryEditHandler(QWidget* sender, bool isDoubleClick);
+    Popover* RBLEditCategoryPopover() const { return m_editPopover; }
+
+    // The delete confirmation for the selected location, or closes it when it is shown.
+    void deleteLocationHandler(QWidget* sender);
+    // "LocDelete" from this screen's confirmation: deletes the pending location and saves.
+    void locationDeleteNotifHandler(const NotificationCenter::Notification& notification);
+    // Closes a shown delete confirmation while a location is selected.
+    void assetCategorydDelete();
+    Popover* RBLAskDeletePopover() const { return m_askDeletePopover; }
+    LocAskDeleteControl* askDelete() const { return m_askDelete; }
+
+    // The location list's context menu as it opens: both entries need a location.
+    void menuWillOpen();
+    QMenu* mainTableContextMenu() const { return m_mainTableContextMenu; }
+
+    // ---- Items of the selected location ----
+    void refetchCategories();
+    void clearCategories();
+    int numberOfAssets() const { return m_numberOfAssets; }
+    const QList<std::shared_ptr<SB_InventoryItem>>& categoryArrayA() const;
+    std::shared_ptr<SB_InventoryItem> getSelectedInventoryItem(int* row = nullptr) const;
+    std::optional<QString> getSelectedInventoryItemID() const;
+    // Posts "JumpToItem" with the item's ID.
+    void inventoryItemDoubleClickHandler();
+    void inventoryItemEditHandler(QWidget* sender, bool isDoubleClick, bool fromView);
+    Popover* RBLEditItemPopover() const { return m_editItemPopover; }
+    // "AssetCategorySave": the item editor closes and the items are refreshed.
+    void inventoryItemSaved();
+
+    const LocationListEngine& engine() const { return m_engine; }
+    const PlaceScreenSettings& settings() const { return m_settings; }
+    int selectedTabItem() const { return m_selectedTabItem; }
+
+    bool isDarkMode() const;
+    void updateCommandBarLook(CommandBarView* bar);
+    void darkModeChanged();
+
+    HoverTableView* tableViewLOCATION() const { return m_tableViewLOCATION; }
+    HoverTableView* tableViewITEMS() const { return m_tableViewITEMS; }
+    HoverTableView* insuranceTable() const { return m_insuranceTable; }
+    HoverTableView* claimTable() const { return m_claimTable; }
+    HoverTableView* documentListTable() const { return m_documentListTable; }
+    QTabWidget* locationsTabView() const { return m_locationsTabView; }
+    QN_LocBgView* background() const { return m_background; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct RecordTab {
+        HoverTableView* table;
+        CommandBarView* bar;
+        CommandBarButton* add;
+        CommandBarButton* edit;
+        CommandBarButton* remove;
+    };
+
+    QWidget* buildList();
+    QWidget* buildDetail();
+    QWidget* buildItemsPanel();
+    RecordTab buildRecordTab(const char* table, const char* bar, const char* suffix, int height);
+    void initLocationTableButtons();
+    void initNotificationHandlers();
+    void restoreSelection(const std::shared_ptr<QNPAssetLocation>& kept);
+    void selectLater(std::weak_ptr<QNPAssetLocation> location);
+    void selectRow(int row);
+    void scrollToEdited();
+    void tableViewSelectionDidChange();
+    void showEditor(QWidget* sender, const std::shared_ptr<QNPAssetLocation>& location, int row);
+    void showDirection();
+    void reloadRecordTabs();
+    void clearLocDocs();
+
+    PlaceScreenSettings m_settings;
+    LocationListEngine m_engine;
+    // Kept from one refresh of the items to the next, so that an unchanged snapshot is not
+    // indexed again.
+    ItemValues m_itemValues;
+    bool m_loaded = false;
+    bool m_hasSelectedRecordA = false;
+    std::shared_ptr<QNPAssetLocation> m_selectedLocationRecord;
+    std::shared_ptr<QNPAssetLocation> m_deletedLocationObject;
+    std::optional<QString> m_editedLocationItemID;
+    QString m_incSearchText;
+    int m_numberOfAssets = 0;
+    int m_clickedRow = -1;
+    int m_clickedItemRow = -1;
+    int m_selectedTabItem = 0;
+    QPointer<Popover> m_editPopover;
+    QPointer<Popover> m_editItemPopover;
+    Popover* m_askDeletePopover = nullptr;
+    LocAskDeleteControl* m_askDelete = nullptr;
+
+    QN_LocBgView* m_background;
+    RecordTableModel<QNPAssetLocation>* m_locationsModel = nullptr;
+    RecordTableModel<SB_InventoryItem>* m_itemsModel = nullptr;
+    QLineEdit* m_searchField = nullptr;
+    QLabel* m_itemListCount = nullptr;
+    QCheckBox* m_searchAllCheckbox = nullptr;
+    QToolButton* m_sortOrderButton = nullptr;
+    HoverTableView* m_tableViewLOCATION = nullptr;
+    HoverTableView* m_tableViewITEMS = nullptr;
+    QLabel* m_itemINfoField = nullptr;
+    CommandBarView* m_buttonViewA = nullptr;
+    CommandBarButton* m_deleteButtonA = nullptr;
+    CommandBarButton* m_addButtonA = nullptr;
+    CommandBarButton* m_editButtonA = nullptr;
+    QMenu* m_mainTableContextMenu = nullptr;
+    QAction* m_editMenuEntry = nullptr;
+    QAction* m_deleteMenuEntry = nullptr;
+    QTabWidget* m_locationsTabView = nullptr;
+    RecordTab m_insurance{};
+    RecordTab m_claims{};
+    RecordTab m_documents{};
+    HoverTableView* m_insuranceTable = nullptr;
+    HoverTableView* m_claimTable = nullptr;
+    HoverTableView* m_documentListTable = nullptr;
+    QLabel* m_documentPreview = nullptr;
+};

@@ -1,0 +1,392 @@
+#include "LocEditControl.h"
+
+#include "places/core/LocationCoordinates.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/RecordMetaTypes.h"
+#include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
+#include "ui/common/MonthCalendarView.h"
+#include "ui/common/Popover.h"
+#include "ui/common/SaveRunner.h"
+#include "util/ColorUtils.h"
+#include "util/QNCurrencyFormatter.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const char* const kEmptyName =
+    QT_TRANSLATE_NOOP("LocEditControl", "A location/partition name cannot be empty!");
+const char* const kNameInUse =
+    QT_TRANSLATE_NOOP("LocEditControl", "A location/partition with the same name already exists!");
+const char* const kInvalidCoordinates =
+    QT_TRANSLATE_NOOP("LocEditControl", "Latitude and/or longitude contain an invalid value!");
+
+QNCurrencyFormatter moneyFormatter(const std::optional<QString>& format)
+{
+    return QNCurrencyFormatter(2, format ? *format
+                                         : QNCurrencyFormatter::parenthesesFormat.toString());
+}
+
+QString decimalText(const std::optional<double>& number)
+{
+    return number ? QLocale::c().toString(*number, 'g', QLocale::FloatingPointShortest) : QString();
+}
+
+} // namespace
+
+LocEditControl::LocEditControl(QWidget* parent)
+    : QWidget(parent), m_titleLabel(new QLabel), m_errorLabel(new QLabel),
+      m_tagNameCtl(field("tagNameCtl")), m_tagDescCtl(field("tagDescCtl")),
+      m_tagAddressCtl(field("tagAddressCtl")), m_fldLotArea(field("fldLotArea")),
+      m_fldFloorArea(field("fldFloorArea")), m_fldZillowID(field("fldZillowID")),
+      m_fldZillowURL(field("fldZillowURL")), m_fldBankInfo(field("fldBankInfo")),
+      m_fldManagerInfo(field("fldManagerInfo")), m_fldtenantInfo(field("fldtenantInfo")),
+      m_fldPurchasePrice(field("fldPurchasePrice")),
+      m_fldEstimatedValue(field("fldEstimatedValue")),
+      m_fldMortgageAmount(field("fldMortgageAmount")), m_fldInterestRate(field("fldInterestRate")),
+      m_fldPurchaseDate(field("fldPurchaseDate")),
+      m_purchaseDateBtn(new QPushButton(tr("Choose ..."))),
+      m_addressRadio(new QRadioButton(tr("Address"))),
+      m_geoRadio(new QRadioButton(tr("Coordinates"))), m_longitude(field("longitude")),
+      m_latitude(field("latitude"))
+{
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    QFont title = m_titleLabel->font();
+    title.setBold(true);
+    m_titleLabel->setFont(title);
+    m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
+    m_errorLabel->setStyleSheet(QStringLiteral("color: #d0021b;"));
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->hide();
+    m_fldPurchaseDate->setReadOnly(true);
+    m_purchaseDateBtn->setObjectName(QStringLiteral("purchaseDateBtn"));
+    m_addressRadio->setObjectName(QStringLiteral("addressRadio"));
+    m_geoRadio->setObjectName(QStringLiteral("geoRadio"));
+    auto* modes = new QButtonGroup(this);
+    modes->addButton(m_addressRadio);
+    modes->addButton(m_geoRadio);
+    m_addressRadio->setChecked(true);
+    for (QRadioButton* radio : {m_addressRadio, m_geoRadio})
+        connect(radio, &QRadioButton::clicked, this, &LocEditControl::addressRadioClick);
+    for (QLineEdit* coordinate : {m_longitude, m_latitude})
+        connect(coordinate, &QLineEdit::textEdited, this, &LocEditControl::geoChanged);
+    connect(m_purchaseDateBtn, &QPushButton::clicked, this,
+            [this] { datButtonClick(m_purchaseDateBtn); });
+    buildLayout();
+}
+
+QLineEdit* LocEditControl::field(const char* name)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+void LocEditControl::buildLayout()
+{
+    auto* place = new QFormLayout;
+    place->addRow(tr("Name:"), m_tagNameCtl);
+    place->addRow(tr("Description:"), m_tagDescCtl);
+    auto* modes = new QHBoxLayout;
+    modes->addWidget(m_addressRadio);
+    modes->addWidget(m_geoRadio);
+    modes->addStretch(1);
+    place->addRow(tr("Location by:"), modes);
+    place->addRow(tr("Address:"), m_tagAddressCtl);
+    place->addRow(tr("Latitude:"), m_latitude);
+    place->addRow(tr("Longitude:"), m_longitude);
+    place->addRow(tr("Lot area:"), m_fldLotArea);
+    place->addRow(tr("Floor area:"), m_fldFloorArea);
+
+    auto* money = new QFormLayout;
+    auto* date = new QHBoxLayout;
+    date->addWidget(m_fldPurchaseDate, 1);
+    date->addWidget(m_purchaseDateBtn);
+    money->addRow(tr("Purchase date:"), date);
+    money->addRow(tr("Purchase price:"), m_fldPurchasePrice);
+    money->addRow(tr("Estimated value:"), m_fldEstimatedValue);
+    money->addRow(tr("Mortgage amount:"), m_fldMortgageAmount);
+    money->addRow(tr("Interest rate:"), m_fldInterestRate);
+    money->addRow(tr("Bank:"), m_fldBankInfo);
+    money->addRow(tr("Manager:"), m_fldManagerInfo);
+    money->addRow(tr("Tenant:"), m_fldtenantInfo);
+    money->addRow(tr("Property ID:"), m_fldZillowID);
+    money->addRow(tr("Listing address:"), m_fldZillowURL);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(place, 1);
+    columns->addSpacing(16);
+    columns->addLayout(money, 1);
+
+    auto* save = new QPushButton(tr("Save"));
+    save->setObjectName(QStringLiteral("saveButton"));
+    save->setDefault(true);
+    auto* cancel = new QPushButton(tr("Cancel"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(save, &QPushButton::clicked, this, &LocEditControl::saveButtonClick);
+    connect(cancel, &QPushButton::clicked, this, &LocEditControl::cancelButtonClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_errorLabel, 1);
+    // Holds the buttons at the right while there is no message.
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_titleLabel);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+    setMinimumWidth(720);
+}
+
+void LocEditControl::setLocationRecord(std::shared_ptr<QNPAssetLocation> location)
+{
+    m_locationRecord = std::move(location);
+}
+
+void LocEditControl::setValues()
+{
+    QNPAssetLocation* location = m_locationRecord.get();
+    if (!location) {
+        m_titleLabel->setText(tr("Add a new property location/partition"));
+        for (QLineEdit* text : {m_tagNameCtl, m_tagDescCtl, m_tagAddressCtl})
+            text->clear();
+        for (QLineEdit* amount : {m_fldPurchasePrice, m_fldEstimatedValue, m_fldMortgageAmount})
+            amount->setText(toCurrencyString(0));
+        m_originalLocationName.reset();
+        m_editedLocationItemID.reset();
+        m_useGeoLocation = false;
+        m_purchaseTSB = QDateTime::currentDateTime();
+        showMode();
+        showPurchaseDate();
+        return;
+    }
+    m_editedLocationItemID = location->ID;
+    m_titleLabel->setText(tr("Edit property location/partition"));
+    m_tagNameCtl->setText(location->name.value_or(QString()));
+    // Opening writes the empty text into a missing description or address.
+    if (!location->desc)
+        location->desc = QString();
+    if (!location->address)
+        location->address = QString();
+    m_tagDescCtl->setText(*location->desc);
+    m_tagAddressCtl->setText(*location->address);
+    m_originalLocationName = location->name;
+    const std::pair<QLineEdit*, std::optional<QString> QNPAssetLocation::*> texts[] = {
+        {m_fldLotArea, &QNPAssetLocation::lotArea},
+        {m_fldFloorArea, &QNPAssetLocation::floorArea},
+        {m_fldZillowID, &QNPAssetLocation::zillowID},
+        {m_fldZillowURL, &QNPAssetLocation::zillowURL},
+        {m_fldBankInfo, &QNPAssetLocation::bankInfo},
+        {m_fldManagerInfo, &QNPAssetLocation::managerInfo},
+        {m_fldtenantInfo, &QNPAssetLocation::tenantInfo},
+    };
+    for (const auto& [edit, member] : texts)
+        if (location->*member)
+            edit->setText(*(location->*member));
+    const std::pair<QLineEdit*, std::optional<double> QNPAssetLocation::*> amounts[] = {
+        {m_fldPurchasePrice, &QNPAssetLocation::purchasePrice},
+        {m_fldEstimatedValue, &QNPAssetLocation::estimatedValue},
+        {m_fldMortgageAmount, &QNPAssetLocation::mortgageAmount},
+    };
+    for (const auto& [edit, member] : amounts)
+        edit->setText(toCurrencyString((location->*member).value_or(0)));
+    if (location->interestRate)
+        m_fldInterestRate->setText(QLocale().toString(*location->interestRate, 'g', 15));
+    m_purchaseTSB = location->purchaseTS.value_or(QDateTime::currentDateTime());
+    m_longitude->setText(decimalText(location->longitude));
+    m_latitude->setText(decimalText(location->latitude));
+    m_useGeoLocation = location->useGeoLocation;
+    showMode();
+    showPurchaseDate();
+}
+
+// A new location stays in address mode until it has been saved once.
+void LocEditControl::showMode()
+{
+    m_addressRadio->setChecked(!m_useGeoLocation);
+    m_geoRadio->setChecked(m_useGeoLocation);
+    m_tagAddressCtl->setEnabled(!m_useGeoLocation);
+    m_longitude->setEnabled(m_useGeoLocation);
+    m_latitude->setEnabled(m_useGeoLocation);
+}
+
+void LocEditControl::addressRadioClick()
+{
+    if (m_locationRecord)
+        m_useGeoLocation = !m_addressRadio->isChecked();
+    showMode();
+}
+
+void LocEditControl::geoChanged()
+{
+    if (LocationCoordinates::isBlank(m_longitude->text()) &&
+        LocationCoordinates::isBlank(m_latitude->text()))
+        return;
+    m_errorLabel->hide();
+    m_errorLabel->clear();
+    if (!LocationCoordinates::readPair(m_longitude->text(), m_latitude->text()).valid)
+        showError(tr(kInvalidCoordinates));
+}
+
+void LocEditControl::showError(const QString& message)
+{
+    m_errorLabel->setText(message);
+    m_errorLabel->show();
+}
+
+std::optional<double> LocEditControl::amountOf(const QLineEdit* field) const
+{
+    const QString text = field->text().trimmed();
+    if (text.isEmpty())
+        return 0.0;
+    if (field == m_fldInterestRate) {
+        bool ok = false;
+        double rate = QLocale().toDouble(text, &ok);
+        if (!ok)
+            rate = QLocale::c().toDouble(text, &ok);
+        return ok && std::isfinite(rate) ? std::optional(rate) : std::nullopt;
+    }
+    return moneyFormatter(std::nullopt).numberFromString(text);
+}
+
+std::optional<QString> LocEditControl::refusal() const
+{
+    const QString name = m_tagNameCtl->text();
+    const QString trimmed = trimWhitespace(name);
+    if (trimmed.isEmpty())
+        return tr(kEmptyName);
+    if (QNData::shared()->haveLocationWithName(name) &&
+        !(m_originalLocationName && trimmed == trimWhitespace(*m_originalLocationName)))
+        return tr(kNameInUse);
+    if (m_locationRecord && m_useGeoLocation) {
+        const auto pair = LocationCoordinates::readPair(m_longitude->text(), m_latitude->text());
+        if (!pair.blank && !pair.valid)
+            return tr(kInvalidCoordinates);
+    }
+    const std::pair<const QLineEdit*, const char*> amounts[] = {
+        {m_fldPurchasePrice, QT_TR_NOOP("purchase price")},
+        {m_fldEstimatedValue, QT_TR_NOOP("estimated value")},
+        {m_fldMortgageAmount, QT_TR_NOOP("mortgage amount")},
+        {m_fldInterestRate, QT_TR_NOOP("interest rate")},
+    };
+    for (const auto& [edit, label] : amounts)
+        if (!amountOf(edit))
+            return tr("The %1 is not a valid number!").arg(tr(label));
+    return std::nullopt;
+}
+
+void LocEditControl::saveButtonClick()
+{
+    m_errorLabel->hide();
+    if (const auto message = refusal()) {
+        showError(*message);
+        return;
+    }
+    // Every field holds what was typed once no editor is active.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    if (!m_locationRecord)
+        m_locationRecord = QNData::shared()->insertNewLocation(
+            m_tagNameCtl->text(), m_tagDescCtl->text(), m_tagAddressCtl->text());
+    if (!m_locationRecord)
+        return;
+    writeRecord();
+    const auto location = m_locationRecord;
+    SaveRunner::saveEditor(this, m_errorLabel, [location] {
+        NotificationCenter::defaultCenter()->post(NotificationNames::LocRecordSave,
+                                                  QVariant::fromValue(location));
+    });
+}
+
+void LocEditControl::writeRecord()
+{
+    QNPAssetLocation& location = *m_locationRecord;
+    location.name = m_tagNameCtl->text();
+    location.desc = m_tagDescCtl->text();
+    location.address = m_tagAddressCtl->text();
+    location.lotArea = m_fldLotArea->text();
+    location.floorArea = m_fldFloorArea->text();
+    location.zillowID = m_fldZillowID->text();
+    location.zillowURL = m_fldZillowURL->text();
+    location.bankInfo = m_fldBankInfo->text();
+    location.managerInfo = m_fldManagerInfo->text();
+    location.tenantInfo = m_fldtenantInfo->text();
+    location.purchaseTS = m_purchaseTSB;
+    location.purchasePrice = amountOf(m_fldPurchasePrice);
+    location.estimatedValue = amountOf(m_fldEstimatedValue);
+    location.mortgageAmount = amountOf(m_fldMortgageAmount);
+    location.interestRate = amountOf(m_fldInterestRate);
+    location.useGeoLocation = m_useGeoLocation;
+    if (!m_useGeoLocation)
+        return;
+    const auto pair = LocationCoordinates::readPair(m_longitude->text(), m_latitude->text());
+    if (pair.blank)
+        return;
+    location.longitude = pair.longitude;
+    location.latitude = pair.latitude;
+}
+
+void LocEditControl::cancelButtonClick()
+{
+    window()->close();
+}
+
+void LocEditControl::datButtonClick(QWidget* sender)
+{
+    if (!m_calendarPopover) {
+        m_calendarView = new MonthCalendarView;
+        m_calendarView->setSelectionColor(ColorUtils::colorFromHex(QStringLiteral("fea71dc0")));
+        m_calendarView->setTodayColor(ColorUtils::colorFromHex(QStringLiteral("b4f0fd50")));
+        connect(m_calendarView, &MonthCalendarView::dateChosen, this,
+                &LocEditControl::didSelectDate);
+        m_calendarPopover = new Popover(this);
+        m_calendarPopover->setContentWidget(m_calendarView);
+        m_calendarPopover->setBehavior(Popover::Transient);
+        m_calendarPopover->setCanBecomeKey(true);
+    }
+    m_calendarView->showDate(m_purchaseTSB.date());
+    m_calendarPopover->showRelativeTo(sender ? sender->rect() : QRect(), sender ? sender : this,
+                                      Qt::BottomEdge);
+}
+
+// The record's purchase date changes only on Save.
+void LocEditControl::didSelectDate(const QDate& date)
+{
+    if (m_calendarPopover)
+        m_calendarPopover->close();
+    m_purchaseTSB = QDateTime(date, m_purchaseTSB.time());
+    showPurchaseDate();
+}
+
+void LocEditControl::showPurchaseDate()
+{
+    m_fldPurchaseDate->setText(QLocale().toString(m_purchaseTSB.date(), QLocale::ShortFormat));
+}
+
+QString LocEditControl::toCurrencyString(double amount, const std::optional<QString>& format)
+{
+    return moneyFormatter(format).stringFromNumber(amount);
+}
+
+bool LocEditControl::isLocationValid(double longitude, double latitude)
+{
+    return LocationCoordinates::isLocationValid(longitude, latitude);
+}
+
+QString LocEditControl::trimWhitespace(const QString& text)
+{
+    return text.trimmed();
+}

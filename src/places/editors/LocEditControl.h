@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ui/common/Popover.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class MonthCalendarView;
+class QLabel;
+class QLineEdit;
+class QNPAssetLocation;
+class QPushButton;
+class QRadioButton;
+
+// The popover editor of one property location: name, description, address or map coordinates,
+// purchase date and price, estimated value, mortgage and interest rate, areas and the bank,
+// manager, tenant and listing texts. Save refuses a blank name, a name another location has
+// exactly, coordinates that do not read or lie out of range, and amounts that do not read; it
+// creates the location through the store or changes it in place, saves under the progress
+// overlay and posts "LocRecordSave" with the location. The screen that opened it closes it on
+// that notification. One editor serves one opening; the locations screen and the dashboard
+// both open it.
+class LocEditControl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LocEditControl(QWidget* parent = nullptr);
+
+    std::shared_ptr<QNPAssetLocation> locationRecord() const { return m_locationRecord; }
+    // The location to edit, none to add one.
+    void setLocationRecord(std::shared_ptr<QNPAssetLocation> location);
+    // Fills the controls from the location, or for a new one; run as the popover is about to
+    // show.
+    void setValues();
+    // The edited location's ID; none while adding.
+    const std::optional<QString>& editedLocationItemID() const { return m_editedLocationItemID; }
+
+    void saveButtonClick();
+    // Closes the popover's window; nothing is written.
+    void cancelButtonClick();
+    // Switches between address and coordinates mode; the mode reaches the record on Save.
+    void addressRadioClick();
+    // The live check of the coordinates while they are typed.
+    void geoChanged();
+    void datButtonClick(QWidget* sender);
+    void didSelectDate(const QDate& date);
+
+    // Whether the coordinates mode is on in the form.
+    bool usesGeoLocation() const { return m_useGeoLocation; }
+    const QDateTime& purchaseTSB() const { return m_purchaseTSB; }
+    Popover* calendarPopover() const { return m_calendarPopover; }
+
+    // Money text with at most two fraction digits and the negative format, "(¤00.0)" when none.
+    static QString toCurrencyString(double amount,
+                                    const std::optional<QString>& format = std::nullopt);
+    static bool isLocationValid(double longitude, double latitude);
+    static QString trimWhitespace(const QString& text);
+
+private:
+    QLineEdit* field(const char* name);
+    void buildLayout();
+    void showMode();
+    void showPurchaseDate();
+    void showError(const QString& message);
+    // The first check Save fails, as its message; none when every check passes.
+    std::optional<QString> refusal() const;
+    // The amount of a money or rate field: 0 when empty, none when the text does not read.
+    std::optional<double> amountOf(const QLineEdit* field) const;
+    void writeRecord();
+
+    std::shared_ptr<QNPAssetLocation> m_locationRecord;
+    std::optional<QString> m_originalLocationName;
+    std::optional<QString> m_editedLocationItemID;
+    QDateTime m_purchaseTSB;
+    bool m_useGeoLocation = false;
+    QPointer<Popover> m_calendarPopover;
+    MonthCalendarView* m_calendarView = nullptr;
+
+    QLabel* m_titleLabel;
+    QLabel* m_errorLabel;
+    QLineEdit* m_tagNameCtl;
+    QLineEdit* m_tagDescCtl;
+    QLineEdit* m_tagAddressCtl;
+    QLineEdit* m_fldLotArea;
+    QLineEdit* m_fldFloorArea;
+    QLineEdit* m_fldZillowID;
+    QLineEdit* m_fldZillowURL;
+    QLineEdit* m_fldBankInfo;
+    QLineEdit* m_fldManagerInfo;
+    QLineEdit* m_fldtenantInfo;
+    QLineEdit* m_fldPurchasePrice;
+    QLineEdit* m_fldEstimatedValue;
+    QLineEdit* m_fldMortgageAmount;
+    QLineEdit* m_fldInterestRate;
+    QLineEdit* m_fldPurchaseDate;
+    QPushButton* m_purchaseDateBtn;
+    QRadioButton* m_addressRadio;
+    QRadioButton* m_geoRadio;
+    QLineEdit* m_longitude;
+    QLineEdit* m_latitude;
+};

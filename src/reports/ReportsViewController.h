@@ -1,0 +1,180 @@
+#pragma once
+
+#include "ReportImageView.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class MonthCalendarView;
+class Popover;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QStackedWidget;
+class QToolButton;
+class QNPAssetLocation;
+class QNP_Collections;
+class QNP_Contact;
+class QNP_PackingList;
+class QNP_Rooms;
+class QNP_Tags;
+class SegmentedControl;
+
+// The report screen: the nine report tiles, the filter panel (record pop-ups, value basis and
+// date range), the option pages of the reports and, below, the viewer's pane. Every choice
+// lives in the screen for as long as the process runs; the pop-ups come back showing the
+// filters of the last generated report. Controls carry the names report generation finds them
+// by (locNamesPopup, r1_SortCtl ...).
+class ReportsViewController : public QWidget, public ReportImageViewDelegate {
+    Q_OBJECT
+
+public:
+    using Text = std::optional<QString>;
+    // The record IDs the last generated report was filtered by; report generation writes them.
+    struct FilterIDs {
+        Text location, room, collection, tag, heir, packing;
+    };
+    enum DatePicker { FilterFrom, FilterTo, From, To };
+
+    static constexpr int kReportCount = 9;
+    static constexpr int kExpandedBarHeight = 170;
+
+    explicit ReportsViewController(QWidget* parent = nullptr);
+
+    int selectedReportID() const { return m_selectedReportID; }
+    int reportBarHeight() const { return m_reportBarHeight; }
+    bool isDeviderCollapsed() const { return m_isDeviderCollapsed; }
+    // Width of the strip at the window's left that the generation overlay leaves uncovered.
+    int xOffsetHud() const { return m_xOffsetHud; }
+    FilterIDs& filterIDs() { return m_filterIDs; }
+    QDateTime date(DatePicker picker) const { return m_dates[picker]; }
+    Popover* datePopover(DatePicker picker) const { return m_pickers[picker].popover; }
+    MonthCalendarView* calendarView(DatePicker picker) const { return m_pickers[picker].calendar; }
+    ReportImageView* tile(int reportID) const { return m_tiles.value(reportID - 1); }
+    QLabel* tileLabel(int reportID) const { return m_tileLabels.value(reportID - 1); }
+    QString tagImageName() const { return m_tagImageName; }
+    QString collapseImageName() const { return m_collapseImageName; }
+
+    // The records chosen in the pop-ups, looked up in the store: none for a pop-up's first row
+    // and for a record the store no longer holds.
+    std::shared_ptr<QNPAssetLocation> selectedLocationRow() const;
+    std::shared_ptr<QNP_Rooms> selectedRoomRow() const;
+    std::shared_ptr<QNP_Collections> selectedCollectionRow() const;
+    std::shared_ptr<QNP_Tags> selectedTagRow() const;
+    std::shared_ptr<QNP_Contact> selectedHeirRow() const;
+    std::shared_ptr<QNP_PackingList> selectedPackingRow() const;
+
+    // Builds the screen's controls and sets the defaults; runs once, at the first showing.
+    void loadView();
+    // Refills the pop-ups, places the divider and labels the custom-field segments.
+    void viewWillAppear();
+    // Refills the six record pop-ups from the open inventory.
+    void setFilters();
+    void reportChanged(int reportID) override;
+    void collapsFilterView();
+    void filterByDateCheckCHandler();
+    void Filter_FromDateSelect();
+    void Filter_ToDateSelect();
+    void R8_FromDateSelect();
+    void R8_ToDateSelect();
+    // A day picked in one of the four calendars; from-pickers take its start, to-pickers its
+    // end, so that the range holds the whole day. Another sender changes nothing.
+    void didSelectDate(const QDate& date, QObject* sender);
+    void R8_typeChanged();
+    void tagChangeAction();
+    void r1_showImageChanged();
+    // Shows the date filter row for the pages of the reports that read it.
+    void tabView(int page);
+    void enableFilterByDate(bool enable);
+    void helpButtonCLick();
+
+    // The image of a tag colour name; "whiteBtnN" for any other name.
+    static QString tagImage(const Text& colourName);
+    // The how-to address: the user's setting, else the build's.
+    static QString helpAddress();
+    static QString helpAddressKey();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Picker {
+        Popover* popover = nullptr;
+        MonthCalendarView* calendar = nullptr;
+    };
+
+    QWidget* makeTileStrip();
+    QWidget* makeFilterPanel();
+    QWidget* makeDateRow();
+    QStackedWidget* makeOptionPages();
+    QWidget* makeItemListPage();
+    QWidget* makeComprehensivePage();
+    QWidget* makeWarrantyPage();
+    QWidget* makeSummaryPage();
+    QWidget* makePhotoListPage();
+    QWidget* makeEstatePage();
+    QWidget* makeInsurancePage();
+    QWidget* makeLoansPage();
+    QWidget* makePackingListPage();
+    QCheckBox* checkBox(const QString& name, const QString& text);
+    SegmentedControl* segments(const QString& name, const QStringList& labels);
+    QLineEdit* titleField(const QString& name);
+    QComboBox* popup(const QString& name);
+    QWidget* page(const QString& name, QWidget* options);
+
+    void refillPackingLists();
+    void placeDivider();
+    void labelCustomFieldSegments();
+    void openPicker(DatePicker picker, QWidget* button);
+    Picker& picker(DatePicker which);
+    void showDates();
+    void showTagImage(const QString& name);
+    void refillWhenShown();
+
+    bool m_loaded = false;
+    int m_selectedReportID = 1;
+    int m_reportBarHeight = kExpandedBarHeight;
+    bool m_isDeviderCollapsed = false;
+    int m_xOffsetHud = 0;
+    FilterIDs m_filterIDs;
+    std::array<QDateTime, 4> m_dates;
+    std::array<Picker, 4> m_pickers;
+    QString m_tagImageName;
+    QString m_collapseImageName;
+
+    QList<ReportImageView*> m_tiles;
+    QList<QLabel*> m_tileLabels;
+    QSplitter* m_horizontalSplitView = nullptr;
+    QWidget* m_filterView = nullptr;
+    QToolButton* m_collapseFilterBtn = nullptr;
+    QStackedWidget* m_reportParamsTabView = nullptr;
+    QComboBox* m_locNamesPopup = nullptr;
+    QComboBox* m_roomNamesPopup = nullptr;
+    QComboBox* m_collectionNamesPopup = nullptr;
+    QComboBox* m_tagNamesPopup = nullptr;
+    QComboBox* m_heirNamesPopup = nullptr;
+    QComboBox* m_packingListsPopup = nullptr;
+    QLabel* m_tagImage = nullptr;
+    QCheckBox* m_filterByDateCtl = nullptr;
+    QLabel* m_filterByDateLabel = nullptr;
+    QLineEdit* m_filterFromDateCtl = nullptr;
+    QLineEdit* m_filterToDateCtl = nullptr;
+    QToolButton* m_filterFromBtn = nullptr;
+    QToolButton* m_filterToBtn = nullptr;
+    QCheckBox* m_r1_includeImage = nullptr;
+    QWidget* m_r1_imageSzSeg = nullptr;
+    QLabel* m_r1_imageSzLabel = nullptr;
+    SegmentedControl* m_r1_customFieldSegment = nullptr;
+    SegmentedControl* m_R8_typeCtl = nullptr;
+    QLabel* m_R8_dateLabel = nullptr;
+    QLineEdit* m_R8_dateFromField = nullptr;
+    QLineEdit* m_R8_dateToField = nullptr;
+};

@@ -1,0 +1,311 @@
+#include "support/FakeClock.h"
+#include "support/StoreFixture.h"
+#include "support/TempInventory.h"
+#include "support/WriteSeam.h"
+
+#include "dashboard/views/QNCategoryLogCellView.h"
+#include "dashboard/views/QNDateListView.h"
+#include "dashboard/views/QNEntryViewController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/HoverEditTableView.h"
+#include "ui/common/ProgressHud.h"
+#include "ui/common/QNTableTextField.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+struct Heard : QObject {
+    QStringList names;
+    Heard()
+    {
+        for (const QString& name :
+             {QString(NotificationNames::dataReFetched), QString(NotificationNames::qnRecordSave),
+              QString(NotificationNames::ExchangeRateFetchAgain)})
+            NotificationCenter::defaultCenter()->observe(
+                name, this,
+                [this](const NotificationCenter::Notification& n) { names.append(n.name); });
+    }
+};
+
+// An inventory in June 2024 with three tracked items (A 10, B 20, C 30), and the editor shown
+// in a window.
+struct Editor {
+    FakeClock clock{QDateTime(QDate(2024, 6, 15), QTime(12, 0))};
+    TempInventory home;
+    StoreFixture store;
+    std::unique_ptr<QNEntryViewController> editor;
+
+    Editor()
+    {
+        for (const auto& [id, price] : {std::pair{"A", 10.0}, {"B", 20.0}, {"C", 30.0}}) {
+            auto item = store.item(id, QString("Item %1").arg(id));
+            item->trackValues = true;
+            item->purchasePrice = price;
+        }
+    }
+
+    bool open(std::shared_ptr<QNP_QNLog> record = {}, std::shared_ptr<QNP_QNLog> previous = {})
+    {
+        editor = std::make_unique<QNEntryViewController>();
+        if (!record)
+            editor->setPreviousEntry(previous);
+        editor->setValuesForQNLog(record, 0, 0);
+        editor->show();
+        editor->activateWindow();
+        return QTest::qWaitForWindowActive(editor.get());
+    }
+
+    HoverEditTableView* table() const { return editor->assetsTableView(); }
+    QNTableTextField* field() const { return editor->cells()->valueLabel(); }
+
+    // Opens row's value field, types text and ends with the key (none: leaves it open).
+    void type(int row, const QString& text, Qt::Key key = Qt::Key_unknown,
+              Qt::KeyboardModifiers modifiers = {})
+    {
+        table()->startEditModeForRow(row);
+        QTRY_VERIFY(field() && field()->hasFocus());
+        field()->selectAll();
+        QTest::keyClicks(field(), text);
+        if (key != Qt::Key_unknown)
+            QTest::keyClick(field(), key, modifiers);
+    }
+
+    static void choose(QNDateListView* list, int row)
+    {
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                                QItemSelectionModel::ClearAndSelect);
+    }
+    void chooseMonth(int month) { choose(editor->monthTableView(), month - 1); }
+    void chooseYear(int year) { choose(editor->yearTableView(), year - editor->firstYear()); }
+
+    void save()
+    {
+        editor->saveButtonHandler();
+        QTRY_VERIFY(!editor->findChild<ProgressHud*>());
+    }
+
+    QString error() const
+    {
+        return editor->errorLabel()->isHidden() ? QString() : editor->errorLabel()->text();
+    }
+
+    QStringList values() const
+    {
+        QStringList lines;
+        for (const EntryCategoryValue& row : editor->assetRecords())
+            lines.append(QString("%1=%2").arg(row.categoryID).arg(row.categoryValue));
+        return lines;
+    }
+
+    static QStringList entries(const QNP_QNLog& snapshot)
+    {
+        QStringList lines;
+        for (const auto& entry : *snapshot.assetLogs)
+            lines.append(QString("%1=%2").arg(*entry->categoryID).arg(*entry->value));
+        return lines;
+    }
+};
+
+} // namespace
+
+class TestEntryEditor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+
+    void newSnapshotStartsAtTheCurrentMonth()
+    {
+        Heard heard;
+        Editor e;
+        QVERIFY(e.open());
+        QCOMPARE(e.editor->selectedYear(), 2024);
+        QCOMPARE(e.editor->selectedMonth(), 6);
+        QCOMPARE(e.editor->titleLabel()->text(), QString("NEW"));
+        QCOMPARE(e.values(), QStringList({"A=10", "B=20", "C=30"}));
+        QCOMPARE(e.editor->totalAssetLabel()->text(), QString("$60.00"));
+        QCOMPARE(heard.names, QStringList({"ExchangeRateFetchAgain"}));
+    }
+
+    void takenMonthIsRefusedThenAFreeMonthSaves()
+    {
+        Editor e;
+        auto june = e.store.snapshot(2024, 6, {{"A", 1}});
+        QVERIFY(e.open({}, june));
+        Heard heard;
+        e.save();
+        QCOMPARE(e.error(), QString("ERROR: A total value record for this period already exists."));
+        QCOMPARE(e.store.model().qnLogArray->size(), 1);
+        QVERIFY(heard.names.isEmpty());
+        QVERIFY(!e.editor->qnLogRecord());
+
+        e.chooseMonth(7);
+        e.type(1, "25", Qt::Key_Tab);
+        QTRY_COMPARE(e.values(), QStringList({"A=1", "B=25", "C=30"}));
+        e.editor->noteLabel()->setText("July");
+        e.save();
+        QCOMPARE(heard.names, QStringList({"dataReFetched", "qnRecordSave"}));
+        const auto saved = e.editor->qnLogRecord();
+        QVERIFY(saved);
+        QCOMPARE(saved->month, 7.0);
+        QCOMPARE(saved->year, 2024.0);
+        QCOMPARE(saved->assets, 56.0);
+        QCOMPARE(saved->qn, 56.0);
+        QCOMPARE(saved->liabilities, 0.0);
+        QCOMPARE(Editor::entries(*saved), QStringList({"A=1", "B=25", "C=30"}));
+        // The error stays until the popover closes.
+        QVERIFY(!e.error().isEmpty());
+
+        const QJsonArray logs =
+            QJsonDocument::fromJson(e.home.read(QNData::DataFileName))["qn_logs"].toArray();
+        QCOMPARE(logs.size(), 2);
+        QCOMPARE(logs.at(0)["month"].toInt(), 7);
+        QCOMPARE(logs.at(0)["note"].toString(), QString("July"));
+    }
+
+    void monthChangeRecomputesOnlyBeforeAnEdit()
+    {
+        Editor e;
+        auto item = e.store.model().assetscat->first();
+        item->isDepreciable = true;
+        item->depreciationRate = 0.5;
+        item->purchaseTS = QDateTime(QDate(2023, 6, 1), QTime(0, 0));
+        QVERIFY(e.open());
+        QCOMPARE(e.values().first(), QString("A=5"));
+        e.editor->searchField()->setText("Item C");
+        QCOMPARE(e.editor->listedItems().size(), 1);
+        e.chooseYear(2023);
+        QCOMPARE(e.values(), QStringList({"A=10", "B=20", "C=30"}));
+        QCOMPARE(e.editor->assetsTotal(), 60.0);
+        e.type(0, "31", Qt::Key_Return);
+        QTRY_COMPARE(e.values().last(), QString("C=31"));
+        QVERIFY(e.editor->anyValueHasChanged());
+        e.chooseYear(2024);
+        QCOMPARE(e.values(), QStringList({"A=10", "B=20", "C=31"}));
+        QCOMPARE(e.editor->assetsTotal(), 61.0);
+    }
+
+    void tabWrapsAround()
+    {
+        Editor e;
+        QVERIFY(e.open());
+        e.type(2, "7", Qt::Key_Tab);
+        QTRY_COMPARE(e.table()->currentIndex().row(), 0);
+        QTRY_VERIFY(e.field() && e.field()->hasFocus());
+        QTest::keyClick(e.field(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(e.table()->currentIndex().row(), 2);
+        QTRY_VERIFY(e.field() && e.field()->hasFocus());
+        QCOMPARE(e.values(), QStringList({"A=10", "B=20", "C=7"}));
+    }
+
+    void valueBeingTypedIsSaved()
+    {
+        Editor e;
+        QVERIFY(e.open());
+        e.type(0, "55");
+        e.save();
+        QVERIFY(e.editor->qnLogRecord());
+        QCOMPARE(Editor::entries(*e.editor->qnLogRecord()), QStringList({"A=55", "B=20", "C=30"}));
+    }
+
+    void unreadableValueKeepsTheOldOneAndNamesTheItem()
+    {
+        Editor e;
+        QVERIFY(e.open());
+        e.type(1, "abc", Qt::Key_Return);
+        QTRY_COMPARE(e.error(), QString("ERROR: Item B is not a valid amount!"));
+        QCOMPARE(e.values(), QStringList({"A=10", "B=20", "C=30"}));
+        e.type(1, "1200", Qt::Key_Return);
+        QTRY_COMPARE(e.values().at(1), QString("B=1200"));
+    }
+
+    void editedSnapshotMovesOnlyToAFreeMonth()
+    {
+        Editor e;
+        auto march = e.store.snapshot(2024, 3, {{"A", 1}, {"GONE", 2}}, {{"L", 5}});
+        e.store.snapshot(2024, 4, {{"A", 2}});
+        const auto liabilities = march->liabilityLogs;
+        QVERIFY(e.open(march));
+        QCOMPARE(e.editor->titleLabel()->text(), QString("EDIT"));
+        QCOMPARE(e.editor->selectedMonth(), 3);
+        QCOMPARE(e.values(), QStringList({"A=1", "B=0", "C=0"}));
+        e.chooseMonth(4);
+        Heard heard;
+        e.save();
+        QCOMPARE(e.error(), QString("ERROR: A total value record for this period already exists."));
+        QCOMPARE(march->month, 3.0);
+        QVERIFY(heard.names.isEmpty());
+        e.chooseMonth(3);
+        e.save();
+        QCOMPARE(heard.names, QStringList({"dataReFetched", "qnRecordSave"}));
+        QCOMPARE(Editor::entries(*march), QStringList({"A=1", "B=0", "C=0"}));
+        QCOMPARE(march->liabilityLogs, liabilities);
+        QCOMPARE(march->liabilities, 0.0);
+    }
+
+    void snapshotFiftyYearsBackOpensAndSavesInItsYear()
+    {
+        Editor e;
+        auto old = e.store.snapshot(1974, 5, {{"A", 3}});
+        QVERIFY(e.open(old));
+        QCOMPARE(e.editor->selectedYear(), 1974);
+        QCOMPARE(e.editor->selectedMonth(), 5);
+        e.save();
+        QVERIFY(e.error().isEmpty());
+        QCOMPARE(old->year, 1974.0);
+        QCOMPARE(old->month, 5.0);
+    }
+
+    void snapshotWithoutMonthOrYearWaitsForAChoice()
+    {
+        Editor e;
+        auto bare = e.store.snapshot(2024, 1, {{"A", 3}});
+        bare->year.reset();
+        bare->month = 0;
+        QVERIFY(e.open(bare));
+        QVERIFY(!e.editor->selectedYear());
+        QVERIFY(!e.editor->selectedMonth());
+        QCOMPARE(e.editor->monthTableView()->selectedRow(), 0);
+        QVERIFY(e.editor->yearTableView()->selectedRow() >= 0);
+        e.save();
+        QCOMPARE(e.error(), QString("ERROR: Choose the month and the year of this record."));
+        QVERIFY(!bare->year);
+        e.chooseMonth(2);
+        e.save();
+        QVERIFY(!bare->year);
+        e.chooseYear(2023);
+        e.save();
+        QCOMPARE(bare->year, 2023.0);
+        QCOMPARE(bare->month, 2.0);
+    }
+
+    void failedWriteShowsTheReasonAndPostsNothing()
+    {
+        Editor e;
+        QVERIFY(e.open());
+        WriteSeam seam;
+        seam.failWith("The disk is full");
+        Heard heard;
+        e.save();
+        QVERIFY2(e.error().contains("The disk is full"), qPrintable(e.error()));
+        QVERIFY(heard.names.isEmpty());
+        // The editor goes on taking edits.
+        e.type(0, "12", Qt::Key_Return);
+        QTRY_COMPARE(e.values().first(), QString("A=12"));
+    }
+};
+
+QTEST_MAIN(TestEntryEditor)
+#include "tst_entryeditor.moc"

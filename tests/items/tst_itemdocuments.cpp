@@ -1,0 +1,606 @@
+#include "ItemScreenTesting.h"
+
+#include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "items/DocumentDetailArea.h"
+#include "items/editor/SBAssignVC.h"
+#include "media/CameraCaptureVC.h"
+#include "media/ImageBrowserVC.h"
+#include "media/PreviewPanel.h"
+#include "media/RBLAskDeleteDocumentViewController.h"
+#include "media/core/SBPreviewItem.h"
+#include "platform/CaptureSession.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "ui/common/ProgressHud.h"
+#include "ui/common/RBLAskDeleteFileViewController.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMimeData>
+
+using namespace ItemScreenTesting;
+
+namespace {
+
+// "Saving ..." and any attaching are over.
+void waitForSave(const Screen& screen)
+{
+    QTRY_VERIFY(!screen.findChild<ProgressHud*>());
+}
+
+QTableView* documentTable(const Screen& screen)
+{
+    return table(screen, "documentListTable");
+}
+
+// A picture outside the inventory folder, to be attached.
+QString sourcePicture(const TempInventory& home, const QString& name, const QSize& size = {60, 40})
+{
+    const QString folder = home.path("../sources");
+    QDir().mkpath(folder);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString path = QDir(folder).absoluteFilePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    image.save(&file, "PNG");
+    return path;
+}
+
+QList<std::shared_ptr<QNP_InventoryDocument>> documentsOf(const Inventory& inventory,
+                                                          const QString& itemID)
+{
+    QList<std::shared_ptr<QNP_InventoryDocument>> found;
+    for (const auto& document : *inventory.store.model().documents)
+        if (document->itemID == itemID)
+            found << document;
+    return found;
+}
+
+std::shared_ptr<QNP_InventoryDocument> documentWithID(const Inventory& inventory, const QString& id)
+{
+    for (const auto& document : *inventory.store.model().documents)
+        if (document->ID == id)
+            return document;
+    return nullptr;
+}
+
+QMimeData* filesMime(const QStringList& paths)
+{
+    auto* mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    mime->setUrls(urls);
+    return mime;
+}
+
+// The documents D1, D2, D3 of Apple with files in the inventory folder; D2 its main photo and
+// D3 its invoice.
+void giveAppleDocuments(Inventory& inventory)
+{
+    auto apple = QNData::shared()->getInventoryFromID("A");
+    for (const QString id : {"D1", "D2", "D3"}) {
+        auto document = inventory.store.document(id, "A", id + ".png", id + "_t.jpg");
+        document->name = "Doc " + id;
+        StoreFixture::writeFile(id + ".png");
+        StoreFixture::writeFile(id + "_t.jpg");
+    }
+    apple->PrimaryDocumentID = "D2";
+    apple->InvoiceDocumentID = "D3";
+}
+
+// Apple's tabs shown, with its documents listed.
+void selectApple(Screen& screen)
+{
+    selectRows(itemTable(screen), {0});
+    QCOMPARE(idOf(screen.selectedInventoryItem()), QStringLiteral("A"));
+}
+
+RBLAskDeleteDocumentViewController* askDelete(const Screen& screen)
+{
+    return qobject_cast<RBLAskDeleteDocumentViewController*>(
+        screen.RBLAskDeleteDocumentPopover()->contentWidget());
+}
+
+void confirmDelete(Screen& screen)
+{
+    askDelete(screen)->okButtonClick();
+    waitForSave(screen);
+}
+
+// One camera that shows nothing, in place of the desktop's.
+class StillCamera : public CaptureSession {
+public:
+    QList<Device> devices() const override { return {{"cam", "Camera"}}; }
+    QByteArray defaultDeviceId() const override { return "cam"; }
+    bool setInput(const QByteArray&) override { return true; }
+    void removeInput() override {}
+    void setVideoOutput(QObject*) override {}
+    void startRunning() override {}
+    void stopRunning() override {}
+    bool isRunning() const override { return false; }
+    void captureStillImage() override {}
+};
+
+// The saves of the inventory's data file.
+int dataFileSaves(const WriteSeam& seam, const Inventory& inventory)
+{
+    return int(seam.writtenPaths().count(inventory.home.dataFile()));
+}
+
+// Counts the notifications of one name.
+struct Heard : QObject {
+    int count = 0;
+    explicit Heard(QLatin1String name)
+    {
+        NotificationCenter::defaultCenter()->observe(
+            name, this, [this](const NotificationCenter::Notification&) { ++count; });
+    }
+};
+
+} // namespace
+
+class TestItemDocuments : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        CaptureSession::setFactory([] { return std::make_unique<StillCamera>(); });
+    }
+    void cleanup()
+    {
+        if (PreviewPanel::sharedPreviewPanelExists())
+            PreviewPanel::sharedPreviewPanel()->orderOut();
+    }
+
+    // ---- Drops ---------------------------------------------------------------------------
+
+    void threeFilesDroppedOnAnItemWithoutDocuments()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        const QStringList sources{sourcePicture(inventory.home, "a.png"),
+                                  sourcePicture(inventory.home, "b.png"),
+                                  sourcePicture(inventory.home, "c.png")};
+        WriteSeam seam;
+        std::unique_ptr<QMimeData> mime(filesMime(sources));
+        QVERIFY(screen.acceptDrop(documentTable(screen), mime.get()));
+        waitForSave(screen);
+        const auto documents = documentsOf(inventory, "A");
+        QCOMPARE(documents.size(), 3);
+        for (const auto& document : documents) {
+            QCOMPARE(*document->name, QStringLiteral("Apple"));
+            QCOMPARE(document->type, 0.0);
+            QCOMPARE(*document->path, inventory.home.path(*document->ID + ".png"));
+            QCOMPARE(*document->thumbnail, inventory.home.path(*document->ID + "_t.jpg"));
+            QVERIFY(QFileInfo(*document->path).isFile());
+            QVERIFY(QFileInfo(*document->thumbnail).isFile());
+        }
+        QCOMPARE(QNData::shared()->getInventoryFromID("A")->PrimaryDocumentID, documents[0]->ID);
+        QCOMPARE(dataFileSaves(seam, inventory), 1);
+        QCOMPARE(documentTable(screen)->model()->rowCount(), 3);
+        // The data file names them.
+        QFile data(inventory.home.dataFile());
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        QVERIFY(data.readAll().contains(documents[2]->ID->toUtf8()));
+    }
+
+    void aDropChoosesNoMainPhotoForAnItemWithDocuments()
+    {
+        Inventory inventory;
+        inventory.store.document("D1", "A");
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        std::unique_ptr<QMimeData> mime(filesMime({sourcePicture(inventory.home, "a.png")}));
+        QVERIFY(screen.acceptDrop(documentTable(screen), mime.get()));
+        waitForSave(screen);
+        QCOMPARE(documentsOf(inventory, "A").size(), 2);
+        QVERIFY(!QNData::shared()->getInventoryFromID("A")->PrimaryDocumentID);
+    }
+
+    void aFileWithoutExtensionIsStoredAsItsIDAndADot()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        const QString source = inventory.home.path("../sources/notes");
+        QDir().mkpath(QFileInfo(source).path());
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("some notes");
+        file.close();
+        std::unique_ptr<QMimeData> mime(filesMime({source}));
+        QVERIFY(screen.acceptDrop(documentTable(screen), mime.get()));
+        waitForSave(screen);
+        const auto documents = documentsOf(inventory, "A");
+        QCOMPARE(documents.size(), 1);
+        QCOMPARE(*documents[0]->path, inventory.home.path(*documents[0]->ID + "."));
+    }
+
+    void refusedDrops_data()
+    {
+        QTest::addColumn<bool>("withItem");
+        QTest::addColumn<bool>("onDocuments");
+        QTest::newRow("another table") << true << false;
+        QTest::newRow("no item") << false << true;
+    }
+    void refusedDrops()
+    {
+        QFETCH(bool, withItem);
+        QFETCH(bool, onDocuments);
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        if (withItem)
+            selectApple(screen);
+        else
+            itemTable(screen)->clearSelection();
+        std::unique_ptr<QMimeData> mime(filesMime({sourcePicture(inventory.home, "a.png")}));
+        QAbstractItemView* target =
+            onDocuments ? documentTable(screen) : table(screen, "journalTable");
+        QVERIFY(!screen.acceptDrop(target, mime.get()));
+        QVERIFY(!screen.findChild<ProgressHud*>());
+        QVERIFY(inventory.store.model().documents->isEmpty());
+    }
+
+    void aFolderAmongTheFilesIsSkippedAndNamed()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        const QString picture = sourcePicture(inventory.home, "a.png");
+        const QString folder = QFileInfo(picture).path() + "/albums";
+        QDir().mkpath(folder);
+        ScriptedDialogs dialogs;
+        std::unique_ptr<QMimeData> mime(filesMime({folder, picture}));
+        QVERIFY(screen.acceptDrop(documentTable(screen), mime.get()));
+        waitForSave(screen);
+        QCOMPARE(documentsOf(inventory, "A").size(), 1);
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(dialogs.requests().first().informativeText.contains("albums"));
+    }
+
+    void aListOfFilesKeepsTheirNames()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        Heard saved(NotificationNames::DocRecordSave);
+        screen.addOrEditDocuments({QUrl::fromLocalFile(sourcePicture(inventory.home, "front.png")),
+                                   QUrl::fromLocalFile(sourcePicture(inventory.home, "back.png"))});
+        waitForSave(screen);
+        const auto documents = documentsOf(inventory, "A");
+        QCOMPARE(documents.size(), 2);
+        QCOMPARE(*documents[0]->name, QStringLiteral("front.png"));
+        QCOMPARE(*documents[1]->name, QStringLiteral("back.png"));
+        QVERIFY(!documents[0]->type);
+        QVERIFY(!QNData::shared()->getInventoryFromID("A")->PrimaryDocumentID);
+        QCOMPARE(saved.count, 1);
+    }
+
+    // ---- Delete --------------------------------------------------------------------------
+
+    void deletingTheMainPhotoPassesItOn()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        const int row = int(documentsOf(inventory, "A").indexOf(documentWithID(inventory, "D2")));
+        selectRows(documentTable(screen), {row});
+        auto* box = control<QCheckBox>(screen, "mainDocumentCeckbox");
+        QVERIFY(box->isChecked());
+        screen.deleteDOCHandler(nullptr);
+        QVERIFY(screen.RBLAskDeleteDocumentPopover()->isShown());
+        QCOMPARE(askDelete(screen)->itemNameCtl()->text(), QStringLiteral("Doc D2"));
+        confirmDelete(screen);
+        const auto apple = QNData::shared()->getInventoryFromID("A");
+        QCOMPARE(apple->PrimaryDocumentID, QStringLiteral("D1"));
+        QCOMPARE(apple->InvoiceDocumentID, QStringLiteral("D3"));
+        QVERIFY(!inventory.home.exists("D2.png"));
+        QVERIFY(!inventory.home.exists("D2_t.jpg"));
+        QCOMPARE(documentTable(screen)->model()->rowCount(), 2);
+        QVERIFY(!screen.RBLAskDeleteDocumentPopover()->isShown());
+    }
+
+    void deletingTheInvoiceClearsOnlyTheInvoice()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        const int row = int(documentsOf(inventory, "A").indexOf(documentWithID(inventory, "D3")));
+        selectRows(documentTable(screen), {row});
+        screen.deleteDOCHandler(nullptr);
+        confirmDelete(screen);
+        const auto apple = QNData::shared()->getInventoryFromID("A");
+        QVERIFY(!apple->InvoiceDocumentID);
+        QCOMPARE(apple->PrimaryDocumentID, QStringLiteral("D2"));
+    }
+
+    void threeSelectedAreNamedAsMultipleAndASecondPressCloses()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(documentTable(screen), {0, 1, 2});
+        screen.deleteDOCHandler(nullptr);
+        QCOMPARE(askDelete(screen)->itemNameCtl()->text(), QStringLiteral("Multiple (3) items"));
+        screen.deleteDOCHandler(nullptr);
+        QTRY_VERIFY(!screen.RBLAskDeleteDocumentPopover()->isShown());
+        QCOMPARE(documentsOf(inventory, "A").size(), 3);
+        screen.deleteDOCHandler(nullptr);
+        confirmDelete(screen);
+        QVERIFY(documentsOf(inventory, "A").isEmpty());
+        const auto apple = QNData::shared()->getInventoryFromID("A");
+        QVERIFY(!apple->PrimaryDocumentID);
+        QVERIFY(!apple->InvoiceDocumentID);
+    }
+
+    void aRightClickedRowIsEditedButNotDeleted()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        QTableView* documents = documentTable(screen);
+        documents->clearSelection();
+        const QRect cell = documents->visualRect(documents->model()->index(1, 0));
+        QTest::mouseClick(documents->viewport(), Qt::RightButton, {}, cell.center());
+        documents->clearSelection();
+        screen.deleteDOCHandler(nullptr);
+        QVERIFY(!screen.RBLAskDeleteDocumentPopover()->isShown());
+        screen.editDOCHandler(nullptr);
+        QVERIFY(screen.RBLImportMediaPopover());
+        auto* sheet =
+            qobject_cast<ImageBrowserVC*>(screen.RBLImportMediaPopover()->contentWidget());
+        QCOMPARE(sheet->documentRecord(), documentsOf(inventory, "A").at(1));
+    }
+
+    void theDeleteKeyAndTheRowActionAsk()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(documentTable(screen), {0});
+        screen.deleteSelectionFromTableView(documentTable(screen));
+        QVERIFY(screen.RBLAskDeleteDocumentPopover()->isShown());
+        screen.RBLAskDeleteDocumentPopover()->close();
+        QTRY_VERIFY(!screen.RBLAskDeleteDocumentPopover()->isShown());
+        emit screen.rowDeleteRequested(documentTable(screen));
+        QVERIFY(screen.RBLAskDeleteDocumentPopover()->isShown());
+    }
+
+    void aFailedDeleteSaveAlertsAndKeepsTheDeletion()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(documentTable(screen), {0});
+        screen.deleteDOCHandler(nullptr);
+        ScriptedDialogs dialogs;
+        WriteSeam seam;
+        seam.failWith("disk full");
+        confirmDelete(screen);
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(dialogs.requests().first().text.contains("disk full"));
+        QCOMPARE(documentsOf(inventory, "A").size(), 2);
+    }
+
+    void anotherScreensDocDeleteIsIgnored()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(documentTable(screen), {0});
+        screen.deleteDOCHandler(nullptr);
+        NotificationCenter::defaultCenter()->post(NotificationNames::DocDelete);
+        QCOMPARE(documentsOf(inventory, "A").size(), 3);
+    }
+
+    // ---- Remove the file -----------------------------------------------------------------
+
+    void removingTheFileKeepsTheRecord_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void removingTheFileKeepsTheRecord()
+    {
+        QFETCH(bool, ok);
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        const auto d2 = documentWithID(inventory, "D2");
+        selectRows(documentTable(screen), {int(documentsOf(inventory, "A").indexOf(d2))});
+        WriteSeam seam;
+        screen.retakeMenuDeleteCommand();
+        QVERIFY(screen.RBLAskDeleteFilePopover()->isShown());
+        auto* ask = qobject_cast<RBLAskDeleteFileViewController*>(
+            screen.RBLAskDeleteFilePopover()->contentWidget());
+        QCOMPARE(ask->itemNameCtl()->text(), QStringLiteral("Doc D2"));
+        if (ok)
+            ask->okButtonClick();
+        else
+            ask->cancelButtonClick();
+        QTRY_VERIFY(!screen.RBLAskDeleteFilePopover()->isShown());
+        waitForSave(screen);
+        QCOMPARE(inventory.home.exists("D2.png"), !ok);
+        QCOMPARE(inventory.home.exists("D2_t.jpg"), !ok);
+        QCOMPARE(bool(d2->path), !ok);
+        QCOMPARE(bool(d2->thumbnail), !ok);
+        QCOMPARE(documentsOf(inventory, "A").size(), 3);
+        QCOMPARE(QNData::shared()->getInventoryFromID("A")->PrimaryDocumentID,
+                 QStringLiteral("D2"));
+        QCOMPARE(dataFileSaves(seam, inventory), ok ? 1 : 0);
+    }
+
+    // ---- Camera and sheet ----------------------------------------------------------------
+
+    void theCameraButtonTwiceCloses()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        screen.addDOCFromCameraMenuHandler();
+        QVERIFY(screen.RBLCameraCapturePopover()->isShown());
+        QVERIFY(qobject_cast<CameraCaptureVC*>(screen.RBLCameraCapturePopover()->contentWidget()));
+        screen.addDOCFromCameraMenuHandler();
+        QVERIFY(!screen.RBLCameraCapturePopover());
+    }
+
+    void aPictureOpensTheSheet_data()
+    {
+        QTest::addColumn<bool>("modify");
+        QTest::newRow("new document") << false;
+        QTest::newRow("the selected document") << true;
+    }
+    void aPictureOpensTheSheet()
+    {
+        QFETCH(bool, modify);
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(documentTable(screen), {0});
+        if (modify)
+            screen.retakeMenuAddFromCameraCommand();
+        else
+            screen.addDOCFromCameraMenuHandler();
+        QPointer<Popover> camera = screen.RBLCameraCapturePopover();
+        QVERIFY(camera && camera->isShown());
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        NotificationCenter::defaultCenter()->post(modify ? NotificationNames::imageCaptureModifyDone
+                                                         : NotificationNames::imageCaptureDone,
+                                                  QVariant::fromValue(picture));
+        QTRY_VERIFY(!camera || !camera->isShown());
+        QVERIFY(screen.RBLImportMediaPopover() && screen.RBLImportMediaPopover()->isShown());
+        auto* sheet =
+            qobject_cast<ImageBrowserVC*>(screen.RBLImportMediaPopover()->contentWidget());
+        QCOMPARE(sheet->documentRecord(), modify ? documentsOf(inventory, "A").at(0)
+                                                 : std::shared_ptr<QNP_InventoryDocument>());
+    }
+
+    void theAddButtonTogglesTheSheetAndASavedDocumentClosesIt()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        screen.addDOCFileMenuHandler();
+        QVERIFY(screen.RBLImportMediaPopover()->isShown());
+        screen.addDOCFileMenuHandler();
+        QVERIFY(!screen.RBLImportMediaPopover());
+        screen.addDOCFileMenuHandler();
+        QPointer<Popover> sheet = screen.RBLImportMediaPopover();
+        NotificationCenter::defaultCenter()->post(NotificationNames::DocRecordSave);
+        QTRY_VERIFY(!sheet || !sheet->isShown());
+    }
+
+    // ---- Preview, box, move --------------------------------------------------------------
+
+    void spaceTogglesThePreviewWhichKeepsItsDocument()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(documentTable(screen), {0});
+        documentTable(screen)->setCurrentIndex(documentTable(screen)->model()->index(0, 0));
+        const auto first = documentsOf(inventory, "A").at(0);
+        screen.previewFromTableView(documentTable(screen));
+        PreviewPanel* panel = PreviewPanel::sharedPreviewPanel();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->currentPreviewItem()->originalURL(), QUrl::fromLocalFile(*first->path));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QVERIFY(screen.previewPanelHandleKeyPress(&down));
+        QCOMPARE(selectedRows(documentTable(screen)), QList<int>{1});
+        QCOMPARE(screen.previewItem()->originalURL(), QUrl::fromLocalFile(*first->path));
+        screen.previewFromTableView(documentTable(screen));
+        QVERIFY(!panel->isVisible());
+    }
+
+    void theMainDocumentBoxShowsTheRecord()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        const auto d1 = documentWithID(inventory, "D1");
+        selectRows(documentTable(screen), {int(documentsOf(inventory, "A").indexOf(d1))});
+        auto* box = control<QCheckBox>(screen, "mainDocumentCeckbox");
+        QVERIFY(!box->isChecked());
+        if (box->isEnabled())
+            box->click();
+        QVERIFY(!box->isChecked());
+        QCOMPARE(QNData::shared()->getInventoryFromID("A")->PrimaryDocumentID,
+                 QStringLiteral("D2"));
+    }
+
+    void moveOpensTheAssignPopoverForTheDocument()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(documentTable(screen), {0});
+        const auto moved = documentsOf(inventory, "A").at(0);
+        const QString path = *moved->path;
+        screen.moveDocumentMenuHandler(nullptr);
+        QVERIFY(screen.RBLAssignToItem()->isShown());
+        auto* assign = qobject_cast<SBAssignVC*>(screen.RBLAssignToItem()->contentWidget());
+        QCOMPARE(assign->assignType(), 4u);
+        assign->comboPopup()->setCurrentIndex(assign->comboPopup()->findText("Bee"));
+        assign->comboItemChange();
+        assign->saveButtonClick();
+        waitForSave(screen);
+        QCOMPARE(*moved->itemID, QStringLiteral("B"));
+        QCOMPARE(*moved->path, path);
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(documentsOf(inventory, "A").size(), 2);
+    }
+};
+
+QTEST_MAIN(TestItemDocuments)
+#include "tst_itemdocuments.moc"
