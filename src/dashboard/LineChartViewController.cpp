@@ -61,6 +61,7 @@ LineChartViewController::LineChartViewController(QWidget* parent) : QWidget(pare
     m_model.loadDrawingSettings();
     m_timeScaleCtl->setSelectedSegment(m_model.timeScale);
     redraw(true);
+    m_hostView->fadeIn(0);
 }
 
 void LineChartViewController::observe()
