@@ -1,6 +1,7 @@
 #include "InventoryItemsScreen.h"
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
+#include "dashboard/LineChartViewController.h"
 #include "lists/screens/TagsViewController.h"
 #include "media/AlbumViewController.h"
 #include "places/LocationsViewController.h"
@@ -14,6 +15,7 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::Tags, [] { return new TagsViewController; });
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
     registry.registerFactory(Section::Album, [] { return new AlbumViewController; });
+    registry.registerFactory(Section::Charts, [] { return new LineChartViewController; });
     registry.registerFactory(Section::Reports, [] { return new ReportsViewController; });
     registry.registerFactory(Section::PropertyLocations,
                              [] { return new LocationsViewController; });

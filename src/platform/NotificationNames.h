@@ -61,6 +61,12 @@ inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
 // A monthly value snapshot was saved by its editor (no object); the opener closes the editor.
 inline constexpr QLatin1String qnRecordSave("qnRecordSave");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
+// The value-history chart's settings popover: the mode or its chosen records, the symbols, the
+// area under the lines and the line width changed (no object).
+inline constexpr QLatin1String LineChartSettingsChange("LineChartSettingsChange");
+inline constexpr QLatin1String PlotSymbol("PlotSymbol");
+inline constexpr QLatin1String AreaChart("AreaChart");
+inline constexpr QLatin1String LineWidth("LineWidth");
 // A tag saved by the tag editor (no object), and the tag delete confirmation's OK (the
 // confirmation).
 inline constexpr QLatin1String TagRecordSave("TagRecordSave");

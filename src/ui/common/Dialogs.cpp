@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 
 namespace {
@@ -183,4 +185,24 @@ QString Dialogs::existingDirectory(QWidget* parent, const QString& caption,
 {
     return first(
         files(parent, Request{Kind::Directory, caption, {}, {}, directory, {}, {}, prompt}));
+}
+
+bool Dialogs::print(QWidget* parent, QPrinter* printer, const QString& caption)
+{
+    if (answerer()) {
+        const Request request{Kind::Print, caption, {}, QMessageBox::Ok | QMessageBox::Cancel,
+                              {},          {},      {}, {}};
+        const Answer answer = answerer()(request);
+        if (answer.button != QMessageBox::Ok)
+            return false;
+        if (!answer.paths.isEmpty()) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(answer.paths.first());
+        }
+        return true;
+    }
+    QPrintDialog dialog(printer, parent);
+    if (!caption.isEmpty())
+        dialog.setWindowTitle(caption);
+    return dialog.exec() == QDialog::Accepted;
 }

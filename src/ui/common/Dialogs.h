@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 // Every modal question, alert and file dialog goes through here, so that a test can answer it
@@ -20,7 +21,8 @@ public:
         OpenFile,
         OpenFiles,
         SaveFile,
-        Directory
+        Directory,
+        Print
     };
     struct Request {
         Kind kind;
@@ -38,7 +40,7 @@ public:
     };
     struct Answer {
         QMessageBox::StandardButton button = QMessageBox::NoButton;
-        QStringList paths; // chosen files or folder; empty when cancelled
+        QStringList paths; // chosen files or folder, or a print's PDF file; empty when cancelled
     };
     using Answerer = std::function<Answer(const Request&)>;
     // Test seam: every dialog is answered by the function instead of being shown. An empty
@@ -76,6 +78,10 @@ public:
                                      const QString& directory = {}, const QString& filter = {});
     static QString saveFileName(QWidget* parent, const QString& caption,
                                 const QString& directory = {}, const QString& filter = {});
+    // The print panel for the printer, which it sets up as the user chooses. True when the user
+    // chose to print. An answer prints with Ok, to the PDF file of its first path when it names
+    // one.
+    static bool print(QWidget* parent, QPrinter* printer, const QString& caption = {});
     // Folders only, hidden ones not shown; the accept button titled prompt when one is given.
     static QString existingDirectory(QWidget* parent, const QString& caption,
                                      const QString& directory = {}, const QString& prompt = {});

@@ -1,0 +1,111 @@
+// The value-history chart's numbers on a large inventory: 240 monthly snapshots of 10,000
+// items. BM_ChartMode builds a mode's series with its title, labels and ranges, as a settings
+// change does; BM_TimeScaleChange is what a click on the time scale works out again: the
+// stored scale, the window, the symbol size and both axes. The snapshots share one list of
+// entries, so that the inventory stays small in memory; the sums read every entry alike.
+
+#include "support/GeneratedInventory.h"
+#include "support/TempInventory.h"
+
+#include "dashboard/core/LineChartModel.h"
+#include "dashboard/core/LineChartSettings.h"
+#include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int itemCount = 10000;
+constexpr int snapshotCount = 240;
+
+// The generated inventory with a collection of every fourth item and 240 snapshots.
+std::shared_ptr<QNP_Model> openHistory()
+{
+    auto model = GeneratedInventory::make(itemCount);
+    auto collection = std::make_shared<QNP_Collections>();
+    collection->ID = QStringLiteral("BENCH-COLLECTION");
+    collection->name = QStringLiteral("Workshop");
+    model->collections->append(collection);
+    for (qsizetype i = 0; i < model->assetscat->size(); i += 4)
+        model->assetscat->at(i)->collectionID = collection->ID;
+
+    const auto entries = model->qnLogArray->first()->assetLogs;
+    model->qnLogArray->clear();
+    for (int i = 0; i < snapshotCount; ++i) {
+        auto log = std::make_shared<QNP_QNLog>();
+        log->year = 2005 + i / 12;
+        log->month = i % 12 + 1;
+        log->assetLogs = entries;
+        log->liabilityLogs = makeRecordList<QNP_CategoryLog>();
+        log->assets = 1000.0 * i;
+        log->liabilities = 10.0 * i;
+        model->qnLogArray->append(log);
+    }
+    QNData::shared()->setAppData(model);
+    QNData::shared()->sortQNArray(model->qnLogArray);
+    QNData::shared()->selectedTagIDs = {*model->tags->at(0)->ID, *model->tags->at(3)->ID};
+    return model;
+}
+
+void BM_ChartMode(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openHistory();
+    const int mode = int(state.range(0));
+    UserDefaults::setValue(LineChartSettings::chartType, mode);
+    UserDefaults::setValue(LineChartSettings::assetCategory, *model->assetscat->last()->ID);
+    UserDefaults::setValue(LineChartSettings::collection, QStringLiteral("BENCH-COLLECTION"));
+    UserDefaults::setValue(LineChartSettings::location, *model->locationsArray->first()->ID);
+    LineChartModel chart;
+    chart.loadChartTypeSettings();
+    for (auto _ : state) {
+        chart.lineChartSettingsChanged();
+        benchmark::DoNotOptimize(chart.timeLabels());
+        benchmark::DoNotOptimize(chart.valueAxis());
+        chart.updateWindow();
+    }
+    if (chart.dataArray.size() != snapshotCount)
+        state.SkipWithError("the series lacks points");
+}
+BENCHMARK(BM_ChartMode)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_TimeScaleChange(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openHistory();
+    UserDefaults::setValue(LineChartSettings::chartType, 0);
+    LineChartModel chart;
+    chart.loadChartTypeSettings();
+    chart.rebuild();
+    int scale = 0;
+    for (auto _ : state) {
+        scale = (scale + 1) % 4;
+        chart.setTimeScale(scale);
+        benchmark::DoNotOptimize(chart.symbolSize());
+        benchmark::DoNotOptimize(chart.timeLabels());
+        benchmark::DoNotOptimize(chart.valueAxis());
+        chart.updateWindow();
+    }
+}
+BENCHMARK(BM_TimeScaleChange)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

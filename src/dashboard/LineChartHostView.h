@@ -1,0 +1,62 @@
+#pragma once
+
+#include "dashboard/core/LineChartModel.h"
+
+#include <QChartView>
+#include <QMap>
+
+class QAreaSeries;
+class QCategoryAxis;
+class QLineSeries;
+class StackedBarsItem;
+
+// Hosts the value-history chart: the net, item and liability lines, each over a gradient area,
+// the stacked bars, and the time and money axes, all drawn from the chart model's numbers.
+class LineChartHostView : public QChartView {
+    Q_OBJECT
+
+public:
+    using Plot = LineChartModel::Plot;
+
+    explicit LineChartHostView(QWidget* parent = nullptr);
+
+    // The points of every plot from the model; a point a plot does not draw is left out.
+    void reloadData(const LineChartModel& model);
+    // Which plots show.
+    void showPlots(const LineChartModel& model);
+    // Line width, areas, symbols, and the net line's symbols white in tag mode.
+    void applyStyle(const LineChartModel& model, bool tagMode);
+    // The axes' labels and ranges and the visible window; labels and ranges stay as they were
+    // when the model has no point.
+    void configureAxes(const LineChartModel& model);
+    // Each shown plot fades in from the opacity.
+    void fadeIn(qreal from);
+
+    QLineSeries* series(Plot plot) const;
+    QAreaSeries* area(Plot plot) const;
+    StackedBarsItem* stackedBars() const { return m_bars; }
+    QCategoryAxis* timeAxis() const { return m_timeAxis; }
+    QCategoryAxis* valueAxis() const { return m_valueAxis; }
+    // The axis labels as the model gave them.
+    static QStringList labelTexts(QCategoryAxis* axis);
+
+    static constexpr int fadeMilliseconds = 1500;
+
+private:
+    struct LinePlot {
+        QLineSeries* line = nullptr;
+        QAreaSeries* area = nullptr;
+        QColor lineColor;
+        QColor areaTop;
+        QColor areaBottom;
+    };
+    void makeLinePlot(Plot plot, const QColor& line, const QColor& areaTop,
+                      const QColor& areaBottom);
+    void makeAxes();
+    void setLabels(QCategoryAxis* axis, QList<ChartAxes::Label> labels);
+
+    QMap<Plot, LinePlot> m_plots;
+    StackedBarsItem* m_bars = nullptr;
+    QCategoryAxis* m_timeAxis = nullptr;
+    QCategoryAxis* m_valueAxis = nullptr;
+};

@@ -1,0 +1,333 @@
+#include "LineChartModel.h"
+
+#include "LineChartSettings.h"
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("LineChartViewController", text);
+}
+
+LineChartModel::Text textSetting(QLatin1String key)
+{
+    if (!UserDefaults::contains(key))
+        return std::nullopt;
+    return UserDefaults::stringForKey(key);
+}
+
+bool flagSetting(QLatin1String key, bool absent)
+{
+    return UserDefaults::contains(key) ? UserDefaults::boolForKey(key) : absent;
+}
+
+// One point per snapshot of the whole inventory, oldest first.
+LineChartModel::Series wholeInventorySeries()
+{
+    LineChartModel::Series series;
+    const auto& logs = QNData::shared()->chartQnLogArray;
+    if (logs)
+        for (const auto& log : std::as_const(*logs))
+            if (log)
+                series.append(QNChartLog::initWithQNLog(*log));
+    return series;
+}
+
+} // namespace
+
+void LineChartModel::loadChartTypeSettings()
+{
+    chartDisplayType = WholeInventory;
+    selectedAssetCategoryID.reset();
+    selectedCollectionID.reset();
+    selectedLocationID.reset();
+    chartDisplayType = int(UserDefaults::integerForKey(LineChartSettings::chartType));
+    selectedAssetCategoryID = textSetting(LineChartSettings::assetCategory);
+    selectedCollectionID = textSetting(LineChartSettings::collection);
+    selectedLocationID = textSetting(LineChartSettings::location);
+    displayStackChart = flagSetting(LineChartSettings::stacked, false);
+}
+
+void LineChartModel::requeryData(int mode)
+{
+    QNData* store = QNData::shared();
+    switch (mode) {
+    case OneLocation:
+        qntotalLogArray = store->arrayOfLocationItemLogs(selectedLocationID);
+        break;
+    case OneCollection:
+        qntotalLogArray = store->arrayOfCollectionItemLogs(selectedCollectionID);
+        break;
+    case Tags:
+        qntotalLogArray = store->arrayOfTaggedCategoryLogs();
+        break;
+    default:
+        qntotalLogArray = wholeInventorySeries();
+    }
+}
+
+QString LineChartModel::groupName(int mode)
+{
+    QNData* store = QNData::shared();
+    if (mode == OneCollection) {
+        selectedCollection = store->getCollectionFromID(selectedCollectionID);
+        return selectedCollection ? selectedCollection->name.value_or(QString()) : QString();
+    }
+    selectedLocation = store->getLocationFromID(selectedLocationID);
+    return selectedLocation ? selectedLocation->name.value_or(QString()) : QString();
+}
+
+void LineChartModel::updateChartWithLogArray(const std::optional<Series>& series,
+                                             bool clearForNullData)
+{
+    if (series)
+        qntotalLogArray = *series;
+    else if (clearForNullData)
+        qntotalLogArray.clear();
+
+    QNData* store = QNData::shared();
+    switch (chartDisplayType) {
+    case WholeInventory:
+        logArray = qntotalLogArray;
+        title = tr("Inventory value history");
+        break;
+    case OneItem:
+        categoryLogArray = store->arrayOfAssetLogsFor(selectedAssetCategoryID);
+        logArray = categoryLogArray;
+        title =
+            tr("Item value history- %1")
+                .arg(
+                    store->getInventoryItemNameFromID(selectedAssetCategoryID).value_or(QString()));
+        break;
+    case Tags:
+        logArray = qntotalLogArray;
+        title = tr("Tags history: %1").arg(getTagListString(tagListLength));
+        break;
+    case OneCollection:
+        logArray = qntotalLogArray;
+        title = tr("Collection value history - %1").arg(groupName(OneCollection));
+        break;
+    case OneLocation:
+        logArray = qntotalLogArray;
+        title = tr("Location value history - %1").arg(groupName(OneLocation));
+        break;
+    default:
+        break; // a mode the settings never write: the series and the title stay
+    }
+    dataArray = logArray;
+}
+
+void LineChartModel::switchChartType(int mode, const Text& assetCategory,
+                                     const Text& chartCollectionID, const Text& chartLocationID)
+{
+    switch (mode) {
+    case OneCollection:
+    case OneLocation:
+        (mode == OneCollection ? selectedCollectionID : selectedLocationID) =
+            mode == OneCollection ? chartCollectionID : chartLocationID;
+        requeryData(mode);
+        logArray = qntotalLogArray;
+        break;
+    case Tags:
+    case WholeInventory:
+        requeryData(mode);
+        logArray = qntotalLogArray;
+        break;
+    case OneItem:
+        requeryData(mode);
+        categoryLogArray = QNData::shared()->arrayOfAssetLogsFor(assetCategory);
+        logArray = categoryLogArray;
+        break;
+    default:
+        break;
+    }
+    loadChartTypeSettings();
+    updateChartWithLogArray(std::nullopt, false);
+
+    const QString itemName =
+        QNData::shared()->getInventoryItemNameFromID(selectedAssetCategoryID).value_or(QString());
+    switch (mode) {
+    case WholeInventory:
+        title = tr("Inventory value history");
+        break;
+    case OneItem:
+        title = tr("Inventory item history - %1").arg(itemName);
+        break;
+    case Tags:
+        title = tr("Tags value history: %1").arg(getTagListString(tagListLength));
+        break;
+    case OneCollection:
+        title = tr("Collection value history - %1").arg(groupName(OneCollection));
+        break;
+    case OneLocation:
+        title = tr("Location value history - %1").arg(groupName(OneLocation));
+        break;
+    default:
+        break;
+    }
+}
+
+void LineChartModel::lineChartSettingsChanged()
+{
+    const int mode = int(UserDefaults::integerForKey(LineChartSettings::chartType));
+    displayStackChart = flagSetting(LineChartSettings::stacked, false);
+    const Text locationID = textSetting(LineChartSettings::location);
+    selectedLocation = QNData::shared()->getLocationFromID(locationID);
+    switchChartType(mode, textSetting(LineChartSettings::assetCategory),
+                    textSetting(LineChartSettings::collection), locationID);
+}
+
+void LineChartModel::clearSeries()
+{
+    dataArray.clear();
+    logArray.clear();
+    qntotalLogArray.clear();
+    categoryLogArray.clear();
+    wasRefetchCalled = false;
+}
+
+bool LineChartModel::rebuild()
+{
+    wasRefetchCalled = true;
+    Series series;
+    QNData* store = QNData::shared();
+    switch (chartDisplayType) {
+    case OneLocation:
+        series = store->arrayOfLocationItemLogs(selectedLocationID);
+        break;
+    case OneCollection:
+        series = store->arrayOfCollectionItemLogs(selectedCollectionID);
+        break;
+    case Tags:
+        series = store->arrayOfTaggedCategoryLogs();
+        break;
+    default:
+        series = wholeInventorySeries();
+    }
+    const auto model = store->appData();
+    if (!model || !model->qnLogArray || model->qnLogArray->isEmpty())
+        return false;
+    requeryData(chartDisplayType);
+    updateChartWithLogArray(series, true);
+    return true;
+}
+
+QString LineChartModel::getTagListString(int maximum) const
+{
+    const QString names =
+        QNData::shared()->getTagNames(UserDefaults::stringListForKey(LineChartSettings::tagFilter));
+    if (names.size() <= maximum)
+        return names;
+    return QStringLiteral("%1 ...)").arg(names.left(maximum));
+}
+
+bool LineChartModel::stackedValues() const
+{
+    return chartDisplayType == WholeInventory && displayStackChart;
+}
+
+std::optional<double> LineChartModel::pointValue(Plot plot, Field field, qsizetype i) const
+{
+    if (i < 0 || i >= dataArray.size() || field == Field::Other)
+        return 0.0;
+    const QNChartLog& point = dataArray.at(i);
+    if (field == Field::X)
+        return double(ChartAxes::monthIndex(point));
+    const bool groupMode = chartDisplayType == WholeInventory || chartDisplayType == Tags ||
+                           chartDisplayType == OneCollection || chartDisplayType == OneLocation;
+    switch (plot) {
+    case Plot::QNTOTAL:
+        return groupMode ? std::optional(point.qn) : std::nullopt;
+    case Plot::QNSTACKED_ASSETS:
+        return stackedValues() ? std::optional(point.assets) : std::nullopt;
+    case Plot::QNSTACKED_LIAB:
+        return stackedValues() ? std::optional(-point.liabilities) : std::nullopt;
+    case Plot::ASSETS:
+        return chartDisplayType == OneItem ? point.qn : 0.0;
+    default:
+        return 0.0;
+    }
+}
+
+bool LineChartModel::isPlotShown(Plot plot) const
+{
+    const bool total = chartDisplayType == WholeInventory || chartDisplayType == Tags ||
+                       chartDisplayType == OneCollection || chartDisplayType == OneLocation;
+    switch (plot) {
+    case Plot::QNTOTAL:
+        return total;
+    case Plot::QNSTACKED_ASSETS:
+    case Plot::QNSTACKED_LIAB:
+        return total && displayStackChart;
+    case Plot::ASSETS:
+        return chartDisplayType == OneItem;
+    default:
+        return false;
+    }
+}
+
+void LineChartModel::loadDrawingSettings()
+{
+    readLineWidth();
+    readShowArea();
+    readShowSymbols();
+    timeScale = int(UserDefaults::integerForKey(LineChartSettings::dateRange));
+}
+
+void LineChartModel::readLineWidth()
+{
+    lineWidth = UserDefaults::contains(LineChartSettings::lineWidth)
+                    ? double(UserDefaults::integerForKey(LineChartSettings::lineWidth) + 1)
+                    : 3.0;
+}
+
+void LineChartModel::readShowArea()
+{
+    showAreaChartSymbols = flagSetting(LineChartSettings::showArea, true);
+}
+
+void LineChartModel::readShowSymbols()
+{
+    showPlotSymbols = flagSetting(LineChartSettings::showSymbols, true);
+}
+
+void LineChartModel::setTimeScale(int scale)
+{
+    timeScale = scale;
+    UserDefaults::setValue(LineChartSettings::dateRange, scale);
+}
+
+ChartAxes::ValueAxis LineChartModel::valueAxis() const
+{
+    return ChartAxes::valueAxis(dataArray, stackedValues());
+}
+
+ChartAxes::TimeWindow LineChartModel::timeWindow() const
+{
+    return ChartAxes::timeWindow(dataArray, timeScale, currentMonth());
+}
+
+void LineChartModel::updateWindow()
+{
+    if (!dataArray.isEmpty())
+        xStartLocation = timeWindow().start;
+}
+
+int LineChartModel::symbolSize() const
+{
+    return ChartAxes::symbolSize(int(dataArray.size()), timeScale, currentMonth(), showPlotSymbols);
+}
+
+int LineChartModel::currentMonth()
+{
+    return Clock::now().date().month();
+}
