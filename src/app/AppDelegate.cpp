@@ -70,6 +70,9 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
     m_menus->setHandler(AppMenus::Command::Quit, [] { QCoreApplication::quit(); });
     m_menus->setHandler(AppMenus::Command::Help, [this] { helpClick(); });
     m_menus->setHandler(AppMenus::Command::ReportAnIssue, [] { IssueReport::reportingAnIssue(); });
+    m_menus->setHandler(AppMenus::Command::FileNew, [this] { fileNewMenuHandler(); });
+    m_menus->setHandler(AppMenus::Command::FileOpen, [this] { fileOpenMenuHandler(); });
+    m_menus->setHandler(AppMenus::Command::FileManage, [this] { fileManageMenuHandler(); });
     QNData::shared()->setWindowTitleRefresh([self = QPointer<AppDelegate>(this)] {
         if (self)
             self->setWindowTitleFileName();

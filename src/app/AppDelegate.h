@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class FileManagerVC;
 class MainWindow;
 class Popover;
 class QMenu;
@@ -98,6 +99,13 @@ public:
     // Closes the welcome sheet and replaces the primary inventory by the sample inventory,
     // keeping a copy of its data file first; tells the user where that copy is, or what failed.
     void laodSampleData();
+
+    // ---- Inventory files -------------------------------------------------------------------
+    // The File menu's New, Open and Manage: the inventory list as a sheet of the window, in
+    // its mode; none while no section screen is shown.
+    FileManagerVC* fileNewMenuHandler();
+    FileManagerVC* fileOpenMenuHandler();
+    FileManagerVC* fileManageMenuHandler();
 
     // ---- Sections --------------------------------------------------------------------------
     // Shows the section's screen, made at its first show. The items screen's filters are

@@ -6,6 +6,7 @@
 #include "TitleBar.h"
 #include "WindowButton.h"
 #include "app/core/IssueReport.h"
+#include "files/FileManagerVC.h"
 #include "platform/MakerLinks.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -20,6 +21,16 @@
 #include <QMenu>
 
 namespace {
+
+// A new sheet over the window of the screen shown, as the about box is.
+FileManagerVC* showFileManager(QWidget* screen, FileManagerVC::Mode mode)
+{
+    if (!screen)
+        return nullptr;
+    auto* sheet = new FileManagerVC(mode, screen->window());
+    sheet->open();
+    return sheet;
+}
 
 // A title-bar button that runs a menu command: it is enabled exactly when the command is.
 void bind(WindowButton* button, QAction* action)
@@ -97,6 +108,21 @@ Popover* AppDelegate::GetManualPopover() const
 void AppDelegate::helpClick()
 {
     QDesktopServices::openUrl(MakerLinks::productPage());
+}
+
+FileManagerVC* AppDelegate::fileNewMenuHandler()
+{
+    return showFileManager(currentContentViewController(), FileManagerVC::Mode::New);
+}
+
+FileManagerVC* AppDelegate::fileOpenMenuHandler()
+{
+    return showFileManager(currentContentViewController(), FileManagerVC::Mode::Open);
+}
+
+FileManagerVC* AppDelegate::fileManageMenuHandler()
+{
+    return showFileManager(currentContentViewController(), FileManagerVC::Mode::Manage);
 }
 
 void AppDelegate::openInventoryFile()

@@ -13,11 +13,21 @@ const QList<AppMenus::Command>& AppMenus::dataItems()
     return items;
 }
 
+const QList<AppMenus::Command>& AppMenus::fileItems()
+{
+    static const QList<Command> items = {Command::FileNew, Command::FileOpen, Command::FileManage};
+    return items;
+}
+
 AppMenus::AppMenus(QMainWindow* window) : QObject(window)
 {
     QMenuBar* bar = window->menuBar();
 
     QMenu* file = bar->addMenu(tr("&File"));
+    add(file, Command::FileNew, tr("New Inventory File..."), QKeySequence::New);
+    add(file, Command::FileOpen, tr("Open Inventory File..."), QKeySequence::Open);
+    add(file, Command::FileManage, tr("Manage Inventory Files..."));
+    file->addSeparator();
     add(file, Command::AddNewRecord, tr("New Value Snapshot..."));
     file->addSeparator();
     add(file, Command::Lock, tr("Lock the Application"), QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -86,12 +96,13 @@ bool AppMenus::hasHandler(Command command) const
 void AppMenus::setDataItemsEnabled(bool enabled)
 {
     m_dataItemsEnabled = enabled;
-    for (Command command : dataItems())
+    for (Command command : dataItems() + fileItems())
         updateEnabled(command);
 }
 
 void AppMenus::updateEnabled(Command command)
 {
-    const bool on = hasHandler(command) && (m_dataItemsEnabled || !dataItems().contains(command));
+    const bool lockable = dataItems().contains(command) || fileItems().contains(command);
+    const bool on = hasHandler(command) && (m_dataItemsEnabled || !lockable);
     m_actions.value(command)->setEnabled(on);
 }

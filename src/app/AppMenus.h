@@ -29,6 +29,10 @@ public:
         BulkImport,
         DeleteAll,
         Preferences,
+        // The inventory file commands of the File menu, off while locked as the data items are.
+        FileNew,
+        FileOpen,
+        FileManage,
         // The others.
         Lock,
         About,
@@ -43,6 +47,7 @@ public:
         AddNewRecord
     };
     static const QList<Command>& dataItems();
+    static const QList<Command>& fileItems();
 
     explicit AppMenus(QMainWindow* window);
 
@@ -53,7 +58,8 @@ public:
 
     void setHandler(Command command, std::function<void()> handler);
     bool hasHandler(Command command) const;
-    // Turns the nine data menu items on or off; an item without a handler stays off.
+    // Turns the nine data menu items and the file items on or off; an item without a handler
+    // stays off.
     void setDataItemsEnabled(bool enabled);
 
 private:

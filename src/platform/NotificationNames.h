@@ -13,6 +13,8 @@ inline constexpr QLatin1String allDataDeleted("allDataDeleted");
 inline constexpr QLatin1String firstRecordSelect("firstRecordSelect");
 inline constexpr QLatin1String openInventoryFile("openInventoryFile");
 inline constexpr QLatin1String fileInfoRecordSaved("fileInfoRecordSaved");
+// The inventory delete confirmation's OK (the confirmation).
+inline constexpr QLatin1String fileInfoRecordDelete("fileInfoRecordDelete");
 inline constexpr QLatin1String ApPSettingsChanged("ApPSettingsChanged");
 inline constexpr QLatin1String CustmAppearanceChanged("CustmAppearanceChanged");
 inline constexpr QLatin1String LoadSampleData("LoadSampleData");

@@ -11,7 +11,13 @@
 #include "app/PreferencesWindowController.h"
 #include "app/core/PasswordKeychain.h"
 #include "files/Backup_SBVC.h"
+#include "files/EditFileInfoVC.h"
+#include "files/FileManagerVC.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
 #include "ui/common/AskDeleteAllData.h"
+#include "ui/common/CommandBarView.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/QN_SecureTextField.h"
@@ -26,6 +32,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +102,63 @@ private Q_SLOTS:
         for (const WindowButton* button : window->sidebar()->buttons())
             QVERIFY(button->isVisible());
         LockAnimations::setEnabled(true);
+    }
+
+    // A second inventory keeps its own items: made from File > New, opened, given an item, and
+    // the primary one opened again.
+    void secondInventoryKeepsItsOwnItems()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        Popover::setAnimationDuration(0);
+        AppDelegate delegate(standardSections());
+        launch(delegate);
+        MainWindow* window = delegate.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto addItem = [](const QString& name) {
+            auto item = std::make_shared<SB_InventoryItem>();
+            item->ID = QNData::GetUUID();
+            item->Name = name;
+            QNData::shared()->appData()->assetscat->append(item);
+            return QNData::shared()->saveData(true);
+        };
+        const auto itemNames = [] {
+            QStringList names;
+            for (const auto& item : *QNData::shared()->appData()->assetscat)
+                names.append(item->Name.value_or(QString()));
+            return names;
+        };
+        QVERIFY(addItem(QStringLiteral("Piano")).isNull());
+
+        delegate.menus()->action(AppMenus::Command::FileNew)->trigger();
+        auto* sheet = window->findChild<FileManagerVC*>();
+        QVERIFY(sheet && QTest::qWaitForWindowExposed(sheet));
+        QTRY_VERIFY(sheet->editor() && sheet->popover()->isShown());
+        QTest::keyClicks(sheet->editor()->nameCtl(), QStringLiteral("Workshop"));
+        QTest::mouseClick(sheet->editor()->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(sheet->tableView()->model()->rowCount(), 2);
+        QTest::mouseClick(sheet->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!window->findChild<FileManagerVC*>());
+
+        const auto openRow = [&](int row, const QString& title) {
+            delegate.menus()->action(AppMenus::Command::FileOpen)->trigger();
+            auto* open = window->findChild<FileManagerVC*>();
+            QVERIFY(open && QTest::qWaitForWindowExposed(open));
+            QVERIFY(open->buttonView()->isHidden());
+            open->tableView()->selectRow(row);
+            const qsizetype alerts = dialogs.requests().size();
+            QTest::mouseClick(open->openButton(), Qt::LeftButton);
+            QTRY_COMPARE(dialogs.requests().size(), alerts + 1);
+            QCOMPARE(dialogs.requests().last().text, QStringLiteral("Inventory File Opened:"));
+            QCOMPARE(window->windowTitle(), title);
+        };
+        openRow(1, QStringLiteral("(Workshop)"));
+        QVERIFY(itemNames().isEmpty());
+        QVERIFY(addItem(QStringLiteral("Drill")).isNull());
+        openRow(0, QStringLiteral("(Primary Inventory)"));
+        QCOMPARE(itemNames(), QStringList{QStringLiteral("Piano")});
+        openRow(1, QStringLiteral("(Workshop)"));
+        QCOMPARE(itemNames(), QStringList{QStringLiteral("Drill")});
     }
 
     // A new user keeps backups in a cloud drive folder: chooses the folder, switches automatic

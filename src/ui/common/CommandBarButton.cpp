@@ -65,20 +65,22 @@ CommandBarButton::CommandBarButton(Stem stem, const QString& toolTip, QWidget* p
     setFocusPolicy(Qt::NoFocus);
     setToolTip(toolTip);
     setDark(false);
+    // The pressed image (H) is shown while the button is held down.
+    connect(this, &QToolButton::pressed, this, [this] { setIcon(m_pressedIcon); });
+    connect(this, &QToolButton::released, this, [this] { setIcon(m_icon); });
 }
 
 void CommandBarButton::setDark(bool dark)
 {
     const qreal dpr = devicePixelRatioF();
-    QIcon icon;
-    icon.addPixmap(
-        stemImage(m_stem, dark ? QColor(0xd8, 0xd8, 0xd8) : QColor(0x4a, 0x4a, 0x4a), dpr),
-        QIcon::Normal);
-    icon.addPixmap(
-        stemImage(m_stem, dark ? QColor(0xff, 0xff, 0xff) : QColor(0x1a, 0x5f, 0xd0), dpr),
-        QIcon::Active);
-    icon.addPixmap(
-        stemImage(m_stem, dark ? QColor(0x6a, 0x6a, 0x6a) : QColor(0xb4, 0xb4, 0xb4), dpr),
-        QIcon::Disabled);
-    setIcon(icon);
+    const auto image = [this, dpr](const QColor& colour) { return stemImage(m_stem, colour, dpr); };
+    m_icon = QIcon();
+    m_icon.addPixmap(image(dark ? QColor(0xd8, 0xd8, 0xd8) : QColor(0x4a, 0x4a, 0x4a)),
+                     QIcon::Normal);
+    m_icon.addPixmap(image(dark ? QColor(0xff, 0xff, 0xff) : QColor(0x1a, 0x5f, 0xd0)),
+                     QIcon::Active);
+    m_icon.addPixmap(image(dark ? QColor(0x6a, 0x6a, 0x6a) : QColor(0xb4, 0xb4, 0xb4)),
+                     QIcon::Disabled);
+    m_pressedIcon = QIcon(image(dark ? QColor(0x9a, 0xb8, 0xff) : QColor(0x0c, 0x3a, 0x8a)));
+    setIcon(isDown() ? m_pressedIcon : m_icon);
 }

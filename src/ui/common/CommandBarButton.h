@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QIcon>
 #include <QToolButton>
 
-// A 23 x 23 image button of a command bar. Its image is drawn for its stem in three states:
-// active (N), under the pointer (R) and inactive (I); the light or dark form follows the bar.
+// A 23 x 23 image button of a command bar. Its image is drawn for its stem in four states:
+// active (N), under the pointer (R), pressed (H) and inactive (I); the light or dark form
+// follows the bar.
 class CommandBarButton : public QToolButton {
     Q_OBJECT
 
@@ -16,6 +18,11 @@ public:
     Stem stem() const { return m_stem; }
     void setDark(bool dark);
 
+    // The image shown while the button is held down.
+    QIcon pressedIcon() const { return m_pressedIcon; }
+
 private:
     Stem m_stem;
+    QIcon m_icon;
+    QIcon m_pressedIcon;
 };
