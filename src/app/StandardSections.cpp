@@ -1,6 +1,7 @@
 #include "InventoryItemsScreen.h"
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
+#include "dashboard/DashboardController2.h"
 #include "media/AlbumViewController.h"
 #include "places/LocationsViewController.h"
 #include "reports/ReportsViewController.h"
@@ -8,6 +9,7 @@
 SectionRegistry standardSections()
 {
     SectionRegistry registry;
+    registry.registerFactory(Section::Dashboard, [] { return new DashboardController2; });
     registry.registerFactory(Section::InventoryItems, [] { return new InventoryItemsScreen; });
     registry.registerFactory(Section::Rooms, [] { return new RoomsScreen; });
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });

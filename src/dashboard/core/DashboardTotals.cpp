@@ -1,0 +1,54 @@
+#include "DashboardTotals.h"
+
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
+#include "store/records/SB_InventoryItem.h"
+#include "util/QNCurrencyFormatter.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace {
+
+double priceValue(const SB_InventoryItem& item, bool unitPrice)
+{
+    double multiplier = 1;
+    if (unitPrice && item.quantity)
+        multiplier = std::trunc(*item.quantity);
+    return item.purchasePrice ? multiplier * *item.purchasePrice : 0;
+}
+
+} // namespace
+
+DashboardTotals DashboardTotals::of(const QNP_Model* model)
+{
+    DashboardTotals totals;
+    if (!model)
+        return totals;
+    QHash<QString, double> values;
+    if (const auto& items = model->assetscat) {
+        totals.totalItems = int(items->size());
+        values.reserve(items->size());
+        for (const auto& item : std::as_const(*items))
+            if (item && !item->archived)
+                values.insert(item->ID.value_or(QString()), priceValue(*item, model->unitPrice));
+    }
+    const auto& logs = model->qnLogArray;
+    if (logs && !logs->isEmpty() && logs->first() && logs->first()->assetLogs) {
+        // An entry without an item ID names nothing whose value it could give.
+        for (const auto& entry : std::as_const(*logs->first()->assetLogs))
+            if (entry && entry->categoryID)
+                values.insert(*entry->categoryID, entry->value.value_or(0));
+    }
+    for (const double value : std::as_const(values))
+        totals.totalAssets += value;
+    return totals;
+}
+
+QString DashboardTotals::amountText() const
+{
+    return QNCurrencyFormatter(0, QNCurrencyFormatter::parenthesesFormat.toString())
+        .stringFromNumber(totalAssets);
+}
