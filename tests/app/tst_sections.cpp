@@ -78,7 +78,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<Section>("section");
         QTest::addColumn<QString>("name");
-        QTest::newRow("charts") << Section::Charts << QStringLiteral("Inventory Charts");
         QTest::newRow("locations")
             << Section::PropertyLocations << QStringLiteral("Property Locations");
         QTest::newRow("album") << Section::Album << QStringLiteral("Photo & Document Album");
