@@ -6,7 +6,8 @@
 #include "store/records/SB_InventoryItem.h"
 #include "util/QNCurrencyFormatter.h"
 
-#include <QHash>
+#include <string_view>
+#include <unordered_map>
 
 #include <cmath>
 
@@ -20,6 +21,13 @@ double priceValue(const SB_InventoryItem& item, bool unitPrice)
     return item.purchasePrice ? multiplier * *item.purchasePrice : 0;
 }
 
+std::u16string_view idView(const std::optional<QString>& id)
+{
+    return id ? std::u16string_view(reinterpret_cast<const char16_t*>(id->utf16()),
+                                    size_t(id->size()))
+              : std::u16string_view();
+}
+
 } // namespace
 
 DashboardTotals DashboardTotals::of(const QNP_Model* model)
@@ -27,22 +35,24 @@ DashboardTotals DashboardTotals::of(const QNP_Model* model)
     DashboardTotals totals;
     if (!model)
         return totals;
-    QHash<QString, double> values;
+    // Keyed by views of the records' own IDs: the model outlives the map, and no ID is copied.
+    // The standard string hash is several times faster here than Qt's seeded one.
+    std::unordered_map<std::u16string_view, double> values;
     if (const auto& items = model->assetscat) {
         totals.totalItems = int(items->size());
         values.reserve(items->size());
         for (const auto& item : std::as_const(*items))
             if (item && !item->archived)
-                values.insert(item->ID.value_or(QString()), priceValue(*item, model->unitPrice));
+                values.insert_or_assign(idView(item->ID), priceValue(*item, model->unitPrice));
     }
     const auto& logs = model->qnLogArray;
     if (logs && !logs->isEmpty() && logs->first() && logs->first()->assetLogs) {
         // An entry without an item ID names nothing whose value it could give.
         for (const auto& entry : std::as_const(*logs->first()->assetLogs))
             if (entry && entry->categoryID)
-                values.insert(*entry->categoryID, entry->value.value_or(0));
+                values.insert_or_assign(idView(entry->categoryID), entry->value.value_or(0));
     }
-    for (const double value : std::as_const(values))
+    for (const auto& [id, value] : values)
         totals.totalAssets += value;
     return totals;
 }
