@@ -6,6 +6,7 @@
 #include "store/records/SB_InventoryItem.h"
 #include "util/QNCurrencyFormatter.h"
 
+#include <memory_resource>
 #include <string_view>
 #include <unordered_map>
 
@@ -37,7 +38,9 @@ DashboardTotals DashboardTotals::of(const QNP_Model* model)
         return totals;
     // Keyed by views of the records' own IDs: the model outlives the map, and no ID is copied.
     // The standard string hash is several times faster here than Qt's seeded one.
-    std::unordered_map<std::u16string_view, double> values;
+    // Its nodes come from one arena, freed at once.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_map<std::u16string_view, double> values(&arena);
     if (const auto& items = model->assetscat) {
         totals.totalItems = int(items->size());
         values.reserve(items->size());
