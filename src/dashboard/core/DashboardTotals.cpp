@@ -37,8 +37,8 @@ DashboardTotals DashboardTotals::of(const QNP_Model* model)
     if (!model)
         return totals;
     // Keyed by views of the records' own IDs: the model outlives the map, and no ID is copied.
-    // The standard string hash is several times faster here than Qt's seeded one.
-    // Its nodes come from one arena, freed at once.
+    // The standard string hash halves the time of Qt's seeded one here; the nodes come from one
+    // arena, freed at once.
     std::pmr::monotonic_buffer_resource arena;
     std::pmr::unordered_map<std::u16string_view, double> values(&arena);
     if (const auto& items = model->assetscat) {
