@@ -2,6 +2,7 @@
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
 #include "dashboard/DashboardController2.h"
+#include "lists/screens/TagsViewController.h"
 #include "media/AlbumViewController.h"
 #include "places/LocationsViewController.h"
 #include "reports/ReportsViewController.h"
@@ -12,6 +13,7 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::Dashboard, [] { return new DashboardController2; });
     registry.registerFactory(Section::InventoryItems, [] { return new InventoryItemsScreen; });
     registry.registerFactory(Section::Rooms, [] { return new RoomsScreen; });
+    registry.registerFactory(Section::Tags, [] { return new TagsViewController; });
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
     registry.registerFactory(Section::Album, [] { return new AlbumViewController; });
     registry.registerFactory(Section::Reports, [] { return new ReportsViewController; });
