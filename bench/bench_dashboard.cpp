@@ -1,11 +1,13 @@
 // The proposals of a new monthly value snapshot: every tracked item's value from the newest
 // snapshot, depreciated to the chosen month. BM_Proposals builds them for a new editor,
 // BM_MonthChange again for another month, as a change of month does before any edit; the
-// previous snapshot's entries are indexed once per rebuild.
+// previous snapshot's entries are indexed once per rebuild. BM_Totals adds up the dashboard's
+// total value and item count over the items and the newest snapshot.
 
 #include "support/GeneratedInventory.h"
 #include "support/TempInventory.h"
 
+#include "dashboard/core/DashboardTotals.h"
 #include "dashboard/views/SnapshotRows.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_CategoryLog.h"
@@ -70,6 +72,24 @@ void BM_MonthChange(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MonthChange)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Every item with a price and an entry in the newest snapshot; a tenth of them archived.
+void BM_Totals(benchmark::State& state)
+{
+    const auto newest = openInventory(int(state.range(0)));
+    const auto model = QNData::shared()->appData();
+    model->unitPrice = true;
+    int n = 0;
+    for (const auto& item : *model->assetscat) {
+        item->purchasePrice = 10 + n;
+        item->quantity = 1 + n % 3;
+        item->archived = n++ % 10 == 0;
+    }
+    model->qnLogArray->prepend(newest);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DashboardTotals::of(model.get()));
+}
+BENCHMARK(BM_Totals)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

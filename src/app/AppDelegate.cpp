@@ -329,6 +329,12 @@ void AppDelegate::enableManuItems()
     m_menus->setDataItemsEnabled(true);
 }
 
+void AppDelegate::closePreferencesWindow()
+{
+    if (m_hooks.closePreferencesWindow)
+        m_hooks.closePreferencesWindow();
+}
+
 void AppDelegate::fileLog(const QString&) {}
 
 QStringList AppDelegate::oldReportFileNames()

@@ -42,6 +42,7 @@ public:
         std::function<void()> showWhatsNewView;
         std::function<void()> closeOnboardingSheet;
         std::function<void(bool userInitiated)> checkForUpdates;
+        std::function<void()> closePreferencesWindow;
     };
     // Reads the open inventory on a worker; the store's reader unless a test holds the worker.
     using InventoryReader = std::function<QNData::LoadResult(const QNData::LoadRequest&)>;
@@ -89,6 +90,7 @@ public:
     void setWindowTitleFileName();
     void disableManuItems();
     void enableManuItems() override;
+    void closePreferencesWindow() override;
     void fileLog(const QString& text) override;
     // The report files a run leaves in the reports folder.
     static QStringList oldReportFileNames();

@@ -17,6 +17,7 @@ AppPreferences::AppPreferences(AppDelegate* delegate)
 {
     delegate->menus()->setHandler(AppMenus::Command::Preferences, [this] { showPreferences(); });
     delegate->menus()->setHandler(AppMenus::Command::AddNewRecord, [this] { addNewQNRecord(); });
+    delegate->hooks().closePreferencesWindow = [this] { closePreferencesWindow(); };
 }
 
 void AppPreferences::showPreferences()
@@ -48,7 +49,9 @@ void AppPreferences::closePreferencesWindow()
         m_preferencesWindowController->close();
 }
 
+// The dashboard opens the editor at its add button, so it is shown first.
 void AppPreferences::addNewQNRecord()
 {
+    m_delegate->showDashboardView();
     NotificationCenter::defaultCenter()->post(NotificationNames::AddNewRecord);
 }

@@ -1,6 +1,7 @@
 #include "InventoryItemsScreen.h"
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
+#include "dashboard/DashboardController2.h"
 #include "dashboard/LineChartViewController.h"
 #include "lists/screens/TagsViewController.h"
 #include "media/AlbumViewController.h"
@@ -10,6 +11,7 @@
 SectionRegistry standardSections()
 {
     SectionRegistry registry;
+    registry.registerFactory(Section::Dashboard, [] { return new DashboardController2; });
     registry.registerFactory(Section::InventoryItems, [] { return new InventoryItemsScreen; });
     registry.registerFactory(Section::Rooms, [] { return new RoomsScreen; });
     registry.registerFactory(Section::Tags, [] { return new TagsViewController; });

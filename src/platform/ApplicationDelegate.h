@@ -16,6 +16,9 @@ public:
     // Makes the data menu commands available again (the dashboard calls it each time it
     // appears).
     virtual void enableManuItems() = 0;
+    // Closes the preferences window when one is open (the dashboard calls it each time another
+    // screen replaces it).
+    virtual void closePreferencesWindow() = 0;
     // Trace hook for progress markers.
     virtual void fileLog(const QString& text) = 0;
 };

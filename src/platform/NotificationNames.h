@@ -82,6 +82,7 @@ inline constexpr QLatin1String ClaimDelete("ClaimDelete");
 // A loan saved (first with no object, then with the loan), and the loan confirmation's OK.
 inline constexpr QLatin1String LoanCategorySave("LoanCategorySave");
 inline constexpr QLatin1String LoansUpdated("LoansUpdated");
+inline constexpr QLatin1String LoanDeleted("LoanDeleted");
 inline constexpr QLatin1String LoanDeleteRequest("LoanDeleteRequest");
 // A journal entry saved (no object), and the journal confirmation's OK.
 inline constexpr QLatin1String JournalCategorySave("JournalCategorySave");

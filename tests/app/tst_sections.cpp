@@ -2,17 +2,24 @@
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "app/AppPreferences.h"
 #include "app/MainWindow.h"
 #include "app/PlaceholderScreen.h"
+#include "app/PreferencesWindowController.h"
 #include "app/Sidebar.h"
 #include "app/WindowButton.h"
+#include "dashboard/DashboardController2.h"
+#include "dashboard/views/QNEntryViewController.h"
 #include "lists/screens/TagsViewController.h"
 #include "places/CollectionsVC.h"
 #include "places/RoomsVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "reports/ReportsViewController.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
 #include "ui/common/NamedImages.h"
+#include "ui/common/Popover.h"
 
 #include <QApplication>
 #include <QTest>
@@ -72,7 +79,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<Section>("section");
         QTest::addColumn<QString>("name");
-        QTest::newRow("dashboard") << Section::Dashboard << QStringLiteral("Dashboard");
         QTest::newRow("locations")
             << Section::PropertyLocations << QStringLiteral("Property Locations");
         QTest::newRow("album") << Section::Album << QStringLiteral("Photo & Document Album");
@@ -148,6 +154,28 @@ private Q_SLOTS:
         delegate.showSection(Section::Reports);
         QCOMPARE(delegate.currentView(), reports);
         QCOMPARE(delegate.screen(Section::Reports), reports);
+    }
+
+    // "New Value Snapshot..." before the dashboard was ever shown: the dashboard is made and
+    // shown, and its editor opens at its add button; leaving the dashboard closes preferences.
+    void theSnapshotCommandShowsTheDashboardWithItsEditor()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(standardSections());
+        auto* preferences = new AppPreferences(&delegate);
+        launch(delegate);
+        QNData::shared()->appData()->assetscat->append(std::make_shared<SB_InventoryItem>());
+        QVERIFY(!delegate.screen(Section::Dashboard));
+        delegate.menus()->action(AppMenus::Command::AddNewRecord)->trigger();
+        auto* dashboard = shown<DashboardController2>(delegate);
+        QVERIFY(dashboard);
+        QVERIFY(dashboard->qnEntryPopover() && dashboard->qnEntryPopover()->isShown());
+        QVERIFY(dashboard->qnEntryPopover()->findChild<QNEntryViewController*>());
+        preferences->showPreferences();
+        QVERIFY(preferences->preferencesWindowController()->isVisible());
+        delegate.showSection(Section::Rooms);
+        QVERIFY(!preferences->preferencesWindowController()->isVisible());
     }
 
     void listScreensAreSortedByNameWithoutReordering_data()

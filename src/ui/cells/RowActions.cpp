@@ -92,6 +92,14 @@ QPushButton* RowActions::makeButton(QAction* action, const char* name, const QCo
     return button;
 }
 
+void RowActions::setColors(const QColor& edit, const QColor& remove)
+{
+    if (auto* button = m_panel->findChild<QPushButton*>(QStringLiteral("rowEditAction")))
+        button->setStyleSheet(styleFor(edit));
+    if (auto* button = m_panel->findChild<QPushButton*>(QStringLiteral("rowDeleteAction")))
+        button->setStyleSheet(styleFor(remove));
+}
+
 void RowActions::showForRow(int row, Qt::Edge edge)
 {
     QAbstractItemModel* model = m_table->model();

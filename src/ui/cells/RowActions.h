@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAbstractItemView;
+class QColor;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -30,6 +31,8 @@ public:
                         ContextMenu contextMenu = ContextMenu::Offered);
 
     QAction* editAction() const { return m_editAction; }
+    // The buttons' background colours in place of the translucent defaults.
+    void setColors(const QColor& edit, const QColor& remove);
     // "Delete" or "Remove"; none in the edit-only form.
     QAction* deleteAction() const { return m_deleteAction; }
 

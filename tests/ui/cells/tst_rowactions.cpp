@@ -124,6 +124,22 @@ private Q_SLOTS:
                      over(QColor::fromRgbF(0.93f, 0.0f, 0.0f, 0.6f), base)));
     }
 
+    void chosenColorsAreDrawnOpaque()
+    {
+        List list;
+        const QColor edit = QColor::fromRgbF(0.93f, 0.69f, 0.35f);
+        const QColor remove = QColor::fromRgbF(0.88f, 0.56f, 0.59f);
+        list.actions->setColors(edit, remove);
+        list.actions->showForRow(1, Qt::RightEdge);
+        const QImage shown = list.actions->panel()->grab().toImage();
+        QVERIFY(near(
+            shown.pixelColor(list.button("rowEditAction")->geometry().topLeft() + QPoint(3, 3)),
+            edit));
+        QVERIFY(near(
+            shown.pixelColor(list.button("rowDeleteAction")->geometry().topLeft() + QPoint(3, 3)),
+            remove));
+    }
+
     void theActionsHideAfterTwoSeconds()
     {
         List list;
