@@ -2,22 +2,18 @@
 
 #include "platform/UserDefaults.h"
 
-namespace {
+PlaceScreenSettings::PlaceScreenSettings(const QString& className)
+    : vcSortOrderKey(QStringLiteral("%1_vcSortOrderKey").arg(className)),
+      vcSearchAllKey(QStringLiteral("%1_vcSearchAllKey").arg(className))
+{
+}
 
-bool readOrWrite(const QString& key, bool initial)
+bool PlaceScreenSettings::readOrWrite(const QString& key, bool initial)
 {
     if (UserDefaults::contains(key))
         return UserDefaults::boolForKey(key);
     UserDefaults::setValue(key, initial);
     return initial;
-}
-
-} // namespace
-
-PlaceScreenSettings::PlaceScreenSettings(const QString& className)
-    : vcSortOrderKey(QStringLiteral("%1_vcSortOrderKey").arg(className)),
-      vcSearchAllKey(QStringLiteral("%1_vcSearchAllKey").arg(className))
-{
 }
 
 void PlaceScreenSettings::load(bool canSort)

@@ -14,6 +14,8 @@ public:
     void load(bool canSort);
     void setAscending(bool ascending);
     void setSearchAll(bool on);
+    // The stored flag; without one, the initial value, written at once.
+    static bool readOrWrite(const QString& key, bool initial);
 
     const QString vcSortOrderKey;
     const QString vcSearchAllKey;
