@@ -1,5 +1,7 @@
 #include "LocationsViewController.h"
 
+#include "LocationRecordTab.h"
+
 #include "PlaceCells.h"
 #include "QN_LocBgView.h"
 #include "editors/LocAskDeleteControl.h"
@@ -10,6 +12,8 @@
 #include "store/RecordMetaTypes.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Insurance.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/cells/ListedItemCells.h"
 #include "ui/cells/RecordCellDelegate.h"
@@ -279,7 +283,9 @@ QWidget* LocationsViewController::buildDetail()
     m_documentPreview->setStyleSheet(
         QStringLiteral("QLabel { border: 1px solid rgb(230, 230, 230); border-radius: 5px; }"));
 
-    const auto page = [](QWidget* table, QWidget* bar, QWidget* side = nullptr) {
+    buildPolicyTabs();
+    const auto page = [](QWidget* table, QWidget* bar, QWidget* side = nullptr,
+                         QWidget* top = nullptr) {
         auto* widget = new QWidget;
         auto* rows = new QHBoxLayout;
         rows->addWidget(table, 1);
@@ -288,14 +294,19 @@ QWidget* LocationsViewController::buildDetail()
         auto* column = new QVBoxLayout(widget);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
+        if (top)
+            column->addWidget(top);
         column->addLayout(rows, 1);
         column->addWidget(bar);
         return widget;
     };
     m_locationsTabView = new QTabWidget;
     m_locationsTabView->setObjectName(QStringLiteral("locationsTabView"));
-    m_locationsTabView->addTab(page(m_insuranceTable, m_insurance.bar), tr("Insurance Policies"));
-    m_locationsTabView->addTab(page(m_claimTable, m_claims.bar), tr("Claims"));
+    m_locationsTabView->addTab(
+        page(m_insuranceTable, m_insurance.bar, nullptr, m_policyTab->header),
+        tr("Insurance Policies"));
+    m_locationsTabView->addTab(page(m_claimTable, m_claims.bar, nullptr, m_claimTab->header),
+                               tr("Claims"));
     m_locationsTabView->addTab(page(m_documentListTable, m_documents.bar, m_documentPreview),
                                tr("Photos && Documents"));
     connect(m_locationsTabView, &QTabWidget::currentChanged, this,
@@ -339,6 +350,7 @@ void LocationsViewController::loadView()
     m_askDeletePopover = new Popover(this);
     m_askDeletePopover->setContentWidget(m_askDelete);
     m_askDeletePopover->setCanBecomeKey(true);
+    loadPolicyTabs();
     reloadData();
     updateLocationMarker();
 }
@@ -426,8 +438,8 @@ void LocationsViewController::qnDataReFetchedHandler()
 
 void LocationsViewController::reloadRecordTabs()
 {
-    m_insuranceTable->reset();
-    m_claimTable->reset();
+    m_policyTab->reload();
+    m_claimTab->reload();
 }
 
 void LocationsViewController::reloadLocationsSave(

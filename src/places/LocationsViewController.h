@@ -21,6 +21,11 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QNPAssetLocation;
+class QNP_Claim;
+class QNP_Insurance;
+class ClaimCellView;
+class InsuranceCellView;
+template <class T, class Cell> class LocationRecordTab;
 class QN_LocBgView;
 class QTabWidget;
 class QToolButton;
@@ -111,6 +116,58 @@ public:
     // "AssetCategorySave": the item editor closes and the items are refreshed.
     void inventoryItemSaved();
 
+    // ---- Policies and claims of the selected location ----
+    void insuranceSearchAction(const QString& text);
+    void insuranceSearchAllHandler(bool on);
+    void insuranceSortOrderChangeHandler();
+    void insuranceSortByNameMenuHandler(QAction* entry);
+    void insuranceSortByDateMenuHandler(QAction* entry);
+    void setInsuranceSortMenuCheckmark();
+    std::shared_ptr<QNP_Insurance> getSelectedInsurance(int* row = nullptr) const;
+    void insuranceDoubleClickHandler(QObject* sender);
+    void insuranceEditClickHandler();
+    void editInsuranceMenuHandler();
+    // Sent by nothing in the screen: the editor anchored to the Edit button.
+    void insuranceEditButtonHandler();
+    void insuranceEditHandler(QWidget* anchor, bool isDoubleClick, bool fromView);
+    void addNewInsuranceHandler(QWidget* sender);
+    void deleteInsuranceHandler(QWidget* sender);
+    void deleteInsuranceMenuHandler(QWidget* sender);
+    // Sent by nothing in the screen: closes a shown confirmation while a policy is chosen.
+    void insuranceDelete();
+    // A confirmed deletion: the policy goes (its claims stay) and the inventory is saved.
+    void insuranceDeleteNotifHandler(const std::shared_ptr<QNP_Insurance>& policy);
+    // "InsuranceSave": the editor closes and the table is rebuilt.
+    void reloadInsurance();
+    void initInsuranceTableButtons();
+
+    void claimSearchAction(const QString& text);
+    void claimSearchAllHandler(bool on);
+    void claimSortOrderChangeHandler();
+    void claimSortByNameMenuHandler(QAction* entry);
+    void claimSortByDateMenuHandler(QAction* entry);
+    void setClaimSortMenuCheckmark();
+    std::shared_ptr<QNP_Claim> getSelectedClaim(int* row = nullptr) const;
+    void claimDoubleClickHandler(QObject* sender);
+    void claimEditClickHandler();
+    void editClaimMenuHandler();
+    void claimEditButtonHandler();
+    void claimEditHandler(QWidget* anchor, bool isDoubleClick, bool fromView);
+    void addNewClaimHandler(QWidget* sender);
+    void deleteClaimHandler(QWidget* sender);
+    void deleteClaimMenuHandler(QWidget* sender);
+    void claimDelete();
+    // A confirmed deletion, saved; nothing is posted.
+    void claimDeleteNotifHandler(const std::shared_ptr<QNP_Claim>& claim);
+    // "ClaimSave".
+    void reloadClaim();
+    void initClaimsTableButtons();
+
+    using PolicyTab = LocationRecordTab<QNP_Insurance, InsuranceCellView>;
+    using ClaimTab = LocationRecordTab<QNP_Claim, ClaimCellView>;
+    PolicyTab& policyTab() const { return *m_policyTab; }
+    ClaimTab& claimTab() const { return *m_claimTab; }
+
     const LocationListEngine& engine() const { return m_engine; }
     const ListScreenSettings& settings() const { return m_settings; }
     int selectedTabItem() const { return m_selectedTabItem; }
@@ -156,6 +213,10 @@ private:
     void showDirection();
     void reloadRecordTabs();
     void clearLocDocs();
+    void buildPolicyTabs();
+    void loadPolicyTabs();
+    // The location whose policies and claims the tabs show: the selected one, else none.
+    std::shared_ptr<QNPAssetLocation> tabLocation() const;
 
     ListScreenSettings m_settings;
     LocationListEngine m_engine;
@@ -202,4 +263,6 @@ private:
     HoverTableView* m_claimTable = nullptr;
     HoverTableView* m_documentListTable = nullptr;
     QLabel* m_documentPreview = nullptr;
+    PolicyTab* m_policyTab = nullptr;
+    ClaimTab* m_claimTab = nullptr;
 };

@@ -33,6 +33,14 @@ bool UserDefaults::boolForKey(const QString& key)
     return value(key).toBool();
 }
 
+bool UserDefaults::boolForKeyOrWrite(const QString& key, bool initial)
+{
+    if (contains(key))
+        return boolForKey(key);
+    setValue(key, initial);
+    return initial;
+}
+
 qint64 UserDefaults::integerForKey(const QString& key)
 {
     return value(key).toLongLong();

@@ -14,6 +14,8 @@ public:
     static qint64 integerForKey(const QString& key);
     static QString stringForKey(const QString& key);
     static QStringList stringListForKey(const QString& key);
+    // The stored flag; without one, the initial value, written at once.
+    static bool boolForKeyOrWrite(const QString& key, bool initial);
 
     static void setValue(const QString& key, const QVariant& value);
     static void removeObjectForKey(const QString& key);

@@ -200,7 +200,8 @@ private Q_SLOTS:
         for (const char* name : {"addButtonI", "addButtonC", "editButtonA", "deleteButtonA"})
             QVERIFY2(!screen.child<CommandBarButton>(name)->isEnabled(), name);
         QVERIFY(screen.child<QLabel>("documentPreview")->pixmap().isNull());
-        QCOMPARE(screen.screen->insuranceTable()->model(), nullptr);
+        QCOMPARE(screen.screen->insuranceTable()->model()->rowCount(), 0);
+        QCOMPARE(screen.screen->claimTable()->model()->rowCount(), 0);
     }
 
     void theEditedLocationIsSelectedAgainAfterAReload()

@@ -25,6 +25,8 @@ void CommandBarView::setDark(bool dark)
 void CommandBarView::pinRight(QWidget* widget, int rightGap, int top)
 {
     widget->setParent(this);
+    const auto same = [widget](const Pinned& pinned) { return pinned.widget == widget; };
+    m_pinned.removeIf(same);
     m_pinned.append({widget, rightGap, top});
     place(m_pinned.last());
     widget->show();

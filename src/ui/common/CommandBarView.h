@@ -22,7 +22,8 @@ public:
     QColor alternate() const { return m_alternate; }
     qreal noiseOpacity() const { return m_noiseOpacity; }
 
-    // Places the widget with its right edge rightGap points from the bar's right edge.
+    // Places the widget with its right edge rightGap points from the bar's right edge; a widget
+    // pinned again moves to its new place.
     void pinRight(QWidget* widget, int rightGap, int top);
     // The list screens' button row: slot 0 has its left edge 40 points from the right edge,
     // each further slot 45 points to the left of the one before, all 9 points from the top.

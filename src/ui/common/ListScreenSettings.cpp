@@ -2,18 +2,6 @@
 
 #include "platform/UserDefaults.h"
 
-namespace {
-
-bool readOrWrite(const QString& key, bool initial)
-{
-    if (UserDefaults::contains(key))
-        return UserDefaults::boolForKey(key);
-    UserDefaults::setValue(key, initial);
-    return initial;
-}
-
-} // namespace
-
 ListScreenSettings::ListScreenSettings(const QString& className)
     : vcSortOrderKey(QStringLiteral("%1_vcSortOrderKey").arg(className)),
       vcSearchAllKey(QStringLiteral("%1_vcSearchAllKey").arg(className))
@@ -23,8 +11,8 @@ ListScreenSettings::ListScreenSettings(const QString& className)
 void ListScreenSettings::load(bool canSort)
 {
     if (canSort)
-        sortOrderAscending = readOrWrite(vcSortOrderKey, sortOrderAscending);
-    searchAllIsON = readOrWrite(vcSearchAllKey, searchAllIsON);
+        sortOrderAscending = UserDefaults::boolForKeyOrWrite(vcSortOrderKey, sortOrderAscending);
+    searchAllIsON = UserDefaults::boolForKeyOrWrite(vcSearchAllKey, searchAllIsON);
 }
 
 void ListScreenSettings::setAscending(bool ascending)
