@@ -1,6 +1,6 @@
 #include "InventoryViewController.h"
 
-#include "DocumentDetailArea.h"
+#include "media/DocumentDetailArea.h"
 #include "ItemDetailForm.h"
 #include "ItemListCells.h"
 #include "ItemListPane.h"
