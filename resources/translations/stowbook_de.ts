@@ -2646,7 +2646,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
-    <name>PlaceCells</name>
+    <name>ListedItemCells</name>
     <message>
         <source>%1 item(s). Total current value: %2</source>
         <translation>%1 Gegenstand/Gegenstände. Aktueller Gesamtwert: %2</translation>

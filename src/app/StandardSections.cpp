@@ -1,6 +1,7 @@
 #include "InventoryItemsScreen.h"
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
+#include "lists/screens/TagsViewController.h"
 #include "media/AlbumViewController.h"
 #include "places/LocationsViewController.h"
 #include "reports/ReportsViewController.h"
@@ -10,6 +11,7 @@ SectionRegistry standardSections()
     SectionRegistry registry;
     registry.registerFactory(Section::InventoryItems, [] { return new InventoryItemsScreen; });
     registry.registerFactory(Section::Rooms, [] { return new RoomsScreen; });
+    registry.registerFactory(Section::Tags, [] { return new TagsViewController; });
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
     registry.registerFactory(Section::Album, [] { return new AlbumViewController; });
     registry.registerFactory(Section::Reports, [] { return new ReportsViewController; });

@@ -12,6 +12,7 @@
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/cells/ListedItemCells.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"
 #include "ui/common/CommandBarButton.h"
@@ -223,7 +224,7 @@ QWidget* LocationsViewController::buildItemsPanel()
             const auto item = m_itemsModel->recordAt(index.row());
             if (!item)
                 return std::nullopt;
-            QNCategoryCellView cell = PlaceCells::itemCell(*item);
+            QNCategoryCellView cell = ListedItemCells::itemCell(*item);
             cell.descField.toolTip.clear();
             return cell;
         },
@@ -642,7 +643,7 @@ void LocationsViewController::refetchCategories()
                                             m_selectedLocationRecord->ID, m_itemValues);
     m_numberOfAssets = int(items.items.size());
     m_itemsModel->setRows(items.items);
-    m_itemINfoField->setText(PlaceCells::itemsInfo(m_numberOfAssets, items.total));
+    m_itemINfoField->setText(ListedItemCells::itemsInfo(m_numberOfAssets, items.total));
 }
 
 void LocationsViewController::clearCategories()

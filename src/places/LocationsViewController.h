@@ -1,8 +1,8 @@
 #pragma once
 
 #include "places/core/LocationListEngine.h"
-#include "places/core/PlaceScreenSettings.h"
 #include "platform/NotificationCenter.h"
+#include "ui/common/ListScreenSettings.h"
 #include "ui/common/Popover.h"
 
 #include <QPointer>
@@ -116,7 +116,7 @@ public:
     void inventoryItemSaved();
 
     const LocationListEngine& engine() const { return m_engine; }
-    const PlaceScreenSettings& settings() const { return m_settings; }
+    const ListScreenSettings& settings() const { return m_settings; }
     int selectedTabItem() const { return m_selectedTabItem; }
 
     bool isDarkMode() const;
@@ -161,7 +161,7 @@ private:
     void showDirection();
     void reloadRecordTabs();
 
-    PlaceScreenSettings m_settings;
+    ListScreenSettings m_settings;
     LocationListEngine m_engine;
     // Kept from one refresh of the items to the next, so that an unchanged snapshot is not
     // indexed again.

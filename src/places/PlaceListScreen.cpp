@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/cells/ListedItemCells.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"
 #include "ui/common/CommandBarButton.h"
@@ -214,7 +215,7 @@ QWidget* PlaceListScreen::buildItemsPanel()
     m_itemsTableView->setItemDelegate(new RecordCellDelegate<QNCategoryCellView>(
         [this](const QModelIndex& index) -> std::optional<QNCategoryCellView> {
             const auto item = m_itemsModel->recordAt(index.row());
-            return item ? std::optional(PlaceCells::itemCell(*item)) : std::nullopt;
+            return item ? std::optional(ListedItemCells::itemCell(*item)) : std::nullopt;
         },
         m_itemsTableView));
     m_itemsTableView->verticalHeader()->setMinimumSectionSize(0);
@@ -558,7 +559,7 @@ void PlaceListScreen::refetchCategories()
     }
     m_numberOfAssets = int(items->items.size());
     m_itemsModel->setRows(items->items);
-    m_itemINfoField->setText(PlaceCells::itemsInfo(m_numberOfAssets, items->total));
+    m_itemINfoField->setText(ListedItemCells::itemsInfo(m_numberOfAssets, items->total));
 }
 
 void PlaceListScreen::clearCategories()

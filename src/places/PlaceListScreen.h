@@ -2,8 +2,8 @@
 
 #include "places/core/PlaceItems.h"
 #include "places/core/PlaceListEngine.h"
-#include "places/core/PlaceScreenSettings.h"
 #include "platform/NotificationCenter.h"
+#include "ui/common/ListScreenSettings.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -142,7 +142,7 @@ public:
     void updateCommandBarLook(CommandBarView* bar);
     void darkModeChanged();
 
-    const PlaceScreenSettings& settings() const { return m_settings; }
+    const ListScreenSettings& settings() const { return m_settings; }
     PlaceBgView* background() const { return m_background; }
     HoverTableView* mainTableView() const { return m_mainTableView; }
     HoverTableView* itemsTableView() const { return m_itemsTableView; }
@@ -195,7 +195,7 @@ private:
     void saveAndRefetch();
 
     const Description& m_description;
-    PlaceScreenSettings m_settings;
+    ListScreenSettings m_settings;
     bool m_canSort = false;
     bool m_canReorder = false;
     bool m_loaded = false;

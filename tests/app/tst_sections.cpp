@@ -6,6 +6,7 @@
 #include "app/PlaceholderScreen.h"
 #include "app/Sidebar.h"
 #include "app/WindowButton.h"
+#include "lists/screens/TagsViewController.h"
 #include "places/CollectionsVC.h"
 #include "places/RoomsVC.h"
 #include "platform/NotificationCenter.h"
@@ -113,6 +114,21 @@ private Q_SLOTS:
         QVERIFY(screen->CanSort());
         QVERIFY(!screen->CanReorder());
         QVERIFY(screen->findChild<QToolButton*>(QStringLiteral("sortOrderButton"))->isVisible());
+        QVERIFY(!shown<PlaceholderScreen>(delegate));
+    }
+
+    // The tags screen sorts by name on its own; the shell sets nothing on it.
+    void theTagsSectionShowsTheTagsScreen()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(standardSections());
+        launch(delegate);
+        delegate.showSection(Section::Tags);
+        auto* screen = dynamic_cast<TagsViewController*>(delegate.currentView());
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), QLatin1String("TagsViewController"));
+        QVERIFY(screen->CanSort());
         QVERIFY(!shown<PlaceholderScreen>(delegate));
     }
 

@@ -4,7 +4,6 @@
 #include "places/core/ManualOrder.h"
 #include "places/core/PlaceItems.h"
 #include "places/core/PlaceListEngine.h"
-#include "places/core/PlaceScreenSettings.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_CategoryLog.h"
@@ -13,6 +12,7 @@
 #include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/ListScreenSettings.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -300,7 +300,7 @@ private Q_SLOTS:
         const QString direction = QStringLiteral("RoomsVC_vcSortOrderKey");
         const QString searchAll = QStringLiteral("RoomsVC_vcSearchAllKey");
         {
-            PlaceScreenSettings settings(QStringLiteral("RoomsVC"));
+            ListScreenSettings settings(QStringLiteral("RoomsVC"));
             QCOMPARE(settings.vcSortOrderKey, direction);
             QCOMPARE(settings.vcSearchAllKey, searchAll);
             settings.load(true);
@@ -313,13 +313,13 @@ private Q_SLOTS:
             settings.setSearchAll(true);
         }
         // As after a restart.
-        PlaceScreenSettings again(QStringLiteral("RoomsVC"));
+        ListScreenSettings again(QStringLiteral("RoomsVC"));
         again.load(true);
         QCOMPARE(again.sortOrderAscending, false);
         QCOMPARE(again.searchAllIsON, true);
 
         // Outside name order the direction's key is neither read nor written.
-        PlaceScreenSettings manual(QStringLiteral("CollectionsVC"));
+        ListScreenSettings manual(QStringLiteral("CollectionsVC"));
         manual.load(false);
         QVERIFY(!UserDefaults::contains(QStringLiteral("CollectionsVC_vcSortOrderKey")));
         QVERIFY(UserDefaults::contains(QStringLiteral("CollectionsVC_vcSearchAllKey")));

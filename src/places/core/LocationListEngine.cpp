@@ -1,5 +1,6 @@
 #include "LocationListEngine.h"
 
+#include "store/mapping/RecordSearch.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
@@ -26,8 +27,8 @@ void LocationListEngine::rebuild(QNP_Model* model, const PlaceListSettings& sett
                      });
     const QString needle = TextFold::folded(settings.searchText);
     for (const auto& location : std::as_const(locations))
-        if (location && (needle.isEmpty() || PlaceListEngine<QNPAssetLocation>::matches(
-                                                 *location, needle, settings.searchAll)))
+        if (location &&
+            (needle.isEmpty() || RecordSearch::matches(*location, needle, settings.searchAll)))
             m_rows.append(location);
     m_valueDict = PlaceTally::byPlace(*model, &SB_InventoryItem::locationID, m_values);
 }

@@ -3,11 +3,11 @@
 #include "PlaceTally.h"
 #include "store/data/ItemValues.h"
 #include "store/mapping/KeyTable.h"
+#include "store/mapping/RecordSearch.h"
 #include "store/mapping/RecordTypes.h"
 #include "store/records/QNP_Model.h"
 #include "util/TextFold.h"
 
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -53,7 +53,8 @@ public:
         order(records, settings);
         const QString needle = TextFold::folded(settings.searchText);
         for (const auto& record : std::as_const(records))
-            if (record && (needle.isEmpty() || matches(*record, needle, settings.searchAll)))
+            if (record &&
+                (needle.isEmpty() || RecordSearch::matches(*record, needle, settings.searchAll)))
                 m_rows.append(record);
         m_tallies = PlaceTally::byPlace(*model, m_itemField, m_values);
     }
@@ -102,24 +103,6 @@ public:
                              [](const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
                                  return (a ? a->sortOrder : 0) < (b ? b->sortOrder : 0);
                              });
-    }
-
-    // The needle, already folded, in the name; with searchAll in any text field's value.
-    static bool matches(const T& record, const QString& needle, bool searchAll)
-    {
-        if (record.name && TextFold::containsFolded(*record.name, needle))
-            return true;
-        if (!searchAll)
-            return false;
-        QString error;
-        for (const auto& field : T::keyTable().fields()) {
-            if (field.kind != FieldKind::Text)
-                continue;
-            const QJsonValue value = field.write(record, error);
-            if (value.isString() && TextFold::containsFolded(value.toString(), needle))
-                return true;
-        }
-        return false;
     }
 
 private:

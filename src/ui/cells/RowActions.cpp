@@ -35,8 +35,9 @@ RowActions::RowActions(QAbstractItemView* table, Commands commands, ContextMenu 
         setRowActionsVisible(false);
         emit editRequested(m_table);
     });
-    if (commands == Commands::EditAndDelete) {
-        m_deleteAction = new QAction(tr("Delete"), this);
+    if (commands != Commands::EditOnly) {
+        m_deleteAction =
+            new QAction(commands == Commands::EditAndRemove ? tr("Remove") : tr("Delete"), this);
         connect(m_deleteAction, &QAction::triggered, this, [this] {
             setRowActionsVisible(false);
             emit deleteRequested(m_table);

@@ -9,7 +9,8 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
-// The row actions of a list, "Edit ..." and "Delete" (or "Edit ..." alone). A sideways swipe (a
+// The row actions of a list, "Edit ..." and "Delete", "Edit ..." and "Remove" (taking an item
+// off a list without deleting it), or "Edit ..." alone. A sideways swipe (a
 // horizontal wheel event) on a row selects that row alone and shows them as buttons over the
 // row's edge, the edge the swipe uncovers; they hide again after two seconds, or once one is
 // pressed. A right-click on a row offers the same in a menu, unless the list's owner keeps the
@@ -21,7 +22,7 @@ class RowActions : public QObject {
 public:
     static constexpr int visibleMs = 2000;
 
-    enum class Commands { EditAndDelete, EditOnly };
+    enum class Commands { EditAndDelete, EditAndRemove, EditOnly };
     enum class ContextMenu { Offered, LeftToOwner };
 
     // Made for the list, and owned by it.
@@ -29,7 +30,7 @@ public:
                         ContextMenu contextMenu = ContextMenu::Offered);
 
     QAction* editAction() const { return m_editAction; }
-    // None in the edit-only form.
+    // "Delete" or "Remove"; none in the edit-only form.
     QAction* deleteAction() const { return m_deleteAction; }
 
     // Selects the row and shows the buttons over its leading (left) or trailing (right) edge.

@@ -245,6 +245,20 @@ private Q_SLOTS:
         QCOMPARE(edits.size(), 1);
     }
 
+    // Taking a row off a list: the second action reads "Remove" and asks as Delete does.
+    void theRemoveFormOffersEditAndRemove()
+    {
+        List list(RowActions::Commands::EditAndRemove);
+        QSignalSpy removes(list.actions, &RowActions::deleteRequested);
+        QVERIFY(list.swipe(1, QPoint(-30, 0)));
+        QCOMPARE(list.button("rowDeleteAction")->text(), QString("Remove"));
+        std::unique_ptr<QMenu> menu(list.actions->menuForRow(1));
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().last()->text(), QString("Remove"));
+        list.button("rowDeleteAction")->click();
+        QCOMPARE(removes.size(), 1);
+    }
+
     // The owner's own menu is the only one a right-click opens.
     void aListWhoseOwnerKeepsTheContextMenuShowsOnlyTheOwners()
     {

@@ -4,9 +4,9 @@
 
 // The sort direction and the search-all flag of a list screen, kept in the user defaults under
 // the screen's class name, "_vcSortOrderKey" and "_vcSearchAllKey".
-class PlaceScreenSettings {
+class ListScreenSettings {
 public:
-    explicit PlaceScreenSettings(const QString& className);
+    explicit ListScreenSettings(const QString& className);
 
     // Reads the search-all flag and, in name order, the direction; a flag without a stored
     // value keeps its initial value and that value is written at once. Outside name order the

@@ -1,4 +1,4 @@
-#include "PlaceScreenSettings.h"
+#include "ListScreenSettings.h"
 
 #include "platform/UserDefaults.h"
 
@@ -14,26 +14,26 @@ bool readOrWrite(const QString& key, bool initial)
 
 } // namespace
 
-PlaceScreenSettings::PlaceScreenSettings(const QString& className)
+ListScreenSettings::ListScreenSettings(const QString& className)
     : vcSortOrderKey(QStringLiteral("%1_vcSortOrderKey").arg(className)),
       vcSearchAllKey(QStringLiteral("%1_vcSearchAllKey").arg(className))
 {
 }
 
-void PlaceScreenSettings::load(bool canSort)
+void ListScreenSettings::load(bool canSort)
 {
     if (canSort)
         sortOrderAscending = readOrWrite(vcSortOrderKey, sortOrderAscending);
     searchAllIsON = readOrWrite(vcSearchAllKey, searchAllIsON);
 }
 
-void PlaceScreenSettings::setAscending(bool ascending)
+void ListScreenSettings::setAscending(bool ascending)
 {
     sortOrderAscending = ascending;
     UserDefaults::setValue(vcSortOrderKey, ascending);
 }
 
-void PlaceScreenSettings::setSearchAll(bool on)
+void ListScreenSettings::setSearchAll(bool on)
 {
     searchAllIsON = on;
     UserDefaults::setValue(vcSearchAllKey, on);
