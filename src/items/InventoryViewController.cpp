@@ -1,9 +1,9 @@
 #include "InventoryViewController.h"
 
-#include "DocumentDetailArea.h"
 #include "ItemDetailForm.h"
 #include "ItemListCells.h"
 #include "ItemListPane.h"
+#include "media/DocumentDetailArea.h"
 #include "platform/Clock.h"
 #include "platform/MakerLinks.h"
 #include "platform/NotificationCenter.h"

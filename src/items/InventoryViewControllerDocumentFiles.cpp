@@ -2,8 +2,8 @@
 // editor, moving documents to another item, removing or replacing the file, and the crop sheet.
 #include "InventoryViewController.h"
 
-#include "DocumentDetailArea.h"
 #include "media/AGImageEditor.h"
+#include "media/DocumentDetailArea.h"
 #include "media/ImageEditorAnimator.h"
 #include "media/PreviewPanel.h"
 #include "media/QNEditorImageView.h"

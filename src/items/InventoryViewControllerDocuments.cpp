@@ -2,8 +2,8 @@
 // the camera, files dropped on the table, deleting documents and the refresh after a saved one.
 #include "InventoryViewController.h"
 
-#include "DocumentDetailArea.h"
 #include "media/CameraCaptureVC.h"
+#include "media/DocumentDetailArea.h"
 #include "media/ImageBrowserVC.h"
 #include "media/RBLAskDeleteDocumentViewController.h"
 #include "media/core/DocumentAttach.h"
@@ -16,28 +16,18 @@
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/CommandBarView.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/FileDropFilter.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
 
 #include <QCheckBox>
-#include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMimeData>
 
 namespace {
-
-// The local paths of the URLs; an address that is not a local file keeps its text, so that the
-// attach service names it among the files it refuses.
-QStringList pathsOf(const QList<QUrl>& urls)
-{
-    QStringList paths;
-    for (const QUrl& url : urls)
-        paths << (url.isLocalFile() ? url.toLocalFile() : url.toString());
-    return paths;
-}
 
 Popover* documentPopover(QWidget* owner, QWidget* content, Popover::Behavior behavior)
 {
@@ -47,45 +37,6 @@ Popover* documentPopover(QWidget* owner, QWidget* content, Popover::Behavior beh
     popover->setBehavior(behavior);
     return popover;
 }
-
-// Drags of files onto the documents table are taken by the screen.
-class DocumentDropFilter : public QObject {
-public:
-    DocumentDropFilter(InventoryViewController* screen, QAbstractItemView* table)
-        : QObject(table), m_screen(screen), m_table(table)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* drag = static_cast<QDropEvent*>(event);
-            if (drag->mimeData()->hasUrls())
-                drag->acceptProposedAction();
-            else
-                drag->ignore();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (m_screen->acceptDrop(m_table, drop->mimeData()))
-                drop->acceptProposedAction();
-            else
-                drop->ignore();
-            return true;
-        }
-        default:
-            return false;
-        }
-    }
-
-private:
-    InventoryViewController* m_screen;
-    QAbstractItemView* m_table;
-};
 
 } // namespace
 
@@ -103,8 +54,9 @@ void InventoryViewController::buildDocumentCommands()
             [this, sender = buttons.deleteButton] { deleteDOCHandler(sender); });
     connect(documents.table, &QAbstractItemView::doubleClicked, this,
             [this, table = documents.table] { documentDoubleClickHandler(table); });
-    documents.table->viewport()->setAcceptDrops(true);
-    documents.table->viewport()->installEventFilter(new DocumentDropFilter(this, documents.table));
+    new FileDropFilter(documents.table, [this, table = documents.table](const QMimeData* data) {
+        return acceptDrop(table, data);
+    });
     documents.table->viewport()->installEventFilter(this);
 
     using File = DocumentDetailArea::FileButton;
@@ -326,8 +278,8 @@ bool InventoryViewController::acceptDrop(QAbstractItemView* table, const QMimeDa
     const auto item = getSelectedInventoryItem(&row);
     if (!item || !item->ID || data->urls().isEmpty())
         return false;
-    auto job =
-        std::make_shared<DocumentAttach>(AttachRequest::itemDrop(*item->ID, pathsOf(data->urls())));
+    auto job = std::make_shared<DocumentAttach>(
+        AttachRequest::itemDrop(*item->ID, FileDropFilter::pathsOf(data->urls())));
     QPointer<InventoryViewController> self = this;
     SaveRunner::run(
         this, SaveRunner::savingLabel(), [job] { job->run(); },
@@ -357,7 +309,7 @@ void InventoryViewController::addOrEditDocuments(const QList<QUrl>& fileURLs)
         return;
     QStringList errors;
     bool changed = false;
-    for (const QString& path : pathsOf(fileURLs)) {
+    for (const QString& path : FileDropFilter::pathsOf(fileURLs)) {
         AttachRequest request = AttachRequest::itemDrop(*m_selectedInventoryItem->ID, {path});
         request.type.reset();
         request.mainPhotoWhenFirst = false;

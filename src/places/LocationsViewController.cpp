@@ -2,6 +2,7 @@
 
 #include "LocationRecordTab.h"
 
+#include "LocationDocumentsTab.h"
 #include "PlaceCells.h"
 #include "QN_LocBgView.h"
 #include "editors/LocAskDeleteControl.h"
@@ -48,7 +49,9 @@ using Stem = CommandBarButton::Stem;
 
 constexpr int listWidth = 420;
 
-HoverTableView* makeTable(const char* name, int rowHeight)
+} // namespace
+
+HoverTableView* LocationsViewController::makeTable(const char* name, int rowHeight)
 {
     auto* table = new HoverTableView;
     table->setObjectName(QLatin1String(name));
@@ -64,6 +67,8 @@ HoverTableView* makeTable(const char* name, int rowHeight)
     table->viewport()->setAttribute(Qt::WA_Hover);
     return table;
 }
+
+namespace {
 
 QLabel* titleLabel(const QString& text)
 {
@@ -272,43 +277,29 @@ QWidget* LocationsViewController::buildDetail()
 {
     m_insurance = buildRecordTab("insuranceTable", "buttonViewInsurance", "I", insuranceRowHeight);
     m_claims = buildRecordTab("claimTable", "buttonViewClaim", "C", claimRowHeight);
-    m_documents = buildRecordTab("documentListTable", "docButtonView", "D", documentRowHeight);
+    m_documentsTab = new LocationDocumentsTab(this);
     m_insuranceTable = m_insurance.table;
     m_claimTable = m_claims.table;
-    m_documentListTable = m_documents.table;
-    m_documentPreview = new QLabel;
-    m_documentPreview->setObjectName(QStringLiteral("documentPreview"));
-    m_documentPreview->setFixedSize(180, 180);
-    m_documentPreview->setAlignment(Qt::AlignCenter);
-    m_documentPreview->setStyleSheet(
-        QStringLiteral("QLabel { border: 1px solid rgb(230, 230, 230); border-radius: 5px; }"));
+    m_documentListTable = m_documentsTab->documentListTable();
 
     buildPolicyTabs();
-    const auto page = [](QWidget* table, QWidget* bar, QWidget* side = nullptr,
-                         QWidget* top = nullptr) {
+    const auto page = [](QWidget* table, QWidget* bar, QWidget* top = nullptr) {
         auto* widget = new QWidget;
-        auto* rows = new QHBoxLayout;
-        rows->addWidget(table, 1);
-        if (side)
-            rows->addWidget(side, 0, Qt::AlignTop);
         auto* column = new QVBoxLayout(widget);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         if (top)
             column->addWidget(top);
-        column->addLayout(rows, 1);
+        column->addWidget(table, 1);
         column->addWidget(bar);
         return widget;
     };
     m_locationsTabView = new QTabWidget;
     m_locationsTabView->setObjectName(QStringLiteral("locationsTabView"));
-    m_locationsTabView->addTab(
-        page(m_insuranceTable, m_insurance.bar, nullptr, m_policyTab->header),
-        tr("Insurance Policies"));
-    m_locationsTabView->addTab(page(m_claimTable, m_claims.bar, nullptr, m_claimTab->header),
-                               tr("Claims"));
-    m_locationsTabView->addTab(page(m_documentListTable, m_documents.bar, m_documentPreview),
-                               tr("Photos && Documents"));
+    m_locationsTabView->addTab(page(m_insuranceTable, m_insurance.bar, m_policyTab->header),
+                               tr("Insurance Policies"));
+    m_locationsTabView->addTab(page(m_claimTable, m_claims.bar, m_claimTab->header), tr("Claims"));
+    m_locationsTabView->addTab(m_documentsTab->page(), tr("Photos && Documents"));
     connect(m_locationsTabView, &QTabWidget::currentChanged, this,
             [this](int index) { m_selectedTabItem = index; });
 
@@ -351,6 +342,7 @@ void LocationsViewController::loadView()
     m_askDeletePopover->setContentWidget(m_askDelete);
     m_askDeletePopover->setCanBecomeKey(true);
     loadPolicyTabs();
+    m_documentsTab->loadView();
     reloadData();
     updateLocationMarker();
 }
@@ -369,7 +361,6 @@ void LocationsViewController::reloadData()
     m_engine.rebuild(
         QNData::shared()->appData().get(),
         {true, m_settings.sortOrderAscending, m_incSearchText, m_settings.searchAllIsON});
-    m_documentListTable->reset();
     m_locationsModel->setRows(m_engine.rows());
     m_itemListCount->setText(QStringLiteral("(%1)").arg(m_engine.rows().size()));
     // A reset of the rows drops the selection without telling.
@@ -520,20 +511,11 @@ void LocationsViewController::tableViewSelectionDidChange()
         clearCategories();
         m_background->setRecordSelected(false);
         m_background->update();
-        clearLocDocs();
+        m_documentsTab->clearLocDocs();
     }
     updateLocationMarker();
-    m_documentPreview->clear();
-    m_documentListTable->reset();
-}
-
-// The documents tab's selection and buttons; its records come with the tab itself.
-void LocationsViewController::clearLocDocs()
-{
-    m_documentListTable->clearSelection();
-    m_documentPreview->clear();
-    for (CommandBarButton* button : {m_documents.edit, m_documents.remove})
-        button->setEnabled(false);
+    m_documentsTab->clearPreviewImage();
+    m_documentsTab->reloadDocuments();
 }
 
 bool LocationsViewController::eventFilter(QObject* watched, QEvent* event)
@@ -758,13 +740,11 @@ void LocationsViewController::updateCommandBarLook(CommandBarView* bar)
         bar->setDark(isDarkMode());
 }
 
-// The documents bar keeps the look it got at set-up.
 void LocationsViewController::darkModeChanged()
 {
-    for (CommandBarView* bar : {m_buttonViewA, m_insurance.bar, m_claims.bar})
+    for (CommandBarView* bar :
+         {m_buttonViewA, m_insurance.bar, m_claims.bar, m_documentsTab->docButtonView()})
         updateCommandBarLook(bar);
-    if (!m_loaded)
-        updateCommandBarLook(m_documents.bar);
 }
 
 void LocationsViewController::changeEvent(QEvent* event)

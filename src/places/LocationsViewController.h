@@ -15,6 +15,7 @@ class CommandBarButton;
 class CommandBarView;
 class HoverTableView;
 class LocAskDeleteControl;
+class LocationDocumentsTab;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -55,6 +56,9 @@ public:
     static constexpr int documentRowHeight = 58;
 
     explicit LocationsViewController(QWidget* parent = nullptr);
+
+    // A list of the screen: one column, no headers, rows of the given height, one row selected.
+    static HoverTableView* makeTable(const char* name, int rowHeight);
 
     // The set-up, once, at the first showing: the stored settings, the first reload.
     void loadView();
@@ -181,6 +185,7 @@ public:
     HoverTableView* insuranceTable() const { return m_insuranceTable; }
     HoverTableView* claimTable() const { return m_claimTable; }
     HoverTableView* documentListTable() const { return m_documentListTable; }
+    LocationDocumentsTab* documentsTab() const { return m_documentsTab; }
     QTabWidget* locationsTabView() const { return m_locationsTabView; }
     QN_LocBgView* background() const { return m_background; }
 
@@ -212,7 +217,6 @@ private:
     void showEditor(QWidget* sender, const std::shared_ptr<QNPAssetLocation>& location, int row);
     void showDirection();
     void reloadRecordTabs();
-    void clearLocDocs();
     void buildPolicyTabs();
     void loadPolicyTabs();
     // The location whose policies and claims the tabs show: the selected one, else none.
@@ -258,11 +262,10 @@ private:
     QTabWidget* m_locationsTabView = nullptr;
     RecordTab m_insurance{};
     RecordTab m_claims{};
-    RecordTab m_documents{};
     HoverTableView* m_insuranceTable = nullptr;
     HoverTableView* m_claimTable = nullptr;
     HoverTableView* m_documentListTable = nullptr;
-    QLabel* m_documentPreview = nullptr;
     PolicyTab* m_policyTab = nullptr;
     ClaimTab* m_claimTab = nullptr;
+    LocationDocumentsTab* m_documentsTab = nullptr;
 };

@@ -96,6 +96,9 @@ inline constexpr QLatin1String LocDocRecordSave("LocDocRecordSave");
 // document's file but keep its record (the confirmation).
 inline constexpr QLatin1String DocDelete("DocDelete");
 inline constexpr QLatin1String DeleteDocAssociatedFile("DeleteDocAssociatedFile");
+// The same two of the locations screen's documents tab.
+inline constexpr QLatin1String LocDocDelete("LocDocDelete");
+inline constexpr QLatin1String DeleteLocDocAssociatedFile("DeleteLocDocAssociatedFile");
 // The album's confirmations (no object): delete the slide's document, delete the selected ones,
 // export the selected ones.
 inline constexpr QLatin1String DocDeleteFromAlbum("DocDeleteFromAlbum");

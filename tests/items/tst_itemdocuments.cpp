@@ -1,11 +1,12 @@
 #include "ItemScreenTesting.h"
 
 #include "support/WriteSeam.h"
+#include "support/ui/DocumentTesting.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "items/DocumentDetailArea.h"
 #include "items/editor/SBAssignVC.h"
 #include "media/CameraCaptureVC.h"
+#include "media/DocumentDetailArea.h"
 #include "media/ImageBrowserVC.h"
 #include "media/PreviewPanel.h"
 #include "media/RBLAskDeleteDocumentViewController.h"
@@ -31,6 +32,7 @@
 #include <QMimeData>
 
 using namespace ItemScreenTesting;
+using namespace DocumentTesting;
 
 namespace {
 
@@ -43,20 +45,6 @@ void waitForSave(const Screen& screen)
 QTableView* documentTable(const Screen& screen)
 {
     return table(screen, "documentListTable");
-}
-
-// A picture outside the inventory folder, to be attached.
-QString sourcePicture(const TempInventory& home, const QString& name, const QSize& size = {60, 40})
-{
-    const QString folder = home.path("../sources");
-    QDir().mkpath(folder);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    const QString path = QDir(folder).absoluteFilePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    image.save(&file, "PNG");
-    return path;
 }
 
 QList<std::shared_ptr<QNP_InventoryDocument>> documentsOf(const Inventory& inventory,
@@ -75,16 +63,6 @@ std::shared_ptr<QNP_InventoryDocument> documentWithID(const Inventory& inventory
         if (document->ID == id)
             return document;
     return nullptr;
-}
-
-QMimeData* filesMime(const QStringList& paths)
-{
-    auto* mime = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
-    mime->setUrls(urls);
-    return mime;
 }
 
 // The documents D1, D2, D3 of Apple with files in the inventory folder; D2 its main photo and
@@ -120,20 +98,6 @@ void confirmDelete(Screen& screen)
     askDelete(screen)->okButtonClick();
     waitForSave(screen);
 }
-
-// One camera that shows nothing, in place of the desktop's.
-class StillCamera : public CaptureSession {
-public:
-    QList<Device> devices() const override { return {{"cam", "Camera"}}; }
-    QByteArray defaultDeviceId() const override { return "cam"; }
-    bool setInput(const QByteArray&) override { return true; }
-    void removeInput() override {}
-    void setVideoOutput(QObject*) override {}
-    void startRunning() override {}
-    void stopRunning() override {}
-    bool isRunning() const override { return false; }
-    void captureStillImage() override {}
-};
 
 // The saves of the inventory's data file.
 int dataFileSaves(const WriteSeam& seam, const Inventory& inventory)

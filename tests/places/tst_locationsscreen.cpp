@@ -20,6 +20,7 @@
 #include "store/records/SB_InventoryItem.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"
+#include "ui/common/AGClickableImageView.h"
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/Popover.h"
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(!screen.screen->selectedLocationRecord());
         for (const char* name : {"addButtonI", "addButtonC", "editButtonA", "deleteButtonA"})
             QVERIFY2(!screen.child<CommandBarButton>(name)->isEnabled(), name);
-        QVERIFY(screen.child<QLabel>("documentPreview")->pixmap().isNull());
+        QVERIFY(screen.child<AGClickableImageView>("documentPreview")->image().isNull());
         QCOMPARE(screen.screen->insuranceTable()->model()->rowCount(), 0);
         QCOMPARE(screen.screen->claimTable()->model()->rowCount(), 0);
     }

@@ -3,7 +3,7 @@
 #include "media/core/DocumentImages.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
-#include "ui/common/AGClickableImageView.h"
+#include "ui/common/AGClickableImageLocView.h"
 #include "ui/common/NamedImages.h"
 
 #include <QCheckBox>
@@ -15,21 +15,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr QSize previewSize(240, 200);
 
-// The extensions of the photos that the image editor takes, tried in this order.
-const char* const editableExtensions[] = {"jpg", "JPG", "jpeg", "JPEG",
-                                          "png", "PNG", "heic", "HEIC"};
-
-bool isEditableImage(const QString& path)
-{
-    for (const char* extension : editableExtensions)
-        if (DocumentImages::isAnImageAtPath(path, QString::fromLatin1(extension)))
-            return true;
-    return false;
-}
+// The extensions of the photos that the image editor takes, tried in this order. The test
+// compares the file's extension in lower case, so the upper-case entries never match and a
+// location's ".jpeg" file is not offered to the editor.
+const char* const itemEditableExtensions[] = {"jpg", "JPG", "jpeg", "JPEG",
+                                              "png", "PNG", "heic", "HEIC"};
+const char* const locationEditableExtensions[] = {"jpg", "png", "heic"};
 
 // An image button drawn from the stem's active (N) and inactive (A) images.
 QToolButton* imageButton(const char* name, const char* stem, const QString& toolTip)
@@ -52,9 +50,11 @@ QPushButton* textButton(const char* name, const QString& text)
 
 } // namespace
 
-DocumentDetailArea::DocumentDetailArea(QWidget* parent) : QWidget(parent)
+DocumentDetailArea::DocumentDetailArea(Owner owner, QWidget* parent)
+    : QWidget(parent), m_owner(owner)
 {
-    m_documentPreview = new AGClickableImageView;
+    m_documentPreview =
+        owner == Owner::Item ? new AGClickableImageView : new AGClickableImageLocView;
     m_documentPreview->setObjectName(QStringLiteral("documentPreview"));
     m_documentPreview->setFixedSize(previewSize);
     m_quickLookLabel = new QLabel(tr("No preview"));
@@ -111,7 +111,23 @@ DocumentDetailArea::DocumentDetailArea(QWidget* parent) : QWidget(parent)
     column->addLayout(replace);
     column->addStretch(1);
     setFixedWidth(previewSize.width() + 16);
+    if (owner == Owner::Location)
+        for (QWidget* unused :
+             {static_cast<QWidget*>(m_mainDocumentCeckbox), static_cast<QWidget*>(button(B::Open)),
+              static_cast<QWidget*>(button(B::Reveal))})
+            unused->hide();
     showNoDocument();
+}
+
+bool DocumentDetailArea::isEditableImage(const QString& path) const
+{
+    const auto matches = [&path](const auto& extensions) {
+        return std::any_of(std::begin(extensions), std::end(extensions), [&path](const char* e) {
+            return DocumentImages::isAnImageAtPath(path, QString::fromLatin1(e));
+        });
+    };
+    return m_owner == Owner::Item ? matches(itemEditableExtensions)
+                                  : matches(locationEditableExtensions);
 }
 
 void DocumentDetailArea::setFileButtonsEnabled(bool enabled)

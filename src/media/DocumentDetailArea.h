@@ -11,9 +11,11 @@ class QLabel;
 class QNP_InventoryDocument;
 class SB_InventoryItem;
 
-// Beside the documents list: the selected document's preview, its main-document box and the
+// Beside a documents list: the selected document's preview, its main-document box and the
 // buttons that act on its file. Controls carry the names the screen gives them
-// ("documentPreview", "openButton", ...).
+// ("documentPreview", "openButton", ...). A location's area has neither the box nor the text
+// buttons to open and reveal (its icon buttons do both), and edits only "jpg", "png" and
+// "heic" pictures.
 class DocumentDetailArea : public QWidget {
     Q_OBJECT
 
@@ -31,7 +33,9 @@ public:
     };
     static constexpr int FileButtonCount = 8;
 
-    explicit DocumentDetailArea(QWidget* parent = nullptr);
+    enum class Owner { Item, Location };
+
+    explicit DocumentDetailArea(Owner owner = Owner::Item, QWidget* parent = nullptr);
 
     // No document row is selected: no preview, every file button and the box off.
     void showNoDocument();
@@ -49,10 +53,12 @@ private:
     void clearPreview();
     void setFileButtonsEnabled(bool enabled);
     void setImageEditVisible(bool visible);
+    bool isEditableImage(const QString& path) const;
 
     AGClickableImageView* m_documentPreview = nullptr;
     QLabel* m_quickLookLabel = nullptr;
     QCheckBox* m_mainDocumentCeckbox = nullptr;
     QLabel* m_docImageEditLabel = nullptr;
     std::array<QAbstractButton*, FileButtonCount> m_buttons{};
+    Owner m_owner;
 };
