@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AAPLSlide</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Document Information</source>
+        <translation>Dokumentinformationen</translation>
+    </message>
+    <message>
+        <source>Item Information</source>
+        <translation>Gegenstandsinformationen</translation>
+    </message>
+    <message>
+        <source>Show Item</source>
+        <translation>Gegenstand zeigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete selected items</source>
+        <translation>Ausgewählte Einträge löschen</translation>
+    </message>
+    <message>
+        <source>Export selected items</source>
+        <translation>Ausgewählte Einträge exportieren</translation>
+    </message>
+    <message>
+        <source>%1...</source>
+        <translation>%1...</translation>
+    </message>
+    <message>
+        <source>Delete (%1)</source>
+        <translation>Löschen (%1)</translation>
+    </message>
+    <message>
+        <source>Delete %1 selected item(s)</source>
+        <translation>%1 ausgewählte(n) Eintrag/Einträge löschen</translation>
+    </message>
+    <message>
+        <source>Export %1 selected item(s)</source>
+        <translation>%1 ausgewählte(n) Eintrag/Einträge exportieren</translation>
+    </message>
+    <message>
+        <source>Unable to open selected file!</source>
+        <translation>Die ausgewählte Datei kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>%1 selected items</source>
+        <translation>%1 ausgewählte Einträge</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files were not exported.</source>
+        <translation>%1 von %2 Dateien wurden nicht exportiert.</translation>
+    </message>
+    <message>
+        <source>A file of the same name is in the folder already, or the file could not be read or written. Files in the folder were not replaced.</source>
+        <translation>Eine Datei mit demselben Namen liegt bereits im Ordner, oder die Datei konnte nicht gelesen oder geschrieben werden. Dateien im Ordner wurden nicht ersetzt.</translation>
+    </message>
+</context>
+<context>
     <name>AGImageEditor</name>
     <message>
         <source>Close</source>
@@ -45,6 +112,99 @@
     <message>
         <source>Rotate</source>
         <translation>Drehen</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumEntries</name>
+    <message>
+        <source>(Untagged)</source>
+        <translation>(Ohne Schlagwort)</translation>
+    </message>
+    <message>
+        <source>(Location not specified)</source>
+        <translation>(Kein Ort angegeben)</translation>
+    </message>
+    <message>
+        <source>(Room not specified)</source>
+        <translation>(Kein Raum angegeben)</translation>
+    </message>
+    <message>
+        <source>(Collection not specified)</source>
+        <translation>(Keine Sammlung angegeben)</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumSearchOptions</name>
+    <message>
+        <source>Search in</source>
+        <translation>Suchen in</translation>
+    </message>
+    <message>
+        <source>Document Name</source>
+        <translation>Dokumentname</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Gegenstandsname</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Purchase Date</source>
+        <translation>Kaufdatum</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>Group by</source>
+        <translation>Gruppieren nach</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumViewController</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Main photo or document only</source>
+        <translation>Nur Hauptfoto oder -dokument</translation>
+    </message>
+    <message>
+        <source>Search and sort options</source>
+        <translation>Such- und Sortieroptionen</translation>
+    </message>
+    <message>
+        <source>How to use Stowbook</source>
+        <translation>So verwenden Sie Stowbook</translation>
     </message>
 </context>
 <context>
@@ -649,6 +809,41 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>DocumentEditCtl</name>
+    <message>
+        <source>Drop a new file here</source>
+        <translation>Neue Datei hier ablegen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Add a new document</source>
+        <translation>Neues Dokument hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit document</source>
+        <translation>Dokument bearbeiten</translation>
+    </message>
+    <message>
+        <source>A document name cannot be empty!</source>
+        <translation>Der Name eines Dokuments darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>The item of this document is no longer in the inventory.</source>
+        <translation>Der Gegenstand dieses Dokuments ist nicht mehr im Inventar.</translation>
+    </message>
+    <message>
+        <source>The file of this document could not be kept while it is replaced: %1</source>
+        <translation>Die Datei dieses Dokuments konnte beim Ersetzen nicht beibehalten werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>DocumentFields</name>
     <message>
         <source>Choose the date</source>
@@ -681,73 +876,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Type:</source>
         <translation>Typ:</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentEditCtl</name>
-    <message>
-        <source>Drop a new file here</source>
-        <translation>Neue Datei hier ablegen</translation>
-    </message>
-    <message>
-        <source>Choose the date</source>
-        <translation>Datum wählen</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Document</source>
-        <translation>Dokument</translation>
-    </message>
-    <message>
-        <source>Receipt</source>
-        <translation>Beleg</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Beschreibung:</translation>
-    </message>
-    <message>
-        <source>Date:</source>
-        <translation>Datum:</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Typ:</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Add a new document</source>
-        <translation>Neues Dokument hinzufügen</translation>
-    </message>
-    <message>
-        <source>Edit document</source>
-        <translation>Dokument bearbeiten</translation>
-    </message>
-    <message>
-        <source>A document name cannot be empty!</source>
-        <translation>Der Name eines Dokuments darf nicht leer sein!</translation>
-    </message>
-    <message>
-        <source>The item of this document is no longer in the inventory.</source>
-        <translation>Der Gegenstand dieses Dokuments ist nicht mehr im Inventar.</translation>
-    </message>
-    <message>
-        <source>The file of this document could not be kept while it is replaced: %1</source>
-        <translation>Die Datei dieses Dokuments konnte beim Ersetzen nicht beibehalten werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1257,61 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>EditEventsCtl</name>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederholt sich</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>yearly</source>
+        <translation>jährlich</translation>
+    </message>
+    <message>
+        <source>every six months</source>
+        <translation>alle sechs Monate</translation>
+    </message>
+    <message>
+        <source>every three months</source>
+        <translation>alle drei Monate</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Add a new event entry</source>
+        <translation>Neues Ereignis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit event entry</source>
+        <translation>Termin bearbeiten</translation>
+    </message>
+    <message>
+        <source>Event name cannot be empty!</source>
+        <translation>Der Name des Termins darf nicht leer sein!</translation>
+    </message>
+</context>
+<context>
     <name>EditInsuranceCtl</name>
     <message>
         <source>Company:</source>
@@ -1204,6 +1387,84 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>EditJournalCtl</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Betrag:</translation>
+    </message>
+    <message>
+        <source>Add a new journal entry</source>
+        <translation>Neuen Journaleintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit journal entry</source>
+        <translation>Journaleintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Journal entry cannot be empty!</source>
+        <translation>Der Journaleintrag darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+</context>
+<context>
+    <name>EditLoanCtl</name>
+    <message>
+        <source>Select the borrower</source>
+        <translation>Entleiher auswählen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Return by:</source>
+        <translation>Rückgabe bis:</translation>
+    </message>
+    <message>
+        <source>Item returned</source>
+        <translation>Gegenstand zurückgegeben</translation>
+    </message>
+    <message>
+        <source>Borrower:</source>
+        <translation>Entleiher:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Loan date:</source>
+        <translation>Verleihdatum:</translation>
+    </message>
+    <message>
+        <source>Add a new loan record</source>
+        <translation>Neue Ausleihe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit item&apos;s loan record</source>
+        <translation>Verleih des Gegenstands bearbeiten</translation>
+    </message>
+    <message>
+        <source>Loan record cannot be empty!</source>
+        <translation>Der Verleih darf nicht leer sein!</translation>
+    </message>
+</context>
+<context>
     <name>FileModelStore</name>
     <message>
         <source>Unable to read the inventory list: %1</source>
@@ -1274,44 +1535,12 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Foto oder Dokument hier ablegen</translation>
     </message>
     <message>
-        <source>Choose the date</source>
-        <translation>Datum wählen</translation>
-    </message>
-    <message>
-        <source>Photo</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Document</source>
-        <translation>Dokument</translation>
-    </message>
-    <message>
-        <source>Receipt</source>
-        <translation>Beleg</translation>
-    </message>
-    <message>
         <source>Main photo</source>
         <translation>Hauptfoto</translation>
     </message>
     <message>
         <source>Purchase invoice</source>
         <translation>Kaufrechnung</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Beschreibung:</translation>
-    </message>
-    <message>
-        <source>Date:</source>
-        <translation>Datum:</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Art:</translation>
     </message>
     <message>
         <source>Copy Log</source>
@@ -1388,6 +1617,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>To stop displaying this message, check the &apos;Don&apos;t use Photos library&apos; box of the &apos;Add/Edit Documents&apos; form</source>
         <translation>Um diese Meldung nicht mehr anzuzeigen, aktivieren Sie das Kästchen „Fotomediathek nicht verwenden“ im Formular „Dokumente hinzufügen/bearbeiten“</translation>
+    </message>
+    <message>
+        <source>The file of this document could not be kept while it is replaced: %1</source>
+        <translation>Die Datei dieses Dokuments konnte beim Ersetzen nicht beibehalten werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2026,30 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Sort by loan date</source>
         <translation>Nach Leihdatum sortieren</translation>
     </message>
+    <message>
+        <source>Replace a document</source>
+        <translation>Ein Dokument ersetzen</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Some files were not attached.</source>
+        <translation>Einige Dateien wurden nicht angehängt.</translation>
+    </message>
+    <message>
+        <source>Multiple (%1) items</source>
+        <translation>Mehrere (%1) Gegenstände</translation>
+    </message>
 </context>
 <context>
     <name>IssueReport</name>
@@ -2073,6 +2330,207 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>invoice</source>
         <translation>Rechnung</translation>
+    </message>
+</context>
+<context>
+    <name>LocAskDeleteControl</name>
+    <message>
+        <source>Confirm deleting selected location/partition</source>
+        <translation>Löschen des ausgewählten Orts/Bereichs bestätigen</translation>
+    </message>
+    <message>
+        <source>Please confirm that you want to delete the selected location/partition. Its items keep their records but lose their location; its photos and documents are deleted.</source>
+        <translation>Bitte bestätigen Sie, dass Sie den ausgewählten Ort/Bereich löschen möchten. Seine Gegenstände bleiben erhalten, verlieren aber ihren Ort; seine Fotos und Dokumente werden gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>LocEditControl</name>
+    <message>
+        <source>A location/partition name cannot be empty!</source>
+        <translation>Der Name eines Orts/Bereichs darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>A location/partition with the same name already exists!</source>
+        <translation>Ein Ort/Bereich mit demselben Namen existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Latitude and/or longitude contain an invalid value!</source>
+        <translation>Breiten- und/oder Längengrad enthalten einen ungültigen Wert!</translation>
+    </message>
+    <message>
+        <source>Choose ...</source>
+        <translation>Auswählen ...</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Location by:</source>
+        <translation>Ort nach:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Breitengrad:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Längengrad:</translation>
+    </message>
+    <message>
+        <source>Lot area:</source>
+        <translation>Grundstücksfläche:</translation>
+    </message>
+    <message>
+        <source>Floor area:</source>
+        <translation>Wohnfläche:</translation>
+    </message>
+    <message>
+        <source>Purchase date:</source>
+        <translation>Kaufdatum:</translation>
+    </message>
+    <message>
+        <source>Purchase price:</source>
+        <translation>Kaufpreis:</translation>
+    </message>
+    <message>
+        <source>Estimated value:</source>
+        <translation>Geschätzter Wert:</translation>
+    </message>
+    <message>
+        <source>Mortgage amount:</source>
+        <translation>Hypothekenbetrag:</translation>
+    </message>
+    <message>
+        <source>Interest rate:</source>
+        <translation>Zinssatz:</translation>
+    </message>
+    <message>
+        <source>Bank:</source>
+        <translation>Bank:</translation>
+    </message>
+    <message>
+        <source>Manager:</source>
+        <translation>Verwalter:</translation>
+    </message>
+    <message>
+        <source>Tenant:</source>
+        <translation>Mieter:</translation>
+    </message>
+    <message>
+        <source>Property ID:</source>
+        <translation>Objektnummer:</translation>
+    </message>
+    <message>
+        <source>Listing address:</source>
+        <translation>Inseratsadresse:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add a new property location/partition</source>
+        <translation>Einen neuen Ort/Bereich hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit property location/partition</source>
+        <translation>Ort/Bereich bearbeiten</translation>
+    </message>
+    <message>
+        <source>purchase price</source>
+        <translation>Kaufpreis</translation>
+    </message>
+    <message>
+        <source>estimated value</source>
+        <translation>geschätzte Wert</translation>
+    </message>
+    <message>
+        <source>mortgage amount</source>
+        <translation>Hypothekenbetrag</translation>
+    </message>
+    <message>
+        <source>interest rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>The %1 is not a valid number!</source>
+        <translation>Der %1 ist keine gültige Zahl!</translation>
+    </message>
+</context>
+<context>
+    <name>LocationsViewController</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search all fields</source>
+        <translation>Alle Felder durchsuchen</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+    <message>
+        <source>Edit ...</source>
+        <translation>Bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Property Locations</source>
+        <translation>Standorte</translation>
+    </message>
+    <message>
+        <source>Delete selected location/partition</source>
+        <translation>Ausgewählten Ort/Bereich löschen</translation>
+    </message>
+    <message>
+        <source>Add a new property location/partition</source>
+        <translation>Einen neuen Ort/Bereich hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected property location/partition</source>
+        <translation>Ausgewählten Ort/Bereich bearbeiten</translation>
+    </message>
+    <message>
+        <source>Location items</source>
+        <translation>Gegenstände am Ort</translation>
+    </message>
+    <message>
+        <source>Insurance Policies</source>
+        <translation>Versicherungspolicen</translation>
+    </message>
+    <message>
+        <source>Claims</source>
+        <translation>Schäden</translation>
+    </message>
+    <message>
+        <source>Photos &amp;&amp; Documents</source>
+        <translation>Fotos &amp;&amp; Dokumente</translation>
     </message>
 </context>
 <context>
@@ -2684,6 +3142,37 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>QNEntryViewController</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>EDIT</source>
+        <translation>BEARBEITEN</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>ERROR: %1 is not a valid amount!</source>
+        <translation>FEHLER: %1 ist kein gültiger Betrag!</translation>
+    </message>
+</context>
+<context>
     <name>QuestionContent</name>
     <message>
         <source>Cancel</source>
@@ -2724,6 +3213,17 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>RBLAskDeleteEventViewController</name>
+    <message>
+        <source>Delete event?</source>
+        <translation>Termin löschen?</translation>
+    </message>
+    <message>
+        <source>This event and its reminder will be deleted:</source>
+        <translation>Dieser Termin und seine Erinnerung werden gelöscht:</translation>
+    </message>
+</context>
+<context>
     <name>RBLAskDeleteFileViewController</name>
     <message>
         <source>Delete the stored file?</source>
@@ -2743,6 +3243,28 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>This policy will be deleted; its claims are kept:</source>
         <translation>Diese Police wird gelöscht; ihre Schadensfälle bleiben erhalten:</translation>
+    </message>
+</context>
+<context>
+    <name>RBLAskDeleteJournalViewController</name>
+    <message>
+        <source>Delete journal entry?</source>
+        <translation>Journaleintrag löschen?</translation>
+    </message>
+    <message>
+        <source>This journal entry will be deleted:</source>
+        <translation>Dieser Journaleintrag wird gelöscht:</translation>
+    </message>
+</context>
+<context>
+    <name>RBLAskDeleteLoanVC</name>
+    <message>
+        <source>Delete loan?</source>
+        <translation>Verleih löschen?</translation>
+    </message>
+    <message>
+        <source>This loan record will be deleted:</source>
+        <translation>Dieser Verleih wird gelöscht:</translation>
     </message>
 </context>
 <context>
@@ -2804,6 +3326,341 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsViewController</name>
+    <message>
+        <source> - All Locations -</source>
+        <translation> - Alle Orte -</translation>
+    </message>
+    <message>
+        <source> - All Rooms -</source>
+        <translation> - Alle Räume -</translation>
+    </message>
+    <message>
+        <source> - All Heirs -</source>
+        <translation> - Alle Erben -</translation>
+    </message>
+    <message>
+        <source> - All Collections -</source>
+        <translation> - Alle Sammlungen -</translation>
+    </message>
+    <message>
+        <source> - All Tags -</source>
+        <translation> - Alle Schlagwörter -</translation>
+    </message>
+    <message>
+        <source>Expire date between:</source>
+        <translation>Ablaufdatum zwischen:</translation>
+    </message>
+    <message>
+        <source>Claim date between:</source>
+        <translation>Schadensdatum zwischen:</translation>
+    </message>
+    <message>
+        <source>Item List</source>
+        <translation>Gegenstandsliste</translation>
+    </message>
+    <message>
+        <source>Comprehensive</source>
+        <translation>Ausführlich</translation>
+    </message>
+    <message>
+        <source>Warranty</source>
+        <translation>Garantie</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Photo List</source>
+        <translation>Fotoliste</translation>
+    </message>
+    <message>
+        <source>Estate</source>
+        <translation>Nachlass</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Ausleihen</translation>
+    </message>
+    <message>
+        <source>Packing List</source>
+        <translation>Packliste</translation>
+    </message>
+    <message>
+        <source>Show or hide the filters and options</source>
+        <translation>Filter und Optionen zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>How to make reports</source>
+        <translation>So erstellen Sie Berichte</translation>
+    </message>
+    <message>
+        <source>Filter by:</source>
+        <translation>Filtern nach:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation>Raum:</translation>
+    </message>
+    <message>
+        <source>Collection:</source>
+        <translation>Sammlung:</translation>
+    </message>
+    <message>
+        <source>Tag:</source>
+        <translation>Schlagwort:</translation>
+    </message>
+    <message>
+        <source>Values:</source>
+        <translation>Werte:</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>Kaufpreis</translation>
+    </message>
+    <message>
+        <source>Replacement Cost</source>
+        <translation>Wiederbeschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Logged Value</source>
+        <translation>Erfasster Wert</translation>
+    </message>
+    <message>
+        <source>Purchased between:</source>
+        <translation>Gekauft zwischen:</translation>
+    </message>
+    <message>
+        <source>Custom title</source>
+        <translation>Eigener Titel</translation>
+    </message>
+    <message>
+        <source>Generate Report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>Item images</source>
+        <translation>Gegenstandsbilder</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Image size:</source>
+        <translation>Bildgröße:</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>Sortieren nach:</translation>
+    </message>
+    <message>
+        <source>Third column:</source>
+        <translation>Dritte Spalte:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Custom Field</source>
+        <translation>Eigenes Feld</translation>
+    </message>
+    <message>
+        <source>Custom field:</source>
+        <translation>Eigenes Feld:</translation>
+    </message>
+    <message>
+        <source>Its total</source>
+        <translation>Seine Summe</translation>
+    </message>
+    <message>
+        <source>Total value</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <source>Quantities</source>
+        <translation>Mengen</translation>
+    </message>
+    <message>
+        <source>Column names</source>
+        <translation>Spaltennamen</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Photos per item:</source>
+        <translation>Fotos je Gegenstand:</translation>
+    </message>
+    <message>
+        <source>Two items a page</source>
+        <translation>Zwei Gegenstände je Seite</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Append invoices</source>
+        <translation>Rechnungen anhängen</translation>
+    </message>
+    <message>
+        <source>Expired warranties</source>
+        <translation>Abgelaufene Garantien</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Zeigen:</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>Photo names</source>
+        <translation>Fotonamen</translation>
+    </message>
+    <message>
+        <source>New page for each room</source>
+        <translation>Neue Seite für jeden Raum</translation>
+    </message>
+    <message>
+        <source>Photo size:</source>
+        <translation>Fotogröße:</translation>
+    </message>
+    <message>
+        <source>Group by:</source>
+        <translation>Gruppieren nach:</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Gegenstand</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>Form:</translation>
+    </message>
+    <message>
+        <source>Heirs &amp; Items</source>
+        <translation>Erben &amp; Gegenstände</translation>
+    </message>
+    <message>
+        <source>Heirs</source>
+        <translation>Erben</translation>
+    </message>
+    <message>
+        <source>Heir:</source>
+        <translation>Erbe:</translation>
+    </message>
+    <message>
+        <source>All items</source>
+        <translation>Alle Gegenstände</translation>
+    </message>
+    <message>
+        <source>Item photos</source>
+        <translation>Gegenstandsfotos</translation>
+    </message>
+    <message>
+        <source>Policies</source>
+        <translation>Policen</translation>
+    </message>
+    <message>
+        <source>Claims</source>
+        <translation>Schäden</translation>
+    </message>
+    <message>
+        <source>Report on:</source>
+        <translation>Bericht über:</translation>
+    </message>
+    <message>
+        <source>Only overdue loans</source>
+        <translation>Nur überfällige Verleihe</translation>
+    </message>
+    <message>
+        <source>Mark overdue loans</source>
+        <translation>Überfällige Verleihe markieren</translation>
+    </message>
+    <message>
+        <source>Packing list:</source>
+        <translation>Packliste:</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translation>Spalte:</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Group by location</source>
+        <translation>Nach Ort gruppieren</translation>
+    </message>
+    <message>
+        <source>Two check boxes a row</source>
+        <translation>Zwei Kästchen je Zeile</translation>
     </message>
 </context>
 <context>
@@ -2916,6 +3773,17 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>SnapshotRows</name>
+    <message>
+        <source>ERROR: A total value record for this period already exists.</source>
+        <translation>FEHLER: Für diesen Zeitraum gibt es bereits einen Gesamtwert.</translation>
+    </message>
+    <message>
+        <source>ERROR: Choose the month and the year of this record.</source>
+        <translation>FEHLER: Wählen Sie den Monat und das Jahr dieses Eintrags.</translation>
+    </message>
+</context>
+<context>
     <name>StagedCopy</name>
     <message>
         <source>nothing was copied</source>
@@ -2924,6 +3792,80 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>the target lies outside the inventory folder</source>
         <translation>das Ziel liegt außerhalb des Inventarordners</translation>
+    </message>
+</context>
+<context>
+    <name>TagAskDeleteControl</name>
+    <message>
+        <source>Delete inventory tag?</source>
+        <translation>Schlagwort löschen?</translation>
+    </message>
+    <message>
+        <source>The tag is taken off every item that carries it:</source>
+        <translation>Das Schlagwort wird von jedem Gegenstand entfernt, der es trägt:</translation>
+    </message>
+</context>
+<context>
+    <name>TagEditControl</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Add a new inventory tag</source>
+        <translation>Ein neues Schlagwort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit inventory tag</source>
+        <translation>Schlagwort bearbeiten</translation>
+    </message>
+    <message>
+        <source>A tag name name cannot be empty!</source>
+        <translation>Der Name eines Schlagworts darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>A tag with the same name already exists!</source>
+        <translation>Ein Schlagwort mit demselben Namen existiert bereits!</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,10 @@ void AAPLFileTreeWatcherThread::run()
                 watcher.addPath(folder);
     };
     watchTree();
+    // The thread may start late, after the first scan: a folder already gone by then gives no
+    // change to watch, so the collection is told at once.
+    if (watcher.directories().isEmpty())
+        invokeChangeHandler();
     QTimer batch;
     batch.setSingleShot(true);
     batch.setInterval(latency);
