@@ -312,6 +312,8 @@ InventoryViewController::InventoryViewController(const QString& preselectedItemI
     observeNotifications();
     buildCommandPopovers();
     buildDocumentCommands();
+    buildRecordTabCommands();
+    buildContextMenus();
     // The item list's delete requests; the other tables' are their tabs' own.
     connect(m_buttonsA.deleteButton, &QAbstractButton::clicked, this,
             [this] { deleteInventoryItemHandler(m_buttonsA.deleteButton); });
@@ -568,7 +570,9 @@ void InventoryViewController::installCells()
         connect(tab(Tab(i)).table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this, which = Tab(i)] { recordTabSelectionChanged(which); });
     for (HoverTableView* table : tables()) {
-        auto* actions = new RowActions(table);
+        // The screen's own context menus keep "Edit ..." and "Delete" (buildContextMenus).
+        auto* actions = new RowActions(table, RowActions::Commands::EditAndDelete,
+                                       RowActions::ContextMenu::LeftToOwner);
         connect(actions, &RowActions::editRequested, this,
                 &InventoryViewController::rowEditRequested);
         connect(actions, &RowActions::deleteRequested, this,
@@ -1049,6 +1053,18 @@ bool InventoryViewController::eventFilter(QObject* watched, QEvent* event)
     if (watched == documents->viewport() && event->type() == QEvent::MouseButtonPress)
         m_clickedDocumentRow =
             documents->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+    // The record tabs: the clicked row, and a double click below the last row too.
+    for (int i = int(Tab::Journal); i < TabCount; ++i) {
+        TabControls& controls = tab(Tab(i));
+        if (watched != controls.table->viewport())
+            continue;
+        const auto type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            controls.clickedRow =
+                controls.table->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+        if (type == QEvent::MouseButtonDblClick)
+            recordDoubleClickHandler(Tab(i), controls.table);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

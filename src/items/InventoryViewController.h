@@ -28,6 +28,8 @@ class RBLAskDeleteDocumentViewController;
 class RBLAskDeleteFileViewController;
 class SBPreviewItem;
 class CommandBarButton;
+class ConfirmationPrompt;
+class EditorOpener;
 class CommandBarView;
 class DocumentDetailArea;
 class GenericSelectionVC;
@@ -387,6 +389,57 @@ public:
     void cropConfirmHandler();
     void closeImageEditorSheet();
 
+    // ---- Record tabs: journal, insurance, claims, events, loans ---------------------------
+    // The tab's record of its first selected row, or with none of its clicked row; the row is
+    // written when one is found.
+    template <class T> std::shared_ptr<T> getSelectedRecord(Tab which, qint64* row) const
+    {
+        const int found = selectedOrClickedRow(which);
+        if (found < 0)
+            return nullptr;
+        if (row)
+            *row = found;
+        return tabModel<T>()->recordAt(found);
+    }
+    // The editor of the tab's selected record; a second request while it is shown closes it.
+    // At the row's cell, or with fromView at the sender.
+    void recordEditHandler(Tab which, QWidget* sender, bool isDoubleClick, bool fromView);
+    // The edit button's command (at the row) and the same at the edit button.
+    void recordEditClickHandler(Tab which) { recordEditHandler(which, nullptr, false, false); }
+    void recordEditButtonHandler(Tab which);
+    // A double click in the tab's own table (below the last row too: the selected record).
+    void recordDoubleClickHandler(Tab which, QObject* sender);
+    // The editor for a new record of the selected item, at the sender (none: the add button).
+    void addNewRecordHandler(Tab which, QWidget* sender);
+    // The tab's delete confirmation for its selected record, at the sender when it is a
+    // command-bar button, else at the row; a second request closes it. Its OK deletes the
+    // record and saves.
+    void deleteRecordHandler(Tab which, QWidget* sender);
+    // Closes the tab's confirmation when it is shown for a selected record; for events the
+    // pending event's reminder is withdrawn first.
+    void closeRecordConfirmation(Tab which);
+    // The save notification of the tab's editor: the editor closes and the tab is rebuilt.
+    void reloadRecordTab(Tab which);
+    EditorOpener* recordEditor(Tab which) const { return m_tabs[size_t(which)].editor; }
+    ConfirmationPrompt* recordConfirmation(Tab which) const
+    {
+        return m_tabs[size_t(which)].confirmation;
+    }
+    // The acknowledge button of an event row: a repeating event moves to its next instance, a
+    // one-off one is acknowledged or no longer; then saved.
+    void ackButtonHandler(int row);
+    // The loan menu's return command: the selected loan is marked returned and saved.
+    void returnLoanMenuHandler();
+
+    // ---- Context menus -------------------------------------------------------------------------
+    // The item list's menu for the item table, none for the others.
+    QMenu* tableViewMenuForRows(const QAbstractItemView* table) const;
+    QMenu* inventiryItemsContextMenu() const { return m_itemsContextMenu; }
+    QMenu* documentContextMenu() const { return m_documentContextMenu; }
+    QMenu* contextMenu(Tab which) const { return m_tabs[size_t(which)].contextMenu; }
+    // The menu's commands enabled for what is selected, as it opens.
+    void menuWillOpen(QMenu* menu);
+
 signals:
     // "Edit ..." or "Delete" of a row of one of the seven tables, from its swipe actions or its
     // context menu; the table's selected row is the one meant.
@@ -426,6 +479,11 @@ private:
         // Where the Delete key's confirmation points; none: at the row.
         QWidget* deleteAnchor = nullptr;
         QString searchText;
+        // The record tabs' editor, delete confirmation and context menu (not the documents').
+        EditorOpener* editor = nullptr;
+        ConfirmationPrompt* confirmation = nullptr;
+        QMenu* contextMenu = nullptr;
+        int clickedRow = -1;
     };
     template <class T> using TabModel = RecordTableModel<T>*;
     QWidget* buildItemList();
@@ -507,6 +565,23 @@ private:
     void documentSelectionChanged();
     void recordTabSelectionChanged(Tab which);
     TabListSettings tabListSettings(Tab which) const;
+
+    // Record tabs' commands and the context menus.
+    void buildRecordTabCommands();
+    template <class T> void buildRecordTab(Tab which);
+    template <class T>
+    void openRecordEditor(Tab which, const std::shared_ptr<T>& record, QWidget* anchor,
+                          const QRect& rect);
+    template <class T> void askDeleteRecord(Tab which, QWidget* sender);
+    template <class T> void deleteRecord(Tab which, const std::shared_ptr<T>& record);
+    int selectedOrClickedRow(Tab which) const;
+    QRect recordRowRect(Tab which, qint64 row) const;
+    void buildContextMenus();
+    void buildItemsContextMenu();
+    void buildDocumentContextMenu();
+    void showContextMenu(QAbstractItemView* table, QMenu* menu, const QPoint& at);
+    void enableItemsMenu();
+    void enableDocumentMenu();
 
     // Documents tab.
     void buildDocumentCommands();
@@ -605,6 +680,13 @@ private:
     ItemDetailForm* m_detailForm = nullptr;
     DocumentDetailArea* m_documentDetails = nullptr;
     QList<QAction*> m_loanMenuCommands;
+    QMenu* m_itemsContextMenu = nullptr;
+    QAction* m_mergeItemsMenuItem = nullptr;
+    QAction* m_moveItemDocumentMenuItem = nullptr;
+    QMenu* m_documentContextMenu = nullptr;
+    // Open, move, reveal, edit; then delete.
+    QList<QAction*> m_documentMenuItems;
+    QAction* m_deleteDocumentMenuItem = nullptr;
     QLabel* m_totalJournalAmountPaid = nullptr;
     QCheckBox* m_loanHideReturned = nullptr;
     std::array<TabControls, TabCount> m_tabs;

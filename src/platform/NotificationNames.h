@@ -84,6 +84,9 @@ inline constexpr QLatin1String LoanCategorySave("LoanCategorySave");
 inline constexpr QLatin1String LoansUpdated("LoansUpdated");
 inline constexpr QLatin1String LoanDeleted("LoanDeleted");
 inline constexpr QLatin1String LoanDeleteRequest("LoanDeleteRequest");
+// A loan deleted on the item screen and saved (no object); a loan marked returned and saved is
+// "LoansUpdated" with the loan.
+inline constexpr QLatin1String LoanDeleted("LoanDeleted");
 // A journal entry saved (no object), and the journal confirmation's OK.
 inline constexpr QLatin1String JournalCategorySave("JournalCategorySave");
 inline constexpr QLatin1String JournalDelete("JournalDelete");

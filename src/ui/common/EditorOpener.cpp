@@ -3,7 +3,10 @@
 #include "Popover.h"
 #include "RecordEditor.h"
 
-EditorOpener::EditorOpener(QWidget* screen) : QObject(screen), m_screen(screen) {}
+EditorOpener::EditorOpener(QWidget* screen, HandOver adding)
+    : QObject(screen), m_screen(screen), m_adding(adding)
+{
+}
 
 bool EditorOpener::isShown() const
 {
@@ -35,21 +38,24 @@ void EditorOpener::show(RecordEditor* editor, std::function<void()> handRecord, 
     popover->setCanBecomeKey(true);
     m_popover = popover;
     m_editor = editor;
-    connect(popover, &Popover::popoverWillShow, editor, [editor, handRecord, owner] {
-        const auto handOwner = [editor, &owner] {
-            editor->setInventoryItemID(owner.ID);
-            editor->setInventoryItemName(owner.name);
-        };
-        if (handRecord) {
-            handRecord();
-            handOwner();
-            editor->setValues();
-        } else {
-            editor->setValues();
-            handOwner();
-            editor->setValues();
-        }
-    });
+    connect(popover, &Popover::popoverWillShow, editor,
+            [editor, handRecord, owner, adding = m_adding] {
+                const auto handOwner = [editor, &owner] {
+                    editor->setInventoryItemID(owner.ID);
+                    editor->setInventoryItemName(owner.name);
+                };
+                if (handRecord) {
+                    handRecord();
+                    handOwner();
+                    editor->setValues();
+                } else {
+                    if (adding != HandOver::OwnerFirst)
+                        editor->setValues();
+                    handOwner();
+                    if (adding != HandOver::OwnerAfter)
+                        editor->setValues();
+                }
+            });
     connect(editor, &RecordEditor::saved, popover, [popover] {
         if (popover->isShown())
             popover->close();

@@ -22,7 +22,8 @@ class RecordEditor;
 // The popover is application-defined (no click elsewhere closes it), opens above the
 // rectangle where it fits and is dropped once closed. The data is handed over just before it
 // shows: for an edit the record, the owner and then setValues(); for a new record
-// setValues(), the owner and setValues() again, so that the owner's name shows. The opener
+// setValues(), the owner and setValues() again, so that the owner's name shows (an opener can
+// be made to hand a new record's owner after the one filling, or before it). The opener
 // closes the popover on its own editor's saved(); the screen still reloads on the editor's
 // notifications.
 class EditorOpener : public QObject {
@@ -34,7 +35,11 @@ public:
         std::optional<QString> name;
     };
 
-    explicit EditorOpener(QWidget* screen);
+    // How a new record's editor gets its owner: between two fillings, after its one filling,
+    // or before it.
+    enum class HandOver { AroundOwner, OwnerAfter, OwnerFirst };
+
+    explicit EditorOpener(QWidget* screen, HandOver adding = HandOver::AroundOwner);
 
     // Anchor and rect as Popover::showRelativeTo takes them (a null rect is the whole anchor).
     // Returns the new editor, or none when the command closed the one shown.
@@ -65,6 +70,7 @@ private:
               QWidget* anchor, const QRect& rect);
 
     QWidget* m_screen;
+    HandOver m_adding;
     QPointer<Popover> m_popover;
     QPointer<RecordEditor> m_editor;
 };

@@ -1,0 +1,649 @@
+#include "ItemScreenTesting.h"
+
+#include "support/FakeUserNotificationCenter.h"
+#include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "lists/RBLAskDeleteJournalViewController.h"
+#include "people/editors/RBLAskDeleteInsuranceViewController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/data/QNData.h"
+#include "store/mapping/ReadContext.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Journal.h"
+#include "store/records/QNP_Loan.h"
+#include "store/records/QNP_Model.h"
+#include "ui/cells/EventsCellView.h"
+#include "ui/cells/RecordCellDelegate.h"
+#include "ui/common/ConfirmationPrompt.h"
+#include "ui/common/ConfirmationVC.h"
+#include "ui/common/EditorOpener.h"
+#include "ui/common/ProgressHud.h"
+#include "ui/common/RecordEditor.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabWidget>
+
+using namespace ItemScreenTesting;
+using Tab = InventoryViewController::Tab;
+
+namespace {
+
+void waitForSave(const Screen& screen)
+{
+    QTRY_VERIFY(!screen.findChild<ProgressHud*>());
+}
+
+const char* tableName(Tab which)
+{
+    switch (which) {
+    case Tab::Journal:
+        return "journalTable";
+    case Tab::Insurance:
+        return "insuranceTable";
+    case Tab::Claims:
+        return "claimTable";
+    case Tab::Events:
+        return "eventsTable";
+    case Tab::Loans:
+        return "loanTable";
+    case Tab::Documents:
+        break;
+    }
+    return "documentListTable";
+}
+
+// Apple (A) has one record in each tab, named "<tab> of Apple"; Bee has none.
+struct Records : Inventory {
+    std::shared_ptr<QNP_Journal> entry;
+    std::shared_ptr<QNP_Insurance> policy;
+    std::shared_ptr<QNP_Claim> claim;
+    std::shared_ptr<QNP_Event> event;
+    std::shared_ptr<QNP_Loan> loan;
+
+    Records()
+    {
+        entry = store.add(&QNP_Model::journal, "J1", "Oil change");
+        entry->itemID = "A";
+        policy = store.add(&QNP_Model::insurance, "P1");
+        policy->company = "Acme Mutual";
+        policy->itemID = "A";
+        claim = store.add(&QNP_Model::claims, "C1");
+        claim->title = "Water damage";
+        claim->itemID = "A";
+        event = store.add(&QNP_Model::events, "E1", "Service");
+        event->itemID = "A";
+        event->date = QDateTime(QDate(2030, 3, 10), QTime(9, 30));
+        loan = store.add(&QNP_Model::loans, "L1", "To Ann");
+        loan->itemID = "A";
+    }
+};
+
+void selectApple(Screen& screen)
+{
+    selectRows(itemTable(screen), {0});
+    QCOMPARE(idOf(screen.selectedInventoryItem()), QStringLiteral("A"));
+}
+
+// Counts the notifications of one name and keeps the last object.
+struct Heard : QObject {
+    int count = 0;
+    QVariant object;
+    explicit Heard(QLatin1String name)
+    {
+        NotificationCenter::defaultCenter()->observe(
+            name, this, [this](const NotificationCenter::Notification& n) {
+                ++count;
+                object = n.object;
+            });
+    }
+};
+
+// The informational lines written while it lives.
+struct LogLines {
+    static inline QStringList lines;
+    QtMessageHandler previous;
+    LogLines()
+    {
+        lines.clear();
+        previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtInfoMsg && text.startsWith(QLatin1String("DELETE ")))
+                    lines << text;
+            });
+    }
+    ~LogLines() { qInstallMessageHandler(previous); }
+};
+
+bool confirmationShown(const Screen& screen, Tab which)
+{
+    return screen.recordConfirmation(which)->popover()->isShown();
+}
+
+void confirm(Screen& screen, Tab which)
+{
+    QTRY_VERIFY(confirmationShown(screen, which));
+    screen.recordConfirmation(which)->confirmation()->okButtonClick();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<bool> enabledStates(const QMenu* menu)
+{
+    QList<bool> states;
+    for (const QAction* action : menu->actions())
+        states << action->isEnabled();
+    return states;
+}
+
+QAction* menuItem(const QMenu* menu, const char* name)
+{
+    return menu->findChild<QAction*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestItemRecordTabs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // ---- Editors -------------------------------------------------------------------------
+
+    void editorsGetTheirOwner_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<bool>("named");
+        for (bool adding : {false, true}) {
+            const char* how = adding ? "add" : "edit";
+            QTest::addRow("journal %s", how) << int(Tab::Journal) << adding << false;
+            QTest::addRow("insurance %s", how) << int(Tab::Insurance) << adding << true;
+            QTest::addRow("claims %s", how) << int(Tab::Claims) << adding << true;
+            QTest::addRow("events %s", how) << int(Tab::Events) << adding << true;
+            QTest::addRow("loans %s", how) << int(Tab::Loans) << adding << false;
+        }
+    }
+    void editorsGetTheirOwner()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, adding);
+        QFETCH(bool, named);
+        const Tab which = Tab(tab);
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        if (adding) {
+            screen.addNewRecordHandler(which, nullptr);
+        } else {
+            selectRows(table(screen, tableName(which)), {0});
+            screen.recordEditClickHandler(which);
+        }
+        EditorOpener* opener = screen.recordEditor(which);
+        QTRY_VERIFY(opener->isShown());
+        QCOMPARE(opener->editor()->inventoryItemID(), QStringLiteral("A"));
+        QCOMPARE(opener->editor()->inventoryItemName(),
+                 named ? std::optional<QString>("Apple") : std::nullopt);
+    }
+
+    void theEditButtonTwiceClosesTheEditor()
+    {
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(table(screen, "journalTable"), {0});
+        auto* edit = control<QAbstractButton>(screen, "editButtonJ");
+        edit->click();
+        QTRY_VERIFY(screen.recordEditor(Tab::Journal)->isShown());
+        edit->click();
+        QTRY_VERIFY(!screen.recordEditor(Tab::Journal)->isShown());
+        edit->click();
+        QTRY_VERIFY(screen.recordEditor(Tab::Journal)->isShown());
+    }
+
+    void aDoubleClickBelowTheRowsOpensTheSelectedRecord_data()
+    {
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("a row selected") << true;
+        QTest::newRow("none selected") << false;
+    }
+    void aDoubleClickBelowTheRowsOpensTheSelectedRecord()
+    {
+        QFETCH(bool, selected);
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        control<QTabWidget>(screen, "mainInventoryTabView")->setCurrentIndex(2);
+        QTableView* journal = table(screen, "journalTable");
+        QTRY_VERIFY(journal->isVisible());
+        if (selected)
+            selectRows(journal, {0});
+        const QPoint below(20, journal->rowHeight(0) + 20);
+        // The double click itself; the press before it is the table's.
+        QMouseEvent click(QEvent::MouseButtonDblClick, below,
+                          journal->viewport()->mapToGlobal(below), Qt::LeftButton, Qt::LeftButton,
+                          {});
+        QCoreApplication::sendEvent(journal->viewport(), &click);
+        QTest::qWait(50);
+        QCOMPARE(screen.recordEditor(Tab::Journal)->isShown(), selected);
+    }
+
+    void theEditorClosesAndTheTabReloadsOnItsSave()
+    {
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        screen.addNewRecordHandler(Tab::Claims, nullptr);
+        QTRY_VERIFY(screen.recordEditor(Tab::Claims)->isShown());
+        auto claim = inventory.store.add(&QNP_Model::claims, "C2");
+        claim->itemID = "A";
+        NotificationCenter::defaultCenter()->post(NotificationNames::ClaimSave);
+        QTRY_VERIFY(!screen.recordEditor(Tab::Claims)->isShown());
+        QCOMPARE(screen.tabRowCount(Tab::Claims), 2);
+    }
+
+    // ---- Deletes -------------------------------------------------------------------------
+
+    void theDeleteCommandsOpenTheConfirmation()
+    {
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        QTableView* claims = table(screen, "claimTable");
+        selectRows(claims, {0});
+        screen.deleteSelectionFromTableView(claims);
+        QTRY_VERIFY(confirmationShown(screen, Tab::Claims));
+        QCOMPARE(screen.recordConfirmation(Tab::Claims)->confirmation()->nameField()->text(),
+                 QStringLiteral("Water damage"));
+        screen.recordConfirmation(Tab::Claims)->popover()->close();
+        QTRY_VERIFY(!confirmationShown(screen, Tab::Claims));
+        QTableView* loans = table(screen, "loanTable");
+        selectRows(loans, {0});
+        emit screen.rowDeleteRequested(loans);
+        QTRY_VERIFY(confirmationShown(screen, Tab::Loans));
+    }
+
+    void deletes_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("logLine");
+        QTest::addColumn<QString>("posted");
+        QTest::addColumn<bool>("postedAsTheSaveStarts");
+        const auto none = QString();
+        QTest::newRow("journal") << int(Tab::Journal) << "DELETE journal Oil change" << none
+                                 << false;
+        QTest::newRow("insurance") << int(Tab::Insurance) << none
+                                   << QString(NotificationNames::DashboardInsuranceChange) << false;
+        QTest::newRow("claims") << int(Tab::Claims) << "DELETE claim Water damage" << none << false;
+        QTest::newRow("loans") << int(Tab::Loans) << "DELETE loan To Ann"
+                               << QString(NotificationNames::LoanDeleted) << false;
+        QTest::newRow("events") << int(Tab::Events) << "DELETE 1 event Service"
+                                << QString(NotificationNames::DashboardEventChange) << true;
+    }
+    void deletes()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, logLine);
+        QFETCH(QString, posted);
+        QFETCH(bool, postedAsTheSaveStarts);
+        const Tab which = Tab(tab);
+        Records inventory;
+        FakeUserNotificationCenter reminders;
+        inventory.event->createNotification = true;
+        inventory.event->scheduleSystemNotificationForItem("Apple");
+        QVERIFY(reminders.find("E1"));
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(table(screen, tableName(which)), {0});
+        Heard heard(QLatin1String(posted.isEmpty() ? "nothing" : qPrintable(posted)));
+        Heard insurance(NotificationNames::DashboardInsuranceChange);
+        Heard loanDeleted(NotificationNames::LoanDeleted);
+        Heard eventChange(NotificationNames::DashboardEventChange);
+        screen.deleteRecordHandler(which, nullptr);
+        WriteSeam seam;
+        seam.hold();
+        LogLines log;
+        confirm(screen, which);
+        QVERIFY(seam.waitUntilHeld());
+        QCOMPARE(screen.tabRowCount(which), 0);
+        QCOMPARE(heard.count, postedAsTheSaveStarts && !posted.isEmpty() ? 1 : 0);
+        seam.release();
+        waitForSave(screen);
+        QCOMPARE(LogLines::lines, logLine.isEmpty() ? QStringList() : QStringList{logLine});
+        // Exactly what the tab posts, once.
+        QCOMPARE(insurance.count + loanDeleted.count + eventChange.count, posted.isEmpty() ? 0 : 1);
+        QCOMPARE(heard.count, posted.isEmpty() ? 0 : 1);
+        QCOMPARE(bool(reminders.find("E1")), which != Tab::Events);
+        QCOMPARE(seam.writtenPaths().count(inventory.home.dataFile()), 1);
+        if (which == Tab::Loans)
+            for (QAction* command : screen.loanMenuCommands())
+                QVERIFY(!command->isEnabled());
+    }
+
+    void anotherScreensConfirmationDeletesOnlyItsOwnPolicy()
+    {
+        Records inventory;
+        auto other = inventory.store.add(&QNP_Model::insurance, "P2");
+        other->itemID = "LOC1";
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(table(screen, "insuranceTable"), {0});
+        screen.deleteRecordHandler(Tab::Insurance, nullptr);
+        QTRY_VERIFY(confirmationShown(screen, Tab::Insurance));
+        screen.recordConfirmation(Tab::Insurance)->popover()->close();
+        QTRY_VERIFY(!confirmationShown(screen, Tab::Insurance));
+
+        // Another screen asks about its own policy and confirms.
+        QWidget locations;
+        locations.resize(400, 300);
+        locations.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&locations));
+        auto* prompt = new ConfirmationPrompt(&locations, new RBLAskDeleteInsuranceViewController,
+                                              NotificationNames::InsuranceDelete);
+        prompt->ask("Other", &locations, {}, [other] { QNData::shared()->deleteInsurance(other); });
+        QTRY_VERIFY(prompt->popover()->isShown());
+        prompt->confirmation()->okButtonClick();
+        QTest::qWait(50);
+        const auto& policies = *inventory.store.model().insurance;
+        QCOMPARE(policies.size(), 1);
+        QCOMPARE(policies.first(), inventory.policy);
+        QVERIFY(!screen.findChild<ProgressHud*>());
+    }
+
+    void aFailedDeleteSaveAlertsAndLeavesTheFile()
+    {
+        Records inventory;
+        QVERIFY(QNData::shared()->saveData(false).isEmpty());
+        const QByteArray before = fileBytes(inventory.home.dataFile());
+        QVERIFY(!before.isEmpty());
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(table(screen, "journalTable"), {0});
+        screen.deleteRecordHandler(Tab::Journal, nullptr);
+        ScriptedDialogs dialogs;
+        WriteSeam seam;
+        seam.failWith("disk full");
+        confirm(screen, Tab::Journal);
+        waitForSave(screen);
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(dialogs.requests().first().text.contains("disk full"));
+        QCOMPARE(fileBytes(inventory.home.dataFile()), before);
+        // The deletion stays in memory for the next save.
+        QVERIFY(inventory.store.model().journal->isEmpty());
+    }
+
+    void eventDeleteWithdrawsTheReminderAndCloses()
+    {
+        Records inventory;
+        FakeUserNotificationCenter reminders;
+        inventory.event->scheduleSystemNotificationForItem("Apple");
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(table(screen, "eventsTable"), {0});
+        screen.deleteRecordHandler(Tab::Events, nullptr);
+        QTRY_VERIFY(confirmationShown(screen, Tab::Events));
+        screen.closeRecordConfirmation(Tab::Events);
+        QTRY_VERIFY(!confirmationShown(screen, Tab::Events));
+        QVERIFY(!reminders.find("E1"));
+        QCOMPARE(inventory.store.model().events->size(), 1);
+    }
+
+    // ---- Context menus -------------------------------------------------------------------
+
+    void theItemListMenu_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<bool>("onlyOne");
+        QTest::addColumn<bool>("oneOrMore");
+        QTest::addColumn<bool>("merge");
+        QTest::newRow("none") << QList<int>{} << false << false << false;
+        QTest::newRow("one") << QList<int>{0} << true << true << false;
+        QTest::newRow("three") << QList<int>{0, 1, 2} << false << true << true;
+    }
+    void theItemListMenu()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, onlyOne);
+        QFETCH(bool, oneOrMore);
+        QFETCH(bool, merge);
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), rows);
+        QMenu* menu = screen.tableViewMenuForRows(itemTable(screen));
+        QCOMPARE(menu, screen.inventiryItemsContextMenu());
+        QVERIFY(!screen.tableViewMenuForRows(table(screen, "journalTable")));
+        screen.menuWillOpen(menu);
+        const QList<QAction*> items = menu->actions();
+        QVERIFY(items[3]->isSeparator() && items[5]->isSeparator());
+        QCOMPARE(items[0]->isEnabled(), onlyOne);
+        QCOMPARE(items[2]->isEnabled(), onlyOne);
+        for (int position : {1, 4, 6, 7, 8, 9, 10, 11, 12, 13})
+            QCOMPARE(items[position]->isEnabled(), oneOrMore);
+        QCOMPARE(menuItem(menu, "mergeItemsMenuItem")->isEnabled(), merge);
+        QCOMPARE(menuItem(menu, "moveItemDocumentMenuItem")->isEnabled(), onlyOne);
+    }
+
+    void theDocumentsMenu_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<bool>("four");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("no document") << QList<int>{} << false << false;
+        QTest::newRow("with a path") << QList<int>{0} << true << true;
+        QTest::newRow("without a path") << QList<int>{1} << false << false;
+        QTest::newRow("two") << QList<int>{0, 1} << false << true;
+    }
+    void theDocumentsMenu()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, four);
+        QFETCH(bool, remove);
+        Records inventory;
+        inventory.store.document("D1", "A", StoreFixture::writeFile("a.pdf"))->name = "A doc";
+        inventory.store.document("D2", "A")->name = "B doc";
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(table(screen, "documentListTable"), rows);
+        QMenu* menu = screen.documentContextMenu();
+        screen.menuWillOpen(menu);
+        for (const char* name : {"openDocumentMenuItem", "moveDocumentMenuItem",
+                                 "revealInFinderMenuItem", "editDocumentMenuItem"})
+            QCOMPARE(menuItem(menu, name)->isEnabled(), four);
+        QCOMPARE(menuItem(menu, "deleteDocumentMenuItem")->isEnabled(), remove);
+    }
+
+    void theRecordMenusFollowTheSelection()
+    {
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        QMenu* menu = screen.contextMenu(Tab::Claims);
+        screen.menuWillOpen(menu);
+        QCOMPARE(enabledStates(menu), (QList<bool>{false, false}));
+        selectRows(table(screen, "claimTable"), {0});
+        screen.menuWillOpen(menu);
+        QCOMPARE(enabledStates(menu), (QList<bool>{true, true}));
+    }
+
+    void theLoanMenu_data()
+    {
+        QTest::addColumn<bool>("returned");
+        QTest::newRow("open") << false;
+        QTest::newRow("returned") << true;
+    }
+    void theLoanMenu()
+    {
+        QFETCH(bool, returned);
+        Records inventory;
+        inventory.loan->returned = returned;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        QMenu* menu = screen.contextMenu(Tab::Loans);
+        screen.menuWillOpen(menu);
+        QCOMPARE(enabledStates(menu), (QList<bool>{false, false, false}));
+        selectRows(table(screen, "loanTable"), {0});
+        screen.menuWillOpen(menu);
+        QCOMPARE(enabledStates(menu), (QList<bool>{true, true, !returned}));
+        QCOMPARE(menu->actions(), screen.loanMenuCommands());
+    }
+
+    // ---- Acknowledge ---------------------------------------------------------------------
+
+    void aRepeatingEventMovesToItsNextInstance()
+    {
+        Records inventory;
+        FakeUserNotificationCenter reminders;
+        auto& event = *inventory.event;
+        event.repeats = true;
+        event.repeatPeriod = 0;
+        event.createNotification = true;
+        const auto expected = QNP_Event::getNextEventInstanceFromACKDate(event.date, 0, true);
+        QVERIFY(expected);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        Heard change(NotificationNames::DashboardEventChange);
+        WriteSeam seam;
+        screen.ackButtonHandler(0);
+        QCOMPARE(change.count, 0);
+        waitForSave(screen);
+        QCOMPARE(event.date, expected);
+        QCOMPARE(event.date->time(), QTime(9, 30));
+        QVERIFY(!event.acked);
+        QCOMPARE(change.count, 1);
+        QCOMPARE(seam.writtenPaths().count(inventory.home.dataFile()), 1);
+        QVERIFY(reminders.find("E1"));
+    }
+
+    void aOneOffEventTogglesItsAcknowledgement()
+    {
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        QTableView* events = table(screen, "eventsTable");
+        auto* cells = dynamic_cast<RecordCellDelegate<EventsCellView>*>(events->itemDelegate());
+        QVERIFY(cells);
+        const auto images = [&] {
+            const auto cell = cells->cellFor(events->model()->index(0, 0));
+            return QStringList{cell->ackButton.name, cell->calendarView.name};
+        };
+        screen.ackButtonHandler(0);
+        waitForSave(screen);
+        QVERIFY(inventory.event->acked);
+        QCOMPARE(images(), (QStringList{"Check_ON", "QNCalendar3_OFF"}));
+        screen.ackButtonHandler(0);
+        waitForSave(screen);
+        QVERIFY(!inventory.event->acked);
+        QCOMPARE(images(), (QStringList{"Check_OFF", "QNCalendar3"}));
+    }
+
+    void theReminderOfAnEventWithoutItsItemHasNoSubtitle()
+    {
+        Records inventory;
+        FakeUserNotificationCenter reminders;
+        inventory.event->repeats = true;
+        inventory.event->repeatPeriod = 1;
+        inventory.event->createNotification = true;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        // The event's item is gone while the event is still listed.
+        inventory.event->itemID = "gone";
+        screen.ackButtonHandler(0);
+        waitForSave(screen);
+        const auto reminder = reminders.find("E1");
+        QVERIFY(reminder);
+        QCOMPARE(reminder->subtitle, QString());
+    }
+
+    void aPeriodWithoutScheduleKeepsTheDate()
+    {
+        Records inventory;
+        inventory.event->repeats = true;
+        inventory.event->repeatPeriod = 7;
+        const auto date = inventory.event->date;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        Heard change(NotificationNames::DashboardEventChange);
+        WriteSeam seam;
+        screen.ackButtonHandler(0);
+        QTest::qWait(50);
+        QVERIFY(!screen.findChild<ProgressHud*>());
+        QCOMPARE(inventory.event->date, date);
+        QVERIFY(seam.writtenPaths().isEmpty());
+        QCOMPARE(change.count, 0);
+    }
+
+    // ---- Loan return ---------------------------------------------------------------------
+
+    void returningALoanChangesOnlyItsFlag_data()
+    {
+        QTest::addColumn<bool>("onScreen");
+        QTest::newRow("row on screen") << true;
+        QTest::newRow("row off screen") << false;
+    }
+    void returningALoanChangesOnlyItsFlag()
+    {
+        QFETCH(bool, onScreen);
+        Records inventory;
+        auto& loan = *inventory.loan;
+        loan.loanDate = QDateTime(QDate(2024, 1, 5), QTime(0, 0));
+        loan.numItemsLoaned = 2;
+        WriteContext writing;
+        const QJsonObject before = loan.toJson(writing);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        auto* tabs = control<QTabWidget>(screen, "mainInventoryTabView");
+        tabs->setCurrentIndex(onScreen ? tabs->count() - 1 : 0);
+        selectRows(table(screen, "loanTable"), {0});
+        Heard updated(NotificationNames::LoansUpdated);
+        screen.returnLoanMenuHandler();
+        waitForSave(screen);
+        QVERIFY(loan.returned);
+        QJsonObject after = loan.toJson(writing);
+        after.remove("returned");
+        QJsonObject expected = before;
+        expected.remove("returned");
+        QCOMPARE(after, expected);
+        QCOMPARE(updated.count, 1);
+        QCOMPARE(updated.object.value<std::shared_ptr<QNP_Loan>>(), inventory.loan);
+        // Once returned, the menu no longer offers it, and the command does nothing.
+        screen.menuWillOpen(screen.contextMenu(Tab::Loans));
+        QVERIFY(!screen.loanMenuCommands()[2]->isEnabled());
+        screen.returnLoanMenuHandler();
+        QVERIFY(!screen.findChild<ProgressHud*>());
+        QCOMPARE(updated.count, 1);
+    }
+};
+
+QTEST_MAIN(TestItemRecordTabs)
+#include "tst_itemrecordtabs.moc"
