@@ -82,7 +82,6 @@ inline constexpr QLatin1String ClaimDelete("ClaimDelete");
 // A loan saved (first with no object, then with the loan), and the loan confirmation's OK.
 inline constexpr QLatin1String LoanCategorySave("LoanCategorySave");
 inline constexpr QLatin1String LoansUpdated("LoansUpdated");
-inline constexpr QLatin1String LoanDeleted("LoanDeleted");
 inline constexpr QLatin1String LoanDeleteRequest("LoanDeleteRequest");
 // A loan deleted on the item screen and saved (no object); a loan marked returned and saved is
 // "LoansUpdated" with the loan.

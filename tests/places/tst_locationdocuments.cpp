@@ -391,6 +391,10 @@ private Q_SLOTS:
         screen.waitForSave();
         QVERIFY(QFileInfo::exists(outside));
         gamma->path = outside;
+        // The refresh after the file's removal may put the rows in another order; the user
+        // picks the document again.
+        screen.selectDocument(int(screen.names().indexOf(QStringLiteral("gamma"))));
+        QCOMPARE(screen.selectedName(), QStringLiteral("gamma"));
         tab.deleteDOCHandler(tab.deleteButtonD());
         tab.askDeleteDocument()->okButtonClick();
         QTRY_COMPARE(screen.documentsOf("A").size(), 2);
