@@ -352,6 +352,18 @@
         <source>Backup Log</source>
         <translation>Sicherungsprotokoll</translation>
     </message>
+    <message>
+        <source>New Inventory File...</source>
+        <translation>Neue Inventardatei...</translation>
+    </message>
+    <message>
+        <source>Open Inventory File...</source>
+        <translation>Inventardatei öffnen...</translation>
+    </message>
+    <message>
+        <source>Manage Inventory Files...</source>
+        <translation>Inventardateien verwalten...</translation>
+    </message>
 </context>
 <context>
     <name>AppPreferences</name>
@@ -608,6 +620,92 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>BulkImportJob</name>
+    <message>
+        <source>not a readable file</source>
+        <translation>keine lesbare Datei</translation>
+    </message>
+    <message>
+        <source>the file is gone</source>
+        <translation>die Datei ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>Another inventory was opened during the import; nothing was imported.</source>
+        <translation>Während des Imports wurde ein anderes Inventar geöffnet; es wurde nichts importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>BulkImportPanelVC</name>
+    <message>
+        <source>Select Folder...</source>
+        <translation>Ordner auswählen...</translation>
+    </message>
+    <message>
+        <source>Automatic naming</source>
+        <translation>Automatische Benennung</translation>
+    </message>
+    <message>
+        <source>Empty rows become:</source>
+        <translation>Leere Zeilen werden zu:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No folder selected</source>
+        <translation>Kein Ordner ausgewählt</translation>
+    </message>
+    <message>
+        <source>Photos of items of that name</source>
+        <translation>Fotos der Gegenstände dieses Namens</translation>
+    </message>
+    <message>
+        <source>New items</source>
+        <translation>Neue Gegenstände</translation>
+    </message>
+    <message>
+        <source>Bulk Image Import</source>
+        <translation>Bilder-Sammelimport</translation>
+    </message>
+    <message>
+        <source>Select the import folder</source>
+        <translation>Importordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Reading the folder ...</source>
+        <translation>Ordner wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>(item name-leave empty to name after file name)</source>
+        <translation>(Gegenstandsname – leer lassen, um nach dem Dateinamen zu benennen)</translation>
+    </message>
+    <message>
+        <source>(item name-leave empty to skip the import)</source>
+        <translation>(Gegenstandsname – leer lassen, um den Import auszulassen)</translation>
+    </message>
+    <message>
+        <source>Select Item</source>
+        <translation>Gegenstand auswählen</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>FEHLER: %1</translation>
+    </message>
+    <message>
+        <source>Some files were not imported:</source>
+        <translation>Einige Dateien wurden nicht importiert:</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureVC</name>
     <message>
         <source>320 x 240</source>
@@ -696,6 +794,77 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>%1 (line %2)</source>
         <translation>%1 (Zeile %2)</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardController2</name>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh the dashboard</source>
+        <translation>Übersicht aktualisieren</translation>
+    </message>
+    <message>
+        <source>Edit ...</source>
+        <translation>Bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Monthly Values</source>
+        <translation>Monatswerte</translation>
+    </message>
+    <message>
+        <source>Value History</source>
+        <translation>Wertverlauf</translation>
+    </message>
+    <message>
+        <source>Upcoming Events</source>
+        <translation>Anstehende Termine</translation>
+    </message>
+    <message>
+        <source>Expiring Warranties</source>
+        <translation>Ablaufende Garantien</translation>
+    </message>
+    <message>
+        <source>Expiring Policies</source>
+        <translation>Ablaufende Policen</translation>
+    </message>
+    <message>
+        <source>Open Loans</source>
+        <translation>Offene Verleihe</translation>
+    </message>
+    <message>
+        <source>Add a new value record</source>
+        <translation>Einen neuen Werteintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected value record</source>
+        <translation>Ausgewählten Werteintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete selected value record</source>
+        <translation>Ausgewählten Werteintrag löschen</translation>
+    </message>
+    <message>
+        <source>Edit selected event entry</source>
+        <translation>Ausgewähltes Ereignis bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete selected event entry</source>
+        <translation>Ausgewähltes Ereignis löschen</translation>
+    </message>
+    <message>
+        <source>Edit selected insurance policy</source>
+        <translation>Ausgewählte Versicherungspolice bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1 (for %2 items)</source>
+        <translation>%1 (für %2 Gegenstände)</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1481,57 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>EditFileInfoVC</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Edit Inventory File Info</source>
+        <translation>Angaben zur Inventardatei bearbeiten</translation>
+    </message>
+    <message>
+        <source>New Inventory File Info</source>
+        <translation>Angaben zur neuen Inventardatei</translation>
+    </message>
+    <message>
+        <source>Name field cannot be empty</source>
+        <translation>Das Namensfeld darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Name already taken</source>
+        <translation>Name bereits vergeben</translation>
+    </message>
+    <message>
+        <source>A file called %1 already exists!</source>
+        <translation>Eine Datei namens %1 existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Error loading a template inventory file!</source>
+        <translation>Fehler beim Laden einer Vorlage-Inventardatei!</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be created.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>EditInsuranceCtl</name>
     <message>
         <source>Company:</source>
@@ -1465,6 +1685,72 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>FileManagerCellView</name>
+    <message>
+        <source>Primary inventory file. If you don&apos;t need to manage inventories of other people you don&apos;t need to create other inventory files.</source>
+        <translation>Primäre Inventardatei. Wenn Sie keine Inventare anderer Personen verwalten, brauchen Sie keine weiteren Inventardateien.</translation>
+    </message>
+</context>
+<context>
+    <name>FileManagerVC</name>
+    <message>
+        <source>Error deleting inventory file&apos;s folder</source>
+        <translation>Fehler beim Löschen des Ordners der Inventardatei</translation>
+    </message>
+    <message>
+        <source>Inventory Files</source>
+        <translation>Inventardateien</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Confirm deleting selected record </source>
+        <translation>Löschen des ausgewählten Eintrags bestätigen </translation>
+    </message>
+    <message>
+        <source>Please confirm that you want to delete the selected inventory file!</source>
+        <translation>Bitte bestätigen Sie, dass Sie die ausgewählte Inventardatei löschen möchten!</translation>
+    </message>
+    <message>
+        <source>Delete selected inventory file (it cannot be the primary or current one)</source>
+        <translation>Ausgewählte Inventardatei löschen (nicht die primäre oder die geöffnete)</translation>
+    </message>
+    <message>
+        <source>Add a new inventory file</source>
+        <translation>Eine neue Inventardatei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected inventory file</source>
+        <translation>Ausgewählte Inventardatei bearbeiten</translation>
+    </message>
+    <message>
+        <source>Deleting ...</source>
+        <translation>Wird gelöscht ...</translation>
+    </message>
+    <message>
+        <source>The inventory folder doesn&apos;t exist but file record removed!</source>
+        <translation>Der Inventarordner existiert nicht, der Eintrag der Datei wurde aber entfernt!</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Inventory file and all its data successfuly deleted!</source>
+        <translation>Die Inventardatei und alle ihre Daten wurden gelöscht!</translation>
+    </message>
+    <message>
+        <source>Error opening inventory file</source>
+        <translation>Fehler beim Öffnen der Inventardatei</translation>
+    </message>
+</context>
+<context>
     <name>FileModelStore</name>
     <message>
         <source>Unable to read the inventory list: %1</source>
@@ -1492,6 +1778,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>&quot;%1&quot; is damaged.</source>
         <translation>„%1“ ist beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>GenericImagePreviewVC</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1702,6 +1995,33 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Insured</source>
         <translation>Versichert</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryFolder</name>
+    <message>
+        <source>&quot;%1&quot; is not the name of an inventory folder.</source>
+        <translation>„%1“ ist nicht der Name eines Inventarordners.</translation>
+    </message>
+    <message>
+        <source>The primary inventory cannot be deleted.</source>
+        <translation>Das primäre Inventar kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The open inventory cannot be deleted.</source>
+        <translation>Das geöffnete Inventar kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link, not an inventory folder.</source>
+        <translation>„%1“ ist eine Verknüpfung, kein Inventarordner.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not lie in the documents folder.</source>
+        <translation>„%1“ liegt nicht im Dokumentenordner.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be removed completely.</source>
+        <translation>Der Ordner „%1“ konnte nicht vollständig entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2370,74 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Multiple (%1) items</source>
         <translation>Mehrere (%1) Gegenstände</translation>
     </message>
+    <message>
+        <source>Edit ...</source>
+        <translation>Bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Add to Packing List...</source>
+        <translation>Zur Packliste hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Assign Location...</source>
+        <translation>Ort zuweisen...</translation>
+    </message>
+    <message>
+        <source>Assign Room...</source>
+        <translation>Raum zuweisen...</translation>
+    </message>
+    <message>
+        <source>Assign Collection...</source>
+        <translation>Sammlung zuweisen...</translation>
+    </message>
+    <message>
+        <source>Assign Heir...</source>
+        <translation>Erben zuweisen...</translation>
+    </message>
+    <message>
+        <source>Assign Tags...</source>
+        <translation>Schlagwörter zuweisen...</translation>
+    </message>
+    <message>
+        <source>Clear Tags</source>
+        <translation>Schlagwörter entfernen</translation>
+    </message>
+    <message>
+        <source>Set Purchase Date...</source>
+        <translation>Kaufdatum festlegen...</translation>
+    </message>
+    <message>
+        <source>Set Date Added...</source>
+        <translation>Hinzufügedatum festlegen...</translation>
+    </message>
+    <message>
+        <source>Merge Items...</source>
+        <translation>Gegenstände zusammenführen...</translation>
+    </message>
+    <message>
+        <source>Move All Documents...</source>
+        <translation>Alle Dokumente verschieben...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Move to Another Item...</source>
+        <translation>Zu einem anderen Gegenstand verschieben...</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
 </context>
 <context>
     <name>IssueReport</name>
@@ -2333,6 +2721,98 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>LineChartHostView</name>
+    <message>
+        <source>Inventory Value History</source>
+        <translation>Wertverlauf des Inventars</translation>
+    </message>
+</context>
+<context>
+    <name>LineChartModel</name>
+    <message>
+        <source>Inventory value history</source>
+        <translation>Wertverlauf des Inventars</translation>
+    </message>
+    <message>
+        <source>Item value history- %1</source>
+        <translation>Wertverlauf des Gegenstands – %1</translation>
+    </message>
+    <message>
+        <source>Tags history: %1</source>
+        <translation>Verlauf der Schlagwörter: %1</translation>
+    </message>
+    <message>
+        <source>Collection value history - %1</source>
+        <translation>Wertverlauf der Sammlung – %1</translation>
+    </message>
+    <message>
+        <source>Location value history - %1</source>
+        <translation>Wertverlauf des Orts – %1</translation>
+    </message>
+    <message>
+        <source>Inventory item history - %1</source>
+        <translation>Verlauf des Gegenstands – %1</translation>
+    </message>
+    <message>
+        <source>Tags value history: %1</source>
+        <translation>Wertverlauf der Schlagwörter: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LineChartViewController</name>
+    <message>
+        <source>Show chart types &amp; settings menu</source>
+        <translation>Menü der Diagrammarten und Einstellungen zeigen</translation>
+    </message>
+    <message>
+        <source>Tag filtering</source>
+        <translation>Filtern nach Schlagwörtern</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>5 Years</source>
+        <translation>5 Jahre</translation>
+    </message>
+    <message>
+        <source>12 Months</source>
+        <translation>12 Monate</translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Das Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the chart to the clipboard</source>
+        <translation>Das Diagramm in die Zwischenablage kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>ListedItemCells</name>
+    <message>
+        <source>%1 item(s). Total current value: %2</source>
+        <translation>%1 Gegenstand/Gegenstände. Aktueller Gesamtwert: %2</translation>
+    </message>
+    <message>
+        <source>%1 item(s). Current value: %2</source>
+        <translation>%1 Gegenstand/Gegenstände. Aktueller Wert: %2</translation>
+    </message>
+</context>
+<context>
     <name>LocAskDeleteControl</name>
     <message>
         <source>Confirm deleting selected location/partition</source>
@@ -2479,6 +2959,80 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>LocationDocumentsTab</name>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by date added</source>
+        <translation>Nach Hinzufügedatum sortieren</translation>
+    </message>
+    <message>
+        <source>Add from a file ...</source>
+        <translation>Aus einer Datei hinzufügen ...</translation>
+    </message>
+    <message>
+        <source>Add from the camera ...</source>
+        <translation>Von der Kamera hinzufügen ...</translation>
+    </message>
+    <message>
+        <source>Delete selected document</source>
+        <translation>Ausgewähltes Dokument löschen</translation>
+    </message>
+    <message>
+        <source>Add a new document from camera</source>
+        <translation>Neues Dokument von der Kamera hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a new document</source>
+        <translation>Neues Dokument hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected document</source>
+        <translation>Ausgewähltes Dokument bearbeiten</translation>
+    </message>
+    <message>
+        <source>Sort by &apos;document added&apos; date</source>
+        <translation>Nach dem Datum „Dokument hinzugefügt“ sortieren</translation>
+    </message>
+    <message>
+        <source>Replace a document</source>
+        <translation>Ein Dokument ersetzen</translation>
+    </message>
+    <message>
+        <source>Unable to open selected file!</source>
+        <translation>Die ausgewählte Datei kann nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Some files were not attached.</source>
+        <translation>Einige Dateien wurden nicht angehängt.</translation>
+    </message>
+</context>
+<context>
+    <name>LocationRecordTabBase</name>
+    <message>
+        <source>Search all fields</source>
+        <translation>Alle Felder durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Edit ...</source>
+        <translation>Bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>LocationsViewController</name>
     <message>
         <source>Search</source>
@@ -2532,6 +3086,46 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Photos &amp;&amp; Documents</source>
         <translation>Fotos &amp;&amp; Dokumente</translation>
     </message>
+    <message>
+        <source>Sort by company</source>
+        <translation>Nach Gesellschaft sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by end date</source>
+        <translation>Nach Enddatum sortieren</translation>
+    </message>
+    <message>
+        <source>Delete selected insurance entry</source>
+        <translation>Ausgewählte Versicherung löschen</translation>
+    </message>
+    <message>
+        <source>Add a new insurance entry</source>
+        <translation>Neue Versicherung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected insurance entry</source>
+        <translation>Ausgewählte Versicherung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Sort by title</source>
+        <translation>Nach Titel sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by date</source>
+        <translation>Nach Datum sortieren</translation>
+    </message>
+    <message>
+        <source>Delete selected claim entry</source>
+        <translation>Ausgewählten Schadensfall löschen</translation>
+    </message>
+    <message>
+        <source>Add a new claim entry</source>
+        <translation>Neuen Schadensfall hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected claim entry</source>
+        <translation>Ausgewählten Schadensfall bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>MergeItemsVC</name>
@@ -2553,6 +3147,21 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>There is no record to export.</source>
         <translation>Es gibt keinen Datensatz zum Exportieren.</translation>
+    </message>
+</context>
+<context>
+    <name>NoCategoriesWarningViewController</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No items to value</source>
+        <translation>Keine Gegenstände zu bewerten</translation>
+    </message>
+    <message>
+        <source>A monthly value record holds the values of your inventory items. Add an item first, then record its value here.</source>
+        <translation>Ein Monatswert hält die Werte Ihrer Gegenstände fest. Fügen Sie zuerst einen Gegenstand hinzu und erfassen Sie dann hier seinen Wert.</translation>
     </message>
 </context>
 <context>
@@ -2643,17 +3252,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Too many wrong passwords. Try again in %1 seconds.</source>
         <translation>Zu viele falsche Passwörter. Versuchen Sie es in %1 Sekunden erneut.</translation>
-    </message>
-</context>
-<context>
-    <name>ListedItemCells</name>
-    <message>
-        <source>%1 item(s). Total current value: %2</source>
-        <translation>%1 Gegenstand/Gegenstände. Aktueller Gesamtwert: %2</translation>
-    </message>
-    <message>
-        <source>%1 item(s). Current value: %2</source>
-        <translation>%1 Gegenstand/Gegenstände. Aktueller Wert: %2</translation>
     </message>
 </context>
 <context>
@@ -3173,6 +3771,17 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>QNPrintViewController</name>
+    <message>
+        <source>Print Chart</source>
+        <translation>Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Das Diagramm konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionContent</name>
     <message>
         <source>Cancel</source>
@@ -3326,6 +3935,61 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>RecordListScreen</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search all fields</source>
+        <translation>Alle Felder durchsuchen</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+    <message>
+        <source>Edit ...</source>
+        <translation>Bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Show in Inventory</source>
+        <translation>Im Inventar anzeigen</translation>
+    </message>
+    <message>
+        <source>Value History ...</source>
+        <translation>Wertverlauf ...</translation>
+    </message>
+    <message>
+        <source>Multiple (%1) items</source>
+        <translation>Mehrere (%1) Gegenstände</translation>
+    </message>
+    <message>
+        <source>Inventory Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Tagged items</source>
+        <translation>Gegenstände mit Schlagwort</translation>
+    </message>
+    <message>
+        <source>Delete selected tag</source>
+        <translation>Ausgewähltes Schlagwort löschen</translation>
+    </message>
+    <message>
+        <source>Add a new tag</source>
+        <translation>Ein neues Schlagwort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected tag</source>
+        <translation>Ausgewähltes Schlagwort bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -3672,6 +4336,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
