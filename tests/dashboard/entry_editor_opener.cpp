@@ -35,11 +35,11 @@ int main(int argc, char* argv[])
         double quantity;
     } items[] = {{"Piano", 4200, 1}, {"Sofa", 900, 1}, {"Dining chair", 120, 6}};
     int n = 0;
-    for (const auto& spec : items) {
-        auto item = store.item(QStringLiteral("ITEM-%1").arg(++n), QLatin1String(spec.name));
+    for (const auto& sample : items) {
+        auto item = store.item(QStringLiteral("ITEM-%1").arg(++n), QLatin1String(sample.name));
         item->trackValues = true;
-        item->purchasePrice = spec.price;
-        item->quantity = spec.quantity;
+        item->purchasePrice = sample.price;
+        item->quantity = sample.quantity;
         item->isDepreciable = true;
         item->depreciationRate = 0.1;
         item->purchaseTS = QDateTime(QDate(2021, 3, 10), QTime(12, 0));
