@@ -218,10 +218,8 @@ void LocationDocumentsTab::connectFileButtons()
 void LocationDocumentsTab::loadView()
 {
     const QString key = documentsSortOrderKey();
-    if (UserDefaults::contains(key))
-        m_documentSortOrderAscending = UserDefaults::boolForKey(key);
-    else
-        UserDefaults::setValue(key, m_documentSortOrderAscending);
+    m_documentSortOrderAscending =
+        UserDefaults::boolForKeyOrWrite(key, m_documentSortOrderAscending);
     setDocumentSortMenuCheckmark();
     m_askDeleteDocument = new RBLAskDeleteDocumentViewController;
     m_askDeleteDocumentPopover = documentPopover(m_screen, m_askDeleteDocument, Popover::Transient);

@@ -42,10 +42,7 @@ void loadFlag(const QString& key, bool& flag)
 {
     if (key.isEmpty())
         return;
-    if (UserDefaults::contains(key))
-        flag = UserDefaults::boolForKey(key);
-    else
-        UserDefaults::setValue(key, flag);
+    flag = UserDefaults::boolForKeyOrWrite(key, flag);
 }
 
 } // namespace
