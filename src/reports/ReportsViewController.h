@@ -91,6 +91,12 @@ public:
     void R8_typeChanged();
     void tagChangeAction();
     void r1_showImageChanged();
+    // The option handlers: each keeps the controls of an options page consistent at once.
+    void r1_fieldSegmentChanged();
+    void r1_customSegmentChanged();
+    void numImagesChanged();
+    void r2_appendInvoiceChanged();
+    void heirOptionChanged();
     // Shows the date filter row for the pages of the reports that read it.
     void tabView(int page);
     void enableFilterByDate(bool enable);
@@ -138,6 +144,7 @@ private:
     void showDates();
     void showTagImage(const QString& name);
     void refillWhenShown();
+    void connectOptionHandlers();
 
     bool m_loaded = false;
     int m_selectedReportID = 1;
