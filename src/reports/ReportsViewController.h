@@ -102,6 +102,9 @@ public:
     void numImagesChanged();
     void r2_appendInvoiceChanged();
     void heirOptionChanged();
+    // The item list tile's generate action: the request is read from the controls here, on the
+    // GUI thread, and the report laid out from it.
+    void generateItemReport();
     // Shows the date filter row for the pages of the reports that read it.
     void tabView(int page);
     void enableFilterByDate(bool enable);

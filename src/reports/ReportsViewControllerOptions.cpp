@@ -1,11 +1,14 @@
-// The option handlers of the report screen: they act on the controls at once and store nothing.
+// The option handlers of the report screen, which act on the controls at once and store
+// nothing, and the generate actions of the reports whose requests are built.
+#include "ReportRequests.h"
 #include "ReportsViewController.h"
-
+#include "reports/core/ListReport.h"
 #include "ui/common/SegmentedControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -50,6 +53,20 @@ void ReportsViewController::connectOptionHandlers()
             &ReportsViewController::numImagesChanged);
     connect(control<QCheckBox>(*this, "r2_appendInvoice"), &QCheckBox::toggled, this,
             &ReportsViewController::r2_appendInvoiceChanged);
+    auto* generate = control<QWidget>(*this, "itemListTab")
+                         ->findChild<QPushButton*>(QStringLiteral("generateButton"));
+    generate->setEnabled(true);
+    connect(generate, &QPushButton::clicked, this, &ReportsViewController::generateItemReport);
+}
+
+void ReportsViewController::generateItemReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::ItemList request = ReportRequests::itemList(*this);
+    generateReport(1, [request](const QPageLayout& pageSetup) {
+        return std::make_unique<ListReport>(pageSetup, request.head, request.options);
+    });
 }
 
 void ReportsViewController::r1_fieldSegmentChanged()

@@ -1,20 +1,28 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
+#include "platform/AppPaths.h"
 #include "reports/ReportRequests.h"
+#include "reports/ReportViewer.h"
 #include "reports/ReportsViewController.h"
+#include "reports/core/ReportKinds.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfDocument>
+#include <QPushButton>
 #include <QTest>
 
 using Screen = ReportsViewController;
@@ -33,6 +41,8 @@ class TestReportRequests : public QObject {
             store.add(&QNP_Model::rooms, "R1", "Shelf");
             store.add(&QNP_Model::collections, "K1", "Stamps");
             store.add(&QNP_Model::tags, "T1", "Art");
+            QDir(AppPaths::reportsFolder()).removeRecursively();
+            ReportsViewController::setPaperNameSource([] { return QStringLiteral("Letter"); });
             screen.resize(1300, 800);
             screen.show();
         }
@@ -48,6 +58,7 @@ class TestReportRequests : public QObject {
             emit control->segmentClicked(segment);
         }
         bool visible(const QString& name) const { return !find<QWidget>(name)->isHidden(); }
+        ~Fixture() { ReportsViewController::setPaperNameSource({}); }
     };
 
 private Q_SLOTS:
@@ -169,6 +180,22 @@ private Q_SLOTS:
         QVERIFY(!twoPerPage->isEnabled() && !twoPerPage->isChecked());
         f.find<QCheckBox>("r2_appendInvoice")->setChecked(false);
         QVERIFY(twoPerPage->isEnabled() && !twoPerPage->isChecked());
+    }
+
+    void theItemListIsGeneratedFromTheScreenAndShown()
+    {
+        Fixture f;
+        f.store.item("A", "Armchair")->locationID = "L1";
+        f.store.item("B", "Bench");
+        f.choose("locNamesPopup", 1);
+        auto* generate = f.find<QWidget>("itemListTab")->findChild<QPushButton*>("generateButton");
+        QVERIFY(generate->isEnabled());
+        generate->click();
+        QTRY_VERIFY(!f.screen.isGenerating());
+        QCOMPARE(f.screen.filterIDs().location, std::optional<QString>("L1"));
+        QVERIFY(QFileInfo::exists(ReportKinds::filePath(1)));
+        QCOMPARE(f.screen.pdfViewer()->document()->pageCount(), 2);
+        QVERIFY(f.screen.pdfViewer()->document()->getAllText(0).text().contains("(Attic)"));
     }
 };
 
