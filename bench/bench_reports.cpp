@@ -3,29 +3,30 @@
 // 50 ms). The item list report of a large inventory: built on the GUI thread (selection,
 // grouping and layout: 10,000 items in under 250 ms, with the newest snapshot's entries within
 // 1.5 times of the same without a snapshot), written as PDF (10,000 rows in under 5 s), and with
-// 1600 x 1200 photos (1,000 items in under 20 s, adding under 150 MB at its peak).
+// 1600 x 1200 photos (1,000 items in under 20 s, adding under 150 MB at its peak). And how long
+// the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s).
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
+#include "support/TextPagesView.h"
 
+#include "reports/ReportsViewController.h"
 #include "reports/core/ListReport.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
-#include "store/records/QNP_InventoryDocument.h"
-#include "store/records/SB_InventoryItem.h"
-
-#include "reports/ReportsViewController.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Contact.h"
+#include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_PackingList.h"
 #include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -152,12 +153,27 @@ void BM_ItemListPhotos(benchmark::State& state)
     state.counters["peak_added_MB"] = double(added) / 1024;
 }
 
+void BM_RenderTextPages(benchmark::State& state)
+{
+    const QPageLayout layout = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    for (auto _ : state) {
+        TextPagesView view(layout, int(state.range(0)));
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        if (!ReportRenderer::render(view, QStringLiteral("Stowbook Item List Report"), pdf)
+                 .isNull())
+            state.SkipWithError("the report could not be written");
+        benchmark::DoNotOptimize(pdf.data().size());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_RefillPopups)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemListBuild)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemListPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ItemListPhotos)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The screen needs a widget application; without a display it draws off screen.
 int main(int argc, char** argv)
