@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <QString>
 
-// The text sets of the list reports; each names a font, a colour and an alignment.
+// The text sets of the reports; each names a font, a colour and an alignment (ReportStyles).
 enum class ReportStyle {
     Title,
     Subtitle,
@@ -19,6 +19,11 @@ enum class ReportStyle {
     LocationValue,
     FooterLeft,
     FooterRight,
+    // The lines of the detailed reports.
+    LineTitle,
+    LinePrompt,
+    LineValue,
+    LineParagraph,
 };
 
 // One thing placed on a report page, in page-local points (y grows downwards from the top of
