@@ -42,6 +42,7 @@ QNPrintViewController::QNPrintViewController(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_contentView);
     layout->addWidget(m_hostView, 1);
     refreshView();
+    m_hostView->fadeIn(0);
 }
 
 QWidget* QNPrintViewController::makeToolbar()
