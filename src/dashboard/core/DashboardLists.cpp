@@ -1,0 +1,111 @@
+#include "DashboardLists.h"
+
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+#include "util/NSDate.h"
+
+#include <QMutexLocker>
+#include <QRecursiveMutex>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 secondsPerDay = 86'400;
+
+// Undated first, then by the moment.
+bool earlier(const std::optional<QDateTime>& a, const std::optional<QDateTime>& b)
+{
+    if (!a || !b)
+        return !a && b;
+    return *a < *b;
+}
+
+} // namespace
+
+DashboardLists::Rows<QNP_Event> DashboardLists::events(QNP_Model& model,
+                                                       QRecursiveMutex& eventsLock, bool hideAcked)
+{
+    Rows<QNP_Event> rows;
+    QMutexLocker lock(&eventsLock);
+    if (!model.events)
+        return rows;
+    QList<std::shared_ptr<QNP_Event>>& events = *model.events;
+    events.removeAll(nullptr);
+    for (const auto& event : std::as_const(events))
+        if (!event->nextDate)
+            event->nextDate = event->GetNextEventInstance();
+    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) {
+        return earlier(a->nextDate, b->nextDate);
+    });
+    for (const auto& event : std::as_const(events))
+        if (!hideAcked || !event->acked)
+            rows.append(event);
+    return rows;
+}
+
+QList<ExpireWarrantyClass> DashboardLists::warranties(const RecordList<SB_InventoryItem>& items,
+                                                      qint64 days, const QDateTime& now)
+{
+    QList<ExpireWarrantyClass> rows;
+    if (!items)
+        return rows;
+    const QDateTime limit = now.addSecs(days * secondsPerDay);
+    for (const auto& item : std::as_const(*items)) {
+        const double term = item ? item->warrantyTerm.value_or(0) : 0;
+        if (!(term >= 1) || !item->purchaseTS)
+            continue;
+        const QDateTime expiry = NSDate::nextMonth(
+            *item->purchaseTS, unsigned(std::min(term, double(std::numeric_limits<int>::max()))));
+        if (!expiry.isValid() || expiry <= now || expiry > limit)
+            continue;
+        rows.append({.expireTS = expiry,
+                     .inventoryID = item->ID.value_or(QString()),
+                     .inventoryName = item->Name.value_or(QString()),
+                     .inventoryDescription = item->desc.value_or(QString()),
+                     .inventoryPhoto = item->PrimaryDocumentID.value_or(QString()),
+                     .warrantyInfo = QStringLiteral("%1 - %2").arg(
+                         item->warrantyIssuer.value_or(QString()),
+                         item->warrantyContract.value_or(QString()))});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.expireTS < b.expireTS; });
+    return rows;
+}
+
+DashboardLists::Rows<QNP_Insurance>
+DashboardLists::policies(const RecordList<QNP_Insurance>& policies, qint64 days, bool hideExpired,
+                         const QDateTime& now)
+{
+    Rows<QNP_Insurance> rows;
+    if (!policies)
+        return rows;
+    const QDateTime limit = now.addSecs(days * secondsPerDay);
+    for (const auto& policy : std::as_const(*policies))
+        if (policy && policy->dateTo && *policy->dateTo < limit &&
+            (!hideExpired || *policy->dateTo > now))
+            rows.append(policy);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return *a->dateTo < *b->dateTo; });
+    return rows;
+}
+
+QColor DashboardLists::eventNameColor(const QNP_Event& event, const QDateTime& now)
+{
+    if (event.repeats || !event.date)
+        return {};
+    const bool past = *event.date < now;
+    if (event.acked && past)
+        return QColor::fromRgbF(0.652f, 0.652f, 0.652f);
+    if (!event.acked && past)
+        return QColor::fromRgbF(1.0f, 0.383f, 0.391f);
+    return QColor::fromRgbF(0.424f, 0.424f, 0.424f);
+}
+
+QString DashboardLists::eventTitle(const QNP_Event& event, const QString& ownerName)
+{
+    const QString name = event.name.value_or(QString());
+    return ownerName.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, ownerName);
+}
