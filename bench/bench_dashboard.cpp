@@ -102,8 +102,9 @@ BENCHMARK(BM_Totals)->Arg(50000)->Unit(benchmark::kMillisecond);
 const QDateTime benchNow(QDate(2024, 6, 15), QTime(12, 0));
 
 // Events spread over two years around now, a quarter of them repeating; before each rebuild
-// their next dates are dropped and the array shuffled, so that every pass works them out and
-// sorts from scratch.
+// the array is shuffled, so that every pass sorts from scratch. With range(1) the next dates
+// are dropped too, as after a load, so that every pass works them out again; without it they
+// stay from the pass before, as on the reloads that follow.
 void BM_EventList(benchmark::State& state)
 {
     TempInventory home;
@@ -117,17 +118,19 @@ void BM_EventList(benchmark::State& state)
         event->repeatPeriod = n % 4;
         model->events->append(event);
     }
+    const bool afterLoad = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (const auto& event : *model->events)
-            event->nextDate.reset();
+        if (afterLoad)
+            for (const auto& event : *model->events)
+                event->nextDate.reset();
         std::shuffle(model->events->begin(), model->events->end(), random);
         state.ResumeTiming();
         benchmark::DoNotOptimize(
             DashboardLists::events(*model, QNData::shared()->eventsLock(), true));
     }
 }
-BENCHMARK(BM_EventList)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EventList)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 
 // Every item with a warranty of 1 to 36 months bought within the last three years.
 void BM_Warranties(benchmark::State& state)

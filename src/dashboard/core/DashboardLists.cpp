@@ -10,17 +10,26 @@
 #include <QRecursiveMutex>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
 constexpr qint64 secondsPerDay = 86'400;
 
-// Undated first, then by the moment.
-bool earlier(const std::optional<QDateTime>& a, const std::optional<QDateTime>& b)
+// Sorts the records stably by a key worked out once for each: comparing date-times again and
+// again converts their time zone each time.
+template <class T, class Key>
+void stableSortByKey(QList<std::shared_ptr<T>>& records, const Key& key)
 {
-    if (!a || !b)
-        return !a && b;
-    return *a < *b;
+    std::vector<std::pair<qint64, std::shared_ptr<T>>> keyed;
+    keyed.reserve(size_t(records.size()));
+    for (auto& record : records)
+        keyed.emplace_back(key(*record), std::move(record));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype n = 0; n < records.size(); ++n)
+        records[n] = std::move(keyed[size_t(n)].second);
 }
 
 } // namespace
@@ -37,8 +46,10 @@ DashboardLists::Rows<QNP_Event> DashboardLists::events(QNP_Model& model,
     for (const auto& event : std::as_const(events))
         if (!event->nextDate)
             event->nextDate = event->GetNextEventInstance();
-    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) {
-        return earlier(a->nextDate, b->nextDate);
+    // Undated first.
+    stableSortByKey(events, [](const QNP_Event& event) {
+        return event.nextDate ? event.nextDate->toMSecsSinceEpoch()
+                              : std::numeric_limits<qint64>::min();
     });
     for (const auto& event : std::as_const(events))
         if (!hideAcked || !event->acked)
@@ -53,12 +64,19 @@ QList<ExpireWarrantyClass> DashboardLists::warranties(const RecordList<SB_Invent
     if (!items)
         return rows;
     const QDateTime limit = now.addSecs(days * secondsPerDay);
+    // A warranty ends at the start of its local day: a day outside the window's local days
+    // is out without working out the moment.
+    const QDate firstDay = now.toLocalTime().date();
+    const QDate lastDay = limit.toLocalTime().date();
     for (const auto& item : std::as_const(*items)) {
         const double term = item ? item->warrantyTerm.value_or(0) : 0;
         if (!(term >= 1) || !item->purchaseTS)
             continue;
-        const QDateTime expiry = NSDate::nextMonth(
-            *item->purchaseTS, unsigned(std::min(term, double(std::numeric_limits<int>::max()))));
+        const int months = int(std::min(term, double(std::numeric_limits<int>::max())));
+        const QDate day = item->purchaseTS->date().addMonths(months);
+        if (!day.isValid() || day < firstDay || day > lastDay)
+            continue;
+        const QDateTime expiry = NSDate::nextMonth(*item->purchaseTS, unsigned(months));
         if (!expiry.isValid() || expiry <= now || expiry > limit)
             continue;
         rows.append({.expireTS = expiry,
@@ -87,6 +105,7 @@ DashboardLists::policies(const RecordList<QNP_Insurance>& policies, qint64 days,
         if (policy && policy->dateTo && *policy->dateTo < limit &&
             (!hideExpired || *policy->dateTo > now))
             rows.append(policy);
+    // Local date-times further apart than a day compare without a time-zone conversion.
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return *a->dateTo < *b->dateTo; });
     return rows;
