@@ -255,6 +255,19 @@ private Q_SLOTS:
         QCOMPARE(screen.rows(Tab::EventsTab), 1);
     }
 
+    void eventDeleteWithdrawsTheReminderOfTheEventBeingConfirmed()
+    {
+        Screen screen;
+        screen.show();
+        screen.select(Tab::EventsTab, 1);
+        screen.screen->deleteEventHandler(screen.table(Tab::EventsTab));
+        QVERIFY(screen.home.reminders().find(QStringLiteral("E1")));
+        screen.screen->eventDelete();
+        QVERIFY(!screen.home.reminders().find(QStringLiteral("E1")));
+        QTRY_VERIFY(!screen.screen->askDeleteEvent()->popover()->isShown());
+        QCOMPARE(screen.store.model().events->size(), 2);
+    }
+
     void warrantiesShowTheirItemAndExpiry()
     {
         Screen screen;
