@@ -120,15 +120,8 @@ QAreaSeries* LineChartHostView::area(Plot plot) const
 void LineChartHostView::reloadData(const LineChartModel& model)
 {
     chart()->setTitle(model.title.isEmpty() ? tr("Inventory Value History") : model.title);
-    for (auto it = m_plots.cbegin(); it != m_plots.cend(); ++it) {
-        const QList<QPointF> points = pointsOf(model, it.key());
-        QList<QPointF> base;
-        for (const QPointF& point : points)
-            base.append({point.x(), 0});
-        it->line->replace(points);
-        it->area->upperSeries()->replace(points);
-        it->area->lowerSeries()->replace(base);
-    }
+    for (auto it = m_plots.cbegin(); it != m_plots.cend(); ++it)
+        setPoints(it.key(), pointsOf(model, it.key()));
     m_bars->setBars({
         {pointsOf(model, Plot::QNSTACKED_ASSETS), QPen(rgba(0.35, 0.75, 0.20, 0.40), 1),
          rgba(0.62, 0.88, 0.28, 0.25)},
@@ -137,23 +130,42 @@ void LineChartHostView::reloadData(const LineChartModel& model)
     });
 }
 
+void LineChartHostView::setPoints(Plot plot, const QList<QPointF>& points)
+{
+    const LinePlot& made = m_plots[plot];
+    QList<QPointF> base;
+    for (const QPointF& point : points)
+        base.append({point.x(), 0});
+    made.line->replace(points);
+    made.area->upperSeries()->replace(points);
+    made.area->lowerSeries()->replace(base);
+}
+
+void LineChartHostView::setPlotShown(Plot plot, bool shown, bool showArea)
+{
+    const LinePlot& made = m_plots[plot];
+    made.line->setVisible(shown);
+    made.area->setVisible(shown && showArea);
+}
+
 void LineChartHostView::showPlots(const LineChartModel& model)
 {
-    for (auto it = m_plots.cbegin(); it != m_plots.cend(); ++it) {
-        const bool shown = model.isPlotShown(it.key());
-        it->line->setVisible(shown);
-        it->area->setVisible(shown && model.showAreaChartSymbols);
-    }
+    for (auto it = m_plots.cbegin(); it != m_plots.cend(); ++it)
+        setPlotShown(it.key(), model.isPlotShown(it.key()), model.showAreaChartSymbols);
     m_bars->setVisible(model.isPlotShown(Plot::QNSTACKED_ASSETS));
 }
 
 void LineChartHostView::applyStyle(const LineChartModel& model, bool tagMode)
 {
-    const int symbol = model.symbolSize();
+    styleLines(model.lineWidth, model.symbolSize(), model.showAreaChartSymbols, !tagMode);
+}
+
+void LineChartHostView::styleLines(double lineWidth, int symbol, bool showArea, bool filledTotal)
+{
     for (auto it = m_plots.cbegin(); it != m_plots.cend(); ++it) {
-        it->line->setPen(QPen(it->lineColor, model.lineWidth));
+        it->line->setPen(QPen(it->lineColor, lineWidth));
         // The symbols' fill: the line's colour for the net value, white otherwise.
-        const bool filled = it.key() == Plot::QNTOTAL && !tagMode;
+        const bool filled = it.key() == Plot::QNTOTAL && filledTotal;
         it->line->setBrush(filled ? it->lineColor : rgba(0.98, 0.98, 0.98, 1.0));
         it->line->setPointsVisible(symbol > 0);
         if (symbol > 0)
@@ -163,7 +175,7 @@ void LineChartHostView::applyStyle(const LineChartModel& model, bool tagMode)
         gradient.setColorAt(0, it->areaTop);
         gradient.setColorAt(1, it->areaBottom);
         it->area->setBrush(gradient);
-        it->area->setVisible(it->line->isVisible() && model.showAreaChartSymbols);
+        it->area->setVisible(it->line->isVisible() && showArea);
     }
 }
 
@@ -194,15 +206,25 @@ void LineChartHostView::setLabels(QCategoryAxis* axis, QList<ChartAxes::Label> l
 void LineChartHostView::configureAxes(const LineChartModel& model)
 {
     if (model.dataArray.isEmpty()) {
-        setLabels(m_timeAxis, {});
-        setLabels(m_valueAxis, {});
+        clearAxes();
         return;
     }
-    const ChartAxes::TimeWindow window = model.timeWindow();
-    m_timeAxis->setStartValue(window.visible.location);
-    m_timeAxis->setRange(window.visible.location, window.visible.end());
-    setLabels(m_timeAxis, model.timeLabels());
-    const ChartAxes::ValueAxis values = model.valueAxis();
+    setAxes(model.timeLabels(), model.timeWindow().visible, model.valueAxis());
+}
+
+void LineChartHostView::clearAxes()
+{
+    setLabels(m_timeAxis, {});
+    setLabels(m_valueAxis, {});
+}
+
+void LineChartHostView::setAxes(const QList<ChartAxes::Label>& timeLabels,
+                                const ChartAxes::Range& timeRange,
+                                const ChartAxes::ValueAxis& values)
+{
+    m_timeAxis->setStartValue(timeRange.location);
+    m_timeAxis->setRange(timeRange.location, timeRange.end());
+    setLabels(m_timeAxis, timeLabels);
     if (values.hasRange) {
         m_valueAxis->setStartValue(values.range.location);
         m_valueAxis->setRange(values.range.location, values.range.end());

@@ -32,6 +32,15 @@ public:
     // Each shown plot fades in from the opacity.
     void fadeIn(qreal from);
 
+    // The same steps for one plot or from given numbers, for charts with a model of their own.
+    void setPoints(Plot plot, const QList<QPointF>& points);
+    void setPlotShown(Plot plot, bool shown, bool showArea);
+    // symbol 0 hides the symbols; filledTotal: the net line's symbols take the line's colour.
+    void styleLines(double lineWidth, int symbol, bool showArea, bool filledTotal);
+    void setAxes(const QList<ChartAxes::Label>& timeLabels, const ChartAxes::Range& timeRange,
+                 const ChartAxes::ValueAxis& values);
+    void clearAxes();
+
     QLineSeries* series(Plot plot) const;
     QAreaSeries* area(Plot plot) const;
     StackedBarsItem* stackedBars() const { return m_bars; }

@@ -1,10 +1,10 @@
 #include "LineChartViewController.h"
 
+#include "ChartImageButton.h"
 #include "LineChartHostView.h"
 #include "QNPrintViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "ui/common/NamedImages.h"
 #include "ui/common/SegmentedControl.h"
 
 #include <QHBoxLayout>
@@ -12,27 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr QSize buttonImageSize(23, 23);
-
-// An image button in its normal, rollover and pressed images.
-QToolButton* imageButton(const QString& name, const QString& normal, const QString& rollover,
-                         const QString& pressed, const QString& toolTip)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    button->setIconSize(buttonImageSize);
-    const QIcon idle = NamedImages::icon(normal, QIcon::Active, rollover, buttonImageSize);
-    button->setIcon(idle);
-    button->setToolTip(toolTip);
-    const QIcon down(NamedImages::pixmap(pressed, buttonImageSize));
-    QObject::connect(button, &QToolButton::pressed, button,
-                     [button, down] { button->setIcon(down); });
-    QObject::connect(button, &QToolButton::released, button,
-                     [button, idle] { button->setIcon(idle); });
-    return button;
-}
 
 QToolButton* textButton(const QString& name, const QString& text)
 {
@@ -81,12 +60,12 @@ void LineChartViewController::observe()
 
 QWidget* LineChartViewController::makeCommandBar()
 {
-    m_menuButton =
-        imageButton(QStringLiteral("menuButton"), QStringLiteral("MenuN"), QStringLiteral("MenuH"),
-                    QStringLiteral("MenuN"), tr("Show chart types & settings menu"));
-    m_tagMenuBtn =
-        imageButton(QStringLiteral("tagMenuBtn"), QStringLiteral("tagsMenuN"),
-                    QStringLiteral("tagsMenuH"), QStringLiteral("tagsMenuP"), tr("Tag filtering"));
+    m_menuButton = chartImageButton(QStringLiteral("menuButton"), QStringLiteral("MenuN"),
+                                    QStringLiteral("MenuH"), QStringLiteral("MenuN"),
+                                    tr("Show chart types & settings menu"));
+    m_tagMenuBtn = chartImageButton(QStringLiteral("tagMenuBtn"), QStringLiteral("tagsMenuN"),
+                                    QStringLiteral("tagsMenuH"), QStringLiteral("tagsMenuP"),
+                                    tr("Tag filtering"));
 
     m_timeScaleCtl = new SegmentedControl;
     m_timeScaleCtl->setObjectName(QStringLiteral("timeScaleCtl"));

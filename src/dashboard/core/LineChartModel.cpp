@@ -30,10 +30,11 @@ bool flagSetting(QLatin1String key, bool absent)
     return UserDefaults::contains(key) ? UserDefaults::boolForKey(key) : absent;
 }
 
-// One point per snapshot of the whole inventory, oldest first.
-LineChartModel::Series wholeInventorySeries()
+} // namespace
+
+LineChartModel::Series LineChartModel::wholeInventorySeries()
 {
-    LineChartModel::Series series;
+    Series series;
     const auto& logs = QNData::shared()->chartQnLogArray;
     if (logs)
         for (const auto& log : std::as_const(*logs))
@@ -41,8 +42,6 @@ LineChartModel::Series wholeInventorySeries()
                 series.append(QNChartLog::initWithQNLog(*log));
     return series;
 }
-
-} // namespace
 
 void LineChartModel::loadChartTypeSettings()
 {

@@ -44,6 +44,8 @@ public:
     // The series of the current mode from the store; false when the inventory has no snapshot,
     // in which case the points and the title are left as they were.
     bool rebuild();
+    // One point per snapshot of the whole inventory, oldest first.
+    static Series wholeInventorySeries();
     // "(Garage,Tools)" for the stored tag filter, cut to maximum characters and " ...)".
     QString getTagListString(int maximum) const;
 
