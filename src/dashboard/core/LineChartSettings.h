@@ -14,4 +14,7 @@ inline constexpr QLatin1String showArea("qnShowArea");
 inline constexpr QLatin1String showSymbols("qnShowSymbols");
 inline constexpr QLatin1String dateRange("dateRange");
 inline constexpr QLatin1String tagFilter("QNFilterIDArrayKey");
+// Read by the chart's print page, not by the chart.
+inline constexpr QLatin1String displayChanges("LnDisplayChanges");
+inline constexpr QLatin1String displayPercent("LnDisplayPercent");
 } // namespace LineChartSettings
