@@ -5,17 +5,16 @@
 #include <QToolButton>
 
 QToolButton* chartImageButton(const QString& name, const QString& normal, const QString& rollover,
-                              const QString& pressed, const QString& toolTip)
+                              const QString& pressed, const QString& toolTip, const QSize& size)
 {
-    constexpr QSize imageSize(23, 23);
     auto* button = new QToolButton;
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIconSize(imageSize);
-    const QIcon idle = NamedImages::icon(normal, QIcon::Active, rollover, imageSize);
+    button->setIconSize(size);
+    const QIcon idle = NamedImages::icon(normal, QIcon::Active, rollover, size);
     button->setIcon(idle);
     button->setToolTip(toolTip);
-    const QIcon down(NamedImages::pixmap(pressed, imageSize));
+    const QIcon down(NamedImages::pixmap(pressed, size));
     QObject::connect(button, &QToolButton::pressed, button,
                      [button, down] { button->setIcon(down); });
     QObject::connect(button, &QToolButton::released, button,

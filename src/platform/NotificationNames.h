@@ -60,13 +60,17 @@ inline constexpr QLatin1String CategoryDelete("CategoryDelete");
 // "duplicateDocuments" is "YES" or "NO".
 inline constexpr QLatin1String CategoryDuplicate("CategoryDuplicate");
 inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
-// A monthly value snapshot was saved by its editor (no object); the opener closes the editor.
+// A monthly value snapshot was saved by its editor (the editor, a QObject*); the opener closes
+// the editor.
 inline constexpr QLatin1String qnRecordSave("qnRecordSave");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
 // The value-history chart's settings popover: the mode or its chosen records, the symbols, the
 // area under the lines and the line width changed (no object).
 inline constexpr QLatin1String LineChartSettingsChange("LineChartSettingsChange");
 inline constexpr QLatin1String PlotSymbol("PlotSymbol");
+// The info button of a value-history chart's point popover (a QNDetailRecordInfo); the chart
+// that owns the popover is told directly and opens the snapshot of that month.
+inline constexpr QLatin1String QN_SHOW_DETAILS("QN_SHOW_DETAILS");
 inline constexpr QLatin1String AreaChart("AreaChart");
 inline constexpr QLatin1String LineWidth("LineWidth");
 // A tag saved by the tag editor (no object), and the tag delete confirmation's OK (the
