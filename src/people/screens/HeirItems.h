@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class ItemValues;
+class QNP_Model;
+class SB_InventoryItem;
+
+// The items of the inventory's first item array, archived ones included, whose heir is a
+// contact, in the store's order, and the sum of their current values (quantity not applied).
+struct HeirItems {
+    // Totals alone leaves items empty: a contact row shows only the count and the sum.
+    enum class Keep { Items, Totals };
+
+    QList<std::shared_ptr<SB_InventoryItem>> items;
+    int count = 0;
+    double total = 0;
+
+    // values is brought up to the model's newest snapshot first; a contact without an ID is
+    // heir to nothing.
+    static HeirItems of(const QNP_Model& model, const std::optional<QString>& contactID,
+                        ItemValues& values, Keep keep = Keep::Items);
+};
