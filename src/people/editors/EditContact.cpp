@@ -182,7 +182,11 @@ void EditContact::showPlaceholder()
 
 void EditContact::setPhoto(const QImage& picture)
 {
-    m_photoCtl->setAVImage(QImage(), true);
+    // An opaque ground first lets go of the placeholder, which would show through the empty
+    // margins of a fitted picture.
+    QImage ground(m_photoCtl->size(), QImage::Format_RGB32);
+    ground.fill(palette().color(QPalette::Base));
+    m_photoCtl->setAVImage(ground, true);
     m_photoCtl->setAVImage(picture, false);
     m_photoChanged = true;
 }
