@@ -126,14 +126,14 @@ void BM_PaintContactRows(benchmark::State& state)
 {
     const auto model = contactInventory(int(state.range(0)));
     ItemValues values(*model);
-    for (auto _ : state)
+    for (auto _ : state) {
+        const auto tallies = HeirItems::tallies(*model, values);
         for (const auto& contact : std::as_const(*model->contacts)) {
             QNContactCellView cell = QNContactCellView::forContact(*contact);
-            const HeirItems items =
-                HeirItems::of(*model, contact->ID, values, HeirItems::Keep::Totals);
-            cell.countField.text = QString::number(items.count);
+            cell.countField.text = QString::number(tallies.value(*contact->ID).count);
             benchmark::DoNotOptimize(cell);
         }
+    }
 }
 
 // A vCard file of count people with two phones, an e-mail, an address and a folded note.

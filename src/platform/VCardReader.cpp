@@ -125,36 +125,45 @@ void CardParser::line(QStringView line)
 
 void CardParser::property(QStringView name, QStringView params, QStringView value)
 {
-    const auto is = [name](const char* property) {
-        return name.compare(QLatin1String(property), Qt::CaseInsensitive) == 0;
+    // Property names are ASCII: the length rejects most, then letters compare caseless.
+    const auto is = [name](QLatin1StringView property) {
+        if (name.size() != property.size())
+            return false;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            const char16_t c = name.at(i).unicode();
+            if ((c >= u'a' && c <= u'z' ? c - 32 : c) != char16_t(property.at(i).unicode()))
+                return false;
+        }
+        return true;
     };
-    if (is("BEGIN") && value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
+    if (is(QLatin1StringView("BEGIN")) &&
+        value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
         m_card = {};
         m_inCard = true;
         return;
     }
     if (!m_inCard)
         return;
-    if (is("END")) {
+    if (is(QLatin1StringView("END"))) {
         m_entries.append(std::move(m_card));
         m_card = {};
         m_inCard = false;
-    } else if (is("N")) {
+    } else if (is(QLatin1StringView("N"))) {
         const QStringList parts = components(value);
         m_card.familyName = part(parts, 0);
         m_card.givenName = part(parts, 1);
-    } else if (is("TEL")) {
+    } else if (is(QLatin1StringView("TEL"))) {
         if (const QString digits = phoneDigits(value); !digits.isEmpty())
             m_card.phoneNumbers.append(digits);
-    } else if (is("EMAIL")) {
+    } else if (is(QLatin1StringView("EMAIL"))) {
         if (const QString address = unescaped(value).trimmed(); !address.isEmpty())
             m_card.emailAddresses.append(address);
-    } else if (is("ADR")) {
+    } else if (is(QLatin1StringView("ADR"))) {
         const QStringList parts = components(value);
         m_card.postalAddresses.append({part(parts, 0), part(parts, 1), part(parts, 2),
                                        part(parts, 3), part(parts, 4), part(parts, 5),
                                        part(parts, 6)});
-    } else if (is("PHOTO") && m_card.imageData.isEmpty()) {
+    } else if (is(QLatin1StringView("PHOTO")) && m_card.imageData.isEmpty()) {
         m_card.imageData = photoData(params, value);
     }
 }
@@ -164,20 +173,28 @@ void CardParser::property(QStringView name, QStringView params, QStringView valu
 QList<AddressBookEntry> VCardReader::parse(const QString& text)
 {
     CardParser parser;
-    QString logical;
+    // The line being gathered: a view into the text, copied only once a fold continues it.
+    QStringView logical;
+    QString folded;
+    const auto flush = [&] {
+        parser.line(folded.isEmpty() ? logical : QStringView(folded));
+        folded.clear();
+    };
     for (QStringView physical : QStringTokenizer(text, QLatin1Char('\n'))) {
         if (physical.endsWith(QLatin1Char('\r')))
             physical.chop(1);
         // A line that starts with a blank continues the one before, without that blank.
         if (!physical.isEmpty() &&
             (physical.front() == QLatin1Char(' ') || physical.front() == QLatin1Char('\t'))) {
-            logical.append(physical.mid(1));
+            if (folded.isEmpty())
+                folded = logical.toString();
+            folded.append(physical.mid(1));
             continue;
         }
-        parser.line(logical);
-        logical = physical.toString();
+        flush();
+        logical = physical;
     }
-    parser.line(logical);
+    flush();
     return parser.takeEntries();
 }
 
@@ -190,7 +207,8 @@ VCardReader::Result VCardReader::readFile(const QString& path)
                 tr("The address book \"%1\" could not be read: %2").arg(name, file.errorString())};
     if (file.size() > maximumFileSize)
         return {{}, tr("The address book \"%1\" is larger than 16 MB and was not read.").arg(name)};
-    const QByteArray bytes = file.read(maximumFileSize + 1);
+    // The size was checked; a file still growing is refused below.
+    const QByteArray bytes = file.readAll();
     if (bytes.size() > maximumFileSize)
         return {{}, tr("The address book \"%1\" is larger than 16 MB and was not read.").arg(name)};
     if (file.error() != QFileDevice::NoError)

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -214,12 +215,16 @@ bool ContactsVC::eventFilter(QObject* watched, QEvent* event)
 QNContactCellView ContactsVC::contactCell(const QNP_Contact& contact)
 {
     QNContactCellView cell = QNContactCellView::forContact(contact);
-    const auto model = QNData::shared()->appData();
-    const HeirItems items =
-        model ? HeirItems::of(*model, contact.ID, m_itemValues, HeirItems::Keep::Totals)
-              : HeirItems();
-    cell.countField.text = QString::number(items.count);
-    cell.countField.toolTip = ListedItemCells::tallyToolTip(items.count, items.total);
+    if (!m_paintTallies) {
+        const auto model = QNData::shared()->appData();
+        m_paintTallies =
+            model ? HeirItems::tallies(*model, m_itemValues) : QHash<QString, HeirItems::Tally>();
+        QTimer::singleShot(0, this, [this] { m_paintTallies.reset(); });
+    }
+    const HeirItems::Tally tally =
+        contact.ID ? m_paintTallies->value(*contact.ID) : HeirItems::Tally();
+    cell.countField.text = QString::number(tally.count);
+    cell.countField.toolTip = ListedItemCells::tallyToolTip(tally.count, tally.total);
     return cell;
 }
 

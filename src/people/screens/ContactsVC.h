@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeirItems.h"
 #include "QNContactCellView.h"
 #include "app/SortableListScreen.h"
 #include "lists/screens/RecordListScreenOf.h"
@@ -58,7 +59,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The heir count and its tooltip are worked out again at every paint.
+    // The heir count and its tooltip are worked out again at every paint, from one pass over
+    // the items shared by the rows of that paint.
     QNContactCellView contactCell(const QNP_Contact& contact);
     void buildTabs();
     QWidget* buildLoanedList();
@@ -71,6 +73,8 @@ private:
     int m_clickedLoanedRow = -1;
     // Kept from one paint to the next, so an unchanged snapshot is not indexed again.
     ItemValues m_itemValues;
+    // The tallies of the current paint; dropped when the event loop turns.
+    std::optional<QHash<QString, HeirItems::Tally>> m_paintTallies;
 
     QTabWidget* m_tabView = nullptr;
     QToolButton* m_itemsSortOrderButton = nullptr;

@@ -5,7 +5,7 @@
 #include "store/records/SB_InventoryItem.h"
 
 HeirItems HeirItems::of(const QNP_Model& model, const std::optional<QString>& contactID,
-                        ItemValues& values, Keep keep)
+                        ItemValues& values)
 {
     HeirItems result;
     if (!contactID || !model.assetscat)
@@ -16,8 +16,23 @@ HeirItems HeirItems::of(const QNP_Model& model, const std::optional<QString>& co
             continue;
         ++result.count;
         result.total += values.currentValue(*item);
-        if (keep == Keep::Items)
-            result.items.append(item);
+        result.items.append(item);
     }
     return result;
+}
+
+QHash<QString, HeirItems::Tally> HeirItems::tallies(const QNP_Model& model, ItemValues& values)
+{
+    QHash<QString, Tally> tallies;
+    if (!model.assetscat)
+        return tallies;
+    values.update(model);
+    for (const auto& item : std::as_const(*model.assetscat)) {
+        if (!item || !item->heirID)
+            continue;
+        Tally& tally = tallies[*item->heirID];
+        ++tally.count;
+        tally.total += values.currentValue(*item);
+    }
+    return tallies;
 }
