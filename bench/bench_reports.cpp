@@ -1,10 +1,14 @@
 // How long the report screen takes to refill its six record pop-ups, which it does every time
 // it is shown: after a large import that must stay instant (goal: 2,000 records each in under
-// 50 ms).
+// 50 ms). And how long the renderer takes to write a long report as PDF (goal: 500 pages of
+// text in under 2 s).
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
+#include "support/TextPagesView.h"
 
 #include "reports/ReportsViewController.h"
+#include "reports/core/ReportPageSetup.h"
+#include "reports/core/ReportRenderer.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
@@ -15,6 +19,7 @@
 #include "store/records/QNP_Tags.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -53,9 +58,24 @@ void BM_RefillPopups(benchmark::State& state)
     QNData::shared()->setAppData(nullptr);
 }
 
+void BM_RenderTextPages(benchmark::State& state)
+{
+    const QPageLayout layout = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    for (auto _ : state) {
+        TextPagesView view(layout, int(state.range(0)));
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        if (!ReportRenderer::render(view, QStringLiteral("Stowbook Item List Report"), pdf)
+                 .isNull())
+            state.SkipWithError("the report could not be written");
+        benchmark::DoNotOptimize(pdf.data().size());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_RefillPopups)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The screen needs a widget application; without a display it draws off screen.
 int main(int argc, char** argv)

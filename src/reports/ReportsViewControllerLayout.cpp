@@ -120,9 +120,7 @@ void ReportsViewController::loadView()
     m_horizontalSplitView->setObjectName(QStringLiteral("horizontalSplitView"));
     m_horizontalSplitView->setChildrenCollapsible(false);
     m_horizontalSplitView->addWidget(makeFilterPanel());
-    auto* lower = new QWidget;
-    lower->setObjectName(QStringLiteral("lowerView"));
-    m_horizontalSplitView->addWidget(lower);
+    m_horizontalSplitView->addWidget(makeViewer());
     m_horizontalSplitView->setStretchFactor(0, 0);
     m_horizontalSplitView->setStretchFactor(1, 1);
     m_horizontalSplitView->handle(1)->setEnabled(false);
