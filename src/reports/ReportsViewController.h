@@ -96,6 +96,15 @@ public:
     void R8_typeChanged();
     void tagChangeAction();
     void r1_showImageChanged();
+    // The option handlers: each keeps the controls of an options page consistent at once.
+    void r1_fieldSegmentChanged();
+    void r1_customSegmentChanged();
+    void numImagesChanged();
+    void r2_appendInvoiceChanged();
+    void heirOptionChanged();
+    // The item list tile's generate action: the request is read from the controls here, on the
+    // GUI thread, and the report laid out from it.
+    void generateItemReport();
     // Shows the date filter row for the pages of the reports that read it.
     void tabView(int page);
     void enableFilterByDate(bool enable);
@@ -176,6 +185,7 @@ private:
     void showDates();
     void showTagImage(const QString& name);
     void refillWhenShown();
+    void connectOptionHandlers();
 
     bool m_loaded = false;
     bool m_generating = false;

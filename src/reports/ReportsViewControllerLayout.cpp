@@ -144,6 +144,8 @@ void ReportsViewController::loadView()
     filterByDateCheckCHandler();
     r1_showImageChanged();
     R8_typeChanged();
+    connectOptionHandlers();
+    r1_fieldSegmentChanged();
 }
 
 QWidget* ReportsViewController::makeTileStrip()
