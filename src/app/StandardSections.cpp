@@ -3,6 +3,7 @@
 #include "SectionRegistry.h"
 #include "dashboard/DashboardController2.h"
 #include "dashboard/LineChartViewController.h"
+#include "lists/screens/PackingViewController.h"
 #include "lists/screens/TagsViewController.h"
 #include "media/AlbumViewController.h"
 #include "places/LocationsViewController.h"
@@ -19,6 +20,7 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::Album, [] { return new AlbumViewController; });
     registry.registerFactory(Section::Charts, [] { return new LineChartViewController; });
     registry.registerFactory(Section::Reports, [] { return new ReportsViewController; });
+    registry.registerFactory(Section::PackingList, [] { return new PackingViewController; });
     registry.registerFactory(Section::PropertyLocations,
                              [] { return new LocationsViewController; });
     return registry;
