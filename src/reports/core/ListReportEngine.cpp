@@ -2,6 +2,7 @@
 
 #include "ReportFonts.h"
 #include "ReportImageLoader.h"
+#include "ReportText.h"
 #include "media/core/ImageResizer.h"
 #include "platform/Clock.h"
 #include "util/QNCurrencyFormatter.h"
@@ -227,8 +228,9 @@ QFont ListReportEngine::fontOf(ReportStyle style) const
     case ReportStyle::FooterLeft:
     case ReportStyle::FooterRight:
         return ReportFonts::thin(8);
+    default:
+        return ReportFonts::regular(11);
     }
-    return ReportFonts::regular(11);
 }
 
 Qt::Alignment ListReportEngine::alignmentOf(ReportStyle style) const
@@ -318,11 +320,5 @@ void ListReportEngine::draw(QPainter& painter, const ReportElement& element) con
                          element.text);
         return;
     }
-    const double advance = ReportFonts::metrics(font).horizontalAdvance(element.text);
-    double x = element.at.x();
-    if (alignment & Qt::AlignRight)
-        x += element.width - advance;
-    else if (alignment & Qt::AlignHCenter)
-        x += (element.width - advance) / 2;
-    painter.drawText(QPointF(x, element.at.y()), element.text);
+    ReportText::drawLine(painter, font, element.at, element.width, alignment, element.text);
 }
