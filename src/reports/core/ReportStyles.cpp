@@ -1,6 +1,7 @@
 #include "ReportStyles.h"
 
 #include "ReportFonts.h"
+#include "ReportText.h"
 
 #include <QPainter>
 
@@ -34,8 +35,9 @@ QFont ReportStyles::font(ReportStyle style)
     case ReportStyle::FooterLeft:
     case ReportStyle::FooterRight:
         return ReportFonts::thin(8);
+    default: // the table-style reports keep their own sets
+        return ReportFonts::regular(11);
     }
-    return ReportFonts::regular(11);
 }
 
 Qt::Alignment ReportStyles::alignment(ReportStyle style)
@@ -102,11 +104,5 @@ void ReportStyles::draw(QPainter& painter, const ReportElement& element, const Q
                          element.text);
         return;
     }
-    const double advance = ReportFonts::metrics(face).horizontalAdvance(element.text);
-    double x = element.at.x();
-    if (align & Qt::AlignRight)
-        x += element.width - advance;
-    else if (align & Qt::AlignHCenter)
-        x += (element.width - advance) / 2;
-    painter.drawText(QPointF(x, element.at.y()), element.text);
+    ReportText::drawLine(painter, face, element.at, element.width, align, element.text);
 }
