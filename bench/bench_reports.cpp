@@ -6,7 +6,8 @@
 // 1600 x 1200 photos (1,000 items in under 20 s, adding under 150 MB at its peak). And how long
 // the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s). The
 // warranty report of 10,000 items with a snapshot of 10,000 entries: built in under 250 ms and
-// written as PDF in under 5 s.
+// written as PDF in under 5 s. The detailed reports' frame: its item selection and title page of
+// 50,000 items on the GUI thread (goal: under 150 ms).
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -15,6 +16,7 @@
 #include "support/TextPagesView.h"
 
 #include "reports/ReportsViewController.h"
+#include "reports/core/DetailedReportFrame.h"
 #include "reports/core/ListReport.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
@@ -170,6 +172,33 @@ void BM_RenderTextPages(benchmark::State& state)
     }
 }
 
+// The frame with its rows selected and its pages counted, one content page per row.
+class SelectedFrame : public DetailedReportFrame {
+public:
+    SelectedFrame(const QPageLayout& layout, const ReportHead& head)
+        : DetailedReportFrame(layout, head, {})
+    {
+        setRecordsArray(getReportData());
+        setTotalValue(0);
+        computeEntriesFromTableRecords(int(recordsArray().size()));
+    }
+};
+
+void BM_DetailedFrameSelection(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(GeneratedInventory::make(int(state.range(0))));
+    const QPageLayout letter = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    ReportHead head = itemListHead();
+    head.subTitle = QStringLiteral("Comprehensive Report");
+    for (auto _ : state) {
+        SelectedFrame frame(letter, head);
+        benchmark::DoNotOptimize(frame.titlePageElements().size());
+        state.counters["rows"] = double(frame.recordsArray().size());
+    }
+    QNData::shared()->setAppData(nullptr);
+}
+
 // Every generated item with a running warranty, so that each is a row.
 std::shared_ptr<QNP_Model> warrantyInventory(int items)
 {
@@ -226,6 +255,7 @@ BENCHMARK(BM_ItemListBuild)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark:
 BENCHMARK(BM_ItemListPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ItemListPhotos)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailedFrameSelection)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyBuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
