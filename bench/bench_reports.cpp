@@ -4,7 +4,9 @@
 // grouping and layout: 10,000 items in under 250 ms, with the newest snapshot's entries within
 // 1.5 times of the same without a snapshot), written as PDF (10,000 rows in under 5 s), and with
 // 1600 x 1200 photos (1,000 items in under 20 s, adding under 150 MB at its peak). And how long
-// the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s).
+// the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s). The
+// comprehensive report of 1,000 items with a 1600 x 1200 photo each written as PDF: under 40 s,
+// adding under 200 MB at its peak whatever the number of items.
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -13,6 +15,7 @@
 #include "support/TextPagesView.h"
 
 #include "reports/ReportsViewController.h"
+#include "reports/core/ComprehensiveReportPrintView.h"
 #include "reports/core/ListReport.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
@@ -30,6 +33,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QSaveFile>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -125,12 +129,9 @@ void BM_ItemListPdf(benchmark::State& state)
     QNData::shared()->setAppData(nullptr);
 }
 
-// Every item with a photo of its own file; the peak memory the report adds is a counter.
-void BM_ItemListPhotos(benchmark::State& state)
+// Items, each with a 1600 x 1200 JPEG main photo of its own file.
+void addPhotoItems(StoreFixture& store, int count)
 {
-    TempInventory home;
-    StoreFixture store;
-    const int count = int(state.range(0));
     for (int index = 0; index < count; ++index) {
         const QString id = QStringLiteral("I%1").arg(index);
         const QString file = QStringLiteral("p%1.jpg").arg(index);
@@ -140,6 +141,14 @@ void BM_ItemListPhotos(benchmark::State& state)
         store.item(id, QStringLiteral("Item %1").arg(index))->PrimaryDocumentID =
             QStringLiteral("D%1").arg(index);
     }
+}
+
+// Every item with a photo of its own file; the peak memory the report adds is a counter.
+void BM_ItemListPhotos(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    addPhotoItems(store, int(state.range(0)));
     qint64 added = 0;
     for (auto _ : state) {
         PeakMemory::reset();
@@ -147,6 +156,34 @@ void BM_ItemListPhotos(benchmark::State& state)
         ListReport report(ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")),
                           itemListHead(), itemListOptions(true));
         if (!writePdf(report).isNull())
+            state.SkipWithError("the PDF was not written");
+        added = std::max(added, PeakMemory::peakKiB() - before);
+    }
+    state.counters["peak_added_MB"] = double(added) / 1024;
+}
+
+// The comprehensive report of items with a photo each, one page per item, written into a file
+// so that only the report's own memory counts: each photo is read for its page and dropped.
+void BM_ComprehensivePhotos(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    addPhotoItems(store, int(state.range(0)));
+    ReportHead head = itemListHead();
+    head.subTitle = QStringLiteral("Comprehensive Report");
+    ComprehensiveReportPrintView::Options options;
+    options.includeImage = true;
+    options.includeTotals = true;
+    qint64 added = 0;
+    for (auto _ : state) {
+        PeakMemory::reset();
+        const qint64 before = PeakMemory::residentKiB();
+        ComprehensiveReportPrintView report(
+            ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")), head, options, {});
+        QSaveFile pdf(home.path(QStringLiteral("ComprehensiveReport.pdf")));
+        if (!ReportRenderer::renderToFile(report, QStringLiteral("Stowbook Comprehensive Report"),
+                                          pdf)
+                 .isNull())
             state.SkipWithError("the PDF was not written");
         added = std::max(added, PeakMemory::peakKiB() - before);
     }
@@ -173,6 +210,11 @@ BENCHMARK(BM_RefillPopups)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemListBuild)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemListPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ItemListPhotos)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ComprehensivePhotos)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The screen needs a widget application; without a display it draws off screen.
