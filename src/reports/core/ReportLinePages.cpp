@@ -21,6 +21,13 @@ double ReportLinePages::extent(const PDFReportLineInfo& line)
     }
 }
 
+bool ReportLinePages::isHeading(const QList<PDFReportLineInfo>& lines, qsizetype index)
+{
+    const PDFReportLineInfo& line = lines[index];
+    return line.type == PDFReportLineInfo::Single && line.column1Value.value_or("").isEmpty() &&
+           index + 1 < lines.size() && lines[index + 1].type == PDFReportLineInfo::Paragraph;
+}
+
 void ReportLinePages::layOut(bool twoPerPage, bool appendInvoice)
 {
     const double limit = m_geometry.pageHeight - m_geometry.bottomGap;
@@ -54,6 +61,11 @@ void ReportLinePages::layOut(bool twoPerPage, bool appendInvoice)
                 }
                 if (end == next) // A line taller than a page stands alone, cut at its edge.
                     at += extent(lines[end++]);
+                if (end < lines.size() && end - next > 1 && isHeading(lines, end - 1)) {
+                    // A paragraph's heading goes on with it.
+                    --end;
+                    at -= extent(lines[end]);
+                }
                 page.parts.append({item, next, end, continued, y});
                 y = at;
                 next = end;

@@ -11,9 +11,9 @@ class QPainter;
 
 // The content pages of a report that prints each item as a list of lines: every item (or
 // every pair of items) starts a fresh page, an item's lines that do not fit above the footer go
-// on on the next page under its name and "(continued)", and an item's invoice page, when it
-// has one, follows the page its lines end on (with pairs, after the pair's pages). Laid out
-// once, from the line heights alone.
+// on on the next page under its name and "(continued)" (a paragraph's heading with it), and an
+// item's invoice page, when it has one, follows the page its lines end on (with pairs, after the
+// pair's pages). Laid out once, from the line heights alone.
 class ReportLinePages {
     Q_DECLARE_TR_FUNCTIONS(ReportLinePages)
 
@@ -63,6 +63,8 @@ public:
                    QPainter* painter, QList<ReportElement>* placed) const;
 
 private:
+    // Whether the line is a label alone heading the paragraph after it.
+    static bool isHeading(const QList<PDFReportLineInfo>& lines, qsizetype index);
     void layOut(bool twoPerPage, bool appendInvoice);
     // The lines a slot draws: a continued item's band first.
     QList<PDFReportLineInfo> linesOf(const Slot& slot) const;

@@ -605,6 +605,8 @@ private slots:
         QCOMPARE(pages.size(), 4);
         QVERIFY(pages[1].contains("1 - Piano") && !pages[1].contains("Tags: "));
         QVERIFY(pages[2].contains("1 - Piano (continued)"));
+        // The notes' heading goes on with its text.
+        QVERIFY(!pages[1].contains("Additional notes:") && pages[2].contains("Additional notes:"));
         QVERIFY(pages[2].contains("Tags: ") && pages[2].contains("Fragile"));
         QVERIFY(pages[2].contains("Page 3 of 4"));
         QVERIFY(pages[3].contains("2 - Stool"));
