@@ -1,6 +1,5 @@
 #include "ComprehensiveReportPrintView.h"
 
-#include "GraphemeCut.h"
 #include "ListReportEngine.h"
 #include "ReportImageLoader.h"
 #include "items/core/RowSort.h"
@@ -14,6 +13,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItemEx.h"
+#include "util/GraphemeCut.h"
 #include "util/ImageUtils.h"
 
 #include <QPainter>

@@ -1,6 +1,7 @@
 #include "ReportStyles.h"
 
 #include "ReportFonts.h"
+#include "ReportText.h"
 
 #include <QPainter>
 
@@ -34,6 +35,18 @@ QFont ReportStyles::font(ReportStyle style)
     case ReportStyle::FooterLeft:
     case ReportStyle::FooterRight:
         return ReportFonts::thin(8);
+    // The table-style reports choose these themselves (TableReportEngine::fontOf).
+    case ReportStyle::TableTitle:
+    case ReportStyle::TableSubtitle:
+    case ReportStyle::TableCustomTitle:
+    case ReportStyle::TableHeader:
+    case ReportStyle::TableHeaderRight:
+    case ReportStyle::TableFilter:
+    case ReportStyle::TableRowNumber:
+    case ReportStyle::TableRowText:
+    case ReportStyle::TableRowRight:
+    case ReportStyle::TableTotal:
+        break;
     }
     return ReportFonts::regular(11);
 }
@@ -102,11 +115,5 @@ void ReportStyles::draw(QPainter& painter, const ReportElement& element, const Q
                          element.text);
         return;
     }
-    const double advance = ReportFonts::metrics(face).horizontalAdvance(element.text);
-    double x = element.at.x();
-    if (align & Qt::AlignRight)
-        x += element.width - advance;
-    else if (align & Qt::AlignHCenter)
-        x += (element.width - advance) / 2;
-    painter.drawText(QPointF(x, element.at.y()), element.text);
+    ReportText::drawLine(painter, face, element.at, element.width, align, element.text);
 }

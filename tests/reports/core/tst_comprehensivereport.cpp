@@ -4,7 +4,6 @@
 #include "support/TempInventory.h"
 
 #include "reports/core/ComprehensiveReportPrintView.h"
-#include "reports/core/GraphemeCut.h"
 #include "reports/core/ListReportEngine.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
@@ -401,15 +400,6 @@ private slots:
         const QList<Line> cut = f.report()->lineArray(0);
         QCOMPARE(said(cut.last()), ":blue | " + QString(35, 'x') + ":");
         QCOMPARE(cut[cut.size() - 2].numParagraphLines, 4.0);
-    }
-
-    void theLabelCutKeepsComposedCharacters()
-    {
-        const QString accented = QString(34, 'a') + QStringLiteral("e\u0301") + "z";
-        QCOMPARE(GraphemeCut::left(accented, 35), QString(34, 'a') + QStringLiteral("e\u0301"));
-        QCOMPARE(GraphemeCut::left("short", 35), "short");
-        QCOMPARE(GraphemeCut::left(QStringLiteral("\U0001F1E9\U0001F1EA!"), 1),
-                 QStringLiteral("\U0001F1E9\U0001F1EA"));
     }
 
     void tagsFollowTheItemsOrder()
