@@ -5,11 +5,11 @@
 // 1.5 times of the same without a snapshot), written as PDF (10,000 rows in under 5 s), and with
 // 1600 x 1200 photos (1,000 items in under 20 s, adding under 150 MB at its peak). And how long
 // the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s). The
-// detailed reports' frame: its item selection and title page of 50,000 items on the GUI thread
-// (goal: under 150 ms). The comprehensive report of 1,000 items with a 1600 x 1200 photo each
-// written as PDF: under 40 s, adding under 200 MB at its peak whatever the number of items. The
 // warranty report of 10,000 items with a snapshot of 10,000 entries: built in under 250 ms and
-// written as PDF in under 5 s.
+// written as PDF in under 5 s. The detailed reports' frame: its item selection and title page of
+// 50,000 items on the GUI thread (goal: under 150 ms). The comprehensive report of 1,000 items
+// with a 1600 x 1200 photo each written as PDF: under 40 s, adding under 200 MB at its peak
+// whatever the number of items.
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"

@@ -35,20 +35,9 @@ QFont ReportStyles::font(ReportStyle style)
     case ReportStyle::FooterLeft:
     case ReportStyle::FooterRight:
         return ReportFonts::thin(8);
-    // The table-style reports choose these themselves (TableReportEngine::fontOf).
-    case ReportStyle::TableTitle:
-    case ReportStyle::TableSubtitle:
-    case ReportStyle::TableCustomTitle:
-    case ReportStyle::TableHeader:
-    case ReportStyle::TableHeaderRight:
-    case ReportStyle::TableFilter:
-    case ReportStyle::TableRowNumber:
-    case ReportStyle::TableRowText:
-    case ReportStyle::TableRowRight:
-    case ReportStyle::TableTotal:
-        break;
+    default: // the table-style reports keep their own sets
+        return ReportFonts::regular(11);
     }
-    return ReportFonts::regular(11);
 }
 
 Qt::Alignment ReportStyles::alignment(ReportStyle style)
