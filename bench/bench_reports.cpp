@@ -7,7 +7,9 @@
 // the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s). The
 // warranty report of 10,000 items with a snapshot of 10,000 entries: built in under 250 ms and
 // written as PDF in under 5 s. The detailed reports' frame: its item selection and title page of
-// 50,000 items on the GUI thread (goal: under 150 ms).
+// 50,000 items on the GUI thread (goal: under 150 ms). The comprehensive report of 1,000 items
+// with a 1600 x 1200 photo each written as PDF: under 40 s, adding under 200 MB at its peak
+// whatever the number of items.
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -16,6 +18,7 @@
 #include "support/TextPagesView.h"
 
 #include "reports/ReportsViewController.h"
+#include "reports/core/ComprehensiveReportPrintView.h"
 #include "reports/core/DetailedReportFrame.h"
 #include "reports/core/ListReport.h"
 #include "reports/core/ReportPageSetup.h"
@@ -35,6 +38,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QSaveFile>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -130,12 +134,9 @@ void BM_ItemListPdf(benchmark::State& state)
     QNData::shared()->setAppData(nullptr);
 }
 
-// Every item with a photo of its own file; the peak memory the report adds is a counter.
-void BM_ItemListPhotos(benchmark::State& state)
+// Items, each with a 1600 x 1200 JPEG main photo of its own file.
+void addPhotoItems(StoreFixture& store, int count)
 {
-    TempInventory home;
-    StoreFixture store;
-    const int count = int(state.range(0));
     for (int index = 0; index < count; ++index) {
         const QString id = QStringLiteral("I%1").arg(index);
         const QString file = QStringLiteral("p%1.jpg").arg(index);
@@ -145,6 +146,14 @@ void BM_ItemListPhotos(benchmark::State& state)
         store.item(id, QStringLiteral("Item %1").arg(index))->PrimaryDocumentID =
             QStringLiteral("D%1").arg(index);
     }
+}
+
+// Every item with a photo of its own file; the peak memory the report adds is a counter.
+void BM_ItemListPhotos(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    addPhotoItems(store, int(state.range(0)));
     qint64 added = 0;
     for (auto _ : state) {
         PeakMemory::reset();
@@ -152,6 +161,34 @@ void BM_ItemListPhotos(benchmark::State& state)
         ListReport report(ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")),
                           itemListHead(), itemListOptions(true));
         if (!writePdf(report).isNull())
+            state.SkipWithError("the PDF was not written");
+        added = std::max(added, PeakMemory::peakKiB() - before);
+    }
+    state.counters["peak_added_MB"] = double(added) / 1024;
+}
+
+// The comprehensive report of items with a photo each, one page per item, written into a file
+// so that only the report's own memory counts: each photo is read for its page and dropped.
+void BM_ComprehensivePhotos(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    addPhotoItems(store, int(state.range(0)));
+    ReportHead head = itemListHead();
+    head.subTitle = QStringLiteral("Comprehensive Report");
+    ComprehensiveReportPrintView::Options options;
+    options.includeImage = true;
+    options.includeTotals = true;
+    qint64 added = 0;
+    for (auto _ : state) {
+        PeakMemory::reset();
+        const qint64 before = PeakMemory::residentKiB();
+        ComprehensiveReportPrintView report(
+            ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")), head, options, {});
+        QSaveFile pdf(home.path(QStringLiteral("ComprehensiveReport.pdf")));
+        if (!ReportRenderer::renderToFile(report, QStringLiteral("Stowbook Comprehensive Report"),
+                                          pdf)
+                 .isNull())
             state.SkipWithError("the PDF was not written");
         added = std::max(added, PeakMemory::peakKiB() - before);
     }
@@ -254,6 +291,11 @@ BENCHMARK(BM_RefillPopups)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemListBuild)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemListPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ItemListPhotos)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ComprehensivePhotos)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetailedFrameSelection)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyBuild)->Arg(10000)->Unit(benchmark::kMillisecond);
