@@ -3,9 +3,11 @@
 // search keystroke (the in-place name sort and the search) and refilling the items of a tag.
 // The contacts screen's paint pass of contact rows (photo, heir count and total), and the
 // reading of a large vCard address book beside reading its lines alone.
+// The packing lists screen's refill of a list's items with their total weight.
 
 #include "support/GeneratedInventory.h"
 
+#include "lists/PackingItems.h"
 #include "lists/QNTagCellView.h"
 #include "lists/screens/RecordListEngine.h"
 #include "lists/screens/TagItems.h"
@@ -13,6 +15,7 @@
 #include "people/screens/QNContactCellView.h"
 #include "platform/VCardReader.h"
 #include "store/data/ItemValues.h"
+#include "store/data/QNData.h"
 #include "store/records/QNP_CategoryEx.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Model.h"
@@ -92,6 +95,32 @@ void BM_RefillTagItems(benchmark::State& state)
         benchmark::DoNotOptimize(rows.size());
         if (rows.size() != state.range(0))
             state.SkipWithError("the tag is not on every item");
+    }
+}
+
+// A list of 1,000 items, every seventh weighed, refilled as a selection does: the IDs looked
+// up in the store, the rows sorted by name and wrapped, and the total weight written.
+void BM_RefillPackingList(benchmark::State& state)
+{
+    const auto model = GeneratedInventory::make(int(state.range(0)));
+    model->weightUnit = QStringLiteral("kg");
+    QStringList ids;
+    for (qsizetype i = 0; i < 1000; ++i) {
+        const auto& item = model->assetscat->at((i * 37) % model->assetscat->size());
+        item->weight = i % 7 ? std::optional<double>() : 0.25 * double(i % 40);
+        ids.append(*item->ID);
+    }
+    const IdList itemList = makeIdList(ids);
+    QNData::shared()->setAppData(model);
+    for (auto _ : state) {
+        const PackingItems::Items items = PackingItems::itemsOf(itemList, true);
+        QList<std::shared_ptr<QNP_CategoryEx>> rows;
+        rows.reserve(items.size());
+        for (const auto& item : items)
+            rows.append(QNP_CategoryEx::initFrom(item, true));
+        benchmark::DoNotOptimize(PackingItems::totalWeight(items, model->weightUnit));
+        if (rows.size() != 1000)
+            state.SkipWithError("an item of the list is missing");
     }
 }
 
@@ -185,4 +214,5 @@ BENCHMARK(BM_RefillTagItems)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintContactRows)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadVCardFile)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadVCardLines)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefillPackingList)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

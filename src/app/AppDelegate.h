@@ -93,7 +93,6 @@ public:
     void closePreferencesWindow() override;
     void fileLog(const QString& text) override;
     // The report files a run leaves in the reports folder.
-    static QStringList oldReportFileNames();
     void cleanupOldReportFiles();
     // Switches the store to the inventory that the file list names now, under the window's
     // progress overlay, then tells the user and posts "firstRecordSelect".

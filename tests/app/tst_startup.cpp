@@ -423,7 +423,7 @@ private Q_SLOTS:
         QVERIFY(delegate.menus()->action(AppMenus::Command::Quit)->isEnabled());
     }
 
-    void oldReportFilesAreRemovedFromTheReportsFolderOnly()
+    void reportFilesAreRemovedFromTheReportsFolderOnly()
     {
         TempInventory home;
         ScriptedDialogs dialogs;
@@ -431,9 +431,8 @@ private Q_SLOTS:
         const QString previous = QDir::currentPath();
         QDir::setCurrent(workingFolder.path());
         const QString reports = AppPaths::reportsFolder();
-        const QStringList kept = {QStringLiteral("EstateReport.pdf"),
-                                  QStringLiteral("ItemListReport.pdf.txt")};
-        for (const QString& name : AppDelegate::oldReportFileNames() + kept) {
+        const QStringList kept = {QStringLiteral("ItemListReport.pdf.txt")};
+        for (const QString& name : AppPaths::reportFileNames() + kept) {
             QFile(reports + '/' + name).open(QIODevice::WriteOnly);
             QFile(name).open(QIODevice::WriteOnly);
         }
@@ -441,7 +440,7 @@ private Q_SLOTS:
         launch(delegate);
         QDir::setCurrent(previous);
 
-        for (const QString& name : AppDelegate::oldReportFileNames()) {
+        for (const QString& name : AppPaths::reportFileNames()) {
             QVERIFY(!QFile::exists(reports + '/' + name));
             QVERIFY(QFile::exists(workingFolder.filePath(name)));
         }
