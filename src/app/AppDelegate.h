@@ -131,6 +131,8 @@ public:
     // While the data menu is popped up at the button (and while the command chosen in it
     // runs), not while it is shown from the menu bar.
     bool dataMenuAtButton() const { return m_dataMenuAtButton; }
+    // The "Inventory data" button's images while a cloud-drive backup runs, and back.
+    void showBackupRunning(bool running);
     // Shows the question whether to open the user manual, or closes it when it is shown.
     void helpButtonHandler();
     Popover* GetManualPopover() const;
@@ -143,7 +145,6 @@ private:
     void loadInBackground(std::function<void(const QString& error)> installed);
     // Runs now, or once the start-up load has installed its inventory.
     void whenInventoryInstalled(std::function<void()> then);
-    void showBackupRunning(bool running);
     void openStartScreen();
     void registerObservers();
     void connectTitleBar();

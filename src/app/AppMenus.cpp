@@ -7,9 +7,9 @@
 const QList<AppMenus::Command>& AppMenus::dataItems()
 {
     static const QList<Command> items = {
-        Command::Backup,     Command::Restore,   Command::Import,
-        Command::Export,     Command::ExportCSV, Command::ImportCSV,
-        Command::BulkImport, Command::DeleteAll, Command::Preferences};
+        Command::BackupNow, Command::Backup,     Command::Restore,   Command::Import,
+        Command::Export,    Command::ExportCSV,  Command::ImportCSV, Command::BulkImport,
+        Command::DeleteAll, Command::Preferences};
     return items;
 }
 
@@ -44,6 +44,7 @@ AppMenus::AppMenus(QMainWindow* window) : QObject(window)
     add(m_backupMenu, Command::ImportCSV, tr("Import from CSV File..."));
     add(m_backupMenu, Command::BulkImport, tr("Bulk Image Import..."));
     m_backupMenu->addSeparator();
+    add(m_backupMenu, Command::BackupNow, tr("Back Up to the Cloud Drive Now"));
     add(m_backupMenu, Command::Backup, tr("Back Up to a File..."));
     add(m_backupMenu, Command::Restore, tr("Restore from a File..."));
     add(m_backupMenu, Command::Import, tr("Import Records from a Backup..."));
@@ -100,9 +101,19 @@ void AppMenus::setDataItemsEnabled(bool enabled)
         updateEnabled(command);
 }
 
+void AppMenus::setBlocked(Command command, bool blocked)
+{
+    if (blocked)
+        m_blocked.insert(command);
+    else
+        m_blocked.remove(command);
+    updateEnabled(command);
+}
+
 void AppMenus::updateEnabled(Command command)
 {
     const bool lockable = dataItems().contains(command) || fileItems().contains(command);
-    const bool on = hasHandler(command) && (m_dataItemsEnabled || !lockable);
+    const bool on =
+        hasHandler(command) && (m_dataItemsEnabled || !lockable) && !m_blocked.contains(command);
     m_actions.value(command)->setEnabled(on);
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 
@@ -19,7 +20,8 @@ class AppMenus : public QObject {
 
 public:
     enum class Command {
-        // The nine data menu items, in the order in which they are enabled and disabled.
+        // The ten data menu items, in the order in which they are enabled and disabled.
+        BackupNow,
         Backup,
         Restore,
         Import,
@@ -58,9 +60,11 @@ public:
 
     void setHandler(Command command, std::function<void()> handler);
     bool hasHandler(Command command) const;
-    // Turns the nine data menu items and the file items on or off; an item without a handler
+    // Turns the ten data menu items and the file items on or off; an item without a handler
     // stays off.
     void setDataItemsEnabled(bool enabled);
+    // Keeps a command off while blocked, whatever else would turn it on.
+    void setBlocked(Command command, bool blocked);
 
 private:
     QAction* add(QMenu* menu, Command command, const QString& text,
@@ -69,6 +73,7 @@ private:
 
     QHash<Command, QAction*> m_actions;
     QHash<Command, std::function<void()>> m_handlers;
+    QSet<Command> m_blocked;
     QMenu* m_backupMenu = nullptr;
     QAction* m_commLogSeparator = nullptr;
     bool m_dataItemsEnabled = true;

@@ -1,3 +1,4 @@
+#include "app/AppBackupCommands.h"
 #include "app/AppDataCommands.h"
 #include "app/AppDelegate.h"
 #include "app/AppLanguage.h"
@@ -18,7 +19,7 @@ int main(int argc, char* argv[])
 
     AppDelegate delegate(standardSections());
     auto* preferences = new AppPreferences(&delegate);
-    new AppDataCommands(&delegate);
+    new AppBackupCommands(&delegate, new AppDataCommands(&delegate));
     new PasswordLock(&delegate, preferences);
     ShellServices services(delegate);
     delegate.applicationWillFinishLaunching();

@@ -3,6 +3,7 @@
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "app/AppBackupCommands.h"
 #include "app/AppDataCommands.h"
 #include "app/AppPreferences.h"
 #include "app/Appearance.h"
@@ -385,7 +386,7 @@ private Q_SLOTS:
                                                  AppMenus::Command::Help, AppMenus::Command::Quit};
         for (AppMenus::Command command : AppMenus::dataItems() + others)
             menus->setHandler(command, [] {});
-        QCOMPARE(AppMenus::dataItems().size(), 9);
+        QCOMPARE(AppMenus::dataItems().size(), 10);
 
         delegate.disableManuItems();
         for (AppMenus::Command command : AppMenus::dataItems())
@@ -410,14 +411,13 @@ private Q_SLOTS:
         TempInventory home;
         ScriptedDialogs dialogs;
         AppDelegate delegate(SectionRegistry{});
-        new AppDataCommands(&delegate);
+        new AppBackupCommands(&delegate, new AppDataCommands(&delegate));
         launch(delegate);
         delegate.enableManuItems();
-        const QList<AppMenus::Command> handled = {
-            AppMenus::Command::Export, AppMenus::Command::ExportCSV, AppMenus::Command::ImportCSV,
-            AppMenus::Command::BulkImport};
+        // The preferences are plugged in apart; every other data command has its handler.
         for (AppMenus::Command command : AppMenus::dataItems())
-            QCOMPARE(delegate.menus()->action(command)->isEnabled(), handled.contains(command));
+            QCOMPARE(delegate.menus()->action(command)->isEnabled(),
+                     command != AppMenus::Command::Preferences);
         QVERIFY(!delegate.window()->titleBar()->button(TitleBar::Button::Lock)->isEnabled());
         QVERIFY(delegate.menus()->action(AppMenus::Command::ReportAnIssue)->isEnabled());
         QVERIFY(delegate.menus()->action(AppMenus::Command::Quit)->isEnabled());

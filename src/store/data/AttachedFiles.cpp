@@ -51,18 +51,28 @@ void AttachedFiles::remove(const std::optional<QString>& path, const QString& fo
 bool AttachedFiles::copy(const std::optional<QString>& source, const QString& target,
                          const QString& folder)
 {
+    return copy(source, folder, target, folder);
+}
+
+bool AttachedFiles::copy(const std::optional<QString>& source, const QString& sourceFolder,
+                         const QString& target, const QString& targetFolder)
+{
     if (!source || source->isEmpty())
         return false;
-    const QString file = fileInside(*source, folder);
+    const QString file = fileInside(*source, sourceFolder);
     if (file.isEmpty()) {
-        if (!goneFromFolder(*source, folder))
-            warnRefused("copied", *source, folder);
+        if (!goneFromFolder(*source, sourceFolder))
+            warnRefused("copied", *source, sourceFolder);
         return false;
     }
-    if (!SafePath::isInside(target, folder)) {
-        warnRefused("copied to", target, folder);
+    if (!SafePath::isInside(target, targetFolder)) {
+        warnRefused("copied to", target, targetFolder);
         return false;
     }
+    // The file there stays as it is.
+    const QFileInfo existing(target);
+    if (existing.exists() || existing.isSymLink())
+        return false;
     QFile from(file);
     if (!from.copy(target)) {
         qWarning("Attached file \"%s\" could not be copied to \"%s\": %s", qPrintable(file),

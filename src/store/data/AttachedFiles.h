@@ -15,7 +15,10 @@ public:
     // that fails is logged and otherwise ignored.
     static void remove(const std::optional<QString>& path, const QString& folder);
     // Copies the file to the target, which must lie inside the folder and not exist yet.
-    // Whether the copy was made; a missing source fails quietly.
+    // Whether the copy was made; a missing source or an existing target fails quietly.
     static bool copy(const std::optional<QString>& source, const QString& target,
                      const QString& folder);
+    // The same from a source that must be a regular file inside its own folder.
+    static bool copy(const std::optional<QString>& source, const QString& sourceFolder,
+                     const QString& target, const QString& targetFolder);
 };

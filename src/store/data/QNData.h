@@ -24,6 +24,7 @@ class QNP_QNLog;
 class QSize;
 class QUrl;
 class RecordIndexes;
+class MergeJob;
 class RestoreJob;
 class SBFilesModel;
 // Records of the lookups, inserts, deletes, copies and value queries.
@@ -463,6 +464,17 @@ public:
     // would. Saves are refused from the start until the finish.
     std::shared_ptr<RestoreJob> beginRestore(const QString& path, QString* error);
     QString finishRestore(const std::shared_ptr<RestoreJob>& job);
+    // Adds the records of a backup archive whose IDs the open inventory lacks (tags,
+    // collections, rooms, contacts, packing lists, locations and items, with the documents,
+    // policies and claims of new locations and items), copies their files into the open folder
+    // and saves without notification, on the GUI thread. Null when merged and saved, else the
+    // reason; the inventory and its folder are then as they were.
+    QString importFromFilePath(const QString& path);
+    // The same in three steps, as for a restore: beginMerge() on the GUI thread (none, with
+    // *error set, when the merge cannot start), MergeJob::run() on a worker, finishMerge() back
+    // on the GUI thread.
+    std::shared_ptr<MergeJob> beginMerge(const QString& path, QString* error);
+    QString finishMerge(const std::shared_ptr<MergeJob>& job);
     // Called on the GUI thread, from the event loop, after each restore's reload: the shell
     // renews the window title with the open inventory's name.
     void setWindowTitleRefresh(std::function<void()> refresh);
@@ -558,6 +570,8 @@ private:
     std::shared_ptr<RestoreJob> makeRestoreJob(ArchiveGuard guard, const QString& archive,
                                                const QString& documents);
     QString refusalWhileRestoring() const; // null unless a restore runs
-    std::weak_ptr<RestoreJob> m_restore;   // a restore between its begin and its finish
+    void appendMerged(MergeJob& job);
+    void removeMerged(const MergeJob& job);
+    std::weak_ptr<RestoreJob> m_restore; // a restore between its begin and its finish
     std::function<void()> m_windowTitleRefresh;
 };

@@ -1,0 +1,388 @@
+#include "AppBackupCommands.h"
+
+#include "AppDataCommands.h"
+#include "AppDelegate.h"
+#include "MainWindow.h"
+#include "TitleBar.h"
+#include "WindowButton.h"
+#include "files/core/ArchiveGuard.h"
+#include "files/core/QNBackupInfoManager.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
+#include "platform/NotificationNames.h"
+#include "platform/SafePath.h"
+#include "platform/UserDefaults.h"
+#include "store/data/BackupException.h"
+#include "store/data/MergeJob.h"
+#include "store/data/QNData.h"
+#include "store/data/RestoreJob.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/AskDeleteAllData.h"
+#include "ui/common/AskImportNewData.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/Popover.h"
+#include "ui/common/SaveRunner.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+using Command = AppMenus::Command;
+
+// The commands that must not run beside a backup, restore or merge.
+const QList<Command> kArchiveCommands = {Command::BackupNow, Command::Backup, Command::Restore,
+                                         Command::Import, Command::DeleteAll};
+
+QString whatOf(const std::exception& exception)
+{
+    return QString::fromLocal8Bit(exception.what());
+}
+
+void postDataReFetched()
+{
+    NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+}
+
+} // namespace
+
+// What a zip backup's worker hands back.
+struct AppBackupCommands::BackupOutcome {
+    QNData::BackupError error;
+    QString exceptionReason; // null unless the backup raised
+};
+
+AppBackupCommands::AppBackupCommands(AppDelegate* delegate, AppDataCommands* dataCommands)
+    : QObject(delegate), m_delegate(delegate), m_data(dataCommands),
+      m_cloudBackup([] { return QNData::shared()->backupToICloudDriveFolder(); })
+{
+    AppMenus* menus = delegate->menus();
+    menus->setHandler(Command::BackupNow, [this] { backupToICLoudDriveClick(); });
+    menus->setHandler(Command::Backup, [this] { backupClick(); });
+    menus->setHandler(Command::Import, [this] { importClick(); });
+    menus->setHandler(Command::Restore, [this] { restoreClick(); });
+    menus->setHandler(Command::DeleteAll, [this] { deleteAllDataClick(); });
+    observe();
+}
+
+void AppBackupCommands::observe()
+{
+    NotificationCenter* center = NotificationCenter::defaultCenter();
+    center->observe(NotificationNames::ImportNewDOZAZData, this, [this](const auto& posted) {
+        if (isOwn(m_importNewPopover, posted))
+            qnImportNewData();
+    });
+    center->observe(NotificationNames::RestoreAllDOZAZData, this, [this](const auto& posted) {
+        // After the confirmation has closed.
+        if (isOwn(m_deleteAllPopover, posted))
+            QTimer::singleShot(0, this, &AppBackupCommands::qnRestoreAllData);
+    });
+    center->observe(NotificationNames::DeleteAllDOZAZData, this, [this](const auto& posted) {
+        if (isOwn(m_deleteAllPopover, posted))
+            qnDeleteAllData();
+    });
+}
+
+bool AppBackupCommands::isOwn(const QPointer<Popover>& slot,
+                              const NotificationCenter::Notification& notification)
+{
+    const auto* confirmation =
+        slot ? qobject_cast<ConfirmationVC*>(slot->contentWidget()) : nullptr;
+    return confirmation && confirmation->isShownConfirmation(notification);
+}
+
+Popover* AppBackupCommands::ImportNewPopover() const
+{
+    return m_importNewPopover;
+}
+
+Popover* AppBackupCommands::DeleteAllPopover() const
+{
+    return m_deleteAllPopover;
+}
+
+QString AppBackupCommands::defaultBackupName()
+{
+    const QDate today = Clock::now().date();
+    return QStringLiteral("stowbookBackup_%1_%2_%3.zip")
+        .arg(today.day())
+        .arg(today.month())
+        .arg(today.year());
+}
+
+bool AppBackupCommands::mayStart() const
+{
+    if (!m_running && !ArchiveGuard::isRunning())
+        return true;
+    Dialogs::warning(m_delegate->window(), ArchiveGuard::busyText());
+    return false;
+}
+
+void AppBackupCommands::setRunning(bool running)
+{
+    m_running = running;
+    for (Command command : kArchiveCommands)
+        m_delegate->menus()->setBlocked(command, running);
+}
+
+void AppBackupCommands::noteBackupTime()
+{
+    UserDefaults::setValue(
+        QLatin1String(LastBackupTimeKey),
+        QLocale::c().toString(Clock::now(), QLatin1String(LastBackupTimeFormat)));
+}
+
+// ---- Cloud-drive backup now --------------------------------------------------------------
+
+void AppBackupCommands::backupToICLoudDriveClick()
+{
+    if (!mayStart())
+        return;
+    setRunning(true);
+    WindowButton* button =
+        m_delegate->window()->titleBar()->button(TitleBar::Button::InventoryData);
+    button->setToolTip(tr("Inventory data - backup in progress ..."));
+    m_delegate->showBackupRunning(true);
+    QPointer<AppBackupCommands> self = this;
+    QThreadPool::globalInstance()->start([self, backup = m_cloudBackup] {
+        const QString result = backup();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, result] {
+                if (self)
+                    self->cloudBackupFinished(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// Only "success" is a backup here: one with warnings left files out.
+void AppBackupCommands::cloudBackupFinished(const QString& result)
+{
+    setRunning(false);
+    m_delegate->window()
+        ->titleBar()
+        ->button(TitleBar::Button::InventoryData)
+        ->setToolTip(tr("Inventory data"));
+    m_delegate->showBackupRunning(false);
+    if (result == QLatin1String("success")) {
+        const auto model = QNData::shared()->appData();
+        QNBackupInfoManager::shared()->update(
+            Clock::now(), model && model->assetscat ? model->assetscat->size() : 0);
+    } else if (!result.isEmpty()) {
+        Dialogs::critical(m_delegate->window(), tr("Error - Backup failed"), result);
+    }
+}
+
+// ---- Zip backup --------------------------------------------------------------------------
+
+void AppBackupCommands::backupClick()
+{
+    if (!mayStart())
+        return;
+    const QString path = Dialogs::saveFileName(
+        m_delegate->window(), tr("Backup all records to a file"), defaultBackupName());
+    if (path.isEmpty())
+        return;
+    // An archive anywhere inside the data folder would take in itself.
+    const QString documents = AppPaths::documentsFolder();
+    if (SafePath::isInside(path, documents) ||
+        QFileInfo(path).absolutePath() == QFileInfo(documents).absoluteFilePath()) {
+        Dialogs::critical(m_delegate->window(), tr("Error - Invalid destination"),
+                          tr("You cannot create a backup file to application's data folder!!"));
+        return;
+    }
+    UserDefaults::setValue(QLatin1String(ExportPathKey), path);
+    setRunning(true);
+    QNData* store = QNData::shared();
+    store->clearBackupLog();
+    store->appendBackupLog(QStringLiteral("Backup start\n\n"));
+    QPointer<AppBackupCommands> self = this;
+    SaveRunner::run<BackupOutcome>(
+        m_delegate->window(), tr("Saving ..."), std::function<BackupOutcome()>([path] {
+            BackupOutcome outcome;
+            QNData* store = QNData::shared();
+            store->appendBackupLog(QStringLiteral("File: %1\n").arg(path));
+            try {
+                store->backupToFilePath(path, &outcome.error);
+            } catch (const BackupException& exception) {
+                outcome.exceptionReason = exception.reason();
+            } catch (const std::exception& exception) {
+                outcome.exceptionReason = whatOf(exception);
+            }
+            if (!outcome.exceptionReason.isNull())
+                store->appendBackupLog(
+                    QStringLiteral("Exception: %1\n").arg(outcome.exceptionReason));
+            return outcome;
+        }),
+        std::function<void(BackupOutcome)>([self](const BackupOutcome& outcome) {
+            if (self)
+                self->backupFinished(outcome);
+        }));
+}
+
+void AppBackupCommands::backupFinished(const BackupOutcome& outcome)
+{
+    setRunning(false);
+    QWidget* window = m_delegate->window();
+    if (outcome.error.isSet()) {
+        Dialogs::critical(window, tr("Error - Backup failed"), outcome.error.description);
+    } else if (outcome.exceptionReason.isNull()) {
+        noteBackupTime();
+        m_data->exportImportErrorMessage(tr("Stowbook data successfully saved to a file."));
+    } else if (outcome.exceptionReason.contains(QLatin1String("Backup completed with warnings"))) {
+        noteBackupTime();
+        Dialogs::warning(window, tr("Warning"), outcome.exceptionReason);
+    } else {
+        Dialogs::critical(window, tr("Error - Backup failed"), outcome.exceptionReason);
+    }
+}
+
+// ---- Confirmations -----------------------------------------------------------------------
+
+void AppBackupCommands::importClick()
+{
+    toggleConfirmation(m_importNewPopover, new AskImportNewData);
+}
+
+void AppBackupCommands::restoreClick()
+{
+    auto* confirmation = new AskDeleteAllData;
+    confirmation->changeWarningType(true);
+    toggleConfirmation(m_deleteAllPopover, confirmation);
+}
+
+void AppBackupCommands::deleteAllDataClick()
+{
+    auto* confirmation = new AskDeleteAllData;
+    confirmation->changeWarningType(false);
+    toggleConfirmation(m_deleteAllPopover, confirmation);
+}
+
+// A new confirmation each time; the command again while it is shown only closes it.
+void AppBackupCommands::toggleConfirmation(QPointer<Popover>& slot, ConfirmationVC* confirmation)
+{
+    if (slot && slot->isShown()) {
+        delete confirmation;
+        slot->close();
+        slot = nullptr;
+        return;
+    }
+    if (slot)
+        slot->deleteLater();
+    slot = new Popover(m_delegate->window());
+    slot->setContentWidget(confirmation);
+    slot->setCanBecomeKey(true);
+    slot->setBehavior(Popover::Transient);
+    connect(slot.data(), &Popover::popoverDidClose, slot.data(), &QObject::deleteLater);
+    m_data->showAtCommandAnchor(slot);
+}
+
+// ---- Restore, merge and delete all -------------------------------------------------------
+
+void AppBackupCommands::qnRestoreAllData()
+{
+    restoreOrMerge(false);
+}
+
+void AppBackupCommands::qnImportNewData()
+{
+    restoreOrMerge(true);
+}
+
+namespace {
+
+struct RunTexts {
+    QString title, label, success, failure;
+};
+
+// Begins the job here, runs it on a worker under the window's HUD, finishes it back here. Null
+// on success, else the reason; a raised failure counts as one.
+template <class Job>
+void runUnderHud(QWidget* window, const QString& label, std::shared_ptr<Job> job,
+                 QString (QNData::*finish)(const std::shared_ptr<Job>&),
+                 std::function<void(const QString&)> done)
+{
+    auto raised = std::make_shared<QString>();
+    SaveRunner::run(
+        window, label,
+        [job, raised] {
+            try {
+                job->run();
+            } catch (const std::exception& exception) {
+                *raised = whatOf(exception);
+            }
+        },
+        [job, raised, finish, done = std::move(done)] {
+            QString error;
+            try {
+                error = (QNData::shared()->*finish)(job);
+            } catch (const std::exception& exception) {
+                error = whatOf(exception);
+            }
+            done(raised->isNull() ? error : *raised);
+        });
+}
+
+} // namespace
+
+void AppBackupCommands::restoreOrMerge(bool merge)
+{
+    if (!mayStart())
+        return;
+    const RunTexts texts =
+        merge ? RunTexts{tr("Import records from a file"), tr("Importing ..."),
+                         tr("New Inventory data imported from the selected file."),
+                         tr("Import failed: %1")}
+              : RunTexts{tr("Restore all records from a file"), tr("Restoring ..."),
+                         tr("Stowbook data successfully restored from the selected file."),
+                         tr("Restore failed: %1")};
+    QWidget* window = m_delegate->window();
+    const QString path = Dialogs::openFileName(window, texts.title);
+    if (path.isEmpty())
+        return;
+    QPointer<AppBackupCommands> self = this;
+    const auto finished = [self, texts](const QString& error) {
+        if (!self)
+            return;
+        self->setRunning(false);
+        self->m_data->exportImportErrorMessage(error.isNull() ? texts.success
+                                                              : texts.failure.arg(error));
+        // The screens reload either way: a failed restore may have left another inventory.
+        QTimer::singleShot(0, self, postDataReFetched);
+    };
+    QString refusal;
+    QNData* store = QNData::shared();
+    setRunning(true);
+    if (merge) {
+        if (auto job = store->beginMerge(path, &refusal))
+            return runUnderHud<MergeJob>(window, texts.label, job, &QNData::finishMerge, finished);
+    } else if (auto job = store->beginRestore(path, &refusal)) {
+        return runUnderHud<RestoreJob>(window, texts.label, job, &QNData::finishRestore, finished);
+    }
+    finished(refusal);
+}
+
+void AppBackupCommands::qnDeleteAllData()
+{
+    if (!mayStart())
+        return;
+    ArchiveGuard guard = ArchiveGuard::tryAcquire();
+    if (!guard.isHeld()) {
+        Dialogs::warning(m_delegate->window(), ArchiveGuard::busyText());
+        return;
+    }
+    const QString error = QNData::shared()->deleteAllRecords();
+    guard.release();
+    if (error.isNull())
+        m_data->exportImportErrorMessage(tr("All Stowbook data successfully deleted."));
+    else
+        Dialogs::critical(m_delegate->window(), tr("ERROR: %1").arg(error));
+}

@@ -1,0 +1,193 @@
+#include "MergeJob.h"
+
+#include "AttachedFiles.h"
+#include "ImportModel.h"
+#include "QNData.h"
+#include "files/core/ZipBackups.h"
+#include "platform/SafePath.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_PackingList.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(QNData)
+};
+
+// Appends each record whose ID is not known yet; its ID is known from then on, as a lookup in
+// the growing list would find it. A record without an ID is always new.
+template <class T>
+void chooseNew(const QList<std::shared_ptr<T>>& from, QSet<QString>& known,
+               QList<std::shared_ptr<T>>& chosen)
+{
+    for (const auto& record : from) {
+        if (!record || (record->ID && known.contains(*record->ID)))
+            continue;
+        if (record->ID)
+            known.insert(*record->ID);
+        chosen.append(record);
+    }
+}
+
+template <class T> QList<std::shared_ptr<T>> listOf(const RecordList<T>& list)
+{
+    return list ? *list : QList<std::shared_ptr<T>>();
+}
+
+template <class T> QHash<QString, QList<std::shared_ptr<T>>> byOwner(const RecordList<T>& list)
+{
+    QHash<QString, QList<std::shared_ptr<T>>> owned;
+    if (!list)
+        return owned;
+    for (const auto& record : std::as_const(*list))
+        if (record && record->itemID)
+            owned[*record->itemID].append(record);
+    return owned;
+}
+
+bool hasText(const std::optional<QString>& text)
+{
+    return text && !text->isEmpty();
+}
+
+} // namespace
+
+MergeJob::MergeJob(ArchiveGuard guard, QString archive, QString stagingFolder, QString openFolder,
+                   KnownIDs known, QString appVersion)
+    : m_guard(std::move(guard)), m_archive(std::move(archive)), m_staging(std::move(stagingFolder)),
+      m_openFolder(std::move(openFolder)), m_known(std::move(known)),
+      m_appVersion(std::move(appVersion))
+{
+}
+
+QString MergeJob::run()
+{
+    if (m_ran)
+        return m_error;
+    m_ran = true;
+    prepareStagingFolder();
+    const ZipResult unpacked = ZipBackups::shared()->unzipArchive(m_archive, m_staging);
+    if (!unpacked.isSuccess()) {
+        m_error = unpacked.localizedDescription();
+        return m_error;
+    }
+    ImportModel reader(m_appVersion);
+    QString readError;
+    const std::shared_ptr<QNP_Model> source = reader.openMergeModelData(
+        m_staging + QLatin1Char('/') + QLatin1String(QNData::DataFileName), {}, &readError);
+    m_openLog = reader.log();
+    if (!source) {
+        m_error = Messages::tr("Unable to restore selected file!");
+        return m_error;
+    }
+    choose(*source);
+    return {};
+}
+
+// Emptied or made, readable by the owner only: it holds a whole inventory for a while.
+void MergeJob::prepareStagingFolder() const
+{
+    QDir staging(m_staging);
+    if (staging.exists()) {
+        const QFileInfoList entries = staging.entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                            QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            const bool removed = entry.isDir() && !entry.isSymLink()
+                                     ? QDir(entry.filePath()).removeRecursively()
+                                     : QFile::remove(entry.filePath());
+            if (!removed)
+                qWarning("Error: %s could not be removed", qPrintable(entry.filePath()));
+        }
+    } else if (!QDir().mkdir(m_staging)) {
+        qWarning("Create folder %s error: it could not be made", qPrintable(m_staging));
+        return;
+    }
+    QFile::setPermissions(m_staging, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void MergeJob::choose(const QNP_Model& source)
+{
+    m_documentsOf = byOwner(source.documents);
+    m_locdocsOf = byOwner(source.locdocs);
+    m_insuranceOf = byOwner(source.insurance);
+    m_claimsOf = byOwner(source.claims);
+    chooseNew(listOf(source.tags), m_known.tags, m_chosen.tags);
+    chooseNew(listOf(source.collections), m_known.collections, m_chosen.collections);
+    chooseNew(listOf(source.rooms), m_known.rooms, m_chosen.rooms);
+    chooseNew(listOf(source.contacts), m_known.contacts, m_chosen.contacts);
+    chooseNew(listOf(source.packing), m_known.packing, m_chosen.packing);
+    QList<std::shared_ptr<QNPAssetLocation>> locations;
+    chooseNew(listOf(source.locationsArray), m_known.locations, locations);
+    for (const auto& location : std::as_const(locations)) {
+        m_chosen.locations.append(location);
+        if (location->ID)
+            chooseOwned(*location->ID, m_locdocsOf, m_chosen.locdocs);
+    }
+    QList<std::shared_ptr<SB_InventoryItem>> items;
+    chooseNew(listOf(source.assetscat), m_known.items, items);
+    for (const auto& item : std::as_const(items)) {
+        m_chosen.items.append(item);
+        if (item->ID)
+            chooseOwned(*item->ID, m_documentsOf, m_chosen.documents);
+    }
+}
+
+// A new owner's documents, policies and claims whose IDs are new. Documents are compared with
+// the item documents only, which is where the store looks them up, so only an item document's
+// ID counts as known once it is chosen.
+void MergeJob::chooseOwned(const QString& ownerID, const DocumentsByOwner& documents,
+                           QList<std::shared_ptr<QNP_InventoryDocument>>& chosen)
+{
+    const bool itemDocuments = &chosen == &m_chosen.documents;
+    for (const auto& document : documents.value(ownerID)) {
+        if (document->ID && m_known.documents.contains(*document->ID))
+            continue;
+        if (itemDocuments && document->ID)
+            m_known.documents.insert(*document->ID);
+        placeFiles(*document);
+        chosen.append(document);
+    }
+    chooseNew(m_insuranceOf.value(ownerID), m_known.insurance, m_chosen.insurance);
+    chooseNew(m_claimsOf.value(ownerID), m_known.claims, m_chosen.claims);
+}
+
+// The files are named after the document's ID in the open folder, whatever names the backup's
+// data file gives them, so that no name from the archive can reach another file; a document
+// whose ID cannot serve as a name is taken without files. Both are copied from the staging
+// folder, the thumbnail first, never over a file that is there.
+void MergeJob::placeFiles(QNP_InventoryDocument& document)
+{
+    if (!hasText(document.path) || !hasText(document.thumbnail))
+        return;
+    if (!document.ID || !SafePath::isPlainName(*document.ID)) {
+        document.path.reset();
+        document.thumbnail.reset();
+        return;
+    }
+    const QString name =
+        QStringLiteral("%1.%2").arg(*document.ID, QFileInfo(*document.path).suffix());
+    const QString thumbnail = QStringLiteral("%1_t.jpg").arg(*document.ID);
+    document.path = m_openFolder + QLatin1Char('/') + name;
+    document.thumbnail = m_openFolder + QLatin1Char('/') + thumbnail;
+    for (const QString& file : {thumbnail, name}) {
+        const QString target = m_openFolder + QLatin1Char('/') + file;
+        if (AttachedFiles::copy(m_staging + QLatin1Char('/') + file, m_staging, target,
+                                m_openFolder))
+            m_copied.append(target);
+    }
+}

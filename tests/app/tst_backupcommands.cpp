@@ -1,0 +1,336 @@
+#include "ShellTesting.h"
+#include "support/FakeClock.h"
+#include "support/RandomBytes.h"
+#include "support/TempInventory.h"
+#include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "app/AppBackupCommands.h"
+#include "app/AppDataCommands.h"
+#include "app/AppMenus.h"
+#include "app/TitleBar.h"
+#include "app/WindowButton.h"
+#include "files/core/ArchiveGuard.h"
+#include "files/core/QNBackupInfoManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/ConfirmationVC.h"
+#include "ui/common/Popover.h"
+#include "ui/common/SimpleAlertViewController.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QSemaphore>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+using Command = AppMenus::Command;
+
+struct Posts {
+    explicit Posts(const QString& name)
+    {
+        NotificationCenter::defaultCenter()->observe(name, &context,
+                                                     [this](const auto&) { ++count; });
+    }
+    QObject context;
+    int count = 0;
+};
+
+// A started shell with the data and backup commands, over an inventory of one saved item.
+struct Shell {
+    Shell()
+    {
+        data = new AppDataCommands(&delegate);
+        commands = new AppBackupCommands(&delegate, data);
+        launch(delegate);
+        addItem(QStringLiteral("Lamp"));
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+    }
+    static void addItem(const QString& name) { QNData::shared()->insertNewAssetCategory(name, {}); }
+    void trigger(Command command) { delegate.menus()->action(command)->trigger(); }
+    bool enabled(Command command) const { return delegate.menus()->action(command)->isEnabled(); }
+    QString result() const
+    {
+        return data->resultView() ? data->resultView()->alertCtl()->text() : QString();
+    }
+    WindowButton* dataButton() const
+    {
+        return delegate.window()->titleBar()->button(TitleBar::Button::InventoryData);
+    }
+    // The confirmation of the command answered OK, and its file panel with the path.
+    void confirm(Command command, Popover* (AppBackupCommands::*popover)() const,
+                 const QString& path)
+    {
+        trigger(command);
+        Popover* shown = (commands->*popover)();
+        QVERIFY(shown && shown->isShown());
+        dialogs.answerPaths({path});
+        static_cast<ConfirmationVC*>(shown->contentWidget())->okButtonClick();
+    }
+    QString backUp(const QString& path)
+    {
+        dialogs.answerPaths({path});
+        trigger(Command::Backup);
+        if (!QTest::qWaitFor([this] { return !commands->isRunning(); }))
+            return QStringLiteral("still running");
+        return result();
+    }
+    const Dialogs::Request& lastRequest() const { return dialogs.requests().last(); }
+    int itemCount() const { return QNData::shared()->appData()->assetscat->size(); }
+
+    TempInventory home;
+    ScriptedDialogs dialogs;
+    AppDelegate delegate{SectionRegistry{}};
+    AppDataCommands* data;
+    AppBackupCommands* commands;
+};
+
+} // namespace
+
+class TestBackupCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Popover::setAnimationDuration(0);
+    }
+
+    void backupRestoreAndMergeThroughTheMenu()
+    {
+        Shell shell;
+        FakeClock clock(QDateTime(QDate(2021, 3, 5), QTime(14, 5, 9)));
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("backup.zip"));
+
+        QCOMPARE(shell.backUp(archive),
+                 QStringLiteral("Stowbook data successfully saved to a file."));
+        QCOMPARE(shell.dialogs.requests().first().text,
+                 QStringLiteral("Backup all records to a file"));
+        QCOMPARE(UserDefaults::stringForKey(AppBackupCommands::LastBackupTimeKey),
+                 QStringLiteral("Mar 05, 2021 14:05:09"));
+        QCOMPARE(UserDefaults::stringForKey(AppBackupCommands::ExportPathKey), archive);
+
+        shell.addItem(QStringLiteral("Added later"));
+        Posts reloads(NotificationNames::dataReFetched);
+        shell.confirm(Command::Restore, &AppBackupCommands::DeleteAllPopover, archive);
+        QTRY_COMPARE(shell.result(),
+                     QStringLiteral("Stowbook data successfully restored from the selected file."));
+        QCOMPARE(shell.lastRequest().text, QStringLiteral("Restore all records from a file"));
+        QCOMPARE(shell.itemCount(), 1);
+        QTRY_VERIFY(reloads.count >= 1);
+
+        shell.addItem(QStringLiteral("Kept"));
+        shell.confirm(Command::Import, &AppBackupCommands::ImportNewPopover, archive);
+        QTRY_COMPARE(shell.result(),
+                     QStringLiteral("New Inventory data imported from the selected file."));
+        QCOMPARE(shell.lastRequest().text, QStringLiteral("Import records from a file"));
+        QCOMPARE(shell.itemCount(), 2);
+        QTRY_VERIFY(reloads.count >= 2);
+    }
+
+    void destinationsInTheDataFolderAreRefused_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("the data folder") << "backup.zip";
+        QTest::newRow("a subfolder of it") << "sub/backup.zip";
+    }
+
+    void destinationsInTheDataFolderAreRefused()
+    {
+        QFETCH(QString, relative);
+        Shell shell;
+        shell.home.write(QStringLiteral("sub/keep"), "x");
+        shell.backUp(shell.home.path(relative));
+        QCOMPARE(shell.lastRequest().kind, Dialogs::Kind::Critical);
+        QCOMPARE(shell.lastRequest().text, QStringLiteral("Error - Invalid destination"));
+        QCOMPARE(shell.lastRequest().informativeText,
+                 QStringLiteral("You cannot create a backup file to application's data folder!!"));
+        QVERIFY(!shell.home.exists(relative));
+        QVERIFY(!UserDefaults::contains(AppBackupCommands::ExportPathKey));
+    }
+
+    void defaultNames_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("5 March") << QDate(2021, 3, 5) << "stowbookBackup_5_3_2021.zip";
+        QTest::newRow("15 December") << QDate(2021, 12, 15) << "stowbookBackup_15_12_2021.zip";
+    }
+
+    void defaultNames()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QString, name);
+        Shell shell;
+        FakeClock clock(QDateTime(day, QTime(9, 0)));
+        shell.trigger(Command::Backup); // cancelled
+        QCOMPARE(shell.lastRequest().directory, name);
+        QVERIFY(!UserDefaults::contains(AppBackupCommands::ExportPathKey));
+        QVERIFY(!UserDefaults::contains(AppBackupCommands::LastBackupTimeKey));
+    }
+
+    void backupWithWarningsShowsTheWholeReason()
+    {
+        Shell shell;
+        QVERIFY(QFile::link(shell.home.path(QStringLiteral("nowhere")),
+                            shell.home.path(QStringLiteral("gone.jpg"))));
+        QTemporaryDir out;
+        shell.backUp(out.filePath(QStringLiteral("backup.zip")));
+        QCOMPARE(shell.lastRequest().kind, Dialogs::Kind::Warning);
+        QCOMPARE(shell.lastRequest().text, QStringLiteral("Warning"));
+        QCOMPARE(
+            shell.lastRequest().informativeText,
+            QStringLiteral("Backup completed with warnings, backup log contains more details."));
+        QVERIFY(UserDefaults::contains(AppBackupCommands::LastBackupTimeKey));
+    }
+
+    void cloudBackupNow_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("success") << "success" << true;
+        QTest::newRow("warnings")
+            << "Backup completed with warnings, backup log contains more details." << false;
+    }
+
+    // While it runs, the button says so and the other archive commands are off or refused.
+    void cloudBackupNow()
+    {
+        QFETCH(QString, result);
+        QFETCH(bool, recorded);
+        Shell shell;
+        QNBackupInfoManager::shared()->setBackupHistory({});
+        QSemaphore started, release;
+        shell.commands->setCloudBackup([&, result] {
+            started.release();
+            release.acquire();
+            return result;
+        });
+        shell.trigger(Command::BackupNow);
+        QVERIFY(started.tryAcquire(1, 5000));
+        QCOMPARE(shell.dataButton()->toolTip(),
+                 QStringLiteral("Inventory data - backup in progress ..."));
+        QCOMPARE(shell.dataButton()->imageName(WindowButton::State::Normal),
+                 QStringLiteral("DocumentR"));
+        for (Command command : {Command::Backup, Command::Restore, Command::Import,
+                                Command::DeleteAll, Command::BackupNow})
+            QVERIFY(!shell.enabled(command));
+        shell.commands->backupClick();
+        QCOMPARE(shell.lastRequest().text, ArchiveGuard::busyText());
+
+        release.release();
+        QTRY_VERIFY(!shell.commands->isRunning());
+        QCOMPARE(shell.dataButton()->toolTip(), QStringLiteral("Inventory data"));
+        QCOMPARE(shell.dataButton()->imageName(WindowButton::State::Normal),
+                 QStringLiteral("DocumentN"));
+        QCOMPARE(shell.dataButton()->imageName(WindowButton::State::Pressed),
+                 QStringLiteral("DocumentH"));
+        QVERIFY(shell.enabled(Command::Backup));
+        QCOMPARE(QNBackupInfoManager::shared()->backupHistory().size(), recorded ? 1 : 0);
+        if (!recorded) {
+            QCOMPARE(shell.lastRequest().text, QStringLiteral("Error - Backup failed"));
+            QCOMPARE(shell.lastRequest().informativeText, result);
+        }
+    }
+
+    void aRunningArchiveJobRefusesTheCommands()
+    {
+        Shell shell;
+        const ArchiveGuard other = ArchiveGuard::tryAcquire();
+        QVERIFY(other.isHeld());
+        const int asked = shell.dialogs.requests().size();
+        shell.commands->qnRestoreAllData();
+        shell.commands->qnImportNewData();
+        shell.commands->qnDeleteAllData();
+        QCOMPARE(shell.dialogs.requests().size(), asked + 3);
+        for (qsizetype i = asked; i < asked + 3; ++i)
+            QCOMPARE(shell.dialogs.requests().at(i).text, ArchiveGuard::busyText());
+        QCOMPARE(shell.itemCount(), 1);
+    }
+
+    void theCommandAgainClosesItsConfirmation_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("import") << int(Command::Import)
+                                << QString(NotificationNames::ImportNewDOZAZData);
+        QTest::newRow("restore") << int(Command::Restore)
+                                 << QString(NotificationNames::RestoreAllDOZAZData);
+        QTest::newRow("delete all")
+            << int(Command::DeleteAll) << QString(NotificationNames::DeleteAllDOZAZData);
+    }
+
+    void theCommandAgainClosesItsConfirmation()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, name);
+        Shell shell;
+        Posts posts(name);
+        shell.trigger(Command(command));
+        Popover* shown = command == int(Command::Import) ? shell.commands->ImportNewPopover()
+                                                         : shell.commands->DeleteAllPopover();
+        QVERIFY(shown && shown->isShown());
+        shell.trigger(Command(command));
+        QTRY_VERIFY(!shown || !shown->isShown());
+        QCOMPARE(posts.count, 0);
+        QCOMPARE(shell.itemCount(), 1);
+    }
+
+    void failuresAreShownAndTheScreensReload()
+    {
+        Shell shell;
+        QTemporaryDir out;
+        const QString notAnArchive = out.filePath(QStringLiteral("notes.zip"));
+        QFile file(notAnArchive);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a zip") > 0);
+        file.close();
+        Posts reloads(NotificationNames::dataReFetched);
+
+        shell.confirm(Command::Restore, &AppBackupCommands::DeleteAllPopover, notAnArchive);
+        QTRY_VERIFY(shell.result().startsWith(QStringLiteral("Restore failed: ")));
+        QTRY_COMPARE(reloads.count, 1);
+        QCOMPARE(shell.itemCount(), 1);
+
+        const QString archive = out.filePath(QStringLiteral("backup.zip"));
+        QCOMPARE(shell.backUp(archive),
+                 QStringLiteral("Stowbook data successfully saved to a file."));
+        shell.addItem(QStringLiteral("Only here"));
+        QNData::shared()->appData()->assetscat->removeFirst(); // the backup's item is new again
+        {
+            WriteSeam seam;
+            seam.failWith(QStringLiteral("No space left on device"));
+            shell.confirm(Command::Import, &AppBackupCommands::ImportNewPopover, archive);
+            QTRY_VERIFY(shell.result().startsWith(QStringLiteral("Import failed: ")));
+        }
+        QTRY_COMPARE(reloads.count, 2);
+        QCOMPARE(shell.itemCount(), 1);
+    }
+
+    void deleteAll()
+    {
+        Shell shell;
+        {
+            WriteSeam seam;
+            seam.failWith(QStringLiteral("No space left on device"));
+            shell.confirm(Command::DeleteAll, &AppBackupCommands::DeleteAllPopover, {});
+            QCOMPARE(shell.lastRequest().kind, Dialogs::Kind::Critical);
+            QVERIFY(shell.lastRequest().text.startsWith(QStringLiteral("ERROR: ")));
+            QVERIFY(shell.result().isEmpty());
+        }
+        shell.confirm(Command::DeleteAll, &AppBackupCommands::DeleteAllPopover, {});
+        QCOMPARE(shell.result(), QStringLiteral("All Stowbook data successfully deleted."));
+        QCOMPARE(shell.itemCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestBackupCommands)
+#include "tst_backupcommands.moc"

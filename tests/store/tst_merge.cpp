@@ -1,0 +1,329 @@
+#include "support/FolderSnapshot.h"
+#include "support/RandomBytes.h"
+#include "support/TempInventory.h"
+#include "support/WriteSeam.h"
+
+#include "files/core/ZipBackups.h"
+#include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Journal.h"
+#include "store/records/QNP_Loan.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QNData* store()
+{
+    return QNData::shared();
+}
+
+using Files = QList<std::pair<QString, QByteArray>>;
+
+QJsonObject document(const QString& id, const QString& owner, const QString& folder,
+                     const QString& name = {})
+{
+    const QString file = name.isEmpty() ? id + QStringLiteral(".jpg") : name;
+    return {{"ID", id},
+            {"item_id", owner},
+            {"name", id},
+            {"path", folder + "/" + file},
+            {"thumbnail", folder + "/" + id + "_t.jpg"}};
+}
+
+QJsonObject owned(const QString& id, const QString& owner)
+{
+    return {{"ID", id}, {"item_id", owner}, {"name", id}};
+}
+
+// The open inventory: item A with its photo, location L with its document, a tag, and an
+// event that has a reminder.
+QJsonObject openInventory(const QString& folder)
+{
+    return {{"a_cat", QJsonArray{QJsonObject{{"ID", "A"}, {"name", "Lamp"}}}},
+            {"tags", QJsonArray{QJsonObject{{"ID", "T1"}, {"name", "Garage"}}}},
+            {"locations", QJsonArray{QJsonObject{{"ID", "L"}, {"name", "Home"}}}},
+            {"documentsarray", QJsonArray{document("DA", "A", folder)}},
+            {"locdocs", QJsonArray{document("DL", "L", folder)}},
+            {"events", QJsonArray{QJsonObject{{"ID", "E1"},
+                                              {"item_id", "A"},
+                                              {"name", "Service"},
+                                              {"date", "2031-03-03T14:05:09.250Z"},
+                                              {"create_notif", true}}}}};
+}
+
+// A backup beside it: A again with a new photo, a new item N with its records and files, a new
+// location M with its own, a new tag and the known one.
+QJsonObject backupInventory()
+{
+    const QString old = QStringLiteral("/old/place");
+    return {{"a_cat", QJsonArray{QJsonObject{{"ID", "A"}, {"name", "Lamp"}},
+                                 QJsonObject{{"ID", "N"}, {"name", "Kayak"}}}},
+            {"tags", QJsonArray{QJsonObject{{"ID", "T1"}, {"name", "Garage"}},
+                                QJsonObject{{"ID", "T2"}, {"name", "Boat"}}}},
+            {"locations", QJsonArray{QJsonObject{{"ID", "L"}, {"name", "Home"}},
+                                     QJsonObject{{"ID", "M"}, {"name", "Cabin"}}}},
+            {"documentsarray", QJsonArray{document("DA2", "A", old), document("DN", "N", old),
+                                          document("DMISSING", "N", old)}},
+            {"locdocs", QJsonArray{document("DM", "M", old, "DM.pdf")}},
+            {"insurance", QJsonArray{owned("IN", "N"), owned("IM", "M"), owned("IA", "A")}},
+            {"claims", QJsonArray{owned("CN", "N"), owned("CM", "M")}},
+            {"journal", QJsonArray{owned("JN", "N")}},
+            {"events", QJsonArray{owned("EN", "N")}},
+            {"loans", QJsonArray{owned("LN", "N")}}};
+}
+
+QByteArray bytesOf(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+const Files kBackupFiles = {
+    {"DA2.jpg", randomBytes(900, 1)},      {"DA2_t.jpg", randomBytes(90, 2)},
+    {"DN.jpg", randomBytes(1000, 3)},      {"DN_t.jpg", randomBytes(100, 4)},
+    {"DM.pdf", randomBytes(2000, 5)},      {"DM_t.jpg", randomBytes(200, 6)},
+    {"DMISSING_t.jpg", randomBytes(50, 7)}};
+
+QString archiveOf(const QString& folder, const Files& files)
+{
+    const QString tree = folder + QStringLiteral("/tree");
+    QDir(tree).removeRecursively();
+    for (const auto& [name, bytes] : files) {
+        QDir().mkpath(QFileInfo(tree + QLatin1Char('/') + name).absolutePath());
+        QFile file(tree + QLatin1Char('/') + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(name));
+    }
+    const QString archive = folder + QStringLiteral("/backup.zip");
+    const auto outcome =
+        ZipBackups::shared()->zipFileList({tree}, archive, ZipCompressionEx::DefaultCompression);
+    if (!outcome.result.isSuccess())
+        qFatal("cannot zip: %s", qPrintable(outcome.result.localizedDescription()));
+    return archive;
+}
+
+QString backupArchive(const QString& folder)
+{
+    Files files = kBackupFiles;
+    files.append({QStringLiteral("Stowbook.json"), bytesOf(backupInventory())});
+    return archiveOf(folder, files);
+}
+
+template <class T> QStringList idsOf(const RecordList<T>& list)
+{
+    QStringList ids;
+    if (list)
+        for (const auto& record : std::as_const(*list))
+            ids.append(record->ID.value_or(QString()));
+    return ids;
+}
+
+// Every list the merge may touch, by IDs, in order.
+QStringList lists()
+{
+    const auto model = store()->appData();
+    return {idsOf(model->assetscat).join(','),      idsOf(model->tags).join(','),
+            idsOf(model->locationsArray).join(','), idsOf(model->documents).join(','),
+            idsOf(model->locdocs).join(','),        idsOf(model->insurance).join(','),
+            idsOf(model->claims).join(','),         idsOf(model->journal).join(','),
+            idsOf(model->events).join(','),         idsOf(model->loans).join(',')};
+}
+
+void openHome(const TempInventory& home, const QString& folder)
+{
+    home.write(QStringLiteral("Stowbook.json").prepend(folder.isEmpty() ? "" : folder + "/"),
+               bytesOf(openInventory(home.path(folder))));
+    QVERIFY(store()->getApplicationData().isNull());
+}
+
+} // namespace
+
+class TestMerge : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0")); }
+
+    void newRecordsComeWithTheirFilesOnce()
+    {
+        TempInventory home;
+        openHome(home, {});
+        QTemporaryDir out;
+        const QString archive = backupArchive(out.path());
+
+        QCOMPARE(store()->importFromFilePath(archive), QString());
+        const QStringList merged = {
+            "A,N", "T1,T2", "L,M", "DA,DN,DMISSING", "DL,DM", "IM,IN", "CM,CN", "", "E1", ""};
+        QCOMPARE(lists(), merged);
+        // The known item's new photo stays behind; the new ones arrive with both files.
+        QVERIFY(!home.exists(QStringLiteral("DA2.jpg")));
+        QCOMPARE(home.read(QStringLiteral("DN.jpg")), kBackupFiles[2].second);
+        QCOMPARE(home.read(QStringLiteral("DN_t.jpg")), kBackupFiles[3].second);
+        QCOMPARE(home.read(QStringLiteral("DM.pdf")), kBackupFiles[4].second);
+        QVERIFY(!home.exists(QStringLiteral("DMISSING.jpg")));
+        const auto photo = store()->getDocumentfromID(QStringLiteral("DN"));
+        QCOMPARE(photo->path.value_or(QString()), home.path(QStringLiteral("DN.jpg")));
+        QCOMPARE(photo->thumbnail.value_or(QString()), home.path(QStringLiteral("DN_t.jpg")));
+        // Saved: a reload has the same.
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(lists(), merged);
+
+        const QStringList files = FolderSnapshot::files(home.documentsFolder());
+        QCOMPARE(store()->importFromFilePath(archive), QString());
+        QCOMPARE(lists(), merged);
+        QCOMPARE(FolderSnapshot::files(home.documentsFolder()), files);
+    }
+
+    void ownBackupAddsNothing()
+    {
+        TempInventory home;
+        openHome(home, {});
+        home.write(QStringLiteral("DA.jpg"), randomBytes(300, 8));
+        home.write(QStringLiteral("DA_t.jpg"), randomBytes(30, 9));
+        QTemporaryDir out;
+        QNData::BackupError error;
+        store()->backupToFilePath(out.filePath(QStringLiteral("own.zip")), &error);
+        QVERIFY(!error.isSet());
+        const QStringList before = lists();
+        const QStringList files = FolderSnapshot::files(home.documentsFolder());
+
+        QCOMPARE(store()->importFromFilePath(out.filePath(QStringLiteral("own.zip"))), QString());
+        QCOMPARE(lists(), before);
+        QCOMPARE(FolderSnapshot::files(home.documentsFolder()), files);
+    }
+
+    void anotherOpenInventoryGetsTheFiles()
+    {
+        TempInventory home;
+        const QString second = QStringLiteral("ABCDEF-12");
+        home.write(QStringLiteral("sbFiles.json"),
+                   bytesOf({{"file_list", QJsonArray{QJsonObject{{"id", "1"}, {"name", "One"}},
+                                                     QJsonObject{{"id", second}, {"name", "Two"}}}},
+                            {"last_file", second}}));
+        openHome(home, second);
+        QCOMPARE(store()->inventoryFolder(), home.path(second));
+        QTemporaryDir out;
+
+        QCOMPARE(store()->importFromFilePath(backupArchive(out.path())), QString());
+        QCOMPARE(home.read(second + QStringLiteral("/DN.jpg")), kBackupFiles[2].second);
+        QVERIFY(!home.exists(QStringLiteral("DN.jpg")));
+        QCOMPARE(store()->getDocumentfromID(QStringLiteral("DN"))->path.value_or(QString()),
+                 home.path(second + QStringLiteral("/DN.jpg")));
+    }
+
+    void reminderScheduleStaysAsItWas()
+    {
+        TempInventory home;
+        openHome(home, {});
+        QStringList before;
+        for (const auto& reminder : home.reminders().scheduledNotifications())
+            before.append(reminder.identifier);
+        QVERIFY(!before.isEmpty());
+        QTemporaryDir out;
+
+        QCOMPARE(store()->importFromFilePath(backupArchive(out.path())), QString());
+        QStringList after;
+        for (const auto& reminder : home.reminders().scheduledNotifications())
+            after.append(reminder.identifier);
+        QCOMPARE(after, before);
+    }
+
+    void failuresBeforeTheMergeChangeNothing_data()
+    {
+        QTest::addColumn<bool>("withArchive");
+        QTest::newRow("no data file") << true;
+        QTest::newRow("no archive") << false;
+    }
+
+    void failuresBeforeTheMergeChangeNothing()
+    {
+        QFETCH(bool, withArchive);
+        TempInventory home;
+        openHome(home, {});
+        const QStringList before = lists();
+        const QStringList files = FolderSnapshot::of(home.documentsFolder());
+        QTemporaryDir out;
+        const QString archive = withArchive ? archiveOf(out.path(), kBackupFiles)
+                                            : out.filePath(QStringLiteral("gone.zip"));
+        const QString expected =
+            withArchive ? QStringLiteral("Unable to restore selected file!")
+                        : ZipBackups::shared()
+                              ->unzipArchive(archive, out.filePath(QStringLiteral("x")))
+                              .localizedDescription();
+
+        QCOMPARE(store()->importFromFilePath(archive), expected);
+        QCOMPARE(lists(), before);
+        QCOMPARE(FolderSnapshot::of(home.documentsFolder()), files);
+        if (!withArchive)
+            QCOMPARE(store()->restoreLogArray(),
+                     QStringList({"Import from file start\n", "archivePath: " + archive + "\n",
+                                  "docsDirectoryStr: " + home.documentsFolder() + "\n"}));
+    }
+
+    // A data file of the backup that names other files than its documents' own.
+    void documentPathsCannotReachOtherFiles()
+    {
+        TempInventory home;
+        openHome(home, {});
+        home.write(QStringLiteral("sbFiles.json"), "the inventory list");
+        QTemporaryDir out;
+        QJsonObject backup{
+            {"a_cat", QJsonArray{QJsonObject{{"ID", "N"}, {"name", "Kayak"}}}},
+            {"documentsarray", QJsonArray{QJsonObject{{"ID", "DX"},
+                                                      {"item_id", "N"},
+                                                      {"path", "/x/../sbFiles.json"},
+                                                      {"thumbnail", "/x/../Stowbook.json"}},
+                                          QJsonObject{{"ID", "../DY"},
+                                                      {"item_id", "N"},
+                                                      {"path", "/x/DY.jpg"},
+                                                      {"thumbnail", "/x/DY_t.jpg"}}}}};
+        const QString archive = archiveOf(out.path(), {{"Stowbook.json", bytesOf(backup)},
+                                                       {"sbFiles.json", "the backup's list"},
+                                                       {"DY.jpg", "photo"}});
+
+        QCOMPARE(store()->importFromFilePath(archive), QString());
+        QCOMPARE(home.read(QStringLiteral("sbFiles.json")), QByteArray("the inventory list"));
+        const auto crafted = store()->getDocumentfromID(QStringLiteral("DX"));
+        QCOMPARE(crafted->path.value_or(QString()), home.path(QStringLiteral("DX.json")));
+        QCOMPARE(crafted->thumbnail.value_or(QString()), home.path(QStringLiteral("DX_t.jpg")));
+        QVERIFY(!home.exists(QStringLiteral("DX.json")));
+        const auto unnamed = store()->getDocumentfromID(QStringLiteral("../DY"));
+        QVERIFY(!unnamed->path && !unnamed->thumbnail);
+        QCOMPARE(FolderSnapshot::files(home.documentsFolder()),
+                 QStringList({"Stowbook.json", "sbFiles.json"}));
+    }
+
+    void failedSaveLeavesTheInventoryAsItWas()
+    {
+        TempInventory home;
+        openHome(home, {});
+        const QStringList before = lists();
+        const QStringList files = FolderSnapshot::of(home.documentsFolder());
+        QTemporaryDir out;
+        const QString archive = backupArchive(out.path());
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+
+        QVERIFY(store()->importFromFilePath(archive).contains("No space left on device"));
+        QCOMPARE(lists(), before);
+        QVERIFY(!store()->getInventoryFromID(QStringLiteral("N")));
+        QCOMPARE(FolderSnapshot::of(home.documentsFolder()), files);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMerge)
+#include "tst_merge.moc"
