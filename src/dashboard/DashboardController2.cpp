@@ -159,6 +159,7 @@ DashboardController2::DashboardController2(QWidget* parent) : QWidget(parent)
     // A confirmation closed without OK leaves nothing to delete.
     connect(m_askDeletePopover, &Popover::popoverDidClose, this, [this] { m_deleteQNLog.reset(); });
     eventWarrantyTabChange(EventsTab);
+    buildLists();
 }
 
 QWidget* DashboardController2::buildSummary()
@@ -262,7 +263,9 @@ QWidget* DashboardController2::buildListArea()
         m_listSwitch->setLabel(labels[tab], tab);
         ListPage& page = m_lists[tab];
         page.table = makeTable(tables[tab], listRowHeight);
-        makeRowActions(page.table);
+        // Only events offer swipe commands; the other lists have none to offer there.
+        if (tab == EventsTab)
+            makeRowActions(page.table);
         page.bar = makeBar(bars[tab]);
         auto* widget = new QWidget;
         auto* column = new QVBoxLayout(widget);
@@ -375,6 +378,7 @@ void DashboardController2::qnDataReFetchedHandler()
                                                      : RecordTableModel<QNP_QNLog>::Rows());
     // A reset of the rows drops the selection without telling.
     tableViewSelectionDidChange();
+    reloadLists();
 }
 
 void DashboardController2::setTotalsText()

@@ -37,25 +37,10 @@ double ListReport::imageSizeMultiplier(qint32 imageSz)
 
 bool ListReport::selects(const SB_InventoryItem& item) const
 {
-    if (item.archived)
+    if (!m_filters.selects(item))
         return false;
-    const auto matches = [](const ReportHead::Text& filter, const ReportHead::Text& id) {
-        return !filter || id == filter;
-    };
-    if (!matches(m_filters.filterByLocationID, item.locationID) ||
-        !matches(m_filters.filterByRoomID, item.roomID) ||
-        !matches(m_filters.filterByCollectionID, item.collectionID))
-        return false;
-    if (m_filters.filterByTagID && (!item.tags || !item.tags->contains(*m_filters.filterByTagID)))
-        return false;
-    if (m_options.filterByDate) {
-        if (!item.purchaseTS || !item.purchaseTS->isValid())
-            return false;
-        if (*item.purchaseTS < m_options.filterByDateFrom ||
-            *item.purchaseTS > m_options.filterByDateTo)
-            return false;
-    }
-    return true;
+    return !m_options.filterByDate ||
+           ReportHead::purchasedWithin(item, m_options.filterByDateFrom, m_options.filterByDateTo);
 }
 
 bool ListReport::customNumberColumn() const

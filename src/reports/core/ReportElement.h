@@ -4,7 +4,8 @@
 #include <QPointF>
 #include <QString>
 
-// The text sets of the reports; each names a font, a colour and an alignment (ReportStyles).
+// The text sets of the reports; each names a font, a colour and an alignment (ReportStyles). The
+// Table ones are the table-style reports' own.
 enum class ReportStyle {
     Title,
     Subtitle,
@@ -24,13 +25,24 @@ enum class ReportStyle {
     LinePrompt,
     LineValue,
     LineParagraph,
+    TableTitle,
+    TableSubtitle,
+    TableCustomTitle,
+    TableHeader,
+    TableHeaderRight,
+    TableFilter,
+    TableRowNumber,
+    TableRowText,
+    TableRowRight,
+    TableTotal,
 };
 
 // One thing placed on a report page, in page-local points (y grows downwards from the top of
 // the page's printable area). A line text is one line whose baseline lies at `at`, aligned
-// within `width`; a box text wraps within `width` from its top left corner; a rule is a line of
-// a grey and a width; a picture reserves `height` below `at` and is drawn from `path` (already
-// resolved inside the inventory's folder) when its page is drawn.
+// within `width`; a box text wraps within `width` from its top left corner (the table reports
+// draw only the lines within its height, an eliding box ending the last in an ellipsis); a rule is
+// a line of a grey and a width; a picture reserves `height` below `at` and is drawn from `path`
+// (already resolved inside the inventory's folder) when its page is drawn.
 struct ReportElement {
     enum Kind { LineText, BoxText, Rule, Picture };
 
@@ -44,10 +56,13 @@ struct ReportElement {
     double grey = 0;
     double lineWidth = 0;
     QString path;
+    bool elide = false;
 
     static ReportElement lineText(ReportStyle style, QPointF at, double width, QString text);
     static ReportElement boxText(ReportStyle style, QPointF at, double width, double height,
                                  QString text);
+    static ReportElement elidedBoxText(ReportStyle style, QPointF at, double width, double height,
+                                       QString text);
     static ReportElement rule(QLineF line, double grey, double lineWidth);
     static ReportElement picture(QPointF at, double maxWidth, double height, QString path);
 };
