@@ -2,11 +2,7 @@
 
 #include "ReportFonts.h"
 #include "ReportImageLoader.h"
-<<<<<<< HEAD
 #include "ReportStyles.h"
-=======
-#include "ReportText.h"
->>>>>>> issue-66
 #include "media/core/ImageResizer.h"
 #include "platform/Clock.h"
 #include "util/QNCurrencyFormatter.h"
@@ -204,36 +200,7 @@ void ListReportEngine::addFooter(int pageIndex, QList<ReportElement>& out) const
 
 QFont ListReportEngine::fontOf(ReportStyle style) const
 {
-<<<<<<< HEAD
     return ReportStyles::font(style);
-=======
-    switch (style) {
-    case ReportStyle::Title:
-        return ReportFonts::bold(40);
-    case ReportStyle::Subtitle:
-        return ReportFonts::regular(30);
-    case ReportStyle::CustomTitle:
-        return ReportFonts::regular(12);
-    case ReportStyle::DocumentFilter:
-    case ReportStyle::Item:
-    case ReportStyle::SN:
-        return ReportFonts::thin(11);
-    case ReportStyle::ColumnName:
-    case ReportStyle::ColumnNameRight:
-        return ReportFonts::italic(9);
-    case ReportStyle::LocationName:
-        return ReportFonts::bold(14);
-    case ReportStyle::RoomInfo:
-        return ReportFonts::regular(13);
-    case ReportStyle::LocationValue:
-        return ReportFonts::bold(12);
-    case ReportStyle::FooterLeft:
-    case ReportStyle::FooterRight:
-        return ReportFonts::thin(8);
-    default:
-        return ReportFonts::regular(11);
-    }
->>>>>>> issue-66
 }
 
 Qt::Alignment ListReportEngine::alignmentOf(ReportStyle style) const
@@ -283,8 +250,4 @@ void ListReportEngine::draw(QPainter& painter, const ReportElement& element) con
         ReportStyles::draw(painter, element, colourOf(element.style), m_height);
         return;
     }
-<<<<<<< HEAD
-=======
-    ReportText::drawLine(painter, font, element.at, element.width, alignment, element.text);
->>>>>>> issue-66
 }
