@@ -4,7 +4,9 @@
 // grouping and layout: 10,000 items in under 250 ms, with the newest snapshot's entries within
 // 1.5 times of the same without a snapshot), written as PDF (10,000 rows in under 5 s), and with
 // 1600 x 1200 photos (1,000 items in under 20 s, adding under 150 MB at its peak). And how long
-// the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s).
+// the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s). The
+// detailed reports' frame: its item selection and title page of 50,000 items on the GUI thread
+// (goal: under 150 ms).
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -13,6 +15,7 @@
 #include "support/TextPagesView.h"
 
 #include "reports/ReportsViewController.h"
+#include "reports/core/DetailedReportFrame.h"
 #include "reports/core/EstateReport.h"
 #include "reports/core/InsuranceReportPrintView.h"
 #include "reports/core/ListReport.h"
@@ -242,6 +245,33 @@ void BM_EstateReport(benchmark::State& state)
     }
 }
 
+// The frame with its rows selected and its pages counted, one content page per row.
+class SelectedFrame : public DetailedReportFrame {
+public:
+    SelectedFrame(const QPageLayout& layout, const ReportHead& head)
+        : DetailedReportFrame(layout, head, {})
+    {
+        setRecordsArray(getReportData());
+        setTotalValue(0);
+        computeEntriesFromTableRecords(int(recordsArray().size()));
+    }
+};
+
+void BM_DetailedFrameSelection(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(GeneratedInventory::make(int(state.range(0))));
+    const QPageLayout letter = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    ReportHead head = itemListHead();
+    head.subTitle = QStringLiteral("Comprehensive Report");
+    for (auto _ : state) {
+        SelectedFrame frame(letter, head);
+        benchmark::DoNotOptimize(frame.titlePageElements().size());
+        state.counters["rows"] = double(frame.recordsArray().size());
+    }
+    QNData::shared()->setAppData(nullptr);
+}
+
 } // namespace
 
 BENCHMARK(BM_RefillPopups)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -252,6 +282,7 @@ BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsuranceBuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsurancePdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EstateReport)->Args({500, 20})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DetailedFrameSelection)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The screen needs a widget application; without a display it draws off screen.
 int main(int argc, char** argv)

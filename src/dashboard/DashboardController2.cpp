@@ -1,5 +1,6 @@
 #include "DashboardController2.h"
 
+#include "LineChartViewController.h"
 #include "NoCategoriesWarningViewController.h"
 #include "dashboard/views/QNEntryViewController.h"
 #include "platform/ApplicationDelegate.h"
@@ -241,6 +242,12 @@ QWidget* DashboardController2::buildChartPane()
 {
     auto* customChartView = new QWidget;
     customChartView->setObjectName(QStringLiteral("customChartView"));
+    m_lineChartVC = new LineChartViewController;
+    // The chart shrinks with its pane, as far as the user drags the dividers.
+    m_lineChartVC->setMinimumSize(1, 1);
+    auto* fill = new QVBoxLayout(customChartView);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_lineChartVC);
     m_chartTabView = new QTabWidget;
     m_chartTabView->setObjectName(QStringLiteral("chartTabView"));
     m_chartTabView->addTab(customChartView, tr("Value History"));
@@ -360,6 +367,7 @@ void DashboardController2::viewWillAppear()
     }
     if (!UserDefaults::contains(AutosaveSplitter::autosaveKey(vSplitName)))
         place(m_vSplit, vSplitPosition);
+    m_lineChartVC->refreshView();
     qnDataReFetchedHandler();
 }
 

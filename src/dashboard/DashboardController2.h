@@ -24,6 +24,7 @@ class QNP_Loan;
 class CommandBarButton;
 class CommandBarView;
 class HoverTableView;
+class LineChartViewController;
 class QAction;
 class QLabel;
 class QMenu;
@@ -170,6 +171,9 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+public:
+    LineChartViewController* lineChartVC() const { return m_lineChartVC; }
+
 private:
     struct ListPage {
         HoverTableView* table = nullptr;
@@ -218,6 +222,7 @@ private:
     SegmentedControl* m_listSwitch = nullptr;
     QStackedWidget* m_eventsWarrantiesTabView = nullptr;
     QTabWidget* m_chartTabView = nullptr;
+    LineChartViewController* m_lineChartVC = nullptr;
     QSplitter* m_itemSplit = nullptr;
     AutosaveSplitter* m_hSplit = nullptr;
     AutosaveSplitter* m_vSplit = nullptr;
