@@ -7,8 +7,7 @@
 
 namespace {
 
-// A line whose foot lies this little below the box still counts as inside it: the box heights
-// are the fonts' own line heights, measured apart from the layout.
+// A line whose foot lies this little below the box still counts as inside it.
 constexpr double kHeightSlack = 0.5;
 
 double alignedX(const QFontMetricsF& metrics, double x, double width, Qt::Alignment alignment,
@@ -29,6 +28,9 @@ QList<ReportText::Line> ReportText::boxLines(const QString& text, const QFont& f
     QList<Line> lines;
     if (text.isEmpty())
         return lines;
+    // The layout breaks the lines; they stand one font height apart, the height every report
+    // measures a line by (the layout's own line heights are rounded to whole points).
+    const QFontMetricsF metrics = ReportFonts::metrics(font);
     QTextLayout layout(text, font, const_cast<QPaintDevice*>(ReportFonts::measuringDevice()));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -39,19 +41,19 @@ QList<ReportText::Line> ReportText::boxLines(const QString& text, const QFont& f
     bool leftOver = false;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        line.setPosition({0, y});
-        if (y + line.height() > height + kHeightSlack) {
+        if (y + metrics.height() > height + kHeightSlack) {
             leftOver = true;
             break;
         }
         lastStart = line.textStart();
-        lines.append({text.mid(line.textStart(), line.textLength()).trimmed(), y + line.ascent()});
-        y += line.height();
+        lines.append(
+            {text.mid(line.textStart(), line.textLength()).trimmed(), y + metrics.ascent()});
+        y += metrics.height();
     }
     layout.endLayout();
     if (elideLast && leftOver && !lines.isEmpty()) {
         const QString rest = text.mid(lastStart).simplified();
-        lines.last().text = ReportFonts::metrics(font).elidedText(rest, Qt::ElideRight, width);
+        lines.last().text = metrics.elidedText(rest, Qt::ElideRight, width);
     }
     return lines;
 }
