@@ -30,7 +30,8 @@ double lineHeight(ReportStyle style, const QString& text = QStringLiteral("#"))
 // The text cut to `count` characters and marked, when it is longer.
 QString cut(const QString& text, qsizetype count)
 {
-    if (GraphemeCut::count(text) <= count)
+    // No more code units than the count is no more characters either.
+    if (text.size() <= count || GraphemeCut::count(text) <= count)
         return text;
     return QStringLiteral("%1 ...").arg(GraphemeCut::left(text, count));
 }
