@@ -63,24 +63,9 @@ QString DetailedReportFrame::dateText(const std::optional<QDateTime>& date)
 bool DetailedReportFrame::selects(const SB_InventoryItem& item, const ReportHead& head,
                                   const Choices& choices)
 {
-    if (item.archived)
-        return false;
-    const auto matches = [](const ReportHead::Text& filter, const ReportHead::Text& id) {
-        return !filter || id == filter;
-    };
-    if (!matches(head.filterByLocationID, item.locationID) ||
-        !matches(head.filterByRoomID, item.roomID) ||
-        !matches(head.filterByCollectionID, item.collectionID))
-        return false;
-    if (head.filterByTagID && (!item.tags || !item.tags->contains(*head.filterByTagID)))
-        return false;
-    if (choices.doesFilterByDate) {
-        if (!item.purchaseTS || !item.purchaseTS->isValid())
-            return false;
-        if (*item.purchaseTS < choices.filterFromTS || *item.purchaseTS > choices.filterToTS)
-            return false;
-    }
-    return true;
+    return head.selects(item) &&
+           (!choices.doesFilterByDate ||
+            ReportHead::purchasedWithin(item, choices.filterFromTS, choices.filterToTS));
 }
 
 DetailedReportFrame::Row DetailedReportFrame::makeRow(const SB_InventoryItem& item)

@@ -35,12 +35,10 @@ double ListReport::imageSizeMultiplier(qint32 imageSz)
 
 bool ListReport::selects(const SB_InventoryItem& item) const
 {
-    // The selection of the detailed reports, the purchase-date range from the options.
-    DetailedReportFrame::Choices range;
-    range.doesFilterByDate = m_options.filterByDate;
-    range.filterFromTS = m_options.filterByDateFrom;
-    range.filterToTS = m_options.filterByDateTo;
-    return DetailedReportFrame::selects(item, m_filters, range);
+    if (!m_filters.selects(item))
+        return false;
+    return !m_options.filterByDate ||
+           ReportHead::purchasedWithin(item, m_options.filterByDateFrom, m_options.filterByDateTo);
 }
 
 bool ListReport::customNumberColumn() const

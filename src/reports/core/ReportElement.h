@@ -4,8 +4,8 @@
 #include <QPointF>
 #include <QString>
 
-// The text sets of the reports; each names a font, a colour and an alignment (ReportStyles). The
-// Table ones are the table-style reports' own.
+// The text sets of the reports; each names a font, a colour and an alignment (ReportStyles).
+// The Table ones are the table-style reports' own.
 enum class ReportStyle {
     Title,
     Subtitle,

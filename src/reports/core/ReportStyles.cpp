@@ -62,8 +62,9 @@ QFont ReportStyles::font(ReportStyle style)
         return ReportFonts::bold(11);
     case ReportStyle::InsuranceExpired:
         return ReportFonts::italic(11);
+    default:
+        return ReportFonts::regular(11);
     }
-    return ReportFonts::regular(11);
 }
 
 Qt::Alignment ReportStyles::alignment(ReportStyle style)
