@@ -35,6 +35,14 @@ enum class ReportStyle {
     TableRowText,
     TableRowRight,
     TableTotal,
+    // The estate report's heir blocks.
+    EstateHeir,
+    EstateValue,
+    EstateLocation,
+    // The insurance and claims report's dates and paid amounts.
+    InsuranceInCover,
+    InsuranceExpired,
+    InsurancePaid,
 };
 
 // One thing placed on a report page, in page-local points (y grows downwards from the top of

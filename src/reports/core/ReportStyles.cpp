@@ -35,7 +35,34 @@ QFont ReportStyles::font(ReportStyle style)
     case ReportStyle::FooterLeft:
     case ReportStyle::FooterRight:
         return ReportFonts::thin(8);
-    default: // the table-style reports keep their own sets
+    case ReportStyle::EstateHeir:
+        return ReportFonts::regular(13);
+    case ReportStyle::EstateValue:
+        return ReportFonts::thin(11);
+    case ReportStyle::EstateLocation:
+        return ReportFonts::thin(10);
+    case ReportStyle::TableTitle:
+        return ReportFonts::bold(22);
+    case ReportStyle::TableSubtitle:
+        return ReportFonts::light(16);
+    case ReportStyle::TableCustomTitle:
+        return ReportFonts::thin(11.5);
+    case ReportStyle::TableFilter:
+        return ReportFonts::thin(12.5);
+    case ReportStyle::TableHeader:
+    case ReportStyle::TableHeaderRight:
+    case ReportStyle::TableTotal:
+        return ReportFonts::regular(12.5);
+    case ReportStyle::TableRowNumber:
+    case ReportStyle::TableRowText:
+    case ReportStyle::TableRowRight:
+        return ReportFonts::regular(11);
+    case ReportStyle::InsuranceInCover:
+    case ReportStyle::InsurancePaid:
+        return ReportFonts::bold(11);
+    case ReportStyle::InsuranceExpired:
+        return ReportFonts::italic(11);
+    default:
         return ReportFonts::regular(11);
     }
 }
@@ -52,6 +79,14 @@ Qt::Alignment ReportStyles::alignment(ReportStyle style)
     case ReportStyle::SN:
     case ReportStyle::LocationValue:
     case ReportStyle::FooterRight:
+    case ReportStyle::EstateValue:
+    case ReportStyle::TableCustomTitle:
+    case ReportStyle::TableHeaderRight:
+    case ReportStyle::TableRowRight:
+    case ReportStyle::TableTotal:
+    case ReportStyle::InsuranceInCover:
+    case ReportStyle::InsuranceExpired:
+    case ReportStyle::InsurancePaid:
         return Qt::AlignRight;
     case ReportStyle::LineParagraph:
         return Qt::AlignJustify;
@@ -65,12 +100,29 @@ QColor ReportStyles::colour(ReportStyle style, const QColor& titleColor,
 {
     switch (style) {
     case ReportStyle::Title:
+    case ReportStyle::TableTitle:
+    case ReportStyle::InsuranceInCover:
         return titleColor;
     case ReportStyle::Subtitle:
+    case ReportStyle::TableSubtitle:
         return subTitleColor;
     case ReportStyle::CustomTitle:
     case ReportStyle::DocumentFilter:
+    case ReportStyle::TableCustomTitle:
+    case ReportStyle::TableFilter:
         return grey(0.25);
+    case ReportStyle::EstateLocation:
+        return grey(1.0 / 3);
+    case ReportStyle::TableHeader:
+    case ReportStyle::TableHeaderRight:
+        return grey(0.35);
+    case ReportStyle::TableRowNumber:
+    case ReportStyle::TableRowText:
+    case ReportStyle::TableRowRight:
+    case ReportStyle::InsuranceExpired:
+        return grey(0.5);
+    case ReportStyle::InsurancePaid:
+        return QColor::fromRgbF(0.1843f, 0.7569f, 0.0f);
     case ReportStyle::ColumnName:
     case ReportStyle::ColumnNameRight:
         return grey(0.45);
@@ -100,6 +152,10 @@ void ReportStyles::draw(QPainter& painter, const ReportElement& element, const Q
     const Qt::Alignment align = alignment(element.style);
     if (element.kind == ReportElement::BoxText) {
         const QRectF box(element.at, QSizeF(element.width, boxHeight));
+        if (element.elide) {
+            ReportText::drawBox(painter, face, box, align, element.text, true);
+            return;
+        }
         painter.drawText(box, int(Qt::TextWordWrap | Qt::TextDontClip | align | Qt::AlignTop),
                          element.text);
         return;

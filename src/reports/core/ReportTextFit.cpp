@@ -1,0 +1,58 @@
+#include "ReportTextFit.h"
+
+#include "ReportFonts.h"
+#include "ReportStyles.h"
+#include "ReportText.h"
+
+#include <QHash>
+
+namespace {
+
+// The metrics of a style, made once per thread: a report lays out tens of thousands of texts.
+const QFontMetricsF& metricsOf(ReportStyle style)
+{
+    thread_local QHash<int, QFontMetricsF> made;
+    auto found = made.constFind(int(style));
+    if (found == made.constEnd())
+        found = made.insert(int(style), ReportFonts::metrics(ReportStyles::font(style)));
+    return *found;
+}
+
+// Whether the text fits the width, measured only when its length at the font's widest character
+// could exceed it.
+bool fits(const QFontMetricsF& metrics, const QString& text, double width)
+{
+    return double(text.size()) * metrics.maxWidth() <= width ||
+           metrics.horizontalAdvance(text) <= width;
+}
+
+} // namespace
+
+ReportElement ReportTextFit::elidedLine(ReportStyle style, QPointF at, double width,
+                                        const QString& text)
+{
+    const QFontMetricsF& metrics = metricsOf(style);
+    if (fits(metrics, text, width))
+        return ReportElement::lineText(style, at, width, text);
+    return ReportElement::lineText(style, at, width,
+                                   metrics.elidedText(text, Qt::ElideRight, width));
+}
+
+QList<ReportElement> ReportTextFit::wrappedBox(ReportStyle style, const QRectF& box,
+                                               const QString& text)
+{
+    QList<ReportElement> out;
+    const QFontMetricsF& metrics = metricsOf(style);
+    // Most texts are one line that fits: placed on the first line's baseline without a layout.
+    if (!text.isEmpty() && metrics.height() <= box.height() && !text.contains(QLatin1Char('\n')) &&
+        fits(metrics, text, box.width())) {
+        out.append(ReportElement::lineText(style, {box.x(), box.y() + metrics.ascent()},
+                                           box.width(), text));
+        return out;
+    }
+    for (const ReportText::Line& line :
+         ReportText::boxLines(text, ReportStyles::font(style), box.width(), box.height(), true))
+        out.append(ReportElement::lineText(style, {box.x(), box.y() + line.baseline}, box.width(),
+                                           line.text));
+    return out;
+}
