@@ -5,11 +5,7 @@
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
-#include "store/records/QNPAssetLocation.h"
-#include "store/records/QNP_CategoryLog.h"
-#include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
-#include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItemEx.h"
 
 ListReport::ListReport(const QPageLayout& layout, const ReportHead& head,
@@ -37,16 +33,7 @@ double ListReport::imageSizeMultiplier(qint32 imageSz)
 
 bool ListReport::selects(const SB_InventoryItem& item) const
 {
-    if (item.archived)
-        return false;
-    const auto matches = [](const ReportHead::Text& filter, const ReportHead::Text& id) {
-        return !filter || id == filter;
-    };
-    if (!matches(m_filters.filterByLocationID, item.locationID) ||
-        !matches(m_filters.filterByRoomID, item.roomID) ||
-        !matches(m_filters.filterByCollectionID, item.collectionID))
-        return false;
-    if (m_filters.filterByTagID && (!item.tags || !item.tags->contains(*m_filters.filterByTagID)))
+    if (item.archived || !passesFilters(item, m_filters))
         return false;
     if (m_options.filterByDate) {
         if (!item.purchaseTS || !item.purchaseTS->isValid())
@@ -64,15 +51,13 @@ bool ListReport::customNumberColumn() const
            (m_options.customValueID == 0 || m_options.customValueID == 1);
 }
 
-double ListReport::valueOf(const SB_InventoryItem& item, const QNP_Model& model) const
+double ListReport::valueOf(const SB_InventoryItem& item, const QNP_Model& model,
+                           const ItemValues& snapshot) const
 {
+    if (!customNumberColumn())
+        return itemValue(item, model, snapshot, m_options.valueType);
     const double q = model.unitPrice && item.quantity ? RecordScan::wholeNumber(item.quantity) : 1;
-    if (customNumberColumn())
-        return q * (m_options.customValueID == 0 ? item.customA : item.customB).value_or(0);
-    // No fallback to the purchase price for a missing replacement cost.
-    if (m_options.valueType == 1)
-        return item.replacementCost && *item.replacementCost > 0 ? q * *item.replacementCost : 0;
-    return q * item.purchasePrice.value_or(0);
+    return q * (m_options.customValueID == 0 ? item.customA : item.customB).value_or(0);
 }
 
 void ListReport::getReportData()
@@ -81,27 +66,16 @@ void ListReport::getReportData()
     m_totalValue = 0;
     if (!m_model || !m_model->assetscat)
         return;
-    QNData* store = QNData::shared();
     // The newest snapshot's entries, indexed once for the whole report.
     const ItemValues snapshot(*m_model);
     for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*m_model->assetscat)) {
         if (!item || !selects(*item))
             continue;
-        std::shared_ptr<SB_InventoryItemEx> row = SB_InventoryItemEx::initWith(*item);
+        std::shared_ptr<SB_InventoryItemEx> row = namedRow(*item);
         // The row's own lists, so that a later change of the item's lists never reaches it.
         row->tags = item->tags ? makeIdList(*item->tags) : nullptr;
         row->documentList = item->documentList ? makeIdList(*item->documentList) : nullptr;
-        if (const auto location = store->getLocationFromID(item->locationID))
-            row->LocationName = location->name;
-        if (const auto room = store->getRoomFromID(item->roomID))
-            row->RoomName = room->name;
-        if (const auto collection = store->getCollectionFromID(item->collectionID))
-            row->CollectionName = collection->name;
-        double value = valueOf(*item, *m_model);
-        // A logged value is the whole item's, so it is not multiplied by the quantity.
-        if (!customNumberColumn() && m_options.valueType == 2)
-            if (const QNP_CategoryLog* entry = snapshot.rawEntry(*item))
-                value = entry->value.value_or(0);
+        const double value = valueOf(*item, *m_model, snapshot);
         m_values.insert(row.get(), value);
         ReportGrouping::addToRoom(m_locations, row, value, true);
         m_totalValue += value;

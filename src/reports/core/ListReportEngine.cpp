@@ -4,6 +4,15 @@
 #include "ReportImageLoader.h"
 #include "media/core/ImageResizer.h"
 #include "platform/Clock.h"
+#include "store/data/ItemValues.h"
+#include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/SB_InventoryItemEx.h"
 #include "util/QNCurrencyFormatter.h"
 
 #include <QLocale>
@@ -81,6 +90,55 @@ QString ListReportEngine::currencyText(double amount)
     return formatter.stringFromNumber(amount);
 }
 
+QString ListReportEngine::oneDigitText(double amount)
+{
+    const QLocale locale;
+    QString text = locale.toString(amount, 'f', 1);
+    const QString zero = locale.decimalPoint() + locale.zeroDigit();
+    if (text.endsWith(zero))
+        text.chop(zero.size());
+    return text;
+}
+
+bool ListReportEngine::passesFilters(const SB_InventoryItem& item, const ReportHead& head)
+{
+    const auto matches = [](const ReportHead::Text& filter, const ReportHead::Text& id) {
+        return !filter || id == filter;
+    };
+    if (!matches(head.filterByLocationID, item.locationID) ||
+        !matches(head.filterByRoomID, item.roomID) ||
+        !matches(head.filterByCollectionID, item.collectionID))
+        return false;
+    return !head.filterByTagID || (item.tags && item.tags->contains(*head.filterByTagID));
+}
+
+std::shared_ptr<SB_InventoryItemEx> ListReportEngine::namedRow(const SB_InventoryItem& item)
+{
+    QNData* store = QNData::shared();
+    std::shared_ptr<SB_InventoryItemEx> row = SB_InventoryItemEx::initWith(item);
+    if (const auto location = store->getLocationFromID(item.locationID))
+        row->LocationName = location->name;
+    if (const auto room = store->getRoomFromID(item.roomID))
+        row->RoomName = room->name;
+    if (const auto collection = store->getCollectionFromID(item.collectionID))
+        row->CollectionName = collection->name;
+    return row;
+}
+
+double ListReportEngine::itemValue(const SB_InventoryItem& item, const QNP_Model& model,
+                                   const ItemValues& snapshot, qint32 valueType)
+{
+    const double q = model.unitPrice && item.quantity ? RecordScan::wholeNumber(item.quantity) : 1;
+    // No fallback to the purchase price for a missing replacement cost.
+    if (valueType == 1)
+        return item.replacementCost && *item.replacementCost > 0 ? q * *item.replacementCost : 0;
+    // A logged value is the whole item's, so it is not multiplied by the quantity.
+    if (valueType == 2)
+        if (const QNP_CategoryLog* entry = snapshot.rawEntry(item))
+            return entry->value.value_or(0);
+    return q * item.purchasePrice.value_or(0);
+}
+
 QString ListReportEngine::decimalText(double amount)
 {
     // The locale's decimal style: grouped, at most three fraction digits, no trailing zeros.
@@ -120,6 +178,21 @@ void ListReportEngine::layOut(ListReportContent content, bool displayColumnNames
     m_totalPages = 1 + int(m_pageStarts.size());
 }
 
+void ListReportEngine::layOutPages(QList<QList<ReportElement>> contentPages)
+{
+    m_ownPages = true;
+    m_content = {};
+    m_contentPages = std::move(contentPages);
+    m_totalPages = 1 + int(m_contentPages.size());
+}
+
+void ListReportEngine::useWholePageHeight()
+{
+    const QMarginsF margins = pageLayout().margins(QPageLayout::Point);
+    m_height = std::trunc(pageLayout().fullRect(QPageLayout::Point).height() - margins.top() -
+                          margins.bottom());
+}
+
 QList<ReportElement> ListReportEngine::elementsOfPage(int pageIndex) const
 {
     QList<ReportElement> out;
@@ -127,6 +200,8 @@ QList<ReportElement> ListReportEngine::elementsOfPage(int pageIndex) const
         return out;
     if (pageIndex == 0) {
         addTitlePage(out);
+    } else if (m_ownPages) {
+        out = m_contentPages.at(pageIndex - 1);
     } else {
         addColumnHeadings(pageIndex, out);
         ListReportWalk(m_content, m_width, m_height)
@@ -302,6 +377,9 @@ void ListReportEngine::draw(QPainter& painter, const ReportElement& element) con
         painter.drawImage(target, picture);
         return;
     }
+    case ReportElement::Mark:
+        painter.drawImage(QRectF(element.at, QSizeF(element.width, element.height)), element.image);
+        return;
     case ReportElement::LineText:
     case ReportElement::BoxText:
         break;

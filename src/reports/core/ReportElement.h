@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QString>
@@ -25,9 +26,10 @@ enum class ReportStyle {
 // the page's printable area). A line text is one line whose baseline lies at `at`, aligned
 // within `width`; a box text wraps within `width` from its top left corner; a rule is a line of
 // a grey and a width; a picture reserves `height` below `at` and is drawn from `path` (already
-// resolved inside the inventory's folder) when its page is drawn.
+// resolved inside the inventory's folder) when its page is drawn; a mark is a small drawing
+// painted into the box at `at`, `width` by `height`.
 struct ReportElement {
-    enum Kind { LineText, BoxText, Rule, Picture };
+    enum Kind { LineText, BoxText, Rule, Picture, Mark };
 
     Kind kind = LineText;
     ReportStyle style = ReportStyle::Item;
@@ -39,10 +41,12 @@ struct ReportElement {
     double grey = 0;
     double lineWidth = 0;
     QString path;
+    QImage image;
 
     static ReportElement lineText(ReportStyle style, QPointF at, double width, QString text);
     static ReportElement boxText(ReportStyle style, QPointF at, double width, double height,
                                  QString text);
     static ReportElement rule(QLineF line, double grey, double lineWidth);
     static ReportElement picture(QPointF at, double maxWidth, double height, QString path);
+    static ReportElement mark(QRectF box, QImage image);
 };
