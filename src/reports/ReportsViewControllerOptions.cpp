@@ -53,10 +53,16 @@ void ReportsViewController::connectOptionHandlers()
             &ReportsViewController::numImagesChanged);
     connect(control<QCheckBox>(*this, "r2_appendInvoice"), &QCheckBox::toggled, this,
             &ReportsViewController::r2_appendInvoiceChanged);
-    auto* generate = control<QWidget>(*this, "itemListTab")
-                         ->findChild<QPushButton*>(QStringLiteral("generateButton"));
-    generate->setEnabled(true);
-    connect(generate, &QPushButton::clicked, this, &ReportsViewController::generateItemReport);
+    const auto onGenerate = [this](const char* tab, void (ReportsViewController::*action)()) {
+        auto* generate =
+            control<QWidget>(*this, tab)->findChild<QPushButton*>(QStringLiteral("generateButton"));
+        generate->setEnabled(true);
+        connect(generate, &QPushButton::clicked, this, action);
+    };
+    onGenerate("itemListTab", &ReportsViewController::generateItemReport);
+    onGenerate("estateTab", &ReportsViewController::generateEstateReport);
+    onGenerate("loansTab", &ReportsViewController::generateLoanReport);
+    onGenerate("packingListTab", &ReportsViewController::generatePackingReport);
 }
 
 void ReportsViewController::generateItemReport()
@@ -66,6 +72,38 @@ void ReportsViewController::generateItemReport()
     const ReportRequests::ItemList request = ReportRequests::itemList(*this);
     generateReport(1, [request](const QPageLayout& pageSetup) {
         return std::make_unique<ListReport>(pageSetup, request.head, request.options);
+    });
+}
+
+void ReportsViewController::generateEstateReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Estate request = ReportRequests::estate(*this);
+    if (request.form != 0)
+        return;
+    generateReport(6, [request](const QPageLayout& pageSetup) {
+        return std::make_unique<EstateListReport>(pageSetup, request.head, request.itemList);
+    });
+}
+
+void ReportsViewController::generateLoanReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Loans request = ReportRequests::loans(*this);
+    generateReport(8, [request](const QPageLayout& pageSetup) {
+        return std::make_unique<LoanReport>(pageSetup, request.head, request.options);
+    });
+}
+
+void ReportsViewController::generatePackingReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Packing request = ReportRequests::packing(*this);
+    generateReport(9, [request](const QPageLayout& pageSetup) {
+        return std::make_unique<PackingReport>(pageSetup, request.head, request.options);
     });
 }
 
