@@ -4,7 +4,9 @@
 // grouping and layout: 10,000 items in under 250 ms, with the newest snapshot's entries within
 // 1.5 times of the same without a snapshot), written as PDF (10,000 rows in under 5 s), and with
 // 1600 x 1200 photos (1,000 items in under 20 s, adding under 150 MB at its peak). And how long
-// the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s).
+// the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s). The
+// warranty report of 10,000 items with a snapshot of 10,000 entries: built in under 250 ms and
+// written as PDF in under 5 s.
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -16,6 +18,7 @@
 #include "reports/core/ListReport.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
+#include "reports/core/WarrantyReportPrintView.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
@@ -167,6 +170,55 @@ void BM_RenderTextPages(benchmark::State& state)
     }
 }
 
+// Every generated item with a running warranty, so that each is a row.
+std::shared_ptr<QNP_Model> warrantyInventory(int items)
+{
+    std::shared_ptr<QNP_Model> model = GeneratedInventory::make(items);
+    for (const auto& item : std::as_const(*model->assetscat)) {
+        item->warrantyTerm = 1200;
+        item->warrantyIssuer = QStringLiteral("Acme Appliances");
+        item->warrantyContract = QStringLiteral("Gold plan");
+        item->archived = false;
+    }
+    return model;
+}
+
+WarrantyReportOptions warrantyOptions()
+{
+    WarrantyReportOptions options;
+    options.columns = {true, true, true, true};
+    return options;
+}
+
+void BM_WarrantyBuild(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(warrantyInventory(int(state.range(0))));
+    const QPageLayout letter = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    for (auto _ : state) {
+        WarrantyReportPrintView report(letter, itemListHead(), warrantyOptions());
+        benchmark::DoNotOptimize(report.totalPages());
+        state.counters["rows"] = double(report.recordsArray().size());
+    }
+    QNData::shared()->setAppData(nullptr);
+}
+
+void BM_WarrantyPdf(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(warrantyInventory(int(state.range(0))));
+    WarrantyReportPrintView report(ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")),
+                                   itemListHead(), warrantyOptions());
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!ReportRenderer::render(report, QStringLiteral("Warranty Report"), buffer).isNull())
+            state.SkipWithError("the PDF was not written");
+    }
+    state.counters["pages"] = report.totalPages();
+    QNData::shared()->setAppData(nullptr);
+}
+
 } // namespace
 
 BENCHMARK(BM_RefillPopups)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -174,6 +226,8 @@ BENCHMARK(BM_ItemListBuild)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark:
 BENCHMARK(BM_ItemListPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ItemListPhotos)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarrantyBuild)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarrantyPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The screen needs a widget application; without a display it draws off screen.
 int main(int argc, char** argv)

@@ -137,13 +137,14 @@ ReportRequests::Warranty ReportRequests::warranty(ReportsViewController& screen)
     r.head = head(screen, ReportsViewController::tr("Warranty Report"),
                   QStringLiteral("r3_CustomTitle"));
     // The warranty page has no sort control of its own.
-    r.firstSortBy = segment(screen, QStringLiteral("r1_SortCtl"));
-    r.isAscending = true;
-    r.includeExpired = on(screen, QStringLiteral("r3_ExpiredCheck"));
-    r.includeLocation = on(screen, QStringLiteral("r3_LocationCheck"));
-    r.includeRoom = on(screen, QStringLiteral("r3_RoomCheck"));
-    r.includeSN = on(screen, QStringLiteral("r3_SerialNumCheck"));
-    r.includeValue = on(screen, QStringLiteral("r3_ValueCheck"));
+    WarrantyReportOptions& o = r.options;
+    o.firstSortBy = segment(screen, QStringLiteral("r1_SortCtl"));
+    o.isAscending = true;
+    o.includeExpired = on(screen, QStringLiteral("r3_ExpiredCheck"));
+    o.columns.includeLocation = on(screen, QStringLiteral("r3_LocationCheck"));
+    o.columns.includeRoom = on(screen, QStringLiteral("r3_RoomCheck"));
+    o.columns.includeSN = on(screen, QStringLiteral("r3_SerialNumCheck"));
+    o.columns.includeValue = on(screen, QStringLiteral("r3_ValueCheck"));
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "reports/core/LoanReport.h"
 #include "reports/core/PackingReport.h"
 #include "reports/core/ReportHead.h"
+#include "reports/core/WarrantyReportOptions.h"
 
 class ReportsViewController;
 
@@ -37,13 +38,7 @@ public:
     };
     struct Warranty {
         ReportHead head;
-        qint32 firstSortBy = 0;
-        bool isAscending = true;
-        bool includeExpired = false;
-        bool includeLocation = false;
-        bool includeRoom = false;
-        bool includeSN = false;
-        bool includeValue = false;
+        WarrantyReportOptions options;
     };
     struct Summary {
         ReportHead head;

@@ -3,6 +3,7 @@
 #include "ReportRequests.h"
 #include "ReportsViewController.h"
 #include "reports/core/ListReport.h"
+#include "reports/core/WarrantyReportPrintView.h"
 #include "ui/common/SegmentedControl.h"
 
 #include <QCheckBox>
@@ -60,6 +61,7 @@ void ReportsViewController::connectOptionHandlers()
         connect(generate, &QPushButton::clicked, this, action);
     };
     onGenerate("itemListTab", &ReportsViewController::generateItemReport);
+    onGenerate("warrantyTab", &ReportsViewController::generateWarrantyReport);
     onGenerate("estateTab", &ReportsViewController::generateEstateReport);
     onGenerate("loansTab", &ReportsViewController::generateLoanReport);
     onGenerate("packingListTab", &ReportsViewController::generatePackingReport);
@@ -72,6 +74,16 @@ void ReportsViewController::generateItemReport()
     const ReportRequests::ItemList request = ReportRequests::itemList(*this);
     generateReport(1, [request](const QPageLayout& pageSetup) {
         return std::make_unique<ListReport>(pageSetup, request.head, request.options);
+    });
+}
+
+void ReportsViewController::generateWarrantyReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Warranty request = ReportRequests::warranty(*this);
+    generateReport(3, [request](const QPageLayout& pageSetup) {
+        return std::make_unique<WarrantyReportPrintView>(pageSetup, request.head, request.options);
     });
 }
 

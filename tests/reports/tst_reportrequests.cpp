@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(ReportRequests::comprehensive(f.screen).numOfPhotos, 0);
 
         f.segment("r1_AscendingCtl", 1);
-        QVERIFY(ReportRequests::warranty(f.screen).isAscending);
+        QVERIFY(ReportRequests::warranty(f.screen).options.isAscending);
         QVERIFY(!ReportRequests::loans(f.screen).options.isAscending);
 
         check("r6_includeItemPhoto", true);

@@ -24,7 +24,7 @@ void EstateListReport::getReportData()
         return;
     const ItemValues snapshot(*model);
     for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat)) {
-        if (!item || item->archived || !passesFilters(*item, m_filters))
+        if (!item || !m_filters.selects(*item))
             continue;
         if (!m_options.includeAll && (!item->heirID || item->heirID->isEmpty()))
             continue;

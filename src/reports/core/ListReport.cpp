@@ -33,16 +33,10 @@ double ListReport::imageSizeMultiplier(qint32 imageSz)
 
 bool ListReport::selects(const SB_InventoryItem& item) const
 {
-    if (item.archived || !passesFilters(item, m_filters))
+    if (!m_filters.selects(item))
         return false;
-    if (m_options.filterByDate) {
-        if (!item.purchaseTS || !item.purchaseTS->isValid())
-            return false;
-        if (*item.purchaseTS < m_options.filterByDateFrom ||
-            *item.purchaseTS > m_options.filterByDateTo)
-            return false;
-    }
-    return true;
+    return !m_options.filterByDate ||
+           ReportHead::purchasedWithin(item, m_options.filterByDateFrom, m_options.filterByDateTo);
 }
 
 bool ListReport::customNumberColumn() const

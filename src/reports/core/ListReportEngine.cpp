@@ -2,6 +2,7 @@
 
 #include "ReportFonts.h"
 #include "ReportImageLoader.h"
+#include "ReportText.h"
 #include "media/core/ImageResizer.h"
 #include "platform/Clock.h"
 #include "store/data/ItemValues.h"
@@ -98,18 +99,6 @@ QString ListReportEngine::oneDigitText(double amount)
     if (text.endsWith(zero))
         text.chop(zero.size());
     return text;
-}
-
-bool ListReportEngine::passesFilters(const SB_InventoryItem& item, const ReportHead& head)
-{
-    const auto matches = [](const ReportHead::Text& filter, const ReportHead::Text& id) {
-        return !filter || id == filter;
-    };
-    if (!matches(head.filterByLocationID, item.locationID) ||
-        !matches(head.filterByRoomID, item.roomID) ||
-        !matches(head.filterByCollectionID, item.collectionID))
-        return false;
-    return !head.filterByTagID || (item.tags && item.tags->contains(*head.filterByTagID));
 }
 
 std::shared_ptr<SB_InventoryItemEx> ListReportEngine::namedRow(const SB_InventoryItem& item)
@@ -302,8 +291,9 @@ QFont ListReportEngine::fontOf(ReportStyle style) const
     case ReportStyle::FooterLeft:
     case ReportStyle::FooterRight:
         return ReportFonts::thin(8);
+    default:
+        return ReportFonts::regular(11);
     }
-    return ReportFonts::regular(11);
 }
 
 Qt::Alignment ListReportEngine::alignmentOf(ReportStyle style) const
@@ -396,11 +386,5 @@ void ListReportEngine::draw(QPainter& painter, const ReportElement& element) con
                          element.text);
         return;
     }
-    const double advance = ReportFonts::metrics(font).horizontalAdvance(element.text);
-    double x = element.at.x();
-    if (alignment & Qt::AlignRight)
-        x += element.width - advance;
-    else if (alignment & Qt::AlignHCenter)
-        x += (element.width - advance) / 2;
-    painter.drawText(QPointF(x, element.at.y()), element.text);
+    ReportText::drawLine(painter, font, element.at, element.width, alignment, element.text);
 }

@@ -50,9 +50,6 @@ public:
     // The text on one line: line and paragraph breaks become spaces.
     static QString oneLine(const std::optional<QString>& text);
 
-    // Whether the item passes the head's location, room and collection filters (exact IDs) and
-    // its tag filter.
-    static bool passesFilters(const SB_InventoryItem& item, const ReportHead& head);
     // The report row of an item, with the names of its location, room and collection as the
     // store has them (none where a lookup fails).
     static std::shared_ptr<SB_InventoryItemEx> namedRow(const SB_InventoryItem& item);

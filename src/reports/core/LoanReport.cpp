@@ -39,7 +39,7 @@ void LoanReport::getReportData(const ReportHead& head)
         // A loan whose item or borrower is gone is left out.
         const auto item = store->getInventoryFromID(loan->itemID);
         const auto contact = store->getHeirFromID(loan->loanedToID);
-        if (!item || !contact || item->archived || !passesFilters(*item, head))
+        if (!item || !contact || !head.selects(*item))
             continue;
         m_records.append({oneLine(item->Name), oneLine(contact->name),
                           loan->loanDate.value_or(QDateTime()),

@@ -115,7 +115,7 @@ void PackingReport::getReportData(const ReportHead& head)
 {
     for (const auto& item : QNData::shared()->itemsInPackingList(m_options.filterByPackingID)) {
         // Archived items are packed too.
-        if (!item || !passesFilters(*item, head))
+        if (!item || !head.matchesFilters(*item))
             continue;
         ReportGrouping::Row row = namedRow(*item);
         if (m_options.groupByLocation)

@@ -20,6 +20,14 @@ ReportElement ReportElement::boxText(ReportStyle style, QPointF at, double width
     return element;
 }
 
+ReportElement ReportElement::elidedBoxText(ReportStyle style, QPointF at, double width,
+                                           double height, QString text)
+{
+    ReportElement element = boxText(style, at, width, height, std::move(text));
+    element.elide = true;
+    return element;
+}
+
 ReportElement ReportElement::rule(QLineF line, double grey, double lineWidth)
 {
     ReportElement element;
