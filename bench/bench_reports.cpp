@@ -7,6 +7,8 @@
 // the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s). The
 // warranty report of 10,000 items with a snapshot of 10,000 entries: built in under 250 ms and
 // written as PDF in under 5 s.
+// The detailed reports' frame: its item selection and title page of 50,000 items on the GUI
+// thread (goal: under 150 ms).
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -15,6 +17,7 @@
 #include "support/TextPagesView.h"
 
 #include "reports/ReportsViewController.h"
+#include "reports/core/DetailedReportFrame.h"
 #include "reports/core/ListReport.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
@@ -203,6 +206,33 @@ void BM_WarrantyBuild(benchmark::State& state)
     QNData::shared()->setAppData(nullptr);
 }
 
+// The frame with its rows selected and its pages counted, one content page per row.
+class SelectedFrame : public DetailedReportFrame {
+public:
+    SelectedFrame(const QPageLayout& layout, const ReportHead& head)
+        : DetailedReportFrame(layout, head, {})
+    {
+        setRecordsArray(getReportData());
+        setTotalValue(0);
+        computeEntriesFromTableRecords(int(recordsArray().size()));
+    }
+};
+
+void BM_DetailedFrameSelection(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(GeneratedInventory::make(int(state.range(0))));
+    const QPageLayout letter = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    ReportHead head = itemListHead();
+    head.subTitle = QStringLiteral("Comprehensive Report");
+    for (auto _ : state) {
+        SelectedFrame frame(letter, head);
+        benchmark::DoNotOptimize(frame.titlePageElements().size());
+        state.counters["rows"] = double(frame.recordsArray().size());
+    }
+    QNData::shared()->setAppData(nullptr);
+}
+
 void BM_WarrantyPdf(benchmark::State& state)
 {
     TempInventory home;
@@ -228,6 +258,7 @@ BENCHMARK(BM_ItemListPhotos)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyBuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DetailedFrameSelection)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The screen needs a widget application; without a display it draws off screen.
 int main(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include "EstateListReport.h"
 
+#include "DetailedReportFrame.h"
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Contact.h"
@@ -28,7 +29,7 @@ void EstateListReport::getReportData()
             continue;
         if (!m_options.includeAll && (!item->heirID || item->heirID->isEmpty()))
             continue;
-        std::shared_ptr<SB_InventoryItemEx> row = namedRow(*item);
+        std::shared_ptr<SB_InventoryItemEx> row = DetailedReportFrame::makeRow(*item);
         // The row's own lists, so that a later change of the item's lists never reaches it.
         row->tags = item->tags ? makeIdList(*item->tags) : nullptr;
         row->documentList = item->documentList ? makeIdList(*item->documentList) : nullptr;

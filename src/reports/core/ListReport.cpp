@@ -1,5 +1,6 @@
 #include "ListReport.h"
 
+#include "DetailedReportFrame.h"
 #include "ReportImageLoader.h"
 #include "items/core/RowSort.h"
 #include "store/data/ItemValues.h"
@@ -33,10 +34,12 @@ double ListReport::imageSizeMultiplier(qint32 imageSz)
 
 bool ListReport::selects(const SB_InventoryItem& item) const
 {
-    if (!m_filters.selects(item))
-        return false;
-    return !m_options.filterByDate ||
-           ReportHead::purchasedWithin(item, m_options.filterByDateFrom, m_options.filterByDateTo);
+    // The selection of the detailed reports, the purchase-date range from the options.
+    DetailedReportFrame::Choices range;
+    range.doesFilterByDate = m_options.filterByDate;
+    range.filterFromTS = m_options.filterByDateFrom;
+    range.filterToTS = m_options.filterByDateTo;
+    return DetailedReportFrame::selects(item, m_filters, range);
 }
 
 bool ListReport::customNumberColumn() const
@@ -65,10 +68,7 @@ void ListReport::getReportData()
     for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*m_model->assetscat)) {
         if (!item || !selects(*item))
             continue;
-        std::shared_ptr<SB_InventoryItemEx> row = namedRow(*item);
-        // The row's own lists, so that a later change of the item's lists never reaches it.
-        row->tags = item->tags ? makeIdList(*item->tags) : nullptr;
-        row->documentList = item->documentList ? makeIdList(*item->documentList) : nullptr;
+        std::shared_ptr<SB_InventoryItemEx> row = DetailedReportFrame::makeRow(*item);
         const double value = valueOf(*item, *m_model, snapshot);
         m_values.insert(row.get(), value);
         ReportGrouping::addToRoom(m_locations, row, value, true);

@@ -2,18 +2,14 @@
 
 #include "ReportFonts.h"
 #include "ReportImageLoader.h"
-#include "ReportText.h"
+#include "ReportStyles.h"
 #include "media/core/ImageResizer.h"
 #include "platform/Clock.h"
 #include "store/data/ItemValues.h"
-#include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
-#include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryLog.h"
-#include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
-#include "store/records/QNP_Rooms.h"
-#include "store/records/SB_InventoryItemEx.h"
+#include "store/records/SB_InventoryItem.h"
 #include "util/QNCurrencyFormatter.h"
 
 #include <QLocale>
@@ -27,11 +23,6 @@ constexpr double kA4Height = 842;
 constexpr double kA4HeightUsed = 841.889862;
 constexpr double kTitleTop = 48;
 constexpr double kFooterH = 20;
-
-QColor grey(double level)
-{
-    return QColor::fromRgbF(float(level), float(level), float(level));
-}
 
 } // namespace
 
@@ -99,19 +90,6 @@ QString ListReportEngine::oneDigitText(double amount)
     if (text.endsWith(zero))
         text.chop(zero.size());
     return text;
-}
-
-std::shared_ptr<SB_InventoryItemEx> ListReportEngine::namedRow(const SB_InventoryItem& item)
-{
-    QNData* store = QNData::shared();
-    std::shared_ptr<SB_InventoryItemEx> row = SB_InventoryItemEx::initWith(item);
-    if (const auto location = store->getLocationFromID(item.locationID))
-        row->LocationName = location->name;
-    if (const auto room = store->getRoomFromID(item.roomID))
-        row->RoomName = room->name;
-    if (const auto collection = store->getCollectionFromID(item.collectionID))
-        row->CollectionName = collection->name;
-    return row;
 }
 
 double ListReportEngine::itemValue(const SB_InventoryItem& item, const QNP_Model& model,
@@ -268,68 +246,17 @@ void ListReportEngine::addFooter(int pageIndex, QList<ReportElement>& out) const
 
 QFont ListReportEngine::fontOf(ReportStyle style) const
 {
-    switch (style) {
-    case ReportStyle::Title:
-        return ReportFonts::bold(40);
-    case ReportStyle::Subtitle:
-        return ReportFonts::regular(30);
-    case ReportStyle::CustomTitle:
-        return ReportFonts::regular(12);
-    case ReportStyle::DocumentFilter:
-    case ReportStyle::Item:
-    case ReportStyle::SN:
-        return ReportFonts::thin(11);
-    case ReportStyle::ColumnName:
-    case ReportStyle::ColumnNameRight:
-        return ReportFonts::italic(9);
-    case ReportStyle::LocationName:
-        return ReportFonts::bold(14);
-    case ReportStyle::RoomInfo:
-        return ReportFonts::regular(13);
-    case ReportStyle::LocationValue:
-        return ReportFonts::bold(12);
-    case ReportStyle::FooterLeft:
-    case ReportStyle::FooterRight:
-        return ReportFonts::thin(8);
-    default:
-        return ReportFonts::regular(11);
-    }
+    return ReportStyles::font(style);
 }
 
 Qt::Alignment ListReportEngine::alignmentOf(ReportStyle style) const
 {
-    switch (style) {
-    case ReportStyle::Title:
-    case ReportStyle::Subtitle:
-    case ReportStyle::CustomTitle:
-    case ReportStyle::DocumentFilter:
-        return Qt::AlignHCenter;
-    case ReportStyle::ColumnNameRight:
-    case ReportStyle::SN:
-    case ReportStyle::LocationValue:
-    case ReportStyle::FooterRight:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
-    }
+    return ReportStyles::alignment(style);
 }
 
 QColor ListReportEngine::colourOf(ReportStyle style) const
 {
-    switch (style) {
-    case ReportStyle::Title:
-        return m_head.titleColor;
-    case ReportStyle::Subtitle:
-        return m_head.subTitleColor;
-    case ReportStyle::CustomTitle:
-    case ReportStyle::DocumentFilter:
-        return grey(0.25);
-    case ReportStyle::ColumnName:
-    case ReportStyle::ColumnNameRight:
-        return grey(0.45);
-    default:
-        return Qt::black;
-    }
+    return ReportStyles::colour(style, m_head.titleColor, m_head.subTitleColor);
 }
 
 QRectF ListReportEngine::photoRect(const ReportElement& space, const QSize& pictureSize) const
@@ -350,10 +277,6 @@ void ListReportEngine::drawPage(QPainter& painter, int pageIndex)
 void ListReportEngine::draw(QPainter& painter, const ReportElement& element) const
 {
     switch (element.kind) {
-    case ReportElement::Rule:
-        painter.setPen(QPen(grey(element.grey), element.lineWidth));
-        painter.drawLine(element.line);
-        return;
     case ReportElement::Picture: {
         const QImage picture =
             ReportImageLoader::load(element.path, {element.width, element.height});
@@ -370,21 +293,10 @@ void ListReportEngine::draw(QPainter& painter, const ReportElement& element) con
     case ReportElement::Mark:
         painter.drawImage(QRectF(element.at, QSizeF(element.width, element.height)), element.image);
         return;
+    case ReportElement::Rule:
     case ReportElement::LineText:
     case ReportElement::BoxText:
-        break;
-    }
-    if (element.text.isEmpty())
-        return;
-    const QFont font = fontOf(element.style);
-    painter.setFont(font);
-    painter.setPen(colourOf(element.style));
-    const Qt::Alignment alignment = alignmentOf(element.style);
-    if (element.kind == ReportElement::BoxText) {
-        const QRectF box(element.at, QSizeF(element.width, m_height));
-        painter.drawText(box, int(Qt::TextWordWrap | Qt::TextDontClip | alignment | Qt::AlignTop),
-                         element.text);
+        ReportStyles::draw(painter, element, colourOf(element.style), m_height);
         return;
     }
-    ReportText::drawLine(painter, font, element.at, element.width, alignment, element.text);
 }

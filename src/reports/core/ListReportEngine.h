@@ -18,7 +18,6 @@
 class QNP_Model;
 class ItemValues;
 class SB_InventoryItem;
-class SB_InventoryItemEx;
 
 class ListReportEngine : public ReportPrintView {
     Q_DECLARE_TR_FUNCTIONS(ListReportEngine)
@@ -50,9 +49,6 @@ public:
     // The text on one line: line and paragraph breaks become spaces.
     static QString oneLine(const std::optional<QString>& text);
 
-    // The report row of an item, with the names of its location, room and collection as the
-    // store has them (none where a lookup fails).
-    static std::shared_ptr<SB_InventoryItemEx> namedRow(const SB_InventoryItem& item);
     // The value of a row: the quantity (whole, with unit prices on) times the purchase price
     // for value type 0 and any unknown type; times the replacement cost when above 0, else 0,
     // for type 1; for type 2 the newest snapshot's entry as logged, else as for type 0.

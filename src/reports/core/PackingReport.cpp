@@ -1,5 +1,6 @@
 #include "PackingReport.h"
 
+#include "DetailedReportFrame.h"
 #include "ReportPageFlow.h"
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
@@ -117,7 +118,7 @@ void PackingReport::getReportData(const ReportHead& head)
         // Archived items are packed too.
         if (!item || !head.matchesFilters(*item))
             continue;
-        ReportGrouping::Row row = namedRow(*item);
+        ReportGrouping::Row row = DetailedReportFrame::makeRow(*item);
         if (m_options.groupByLocation)
             ReportGrouping::addToLocation(m_locations, row, 0);
         else

@@ -5,8 +5,8 @@
 #include <QPointF>
 #include <QString>
 
-// The text sets of the reports; each names a font, a colour and an alignment. The Table ones
-// are the table-style reports' own.
+// The text sets of the reports; each names a font, a colour and an alignment (ReportStyles). The
+// Table ones are the table-style reports' own.
 enum class ReportStyle {
     Title,
     Subtitle,
@@ -21,6 +21,11 @@ enum class ReportStyle {
     LocationValue,
     FooterLeft,
     FooterRight,
+    // The lines of the detailed reports.
+    LineTitle,
+    LinePrompt,
+    LineValue,
+    LineParagraph,
     TableTitle,
     TableSubtitle,
     TableCustomTitle,
@@ -31,6 +36,14 @@ enum class ReportStyle {
     TableRowText,
     TableRowRight,
     TableTotal,
+    // The estate report's heir blocks.
+    EstateHeir,
+    EstateValue,
+    EstateLocation,
+    // The insurance and claims report's dates and paid amounts.
+    InsuranceInCover,
+    InsuranceExpired,
+    InsurancePaid,
 };
 
 // One thing placed on a report page, in page-local points (y grows downwards from the top of

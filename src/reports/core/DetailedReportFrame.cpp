@@ -1,0 +1,212 @@
+#include "DetailedReportFrame.h"
+
+#include "ListReportEngine.h"
+#include "ReportFonts.h"
+#include "ReportStyles.h"
+#include "platform/Clock.h"
+#include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/SB_InventoryItemEx.h"
+
+#include <QLocale>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+double singleLineHeight(ReportStyle style)
+{
+    return ReportFonts::metrics(ReportStyles::font(style)).height();
+}
+
+} // namespace
+
+DetailedReportFrame::DetailedReportFrame(const QPageLayout& layout, const ReportHead& head,
+                                         const Choices& choices, PaperHeight paperHeight)
+    : ReportPrintView(layout), m_head(head), m_choices(choices), m_pageWidth(pageWidthOf(layout)),
+      m_pageHeight(pageHeightOf(layout, paperHeight)), m_footerDate(dateText(Clock::now())),
+      m_inventoryFolder(QNData::shared()->inventoryFolder())
+{
+    m_filterNames = ListReportEngine::filterText(head.filterByLocationName, head.filterByRoomName,
+                                                 head.filterByTagName, head.filterByCollectionName);
+    if (!m_filterNames.isEmpty())
+        m_filterTitle = tr("Applied filters");
+    initTitlePageObjects();
+}
+
+double DetailedReportFrame::pageWidthOf(const QPageLayout& layout)
+{
+    return ListReportEngine::pageWidthOf(layout);
+}
+
+double DetailedReportFrame::pageHeightOf(const QPageLayout& layout, PaperHeight rule)
+{
+    if (rule == PaperHeight::A4Trimmed)
+        return ListReportEngine::pageHeightOf(layout);
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    const double height =
+        layout.fullRect(QPageLayout::Point).height() - margins.top() - margins.bottom();
+    return rule == PaperHeight::WholePoints ? std::trunc(height) : height;
+}
+
+QString DetailedReportFrame::dateText(const std::optional<QDateTime>& date)
+{
+    if (!date || !date->isValid())
+        return {};
+    return QLocale().toString(date->date(), QStringLiteral("MMMM dd, yyyy"));
+}
+
+bool DetailedReportFrame::selects(const SB_InventoryItem& item, const ReportHead& head,
+                                  const Choices& choices)
+{
+    if (item.archived)
+        return false;
+    const auto matches = [](const ReportHead::Text& filter, const ReportHead::Text& id) {
+        return !filter || id == filter;
+    };
+    if (!matches(head.filterByLocationID, item.locationID) ||
+        !matches(head.filterByRoomID, item.roomID) ||
+        !matches(head.filterByCollectionID, item.collectionID))
+        return false;
+    if (head.filterByTagID && (!item.tags || !item.tags->contains(*head.filterByTagID)))
+        return false;
+    if (choices.doesFilterByDate) {
+        if (!item.purchaseTS || !item.purchaseTS->isValid())
+            return false;
+        if (*item.purchaseTS < choices.filterFromTS || *item.purchaseTS > choices.filterToTS)
+            return false;
+    }
+    return true;
+}
+
+DetailedReportFrame::Row DetailedReportFrame::makeRow(const SB_InventoryItem& item)
+{
+    QNData* store = QNData::shared();
+    Row row = SB_InventoryItemEx::initWith(item);
+    // The row's own lists, so that a later change of the item's lists never reaches it.
+    row->tags = item.tags ? makeIdList(*item.tags) : nullptr;
+    row->documentList = item.documentList ? makeIdList(*item.documentList) : nullptr;
+    if (const auto location = store->getLocationFromID(item.locationID))
+        row->LocationName = location->name;
+    if (const auto room = store->getRoomFromID(item.roomID))
+        row->RoomName = room->name;
+    if (const auto collection = store->getCollectionFromID(item.collectionID))
+        row->CollectionName = collection->name;
+    return row;
+}
+
+QList<DetailedReportFrame::Row> DetailedReportFrame::getReportData() const
+{
+    QList<Row> rows;
+    const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
+    if (!model || !model->assetscat)
+        return rows;
+    for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat))
+        if (item && selects(*item, m_head, m_choices))
+            rows.append(makeRow(*item));
+    return rows;
+}
+
+void DetailedReportFrame::initTitlePageObjects()
+{
+    m_titleHeight = singleLineHeight(ReportStyle::Title);
+    m_subtitleHeight = singleLineHeight(ReportStyle::Subtitle);
+    m_filterHeight = singleLineHeight(ReportStyle::DocumentFilter);
+}
+
+void DetailedReportFrame::setFilterBlock(QString heading, QString line)
+{
+    m_filterTitle = std::move(heading);
+    m_filterNames = std::move(line);
+}
+
+void DetailedReportFrame::setTotalValue(double total)
+{
+    m_totalsTitle = ListReportEngine::totalsLabel(m_choices.valueType);
+    m_totalValueString = ListReportEngine::currencyText(total);
+}
+
+double DetailedReportFrame::computeEntriesFromTableRecords(int contentPages)
+{
+    m_totalPages = std::max(0, contentPages) + (m_hasTitlePage ? 1 : 0);
+    // A view always has a page to print, if only its footer.
+    m_totalPages = std::max(m_totalPages, 1);
+    return std::floor(viewHeight());
+}
+
+QList<ReportElement> DetailedReportFrame::titlePageElements() const
+{
+    QList<ReportElement> out;
+    const double W = m_pageWidth;
+    const double w = W - 16;
+    out.append(ReportElement::boxText(ReportStyle::Title, {0, kTitleTop}, w, m_titleHeight,
+                                      m_head.mainTitle));
+    const double y1 = std::floor(kTitleTop + m_titleHeight + 8);
+    out.append(ReportElement::boxText(ReportStyle::Subtitle, {0, y1}, w, m_subtitleHeight,
+                                      m_head.subTitle));
+    const double y2 = std::floor(y1 + m_subtitleHeight + 16);
+    out.append(ReportElement::boxText(ReportStyle::CustomTitle, {0, y2}, w, 2 * m_titleHeight,
+                                      m_head.customTitle));
+    out.append(ReportElement::rule({0, y2 - 8, W, y2 - 8}, 0.6, 1.1));
+    if (!m_filterTitle.isEmpty())
+        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 120}, W,
+                                          m_filterHeight, m_filterTitle));
+    if (!m_filterNames.isEmpty())
+        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 136}, W,
+                                          m_filterHeight, m_filterNames));
+    if (!m_totalsTitle.isEmpty()) {
+        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 256}, W,
+                                          m_filterHeight, m_totalsTitle));
+        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 272}, W,
+                                          m_filterHeight, m_totalValueString));
+    }
+    return out;
+}
+
+QList<ReportElement> DetailedReportFrame::footerElements(int pageIndex) const
+{
+    const double y = std::floor(m_pageHeight * pageIndex + 1) + m_pageHeight - kFooterH;
+    return {ReportElement::boxText(ReportStyle::FooterLeft, {0, y}, m_pageWidth, kFooterH,
+                                   m_footerDate),
+            ReportElement::boxText(ReportStyle::FooterRight, {0, y}, m_pageWidth, kFooterH,
+                                   tr("Page %1 of %2").arg(pageIndex + 1).arg(m_totalPages))};
+}
+
+void DetailedReportFrame::drawPage(QPainter& painter, int /*pageIndex*/)
+{
+    // The request counter, not the index asked for, says which page this is.
+    const int page = ++m_drawRectPageCounter;
+    m_progress = double(m_drawPage) / m_totalPages;
+    ++m_drawPage;
+    const double top = (page - 1) * m_pageHeight;
+    painter.save();
+    painter.translate(0, -top);
+    painter.setClipRect(QRectF(0, top, m_pageWidth, m_pageHeight + 1));
+    if (page == 1 && m_hasTitlePage) {
+        for (const ReportElement& element : titlePageElements())
+            drawElement(painter, element);
+    } else {
+        drawContentPage(painter, page);
+    }
+    for (const ReportElement& element : footerElements(page - 1))
+        drawElement(painter, element);
+    painter.restore();
+}
+
+double DetailedReportFrame::progressAfterPage(int /*pageIndex*/) const
+{
+    return m_progress;
+}
+
+void DetailedReportFrame::drawElement(QPainter& painter, const ReportElement& element) const
+{
+    ReportStyles::draw(painter, element,
+                       ReportStyles::colour(element.style, m_head.titleColor, m_head.subTitleColor),
+                       element.height);
+}
+
+void DetailedReportFrame::drawContentPage(QPainter& /*painter*/, int /*page*/) {}

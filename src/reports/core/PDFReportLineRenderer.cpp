@@ -1,0 +1,195 @@
+#include "PDFReportLineRenderer.h"
+
+#include "ListReportEngine.h"
+#include "ReportFonts.h"
+#include "ReportImageLoader.h"
+#include "ReportStyles.h"
+#include "util/ImageUtils.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kSeparatorGrey = 0.2;
+constexpr double kSeparatorWidth = 0.3;
+
+double promptWidth(const QString& prompt)
+{
+    return ReportFonts::metrics(ReportStyles::font(ReportStyle::LinePrompt))
+        .horizontalAdvance(prompt);
+}
+
+// The paragraph laid out in a box width wide: each line at most 12 high, 2 apart, as many
+// lines as fit in height. Answers the number of lines that fit.
+int layOutParagraph(QTextLayout& layout, double width, double height)
+{
+    QTextOption option(Qt::AlignJustify);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    int fitting = 0;
+    double top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const double lineHeight =
+            std::min(line.height(), PDFReportLineRenderer::kParagraphLineHeight);
+        if (top + lineHeight > height)
+            break;
+        line.setPosition({0, top});
+        top += lineHeight + PDFReportLineRenderer::kParagraphSpacing;
+        ++fitting;
+    }
+    layout.endLayout();
+    return fitting;
+}
+
+// The text of the first `fitting` lines of the layout.
+QString shownText(const QTextLayout& layout, int fitting)
+{
+    if (fitting == 0)
+        return {};
+    const QTextLine last = layout.lineAt(fitting - 1);
+    return layout.text().left(last.textStart() + last.textLength());
+}
+
+QPaintDevice* measuringDevice()
+{
+    return const_cast<QPaintDevice*>(ReportFonts::measuringDevice());
+}
+
+} // namespace
+
+// Where drawn lines go: onto the painter and into the placed list, either of them optional.
+struct PDFReportLineRenderer::Output {
+    QPainter* painter;
+    QList<ReportElement>* placed;
+
+    void text(const ReportElement& element) const
+    {
+        if (placed)
+            placed->append(element);
+        if (painter)
+            ReportStyles::draw(*painter, element, Qt::black, 0);
+    }
+    void picture(const ReportElement& box, const QImage& image) const
+    {
+        if (placed)
+            placed->append(box);
+        if (painter && !image.isNull())
+            painter->drawImage(QRectF(box.at, QSizeF(box.width, box.height)), image);
+    }
+};
+
+PDFReportLineRenderer::PDFReportLineRenderer(QString inventoryFolder)
+    : m_folder(std::move(inventoryFolder))
+{
+}
+
+double PDFReportLineRenderer::drawLines(const QList<PDFReportLineInfo>& lines, int itemNumber,
+                                        double x, double W, double y, QPainter* painter,
+                                        QList<ReportElement>* placed) const
+{
+    Output out{painter, placed};
+    for (const PDFReportLineInfo& line : lines)
+        y = drawLine(line, itemNumber, x, W, y, out);
+    return y;
+}
+
+double PDFReportLineRenderer::drawLine(const PDFReportLineInfo& line, int itemNumber, double x,
+                                       double W, double y, Output& out) const
+{
+    switch (line.type) {
+    case PDFReportLineInfo::Title:
+        out.text(ReportElement::lineText(ReportStyle::LineTitle, {x, y}, W - 2 * x,
+                                         QStringLiteral("%1 - %2")
+                                             .arg(itemNumber)
+                                             .arg(ListReportEngine::oneLine(line.column1Value))));
+        return y + line.height;
+    case PDFReportLineInfo::Separator: {
+        const double at = std::trunc(y);
+        out.text(ReportElement::rule({0, at, W, at}, kSeparatorGrey, kSeparatorWidth));
+        return y + line.height;
+    }
+    case PDFReportLineInfo::Gap:
+        return y + line.height;
+    case PDFReportLineInfo::Image: {
+        const ReportElement box =
+            ReportElement::picture({x, y}, W - 2 * x, line.height, line.imagePath.value_or(""));
+        out.picture(box, picture(box.path, {box.width, box.height}));
+        return y + line.height;
+    }
+    case PDFReportLineInfo::ImageStrip: {
+        double cursor = x;
+        for (const QString& path : line.imagePathArray) {
+            const QImage image = picture(path, {line.maxW, line.maxH});
+            if (image.isNull())
+                continue;
+            out.picture(ReportElement::picture({cursor, y}, line.maxW, line.maxH, path), image);
+            cursor += line.maxW + line.imageSpacing;
+        }
+        return y + line.maxH;
+    }
+    case PDFReportLineInfo::Single:
+        placeLabelled(line.column1Prompt.value_or(""), line.column1Value.value_or(""), x, W - x, y,
+                      out);
+        return y + line.height;
+    case PDFReportLineInfo::Double:
+        placeLabelled(line.column1Prompt.value_or(""), line.column1Value.value_or(""), x,
+                      W / 2 - kColumnGap, y, out);
+        placeLabelled(line.column2Prompt.value_or(""), line.column2Value.value_or(""),
+                      W / 2 + kColumnGap, W - x, y, out);
+        return y + line.height;
+    case PDFReportLineInfo::Paragraph:
+        placeParagraph(line, x, W, y, out);
+        return y + line.height * line.numParagraphLines;
+    default:
+        return y;
+    }
+}
+
+void PDFReportLineRenderer::placeLabelled(const QString& prompt, const QString& value, double x,
+                                          double end, double y, Output& out) const
+{
+    const QString promptLine = ListReportEngine::oneLine(prompt);
+    const double p = promptWidth(promptLine);
+    out.text(ReportElement::lineText(ReportStyle::LinePrompt, {x, y}, p, promptLine));
+    const double valueX = x + p + kPromptGap;
+    out.text(ReportElement::lineText(ReportStyle::LineValue, {valueX, y}, end - valueX,
+                                     ListReportEngine::oneLine(value)));
+}
+
+void PDFReportLineRenderer::placeParagraph(const PDFReportLineInfo& line, double x, double W,
+                                           double y, Output& out) const
+{
+    const QString prompt = ListReportEngine::oneLine(line.column1Prompt);
+    const double p = promptWidth(prompt);
+    out.text(ReportElement::lineText(ReportStyle::LinePrompt, {x, y}, p, prompt));
+    const QRectF box(x + p + kPromptGap, y, W - 2 * x - p - kPromptGap,
+                     line.height * line.numParagraphLines);
+    QTextLayout layout(line.column1Value.value_or(""),
+                       ReportStyles::font(ReportStyle::LineParagraph), measuringDevice());
+    const int fitting = layOutParagraph(layout, box.width(), box.height());
+    if (out.placed)
+        out.placed->append(ReportElement::boxText(ReportStyle::LineParagraph, box.topLeft(),
+                                                  box.width(), box.height(),
+                                                  shownText(layout, fitting)));
+    if (out.painter) {
+        out.painter->setPen(Qt::black);
+        for (int index = 0; index < fitting; ++index)
+            layout.lineAt(index).draw(out.painter, box.topLeft());
+    }
+}
+
+QImage PDFReportLineRenderer::picture(const QString& path, const QSizeF& box) const
+{
+    const QImage read =
+        ReportImageLoader::load(ReportImageLoader::resolvedPath(path, m_folder), box);
+    if (read.isNull())
+        return {};
+    const QSize target(int(std::ceil(box.width() * ReportImageLoader::kOversampling)),
+                       int(std::ceil(box.height() * ReportImageLoader::kOversampling)));
+    return ImageUtils::resizedToSizeUsingScalingMode(read, target, 1);
+}
