@@ -9,6 +9,8 @@
 // written as PDF in under 5 s.
 // The detailed reports' frame: its item selection and title page of 50,000 items on the GUI
 // thread (goal: under 150 ms).
+// The comprehensive report of 1,000 items with a 1600 x 1200 photo each written as PDF: under
+// 40 s, adding under 200 MB at its peak whatever the number of items.
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -17,6 +19,7 @@
 #include "support/TextPagesView.h"
 
 #include "reports/ReportsViewController.h"
+#include "reports/core/ComprehensiveReportPrintView.h"
 #include "reports/core/DetailedReportFrame.h"
 #include "reports/core/ListReport.h"
 #include "reports/core/ReportPageSetup.h"
@@ -36,6 +39,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QSaveFile>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -131,12 +135,9 @@ void BM_ItemListPdf(benchmark::State& state)
     QNData::shared()->setAppData(nullptr);
 }
 
-// Every item with a photo of its own file; the peak memory the report adds is a counter.
-void BM_ItemListPhotos(benchmark::State& state)
+// Items, each with a 1600 x 1200 JPEG main photo of its own file.
+void addPhotoItems(StoreFixture& store, int count)
 {
-    TempInventory home;
-    StoreFixture store;
-    const int count = int(state.range(0));
     for (int index = 0; index < count; ++index) {
         const QString id = QStringLiteral("I%1").arg(index);
         const QString file = QStringLiteral("p%1.jpg").arg(index);
@@ -146,6 +147,14 @@ void BM_ItemListPhotos(benchmark::State& state)
         store.item(id, QStringLiteral("Item %1").arg(index))->PrimaryDocumentID =
             QStringLiteral("D%1").arg(index);
     }
+}
+
+// Every item with a photo of its own file; the peak memory the report adds is a counter.
+void BM_ItemListPhotos(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    addPhotoItems(store, int(state.range(0)));
     qint64 added = 0;
     for (auto _ : state) {
         PeakMemory::reset();
@@ -153,6 +162,34 @@ void BM_ItemListPhotos(benchmark::State& state)
         ListReport report(ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")),
                           itemListHead(), itemListOptions(true));
         if (!writePdf(report).isNull())
+            state.SkipWithError("the PDF was not written");
+        added = std::max(added, PeakMemory::peakKiB() - before);
+    }
+    state.counters["peak_added_MB"] = double(added) / 1024;
+}
+
+// The comprehensive report of items with a photo each, one page per item, written into a file
+// so that only the report's own memory counts: each photo is read for its page and dropped.
+void BM_ComprehensivePhotos(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    addPhotoItems(store, int(state.range(0)));
+    ReportHead head = itemListHead();
+    head.subTitle = QStringLiteral("Comprehensive Report");
+    ComprehensiveReportPrintView::Options options;
+    options.includeImage = true;
+    options.includeTotals = true;
+    qint64 added = 0;
+    for (auto _ : state) {
+        PeakMemory::reset();
+        const qint64 before = PeakMemory::residentKiB();
+        ComprehensiveReportPrintView report(
+            ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")), head, options, {});
+        QSaveFile pdf(home.path(QStringLiteral("ComprehensiveReport.pdf")));
+        if (!ReportRenderer::renderToFile(report, QStringLiteral("Stowbook Comprehensive Report"),
+                                          pdf)
+                 .isNull())
             state.SkipWithError("the PDF was not written");
         added = std::max(added, PeakMemory::peakKiB() - before);
     }
@@ -255,6 +292,11 @@ BENCHMARK(BM_RefillPopups)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemListBuild)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemListPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ItemListPhotos)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ComprehensivePhotos)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyBuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -112,6 +112,11 @@ ReportRequests::DateFilter ReportRequests::dateFilter(const ReportsViewControlle
             screen.date(ReportsViewController::FilterTo)};
 }
 
+DetailedReportFrame::Choices ReportRequests::choices(qint32 valueType, const DateFilter& dates)
+{
+    return {valueType, dates.filterByDate, dates.filterByDateFrom, dates.filterByDateTo};
+}
+
 ReportRequests::Comprehensive ReportRequests::comprehensive(ReportsViewController& screen)
 {
     Comprehensive r;

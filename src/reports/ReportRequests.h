@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/core/DetailedReportFrame.h"
 #include "reports/core/EstateListReport.h"
 #include "reports/core/ListReportOptions.h"
 #include "reports/core/LoanReport.h"
@@ -91,6 +92,8 @@ public:
                            const QString& titleField);
     static ItemList itemList(ReportsViewController& screen);
     static DateFilter dateFilter(const ReportsViewController& screen);
+    // The value basis and date range of the detailed reports.
+    static DetailedReportFrame::Choices choices(qint32 valueType, const DateFilter& dates);
     static Comprehensive comprehensive(ReportsViewController& screen);
     static Warranty warranty(ReportsViewController& screen);
     static Summary summary(ReportsViewController& screen);

@@ -106,6 +106,7 @@ public:
     // GUI thread, and the report laid out from it.
     void generateItemReport();
     // The generate actions of the other reports, each from its request.
+    void generateComprehensiveReport();
     void generateWarrantyReport();
     void generateEstateReport();
     void generateLoanReport();

@@ -2,6 +2,7 @@
 // nothing, and the generate actions of the reports whose requests are built.
 #include "ReportRequests.h"
 #include "ReportsViewController.h"
+#include "reports/core/ComprehensiveReportPrintView.h"
 #include "reports/core/ListReport.h"
 #include "reports/core/WarrantyReportPrintView.h"
 #include "ui/common/SegmentedControl.h"
@@ -61,6 +62,7 @@ void ReportsViewController::connectOptionHandlers()
         connect(generate, &QPushButton::clicked, this, action);
     };
     onGenerate("itemListTab", &ReportsViewController::generateItemReport);
+    onGenerate("comprehensiveTab", &ReportsViewController::generateComprehensiveReport);
     onGenerate("warrantyTab", &ReportsViewController::generateWarrantyReport);
     onGenerate("estateTab", &ReportsViewController::generateEstateReport);
     onGenerate("loansTab", &ReportsViewController::generateLoanReport);
@@ -74,6 +76,20 @@ void ReportsViewController::generateItemReport()
     const ReportRequests::ItemList request = ReportRequests::itemList(*this);
     generateReport(1, [request](const QPageLayout& pageSetup) {
         return std::make_unique<ListReport>(pageSetup, request.head, request.options);
+    });
+}
+
+void ReportsViewController::generateComprehensiveReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Comprehensive r = ReportRequests::comprehensive(*this);
+    const ComprehensiveReportPrintView::Options options{
+        r.firstSortBy,   r.isAscending,       r.includeImage, r.includeTotals,
+        r.appendInvoice, r.includeTwoPerPage, r.numOfPhotos};
+    const DetailedReportFrame::Choices choices = ReportRequests::choices(r.valueType, r.dates);
+    generateReport(2, [r, options, choices](const QPageLayout& pageSetup) {
+        return std::make_unique<ComprehensiveReportPrintView>(pageSetup, r.head, options, choices);
     });
 }
 

@@ -1,11 +1,9 @@
 #include "ReportImageLoader.h"
 
+#include "media/core/ImageFileReader.h"
 #include "platform/SafePath.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
-#include "util/ImageUtils.h"
-
-#include <QImageReader>
 
 #include <cmath>
 
@@ -34,7 +32,8 @@ QImage ReportImageLoader::load(const QString& resolvedPath, const QSizeF& box)
 {
     if (resolvedPath.isEmpty())
         return {};
-    const QSize stored = QImageReader(resolvedPath).size();
+    // HEIC too: Qt has no reader of its own for it.
+    const QSize stored = ImageFileReader::size(resolvedPath);
     if (!stored.isValid()) {
         qWarning("Report: a photo file is missing or not a picture; left out");
         return {};
@@ -46,7 +45,7 @@ QImage ReportImageLoader::load(const QString& resolvedPath, const QSizeF& box)
     }
     const QSize fit(int(std::ceil(box.width() * kOversampling)),
                     int(std::ceil(box.height() * kOversampling)));
-    QImage image = ImageUtils::imageWithContentsOfFile(resolvedPath, fit);
+    QImage image = ImageFileReader::read(resolvedPath, fit);
     if (image.isNull())
         qWarning("Report: a photo file could not be read; left out");
     return image;

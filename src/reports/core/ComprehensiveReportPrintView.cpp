@@ -1,0 +1,401 @@
+#include "ComprehensiveReportPrintView.h"
+
+#include "GraphemeCut.h"
+#include "ListReportEngine.h"
+#include "ReportImageLoader.h"
+#include "items/core/RowSort.h"
+#include "media/core/DocumentImages.h"
+#include "store/data/ItemValues.h"
+#include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItemEx.h"
+#include "util/ImageUtils.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+using Line = PDFReportLineInfo;
+using Text = PDFReportLineInfo::Text;
+
+constexpr int kStripLength = 3;
+constexpr double kStripSpacing = 10;
+constexpr double kStripInset = 15;
+
+bool isSet(const std::optional<QString>& text)
+{
+    return text && !text->isEmpty();
+}
+
+QString wholeText(const std::optional<double>& number)
+{
+    return QString::number(RecordScan::wholeNumber(number));
+}
+
+Text decimal(const std::optional<double>& number)
+{
+    return number ? Text(ListReportEngine::decimalText(*number)) : Text();
+}
+
+// "Label:", the label cut to its first 35 characters.
+QString customPrompt(const std::optional<QString>& label)
+{
+    return GraphemeCut::left(label.value_or(QString()),
+                             ComprehensiveReportPrintView::kCustomLabelLength) +
+           QLatin1Char(':');
+}
+
+bool hasCustomLabels(const QNP_Model& model)
+{
+    return isSet(model.customA) || isSet(model.customB) || isSet(model.customC) ||
+           isSet(model.customD);
+}
+
+// A photo that a strip takes besides the main one: a jpg, png or heic picture.
+bool isStripPhoto(const QString& path)
+{
+    for (const char* extension : {"jpg", "png", "heic"})
+        if (DocumentImages::isAnImageAtPath(path, QString::fromLatin1(extension)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+ComprehensiveReportPrintView::ComprehensiveReportPrintView(const QPageLayout& layout,
+                                                           const ReportHead& head,
+                                                           const Options& options,
+                                                           const Choices& choices)
+    : DetailedReportFrame(layout, head, choices), m_options(options), m_renderer(inventoryFolder())
+{
+    setRecordsArray(getReportData());
+    sortRows();
+    QList<ReportLinePages::Item> items;
+    const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
+    if (model) {
+        const ItemValues snapshot(*model);
+        for (const Row& row : recordsArray()) {
+            items.append({linesOf(*row, *model, snapshot), row->Name.value_or(QString()),
+                          isSet(row->InvoiceDocumentID)});
+            m_invoicePaths.append(ReportImageLoader::resolvedDocumentPath(row->InvoiceDocumentID));
+            m_totalValue += valueOf(*row, *model, snapshot);
+        }
+    }
+    const Sizes size = sizes();
+    ReportLinePages::Geometry geometry;
+    geometry.pageHeight = pageHeight();
+    geometry.bottomGap = kFooterH;
+    geometry.titleHeight = size.title;
+    geometry.unit = size.unit;
+    m_pages = std::make_unique<ReportLinePages>(std::move(items), m_options.twoPerPage,
+                                                m_options.appendInvoice, geometry);
+    if (m_options.includeTotals)
+        setTotalValue(m_totalValue);
+    computeEntriesFromTableRecords(int(m_pages->pages().size()));
+}
+
+ComprehensiveReportPrintView::~ComprehensiveReportPrintView() = default;
+
+bool ComprehensiveReportPrintView::severalPhotos() const
+{
+    return m_options.includeImage && m_options.numberOfPhotos > 1;
+}
+
+ComprehensiveReportPrintView::Sizes ComprehensiveReportPrintView::sizes() const
+{
+    if (m_options.twoPerPage)
+        return {16, 20, 5, 110};
+    if (severalPhotos())
+        return {15, 25, 8, 220};
+    return {17, 25, 8, 220};
+}
+
+const QList<PDFReportLineInfo>& ComprehensiveReportPrintView::lineArray(int row) const
+{
+    return m_pages->items().at(row).lines;
+}
+
+void ComprehensiveReportPrintView::sortRows()
+{
+    QList<Row> rows = recordsArray();
+    const qint32 by = m_options.sortByType;
+    RowSort::stableSortBy(rows, m_options.isAscending, [by](const Row& row) {
+        switch (by) {
+        case 1:
+            return RowSort::caseless(row->LocationName);
+        case 2:
+            return RowSort::caseless(row->RoomName);
+        default:
+            return RowSort::caseless(row->Name);
+        }
+    });
+    setRecordsArray(std::move(rows));
+}
+
+double ComprehensiveReportPrintView::valueOf(const SB_InventoryItemEx& row, const QNP_Model& model,
+                                             const ItemValues& snapshot) const
+{
+    const double q = model.unitPrice && row.quantity ? RecordScan::wholeNumber(row.quantity) : 1;
+    switch (choices().valueType) {
+    case 1:
+        return row.replacementCost && *row.replacementCost > 0 ? *row.replacementCost * q : 0;
+    case 2:
+        // A logged value is the whole entry's, whatever the quantity (0 included).
+        if (const QNP_CategoryLog* entry = snapshot.rawEntry(row))
+            return entry->value.value_or(0);
+        return row.purchasePrice.value_or(0) * q;
+    default:
+        return row.purchasePrice.value_or(0) * q;
+    }
+}
+
+QList<PDFReportLineInfo> ComprehensiveReportPrintView::linesOf(const SB_InventoryItemEx& row,
+                                                               const QNP_Model& model,
+                                                               const ItemValues& snapshot) const
+{
+    const Sizes size = sizes();
+    const double L = size.line;
+    const double G = size.unit;
+    QList<Line> lines;
+    lines.append(Line::initWithTitle(row.Name, {}, size.title));
+    lines.append(Line::initWithSeparator(G));
+    if (m_options.includeImage && m_options.numberOfPhotos == 1)
+        addMainPhoto(lines, row);
+    lines.append(Line::initWithGap(2 * G));
+    if (isSet(row.desc)) {
+        const bool two = m_options.twoPerPage;
+        lines.append(Line::initWithSingle({}, tr("Description: "), two ? L : 15));
+        lines.append(Line::initWithParagraph(row.desc, {}, two ? L : 15,
+                                             two ? 1 : (severalPhotos() ? 4 : 6)));
+    }
+    lines.append(
+        Line::initWithDouble(row.LocationName, tr("Location: "), row.RoomName, tr("Room: "), L));
+    lines.append(Line::initWithSingle(row.CollectionName, tr("Collection: "), L));
+    lines.append(Line::initWithDouble(wholeText(row.quantity), tr("Quantity: "), row.serialNumber,
+                                      tr("Serial number: "), L));
+    lines.append(Line::initWithDouble(wholeText(row.yearBuilt), tr("Year made: "), row.condition,
+                                      tr("Condition: "), L));
+    lines.append(Line::initWithDouble(dateText(row.purchaseTS), tr("Purchase date: "), row.make,
+                                      tr("Make: "), L));
+    lines.append(Line::initWithDouble(row.purchasedFrom, tr("Purchased from: "), row.model,
+                                      tr("Model: "), L));
+    const bool replacement = choices().valueType == 1;
+    const double price =
+        (replacement && row.replacementCost ? row.replacementCost : row.purchasePrice).value_or(0);
+    QString current;
+    if (choices().valueType == 2)
+        if (const QNP_CategoryLog* entry = snapshot.rawEntry(row))
+            if (entry->value && *entry->value != 0)
+                current = ListReportEngine::currencyText(*entry->value);
+    lines.append(
+        Line::initWithDouble(ListReportEngine::currencyText(price),
+                             replacement ? tr("Replacement value: ") : tr("Purchase price: "),
+                             current, tr("Current value: "), L));
+    addWarranty(lines, row);
+    const bool property = addProperty(lines, row);
+    if (isSet(row.notes)) {
+        lines.append(Line::initWithGap(G));
+        lines.append(Line::initWithSingle({}, tr("Additional notes: "), L));
+        lines.append(
+            Line::initWithParagraph(row.notes, {}, L, property && hasCustomLabels(model) ? 2 : 4));
+    }
+    addCustomFields(lines, row, model);
+    addTags(lines, row);
+    if (severalPhotos())
+        addPhotos(lines, row);
+    return lines;
+}
+
+void ComprehensiveReportPrintView::addMainPhoto(QList<PDFReportLineInfo>& lines,
+                                                const SB_InventoryItemEx& row) const
+{
+    if (!isSet(row.PrimaryDocumentID))
+        return;
+    const auto documents = QNData::shared()->getInventoryItemDocuments(row.ID);
+    if (!documents)
+        return;
+    for (const auto& document : std::as_const(*documents)) {
+        if (!document || document->ID != row.PrimaryDocumentID)
+            continue;
+        const Sizes size = sizes();
+        lines.append(Line::initWithImage(
+            ReportImageLoader::resolvedPath(document->path.value_or(QString()), inventoryFolder()),
+            size.mainPhoto));
+        lines.append(Line::initWithGap(size.unit));
+        lines.append(Line::initWithSeparator(size.unit));
+        return;
+    }
+}
+
+void ComprehensiveReportPrintView::addWarranty(QList<PDFReportLineInfo>& lines,
+                                               const SB_InventoryItemEx& row) const
+{
+    const double L = sizes().line;
+    Text heir;
+    if (isSet(row.heirID))
+        if (const auto contact = QNData::shared()->getHeirFromID(row.heirID))
+            if (isSet(contact->name))
+                heir = contact->name;
+    const qint32 term = RecordScan::wholeNumber(row.warrantyTerm);
+    if (!isSet(row.warrantyIssuer) && !isSet(row.warrantyContract) && term <= 0) {
+        if (heir)
+            lines.append(Line::initWithSingle(heir, tr("Heir: "), L));
+        return;
+    }
+    // These three prompts are printed as written.
+    lines.append(Line::initWithSingle(row.warrantyIssuer, QStringLiteral("Warranty issuer: "), L));
+    lines.append(
+        Line::initWithSingle(row.warrantyContract, QStringLiteral("Warranty contract: "), L));
+    const QString termText = QStringLiteral("%1 month(s)").arg(term);
+    const QString termPrompt = QStringLiteral("Warranty term: ");
+    if (heir)
+        lines.append(Line::initWithDouble(termText, termPrompt, heir, tr("Heir: "), L));
+    else
+        lines.append(Line::initWithSingle(termText, termPrompt, L));
+}
+
+bool ComprehensiveReportPrintView::addProperty(QList<PDFReportLineInfo>& lines,
+                                               const SB_InventoryItemEx& row) const
+{
+    if (!isSet(row.propertyAddress) && !isSet(row.lotArea) && !isSet(row.floorArea) &&
+        !isSet(row.zillowURL) && !isSet(row.managerInfo))
+        return false;
+    const double L = sizes().line;
+    lines.append(
+        Line::initWithSingle(row.propertyAddress, QStringLiteral("Property address: "), L));
+    if (!severalPhotos()) {
+        lines.append(Line::initWithDouble(row.lotArea, QStringLiteral("Lot area: "), row.floorArea,
+                                          QStringLiteral("Floor area: "), L));
+        lines.append(Line::initWithSingle(row.zillowURL, QStringLiteral("Zillow URL: "), L));
+    }
+    lines.append(Line::initWithSingle(row.managerInfo, QStringLiteral("Property manager: "), L));
+    return true;
+}
+
+void ComprehensiveReportPrintView::addCustomFields(QList<PDFReportLineInfo>& lines,
+                                                   const SB_InventoryItemEx& row,
+                                                   const QNP_Model& model) const
+{
+    const double L = sizes().line;
+    if (isSet(model.customA) || isSet(model.customB))
+        lines.append(Line::initWithDouble(decimal(row.customA), customPrompt(model.customA),
+                                          decimal(row.customB), customPrompt(model.customB), L));
+    if (isSet(model.customC) || isSet(model.customD))
+        lines.append(Line::initWithDouble(row.customC, customPrompt(model.customC), row.customD,
+                                          customPrompt(model.customD), L));
+}
+
+void ComprehensiveReportPrintView::addTags(QList<PDFReportLineInfo>& lines,
+                                           const SB_InventoryItemEx& row) const
+{
+    if (!row.tags)
+        return;
+    QStringList names;
+    for (const QString& id : std::as_const(*row.tags))
+        if (const auto tag = QNData::shared()->getTagFromID(id))
+            names.append(tag->name.value_or(QString()));
+    const QString text = names.join(QStringLiteral(", "));
+    if (!text.isEmpty())
+        lines.append(Line::initWithSingle(text, tr("Tags: "), sizes().line));
+}
+
+void ComprehensiveReportPrintView::addPhotos(QList<PDFReportLineInfo>& lines,
+                                             const SB_InventoryItemEx& row) const
+{
+    const auto documents = QNData::shared()->getInventoryItemDocuments(row.ID);
+    if (!documents)
+        return;
+    const auto resolved = [this](const QNP_InventoryDocument& document) {
+        return ReportImageLoader::resolvedPath(document.path.value_or(QString()),
+                                               inventoryFolder());
+    };
+    QStringList paths;
+    std::shared_ptr<QNP_InventoryDocument> main;
+    if (isSet(row.PrimaryDocumentID))
+        for (const auto& document : std::as_const(*documents))
+            if (document && document->ID == row.PrimaryDocumentID) {
+                main = document;
+                paths.append(resolved(*document));
+                break;
+            }
+    for (const auto& document : std::as_const(*documents)) {
+        if (paths.size() >= m_options.numberOfPhotos)
+            break;
+        if (document && document != main && isStripPhoto(document->path.value_or(QString())))
+            paths.append(resolved(*document));
+    }
+    const double G = sizes().unit;
+    if (paths.size() == 1) {
+        lines.append(Line::initWithImage(paths.first(), m_options.twoPerPage ? 220 : 300));
+        lines.append(Line::initWithGap(G));
+        return;
+    }
+    const double height = paths.size() < 4 ? 300 : 150;
+    for (qsizetype first = 0; first < paths.size(); first += kStripLength) {
+        const QStringList strip = paths.mid(first, kStripLength);
+        const double n = double(strip.size());
+        const double width = (pageWidth() - 2 * kStripInset - n * kStripSpacing) / n;
+        lines.append(Line::initWithImageStrip(strip, height, width, kStripSpacing));
+        lines.append(Line::initWithGap(G));
+    }
+}
+
+QList<ReportElement> ComprehensiveReportPrintView::elementsOfPage(int page) const
+{
+    QList<ReportElement> placed;
+    place(page, nullptr, &placed);
+    return placed;
+}
+
+void ComprehensiveReportPrintView::drawContentPage(QPainter& painter, int page)
+{
+    place(page, &painter, nullptr);
+}
+
+void ComprehensiveReportPrintView::place(int page, QPainter* painter,
+                                         QList<ReportElement>* placed) const
+{
+    const int index = page - 2;
+    if (index < 0 || index >= m_pages->pages().size())
+        return;
+    const double top = (page - 1) * pageHeight();
+    const int invoiceOf = m_pages->pages().at(index).invoiceOf;
+    if (invoiceOf >= 0)
+        placeInvoice(invoiceOf, top, painter, placed);
+    else
+        m_pages->drawLines(index, m_renderer, headerStartX, pageWidth(), top, painter, placed);
+}
+
+void ComprehensiveReportPrintView::placeInvoice(int row, double top, QPainter* painter,
+                                                QList<ReportElement>* placed) const
+{
+    const double W = pageWidth();
+    const double H = pageHeight();
+    const QSizeF box(0.8 * W, 0.8 * H);
+    const QImage read = ReportImageLoader::load(m_invoicePaths.at(row), box);
+    if (read.isNull())
+        return;
+    const ReportElement caption = ReportElement::lineText(
+        ReportStyle::LineValue, {0.1 * W, top + 24}, box.width(),
+        tr("Invoice for: %1").arg(ListReportEngine::oneLine(recordsArray().at(row)->Name)));
+    const ReportElement picture = ReportElement::picture({0.1 * W, top + 24 + 0.1 * H}, box.width(),
+                                                         box.height(), m_invoicePaths.at(row));
+    if (placed)
+        placed->append({caption, picture});
+    if (!painter)
+        return;
+    drawElement(*painter, caption);
+    // Fitted whole and centred into the box's shape, at three times its size like every
+    // report picture, so that the invoice stays legible on paper.
+    const QSize fit(int(std::ceil(box.width() * ReportImageLoader::kOversampling)),
+                    int(std::ceil(box.height() * ReportImageLoader::kOversampling)));
+    painter->drawImage(QRectF(picture.at, box),
+                       ImageUtils::resizedToSizeUsingScalingMode(read, fit, 1));
+}

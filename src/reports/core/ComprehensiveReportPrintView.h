@@ -1,0 +1,81 @@
+#pragma once
+
+#include "DetailedReportFrame.h"
+#include "PDFReportLineRenderer.h"
+#include "ReportLinePages.h"
+
+#include <memory>
+
+class ItemValues;
+class QNP_Model;
+
+// The comprehensive report: after its title page (with the total of the listed items when
+// asked), every item's record on a page of its own, or two items to a page, with its photos and,
+// when asked, a page with its invoice after it. Each item's lines are built on the GUI thread
+// when the view is made (texts, names looked up, picture paths resolved inside the inventory's
+// folder); the pictures are read only when their page is drawn. An item too long for its page
+// goes on on the next one, which the page count includes.
+class ComprehensiveReportPrintView : public DetailedReportFrame {
+    Q_DECLARE_TR_FUNCTIONS(ComprehensiveReportPrintView)
+
+public:
+    struct Options {
+        // 0 item name, 1 location name, 2 room name; any other value the item name.
+        qint32 sortByType = 0;
+        bool isAscending = true;
+        bool includeImage = false;
+        bool includeTotals = false;
+        bool appendInvoice = false;
+        bool twoPerPage = false;
+        qint32 numberOfPhotos = 1;
+    };
+    // The sizes of a layout: text line, title line, separator and gap unit, main photo.
+    struct Sizes {
+        double line, title, unit, mainPhoto;
+    };
+
+    static constexpr double headerStartX = 15;
+    static constexpr int kCustomLabelLength = 35;
+
+    ComprehensiveReportPrintView(const QPageLayout& layout, const ReportHead& head,
+                                 const Options& options, const Choices& choices);
+    ~ComprehensiveReportPrintView() override;
+
+    const Options& options() const { return m_options; }
+    bool severalPhotos() const;
+    Sizes sizes() const;
+    // The lines of row `row` in report order.
+    const QList<PDFReportLineInfo>& lineArray(int row) const;
+    const QList<ReportLinePages::Page>& contentPages() const { return m_pages->pages(); }
+    double totalValue() const { return m_totalValue; }
+    // What content page `page` (from 2) places, in view coordinates: texts, rules and picture
+    // boxes (an invoice only when its file gives a picture).
+    QList<ReportElement> elementsOfPage(int page) const;
+
+protected:
+    void drawContentPage(QPainter& painter, int page) override;
+
+private:
+    void sortRows();
+    // The line list of a row and the value it adds to the total.
+    QList<PDFReportLineInfo> linesOf(const SB_InventoryItemEx& row, const QNP_Model& model,
+                                     const ItemValues& snapshot) const;
+    double valueOf(const SB_InventoryItemEx& row, const QNP_Model& model,
+                   const ItemValues& snapshot) const;
+    void addPhotos(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;
+    void addMainPhoto(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;
+    void addWarranty(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;
+    bool addProperty(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;
+    void addCustomFields(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row,
+                         const QNP_Model& model) const;
+    void addTags(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;
+    void place(int page, QPainter* painter, QList<ReportElement>* placed) const;
+    void placeInvoice(int row, double top, QPainter* painter, QList<ReportElement>* placed) const;
+
+    Options m_options;
+    PDFReportLineRenderer m_renderer;
+    std::unique_ptr<ReportLinePages> m_pages;
+    // Per row: the invoice's file resolved inside the inventory's folder, or empty.
+    QStringList m_invoicePaths;
+    double m_totalValue = 0;
+};
