@@ -4,7 +4,9 @@
 // grouping and layout: 10,000 items in under 250 ms, with the newest snapshot's entries within
 // 1.5 times of the same without a snapshot), written as PDF (10,000 rows in under 5 s), and with
 // 1600 x 1200 photos (1,000 items in under 20 s, adding under 150 MB at its peak). And how long
-// the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s).
+// the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s). The
+// summary report of 50,000 items built in under 300 ms; the photo report of 1,000 pictures of
+// 1600 x 1200 written in under 40 s, adding under 200 MB at its peak whatever the count.
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -14,8 +16,10 @@
 
 #include "reports/ReportsViewController.h"
 #include "reports/core/ListReport.h"
+#include "reports/core/PhotoReport.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
+#include "reports/core/SummaryReportPrintView.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
@@ -153,6 +157,56 @@ void BM_ItemListPhotos(benchmark::State& state)
     state.counters["peak_added_MB"] = double(added) / 1024;
 }
 
+void BM_SummaryBuild(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(GeneratedInventory::make(int(state.range(0))));
+    DetailedReportFrame::Choices choices;
+    choices.valueType = 2;
+    const QPageLayout letter = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    for (auto _ : state) {
+        SummaryReportPrintView report(letter, itemListHead(), choices);
+        benchmark::DoNotOptimize(report.totalPages());
+    }
+    QNData::shared()->setAppData(nullptr);
+}
+
+// Every picture a file of its own, ten items to a room; the peak memory the report adds is a
+// counter.
+void BM_PhotoReport(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    const int count = int(state.range(0));
+    for (int index = 0; index < count; ++index) {
+        const QString id = QStringLiteral("I%1").arg(index);
+        const QString file = QStringLiteral("p%1.jpg").arg(index);
+        NoisyPhoto::make({1600, 1200}, Qt::darkBlue, Qt::white, quint32(index), 24)
+            .save(StoreFixture::filePath(file), "JPG", 85);
+        store.document(QStringLiteral("D%1").arg(index), id, file);
+        store.item(id, QStringLiteral("Item %1").arg(index))->roomID =
+            QStringLiteral("R%1").arg(index / 10);
+    }
+    qint64 added = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        PeakMemory::reset();
+        const qint64 before = PeakMemory::residentKiB();
+        PhotoReport report(ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")),
+                           itemListHead(), {}, {});
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!ReportRenderer::render(report, QStringLiteral("Stowbook Photo/Document Report"),
+                                    buffer)
+                 .isNull())
+            state.SkipWithError("the PDF was not written");
+        pages = report.totalPages();
+        added = std::max(added, PeakMemory::peakKiB() - before);
+    }
+    state.counters["pages"] = pages;
+    state.counters["peak_added_MB"] = double(added) / 1024;
+}
+
 void BM_RenderTextPages(benchmark::State& state)
 {
     const QPageLayout layout = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
@@ -173,6 +227,8 @@ BENCHMARK(BM_RefillPopups)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemListBuild)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemListPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ItemListPhotos)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SummaryBuild)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoReport)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The screen needs a widget application; without a display it draws off screen.
