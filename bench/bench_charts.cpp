@@ -3,10 +3,12 @@
 // change does; BM_TimeScaleChange is what a click on the time scale works out again: the
 // stored scale, the window, the symbol size and both axes. The snapshots share one list of
 // entries, so that the inventory stays small in memory; the sums read every entry alike.
+// BM_PanStep is one step of a drag over the chart of 600 months.
 
 #include "support/GeneratedInventory.h"
 #include "support/TempInventory.h"
 
+#include "dashboard/LineChartHostView.h"
 #include "dashboard/core/LineChartModel.h"
 #include "dashboard/core/LineChartSettings.h"
 #include "platform/UserDefaults.h"
@@ -19,7 +21,7 @@
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -99,11 +101,33 @@ void BM_TimeScaleChange(benchmark::State& state)
 }
 BENCHMARK(BM_TimeScaleChange)->Unit(benchmark::kMillisecond);
 
+// One drag step over 600 monthly points: the clamps, the new window and the time axis scrolled
+// to it, as the chart does for each mouse move.
+void BM_PanStep(benchmark::State& state)
+{
+    LineChartModel chart;
+    for (int i = 0; i < 600; ++i)
+        chart.dataArray.append({2000 + i / 12, i % 12 + 1, 100.0 * i, 10, 90.0 * i});
+    chart.setTimeScale(ChartAxes::SixtyMonths);
+    LineChartHostView host;
+    host.resize(900, 600);
+    host.reloadData(chart);
+    host.configureAxes(chart);
+    chart.updateWindow();
+    qreal dx = 3;
+    for (auto _ : state) {
+        const auto visible = chart.pan(dx, 900);
+        host.scrollTimeAxis(*visible);
+        dx = -dx; // back and forth, into the clamp at the last point
+    }
+}
+BENCHMARK(BM_PanStep)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,8 +5,10 @@
 // 1.5 times of the same without a snapshot), written as PDF (10,000 rows in under 5 s), and with
 // 1600 x 1200 photos (1,000 items in under 20 s, adding under 150 MB at its peak). And how long
 // the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s). The
-// summary report of 50,000 items built in under 300 ms; the photo report of 1,000 pictures of
-// 1600 x 1200 written in under 40 s, adding under 200 MB at its peak whatever the count.
+// detailed reports' frame: its item selection and title page of 50,000 items on the GUI thread
+// (goal: under 150 ms). The summary report of 50,000 items built in under 300 ms; the photo
+// report of 1,000 pictures of 1600 x 1200 written in under 40 s, adding under 200 MB at its
+// peak whatever the count.
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -15,6 +17,7 @@
 #include "support/TextPagesView.h"
 
 #include "reports/ReportsViewController.h"
+#include "reports/core/DetailedReportFrame.h"
 #include "reports/core/ListReport.h"
 #include "reports/core/PhotoReport.h"
 #include "reports/core/ReportPageSetup.h"
@@ -221,6 +224,33 @@ void BM_RenderTextPages(benchmark::State& state)
     }
 }
 
+// The frame with its rows selected and its pages counted, one content page per row.
+class SelectedFrame : public DetailedReportFrame {
+public:
+    SelectedFrame(const QPageLayout& layout, const ReportHead& head)
+        : DetailedReportFrame(layout, head, {})
+    {
+        setRecordsArray(getReportData());
+        setTotalValue(0);
+        computeEntriesFromTableRecords(int(recordsArray().size()));
+    }
+};
+
+void BM_DetailedFrameSelection(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(GeneratedInventory::make(int(state.range(0))));
+    const QPageLayout letter = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    ReportHead head = itemListHead();
+    head.subTitle = QStringLiteral("Comprehensive Report");
+    for (auto _ : state) {
+        SelectedFrame frame(letter, head);
+        benchmark::DoNotOptimize(frame.titlePageElements().size());
+        state.counters["rows"] = double(frame.recordsArray().size());
+    }
+    QNData::shared()->setAppData(nullptr);
+}
+
 } // namespace
 
 BENCHMARK(BM_RefillPopups)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -230,6 +260,7 @@ BENCHMARK(BM_ItemListPhotos)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_SummaryBuild)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoReport)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailedFrameSelection)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The screen needs a widget application; without a display it draws off screen.
 int main(int argc, char** argv)

@@ -126,7 +126,11 @@ public:
 
     // ---- Title-bar commands ----------------------------------------------------------------
     void shareButtonHandler();
+    // Pops the data menu up below the "Inventory data" button.
     void exportButtonHandler();
+    // While the data menu is popped up at the button (and while the command chosen in it
+    // runs), not while it is shown from the menu bar.
+    bool dataMenuAtButton() const { return m_dataMenuAtButton; }
     // Shows the question whether to open the user manual, or closes it when it is shown.
     void helpButtonHandler();
     Popover* GetManualPopover() const;
@@ -166,4 +170,5 @@ private:
     bool m_usePasswords = false;
     bool m_initializedAfterPwd = false;
     bool m_startupLoadRunning = false;
+    bool m_dataMenuAtButton = false;
 };

@@ -1,5 +1,6 @@
 #include "DashboardController2.h"
 
+#include "LineChartViewController.h"
 #include "NoCategoriesWarningViewController.h"
 #include "dashboard/views/QNEntryViewController.h"
 #include "platform/ApplicationDelegate.h"
@@ -159,6 +160,7 @@ DashboardController2::DashboardController2(QWidget* parent) : QWidget(parent)
     // A confirmation closed without OK leaves nothing to delete.
     connect(m_askDeletePopover, &Popover::popoverDidClose, this, [this] { m_deleteQNLog.reset(); });
     eventWarrantyTabChange(EventsTab);
+    buildLists();
 }
 
 QWidget* DashboardController2::buildSummary()
@@ -240,6 +242,12 @@ QWidget* DashboardController2::buildChartPane()
 {
     auto* customChartView = new QWidget;
     customChartView->setObjectName(QStringLiteral("customChartView"));
+    m_lineChartVC = new LineChartViewController;
+    // The chart shrinks with its pane, as far as the user drags the dividers.
+    m_lineChartVC->setMinimumSize(1, 1);
+    auto* fill = new QVBoxLayout(customChartView);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_lineChartVC);
     m_chartTabView = new QTabWidget;
     m_chartTabView->setObjectName(QStringLiteral("chartTabView"));
     m_chartTabView->addTab(customChartView, tr("Value History"));
@@ -262,7 +270,9 @@ QWidget* DashboardController2::buildListArea()
         m_listSwitch->setLabel(labels[tab], tab);
         ListPage& page = m_lists[tab];
         page.table = makeTable(tables[tab], listRowHeight);
-        makeRowActions(page.table);
+        // Only events offer swipe commands; the other lists have none to offer there.
+        if (tab == EventsTab)
+            makeRowActions(page.table);
         page.bar = makeBar(bars[tab]);
         auto* widget = new QWidget;
         auto* column = new QVBoxLayout(widget);
@@ -357,6 +367,7 @@ void DashboardController2::viewWillAppear()
     }
     if (!UserDefaults::contains(AutosaveSplitter::autosaveKey(vSplitName)))
         place(m_vSplit, vSplitPosition);
+    m_lineChartVC->refreshView();
     qnDataReFetchedHandler();
 }
 
@@ -375,6 +386,7 @@ void DashboardController2::qnDataReFetchedHandler()
                                                      : RecordTableModel<QNP_QNLog>::Rows());
     // A reset of the rows drops the selection without telling.
     tableViewSelectionDidChange();
+    reloadLists();
 }
 
 void DashboardController2::setTotalsText()

@@ -2,6 +2,7 @@
 
 #include "QNCellView.h"
 #include "dashboard/core/DashboardTotals.h"
+#include "dashboard/core/ExpireWarrantyClass.h"
 #include "platform/NotificationCenter.h"
 #include "ui/common/Popover.h"
 
@@ -13,9 +14,17 @@
 
 class AskDeleteContentViewController;
 class AutosaveSplitter;
+class ConfirmationPrompt;
+class EditorOpener;
+class QCheckBox;
+class QLineEdit;
+class QNP_Event;
+class QNP_Insurance;
+class QNP_Loan;
 class CommandBarButton;
 class CommandBarView;
 class HoverTableView;
+class LineChartViewController;
 class QAction;
 class QLabel;
 class QMenu;
@@ -110,12 +119,60 @@ public:
     // The snapshot whose deletion the confirmation asks about.
     const std::shared_ptr<QNP_QNLog>& deleteQNLog() const { return m_deleteQNLog; }
 
+    // ---- The four lists ------------------------------------------------------------------
+    // Every command acts on the targeted row of its list: the first selected row, else the
+    // clicked one. Editors close on their own save; a reload closes one only when its record
+    // has left the store.
+
+    // The full reload of the lists.
+    void reloadLists();
+    // Next dates, the store's events sorted in place, and the rows shown.
+    void reloadEvents();
+    void dashboardAckButtonHandler(int row);
+    void hideAckedHandler(bool on);
+    void eventsEditHandler(QWidget* sender);
+    void deleteEventHandler(QWidget* sender);
+    // "EventsDelete" while this screen's confirmation is shown.
+    void eventDeleteNotifHandler(const std::shared_ptr<QNP_Event>& event);
+    // Withdraws the reminder of the event being confirmed and closes the confirmation.
+    void eventDelete();
+    void setWarrantyDays(qint64 days);
+    void setPolicyDays(qint64 days);
+    void hideExpiredPolicyChanged(bool on);
+    void insuranceEditHandler(QWidget* sender);
+    void showOverdueButtonClick(bool on);
+    void loansUpdated();
+    void markAsReturnedFromLoans();
+    // The item editor for the row's item; for a location's policy the location editor.
+    void editInventoryItemFrom(ListTab tab, QWidget* sender);
+    // "JumpToItem" with the row's item ID, when an item has it.
+    void jumpToItemPageFrom(ListTab tab);
+
+    std::shared_ptr<QNP_Event> getSelectedEvent(int* row = nullptr) const;
+    std::shared_ptr<ExpireWarrantyClass> getSelectedWarranty(int* row = nullptr) const;
+    std::shared_ptr<QNP_Insurance> getSelectedInsurance(int* row = nullptr) const;
+    std::shared_ptr<QNP_Loan> getSelectedLoan(int* row = nullptr) const;
+
+    QLineEdit* warrantyDaysField() const { return m_warrantyDaysField; }
+    QLineEdit* policyDaysField() const { return m_policyDaysField; }
+    QCheckBox* hideAckedSwitch() const { return m_hideAckedSwitch; }
+    QCheckBox* hideExpiredSwitch() const { return m_hideExpiredSwitch; }
+    QCheckBox* overdueSwitch() const { return m_overdueSwitch; }
+    QMenu* listMenu(ListTab tab) const { return m_listMenus[tab]; }
+    EditorOpener* eventEditor() const { return m_eventEditor; }
+    EditorOpener* policyEditor() const { return m_policyEditor; }
+    ConfirmationPrompt* askDeleteEvent() const { return m_askDeleteEvent; }
+    Popover* itemEditorPopover() const { return m_itemEditorPopover; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    LineChartViewController* lineChartVC() const { return m_lineChartVC; }
 
 private:
     struct ListPage {
@@ -137,6 +194,16 @@ private:
     void showNoItemsWarning();
     void showAt(Popover* popover, QWidget* sender, int row);
 
+    void buildLists();
+    void buildListControls();
+    void buildListMenus();
+    void observeLists();
+    template <class T> std::shared_ptr<T> targeted(ListTab tab, int* row) const;
+    // The row's item ID and the tab's row, for the item commands.
+    std::optional<QString> targetedItemID(ListTab tab, int* row) const;
+    void closeEditorsOfGoneRecords();
+    void showNextToRow(Popover* popover, ListTab tab, QWidget* sender, int row);
+
     DashboardTotals m_totals;
     std::shared_ptr<QNP_QNLog> m_deleteQNLog;
     int m_clickedRow = -1;
@@ -155,6 +222,7 @@ private:
     SegmentedControl* m_listSwitch = nullptr;
     QStackedWidget* m_eventsWarrantiesTabView = nullptr;
     QTabWidget* m_chartTabView = nullptr;
+    LineChartViewController* m_lineChartVC = nullptr;
     QSplitter* m_itemSplit = nullptr;
     AutosaveSplitter* m_hSplit = nullptr;
     AutosaveSplitter* m_vSplit = nullptr;
@@ -162,4 +230,27 @@ private:
     QPointer<Popover> m_noItemsPopover;
     Popover* m_askDeletePopover = nullptr;
     AskDeleteContentViewController* m_askDelete = nullptr;
+
+    std::array<int, ListTabCount> m_listClickedRows{-1, -1, -1, -1};
+    std::array<QMenu*, ListTabCount> m_listMenus{};
+    RecordTableModel<QNP_Event>* m_eventsModel = nullptr;
+    RecordTableModel<ExpireWarrantyClass>* m_warrantyModel = nullptr;
+    RecordTableModel<QNP_Insurance>* m_insuranceModel = nullptr;
+    RecordTableModel<QNP_Loan>* m_loansModel = nullptr;
+    qint64 m_iWarrantyDays = 30;
+    qint64 m_iPolicyExpireDays = 90;
+    bool m_hideACKedEvents = false;
+    bool m_showOnlyOverdueLoans = false;
+    std::shared_ptr<QNP_Event> m_deleteEventItem;
+    std::shared_ptr<QNP_Event> m_editedEvent;
+    std::shared_ptr<QNP_Insurance> m_editedPolicy;
+    QLineEdit* m_warrantyDaysField = nullptr;
+    QLineEdit* m_policyDaysField = nullptr;
+    QCheckBox* m_hideAckedSwitch = nullptr;
+    QCheckBox* m_hideExpiredSwitch = nullptr;
+    QCheckBox* m_overdueSwitch = nullptr;
+    EditorOpener* m_eventEditor = nullptr;
+    EditorOpener* m_policyEditor = nullptr;
+    ConfirmationPrompt* m_askDeleteEvent = nullptr;
+    QPointer<Popover> m_itemEditorPopover;
 };

@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QLineSeries>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 
 #include <algorithm>
@@ -120,15 +121,9 @@ QAreaSeries* LineChartHostView::area(Plot plot) const
 void LineChartHostView::reloadData(const LineChartModel& model)
 {
     chart()->setTitle(model.title.isEmpty() ? tr("Inventory Value History") : model.title);
-    for (auto it = m_plots.cbegin(); it != m_plots.cend(); ++it) {
-        const QList<QPointF> points = pointsOf(model, it.key());
-        QList<QPointF> base;
-        for (const QPointF& point : points)
-            base.append({point.x(), 0});
-        it->line->replace(points);
-        it->area->upperSeries()->replace(points);
-        it->area->lowerSeries()->replace(base);
-    }
+    for (auto it = m_plots.cbegin(); it != m_plots.cend(); ++it)
+        setPoints(it.key(), pointsOf(model, it.key()));
+    highlight(model.selectedIndex);
     m_bars->setBars({
         {pointsOf(model, Plot::QNSTACKED_ASSETS), QPen(rgba(0.35, 0.75, 0.20, 0.40), 1),
          rgba(0.62, 0.88, 0.28, 0.25)},
@@ -137,23 +132,42 @@ void LineChartHostView::reloadData(const LineChartModel& model)
     });
 }
 
+void LineChartHostView::setPoints(Plot plot, const QList<QPointF>& points)
+{
+    const LinePlot& made = m_plots[plot];
+    QList<QPointF> base;
+    for (const QPointF& point : points)
+        base.append({point.x(), 0});
+    made.line->replace(points);
+    made.area->upperSeries()->replace(points);
+    made.area->lowerSeries()->replace(base);
+}
+
+void LineChartHostView::setPlotShown(Plot plot, bool shown, bool showArea)
+{
+    const LinePlot& made = m_plots[plot];
+    made.line->setVisible(shown);
+    made.area->setVisible(shown && showArea);
+}
+
 void LineChartHostView::showPlots(const LineChartModel& model)
 {
-    for (auto it = m_plots.cbegin(); it != m_plots.cend(); ++it) {
-        const bool shown = model.isPlotShown(it.key());
-        it->line->setVisible(shown);
-        it->area->setVisible(shown && model.showAreaChartSymbols);
-    }
+    for (auto it = m_plots.cbegin(); it != m_plots.cend(); ++it)
+        setPlotShown(it.key(), model.isPlotShown(it.key()), model.showAreaChartSymbols);
     m_bars->setVisible(model.isPlotShown(Plot::QNSTACKED_ASSETS));
 }
 
 void LineChartHostView::applyStyle(const LineChartModel& model, bool tagMode)
 {
-    const int symbol = model.symbolSize();
+    styleLines(model.lineWidth, model.symbolSize(), model.showAreaChartSymbols, !tagMode);
+}
+
+void LineChartHostView::styleLines(double lineWidth, int symbol, bool showArea, bool filledTotal)
+{
     for (auto it = m_plots.cbegin(); it != m_plots.cend(); ++it) {
-        it->line->setPen(QPen(it->lineColor, model.lineWidth));
+        it->line->setPen(QPen(it->lineColor, lineWidth));
         // The symbols' fill: the line's colour for the net value, white otherwise.
-        const bool filled = it.key() == Plot::QNTOTAL && !tagMode;
+        const bool filled = it.key() == Plot::QNTOTAL && filledTotal;
         it->line->setBrush(filled ? it->lineColor : rgba(0.98, 0.98, 0.98, 1.0));
         it->line->setPointsVisible(symbol > 0);
         if (symbol > 0)
@@ -163,7 +177,7 @@ void LineChartHostView::applyStyle(const LineChartModel& model, bool tagMode)
         gradient.setColorAt(0, it->areaTop);
         gradient.setColorAt(1, it->areaBottom);
         it->area->setBrush(gradient);
-        it->area->setVisible(it->line->isVisible() && model.showAreaChartSymbols);
+        it->area->setVisible(it->line->isVisible() && showArea);
     }
 }
 
@@ -194,15 +208,25 @@ void LineChartHostView::setLabels(QCategoryAxis* axis, QList<ChartAxes::Label> l
 void LineChartHostView::configureAxes(const LineChartModel& model)
 {
     if (model.dataArray.isEmpty()) {
-        setLabels(m_timeAxis, {});
-        setLabels(m_valueAxis, {});
+        clearAxes();
         return;
     }
-    const ChartAxes::TimeWindow window = model.timeWindow();
-    m_timeAxis->setStartValue(window.visible.location);
-    m_timeAxis->setRange(window.visible.location, window.visible.end());
-    setLabels(m_timeAxis, model.timeLabels());
-    const ChartAxes::ValueAxis values = model.valueAxis();
+    setAxes(model.timeLabels(), model.timeWindow().visible, model.valueAxis());
+}
+
+void LineChartHostView::clearAxes()
+{
+    setLabels(m_timeAxis, {});
+    setLabels(m_valueAxis, {});
+}
+
+void LineChartHostView::setAxes(const QList<ChartAxes::Label>& timeLabels,
+                                const ChartAxes::Range& timeRange,
+                                const ChartAxes::ValueAxis& values)
+{
+    m_timeAxis->setStartValue(timeRange.location);
+    m_timeAxis->setRange(timeRange.location, timeRange.end());
+    setLabels(m_timeAxis, timeLabels);
     if (values.hasRange) {
         m_valueAxis->setStartValue(values.range.location);
         m_valueAxis->setRange(values.range.location, values.range.end());
@@ -228,4 +252,100 @@ void LineChartHostView::fadeIn(qreal from)
         fade->setDuration(fadeMilliseconds);
         fade->start(QAbstractAnimation::DeleteWhenStopped);
     }
+}
+
+void LineChartHostView::highlight(qsizetype index)
+{
+    const QColor fill = rgba(1.0, 0.83, 0.37, 1.0);
+    for (const auto& plot : std::as_const(m_plots)) {
+        plot.line->clearPointsConfiguration();
+        if (index >= 0 && index < plot.line->count())
+            plot.line->setPointConfiguration(int(index),
+                                             {{QXYSeries::PointConfiguration::Size, highlightSize},
+                                              {QXYSeries::PointConfiguration::Color, fill}});
+    }
+}
+
+void LineChartHostView::scrollTimeAxis(const ChartAxes::Range& visible)
+{
+    m_timeAxis->setStartValue(visible.location);
+    m_timeAxis->setRange(visible.location, visible.end());
+    m_bars->update();
+}
+
+QPointF LineChartHostView::positionOf(Plot plot, qsizetype index) const
+{
+    QXYSeries* line = series(plot) ? series(plot) : series(Plot::QNTOTAL);
+    QPointF value;
+    if (plot == Plot::QNSTACKED_ASSETS || plot == Plot::QNSTACKED_LIAB) {
+        const auto& sets = m_bars->bars();
+        const qsizetype set = plot == Plot::QNSTACKED_ASSETS ? 0 : 1;
+        if (set < sets.size() && index >= 0 && index < sets.at(set).values.size())
+            value = sets.at(set).values.at(index);
+    } else if (index >= 0 && index < line->count()) {
+        value = line->at(int(index));
+    }
+    return mapFromScene(chart()->mapToPosition(value, line));
+}
+
+std::optional<LineChartHostView::Hit> LineChartHostView::hitAt(const QPointF& position) const
+{
+    std::optional<Hit> nearest;
+    qreal best = hitRadius;
+    for (auto it = m_plots.cbegin(); it != m_plots.cend(); ++it) {
+        if (!it->line->isVisible() || !it->line->pointsVisible())
+            continue;
+        for (int i = 0; i < it->line->count(); ++i) {
+            const QPointF at = mapFromScene(chart()->mapToPosition(it->line->at(i), it->line));
+            const qreal distance = QLineF(at, position).length();
+            if (distance <= best) {
+                best = distance;
+                nearest = Hit{it.key(), i, false};
+            }
+        }
+    }
+    if (nearest || !m_bars->isVisible())
+        return nearest;
+    const QPointF scene = mapToScene(position.toPoint());
+    const auto& sets = m_bars->bars();
+    for (qsizetype set = 0; set < sets.size(); ++set)
+        for (qsizetype i = 0; i < sets.at(set).values.size(); ++i)
+            if (m_bars->barRect(sets.at(set).values.at(i)).contains(scene))
+                return Hit{set == 0 ? Plot::QNSTACKED_ASSETS : Plot::QNSTACKED_LIAB, i, true};
+    return std::nullopt;
+}
+
+void LineChartHostView::mousePressEvent(QMouseEvent* event)
+{
+    m_dragFrom.reset();
+    if (event->button() != Qt::LeftButton)
+        return QChartView::mousePressEvent(event);
+    if (const auto hit = hitAt(event->position())) {
+        if (hit->bar)
+            emit barClicked(hit->plot, hit->index);
+        else
+            emit symbolClicked(hit->plot, hit->index);
+        return;
+    }
+    m_dragFrom = event->position();
+    m_dragMoved = false;
+}
+
+void LineChartHostView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragFrom || !(event->buttons() & Qt::LeftButton))
+        return QChartView::mouseMoveEvent(event);
+    const QPointF delta = event->position() - *m_dragFrom;
+    m_dragFrom = event->position();
+    m_dragMoved = true;
+    emit dragged(delta.x(), delta.y());
+}
+
+void LineChartHostView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_dragFrom && !m_dragMoved;
+    m_dragFrom.reset();
+    if (click && chart()->plotArea().contains(mapToScene(event->position().toPoint())))
+        emit plotAreaClicked();
+    QChartView::mouseReleaseEvent(event);
 }

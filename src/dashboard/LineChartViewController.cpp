@@ -1,38 +1,27 @@
 #include "LineChartViewController.h"
 
+#include "ChartImageButton.h"
 #include "LineChartHostView.h"
+#include "LnChartMenuViewController.h"
+#include "NSPLotPointAnnotationController.h"
 #include "QNPrintViewController.h"
+#include "TagsFilterController.h"
+#include "dashboard/views/QNEntryViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "ui/common/NamedImages.h"
+#include "store/records/QNP_QNLog.h"
+#include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
+#include "util/QNCurrencyFormatter.h"
 
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr QSize buttonImageSize(23, 23);
-
-// An image button in its normal, rollover and pressed images.
-QToolButton* imageButton(const QString& name, const QString& normal, const QString& rollover,
-                         const QString& pressed, const QString& toolTip)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    button->setIconSize(buttonImageSize);
-    const QIcon idle = NamedImages::icon(normal, QIcon::Active, rollover, buttonImageSize);
-    button->setIcon(idle);
-    button->setToolTip(toolTip);
-    const QIcon down(NamedImages::pixmap(pressed, buttonImageSize));
-    QObject::connect(button, &QToolButton::pressed, button,
-                     [button, down] { button->setIcon(down); });
-    QObject::connect(button, &QToolButton::released, button,
-                     [button, idle] { button->setIcon(idle); });
-    return button;
-}
 
 QToolButton* textButton(const QString& name, const QString& text)
 {
@@ -57,6 +46,13 @@ LineChartViewController::LineChartViewController(QWidget* parent) : QWidget(pare
     m_layout->setSpacing(0);
     m_layout->addWidget(makeCommandBar());
     m_layout->addWidget(m_hostView, 1);
+    connect(m_hostView, &LineChartHostView::dragged, this,
+            &LineChartViewController::plotSpaceDragged);
+    connect(m_hostView, &LineChartHostView::symbolClicked, this,
+            &LineChartViewController::symbolClicked);
+    connect(m_hostView, &LineChartHostView::barClicked, this, &LineChartViewController::barClicked);
+    connect(m_hostView, &LineChartHostView::plotAreaClicked, this,
+            [this] { closeChartInfoViewWithReloadData(true); });
 
     m_model.loadDrawingSettings();
     m_timeScaleCtl->setSelectedSegment(m_model.timeScale);
@@ -77,16 +73,24 @@ void LineChartViewController::observe()
     on(NotificationNames::AreaChart, &LineChartViewController::areaChartSettingChanged);
     on(NotificationNames::LineWidth, &LineChartViewController::lineWidthSettingChanged);
     on(NotificationNames::PlotSymbol, &LineChartViewController::plotSymbolSettingChanged);
+    center->observe(NotificationNames::qnRecordSave, this,
+                    [this](const NotificationCenter::Notification& notification) {
+                        qnrecordSave(notification.object.value<QObject*>());
+                    });
 }
 
 QWidget* LineChartViewController::makeCommandBar()
 {
-    m_menuButton =
-        imageButton(QStringLiteral("menuButton"), QStringLiteral("MenuN"), QStringLiteral("MenuH"),
-                    QStringLiteral("MenuN"), tr("Show chart types & settings menu"));
-    m_tagMenuBtn =
-        imageButton(QStringLiteral("tagMenuBtn"), QStringLiteral("tagsMenuN"),
-                    QStringLiteral("tagsMenuH"), QStringLiteral("tagsMenuP"), tr("Tag filtering"));
+    m_menuButton = chartImageButton(QStringLiteral("menuButton"), QStringLiteral("MenuN"),
+                                    QStringLiteral("MenuH"), QStringLiteral("MenuN"),
+                                    tr("Show chart types & settings menu"), buttonImageSize);
+    m_tagMenuBtn = chartImageButton(QStringLiteral("tagMenuBtn"), QStringLiteral("tagsMenuN"),
+                                    QStringLiteral("tagsMenuH"), QStringLiteral("tagsMenuP"),
+                                    tr("Tag filtering"), buttonImageSize);
+    // On the press, so that a press that closed the other popover is known as such.
+    connect(m_menuButton, &QToolButton::pressed, this, &LineChartViewController::chartMenuHandler);
+    connect(m_tagMenuBtn, &QToolButton::pressed, this,
+            &LineChartViewController::tagMenuButtonClick);
 
     m_timeScaleCtl = new SegmentedControl;
     m_timeScaleCtl->setObjectName(QStringLiteral("timeScaleCtl"));
@@ -147,6 +151,7 @@ void LineChartViewController::qnDataReFetchedHandler()
 
 void LineChartViewController::lineChartSettingsChanged()
 {
+    closeChartInfoViewWithReloadData(false);
     m_model.lineChartSettingsChanged();
     redraw(true);
     m_hostView->fadeIn(0.5);
@@ -154,6 +159,7 @@ void LineChartViewController::lineChartSettingsChanged()
 
 void LineChartViewController::timeScaleChanged(int segment)
 {
+    closeChartInfoViewWithReloadData(false);
     m_model.setTimeScale(segment);
     m_timeScaleCtl->setSelectedSegment(segment);
     redraw(true);
@@ -201,4 +207,143 @@ bool LineChartViewController::printChart()
 bool LineChartViewController::copyChartToClipboard()
 {
     return QNPrintViewController::GenericChartToClipboard(m_hostView);
+}
+
+// ---- Mouse and popovers --------------------------------------------------------------------
+
+void LineChartViewController::closeChartInfoViewWithReloadData(bool reload)
+{
+    if (!m_pointAnnotationPopover || !m_pointAnnotationPopover->isShown())
+        return;
+    m_pointAnnotationPopover->close();
+    m_pointAnnotationPopover->deleteLater();
+    m_pointAnnotationPopover = nullptr;
+    m_model.selectedIndex = -1;
+    if (reload)
+        m_hostView->reloadData(m_model);
+}
+
+void LineChartViewController::plotSpaceDragged(qreal dx, qreal)
+{
+    closeChartInfoViewWithReloadData(true);
+    if (const auto visible = m_model.pan(dx, width()))
+        m_hostView->scrollTimeAxis(*visible);
+}
+
+void LineChartViewController::symbolClicked(LineChartModel::Plot plot, qsizetype index)
+{
+    closeChartInfoViewWithReloadData(true);
+    m_model.selectedIndex = int(index);
+    showPointAnnotation(m_model.symbolAnnotation(plot, index), plot, index);
+    m_hostView->reloadData(m_model);
+}
+
+void LineChartViewController::barClicked(LineChartModel::Plot plot, qsizetype index)
+{
+    closeChartInfoViewWithReloadData(true);
+    m_model.selectedIndex = int(index);
+    showPointAnnotation(m_model.barAnnotation(plot, index), plot, index);
+}
+
+void LineChartViewController::showPointAnnotation(const LineChartModel::PointAnnotation& shown,
+                                                  LineChartModel::Plot plot, qsizetype index)
+{
+    if (!m_pointAnnotationPopover) {
+        m_annotation = new NSPLotPointAnnotationController;
+        m_annotation->setInfoFlag(true);
+        m_annotation->view();
+        connect(m_annotation, &NSPLotPointAnnotationController::infoRequested, this,
+                &LineChartViewController::showQNDetails);
+        m_pointAnnotationPopover = new Popover(this);
+        m_pointAnnotationPopover->setContentWidget(m_annotation);
+        m_pointAnnotationPopover->setBehavior(Popover::Transient);
+        m_pointAnnotationPopover->setCanBecomeKey(true);
+        // A press on the chart, its anchor, is the next point's click.
+        m_pointAnnotationPopover->setClosesOnAnchorPress(false);
+    }
+    m_annotation->setValuesWithIntAmount(LineChartModel::amountText(shown.amount), shown.year,
+                                         shown.month, shown.color);
+    const QPointF at = m_hostView->mapTo(this, m_hostView->positionOf(plot, index).toPoint());
+    // The ten-point square just above the point.
+    const QRect anchor(int(at.x()) - 5, int(at.y()) - 15, 10, 10);
+    m_pointAnnotationPopover->showRelativeTo(anchor, this, Qt::TopEdge);
+}
+
+void LineChartViewController::chartMenuHandler()
+{
+    if (m_menuPopover && (m_menuPopover->isShown() || m_menuClosing)) {
+        toggleMenu(nullptr, m_menuButton);
+        return;
+    }
+    toggleMenu(new LnChartMenuViewController, m_menuButton);
+}
+
+void LineChartViewController::tagMenuButtonClick()
+{
+    if (m_menuPopover && (m_menuPopover->isShown() || m_menuClosing)) {
+        toggleMenu(nullptr, m_tagMenuBtn);
+        return;
+    }
+    toggleMenu(new TagsFilterController, m_tagMenuBtn);
+}
+
+// Without content: closes the slot's popover and empties the slot.
+void LineChartViewController::toggleMenu(QWidget* content, QWidget* button)
+{
+    if (!content) {
+        if (m_menuPopover->isShown())
+            m_menuPopover->close();
+        m_menuPopover = nullptr;
+        return;
+    }
+    auto* popover = new Popover(this);
+    popover->setContentWidget(content);
+    popover->setBehavior(Popover::Transient);
+    popover->setCanBecomeKey(true);
+    connect(popover, &Popover::popoverWillClose, this, [this] {
+        m_menuClosing = true;
+        QTimer::singleShot(0, this, [this] { m_menuClosing = false; });
+    });
+    connect(popover, &Popover::popoverDidClose, popover, &QObject::deleteLater);
+    m_menuPopover = popover;
+    popover->showRelativeTo(button->rect(), button, Qt::TopEdge);
+}
+
+void LineChartViewController::showQNDetails(const QNDetailRecordInfo& info)
+{
+    closeChartInfoViewWithReloadData(true);
+    editTheQNLogRecord(LineChartModel::getSelectedQNLogItemFromYear(info.year, info.month));
+}
+
+void LineChartViewController::editTheQNLogRecord(const std::shared_ptr<QNP_QNLog>& log)
+{
+    if (!log)
+        return;
+    if (m_editorPopover && m_editorPopover->isShown()) {
+        m_editorPopover->close();
+        m_editorPopover = nullptr;
+        return;
+    }
+    if (m_editorPopover)
+        m_editorPopover->deleteLater();
+    auto* editor = new QNEntryViewController;
+    auto* popover = new Popover(this);
+    popover->setContentWidget(editor);
+    popover->setBehavior(Popover::Transient);
+    popover->setCanBecomeKey(true);
+    connect(popover, &Popover::popoverWillShow, editor, [editor, log] {
+        editor->setValuesForQNLog(log, int(log->year.value_or(0)), int(log->month.value_or(0)));
+    });
+    connect(popover, &Popover::popoverWillClose, editor,
+            [editor] { NotificationCenter::defaultCenter()->removeObservers(editor); });
+    connect(popover, &Popover::popoverDidClose, popover, &QObject::deleteLater);
+    m_editorPopover = popover;
+    m_entryEditor = editor;
+    popover->showRelativeTo(m_tagMenuBtn->rect(), m_tagMenuBtn, Qt::RightEdge);
+}
+
+void LineChartViewController::qnrecordSave(const QObject* editor)
+{
+    if (editor && editor == m_entryEditor && m_editorPopover && m_editorPopover->isShown())
+        m_editorPopover->close();
 }

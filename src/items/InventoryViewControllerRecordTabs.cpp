@@ -337,28 +337,11 @@ void InventoryViewController::ackButtonHandler(int row)
     const std::shared_ptr<QNP_Event> event = tabModel<QNP_Event>()->recordAt(row);
     if (!event)
         return;
-    if (event->repeats) {
-        // A period that names no schedule (a data file may hold any number) has no next
-        // instance: the date stays as it is and nothing is saved.
-        const int period = int(event->repeatPeriod.value_or(QNP_Event::Monthly));
-        if (period < QNP_Event::Monthly || period > QNP_Event::ThreeMonthly)
-            return;
-        const auto next =
-            QNP_Event::getNextEventInstanceFromACKDate(event->date, period, event->repeats);
-        if (!next)
-            return;
-        event->nextDate = next;
-        event->date = next;
-        if (event->createNotification) {
-            const auto item =
-                event->itemID ? QNData::shared()->getInventoryFromID(event->itemID) : nullptr;
-            event->scheduleSystemNotificationForItem(item ? item->Name.value_or(QString())
-                                                          : QString());
-        }
-    } else {
-        event->acked = !event->acked;
+    const auto item = event->itemID ? QNData::shared()->getInventoryFromID(event->itemID) : nullptr;
+    if (!event->acknowledge(item ? item->Name.value_or(QString()) : QString()))
+        return;
+    if (!event->repeats)
         tab(Tab::Events).table->viewport()->update();
-    }
     saveUnderProgressOverlay([this] {
         NotificationCenter::defaultCenter()->post(NotificationNames::DashboardEventChange);
         reloadTab(Tab::Events);

@@ -60,19 +60,31 @@ inline constexpr QLatin1String CategoryDelete("CategoryDelete");
 // "duplicateDocuments" is "YES" or "NO".
 inline constexpr QLatin1String CategoryDuplicate("CategoryDuplicate");
 inline constexpr QLatin1String qnRecordDelete("qnRecordDelete");
-// A monthly value snapshot was saved by its editor (no object); the opener closes the editor.
+// A monthly value snapshot was saved by its editor (the editor, a QObject*); the opener closes
+// the editor.
 inline constexpr QLatin1String qnRecordSave("qnRecordSave");
 inline constexpr QLatin1String TagFilterChanged("TagFilterChanged");
 // The value-history chart's settings popover: the mode or its chosen records, the symbols, the
 // area under the lines and the line width changed (no object).
 inline constexpr QLatin1String LineChartSettingsChange("LineChartSettingsChange");
 inline constexpr QLatin1String PlotSymbol("PlotSymbol");
+// The info button of a value-history chart's point popover (a QNDetailRecordInfo); the chart
+// that owns the popover is told directly and opens the snapshot of that month.
+inline constexpr QLatin1String QN_SHOW_DETAILS("QN_SHOW_DETAILS");
 inline constexpr QLatin1String AreaChart("AreaChart");
 inline constexpr QLatin1String LineWidth("LineWidth");
 // A tag saved by the tag editor (no object), and the tag delete confirmation's OK (the
 // confirmation).
 inline constexpr QLatin1String TagRecordSave("TagRecordSave");
 inline constexpr QLatin1String TagDelete("TagDelete");
+// A contact saved by its editor (no object), and the contact delete confirmation's OK (the
+// confirmation).
+inline constexpr QLatin1String ContactsSave("ContactsSave");
+inline constexpr QLatin1String ContactsDelete("ContactsDelete");
+// A packing list saved by its editor (no object), and the packing list delete confirmation's OK
+// (the confirmation).
+inline constexpr QLatin1String PListRecordSave("PListRecordSave");
+inline constexpr QLatin1String PListDelete("PListDelete");
 // Policies and claims saved (no object), and the delete confirmations' OK (the confirmation).
 inline constexpr QLatin1String InsuranceSave("InsuranceSave");
 inline constexpr QLatin1String ClaimSave("ClaimSave");

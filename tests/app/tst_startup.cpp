@@ -3,6 +3,7 @@
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "app/AppDataCommands.h"
 #include "app/AppPreferences.h"
 #include "app/Appearance.h"
 #include "app/MainWindow.h"
@@ -409,10 +410,14 @@ private Q_SLOTS:
         TempInventory home;
         ScriptedDialogs dialogs;
         AppDelegate delegate(SectionRegistry{});
+        new AppDataCommands(&delegate);
         launch(delegate);
         delegate.enableManuItems();
+        const QList<AppMenus::Command> handled = {
+            AppMenus::Command::Export, AppMenus::Command::ExportCSV, AppMenus::Command::ImportCSV,
+            AppMenus::Command::BulkImport};
         for (AppMenus::Command command : AppMenus::dataItems())
-            QVERIFY(!delegate.menus()->action(command)->isEnabled());
+            QCOMPARE(delegate.menus()->action(command)->isEnabled(), handled.contains(command));
         QVERIFY(!delegate.window()->titleBar()->button(TitleBar::Button::Lock)->isEnabled());
         QVERIFY(delegate.menus()->action(AppMenus::Command::ReportAnIssue)->isEnabled());
         QVERIFY(delegate.menus()->action(AppMenus::Command::Quit)->isEnabled());

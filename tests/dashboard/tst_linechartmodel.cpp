@@ -9,13 +9,16 @@
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "util/QNCurrencyFormatter.h"
 
 #include <QTest>
 
 using Plot = LineChartModel::Plot;
 using Field = LineChartModel::Field;
+Q_DECLARE_METATYPE(LineChartModel::Plot)
 
 namespace {
 
@@ -317,6 +320,102 @@ private Q_SLOTS:
         chart.updateWindow();
         QCOMPARE(chart.xStartLocation, last - 1);
         QCOMPARE(UserDefaults::integerForKey(LineChartSettings::dateRange), 3);
+    }
+
+    // Two years of months, twelve shown, over a view 600 points wide.
+    void pan_data()
+    {
+        QTest::addColumn<double>("months"); // the drag, in months to the right
+        QTest::addColumn<double>("start");  // months after the first point
+        const double perMonth = 600 / (23 * 1.03);
+        QTest::newRow("no drag") << 0.0 << 11.0;
+        QTest::newRow("three months back") << 3.0 << 8.0;
+        QTest::newRow("below the first") << 30.0 << -1 / perMonth;
+        QTest::newRow("past the end") << -5.0 << 11 + 1 / perMonth;
+    }
+    void pan()
+    {
+        QFETCH(double, months);
+        QFETCH(double, start);
+        LineChartModel chart;
+        chart.dataArray = ::months(24);
+        chart.setTimeScale(ChartAxes::TwelveMonths);
+        chart.updateWindow();
+        const double first = double(ChartAxes::monthIndex(chart.dataArray.first()));
+        const double perMonth = 600 / chart.timeWindow().global.length;
+        const auto visible = chart.pan(months * perMonth, 600);
+        QVERIFY(visible);
+        QCOMPARE(chart.xStartLocation, first + start);
+        QCOMPARE(*visible, ChartAxes::Range({first + start, 12}).expanded(1.03));
+    }
+    void panWithoutPoints()
+    {
+        LineChartModel chart;
+        chart.xStartLocation = 7;
+        QVERIFY(!chart.pan(40, 600));
+        QCOMPARE(chart.xStartLocation, 7.0);
+        chart.dataArray = months(1);
+        QVERIFY(!chart.pan(40, 600));
+    }
+
+    void annotations_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("bar");
+        QTest::addColumn<Plot>("plot");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QColor>("color");
+        const QColor blue = QColor::fromRgbF(0.28f, 0.66f, 0.99f);
+        const QColor green = QColor::fromRgbF(0.35f, 0.75f, 0.20f);
+        const QColor red = QColor::fromRgbF(1.0f, 0.15f, 0.32f);
+        const QColor white(Qt::white);
+        QTest::newRow("total") << 0 << false << Plot::QNTOTAL << 70.0 << blue;
+        QTest::newRow("assets") << 3 << false << Plot::ASSETS << 100.0 << green;
+        QTest::newRow("liabilities") << 4 << false << Plot::LIABILITIES << 30.0 << red;
+        QTest::newRow("item") << 1 << false << Plot::ASSETS << 70.0 << green;
+        QTest::newRow("item's total") << 1 << false << Plot::QNTOTAL << 0.0 << white;
+        QTest::newRow("unknown mode") << 7 << false << Plot::QNTOTAL << 0.0 << white;
+        QTest::newRow("stacked plot") << 0 << false << Plot::QNSTACKED_ASSETS << 0.0 << white;
+        QTest::newRow("asset bar") << 0 << true << Plot::QNSTACKED_ASSETS << 100.0 << green;
+        QTest::newRow("liability bar") << 0 << true << Plot::QNSTACKED_LIAB << 30.0 << red;
+        QTest::newRow("other bar") << 0 << true << Plot::QNTOTAL << 100.0 << blue;
+    }
+    void annotations()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, bar);
+        QFETCH(Plot, plot);
+        QFETCH(double, amount);
+        QFETCH(QColor, color);
+        LineChartModel chart;
+        chart.chartDisplayType = mode;
+        chart.dataArray = months(3, 2021);
+        chart.dataArray[2].assets = 100;
+        chart.dataArray[2].liabilities = 30;
+        chart.dataArray[2].qn = 70;
+        const auto shown = bar ? chart.barAnnotation(plot, 2) : chart.symbolAnnotation(plot, 2);
+        QCOMPARE(shown.amount, amount);
+        QCOMPARE(shown.color, color);
+        QCOMPARE(shown.year, 2021);
+        QCOMPARE(shown.month, 3);
+    }
+
+    void amountTextEndsInOneBlank()
+    {
+        const QString text = LineChartModel::amountText(1234.5);
+        QVERIFY(text.endsWith(QLatin1Char(' ')));
+        QVERIFY(!text.endsWith(QStringLiteral("  ")));
+        QCOMPARE(text.chopped(1), QNCurrencyFormatter::currencyFormattedString(1234.5, false));
+    }
+
+    void snapshotOfAMonth()
+    {
+        Inventory inventory;
+        const auto january = LineChartModel::getSelectedQNLogItemFromYear(2021, 1);
+        QVERIFY(january);
+        QCOMPARE(january->month.value_or(0), 1.0);
+        QCOMPARE(LineChartModel::getSelectedQNLogItemFromYear(2020, 12)->year.value_or(0), 2020.0);
+        QVERIFY(!LineChartModel::getSelectedQNLogItemFromYear(2021, 2));
     }
 
     void symbolSize_data()

@@ -22,10 +22,12 @@ double leadingDigitOnly(double value)
     return double(whole / scale * scale);
 }
 
-struct Extent {
-    double max = -99999999;
-    double min = 0;
-};
+bool isMultiple(double amount, double interval)
+{
+    return std::llabs(qint64(amount)) % qint64(interval) == 0;
+}
+
+} // namespace
 
 Extent extentOf(const QList<QNChartLog>& points, bool stacked)
 {
@@ -41,13 +43,6 @@ Extent extentOf(const QList<QNChartLog>& points, bool stacked)
     }
     return extent;
 }
-
-bool isMultiple(double amount, double interval)
-{
-    return std::llabs(qint64(amount)) % qint64(interval) == 0;
-}
-
-} // namespace
 
 Range Range::expanded(double factor) const
 {
@@ -75,10 +70,20 @@ QList<Label> timeLabels(const QList<QNChartLog>& points)
     return labels;
 }
 
+QString moneyLabel(double amount)
+{
+    return QNCurrencyFormatter(0, QNCurrencyFormatter::parenthesesFormat.toString())
+        .stringFromNumber(amount);
+}
+
 ValueAxis valueAxis(const QList<QNChartLog>& points, bool stacked)
 {
+    return valueAxis(extentOf(points, stacked), moneyLabel);
+}
+
+ValueAxis valueAxis(Extent extent, const std::function<QString(double)>& format)
+{
     ValueAxis axis;
-    Extent extent = extentOf(points, stacked);
     double largest = std::abs(extent.max);
     if (largest <= std::abs(extent.min)) {
         largest = std::abs(extent.min);
@@ -89,9 +94,8 @@ ValueAxis valueAxis(const QList<QNChartLog>& points, bool stacked)
     if (axis.step < 0.01)
         return axis;
 
-    const QNCurrencyFormatter money(0, QNCurrencyFormatter::parenthesesFormat.toString());
     const auto label = [&](double y) {
-        axis.labels.append({std::trunc(y), money.stringFromNumber(std::trunc(y))});
+        axis.labels.append({std::trunc(y), format(std::trunc(y))});
     };
     // The ceiling as the single-precision factor gives it, so that the last label is the same.
     const double ceiling = double(1.1f) * extent.max;
@@ -154,11 +158,16 @@ int symbolSize(int pointCount, int timeScale, int currentMonth, bool showSymbols
         return 0;
     const int months = windowMonths(timeScale, currentMonth);
     const int shown = months > 0 ? std::min(pointCount, months) : pointCount;
-    if (shown >= 1 && shown <= plotCountLow)
+    return symbolSize(shown, plotCountLow, plotCountMedium, plotCountHigh);
+}
+
+int symbolSize(int shown, int low, int medium, int high)
+{
+    if (shown >= 1 && shown <= low)
         return 9;
-    if (shown > plotCountLow && shown <= plotCountMedium)
+    if (shown > low && shown <= medium)
         return 5;
-    if (shown > plotCountMedium && shown <= plotCountHigh)
+    if (shown > medium && shown <= high)
         return 3;
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The numbers of the value-history chart's axes, worked out from its points alone.
 namespace ChartAxes {
 
@@ -45,10 +47,22 @@ struct ValueAxis {
     bool hasRange = false;
     Range range; // also the limit of panning
 };
+// The largest and smallest value an axis spans; the smallest is never above 0.
+struct Extent {
+    double max = -99999999;
+    double min = 0;
+};
+// The net values, or with stacked the assets and minus the liabilities.
+Extent extentOf(const QList<QNChartLog>& points, bool stacked);
+
 // Labels every interval up to a little above the largest value and down to the smallest,
 // formatted as whole money amounts. stacked: the assets and minus the liabilities count, in
 // place of the net values. No labels and no range when the values are all about 0.
 ValueAxis valueAxis(const QList<QNChartLog>& points, bool stacked);
+// A whole money amount as the value axis writes it, negatives in parentheses.
+QString moneyLabel(double amount);
+// The same over a given extent, each label's text from format.
+ValueAxis valueAxis(Extent extent, const std::function<QString(double)>& format);
 
 // Time scales: the whole range, sixty months, twelve months, the months of this year so far.
 enum TimeScale { WholeRange = 0, SixtyMonths = 1, TwelveMonths = 2, ThisYear = 3 };
@@ -73,5 +87,7 @@ inline constexpr int plotCountHigh = 190;
 // Side of the point symbols for that many points, capped at the scale's months: the more
 // points the smaller, none above plotCountHigh or when symbols are off.
 int symbolSize(int pointCount, int timeScale, int currentMonth, bool showSymbols);
+// The same for that many points shown, with the three thresholds given.
+int symbolSize(int shown, int low, int medium, int high);
 
 } // namespace ChartAxes

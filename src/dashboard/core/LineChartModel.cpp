@@ -8,6 +8,7 @@
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
+#include "util/QNCurrencyFormatter.h"
 
 #include <QCoreApplication>
 
@@ -30,10 +31,11 @@ bool flagSetting(QLatin1String key, bool absent)
     return UserDefaults::contains(key) ? UserDefaults::boolForKey(key) : absent;
 }
 
-// One point per snapshot of the whole inventory, oldest first.
-LineChartModel::Series wholeInventorySeries()
+} // namespace
+
+LineChartModel::Series LineChartModel::wholeInventorySeries()
 {
-    LineChartModel::Series series;
+    Series series;
     const auto& logs = QNData::shared()->chartQnLogArray;
     if (logs)
         for (const auto& log : std::as_const(*logs))
@@ -41,8 +43,6 @@ LineChartModel::Series wholeInventorySeries()
                 series.append(QNChartLog::initWithQNLog(*log));
     return series;
 }
-
-} // namespace
 
 void LineChartModel::loadChartTypeSettings()
 {
@@ -330,4 +330,79 @@ int LineChartModel::symbolSize() const
 int LineChartModel::currentMonth()
 {
     return Clock::now().date().month();
+}
+
+namespace {
+
+const QColor netColor = QColor::fromRgbF(0.28f, 0.66f, 0.99f, 1.0f);
+const QColor assetsColor = QColor::fromRgbF(0.35f, 0.75f, 0.20f, 1.0f);
+const QColor liabilitiesColor = QColor::fromRgbF(1.0f, 0.15f, 0.32f, 1.0f);
+
+} // namespace
+
+LineChartModel::PointAnnotation LineChartModel::symbolAnnotation(Plot plot, qsizetype i) const
+{
+    if (i < 0 || i >= dataArray.size())
+        return {};
+    const QNChartLog& point = dataArray.at(i);
+    PointAnnotation shown{0, Qt::white, point.year, point.month};
+    const bool groupMode = chartDisplayType == WholeInventory || chartDisplayType == Tags ||
+                           chartDisplayType == OneCollection || chartDisplayType == OneLocation;
+    if (plot == Plot::LIABILITIES && (groupMode || chartDisplayType == OneItem))
+        shown = {point.liabilities, liabilitiesColor, point.year, point.month};
+    else if (plot == Plot::ASSETS && chartDisplayType == OneItem)
+        shown = {point.qn, assetsColor, point.year, point.month};
+    else if (plot == Plot::ASSETS && groupMode)
+        shown = {point.assets, assetsColor, point.year, point.month};
+    else if (plot == Plot::QNTOTAL && groupMode)
+        shown = {point.qn, netColor, point.year, point.month};
+    return shown;
+}
+
+LineChartModel::PointAnnotation LineChartModel::barAnnotation(Plot plot, qsizetype i) const
+{
+    if (i < 0 || i >= dataArray.size())
+        return {};
+    const QNChartLog& point = dataArray.at(i);
+    if (plot == Plot::QNSTACKED_LIAB)
+        return {point.liabilities, liabilitiesColor, point.year, point.month};
+    return {point.assets, plot == Plot::QNSTACKED_ASSETS ? assetsColor : netColor, point.year,
+            point.month};
+}
+
+QString LineChartModel::amountText(double amount)
+{
+    return QStringLiteral("%1 ").arg(QNCurrencyFormatter::currencyFormattedString(amount, false));
+}
+
+std::optional<ChartAxes::Range> LineChartModel::pan(double dx, double viewWidth)
+{
+    if (dataArray.isEmpty())
+        return std::nullopt;
+    const ChartAxes::TimeWindow window = timeWindow();
+    const double perMonth = viewWidth / window.global.length;
+    if (!window.canPan || perMonth <= 0)
+        return std::nullopt;
+    const double first = double(ChartAxes::monthIndex(dataArray.first()));
+    const double last = double(ChartAxes::monthIndex(dataArray.last()));
+    const int scaleMonths = ChartAxes::windowMonths(timeScale, currentMonth());
+    const double months = scaleMonths > 0 ? scaleMonths : last - first;
+    double start = xStartLocation - dx / perMonth;
+    if (start < first)
+        start = first - 1 / perMonth;
+    if (start + months > last)
+        start = last - months + 1 / perMonth;
+    xStartLocation = start;
+    return ChartAxes::Range{start, months}.expanded(1.03);
+}
+
+std::shared_ptr<QNP_QNLog> LineChartModel::getSelectedQNLogItemFromYear(int year, int month)
+{
+    const auto model = QNData::shared()->appData();
+    if (!model || !model->qnLogArray)
+        return nullptr;
+    for (const auto& log : std::as_const(*model->qnLogArray))
+        if (log && qint64(log->year.value_or(0)) == year && qint64(log->month.value_or(0)) == month)
+            return log;
+    return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "ChartAxes.h"
 #include "store/data/QNChartLog.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -11,6 +12,7 @@
 
 class QNPAssetLocation;
 class QNP_Collections;
+class QNP_QNLog;
 
 // The value-history chart as numbers: which mode it is in and what it charts, the series of
 // points the plots read, the title, the drawing settings and the axes, window and symbol size
@@ -44,12 +46,35 @@ public:
     // The series of the current mode from the store; false when the inventory has no snapshot,
     // in which case the points and the title are left as they were.
     bool rebuild();
+    // One point per snapshot of the whole inventory, oldest first.
+    static Series wholeInventorySeries();
     // "(Garage,Tools)" for the stored tag filter, cut to maximum characters and " ...)".
     QString getTagListString(int maximum) const;
 
     // The value plot reads for point i; none for a point the plot does not draw.
     std::optional<double> pointValue(Plot plot, Field field, qsizetype i) const;
     bool isPlotShown(Plot plot) const;
+
+    // ---- Interaction -----------------------------------------------------------------------
+    // What the point popover shows for a clicked point.
+    struct PointAnnotation {
+        double amount = 0;
+        QColor color = Qt::white;
+        qint32 year = 0;
+        qint32 month = 0;
+    };
+    // A symbol of a line plot; a plot that shows no such value gives 0 in white.
+    PointAnnotation symbolAnnotation(Plot plot, qsizetype i) const;
+    // A bar of the stacked display.
+    PointAnnotation barAnnotation(Plot plot, qsizetype i) const;
+    // "%@ ": the long money amount and one blank.
+    static QString amountText(double amount);
+    // The window after a drag by dx screen points over a view viewWidth points wide; dy never
+    // moves it. The start stays within about one screen point of the first and the last point.
+    // None when there is no point.
+    std::optional<ChartAxes::Range> pan(double dx, double viewWidth);
+    // The first snapshot of the inventory of that year and month; none when there is none.
+    static std::shared_ptr<QNP_QNLog> getSelectedQNLogItemFromYear(int year, int month);
 
     // ---- Drawing settings ------------------------------------------------------------------
     // Line width, area, symbols and time scale from the settings.
@@ -92,6 +117,7 @@ public:
     bool showAreaChartSymbols = true;
     int timeScale = ChartAxes::WholeRange;
     double xStartLocation = 0;
+    int selectedIndex = -1; // the highlighted point
 
 private:
     bool stackedValues() const;

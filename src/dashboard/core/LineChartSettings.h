@@ -14,4 +14,12 @@ inline constexpr QLatin1String showArea("qnShowArea");
 inline constexpr QLatin1String showSymbols("qnShowSymbols");
 inline constexpr QLatin1String dateRange("dateRange");
 inline constexpr QLatin1String tagFilter("QNFilterIDArrayKey");
+// Read by the chart print page only.
+inline constexpr QLatin1String liabilityCategory("LnChartLiabilityCategory");
+inline constexpr QLatin1String displayChanges("LnDisplayChanges");
+inline constexpr QLatin1String displayPercent("LnDisplayPercent");
+inline constexpr QLatin1String showGoal("qnShowGoal");
+inline constexpr QLatin1String goalType("QNGoalTypeKey");
+inline constexpr QLatin1String goalAmount("qnGoalAmount");
+inline constexpr QLatin1String goalAgeAmount("qnGoalAgeAmount");
 } // namespace LineChartSettings

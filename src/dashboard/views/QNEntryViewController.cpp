@@ -360,7 +360,9 @@ void QNEntryViewController::saveButtonHandler()
             if (self)
                 self->m_saving = false;
             NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-            NotificationCenter::defaultCenter()->post(NotificationNames::qnRecordSave);
+            // The editor as object, so that an opener closes only the editor it opened.
+            NotificationCenter::defaultCenter()->post(NotificationNames::qnRecordSave,
+                                                      QVariant::fromValue<QObject*>(self.data()));
         },
         [self] {
             // The editor stays open and goes on taking edits for the next try.

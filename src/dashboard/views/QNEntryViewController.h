@@ -22,7 +22,8 @@ class SB_InventoryItem;
 // proposed from the newest snapshot or the purchase prices, depreciated to the chosen month;
 // until a value is edited, choosing another month proposes them again. Save refuses a month
 // that another snapshot holds, writes the snapshot into the open inventory, saves it and
-// posts "dataReFetched" and then "qnRecordSave", on which the opener closes the popover.
+// posts "dataReFetched" and then "qnRecordSave" with the editor as its object, on which the
+// opener closes the popover.
 //
 // One editor serves one opening. It handles the value fields' edit notifications from its
 // creation until it closes; Tab and Shift-Tab move editing to the next and previous row.

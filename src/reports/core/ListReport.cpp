@@ -1,15 +1,13 @@
 #include "ListReport.h"
 
+#include "DetailedReportFrame.h"
 #include "ReportImageLoader.h"
 #include "items/core/RowSort.h"
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
-#include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryLog.h"
-#include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
-#include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItemEx.h"
 
 ListReport::ListReport(const QPageLayout& layout, const ReportHead& head,
@@ -37,25 +35,12 @@ double ListReport::imageSizeMultiplier(qint32 imageSz)
 
 bool ListReport::selects(const SB_InventoryItem& item) const
 {
-    if (item.archived)
-        return false;
-    const auto matches = [](const ReportHead::Text& filter, const ReportHead::Text& id) {
-        return !filter || id == filter;
-    };
-    if (!matches(m_filters.filterByLocationID, item.locationID) ||
-        !matches(m_filters.filterByRoomID, item.roomID) ||
-        !matches(m_filters.filterByCollectionID, item.collectionID))
-        return false;
-    if (m_filters.filterByTagID && (!item.tags || !item.tags->contains(*m_filters.filterByTagID)))
-        return false;
-    if (m_options.filterByDate) {
-        if (!item.purchaseTS || !item.purchaseTS->isValid())
-            return false;
-        if (*item.purchaseTS < m_options.filterByDateFrom ||
-            *item.purchaseTS > m_options.filterByDateTo)
-            return false;
-    }
-    return true;
+    // The selection of the detailed reports, the purchase-date range from the options.
+    DetailedReportFrame::Choices range;
+    range.doesFilterByDate = m_options.filterByDate;
+    range.filterFromTS = m_options.filterByDateFrom;
+    range.filterToTS = m_options.filterByDateTo;
+    return DetailedReportFrame::selects(item, m_filters, range);
 }
 
 bool ListReport::customNumberColumn() const
@@ -81,22 +66,12 @@ void ListReport::getReportData()
     m_totalValue = 0;
     if (!m_model || !m_model->assetscat)
         return;
-    QNData* store = QNData::shared();
     // The newest snapshot's entries, indexed once for the whole report.
     const ItemValues snapshot(*m_model);
     for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*m_model->assetscat)) {
         if (!item || !selects(*item))
             continue;
-        std::shared_ptr<SB_InventoryItemEx> row = SB_InventoryItemEx::initWith(*item);
-        // The row's own lists, so that a later change of the item's lists never reaches it.
-        row->tags = item->tags ? makeIdList(*item->tags) : nullptr;
-        row->documentList = item->documentList ? makeIdList(*item->documentList) : nullptr;
-        if (const auto location = store->getLocationFromID(item->locationID))
-            row->LocationName = location->name;
-        if (const auto room = store->getRoomFromID(item->roomID))
-            row->RoomName = room->name;
-        if (const auto collection = store->getCollectionFromID(item->collectionID))
-            row->CollectionName = collection->name;
+        std::shared_ptr<SB_InventoryItemEx> row = DetailedReportFrame::makeRow(*item);
         double value = valueOf(*item, *m_model);
         // A logged value is the whole item's, so it is not multiplied by the quantity.
         if (!customNumberColumn() && m_options.valueType == 2)

@@ -29,7 +29,6 @@ int layOutParagraph(QTextLayout& layout, double width, double height)
     QTextOption option(Qt::AlignJustify);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
-    layout.setFont(ReportStyles::font(ReportStyle::LineParagraph));
     int fitting = 0;
     double top = 0;
     layout.beginLayout();

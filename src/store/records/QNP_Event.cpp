@@ -137,6 +137,24 @@ void QNP_Event::scheduleSystemNotificationForItem(const QString& itemName) const
         UserNotificationCenter::defaultCenter().scheduleNotification(*reminder);
 }
 
+bool QNP_Event::acknowledge(const QString& itemName)
+{
+    if (!repeats) {
+        acked = !acked;
+        return true;
+    }
+    const int period = int(repeatPeriod.value_or(Monthly));
+    if (period < Monthly || period > ThreeMonthly)
+        return false;
+    const auto next = getNextEventInstanceFromACKDate(date, period, repeats);
+    if (!next)
+        return false;
+    nextDate = next;
+    date = next;
+    scheduleSystemNotificationForItem(itemName);
+    return true;
+}
+
 void QNP_Event::withdrawSystemNotification() const
 {
     if (ID)

@@ -26,6 +26,11 @@ public:
     // Withdraws the event's reminder and, when the event wants one, schedules it again with the
     // item's name (empty when no item is found) as its subtitle.
     void scheduleSystemNotificationForItem(const QString& itemName) const;
+    // The user acknowledges the pending instance: a repeating event moves to its next instance
+    // (with its time of day) and its reminder with it, a one-off event toggles acked. A period
+    // that names no schedule (a data file may hold any number) has no next instance: the event
+    // stays as it is and false tells that nothing changed.
+    bool acknowledge(const QString& itemName);
     // Withdraws the event's reminder; for an event that leaves the inventory.
     void withdrawSystemNotification() const;
     // Makes the reminders of these events the whole schedule, as after a load; the lookup gives

@@ -1,4 +1,5 @@
 #include "support/FakeClock.h"
+#include "support/NoisyPhoto.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
@@ -75,6 +76,40 @@ protected:
     }
 
 private:
+    PDFReportLineRenderer m_lines;
+};
+
+// A report whose one content page holds a line of every kind, two photos and a broken one.
+class EveryKind : public DetailedReportFrame {
+public:
+    EveryKind(const ReportHead& head, QStringList photos)
+        : DetailedReportFrame(letter(), head, {}), m_photos(std::move(photos)),
+          m_lines(inventoryFolder())
+    {
+        computeEntriesFromTableRecords(1);
+    }
+
+protected:
+    void drawContentPage(QPainter& painter, int page) override
+    {
+        using Line = PDFReportLineInfo;
+        const QList<Line> lines{
+            Line::initWithTitle("Grandfather clock", {}, 25),
+            Line::initWithSeparator(8),
+            Line::initWithImage(m_photos.value(0), 220),
+            Line::initWithGap(16),
+            Line::initWithSingle({}, "Description: ", 15),
+            Line::initWithParagraph(QString("A tall clock in oak, wound weekly. ").repeated(30), {},
+                                    15, 4),
+            Line::initWithDouble("House", "Location: ", "Hall", "Room: ", 17),
+            Line::initWithSingle("Heirlooms", "Collection: ", 17),
+            Line::initWithImageStrip(m_photos, 150, 180, 6),
+        };
+        m_lines.drawLines(lines, 1, 15, pageWidth(), (page - 1) * pageHeight() + 24, &painter);
+    }
+
+private:
+    QStringList m_photos;
     PDFReportLineRenderer m_lines;
 };
 
@@ -293,6 +328,35 @@ private slots:
                 if (other != page - 1)
                     QVERIFY(!text.contains(names[other]));
         }
+    }
+
+    void aPageOfEveryLineKindIsWrittenInPlace()
+    {
+        Fixture f;
+        QImage picture = NoisyPhoto::make({800, 600}, Qt::darkGreen, Qt::yellow, 3, 20);
+        QBuffer jpeg;
+        jpeg.open(QIODevice::WriteOnly);
+        picture.save(&jpeg, "JPG");
+        const QStringList photos{StoreFixture::writeFile("a.jpg", jpeg.data()),
+                                 StoreFixture::writeFile("broken.jpg", "no picture"),
+                                 StoreFixture::writeFile("b.jpg", jpeg.data())};
+        EveryKind report(f.head, photos);
+        const QByteArray bytes = pdfOf(report);
+        if (const QString keep = qEnvironmentVariable("SB_KEEP_REPORT"); !keep.isEmpty()) {
+            QFile out(keep);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+        }
+        QPdfDocument pdf;
+        QBuffer buffer(const_cast<QByteArray*>(&bytes));
+        buffer.open(QIODevice::ReadOnly);
+        pdf.load(&buffer);
+        QCOMPARE(pdf.pageCount(), 2);
+        const QString text = pdf.getAllText(1).text();
+        for (const char* expected : {"1 - Grandfather clock", "Description:", "Location:", "House",
+                                     "Room:", "Hall", "Heirlooms", "Page 2 of 2"})
+            QVERIFY2(text.contains(expected), expected);
+        QVERIFY(text.contains("wound weekly"));
+        QVERIFY(text.count("wound weekly") < 30); // cut after its four lines
     }
 
     void itemsAreSelectedByFiltersAndDates()

@@ -31,3 +31,11 @@ void ScriptedDialogs::answerPaths(const QStringList& paths)
     answer.paths = paths;
     m_answers.append(answer);
 }
+
+void ScriptedDialogs::answerPrint(const QString& pdf)
+{
+    Dialogs::Answer answer;
+    answer.button = QMessageBox::Ok;
+    answer.paths = {pdf};
+    m_answers.append(answer);
+}

@@ -16,6 +16,8 @@ public:
 
     void answerButton(QMessageBox::StandardButton button);
     void answerPaths(const QStringList& paths);
+    // A print panel answered Ok, printing into the PDF file.
+    void answerPrint(const QString& pdf);
     const QList<Dialogs::Request>& requests() const { return m_requests; }
 
 private:
