@@ -11,6 +11,8 @@
 // thread (goal: under 150 ms).
 // The comprehensive report of 1,000 items with a 1600 x 1200 photo each written as PDF: under
 // 40 s, adding under 200 MB at its peak whatever the number of items.
+// The summary report of 50,000 items built in under 300 ms; the photo report of 1,000 pictures
+// of 1600 x 1200 written in under 40 s, adding under 200 MB at its peak whatever the count.
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -22,8 +24,10 @@
 #include "reports/core/ComprehensiveReportPrintView.h"
 #include "reports/core/DetailedReportFrame.h"
 #include "reports/core/ListReport.h"
+#include "reports/core/PhotoReport.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
+#include "reports/core/SummaryReportPrintView.h"
 #include "reports/core/WarrantyReportPrintView.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
@@ -196,6 +200,56 @@ void BM_ComprehensivePhotos(benchmark::State& state)
     state.counters["peak_added_MB"] = double(added) / 1024;
 }
 
+void BM_SummaryBuild(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(GeneratedInventory::make(int(state.range(0))));
+    DetailedReportFrame::Choices choices;
+    choices.valueType = 2;
+    const QPageLayout letter = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    for (auto _ : state) {
+        SummaryReportPrintView report(letter, itemListHead(), choices);
+        benchmark::DoNotOptimize(report.totalPages());
+    }
+    QNData::shared()->setAppData(nullptr);
+}
+
+// Every picture a file of its own, ten items to a room; the peak memory the report adds is a
+// counter.
+void BM_PhotoReport(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    const int count = int(state.range(0));
+    for (int index = 0; index < count; ++index) {
+        const QString id = QStringLiteral("I%1").arg(index);
+        const QString file = QStringLiteral("p%1.jpg").arg(index);
+        NoisyPhoto::make({1600, 1200}, Qt::darkBlue, Qt::white, quint32(index), 24)
+            .save(StoreFixture::filePath(file), "JPG", 85);
+        store.document(QStringLiteral("D%1").arg(index), id, file);
+        store.item(id, QStringLiteral("Item %1").arg(index))->roomID =
+            QStringLiteral("R%1").arg(index / 10);
+    }
+    qint64 added = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        PeakMemory::reset();
+        const qint64 before = PeakMemory::residentKiB();
+        PhotoReport report(ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")),
+                           itemListHead(), {}, {});
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!ReportRenderer::render(report, QStringLiteral("Stowbook Photo/Document Report"),
+                                    buffer)
+                 .isNull())
+            state.SkipWithError("the PDF was not written");
+        pages = report.totalPages();
+        added = std::max(added, PeakMemory::peakKiB() - before);
+    }
+    state.counters["pages"] = pages;
+    state.counters["peak_added_MB"] = double(added) / 1024;
+}
+
 void BM_RenderTextPages(benchmark::State& state)
 {
     const QPageLayout layout = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
@@ -297,6 +351,8 @@ BENCHMARK(BM_ComprehensivePhotos)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_SummaryBuild)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoReport)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyBuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

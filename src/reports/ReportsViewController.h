@@ -108,6 +108,8 @@ public:
     // The generate actions of the other reports, each from its request.
     void generateComprehensiveReport();
     void generateWarrantyReport();
+    void generateSummaryReport();
+    void generatePhotoReport();
     void generateEstateReport();
     void generateLoanReport();
     void generatePackingReport();

@@ -4,6 +4,8 @@
 #include "ReportsViewController.h"
 #include "reports/core/ComprehensiveReportPrintView.h"
 #include "reports/core/ListReport.h"
+#include "reports/core/PhotoReport.h"
+#include "reports/core/SummaryReportPrintView.h"
 #include "reports/core/WarrantyReportPrintView.h"
 #include "ui/common/SegmentedControl.h"
 
@@ -64,6 +66,8 @@ void ReportsViewController::connectOptionHandlers()
     onGenerate("itemListTab", &ReportsViewController::generateItemReport);
     onGenerate("comprehensiveTab", &ReportsViewController::generateComprehensiveReport);
     onGenerate("warrantyTab", &ReportsViewController::generateWarrantyReport);
+    onGenerate("summaryTab", &ReportsViewController::generateSummaryReport);
+    onGenerate("photoListTab", &ReportsViewController::generatePhotoReport);
     onGenerate("estateTab", &ReportsViewController::generateEstateReport);
     onGenerate("loansTab", &ReportsViewController::generateLoanReport);
     onGenerate("packingListTab", &ReportsViewController::generatePackingReport);
@@ -100,6 +104,35 @@ void ReportsViewController::generateWarrantyReport()
     const ReportRequests::Warranty request = ReportRequests::warranty(*this);
     generateReport(3, [request](const QPageLayout& pageSetup) {
         return std::make_unique<WarrantyReportPrintView>(pageSetup, request.head, request.options);
+    });
+}
+
+void ReportsViewController::generateSummaryReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Summary r = ReportRequests::summary(*this);
+    const DetailedReportFrame::Choices choices = ReportRequests::choices(r.valueType, r.dates);
+    generateReport(4, [r, choices](const QPageLayout& pageSetup) {
+        return std::make_unique<SummaryReportPrintView>(pageSetup, r.head, choices);
+    });
+}
+
+void ReportsViewController::generatePhotoReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Photo r = ReportRequests::photo(*this);
+    PhotoReport::Options options;
+    options.documentType = r.documentType;
+    options.displayPhotoName = r.includePhotoName;
+    options.displayQuantity = r.includeQuantity;
+    options.pageBreakForRooms = r.includePageBreakForRooms;
+    options.photoQuality = r.photoQuality;
+    options.groupBy = r.groupBy;
+    const DetailedReportFrame::Choices choices = ReportRequests::choices(0, r.dates);
+    generateReport(5, [r, options, choices](const QPageLayout& pageSetup) {
+        return std::make_unique<PhotoReport>(pageSetup, r.head, choices, options);
     });
 }
 

@@ -44,6 +44,12 @@ enum class ReportStyle {
     InsuranceInCover,
     InsuranceExpired,
     InsurancePaid,
+    // The summary report's body.
+    SummaryLocation,
+    SummaryRoom,
+    SummaryRoomValue,
+    // The captions under the photo report's pictures.
+    PhotoCaption,
 };
 
 // One thing placed on a report page, in page-local points (y grows downwards from the top of
