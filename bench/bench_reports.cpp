@@ -13,6 +13,8 @@
 // 40 s, adding under 200 MB at its peak whatever the number of items.
 // The summary report of 50,000 items built in under 300 ms; the photo report of 1,000 pictures
 // of 1600 x 1200 written in under 40 s, adding under 200 MB at its peak whatever the count.
+// The insurance report of 10,000 policies: built in under 250 ms and written in under 5 s; the
+// estate report of 500 heirs with 20 items each, built and written in under 5 s.
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -23,6 +25,8 @@
 #include "reports/ReportsViewController.h"
 #include "reports/core/ComprehensiveReportPrintView.h"
 #include "reports/core/DetailedReportFrame.h"
+#include "reports/core/EstateReport.h"
+#include "reports/core/InsuranceReportPrintView.h"
 #include "reports/core/ListReport.h"
 #include "reports/core/PhotoReport.h"
 #include "reports/core/ReportPageSetup.h"
@@ -33,6 +37,7 @@
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_PackingList.h"
@@ -103,7 +108,7 @@ ReportHead itemListHead()
     return head;
 }
 
-QString writePdf(ListReport& report)
+QString writePdf(ReportPrintView& report)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -264,6 +269,78 @@ void BM_RenderTextPages(benchmark::State& state)
     }
 }
 
+// Range 0: items, each with one policy ending this year.
+void fillPolicies(StoreFixture& store, int count)
+{
+    const QDateTime end(QDate(QDate::currentDate().year(), 12, 31), QTime(12, 0));
+    for (int index = 0; index < count; ++index) {
+        const QString id = QStringLiteral("item-%1").arg(index);
+        store.item(id, QStringLiteral("Item %1").arg(index))->quantity = 1 + index % 3;
+        auto policy = store.add(&QNP_Model::insurance, QStringLiteral("policy-%1").arg(index));
+        policy->itemID = id;
+        policy->dateTo = end;
+        policy->policyNo = QStringLiteral("P-%1").arg(index);
+        policy->company = QStringLiteral("Acme Mutual");
+        policy->policyLimit = 1000 + index;
+    }
+}
+
+std::unique_ptr<InsuranceReportPrintView> insuranceReport()
+{
+    const int year = QDate::currentDate().year();
+    return std::make_unique<InsuranceReportPrintView>(
+        ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")), itemListHead(), true,
+        QDateTime(QDate(year, 1, 1), QTime(0, 0)), QDateTime(QDate(year, 12, 31), QTime(23, 59)));
+}
+
+void BM_InsuranceBuild(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    fillPolicies(store, int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(insuranceReport()->totalPages());
+}
+
+void BM_InsurancePdf(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    fillPolicies(store, int(state.range(0)));
+    const auto report = insuranceReport();
+    for (auto _ : state)
+        if (!writePdf(*report).isNull())
+            state.SkipWithError("the PDF was not written");
+    state.counters["pages"] = report->totalPages();
+}
+
+// Range 0: heirs; range 1: items of each. Built and written.
+void BM_EstateReport(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    for (int heir = 0; heir < state.range(0); ++heir) {
+        const QString id = QStringLiteral("heir-%1").arg(heir);
+        auto contact = store.add(&QNP_Model::contacts, id, QStringLiteral("Heir %1").arg(heir));
+        contact->address = QStringLiteral("%1 Main Street\nSpringfield").arg(heir);
+        for (int index = 0; index < state.range(1); ++index) {
+            auto item = store.item(QStringLiteral("%1-%2").arg(id).arg(index),
+                                   QStringLiteral("Item %1").arg(index));
+            item->heirID = id;
+            item->purchasePrice = 10 + index;
+        }
+    }
+    EstateReport::Options options;
+    options.valueType = 2;
+    for (auto _ : state) {
+        EstateReport report(ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")),
+                            itemListHead(), options);
+        if (!writePdf(report).isNull())
+            state.SkipWithError("the PDF was not written");
+        state.counters["pages"] = report.totalPages();
+    }
+}
+
 // Every generated item with a running warranty, so that each is a row.
 std::shared_ptr<QNP_Model> warrantyInventory(int items)
 {
@@ -354,9 +431,12 @@ BENCHMARK(BM_ComprehensivePhotos)
 BENCHMARK(BM_SummaryBuild)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoReport)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsuranceBuild)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsurancePdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EstateReport)->Args({500, 20})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DetailedFrameSelection)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyBuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_DetailedFrameSelection)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The screen needs a widget application; without a display it draws off screen.
 int main(int argc, char** argv)

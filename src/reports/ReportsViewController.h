@@ -111,6 +111,7 @@ public:
     void generateSummaryReport();
     void generatePhotoReport();
     void generateEstateReport();
+    void generateInsuranceReport();
     void generateLoanReport();
     void generatePackingReport();
     // Shows the date filter row for the pages of the reports that read it.

@@ -3,6 +3,8 @@
 #include "ReportRequests.h"
 #include "ReportsViewController.h"
 #include "reports/core/ComprehensiveReportPrintView.h"
+#include "reports/core/EstateReport.h"
+#include "reports/core/InsuranceReportPrintView.h"
 #include "reports/core/ListReport.h"
 #include "reports/core/PhotoReport.h"
 #include "reports/core/SummaryReportPrintView.h"
@@ -69,6 +71,7 @@ void ReportsViewController::connectOptionHandlers()
     onGenerate("summaryTab", &ReportsViewController::generateSummaryReport);
     onGenerate("photoListTab", &ReportsViewController::generatePhotoReport);
     onGenerate("estateTab", &ReportsViewController::generateEstateReport);
+    onGenerate("customTab", &ReportsViewController::generateInsuranceReport);
     onGenerate("loansTab", &ReportsViewController::generateLoanReport);
     onGenerate("packingListTab", &ReportsViewController::generatePackingReport);
 }
@@ -141,10 +144,28 @@ void ReportsViewController::generateEstateReport()
     if (isGenerating())
         return;
     const ReportRequests::Estate request = ReportRequests::estate(*this);
-    if (request.form != 0)
+    if (request.form == 0) {
+        generateReport(6, [request](const QPageLayout& pageSetup) {
+            return std::make_unique<EstateListReport>(pageSetup, request.head, request.itemList);
+        });
         return;
-    generateReport(6, [request](const QPageLayout& pageSetup) {
-        return std::make_unique<EstateListReport>(pageSetup, request.head, request.itemList);
+    }
+    const EstateReport::Options options{request.heirID, request.heirName,
+                                        request.addInventoryItemList, request.showItemPhoto,
+                                        request.valueType};
+    generateReport(6, [request, options](const QPageLayout& pageSetup) {
+        return std::make_unique<EstateReport>(pageSetup, request.head, options);
+    });
+}
+
+void ReportsViewController::generateInsuranceReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Insurance r = ReportRequests::insurance(*this);
+    generateReport(7, [r](const QPageLayout& pageSetup) {
+        return std::make_unique<InsuranceReportPrintView>(pageSetup, r.head, r.isInsurance,
+                                                          r.dateFrom, r.dateTo);
     });
 }
 
