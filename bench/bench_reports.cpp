@@ -6,12 +6,15 @@
 // 1600 x 1200 photos (1,000 items in under 20 s, adding under 150 MB at its peak). And how long
 // the renderer takes to write a long report as PDF (goal: 500 pages of text in under 2 s). The
 // warranty report of 10,000 items with a snapshot of 10,000 entries: built in under 250 ms and
-// written as PDF in under 5 s. The detailed reports' frame: its item selection and title page of
-// 50,000 items on the GUI thread (goal: under 150 ms). The comprehensive report of 1,000 items
-// with a 1600 x 1200 photo each written as PDF: under 40 s, adding under 200 MB at its peak
-// whatever the number of items. The insurance report of 10,000 policies: built in under 250 ms
-// and written in under 5 s; the estate report of 500 heirs with 20 items each, built and written
-// in under 5 s.
+// written as PDF in under 5 s.
+// The detailed reports' frame: its item selection and title page of 50,000 items on the GUI
+// thread (goal: under 150 ms).
+// The comprehensive report of 1,000 items with a 1600 x 1200 photo each written as PDF: under
+// 40 s, adding under 200 MB at its peak whatever the number of items.
+// The summary report of 50,000 items built in under 300 ms; the photo report of 1,000 pictures
+// of 1600 x 1200 written in under 40 s, adding under 200 MB at its peak whatever the count.
+// The insurance report of 10,000 policies: built in under 250 ms and written in under 5 s; the
+// estate report of 500 heirs with 20 items each, built and written in under 5 s.
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -25,8 +28,10 @@
 #include "reports/core/EstateReport.h"
 #include "reports/core/InsuranceReportPrintView.h"
 #include "reports/core/ListReport.h"
+#include "reports/core/PhotoReport.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
+#include "reports/core/SummaryReportPrintView.h"
 #include "reports/core/WarrantyReportPrintView.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
@@ -200,6 +205,56 @@ void BM_ComprehensivePhotos(benchmark::State& state)
     state.counters["peak_added_MB"] = double(added) / 1024;
 }
 
+void BM_SummaryBuild(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(GeneratedInventory::make(int(state.range(0))));
+    DetailedReportFrame::Choices choices;
+    choices.valueType = 2;
+    const QPageLayout letter = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    for (auto _ : state) {
+        SummaryReportPrintView report(letter, itemListHead(), choices);
+        benchmark::DoNotOptimize(report.totalPages());
+    }
+    QNData::shared()->setAppData(nullptr);
+}
+
+// Every picture a file of its own, ten items to a room; the peak memory the report adds is a
+// counter.
+void BM_PhotoReport(benchmark::State& state)
+{
+    TempInventory home;
+    StoreFixture store;
+    const int count = int(state.range(0));
+    for (int index = 0; index < count; ++index) {
+        const QString id = QStringLiteral("I%1").arg(index);
+        const QString file = QStringLiteral("p%1.jpg").arg(index);
+        NoisyPhoto::make({1600, 1200}, Qt::darkBlue, Qt::white, quint32(index), 24)
+            .save(StoreFixture::filePath(file), "JPG", 85);
+        store.document(QStringLiteral("D%1").arg(index), id, file);
+        store.item(id, QStringLiteral("Item %1").arg(index))->roomID =
+            QStringLiteral("R%1").arg(index / 10);
+    }
+    qint64 added = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        PeakMemory::reset();
+        const qint64 before = PeakMemory::residentKiB();
+        PhotoReport report(ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")),
+                           itemListHead(), {}, {});
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!ReportRenderer::render(report, QStringLiteral("Stowbook Photo/Document Report"),
+                                    buffer)
+                 .isNull())
+            state.SkipWithError("the PDF was not written");
+        pages = report.totalPages();
+        added = std::max(added, PeakMemory::peakKiB() - before);
+    }
+    state.counters["pages"] = pages;
+    state.counters["peak_added_MB"] = double(added) / 1024;
+}
+
 void BM_RenderTextPages(benchmark::State& state)
 {
     const QPageLayout layout = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
@@ -286,33 +341,6 @@ void BM_EstateReport(benchmark::State& state)
     }
 }
 
-// The frame with its rows selected and its pages counted, one content page per row.
-class SelectedFrame : public DetailedReportFrame {
-public:
-    SelectedFrame(const QPageLayout& layout, const ReportHead& head)
-        : DetailedReportFrame(layout, head, {})
-    {
-        setRecordsArray(getReportData());
-        setTotalValue(0);
-        computeEntriesFromTableRecords(int(recordsArray().size()));
-    }
-};
-
-void BM_DetailedFrameSelection(benchmark::State& state)
-{
-    TempInventory home;
-    QNData::shared()->setAppData(GeneratedInventory::make(int(state.range(0))));
-    const QPageLayout letter = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
-    ReportHead head = itemListHead();
-    head.subTitle = QStringLiteral("Comprehensive Report");
-    for (auto _ : state) {
-        SelectedFrame frame(letter, head);
-        benchmark::DoNotOptimize(frame.titlePageElements().size());
-        state.counters["rows"] = double(frame.recordsArray().size());
-    }
-    QNData::shared()->setAppData(nullptr);
-}
-
 // Every generated item with a running warranty, so that each is a row.
 std::shared_ptr<QNP_Model> warrantyInventory(int items)
 {
@@ -346,6 +374,33 @@ void BM_WarrantyBuild(benchmark::State& state)
     QNData::shared()->setAppData(nullptr);
 }
 
+// The frame with its rows selected and its pages counted, one content page per row.
+class SelectedFrame : public DetailedReportFrame {
+public:
+    SelectedFrame(const QPageLayout& layout, const ReportHead& head)
+        : DetailedReportFrame(layout, head, {})
+    {
+        setRecordsArray(getReportData());
+        setTotalValue(0);
+        computeEntriesFromTableRecords(int(recordsArray().size()));
+    }
+};
+
+void BM_DetailedFrameSelection(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(GeneratedInventory::make(int(state.range(0))));
+    const QPageLayout letter = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    ReportHead head = itemListHead();
+    head.subTitle = QStringLiteral("Comprehensive Report");
+    for (auto _ : state) {
+        SelectedFrame frame(letter, head);
+        benchmark::DoNotOptimize(frame.titlePageElements().size());
+        state.counters["rows"] = double(frame.recordsArray().size());
+    }
+    QNData::shared()->setAppData(nullptr);
+}
+
 void BM_WarrantyPdf(benchmark::State& state)
 {
     TempInventory home;
@@ -373,6 +428,8 @@ BENCHMARK(BM_ComprehensivePhotos)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_SummaryBuild)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoReport)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RenderTextPages)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsuranceBuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsurancePdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -105,6 +105,15 @@ public:
     // The item list tile's generate action: the request is read from the controls here, on the
     // GUI thread, and the report laid out from it.
     void generateItemReport();
+    // The generate actions of the other reports, each from its request.
+    void generateComprehensiveReport();
+    void generateWarrantyReport();
+    void generateSummaryReport();
+    void generatePhotoReport();
+    void generateEstateReport();
+    void generateInsuranceReport();
+    void generateLoanReport();
+    void generatePackingReport();
     // Shows the date filter row for the pages of the reports that read it.
     void tabView(int page);
     void enableFilterByDate(bool enable);

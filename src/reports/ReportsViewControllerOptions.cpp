@@ -2,7 +2,13 @@
 // nothing, and the generate actions of the reports whose requests are built.
 #include "ReportRequests.h"
 #include "ReportsViewController.h"
+#include "reports/core/ComprehensiveReportPrintView.h"
+#include "reports/core/EstateReport.h"
+#include "reports/core/InsuranceReportPrintView.h"
 #include "reports/core/ListReport.h"
+#include "reports/core/PhotoReport.h"
+#include "reports/core/SummaryReportPrintView.h"
+#include "reports/core/WarrantyReportPrintView.h"
 #include "ui/common/SegmentedControl.h"
 
 #include <QCheckBox>
@@ -53,10 +59,21 @@ void ReportsViewController::connectOptionHandlers()
             &ReportsViewController::numImagesChanged);
     connect(control<QCheckBox>(*this, "r2_appendInvoice"), &QCheckBox::toggled, this,
             &ReportsViewController::r2_appendInvoiceChanged);
-    auto* generate = control<QWidget>(*this, "itemListTab")
-                         ->findChild<QPushButton*>(QStringLiteral("generateButton"));
-    generate->setEnabled(true);
-    connect(generate, &QPushButton::clicked, this, &ReportsViewController::generateItemReport);
+    const auto onGenerate = [this](const char* tab, void (ReportsViewController::*action)()) {
+        auto* generate =
+            control<QWidget>(*this, tab)->findChild<QPushButton*>(QStringLiteral("generateButton"));
+        generate->setEnabled(true);
+        connect(generate, &QPushButton::clicked, this, action);
+    };
+    onGenerate("itemListTab", &ReportsViewController::generateItemReport);
+    onGenerate("comprehensiveTab", &ReportsViewController::generateComprehensiveReport);
+    onGenerate("warrantyTab", &ReportsViewController::generateWarrantyReport);
+    onGenerate("summaryTab", &ReportsViewController::generateSummaryReport);
+    onGenerate("photoListTab", &ReportsViewController::generatePhotoReport);
+    onGenerate("estateTab", &ReportsViewController::generateEstateReport);
+    onGenerate("customTab", &ReportsViewController::generateInsuranceReport);
+    onGenerate("loansTab", &ReportsViewController::generateLoanReport);
+    onGenerate("packingListTab", &ReportsViewController::generatePackingReport);
 }
 
 void ReportsViewController::generateItemReport()
@@ -66,6 +83,109 @@ void ReportsViewController::generateItemReport()
     const ReportRequests::ItemList request = ReportRequests::itemList(*this);
     generateReport(1, [request](const QPageLayout& pageSetup) {
         return std::make_unique<ListReport>(pageSetup, request.head, request.options);
+    });
+}
+
+void ReportsViewController::generateComprehensiveReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Comprehensive r = ReportRequests::comprehensive(*this);
+    const ComprehensiveReportPrintView::Options options{
+        r.firstSortBy,   r.isAscending,       r.includeImage, r.includeTotals,
+        r.appendInvoice, r.includeTwoPerPage, r.numOfPhotos};
+    const DetailedReportFrame::Choices choices = ReportRequests::choices(r.valueType, r.dates);
+    generateReport(2, [r, options, choices](const QPageLayout& pageSetup) {
+        return std::make_unique<ComprehensiveReportPrintView>(pageSetup, r.head, options, choices);
+    });
+}
+
+void ReportsViewController::generateWarrantyReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Warranty request = ReportRequests::warranty(*this);
+    generateReport(3, [request](const QPageLayout& pageSetup) {
+        return std::make_unique<WarrantyReportPrintView>(pageSetup, request.head, request.options);
+    });
+}
+
+void ReportsViewController::generateSummaryReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Summary r = ReportRequests::summary(*this);
+    const DetailedReportFrame::Choices choices = ReportRequests::choices(r.valueType, r.dates);
+    generateReport(4, [r, choices](const QPageLayout& pageSetup) {
+        return std::make_unique<SummaryReportPrintView>(pageSetup, r.head, choices);
+    });
+}
+
+void ReportsViewController::generatePhotoReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Photo r = ReportRequests::photo(*this);
+    PhotoReport::Options options;
+    options.documentType = r.documentType;
+    options.displayPhotoName = r.includePhotoName;
+    options.displayQuantity = r.includeQuantity;
+    options.pageBreakForRooms = r.includePageBreakForRooms;
+    options.photoQuality = r.photoQuality;
+    options.groupBy = r.groupBy;
+    const DetailedReportFrame::Choices choices = ReportRequests::choices(0, r.dates);
+    generateReport(5, [r, options, choices](const QPageLayout& pageSetup) {
+        return std::make_unique<PhotoReport>(pageSetup, r.head, choices, options);
+    });
+}
+
+void ReportsViewController::generateEstateReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Estate request = ReportRequests::estate(*this);
+    if (request.form == 0) {
+        generateReport(6, [request](const QPageLayout& pageSetup) {
+            return std::make_unique<EstateListReport>(pageSetup, request.head, request.itemList);
+        });
+        return;
+    }
+    const EstateReport::Options options{request.heirID, request.heirName,
+                                        request.addInventoryItemList, request.showItemPhoto,
+                                        request.valueType};
+    generateReport(6, [request, options](const QPageLayout& pageSetup) {
+        return std::make_unique<EstateReport>(pageSetup, request.head, options);
+    });
+}
+
+void ReportsViewController::generateInsuranceReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Insurance r = ReportRequests::insurance(*this);
+    generateReport(7, [r](const QPageLayout& pageSetup) {
+        return std::make_unique<InsuranceReportPrintView>(pageSetup, r.head, r.isInsurance,
+                                                          r.dateFrom, r.dateTo);
+    });
+}
+
+void ReportsViewController::generateLoanReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Loans request = ReportRequests::loans(*this);
+    generateReport(8, [request](const QPageLayout& pageSetup) {
+        return std::make_unique<LoanReport>(pageSetup, request.head, request.options);
+    });
+}
+
+void ReportsViewController::generatePackingReport()
+{
+    if (isGenerating())
+        return;
+    const ReportRequests::Packing request = ReportRequests::packing(*this);
+    generateReport(9, [request](const QPageLayout& pageSetup) {
+        return std::make_unique<PackingReport>(pageSetup, request.head, request.options);
     });
 }
 

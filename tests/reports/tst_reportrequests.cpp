@@ -9,6 +9,7 @@
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
+#include "store/records/QNP_PackingList.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
@@ -180,6 +181,75 @@ private Q_SLOTS:
         QVERIFY(!twoPerPage->isEnabled() && !twoPerPage->isChecked());
         f.find<QCheckBox>("r2_appendInvoice")->setChecked(false);
         QVERIFY(twoPerPage->isEnabled() && !twoPerPage->isChecked());
+    }
+
+    void theOtherReportsReadTheirControls()
+    {
+        Fixture f;
+        const auto check = [&f](const char* name, bool on) {
+            f.find<QCheckBox>(name)->setChecked(on);
+        };
+        auto* photos = f.find<QComboBox>("r2_NumPhotosCtl");
+        photos->setCurrentIndex(2);
+        QCOMPARE(ReportRequests::comprehensive(f.screen).numOfPhotos, 3);
+        photos->setCurrentIndex(-1);
+        QCOMPARE(ReportRequests::comprehensive(f.screen).numOfPhotos, 0);
+
+        f.segment("r1_AscendingCtl", 1);
+        QVERIFY(ReportRequests::warranty(f.screen).options.isAscending);
+        QVERIFY(!ReportRequests::loans(f.screen).options.isAscending);
+
+        check("r6_includeItemPhoto", true);
+        f.segment("r6_documentTypeCtl", 2);
+        ReportRequests::Estate estate = ReportRequests::estate(f.screen);
+        QVERIFY(!estate.addInventoryItemList && !estate.showItemPhoto);
+        QCOMPARE(estate.head.subTitle, "Estate Report - Heirs");
+        f.segment("r6_documentTypeCtl", 1);
+        estate = ReportRequests::estate(f.screen);
+        QVERIFY(estate.addInventoryItemList && estate.showItemPhoto);
+        f.segment("r6_documentTypeCtl", 0);
+        check("r1_ValueCheck", true);
+        check("heirReportItemCheck", true);
+        estate = ReportRequests::estate(f.screen);
+        const EstateListReport::Options& list = estate.itemList;
+        QCOMPARE(list.firstSortBy, 0);
+        QVERIFY(list.isAscending && list.includeLocation && list.includeRoom && list.includeSN);
+        QVERIFY(!list.includeTotalValue && list.includeAll);
+        QCOMPARE(estate.head.subTitle, "Estate Report - Item List");
+
+        f.segment("R8_typeCtl", 1);
+        const ReportRequests::Insurance claims = ReportRequests::insurance(f.screen);
+        QVERIFY(!claims.isInsurance);
+        const QLocale locale;
+        QCOMPARE(claims.head.subTitle,
+                 "Claims Report:   " + locale.toString(claims.dateFrom.date(), "MMM dd, yyyy") +
+                     " - " + locale.toString(claims.dateTo.date(), "MMM dd, yyyy"));
+        QCOMPARE(claims.dateFrom, f.screen.date(Screen::From));
+
+        check("onlyOverdueItemsBtn", true);
+        const ReportRequests::Loans loans = ReportRequests::loans(f.screen);
+        QVERIFY(loans.options.onlyOverdue);
+        QCOMPARE(loans.head.subTitle, "Loaned Items - overdue");
+    }
+
+    void thePackingRequestNamesItsList()
+    {
+        Fixture f;
+        f.store.add(&QNP_Model::packing, "P1", "Trip");
+        f.screen.setFilters();
+        f.choose("packingListsPopup", 0);
+        f.segment("packingSegment", 2);
+        ReportRequests::Packing packing = ReportRequests::packing(f.screen);
+        QVERIFY(!packing.options.includeWeight && !packing.options.includeValue);
+        QCOMPARE(packing.head.mainTitle, "Packing List Report");
+        QCOMPARE(packing.head.subTitle, "Trip");
+        QCOMPARE(packing.options.filterByPackingID, std::optional<QString>("P1"));
+        f.segment("packingSegment", 0);
+        QVERIFY(ReportRequests::packing(f.screen).options.includeWeight);
+        f.store.model().packing->clear();
+        packing = ReportRequests::packing(f.screen);
+        QCOMPARE(packing.head.subTitle, QString());
+        QCOMPARE(packing.options.filterByPackingID, std::optional<QString>("P1"));
     }
 
     void theItemListIsGeneratedFromTheScreenAndShown()

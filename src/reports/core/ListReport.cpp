@@ -6,7 +6,6 @@
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
-#include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItemEx.h"
 
@@ -47,15 +46,13 @@ bool ListReport::customNumberColumn() const
            (m_options.customValueID == 0 || m_options.customValueID == 1);
 }
 
-double ListReport::valueOf(const SB_InventoryItem& item, const QNP_Model& model) const
+double ListReport::valueOf(const SB_InventoryItem& item, const QNP_Model& model,
+                           const ItemValues& snapshot) const
 {
+    if (!customNumberColumn())
+        return itemValue(item, model, snapshot, m_options.valueType);
     const double q = model.unitPrice && item.quantity ? RecordScan::wholeNumber(item.quantity) : 1;
-    if (customNumberColumn())
-        return q * (m_options.customValueID == 0 ? item.customA : item.customB).value_or(0);
-    // No fallback to the purchase price for a missing replacement cost.
-    if (m_options.valueType == 1)
-        return item.replacementCost && *item.replacementCost > 0 ? q * *item.replacementCost : 0;
-    return q * item.purchasePrice.value_or(0);
+    return q * (m_options.customValueID == 0 ? item.customA : item.customB).value_or(0);
 }
 
 void ListReport::getReportData()
@@ -70,11 +67,7 @@ void ListReport::getReportData()
         if (!item || !selects(*item))
             continue;
         std::shared_ptr<SB_InventoryItemEx> row = DetailedReportFrame::makeRow(*item);
-        double value = valueOf(*item, *m_model);
-        // A logged value is the whole item's, so it is not multiplied by the quantity.
-        if (!customNumberColumn() && m_options.valueType == 2)
-            if (const QNP_CategoryLog* entry = snapshot.rawEntry(*item))
-                value = entry->value.value_or(0);
+        const double value = valueOf(*item, *m_model, snapshot);
         m_values.insert(row.get(), value);
         ReportGrouping::addToRoom(m_locations, row, value, true);
         m_totalValue += value;

@@ -4,6 +4,7 @@
 #include "ListReportOptions.h"
 #include "ReportGrouping.h"
 
+class ItemValues;
 class QNP_Model;
 class SB_InventoryItem;
 
@@ -26,7 +27,8 @@ public:
 
 private:
     bool selects(const SB_InventoryItem& item) const;
-    double valueOf(const SB_InventoryItem& item, const QNP_Model& model) const;
+    double valueOf(const SB_InventoryItem& item, const QNP_Model& model,
+                   const ItemValues& snapshot) const;
     bool customNumberColumn() const;
     QString amountText(double amount) const;
     QString thirdColumnText(const SB_InventoryItemEx& row, double value) const;

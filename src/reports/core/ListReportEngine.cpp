@@ -5,6 +5,11 @@
 #include "ReportStyles.h"
 #include "media/core/ImageResizer.h"
 #include "platform/Clock.h"
+#include "store/data/ItemValues.h"
+#include "store/data/RecordScan.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
 #include "util/QNCurrencyFormatter.h"
 
 #include <QLocale>
@@ -77,6 +82,30 @@ QString ListReportEngine::currencyText(double amount)
     return formatter.stringFromNumber(amount);
 }
 
+QString ListReportEngine::oneDigitText(double amount)
+{
+    const QLocale locale;
+    QString text = locale.toString(amount, 'f', 1);
+    const QString zero = locale.decimalPoint() + locale.zeroDigit();
+    if (text.endsWith(zero))
+        text.chop(zero.size());
+    return text;
+}
+
+double ListReportEngine::itemValue(const SB_InventoryItem& item, const QNP_Model& model,
+                                   const ItemValues& snapshot, qint32 valueType)
+{
+    const double q = model.unitPrice && item.quantity ? RecordScan::wholeNumber(item.quantity) : 1;
+    // No fallback to the purchase price for a missing replacement cost.
+    if (valueType == 1)
+        return item.replacementCost && *item.replacementCost > 0 ? q * *item.replacementCost : 0;
+    // A logged value is the whole item's, so it is not multiplied by the quantity.
+    if (valueType == 2)
+        if (const QNP_CategoryLog* entry = snapshot.rawEntry(item))
+            return entry->value.value_or(0);
+    return q * item.purchasePrice.value_or(0);
+}
+
 QString ListReportEngine::decimalText(double amount)
 {
     // The locale's decimal style: grouped, at most three fraction digits, no trailing zeros.
@@ -116,6 +145,21 @@ void ListReportEngine::layOut(ListReportContent content, bool displayColumnNames
     m_totalPages = 1 + int(m_pageStarts.size());
 }
 
+void ListReportEngine::layOutPages(QList<QList<ReportElement>> contentPages)
+{
+    m_ownPages = true;
+    m_content = {};
+    m_contentPages = std::move(contentPages);
+    m_totalPages = 1 + int(m_contentPages.size());
+}
+
+void ListReportEngine::useWholePageHeight()
+{
+    const QMarginsF margins = pageLayout().margins(QPageLayout::Point);
+    m_height = std::trunc(pageLayout().fullRect(QPageLayout::Point).height() - margins.top() -
+                          margins.bottom());
+}
+
 QList<ReportElement> ListReportEngine::elementsOfPage(int pageIndex) const
 {
     QList<ReportElement> out;
@@ -123,6 +167,8 @@ QList<ReportElement> ListReportEngine::elementsOfPage(int pageIndex) const
         return out;
     if (pageIndex == 0) {
         addTitlePage(out);
+    } else if (m_ownPages) {
+        out = m_contentPages.at(pageIndex - 1);
     } else {
         addColumnHeadings(pageIndex, out);
         ListReportWalk(m_content, m_width, m_height)
@@ -244,6 +290,9 @@ void ListReportEngine::draw(QPainter& painter, const ReportElement& element) con
         painter.drawImage(target, picture);
         return;
     }
+    case ReportElement::Mark:
+        painter.drawImage(QRectF(element.at, QSizeF(element.width, element.height)), element.image);
+        return;
     case ReportElement::Rule:
     case ReportElement::LineText:
     case ReportElement::BoxText:

@@ -15,6 +15,10 @@
 // places the grouped rows, each with an optional column heading row and a footer with the date
 // and the page number. A report of the family fills the content, the totals and the column
 // headings on the GUI thread; pages are then drawn from copies only.
+class QNP_Model;
+class ItemValues;
+class SB_InventoryItem;
+
 class ListReportEngine : public ReportPrintView {
     Q_DECLARE_TR_FUNCTIONS(ListReportEngine)
 
@@ -39,9 +43,17 @@ public:
     // The totals label of the value types: 0 purchase, 1 replacement, any other the plain one.
     static QString totalsLabel(qint32 valueType);
     static QString currencyText(double amount);
+    // The decimal style with at most one fraction digit.
+    static QString oneDigitText(double amount);
     static QString decimalText(double amount);
     // The text on one line: line and paragraph breaks become spaces.
     static QString oneLine(const std::optional<QString>& text);
+
+    // The value of a row: the quantity (whole, with unit prices on) times the purchase price
+    // for value type 0 and any unknown type; times the replacement cost when above 0, else 0,
+    // for type 1; for type 2 the newest snapshot's entry as logged, else as for type 0.
+    static double itemValue(const SB_InventoryItem& item, const QNP_Model& model,
+                            const ItemValues& snapshot, qint32 valueType);
 
     const ListReportContent& content() const { return m_content; }
     QString filterNames() const { return m_filterNames; }
@@ -65,6 +77,12 @@ protected:
     // Lays the pages out once the report has filled its content, totals and headings.
     void layOut(ListReportContent content, bool displayColumnNames, Columns headings,
                 QString totalsTitle, QString totalValue);
+    // For the reports that lay out their own content pages: the title page without totals,
+    // then one content page per list of elements, each with its footer.
+    void layOutPages(QList<QList<ReportElement>> contentPages);
+    // The page height as a whole number of points (no special case for A4), for the reports
+    // whose positions are all whole points. Called before laying out.
+    void useWholePageHeight();
 
 private:
     void addTitlePage(QList<ReportElement>& out) const;
@@ -84,5 +102,7 @@ private:
     Columns m_headings;
     QString m_footerDate;
     QList<int> m_pageStarts;
+    QList<QList<ReportElement>> m_contentPages;
+    bool m_ownPages = false;
     int m_totalPages = 1;
 };

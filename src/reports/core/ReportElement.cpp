@@ -48,3 +48,14 @@ ReportElement ReportElement::picture(QPointF at, double maxWidth, double height,
     element.path = std::move(path);
     return element;
 }
+
+ReportElement ReportElement::mark(QRectF box, QImage image)
+{
+    ReportElement element;
+    element.kind = Mark;
+    element.at = box.topLeft();
+    element.width = box.width();
+    element.height = box.height();
+    element.image = std::move(image);
+    return element;
+}

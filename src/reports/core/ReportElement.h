@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QString>
@@ -43,6 +44,12 @@ enum class ReportStyle {
     InsuranceInCover,
     InsuranceExpired,
     InsurancePaid,
+    // The summary report's body.
+    SummaryLocation,
+    SummaryRoom,
+    SummaryRoomValue,
+    // The captions under the photo report's pictures.
+    PhotoCaption,
 };
 
 // One thing placed on a report page, in page-local points (y grows downwards from the top of
@@ -50,9 +57,10 @@ enum class ReportStyle {
 // within `width`; a box text wraps within `width` from its top left corner (the table reports
 // draw only the lines within its height, an eliding box ending the last in an ellipsis); a rule is
 // a line of a grey and a width; a picture reserves `height` below `at` and is drawn from `path`
-// (already resolved inside the inventory's folder) when its page is drawn.
+// (already resolved inside the inventory's folder) when its page is drawn; a mark is a small
+// drawing painted into the box at `at`, `width` by `height`.
 struct ReportElement {
-    enum Kind { LineText, BoxText, Rule, Picture };
+    enum Kind { LineText, BoxText, Rule, Picture, Mark };
 
     Kind kind = LineText;
     ReportStyle style = ReportStyle::Item;
@@ -64,6 +72,7 @@ struct ReportElement {
     double grey = 0;
     double lineWidth = 0;
     QString path;
+    QImage image;
     bool elide = false;
 
     static ReportElement lineText(ReportStyle style, QPointF at, double width, QString text);
@@ -73,4 +82,5 @@ struct ReportElement {
                                        QString text);
     static ReportElement rule(QLineF line, double grey, double lineWidth);
     static ReportElement picture(QPointF at, double maxWidth, double height, QString path);
+    static ReportElement mark(QRectF box, QImage image);
 };

@@ -2,20 +2,16 @@
 
 #include "store/records/SB_InventoryItemEx.h"
 
-namespace {
-
-QString keyOf(const std::optional<QString>& name)
-{
-    if (!name || name->isEmpty())
-        return ReportGrouping::undefinedKey();
-    return name->normalized(QString::NormalizationForm_C);
-}
-
-} // namespace
-
 QString ReportGrouping::undefinedKey()
 {
     return tr("(undefined)");
+}
+
+QString ReportGrouping::keyOf(const std::optional<QString>& name)
+{
+    if (!name || name->isEmpty())
+        return undefinedKey();
+    return name->normalized(QString::NormalizationForm_C);
 }
 
 QString ReportGrouping::locationKey(const SB_InventoryItemEx& row)
@@ -29,13 +25,14 @@ QString ReportGrouping::roomKey(const SB_InventoryItemEx& row)
 }
 
 SummaryLocationInfo& ReportGrouping::locationGroup(Locations& locations,
-                                                   const SB_InventoryItemEx& row, bool withRooms)
+                                                   const std::optional<QString>& name,
+                                                   bool withRooms)
 {
-    std::shared_ptr<SummaryLocationInfo>& group = locations[locationKey(row)];
+    std::shared_ptr<SummaryLocationInfo>& group = locations[keyOf(name)];
     if (!group) {
         group = std::make_shared<SummaryLocationInfo>();
-        if (row.LocationName && !row.LocationName->isEmpty())
-            group->locationName = row.LocationName;
+        if (name && !name->isEmpty())
+            group->locationName = name;
         if (withRooms)
             group->roomDictionary = std::make_shared<SummaryLocationInfo::Rooms>();
         else
@@ -47,19 +44,27 @@ SummaryLocationInfo& ReportGrouping::locationGroup(Locations& locations,
 SummaryRoomInfo& ReportGrouping::addToRoom(Locations& locations, const Row& row, double value,
                                            bool keepRow)
 {
-    SummaryLocationInfo& location = locationGroup(locations, *row, true);
+    SummaryRoomInfo& room = addNamed(locations, row->LocationName, row->RoomName, value);
+    if (keepRow) {
+        if (!room.itemDictionary)
+            room.itemDictionary = std::make_shared<SummaryRoomInfo::Rows>();
+        room.itemDictionary->append(row);
+    }
+    return room;
+}
+
+SummaryRoomInfo& ReportGrouping::addNamed(Locations& locations,
+                                          const std::optional<QString>& locationName,
+                                          const std::optional<QString>& roomName, double value)
+{
+    SummaryLocationInfo& location = locationGroup(locations, locationName, true);
     if (!location.roomDictionary)
         location.roomDictionary = std::make_shared<SummaryLocationInfo::Rooms>();
-    std::shared_ptr<SummaryRoomInfo>& room = (*location.roomDictionary)[roomKey(*row)];
+    std::shared_ptr<SummaryRoomInfo>& room = (*location.roomDictionary)[keyOf(roomName)];
     if (!room) {
         room = std::make_shared<SummaryRoomInfo>();
-        if (row->RoomName && !row->RoomName->isEmpty())
-            room->roomName = row->RoomName;
-    }
-    if (keepRow) {
-        if (!room->itemDictionary)
-            room->itemDictionary = std::make_shared<SummaryRoomInfo::Rows>();
-        room->itemDictionary->append(row);
+        if (roomName && !roomName->isEmpty())
+            room->roomName = roomName;
     }
     ++room->numberOfItems;
     ++location.numberOfItems;
@@ -71,7 +76,7 @@ SummaryRoomInfo& ReportGrouping::addToRoom(Locations& locations, const Row& row,
 SummaryLocationInfo& ReportGrouping::addToLocation(Locations& locations, const Row& row,
                                                    double value)
 {
-    SummaryLocationInfo& location = locationGroup(locations, *row, false);
+    SummaryLocationInfo& location = locationGroup(locations, row->LocationName, false);
     if (!location.itemDictionary)
         location.itemDictionary = std::make_shared<SummaryLocationInfo::RowsByID>();
     location.itemDictionary->insert(row->ID.value_or(QString()), row);

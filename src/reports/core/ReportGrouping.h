@@ -17,6 +17,8 @@ public:
 
     // The key of the rows without a name, for building the groups and for recognising them.
     static QString undefinedKey();
+    // The group key of a name: the name itself, or undefinedKey() for none or an empty one.
+    static QString keyOf(const std::optional<QString>& name);
     static QString locationKey(const SB_InventoryItemEx& row);
     static QString roomKey(const SB_InventoryItemEx& row);
 
@@ -24,11 +26,15 @@ public:
     // keeping the row in the room's list when keepRow is set. Answers the room group.
     static SummaryRoomInfo& addToRoom(Locations& locations, const Row& row, double value,
                                       bool keepRow);
+    // The same by the names alone, for reports whose rows are not items: counts one row and
+    // adds its value. The caller keeps the rows it lists.
+    static SummaryRoomInfo& addNamed(Locations& locations, const std::optional<QString>& location,
+                                     const std::optional<QString>& room, double value);
     // Location-only grouping: counts the row, adds its value and keeps it under its item ID (a
     // row whose ID is already there replaces the earlier one).
     static SummaryLocationInfo& addToLocation(Locations& locations, const Row& row, double value);
 
 private:
-    static SummaryLocationInfo& locationGroup(Locations& locations, const SB_InventoryItemEx& row,
-                                              bool withRooms);
+    static SummaryLocationInfo& locationGroup(Locations& locations,
+                                              const std::optional<QString>& name, bool withRooms);
 };

@@ -4,8 +4,11 @@
 
 bool ReportHead::selects(const SB_InventoryItem& item) const
 {
-    if (item.archived)
-        return false;
+    return !item.archived && matchesFilters(item);
+}
+
+bool ReportHead::matchesFilters(const SB_InventoryItem& item) const
+{
     const auto matches = [](const Text& filter, const Text& id) { return !filter || id == filter; };
     if (!matches(filterByLocationID, item.locationID) || !matches(filterByRoomID, item.roomID) ||
         !matches(filterByCollectionID, item.collectionID))

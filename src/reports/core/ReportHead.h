@@ -31,6 +31,8 @@ struct ReportHead {
     // The item is not archived and matches every filter set: its location, room and collection
     // IDs exactly, its tags by containing the tag ID.
     bool selects(const SB_InventoryItem& item) const;
+    // The item matches every filter set, archived or not.
+    bool matchesFilters(const SB_InventoryItem& item) const;
     // The item has a purchase date from `from` to `to`, both instants included.
     static bool purchasedWithin(const SB_InventoryItem& item, const QDateTime& from,
                                 const QDateTime& to);

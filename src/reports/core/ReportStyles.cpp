@@ -19,6 +19,7 @@ QFont ReportStyles::font(ReportStyle style)
     case ReportStyle::SN:
     case ReportStyle::LineValue:
     case ReportStyle::LineParagraph:
+    case ReportStyle::PhotoCaption:
         return ReportFonts::thin(11);
     case ReportStyle::ColumnName:
     case ReportStyle::ColumnNameRight:
@@ -32,6 +33,11 @@ QFont ReportStyles::font(ReportStyle style)
         return ReportFonts::regular(13);
     case ReportStyle::LocationValue:
         return ReportFonts::bold(12);
+    case ReportStyle::SummaryLocation:
+        return ReportFonts::bold(13);
+    case ReportStyle::SummaryRoom:
+    case ReportStyle::SummaryRoomValue:
+        return ReportFonts::light(12);
     case ReportStyle::FooterLeft:
     case ReportStyle::FooterRight:
         return ReportFonts::thin(8);
@@ -78,6 +84,7 @@ Qt::Alignment ReportStyles::alignment(ReportStyle style)
     case ReportStyle::ColumnNameRight:
     case ReportStyle::SN:
     case ReportStyle::LocationValue:
+    case ReportStyle::SummaryRoomValue:
     case ReportStyle::FooterRight:
     case ReportStyle::EstateValue:
     case ReportStyle::TableCustomTitle:
@@ -88,6 +95,8 @@ Qt::Alignment ReportStyles::alignment(ReportStyle style)
     case ReportStyle::InsuranceExpired:
     case ReportStyle::InsurancePaid:
         return Qt::AlignRight;
+    case ReportStyle::PhotoCaption:
+        return Qt::AlignHCenter;
     case ReportStyle::LineParagraph:
         return Qt::AlignJustify;
     default:
@@ -110,6 +119,7 @@ QColor ReportStyles::colour(ReportStyle style, const QColor& titleColor,
     case ReportStyle::DocumentFilter:
     case ReportStyle::TableCustomTitle:
     case ReportStyle::TableFilter:
+    case ReportStyle::PhotoCaption:
         return grey(0.25);
     case ReportStyle::EstateLocation:
         return grey(1.0 / 3);
@@ -134,6 +144,11 @@ QColor ReportStyles::colour(ReportStyle style, const QColor& titleColor,
 QColor ReportStyles::grey(double level)
 {
     return QColor::fromRgbF(float(level), float(level), float(level));
+}
+
+QString ReportStyles::elided(ReportStyle style, const QString& text, double width)
+{
+    return ReportFonts::metrics(font(style)).elidedText(text, Qt::ElideRight, width);
 }
 
 void ReportStyles::draw(QPainter& painter, const ReportElement& element, const QColor& colour,

@@ -15,6 +15,8 @@ public:
     static Qt::Alignment alignment(ReportStyle style);
     static QColor colour(ReportStyle style, const QColor& titleColor, const QColor& subTitleColor);
     static QColor grey(double level);
+    // The text as one line of the style cut with an ellipsis to fit the width.
+    static QString elided(ReportStyle style, const QString& text, double width);
 
     // Draws a rule, a line text (on its baseline, aligned within its width) or a box text
     // (wrapped from its top left corner within its width, in a box boxHeight tall, not clipped

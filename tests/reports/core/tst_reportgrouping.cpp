@@ -93,6 +93,14 @@ private slots:
         QCOMPARE(attic.totalValue, 12.0);
     }
 
+    void locationOnlyGroupingKeepsTheOrderRowsCameIn()
+    {
+        ReportGrouping::Locations groups;
+        for (const char* id : {"Z", "A", "M", "A"})
+            ReportGrouping::addToLocation(groups, row(id, "Attic", std::nullopt), 1);
+        QCOMPARE(groups.value("Attic")->itemDictionary->keys(), QStringList({"Z", "A", "M"}));
+    }
+
     void lineConstructorsSetTheirFieldsAndLeaveNoTextMissing()
     {
         using Line = SummaryPDFReportLineInfo;

@@ -1,0 +1,73 @@
+#include "EstateListReport.h"
+
+#include "DetailedReportFrame.h"
+#include "store/data/ItemValues.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItemEx.h"
+
+EstateListReport::EstateListReport(const QPageLayout& layout, const ReportHead& head,
+                                   const Options& options)
+    : ListReportEngine(layout, head), m_options(options), m_filters(head)
+{
+    m_options.includeSN = true;
+    useWholePageHeight();
+    getReportData();
+    layOut(placedContent(), false, {}, totalsLabel(m_options.valueType),
+           currencyText(m_totalValue));
+}
+
+void EstateListReport::getReportData()
+{
+    const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
+    if (!model || !model->assetscat)
+        return;
+    const ItemValues snapshot(*model);
+    for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat)) {
+        if (!item || !m_filters.selects(*item))
+            continue;
+        if (!m_options.includeAll && (!item->heirID || item->heirID->isEmpty()))
+            continue;
+        std::shared_ptr<SB_InventoryItemEx> row = DetailedReportFrame::makeRow(*item);
+        // The row's own lists, so that a later change of the item's lists never reaches it.
+        row->tags = item->tags ? makeIdList(*item->tags) : nullptr;
+        row->documentList = item->documentList ? makeIdList(*item->documentList) : nullptr;
+        const double value = itemValue(*item, *model, snapshot, m_options.valueType);
+        ReportGrouping::addToRoom(m_locations, row, value, true);
+        m_totalValue += value;
+    }
+}
+
+ListReportContent EstateListReport::placedContent() const
+{
+    ListReportContent content;
+    content.includeTotalValue = m_options.includeTotalValue;
+    content.hasThirdColumn = true;
+    QNData* store = QNData::shared();
+    const QString undefined = ReportGrouping::undefinedKey();
+    for (auto location = m_locations.cbegin(); location != m_locations.cend(); ++location) {
+        const SummaryLocationInfo& group = **location;
+        ListReportContent::Location placed;
+        placed.heading = location.key() == undefined ? tr("(items with unspecified location)")
+                                                     : oneLine(group.locationName);
+        placed.total = currencyText(group.totalValue);
+        for (auto room = group.roomDictionary->cbegin(); room != group.roomDictionary->cend();
+             ++room) {
+            ListReportContent::Room placedRoom;
+            placedRoom.heading =
+                room.key() == undefined ? tr("(room not specified)") : oneLine((*room)->roomName);
+            // Rows keep the store's order; the heir is the contact as it is now.
+            for (const auto& row : std::as_const(*(*room)->itemDictionary)) {
+                ListReportContent::Row line;
+                line.name = oneLine(row->Name);
+                if (const auto heir = store->getHeirFromID(row->heirID))
+                    line.third = oneLine(heir->name);
+                placedRoom.rows.append(std::move(line));
+            }
+            placed.rooms.append(std::move(placedRoom));
+        }
+        content.locations.append(std::move(placed));
+    }
+    return content;
+}
