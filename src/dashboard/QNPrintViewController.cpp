@@ -50,10 +50,9 @@ QWidget* QNPrintViewController::makeToolbar()
     m_toolbarView = new QWidget;
     m_toolbarView->setObjectName(QStringLiteral("toolbarView"));
     m_toolbarView->setFixedHeight(toolbarHeight);
-    m_lockButton =
-        chartImageButton(QStringLiteral("lockButton"), QStringLiteral("PrintN"),
-                         QStringLiteral("PrintR"), QStringLiteral("PrintH"), tr("Print now"),
-                         QSize(printButtonSide, printButtonSide));
+    m_lockButton = chartImageButton(QStringLiteral("lockButton"), QStringLiteral("PrintN"),
+                                    QStringLiteral("PrintR"), QStringLiteral("PrintH"),
+                                    tr("Print now"), QSize(printButtonSide, printButtonSide));
     m_lockButton->setParent(m_toolbarView);
     m_lockButton->setFixedSize(printButtonSide, printButtonSide);
     m_lockButton->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
