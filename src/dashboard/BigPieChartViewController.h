@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NSPLotPointAnnotationController.h"
+#include "PieChartItemFilterVC.h"
 #include "dashboard/core/PieChartModel.h"
 #include "ui/common/Popover.h"
 
@@ -8,7 +9,6 @@
 #include <QWidget>
 
 class BigPieChartView;
-class PieChartItemFilterVC;
 class QCheckBox;
 class QChart;
 class QGraphicsEllipseItem;
