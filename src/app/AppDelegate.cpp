@@ -337,20 +337,9 @@ void AppDelegate::closePreferencesWindow()
 
 void AppDelegate::fileLog(const QString&) {}
 
-QStringList AppDelegate::oldReportFileNames()
-{
-    return {QStringLiteral("ItemListReport.pdf"), QStringLiteral("ComprehensiveReport.pdf"),
-            QStringLiteral("WarrantyReport.pdf")};
-}
-
 void AppDelegate::cleanupOldReportFiles()
 {
-    const QString folder = AppPaths::reportsFolder();
-    for (const QString& name : oldReportFileNames()) {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (QFile::exists(path))
-            QFile::remove(path);
-    }
+    AppPaths::removeReportFiles();
 }
 
 void AppDelegate::showBackupRunning(bool running)

@@ -93,7 +93,6 @@ public:
     void closePreferencesWindow() override;
     void fileLog(const QString& text) override;
     // The report files a run leaves in the reports folder.
-    static QStringList oldReportFileNames();
     void cleanupOldReportFiles();
     // Switches the store to the inventory that the file list names now, under the window's
     // progress overlay, then tells the user and posts "firstRecordSelect".
@@ -127,7 +126,11 @@ public:
 
     // ---- Title-bar commands ----------------------------------------------------------------
     void shareButtonHandler();
+    // Pops the data menu up below the "Inventory data" button.
     void exportButtonHandler();
+    // While the data menu is popped up at the button (and while the command chosen in it
+    // runs), not while it is shown from the menu bar.
+    bool dataMenuAtButton() const { return m_dataMenuAtButton; }
     // Shows the question whether to open the user manual, or closes it when it is shown.
     void helpButtonHandler();
     Popover* GetManualPopover() const;
@@ -167,4 +170,5 @@ private:
     bool m_usePasswords = false;
     bool m_initializedAfterPwd = false;
     bool m_startupLoadRunning = false;
+    bool m_dataMenuAtButton = false;
 };

@@ -85,8 +85,17 @@ QMenu* AppDelegate::shareMenu()
 
 void AppDelegate::exportButtonHandler()
 {
-    if (WindowButton* button = m_window->titleBar()->button(TitleBar::Button::InventoryData))
-        m_menus->backupMenu()->popup(below(button));
+    WindowButton* button = m_window->titleBar()->button(TitleBar::Button::InventoryData);
+    if (!button)
+        return;
+    QMenu* menu = m_menus->backupMenu();
+    m_dataMenuAtButton = true;
+    // The menu hides before the chosen item's command runs, so the flag goes a turn later.
+    connect(
+        menu, &QMenu::aboutToHide, this,
+        [this] { QTimer::singleShot(0, this, [this] { m_dataMenuAtButton = false; }); },
+        Qt::SingleShotConnection);
+    menu->popup(below(button));
 }
 
 // Each opening makes a new question, which goes once it has closed.

@@ -4,8 +4,10 @@
 #include "dashboard/BigPieChartViewController.h"
 #include "dashboard/DashboardController2.h"
 #include "dashboard/LineChartViewController.h"
+#include "lists/screens/PackingViewController.h"
 #include "lists/screens/TagsViewController.h"
 #include "media/AlbumViewController.h"
+#include "people/screens/ContactsVC.h"
 #include "places/LocationsViewController.h"
 #include "reports/ReportsViewController.h"
 
@@ -22,6 +24,8 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::ValueDistribution,
                              [] { return new BigPieChartViewController; });
     registry.registerFactory(Section::Reports, [] { return new ReportsViewController; });
+    registry.registerFactory(Section::Contacts, [] { return new ContactsVC; });
+    registry.registerFactory(Section::PackingList, [] { return new PackingViewController; });
     registry.registerFactory(Section::PropertyLocations,
                              [] { return new LocationsViewController; });
     return registry;

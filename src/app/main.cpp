@@ -1,3 +1,4 @@
+#include "app/AppDataCommands.h"
 #include "app/AppDelegate.h"
 #include "app/AppLanguage.h"
 #include "app/AppPreferences.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
 
     AppDelegate delegate(standardSections());
     auto* preferences = new AppPreferences(&delegate);
+    new AppDataCommands(&delegate);
     new PasswordLock(&delegate, preferences);
     ShellServices services(delegate);
     delegate.applicationWillFinishLaunching();

@@ -1,7 +1,5 @@
 #include "QN_TagBgView.h"
 
-#include "ui/common/ConnectorArrow.h"
-
 #include <QPainter>
 
 void QN_TagBgView::paintEvent(QPaintEvent* event)
@@ -10,5 +8,6 @@ void QN_TagBgView::paintEvent(QPaintEvent* event)
     if (!m_recordSelected)
         return;
     QPainter painter(this);
-    ConnectorArrow::forView(height(), m_recordPosition, detailOffset).fill(painter, palette());
+    ConnectorArrow::forView(height(), m_recordPosition, detailOffset, screenLayout().arrow)
+        .fill(painter, palette());
 }

@@ -1,6 +1,7 @@
 #include "AppPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace {
@@ -23,4 +24,20 @@ QString AppPaths::documentsFolder()
 QString AppPaths::reportsFolder()
 {
     return ensured(QStringLiteral("Reports"));
+}
+
+QStringList AppPaths::reportFileNames()
+{
+    return {QStringLiteral("ItemListReport.pdf"),   QStringLiteral("ComprehensiveReport.pdf"),
+            QStringLiteral("WarrantyReport.pdf"),   QStringLiteral("SummaryReport.pdf"),
+            QStringLiteral("PhotoListReport.pdf"),  QStringLiteral("EstateReport.pdf"),
+            QStringLiteral("InsuranceReport.pdf"),  QStringLiteral("LoanReport.pdf"),
+            QStringLiteral("PackingListReport.pdf")};
+}
+
+void AppPaths::removeReportFiles()
+{
+    const QDir folder(reportsFolder());
+    for (const QString& name : reportFileNames())
+        QFile::remove(folder.filePath(name));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The application's own folders. Both lie in the application-private data folder, because
 // backups zip the documents folder whole and restores unpack over it.
@@ -11,4 +12,10 @@ public:
     static QString documentsFolder();
     // Generated report files. Created when missing.
     static QString reportsFolder();
+    // The file of each report, by report ID from 1 to 9: one file per report, replaced by each
+    // generation of it.
+    static QStringList reportFileNames();
+    // A report belongs to the inventory it was made from: removes the nine report files, at
+    // start-up and whenever another inventory is installed.
+    static void removeReportFiles();
 };

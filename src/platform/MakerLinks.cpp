@@ -42,6 +42,11 @@ QUrl MakerLinks::howTo()
     return QUrl(QStringLiteral(SB_HOWTO_URL));
 }
 
+QUrl MakerLinks::csvImportHelp()
+{
+    return QUrl(QStringLiteral(SB_CSV_IMPORT_HELP_URL));
+}
+
 QString MakerLinks::siteName()
 {
     return productPage().host();

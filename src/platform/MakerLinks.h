@@ -13,6 +13,8 @@ public:
     static QUrl privacyPolicy();
     // The how-to page that the screens' help buttons open.
     static QUrl howTo();
+    // The help page of the CSV import.
+    static QUrl csvImportHelp();
     // The maker's site as people write it: the product page's host name.
     static QString siteName();
     // The folder of the update feed and the installer packages, ending in "/": the setting

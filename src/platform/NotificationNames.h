@@ -77,6 +77,14 @@ inline constexpr QLatin1String LineWidth("LineWidth");
 // confirmation).
 inline constexpr QLatin1String TagRecordSave("TagRecordSave");
 inline constexpr QLatin1String TagDelete("TagDelete");
+// A contact saved by its editor (no object), and the contact delete confirmation's OK (the
+// confirmation).
+inline constexpr QLatin1String ContactsSave("ContactsSave");
+inline constexpr QLatin1String ContactsDelete("ContactsDelete");
+// A packing list saved by its editor (no object), and the packing list delete confirmation's OK
+// (the confirmation).
+inline constexpr QLatin1String PListRecordSave("PListRecordSave");
+inline constexpr QLatin1String PListDelete("PListDelete");
 // Policies and claims saved (no object), and the delete confirmations' OK (the confirmation).
 inline constexpr QLatin1String InsuranceSave("InsuranceSave");
 inline constexpr QLatin1String ClaimSave("ClaimSave");

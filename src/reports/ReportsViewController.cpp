@@ -213,6 +213,7 @@ void ReportsViewController::reportChanged(int reportID)
     for (ReportImageView* other : std::as_const(m_tiles))
         if (other->reportID() != reportID)
             other->resetImage();
+    setDefaultPDFViewForReportType(reportID - 1);
 }
 
 void ReportsViewController::collapsFilterView()

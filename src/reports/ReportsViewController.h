@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,12 +21,16 @@ class QLineEdit;
 class QSplitter;
 class QStackedWidget;
 class QToolButton;
+class QPageLayout;
+class QSaveFile;
 class QNPAssetLocation;
 class QNP_Collections;
 class QNP_Contact;
 class QNP_PackingList;
 class QNP_Rooms;
 class QNP_Tags;
+class ReportPrintView;
+class ReportViewer;
 class SegmentedControl;
 
 // The report screen: the nine report tiles, the filter panel (record pop-ups, value basis and
@@ -91,10 +96,46 @@ public:
     void R8_typeChanged();
     void tagChangeAction();
     void r1_showImageChanged();
+    // The option handlers: each keeps the controls of an options page consistent at once.
+    void r1_fieldSegmentChanged();
+    void r1_customSegmentChanged();
+    void numImagesChanged();
+    void r2_appendInvoiceChanged();
+    void heirOptionChanged();
+    // The item list tile's generate action: the request is read from the controls here, on the
+    // GUI thread, and the report laid out from it.
+    void generateItemReport();
     // Shows the date filter row for the pages of the reports that read it.
     void tabView(int page);
     void enableFilterByDate(bool enable);
     void helpButtonCLick();
+
+    // Report generation: the view is made here, on the GUI thread, from the page set-up, and
+    // drawn on a worker into the report's file under the HUD "Making report ..."; the viewer
+    // then shows the new file from its first page. A failed run keeps the old file and the
+    // viewer as they were and says why. One run at a time.
+    using ViewFactory =
+        std::function<std::unique_ptr<ReportPrintView>(const QPageLayout& pageSetup)>;
+    void generateReport(int reportID, ViewFactory makeView);
+    bool isGenerating() const { return m_generating; }
+    // The last progress a run reported, from 0 to 1.
+    double lastProgress() const { return m_lastProgress; }
+    // The report page set-up, installed in the application's print settings.
+    static QPageLayout getPrinterInfo();
+    // The paper name of the default printer, else that of the locale.
+    static QString currentPaperName();
+    // Shows the last file of the report at index (report ID - 1; any other index: the item
+    // list), or the blank page with the viewer's controls disabled when there is none.
+    void setDefaultPDFViewForReportType(int index);
+    void printReport();
+    void savePdfToFileClick();
+    void emailreportClick();
+    ReportViewer* pdfViewer() const { return m_viewer; }
+
+    // Test seams: the paper name getPrinterInfo starts from, and the file a run writes into
+    // (empty functions: the real ones).
+    static void setPaperNameSource(std::function<QString()> source);
+    static void setReportFileFactory(std::function<std::unique_ptr<QSaveFile>(const QString&)>);
 
     // The image of a tag colour name; "whiteBtnN" for any other name.
     static QString tagImage(const Text& colourName);
@@ -130,6 +171,12 @@ private:
     QComboBox* popup(const QString& name);
     QWidget* page(const QString& name, QWidget* options);
 
+    QWidget* makeViewer();
+    void showReportFile(const QString& path);
+    void showEmptyReport();
+    void showProgress(double fraction);
+    void reportGenerated(int reportID, const QString& error);
+
     void refillPackingLists();
     void placeDivider();
     void labelCustomFieldSegments();
@@ -138,8 +185,12 @@ private:
     void showDates();
     void showTagImage(const QString& name);
     void refillWhenShown();
+    void connectOptionHandlers();
 
     bool m_loaded = false;
+    bool m_generating = false;
+    double m_lastProgress = 0;
+    ReportViewer* m_viewer = nullptr;
     int m_selectedReportID = 1;
     int m_reportBarHeight = kExpandedBarHeight;
     bool m_isDeviderCollapsed = false;

@@ -120,9 +120,7 @@ void ReportsViewController::loadView()
     m_horizontalSplitView->setObjectName(QStringLiteral("horizontalSplitView"));
     m_horizontalSplitView->setChildrenCollapsible(false);
     m_horizontalSplitView->addWidget(makeFilterPanel());
-    auto* lower = new QWidget;
-    lower->setObjectName(QStringLiteral("lowerView"));
-    m_horizontalSplitView->addWidget(lower);
+    m_horizontalSplitView->addWidget(makeViewer());
     m_horizontalSplitView->setStretchFactor(0, 0);
     m_horizontalSplitView->setStretchFactor(1, 1);
     m_horizontalSplitView->handle(1)->setEnabled(false);
@@ -146,6 +144,8 @@ void ReportsViewController::loadView()
     filterByDateCheckCHandler();
     r1_showImageChanged();
     R8_typeChanged();
+    connectOptionHandlers();
+    r1_fieldSegmentChanged();
 }
 
 QWidget* ReportsViewController::makeTileStrip()

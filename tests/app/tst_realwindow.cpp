@@ -3,6 +3,7 @@
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "app/AppDataCommands.h"
 #include "app/AppPreferences.h"
 #include "app/LockAnimations.h"
 #include "app/ModalOverlay.h"
@@ -10,6 +11,7 @@
 #include "app/PasswordOverlayWindowController.h"
 #include "app/PreferencesWindowController.h"
 #include "app/core/PasswordKeychain.h"
+#include "exchange/CSVImportPanelVC.h"
 #include "files/Backup_SBVC.h"
 #include "files/EditFileInfoVC.h"
 #include "files/FileManagerVC.h"
@@ -21,6 +23,7 @@
 #include "ui/common/HoverTableView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/QN_SecureTextField.h"
+#include "ui/common/SimpleAlertViewController.h"
 
 #include "app/MainWindow.h"
 #include "app/Sidebar.h"
@@ -34,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -159,6 +163,68 @@ private Q_SLOTS:
         QCOMPARE(itemNames(), QStringList{QStringLiteral("Piano")});
         openRow(1, QStringLiteral("(Workshop)"));
         QCOMPARE(itemNames(), QStringList{QStringLiteral("Drill")});
+    }
+
+    // A user exports the inventory to a CSV file and imports it back through the panel,
+    // replacing everything: the same items come back with their purchase dates.
+    void exportedCsvIsImportedBack()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        Popover::setAnimationDuration(0);
+        AppDelegate delegate(standardSections());
+        auto* commands = new AppDataCommands(&delegate);
+        launch(delegate);
+        MainWindow* window = delegate.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QList<QPair<QString, QDate>> bought = {{QStringLiteral("Piano"), QDate(2019, 5, 14)},
+                                                     {QStringLiteral("Drill"), QDate(2023, 11, 2)}};
+        for (const auto& [name, date] : bought) {
+            auto item = std::make_shared<SB_InventoryItem>();
+            item->ID = QNData::GetUUID();
+            item->Name = name;
+            item->purchaseTS = QDateTime(date, QTime(12, 0));
+            QNData::shared()->appData()->assetscat->append(item);
+        }
+        QVERIFY(QNData::shared()->saveData(true).isNull());
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("stowbookExport.csv"));
+        dialogs.answerPaths({file});
+        delegate.menus()->action(AppMenus::Command::ExportCSV)->trigger();
+        QTRY_VERIFY(commands->resultView());
+        QTRY_COMPARE(commands->resultView()->alertCtl()->text(),
+                     QStringLiteral("Stowbook data successfully exported to selected CSV file."));
+        commands->resultPopover()->close();
+
+        delegate.menus()->action(AppMenus::Command::ImportCSV)->trigger();
+        Popover* popover = commands->ImportCSVPopover();
+        QVERIFY(popover && QTest::qWaitForWindowExposed(popover));
+        auto* panel = qobject_cast<CSVImportPanelVC*>(popover->contentWidget());
+        dialogs.answerPaths({file});
+        panel->selectImportCSVFileBtnClick();
+        QVERIFY(panel->mappedArray().contains(QStringLiteral("Purchase date")));
+        QTest::mouseClick(panel->overwriteAllData(), Qt::LeftButton, {},
+                          QPoint(8, panel->overwriteAllData()->height() / 2));
+        QVERIFY(panel->overwriteAllData()->isChecked());
+        QVERIFY(panel->messageLabel()->isVisible());
+        panel->dateFormatLabel()->selectAll();
+        QTest::keyClicks(panel->dateFormatLabel(), QStringLiteral("yyyy-MM-dd"));
+        QTest::mouseClick(panel->importBtn(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!commands->ImportCSVPopover(), 20000);
+
+        QStringList names;
+        for (const auto& item : *QNData::shared()->appData()->assetscat) {
+            names << item->Name.value_or(QString());
+            QVERIFY(item->purchaseTS);
+            QCOMPARE(item->purchaseTS->toLocalTime().date(), bought.at(names.size() - 1).second);
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("Piano"), QStringLiteral("Drill")}));
+        delegate.showSection(Section::InventoryItems);
+        auto* list = delegate.currentContentViewController()->findChild<QTableView*>(
+            QStringLiteral("tableViewA"));
+        QVERIFY(list && QTest::qWaitForWindowExposed(list->window()));
+        QTRY_COMPARE(list->model()->rowCount(), 2);
     }
 
     // A new user keeps backups in a cloud drive folder: chooses the folder, switches automatic

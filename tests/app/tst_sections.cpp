@@ -10,6 +10,7 @@
 #include "app/WindowButton.h"
 #include "dashboard/DashboardController2.h"
 #include "dashboard/views/QNEntryViewController.h"
+#include "lists/screens/PackingViewController.h"
 #include "lists/screens/TagsViewController.h"
 #include "places/CollectionsVC.h"
 #include "places/RoomsVC.h"
@@ -134,6 +135,20 @@ private Q_SLOTS:
         auto* screen = dynamic_cast<TagsViewController*>(delegate.currentView());
         QVERIFY(screen);
         QCOMPARE(screen->objectName(), QLatin1String("TagsViewController"));
+        QVERIFY(screen->CanSort());
+        QVERIFY(!shown<PlaceholderScreen>(delegate));
+    }
+
+    void thePackingListSectionShowsThePackingListsScreen()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(standardSections());
+        launch(delegate);
+        delegate.showSection(Section::PackingList);
+        auto* screen = dynamic_cast<PackingViewController*>(delegate.currentView());
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), QLatin1String("PackingViewController"));
         QVERIFY(screen->CanSort());
         QVERIFY(!shown<PlaceholderScreen>(delegate));
     }

@@ -3,6 +3,7 @@
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "app/AppDataCommands.h"
 #include "app/AppPreferences.h"
 #include "app/Appearance.h"
 #include "app/MainWindow.h"
@@ -409,16 +410,20 @@ private Q_SLOTS:
         TempInventory home;
         ScriptedDialogs dialogs;
         AppDelegate delegate(SectionRegistry{});
+        new AppDataCommands(&delegate);
         launch(delegate);
         delegate.enableManuItems();
+        const QList<AppMenus::Command> handled = {
+            AppMenus::Command::Export, AppMenus::Command::ExportCSV, AppMenus::Command::ImportCSV,
+            AppMenus::Command::BulkImport};
         for (AppMenus::Command command : AppMenus::dataItems())
-            QVERIFY(!delegate.menus()->action(command)->isEnabled());
+            QCOMPARE(delegate.menus()->action(command)->isEnabled(), handled.contains(command));
         QVERIFY(!delegate.window()->titleBar()->button(TitleBar::Button::Lock)->isEnabled());
         QVERIFY(delegate.menus()->action(AppMenus::Command::ReportAnIssue)->isEnabled());
         QVERIFY(delegate.menus()->action(AppMenus::Command::Quit)->isEnabled());
     }
 
-    void oldReportFilesAreRemovedFromTheReportsFolderOnly()
+    void reportFilesAreRemovedFromTheReportsFolderOnly()
     {
         TempInventory home;
         ScriptedDialogs dialogs;
@@ -426,9 +431,8 @@ private Q_SLOTS:
         const QString previous = QDir::currentPath();
         QDir::setCurrent(workingFolder.path());
         const QString reports = AppPaths::reportsFolder();
-        const QStringList kept = {QStringLiteral("EstateReport.pdf"),
-                                  QStringLiteral("ItemListReport.pdf.txt")};
-        for (const QString& name : AppDelegate::oldReportFileNames() + kept) {
+        const QStringList kept = {QStringLiteral("ItemListReport.pdf.txt")};
+        for (const QString& name : AppPaths::reportFileNames() + kept) {
             QFile(reports + '/' + name).open(QIODevice::WriteOnly);
             QFile(name).open(QIODevice::WriteOnly);
         }
@@ -436,7 +440,7 @@ private Q_SLOTS:
         launch(delegate);
         QDir::setCurrent(previous);
 
-        for (const QString& name : AppDelegate::oldReportFileNames()) {
+        for (const QString& name : AppPaths::reportFileNames()) {
             QVERIFY(!QFile::exists(reports + '/' + name));
             QVERIFY(QFile::exists(workingFolder.filePath(name)));
         }

@@ -119,9 +119,10 @@ private Q_SLOTS:
             QCOMPARE(rows(f.popup(name)), QStringList{first});
         QCOMPARE(f.popup(QStringLiteral("packingListsPopup"))->count(), 0);
         QVERIFY(!f.screen.selectedPackingRow());
+        // Only the reports whose requests are built can be generated.
         for (QWidget* page : f.find<QStackedWidget>(QStringLiteral("reportParamsTabView"))
                                  ->findChildren<QWidget*>(QStringLiteral("generateButton")))
-            QVERIFY(!page->isEnabled());
+            QCOMPARE(page->isEnabled(), page->parentWidget()->objectName() == "itemListTab");
     }
 
     void recordsFillThePopupsInStoreOrder()

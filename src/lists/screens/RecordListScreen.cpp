@@ -42,11 +42,8 @@ using Stem = CommandBarButton::Stem;
 
 // The master pane's width; the connector runs in the gap between it and the items.
 constexpr int listWidth = 400;
-constexpr int connectorGap = 95;
 // Where the items' title stands, level with the connector's arrow.
 constexpr int itemsTop = 96;
-// Added to the row's place for the connector after a selection or a scroll.
-constexpr qreal arrowOffset = 35;
 
 QLabel* titleLabel(const char* name)
 {
@@ -81,7 +78,8 @@ RecordListScreen::RecordListScreen(const Description& description, QN_TagBgView*
                                    QWidget* parent)
     : QWidget(parent), m_description(description), m_settings(QLatin1String(description.className)),
       m_background(background ? static_cast<QWidget*>(background) : new QWidget),
-      m_connector(background)
+      m_connector(background),
+      m_screenLayout(background ? background->screenLayout() : QN_TagBgView::ScreenLayout())
 {
     setObjectName(QLatin1String(description.className));
     auto* root = new QVBoxLayout(this);
@@ -89,7 +87,7 @@ RecordListScreen::RecordListScreen(const Description& description, QN_TagBgView*
     root->addWidget(m_background);
     auto* columns = new QHBoxLayout(m_background);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(connectorGap);
+    columns->setSpacing(m_screenLayout.connectorGap);
     columns->addWidget(buildList());
     columns->addWidget(buildItemsPanel(), 1);
     m_recordEditor = new EditorOpener(this);
@@ -121,7 +119,7 @@ QWidget* RecordListScreen::buildList()
             &RecordListScreen::sortOrderChangeHandler);
 
     auto* header = new QWidget;
-    header->setFixedHeight(int(QN_TagBgView::detailOffset + arrowOffset - 22));
+    header->setFixedHeight(m_screenLayout.listTop);
     auto* search = new QHBoxLayout;
     search->addWidget(m_searchField, 1);
     search->addWidget(m_itemListCount);
@@ -206,7 +204,7 @@ QWidget* RecordListScreen::buildItemsPanel()
             const auto row = m_detailModel->recordAt(index.row());
             if (!row || !row->category)
                 return std::nullopt;
-            return ListedItemCells::itemCell(*row->category);
+            return detailCell(*row->category);
         },
         m_detailTable));
     m_detailTable->verticalHeader()->setDefaultSectionSize(QNCategoryCellView::rowHeight);
@@ -225,7 +223,18 @@ QWidget* RecordListScreen::buildItemsPanel()
     column->addWidget(m_formItemsLabel);
     column->addWidget(m_detailTable, 1);
     column->addWidget(m_itemINfoField);
+    m_itemsColumn = column;
     return panel;
+}
+
+void RecordListScreen::addToItemsPanel(QWidget* widget)
+{
+    m_itemsColumn->addWidget(widget);
+}
+
+QNCategoryCellView RecordListScreen::detailCell(const SB_InventoryItem& item) const
+{
+    return ListedItemCells::itemCell(item);
 }
 
 // Edit, jump and (where the screen has it) the value history, for the row under the pointer.
@@ -306,6 +315,7 @@ void RecordListScreen::showEvent(QShowEvent* event)
 void RecordListScreen::reloadData()
 {
     reloadList();
+    dataReloaded();
 }
 
 void RecordListScreen::reloadList()
@@ -390,6 +400,7 @@ void RecordListScreen::selectionDidChange()
         else
             clearCategories();
         doTheMasterDetailArrowLine();
+        recordSelectionChanged(true);
         return;
     }
     m_itemINfoField->clear();
@@ -398,6 +409,7 @@ void RecordListScreen::selectionDidChange()
         m_connector->setRecordSelected(false);
         m_connector->update();
     }
+    recordSelectionChanged(false);
 }
 
 bool RecordListScreen::eventFilter(QObject* watched, QEvent* event)
@@ -501,7 +513,7 @@ void RecordListScreen::doTheMasterDetailArrowLine()
     const qreal visible = m_masterTable->viewport()->height();
     const qreal y = std::clamp<qreal>(rowRect(row).top(), 0, visible);
     m_connector->setRecordSelected(true);
-    m_connector->setRecordPosition(y + arrowOffset);
+    m_connector->setRecordPosition(y + m_screenLayout.selectionOffset);
     m_connector->update();
 }
 
@@ -513,7 +525,8 @@ void RecordListScreen::viewDidLayout()
     // The row's place in the whole list, whatever part of it is scrolled into view.
     const qreal top = m_masterTable->verticalHeader()->sectionPosition(rows.first());
     m_connector->setRecordSelected(true);
-    m_connector->setRecordPosition(std::min<qreal>(top + 40, height() - 130));
+    m_connector->setRecordPosition(
+        std::min<qreal>(top + m_screenLayout.layoutOffset, height() - 130));
     m_connector->update();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lists/QN_TagBgView.h"
+#include "ui/cells/QNCategoryCellView.h"
 #include "ui/cells/RowActions.h"
 #include "ui/common/ListScreenSettings.h"
 #include "ui/common/Popover.h"
@@ -26,8 +28,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QNP_CategoryEx;
-class QN_TagBgView;
 class QToolButton;
+class QVBoxLayout;
 class SB_InventoryItem;
 template <class T> class RecordTableModel;
 
@@ -155,6 +157,14 @@ protected:
     // What the confirmation's OK deletes: the records of the rows, taken now.
     virtual std::function<void()> deletionOf(const QList<int>& rows) = 0;
     virtual std::optional<Details> detailsOf(int row) = 0;
+    // An item's row in the detail list; ListedItemCells' by default.
+    virtual QNCategoryCellView detailCell(const SB_InventoryItem& item) const;
+    // After every selection change of the master list, with whether a record is selected.
+    virtual void recordSelectionChanged(bool /*selected*/) {}
+    // After every reloadData(), once both lists are rebuilt.
+    virtual void dataReloaded() {}
+    // Appends a widget under the detail table.
+    void addToItemsPanel(QWidget* widget);
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -193,6 +203,7 @@ private:
 
     QWidget* m_background;
     QN_TagBgView* m_connector;
+    const QN_TagBgView::ScreenLayout m_screenLayout;
     EditorOpener* m_recordEditor = nullptr;
     ConfirmationPrompt* m_askDelete = nullptr;
     QPointer<Popover> m_editItemPopover;
@@ -210,6 +221,7 @@ private:
     RowActions* m_detailActions = nullptr;
     RecordTableModel<QNP_CategoryEx>* m_detailModel = nullptr;
     QLabel* m_itemINfoField = nullptr;
+    QVBoxLayout* m_itemsColumn = nullptr;
     CommandBarView* m_buttonViewA = nullptr;
     CommandBarButton* m_deleteButtonA = nullptr;
     CommandBarButton* m_addButtonA = nullptr;

@@ -24,12 +24,17 @@ void ItemValues::update(const QNP_Model& model)
             m_entries.insert(*(*entry)->categoryID, entry->get());
 }
 
-const std::optional<double>* ItemValues::entryOf(const SB_InventoryItem& item) const
+const QNP_CategoryLog* ItemValues::rawEntry(const SB_InventoryItem& item) const
 {
     if (!item.ID)
         return nullptr;
-    const auto found = m_entries.constFind(*item.ID);
-    return found == m_entries.cend() ? nullptr : &found.value()->value;
+    return m_entries.value(*item.ID, nullptr);
+}
+
+const std::optional<double>* ItemValues::entryOf(const SB_InventoryItem& item) const
+{
+    const QNP_CategoryLog* entry = rawEntry(item);
+    return entry ? &entry->value : nullptr;
 }
 
 double ItemValues::currentValue(const SB_InventoryItem& item) const

@@ -34,9 +34,11 @@ public:
     // keeps unit prices (a quantity below 1 divides by 1), 0 without an entry; none without a
     // snapshot.
     std::optional<double> loggedValue(const SB_InventoryItem& item) const;
+    // The newest snapshot's first entry for the item, as stored; none without one.
+    const QNP_CategoryLog* rawEntry(const SB_InventoryItem& item) const;
 
 private:
-    // The snapshot's first entry for each item ID, as the lookups find it.
+    // The value of the item's entry, as the lookups find it.
     const std::optional<double>* entryOf(const SB_InventoryItem& item) const;
 
     bool m_hasSnapshot = false;

@@ -169,6 +169,8 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
 QString QNData::install(LoadResult result)
 {
     assertGuiThread();
+    // The reports shown so far were made from the inventory that goes now.
+    AppPaths::removeReportFiles();
     m_basePath = result.folder;
     {
         QMutexLocker lock(&m_logMutex);

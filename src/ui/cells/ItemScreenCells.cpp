@@ -88,7 +88,9 @@ QString amountText(const std::optional<double>& amount)
     return amount ? CellFormats::moneyText(amount) : QString();
 }
 
-void fillLoanTag(CellImage& field, const SB_InventoryItem& item)
+} // namespace
+
+void ItemScreenCells::fillLoanTag(CellImage& field, const SB_InventoryItem& item)
 {
     const QNData* store = QNData::shared();
     const Text contactID = store->loanedTo(item.ID);
@@ -98,10 +100,8 @@ void fillLoanTag(CellImage& field, const SB_InventoryItem& item)
     }
     showImage(field, QStringLiteral("CornerOrangeTag"));
     if (const auto contact = store->getHeirFromID(contactID))
-        field.toolTip = ItemScreenCells::tr("Item loaned to %1").arg(text(contact->name));
+        field.toolTip = tr("Item loaned to %1").arg(text(contact->name));
 }
-
-} // namespace
 
 QNCategoryCellView ItemScreenCells::itemCell(const SB_InventoryItem& item)
 {

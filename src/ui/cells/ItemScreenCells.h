@@ -33,6 +33,9 @@ public:
     // The thumbnail file of the item's picture: its main document's when it names one (and then
     // no other document's), else that of its first document with a thumbnail; empty for none.
     static QString thumbnailPath(const SB_InventoryItem& item);
+    // The loan mark: "CornerOrangeTag" with "Item loaned to %@" while the item's first loan not
+    // returned names a borrower (an empty tooltip when that contact is gone), else hidden.
+    static void fillLoanTag(CellImage& field, const SB_InventoryItem& item);
 
     // The selected item decides the invoice colour and the main-document star of a document,
     // and the property-insurance form of a policy's name.

@@ -11,15 +11,20 @@
 namespace {
 
 constexpr qreal tailWidth = 9;
-constexpr qreal uprightX = 440.5;
 
 } // namespace
 
 ConnectorArrow ConnectorArrow::forView(qreal height, qreal recordPosition, qreal detailOffset)
 {
+    return forView(height, recordPosition, detailOffset, Geometry());
+}
+
+ConnectorArrow ConnectorArrow::forView(qreal height, qreal recordPosition, qreal detailOffset,
+                                       const Geometry& geometry)
+{
     ConnectorArrow connector;
     const qreal m = height - detailOffset;
-    const qreal r = std::trunc(height - 95 - recordPosition - 20);
+    const qreal r = std::trunc(height - geometry.rowOffset - recordPosition);
     connector.rowLevel = r;
     connector.detailLevel = m;
     // The upright bar reaches half a bar beyond both levels, so that it covers both ends.
@@ -27,12 +32,12 @@ ConnectorArrow ConnectorArrow::forView(qreal height, qreal recordPosition, qreal
     const qreal uprightFrom = r > m ? r + half : r - half;
     const qreal uprightTo = r > m ? m - half : m + half;
     const auto at = [height](qreal x, qreal y) { return QPointF(x, height - y); };
-    connector.rowBar =
-        Arrowhead::bezierPathWithArrowFromPoint(at(405, r), at(436, r), tailWidth, 0, 0);
+    connector.rowBar = Arrowhead::bezierPathWithArrowFromPoint(
+        at(405, r), at(geometry.rowBarEnd, r), tailWidth, 0, 0);
     connector.uprightBar = Arrowhead::bezierPathWithArrowFromPoint(
-        at(uprightX, uprightFrom), at(uprightX, uprightTo), tailWidth, 0, 0);
-    connector.arrow =
-        Arrowhead::bezierPathWithArrowFromPoint(at(445, m), at(485, m), tailWidth, 20, 20);
+        at(geometry.uprightX, uprightFrom), at(geometry.uprightX, uprightTo), tailWidth, 0, 0);
+    connector.arrow = Arrowhead::bezierPathWithArrowFromPoint(
+        at(geometry.arrowFrom, m), at(geometry.arrowTo, m), tailWidth, 20, 20);
     return connector;
 }
 

@@ -18,7 +18,20 @@ struct ConnectorArrow {
     QPainterPath uprightBar;
     QPainterPath arrow;
 
+    // Where the pieces stand across the view, and how far below the view's top the row's level
+    // lies before RecordPosition is taken off. The tag, place and packing backgrounds differ
+    // only in these.
+    struct Geometry {
+        qreal rowOffset = 115;
+        qreal rowBarEnd = 436;
+        qreal uprightX = 440.5;
+        qreal arrowFrom = 445;
+        qreal arrowTo = 485;
+    };
+
     static ConnectorArrow forView(qreal height, qreal recordPosition, qreal detailOffset);
+    static ConnectorArrow forView(qreal height, qreal recordPosition, qreal detailOffset,
+                                  const Geometry& geometry);
 
     // Fills the three outlines in "OrangeConnectArrow", or its fallback "0xECB05860" where the
     // palette's appearance has no such colour.

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kSteps = 1000;
+
 bool isInput(QEvent::Type type)
 {
     switch (type) {
@@ -39,21 +41,21 @@ bool isInput(QEvent::Type type)
 } // namespace
 
 ProgressHud::ProgressHud(QWidget* target, const QString& label)
-    : QWidget(target), m_target(target), m_label(new QLabel(label, this))
+    : QWidget(target), m_target(target), m_label(new QLabel(label, this)),
+      m_bar(new QProgressBar(this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
 
-    auto* busy = new QProgressBar(this);
-    busy->setRange(0, 0); // indeterminate
-    busy->setTextVisible(false);
-    busy->setFixedWidth(160);
+    m_bar->setRange(0, 0); // busy until a progress is set
+    m_bar->setTextVisible(false);
+    m_bar->setFixedWidth(160);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setVisible(!label.isEmpty());
 
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
-    layout->addWidget(busy, 0, Qt::AlignHCenter);
+    layout->addWidget(m_bar, 0, Qt::AlignHCenter);
     layout->addWidget(m_label, 0, Qt::AlignHCenter);
     layout->addStretch();
 
@@ -79,6 +81,17 @@ ProgressHud::~ProgressHud()
 QString ProgressHud::labelText() const
 {
     return m_label->text();
+}
+
+void ProgressHud::setProgress(double fraction)
+{
+    m_bar->setRange(0, kSteps);
+    m_bar->setValue(qRound(qBound(0.0, fraction, 1.0) * kSteps));
+}
+
+double ProgressHud::progress() const
+{
+    return m_bar->maximum() == 0 ? -1.0 : double(m_bar->value()) / kSteps;
 }
 
 bool ProgressHud::covers(QObject* object) const

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QProgressBar;
 
 // A busy indicator with a label ("Saving ...") laid over a widget. While it exists it covers
 // the whole widget, follows its size and swallows every input meant for the widget or its
@@ -16,6 +17,10 @@ public:
     ~ProgressHud() override;
 
     QString labelText() const;
+    // Turns the busy indicator into a bar that shows how much is done, from 0 to 1.
+    void setProgress(double fraction);
+    // The fraction shown, or a negative value while the HUD is busy-only.
+    double progress() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,5 +31,6 @@ private:
 
     QWidget* m_target;
     QLabel* m_label;
+    QProgressBar* m_bar;
     QPointer<QWidget> m_focusBefore;
 };

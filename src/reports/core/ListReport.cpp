@@ -1,0 +1,212 @@
+#include "ListReport.h"
+
+#include "ReportImageLoader.h"
+#include "items/core/RowSort.h"
+#include "store/data/ItemValues.h"
+#include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/SB_InventoryItemEx.h"
+
+ListReport::ListReport(const QPageLayout& layout, const ReportHead& head,
+                       const ListReportOptions& options)
+    : ListReportEngine(layout, head), m_options(options), m_filters(head),
+      m_model(QNData::shared()->appData())
+{
+    getReportData();
+    layOut(placedContent(), m_options.showColumnNames, headings(), totalsText(),
+           amountText(m_totalValue));
+    m_model.reset();
+}
+
+double ListReport::imageSizeMultiplier(qint32 imageSz)
+{
+    switch (imageSz) {
+    case 0:
+        return 6.0;
+    case 2:
+        return 2.1;
+    default:
+        return 3.7;
+    }
+}
+
+bool ListReport::selects(const SB_InventoryItem& item) const
+{
+    if (!m_filters.selects(item))
+        return false;
+    return !m_options.filterByDate ||
+           ReportHead::purchasedWithin(item, m_options.filterByDateFrom, m_options.filterByDateTo);
+}
+
+bool ListReport::customNumberColumn() const
+{
+    return m_options.includeCustom &&
+           (m_options.customValueID == 0 || m_options.customValueID == 1);
+}
+
+double ListReport::valueOf(const SB_InventoryItem& item, const QNP_Model& model) const
+{
+    const double q = model.unitPrice && item.quantity ? RecordScan::wholeNumber(item.quantity) : 1;
+    if (customNumberColumn())
+        return q * (m_options.customValueID == 0 ? item.customA : item.customB).value_or(0);
+    // No fallback to the purchase price for a missing replacement cost.
+    if (m_options.valueType == 1)
+        return item.replacementCost && *item.replacementCost > 0 ? q * *item.replacementCost : 0;
+    return q * item.purchasePrice.value_or(0);
+}
+
+void ListReport::getReportData()
+{
+    m_locations.clear();
+    m_totalValue = 0;
+    if (!m_model || !m_model->assetscat)
+        return;
+    QNData* store = QNData::shared();
+    // The newest snapshot's entries, indexed once for the whole report.
+    const ItemValues snapshot(*m_model);
+    for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*m_model->assetscat)) {
+        if (!item || !selects(*item))
+            continue;
+        std::shared_ptr<SB_InventoryItemEx> row = SB_InventoryItemEx::initWith(*item);
+        // The row's own lists, so that a later change of the item's lists never reaches it.
+        row->tags = item->tags ? makeIdList(*item->tags) : nullptr;
+        row->documentList = item->documentList ? makeIdList(*item->documentList) : nullptr;
+        if (const auto location = store->getLocationFromID(item->locationID))
+            row->LocationName = location->name;
+        if (const auto room = store->getRoomFromID(item->roomID))
+            row->RoomName = room->name;
+        if (const auto collection = store->getCollectionFromID(item->collectionID))
+            row->CollectionName = collection->name;
+        double value = valueOf(*item, *m_model);
+        // A logged value is the whole item's, so it is not multiplied by the quantity.
+        if (!customNumberColumn() && m_options.valueType == 2)
+            if (const QNP_CategoryLog* entry = snapshot.rawEntry(*item))
+                value = entry->value.value_or(0);
+        m_values.insert(row.get(), value);
+        ReportGrouping::addToRoom(m_locations, row, value, true);
+        m_totalValue += value;
+    }
+}
+
+QString ListReport::amountText(double amount) const
+{
+    return customNumberColumn() ? decimalText(amount) : currencyText(amount);
+}
+
+QString ListReport::thirdColumnText(const SB_InventoryItemEx& row, double value) const
+{
+    if (m_options.includeSN)
+        return oneLine(row.serialNumber);
+    if (m_options.includeCustom) {
+        switch (m_options.customValueID) {
+        case 0:
+        case 1:
+            return decimalText(value);
+        case 2:
+            return oneLine(row.customC);
+        case 3:
+            return oneLine(row.customD);
+        default:
+            return {};
+        }
+    }
+    if (m_options.includeValue)
+        return currencyText(value);
+    return {};
+}
+
+ListReportContent ListReport::placedContent() const
+{
+    ListReportContent content;
+    content.includeTotalValue = m_options.includeTotalValue;
+    content.includeQuantity = m_options.includeQuantities;
+    content.hasThirdColumn =
+        m_options.includeSN || m_options.includeValue || m_options.includeCustom;
+    content.includeMainImage = m_options.includeImage;
+    content.imageSizeMultiplier = imageSizeMultiplier(m_options.imageSz);
+    const QString undefined = ReportGrouping::undefinedKey();
+    const auto counted = [this](QString heading, qint32 count) {
+        return m_options.includeQuantities ? tr("%1 - %2 item(s)").arg(heading).arg(count)
+                                           : heading;
+    };
+    for (auto location = m_locations.cbegin(); location != m_locations.cend(); ++location) {
+        const SummaryLocationInfo& group = **location;
+        ListReportContent::Location placed;
+        placed.heading =
+            counted(location.key() == undefined ? tr("(items with unspecified location)")
+                                                : oneLine(group.locationName),
+                    group.numberOfItems);
+        placed.total = amountText(group.totalValue);
+        for (auto room = group.roomDictionary->cbegin(); room != group.roomDictionary->cend();
+             ++room) {
+            const SummaryRoomInfo& roomGroup = **room;
+            ListReportContent::Room placedRoom;
+            placedRoom.heading = counted(room.key() == undefined ? tr("(room not specified)")
+                                                                 : oneLine(roomGroup.roomName),
+                                         roomGroup.numberOfItems);
+            SummaryRoomInfo::Rows rows = *roomGroup.itemDictionary;
+            RowSort::stableSortBy(rows, m_options.isAscending,
+                                  [](const auto& row) { return RowSort::caseless(row->Name); });
+            for (const auto& row : std::as_const(rows)) {
+                ListReportContent::Row line;
+                line.name = oneLine(row->Name);
+                line.quantity = QString::number(RecordScan::wholeNumber(row->quantity));
+                line.third = thirdColumnText(*row, m_values.value(row.get()));
+                line.hasPhoto = row->PrimaryDocumentID && !row->PrimaryDocumentID->isEmpty();
+                if (line.hasPhoto && m_options.includeImage)
+                    line.photoPath =
+                        ReportImageLoader::resolvedDocumentPath(row->PrimaryDocumentID);
+                placedRoom.rows.append(std::move(line));
+            }
+            placed.rooms.append(std::move(placedRoom));
+        }
+        content.locations.append(std::move(placed));
+    }
+    return content;
+}
+
+QString ListReport::customLabel(const QNP_Model* model) const
+{
+    if (!model)
+        return {};
+    switch (m_options.customValueID) {
+    case 0:
+        return model->customA.value_or(QString());
+    case 1:
+        return model->customB.value_or(QString());
+    case 2:
+        return model->customC.value_or(QString());
+    case 3:
+        return model->customD.value_or(QString());
+    default:
+        return {};
+    }
+}
+
+QString ListReport::totalsText() const
+{
+    if (!m_options.includeTotalValue)
+        return {};
+    if (!m_options.includeCustom)
+        return totalsLabel(m_options.valueType);
+    if (customNumberColumn())
+        return tr("Total value of custom item field: %1").arg(customLabel(m_model.get()));
+    return tr("Total value of listed items: ");
+}
+
+ListReportEngine::Columns ListReport::headings() const
+{
+    Columns columns{tr("Item name"), tr("Quantity"), {}};
+    if (m_options.includeSN)
+        columns.third = tr("Serial #");
+    else if (m_options.includeValue)
+        columns.third = tr("Value");
+    else if (m_options.includeCustom)
+        columns.third = customLabel(m_model.get());
+    return columns;
+}

@@ -1,0 +1,324 @@
+#include "ListReportEngine.h"
+
+#include "ReportFonts.h"
+#include "ReportImageLoader.h"
+#include "ReportText.h"
+#include "media/core/ImageResizer.h"
+#include "platform/Clock.h"
+#include "util/QNCurrencyFormatter.h"
+
+#include <QLocale>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kA4Height = 842;
+constexpr double kA4HeightUsed = 841.889862;
+constexpr double kTitleTop = 48;
+constexpr double kFooterH = 20;
+
+QColor grey(double level)
+{
+    return QColor::fromRgbF(float(level), float(level), float(level));
+}
+
+} // namespace
+
+ListReportEngine::ListReportEngine(const QPageLayout& layout, const ReportHead& head)
+    : ReportPrintView(layout), m_head(head), m_width(pageWidthOf(layout)),
+      m_height(pageHeightOf(layout)),
+      m_footerDate(QLocale().toString(Clock::now().date(), QStringLiteral("MMMM dd, yyyy")))
+{
+    m_filterNames = filterText(head.filterByLocationName, head.filterByRoomName,
+                               head.filterByTagName, head.filterByCollectionName);
+}
+
+double ListReportEngine::pageWidthOf(const QPageLayout& layout)
+{
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    return layout.fullRect(QPageLayout::Point).width() - margins.left() - margins.right();
+}
+
+double ListReportEngine::pageHeightOf(const QPageLayout& layout)
+{
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    double paper = layout.fullRect(QPageLayout::Point).height();
+    if (paper == kA4Height)
+        paper = kA4HeightUsed;
+    return paper - margins.top() - margins.bottom();
+}
+
+QString ListReportEngine::filterText(const ReportHead::Text& location, const ReportHead::Text& room,
+                                     const ReportHead::Text& tag,
+                                     const ReportHead::Text& collection)
+{
+    QStringList names;
+    for (const ReportHead::Text* name : {&location, &room, &collection, &tag})
+        if (*name && !(*name)->isEmpty())
+            names.append(oneLine(*name));
+    if (names.isEmpty())
+        return {};
+    return QLatin1Char('(') + names.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
+QString ListReportEngine::totalsLabel(qint32 valueType)
+{
+    switch (valueType) {
+    case 0:
+        return tr("Total purchase value of listed items: ");
+    case 1:
+        return tr("Total replacement value of listed items: ");
+    default:
+        return tr("Total value of listed items: ");
+    }
+}
+
+QString ListReportEngine::currencyText(double amount)
+{
+    static const QNCurrencyFormatter formatter(0,
+                                               QNCurrencyFormatter::parenthesesFormat.toString());
+    return formatter.stringFromNumber(amount);
+}
+
+QString ListReportEngine::decimalText(double amount)
+{
+    // The locale's decimal style: grouped, at most three fraction digits, no trailing zeros.
+    const QLocale locale;
+    QString text = locale.toString(amount, 'f', 3);
+    const QString point = locale.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
+}
+
+QString ListReportEngine::oneLine(const std::optional<QString>& text)
+{
+    if (!text)
+        return {};
+    QString line = *text;
+    for (QChar& c : line)
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == u'\v' || c == u'\f')
+            c = u' ';
+    return line;
+}
+
+void ListReportEngine::layOut(ListReportContent content, bool displayColumnNames, Columns headings,
+                              QString totalsTitle, QString totalValue)
+{
+    m_content = std::move(content);
+    m_displayColumnNames = displayColumnNames;
+    m_headings = std::move(headings);
+    m_totalsTitle = std::move(totalsTitle);
+    m_totalValueString = std::move(totalValue);
+    m_pageStarts = ListReportWalk(m_content, m_width, m_height).pageStarts();
+    m_totalPages = 1 + int(m_pageStarts.size());
+}
+
+QList<ReportElement> ListReportEngine::elementsOfPage(int pageIndex) const
+{
+    QList<ReportElement> out;
+    if (pageIndex < 0 || pageIndex >= m_totalPages)
+        return out;
+    if (pageIndex == 0) {
+        addTitlePage(out);
+    } else {
+        addColumnHeadings(pageIndex, out);
+        ListReportWalk(m_content, m_width, m_height)
+            .walkPage(pageIndex, m_pageStarts.at(pageIndex - 1), &out);
+    }
+    addFooter(pageIndex, out);
+    return out;
+}
+
+double ListReportEngine::measuredHeight(ReportStyle style, const QString& text, double width) const
+{
+    if (text.isEmpty())
+        return ReportFonts::metrics(fontOf(style)).height();
+    return ReportFonts::metrics(fontOf(style))
+        .boundingRect(QRectF(0, 0, width, 1e6), int(Qt::TextWordWrap | alignmentOf(style)), text)
+        .height();
+}
+
+void ListReportEngine::addTitlePage(QList<ReportElement>& out) const
+{
+    const double w = m_width - 16;
+    const double titleHeight = measuredHeight(ReportStyle::Title, m_head.mainTitle, w);
+    const double subtitleHeight = measuredHeight(ReportStyle::Subtitle, m_head.subTitle, w);
+    out.append(ReportElement::boxText(ReportStyle::Title, {0, kTitleTop}, w, titleHeight,
+                                      m_head.mainTitle));
+    const double y1 = std::floor(titleHeight + 8 + kTitleTop);
+    out.append(
+        ReportElement::boxText(ReportStyle::Subtitle, {0, y1}, w, subtitleHeight, m_head.subTitle));
+    const double y2 = std::floor(subtitleHeight + 16 + y1);
+    out.append(ReportElement::boxText(ReportStyle::CustomTitle, {0, y2}, w, 2 * titleHeight,
+                                      m_head.customTitle));
+    out.append(ReportElement::rule({0, y2 - 8, m_width, y2 - 8}, 0.6, 1.1));
+    if (!m_filterNames.isEmpty()) {
+        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 120}, m_width, 0,
+                                          tr("Applied filters")));
+        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 136}, m_width, 0,
+                                          m_filterNames));
+    }
+    if (m_content.includeTotalValue) {
+        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 256}, m_width, 0,
+                                          m_totalsTitle));
+        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 272}, m_width, 0,
+                                          m_totalValueString));
+    }
+}
+
+void ListReportEngine::addColumnHeadings(int pageIndex, QList<ReportElement>& out) const
+{
+    if (!m_displayColumnNames)
+        return;
+    const double y0 = 7;
+    const double c = m_width - 200;
+    out.append(ReportElement::lineText(ReportStyle::ColumnName, {30, y0}, 200, m_headings.name));
+    if (m_content.includeQuantity)
+        out.append(ReportElement::lineText(ReportStyle::ColumnNameRight, {c - 45, y0}, 75,
+                                           m_headings.quantity));
+    if (!m_headings.third.isEmpty())
+        out.append(ReportElement::lineText(ReportStyle::ColumnNameRight, {c + 30, y0}, 150,
+                                           m_headings.third));
+    // Whole points are taken in the view, whose pages follow each other.
+    const double top = pageIndex * m_height;
+    const double y = std::floor(top + y0 + 2) - top;
+    out.append(ReportElement::rule({15, y, m_width - 15, y}, 0.5, 0.01));
+}
+
+void ListReportEngine::addFooter(int pageIndex, QList<ReportElement>& out) const
+{
+    const double top = pageIndex * m_height;
+    const double y = std::floor(top + 1) - top + m_height - kFooterH;
+    out.append(
+        ReportElement::boxText(ReportStyle::FooterLeft, {0, y}, m_width, kFooterH, m_footerDate));
+    out.append(ReportElement::boxText(ReportStyle::FooterRight, {0, y}, m_width, kFooterH,
+                                      tr("Page %1 of %2").arg(pageIndex + 1).arg(m_totalPages)));
+}
+
+QFont ListReportEngine::fontOf(ReportStyle style) const
+{
+    switch (style) {
+    case ReportStyle::Title:
+        return ReportFonts::bold(40);
+    case ReportStyle::Subtitle:
+        return ReportFonts::regular(30);
+    case ReportStyle::CustomTitle:
+        return ReportFonts::regular(12);
+    case ReportStyle::DocumentFilter:
+    case ReportStyle::Item:
+    case ReportStyle::SN:
+        return ReportFonts::thin(11);
+    case ReportStyle::ColumnName:
+    case ReportStyle::ColumnNameRight:
+        return ReportFonts::italic(9);
+    case ReportStyle::LocationName:
+        return ReportFonts::bold(14);
+    case ReportStyle::RoomInfo:
+        return ReportFonts::regular(13);
+    case ReportStyle::LocationValue:
+        return ReportFonts::bold(12);
+    case ReportStyle::FooterLeft:
+    case ReportStyle::FooterRight:
+        return ReportFonts::thin(8);
+    default:
+        return ReportFonts::regular(11);
+    }
+}
+
+Qt::Alignment ListReportEngine::alignmentOf(ReportStyle style) const
+{
+    switch (style) {
+    case ReportStyle::Title:
+    case ReportStyle::Subtitle:
+    case ReportStyle::CustomTitle:
+    case ReportStyle::DocumentFilter:
+        return Qt::AlignHCenter;
+    case ReportStyle::ColumnNameRight:
+    case ReportStyle::SN:
+    case ReportStyle::LocationValue:
+    case ReportStyle::FooterRight:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+QColor ListReportEngine::colourOf(ReportStyle style) const
+{
+    switch (style) {
+    case ReportStyle::Title:
+        return m_head.titleColor;
+    case ReportStyle::Subtitle:
+        return m_head.subTitleColor;
+    case ReportStyle::CustomTitle:
+    case ReportStyle::DocumentFilter:
+        return grey(0.25);
+    case ReportStyle::ColumnName:
+    case ReportStyle::ColumnNameRight:
+        return grey(0.45);
+    default:
+        return Qt::black;
+    }
+}
+
+QRectF ListReportEngine::photoRect(const ReportElement& space, const QSize& pictureSize) const
+{
+    if (pictureSize.isEmpty())
+        return {};
+    const double h = space.height;
+    const double w = pictureSize.width() * h / pictureSize.height();
+    return {(m_width - 10 - w) / 2, space.at.y(), w, h};
+}
+
+void ListReportEngine::drawPage(QPainter& painter, int pageIndex)
+{
+    for (const ReportElement& element : elementsOfPage(pageIndex))
+        draw(painter, element);
+}
+
+void ListReportEngine::draw(QPainter& painter, const ReportElement& element) const
+{
+    switch (element.kind) {
+    case ReportElement::Rule:
+        painter.setPen(QPen(grey(element.grey), element.lineWidth));
+        painter.drawLine(element.line);
+        return;
+    case ReportElement::Picture: {
+        const QImage picture =
+            ReportImageLoader::load(element.path, {element.width, element.height});
+        if (picture.isNull())
+            return;
+        // The resizer gives the shape the space is drawn in; the picture keeps the resolution
+        // it was decoded at.
+        const QImage shape = ImageResizer::resizeMaintainingAspectRatioWithSize(
+            {m_width - 30, element.height}, picture);
+        const QRectF target = photoRect(element, shape.isNull() ? picture.size() : shape.size());
+        painter.drawImage(target, picture);
+        return;
+    }
+    case ReportElement::LineText:
+    case ReportElement::BoxText:
+        break;
+    }
+    if (element.text.isEmpty())
+        return;
+    const QFont font = fontOf(element.style);
+    painter.setFont(font);
+    painter.setPen(colourOf(element.style));
+    const Qt::Alignment alignment = alignmentOf(element.style);
+    if (element.kind == ReportElement::BoxText) {
+        const QRectF box(element.at, QSizeF(element.width, m_height));
+        painter.drawText(box, int(Qt::TextWordWrap | Qt::TextDontClip | alignment | Qt::AlignTop),
+                         element.text);
+        return;
+    }
+    ReportText::drawLine(painter, font, element.at, element.width, alignment, element.text);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ListReportContent.h"
+#include "ListReportWalk.h"
+#include "ReportElement.h"
+#include "ReportHead.h"
+#include "ReportPrintView.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFont>
+#include <QImage>
+
+// The page engine of the list reports: a title page, then content pages on which the walk
+// places the grouped rows, each with an optional column heading row and a footer with the date
+// and the page number. A report of the family fills the content, the totals and the column
+// headings on the GUI thread; pages are then drawn from copies only.
+class ListReportEngine : public ReportPrintView {
+    Q_DECLARE_TR_FUNCTIONS(ListReportEngine)
+
+public:
+    struct Columns {
+        QString name, quantity, third;
+    };
+
+    ListReportEngine(const QPageLayout& layout, const ReportHead& head);
+
+    double pageWidth() const { return m_width; }
+    double pageHeight() const { return m_height; }
+    // W: the paper width less the side margins. H: the paper height less the top and bottom
+    // margins, a height of exactly 842 points counting as 841.889862.
+    static double pageWidthOf(const QPageLayout& layout);
+    static double pageHeightOf(const QPageLayout& layout);
+
+    // "(Attic, Art)": the filter names present, in the order location, room, collection, tag;
+    // empty when none is.
+    static QString filterText(const ReportHead::Text& location, const ReportHead::Text& room,
+                              const ReportHead::Text& tag, const ReportHead::Text& collection);
+    // The totals label of the value types: 0 purchase, 1 replacement, any other the plain one.
+    static QString totalsLabel(qint32 valueType);
+    static QString currencyText(double amount);
+    static QString decimalText(double amount);
+    // The text on one line: line and paragraph breaks become spaces.
+    static QString oneLine(const std::optional<QString>& text);
+
+    const ListReportContent& content() const { return m_content; }
+    QString filterNames() const { return m_filterNames; }
+    QString totalsTitle() const { return m_totalsTitle; }
+    QString totalValueString() const { return m_totalValueString; }
+
+    int totalPages() const override { return m_totalPages; }
+    void drawPage(QPainter& painter, int pageIndex) override;
+    // What page pageIndex draws, pictures as the space they keep.
+    QList<ReportElement> elementsOfPage(int pageIndex) const;
+
+    // The font and alignment of a text set, and its colour.
+    QFont fontOf(ReportStyle style) const;
+    Qt::Alignment alignmentOf(ReportStyle style) const;
+    QColor colourOf(ReportStyle style) const;
+    // Where a photo of that picture size is drawn in its space: as high as the space, as wide as
+    // its shape makes it, centred on the page width less 10.
+    QRectF photoRect(const ReportElement& space, const QSize& pictureSize) const;
+
+protected:
+    // Lays the pages out once the report has filled its content, totals and headings.
+    void layOut(ListReportContent content, bool displayColumnNames, Columns headings,
+                QString totalsTitle, QString totalValue);
+
+private:
+    void addTitlePage(QList<ReportElement>& out) const;
+    void addColumnHeadings(int pageIndex, QList<ReportElement>& out) const;
+    void addFooter(int pageIndex, QList<ReportElement>& out) const;
+    double measuredHeight(ReportStyle style, const QString& text, double width) const;
+    void draw(QPainter& painter, const ReportElement& element) const;
+
+    ReportHead m_head;
+    double m_width = 0;
+    double m_height = 0;
+    ListReportContent m_content;
+    QString m_filterNames;
+    QString m_totalsTitle;
+    QString m_totalValueString;
+    bool m_displayColumnNames = false;
+    Columns m_headings;
+    QString m_footerDate;
+    QList<int> m_pageStarts;
+    int m_totalPages = 1;
+};

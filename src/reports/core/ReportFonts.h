@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+
+class QPaintDevice;
+
+// The faces the reports are laid out in. Reports name "Helvetica Neue" and its "Bold",
+// "Italic", "Thin" and "Light" faces; each maps to the matching Roboto face, installed with
+// the application, so that a layout comes out the same on every machine. Any thread.
+class ReportFonts {
+public:
+    // The face named, at size points; an unknown name gives the regular face.
+    static QFont font(const QString& faceName, qreal size);
+    static QFont regular(qreal size) { return font(QStringLiteral("Helvetica Neue"), size); }
+    static QFont bold(qreal size) { return font(QStringLiteral("Helvetica Neue Bold"), size); }
+    static QFont italic(qreal size) { return font(QStringLiteral("Helvetica Neue Italic"), size); }
+    static QFont thin(qreal size) { return font(QStringLiteral("Helvetica Neue Thin"), size); }
+    static QFont light(qreal size) { return font(QStringLiteral("Helvetica Neue Light"), size); }
+
+    // A 72-dpi device to measure report text on, so that a point is a unit, never the screen.
+    static const QPaintDevice* measuringDevice();
+    static QFontMetricsF metrics(const QFont& font);
+    // The natural single-line size of text.
+    static QSizeF textSize(const QString& text, const QFont& font);
+
+    static QString familyName();
+};

@@ -1,0 +1,79 @@
+#include "ReportText.h"
+
+#include "ReportFonts.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+namespace {
+
+// A line whose foot lies this little below the box still counts as inside it.
+constexpr double kHeightSlack = 0.5;
+
+double alignedX(const QFontMetricsF& metrics, double x, double width, Qt::Alignment alignment,
+                const QString& text)
+{
+    if (alignment & Qt::AlignRight)
+        return x + width - metrics.horizontalAdvance(text);
+    if (alignment & Qt::AlignHCenter)
+        return x + (width - metrics.horizontalAdvance(text)) / 2;
+    return x;
+}
+
+} // namespace
+
+QList<ReportText::Line> ReportText::boxLines(const QString& text, const QFont& font, double width,
+                                             double height, bool elideLast)
+{
+    QList<Line> lines;
+    if (text.isEmpty())
+        return lines;
+    // The layout breaks the lines; they stand one font height apart, the height every report
+    // measures a line by (the layout's own line heights are rounded to whole points).
+    const QFontMetricsF metrics = ReportFonts::metrics(font);
+    QTextLayout layout(text, font, const_cast<QPaintDevice*>(ReportFonts::measuringDevice()));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    qsizetype lastStart = 0;
+    bool leftOver = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (y + metrics.height() > height + kHeightSlack) {
+            leftOver = true;
+            break;
+        }
+        lastStart = line.textStart();
+        lines.append(
+            {text.mid(line.textStart(), line.textLength()).trimmed(), y + metrics.ascent()});
+        y += metrics.height();
+    }
+    layout.endLayout();
+    if (elideLast && leftOver && !lines.isEmpty()) {
+        const QString rest = text.mid(lastStart).simplified();
+        lines.last().text = metrics.elidedText(rest, Qt::ElideRight, width);
+    }
+    return lines;
+}
+
+void ReportText::drawBox(QPainter& painter, const QFont& font, const QRectF& box,
+                         Qt::Alignment alignment, const QString& text, bool elideLast)
+{
+    const QFontMetricsF metrics = ReportFonts::metrics(font);
+    painter.setFont(font);
+    for (const Line& line : boxLines(text, font, box.width(), box.height(), elideLast))
+        painter.drawText(QPointF(alignedX(metrics, box.x(), box.width(), alignment, line.text),
+                                 box.y() + line.baseline),
+                         line.text);
+}
+
+void ReportText::drawLine(QPainter& painter, const QFont& font, QPointF at, double width,
+                          Qt::Alignment alignment, const QString& text)
+{
+    painter.setFont(font);
+    painter.drawText(
+        QPointF(alignedX(ReportFonts::metrics(font), at.x(), width, alignment, text), at.y()),
+        text);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// The two ways a report draws text, measured on the reports' 72-dpi device. A line: one line
+// whose baseline lies at a point, aligned within a width, never wrapped. A box: the text wrapped
+// within the box's width from its top left corner, the lines below its height left out; an
+// eliding box ends its last line in an ellipsis when text is left over.
+class ReportText {
+public:
+    struct Line {
+        QString text;
+        double baseline = 0; // below the box's top
+    };
+
+    static QList<Line> boxLines(const QString& text, const QFont& font, double width, double height,
+                                bool elideLast);
+    static void drawBox(QPainter& painter, const QFont& font, const QRectF& box,
+                        Qt::Alignment alignment, const QString& text, bool elideLast);
+    static void drawLine(QPainter& painter, const QFont& font, QPointF at, double width,
+                         Qt::Alignment alignment, const QString& text);
+};

@@ -1,0 +1,163 @@
+#include "WarrantyReportPrintView.h"
+
+#include "ListReportEngine.h"
+#include "ReportFonts.h"
+#include "items/core/RowSort.h"
+#include "platform/Clock.h"
+#include "store/data/ItemValues.h"
+#include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/SB_InventoryItemEx.h"
+#include "util/GraphemeCut.h"
+#include "util/NSDate.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr qsizetype kNameCut = 70;
+constexpr qsizetype kWarrantyCut = 140;
+
+// The text cut to count characters and " ..." when it has more.
+QString cut(const QString& text, qsizetype count)
+{
+    if (GraphemeCut::count(text) <= count)
+        return text;
+    return GraphemeCut::left(text, count) + QStringLiteral(" ...");
+}
+
+// By location name (1), room name (2) or item name, case-insensitively; ties and rows without
+// the name keep the store's order.
+void sortRows(WarrantyReportPrintView::Rows& rows, qint32 sortBy, bool ascending)
+{
+    switch (sortBy) {
+    case 1:
+        RowSort::stableSortBy(rows, ascending,
+                              [](const auto& row) { return RowSort::caseless(row->LocationName); });
+        return;
+    case 2:
+        RowSort::stableSortBy(rows, ascending,
+                              [](const auto& row) { return RowSort::caseless(row->RoomName); });
+        return;
+    default:
+        RowSort::stableSortBy(rows, ascending,
+                              [](const auto& row) { return RowSort::caseless(row->Name); });
+    }
+}
+
+} // namespace
+
+WarrantyReportPrintView::WarrantyReportPrintView(const QPageLayout& layout, const ReportHead& head,
+                                                 const WarrantyReportOptions& options)
+    : TableReportEngine(layout), m_options(options), m_filters(head)
+{
+    getReportData();
+    layOut(placedContent(head));
+}
+
+QString WarrantyReportPrintView::nameText(const std::optional<QString>& name, qint32 quantity)
+{
+    const QString text = cut(ListReportEngine::oneLine(name), kNameCut);
+    return quantity >= 2 ? QStringLiteral("%1 (x%2)").arg(text).arg(quantity) : text;
+}
+
+QString WarrantyReportPrintView::warrantyText(const std::optional<QString>& issuer,
+                                              const std::optional<QString>& contract)
+{
+    return cut(QStringLiteral("%1-%2").arg(ListReportEngine::oneLine(issuer),
+                                           ListReportEngine::oneLine(contract)),
+               kWarrantyCut);
+}
+
+QString WarrantyReportPrintView::shortDate(const QDateTime& date)
+{
+    if (!date.isValid())
+        return {};
+    return QLocale().toString(date.date(), QStringLiteral("MMM dd, yyyy"));
+}
+
+void WarrantyReportPrintView::getReportData()
+{
+    m_rows.clear();
+    const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
+    if (!model || !model->assetscat)
+        return;
+    QNData* store = QNData::shared();
+    const ItemValues snapshot(*model);
+    const QDateTime now = Clock::now();
+    for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat)) {
+        if (!item || !m_filters.selects(*item))
+            continue;
+        const qint32 term = RecordScan::wholeNumber(item->warrantyTerm);
+        if (term <= 0)
+            continue;
+        std::optional<QDateTime> expiry;
+        if (item->purchaseTS && item->purchaseTS->isValid())
+            expiry = NSDate::nextMonth(*item->purchaseTS, unsigned(term));
+        // Expired from the start of the expiry day; without a purchase date, expired undated.
+        const bool expired = !expiry || !expiry->isValid() || *expiry <= now;
+        if (expired != m_options.includeExpired)
+            continue;
+        std::shared_ptr<SB_InventoryItemEx> row = SB_InventoryItemEx::initWith(*item);
+        // The row's own lists, so that a later change of the item's lists never reaches it.
+        row->tags = item->tags ? makeIdList(*item->tags) : nullptr;
+        row->documentList = item->documentList ? makeIdList(*item->documentList) : nullptr;
+        if (const auto location = store->getLocationFromID(item->locationID))
+            row->LocationName = location->name;
+        if (const auto room = store->getRoomFromID(item->roomID))
+            row->RoomName = room->name;
+        if (const auto collection = store->getCollectionFromID(item->collectionID))
+            row->CollectionName = collection->name;
+        row->expired = expired;
+        row->expireTS = expiry;
+        const double quantity =
+            model->unitPrice && item->quantity ? RecordScan::wholeNumber(item->quantity) : 1;
+        std::optional<double> value = item->purchasePrice.value_or(0) * quantity;
+        if (const QNP_CategoryLog* entry = snapshot.rawEntry(*item))
+            value = entry->value;
+        m_values.insert(row.get(), value);
+        m_rows.append(std::move(row));
+    }
+    sortRows(m_rows, m_options.firstSortBy, m_options.isAscending);
+}
+
+TableReportContent WarrantyReportPrintView::placedContent(const ReportHead& head) const
+{
+    TableReportContent content;
+    content.columns = m_options.columns;
+    content.mainTitle = head.mainTitle;
+    content.customTitle = head.customTitle;
+    content.subtitle = m_options.includeExpired ? tr("%1 - expired warranty").arg(head.subTitle)
+                                                : tr("%1 - valid warranty").arg(head.subTitle);
+    content.titleColor = head.titleColor;
+    content.subtitleColor = head.subTitleColor;
+    content.customTitleFont = ReportFonts::thin(11.5);
+    content.customTitleTop = 12;
+    content.filterLine =
+        ListReportEngine::filterText(head.filterByLocationName, head.filterByRoomName,
+                                     head.filterByTagName, head.filterByCollectionName);
+    content.nameHeader = tr("Item name, warranty information");
+    content.locationHeader = tr("Location, Room, SN");
+    content.valueHeader = tr("Expire date");
+    content.totalLabel = tr("Total value:");
+    content.footerDate = QLocale().toString(Clock::now().date(), QStringLiteral("MMMM dd, yyyy"));
+    content.pageFormat = tr("Page %1 of %2");
+    content.rowFactor = 3;
+    for (const auto& row : m_rows) {
+        TableReportContent::Row line;
+        line.name = nameText(row->Name, RecordScan::wholeNumber(row->quantity));
+        line.below = warrantyText(row->warrantyIssuer, row->warrantyContract);
+        line.ruleUnderName = GraphemeCut::count(line.below) >= 3;
+        line.location = locationText(row->LocationName, row->RoomName, m_options.columns);
+        line.serial = ListReportEngine::oneLine(row->serialNumber);
+        line.valueText = row->expireTS ? shortDate(*row->expireTS) : QString();
+        line.value = m_values.value(row.get());
+        content.rows.append(std::move(line));
+    }
+    return content;
+}

@@ -1,0 +1,276 @@
+#include "ShellTesting.h"
+#include "support/StoreFixture.h"
+#include "support/TempInventory.h"
+#include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "app/AppDataCommands.h"
+#include "app/AppMenus.h"
+#include "app/TitleBar.h"
+#include "exchange/BulkImportPanelVC.h"
+#include "exchange/CSVImportPanelVC.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/data/QNData.h"
+#include "ui/common/Popover.h"
+#include "ui/common/SimpleAlertViewController.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+using Command = AppMenus::Command;
+
+const QList<Command> kCommands = {Command::Export, Command::ExportCSV, Command::ImportCSV,
+                                  Command::BulkImport};
+
+// How many times a notification was posted.
+struct Posts {
+    explicit Posts(const QString& name)
+    {
+        NotificationCenter::defaultCenter()->observe(name, &context,
+                                                     [this](const auto&) { ++count; });
+    }
+    QObject context;
+    int count = 0;
+};
+
+// A started shell with the data commands plugged in, over an inventory of one item.
+struct Shell {
+    Shell()
+    {
+        commands = new AppDataCommands(&delegate);
+        launch(delegate);
+        store.item(QStringLiteral("1"), QStringLiteral("Lamp"));
+    }
+    void trigger(Command command) { delegate.menus()->action(command)->trigger(); }
+    void trigger(int command) { trigger(Command(command)); }
+    WindowButton* button(TitleBar::Button which) const
+    {
+        return delegate.window()->titleBar()->button(which);
+    }
+    QString result() const
+    {
+        return commands->resultView() ? commands->resultView()->alertCtl()->text() : QString();
+    }
+
+    TempInventory home;
+    ScriptedDialogs dialogs;
+    AppDelegate delegate{SectionRegistry{}};
+    AppDataCommands* commands;
+    StoreFixture store;
+};
+
+} // namespace
+
+class TestDataCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Popover::setAnimationDuration(0);
+    }
+
+    void theCommandsAreOnOnlyWhileUnlocked()
+    {
+        Shell shell;
+        for (Command command : kCommands)
+            QVERIFY(shell.delegate.menus()->action(command)->isEnabled());
+        shell.delegate.disableManuItems();
+        for (Command command : kCommands)
+            QVERIFY(!shell.delegate.menus()->action(command)->isEnabled());
+        shell.delegate.enableManuItems();
+        for (Command command : kCommands)
+            QVERIFY(shell.delegate.menus()->action(command)->isEnabled());
+    }
+
+    void exports_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("success");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("JSON") << int(Command::Export) << "stowbookExport.json"
+                              << "Export inventory items to a JSON file"
+                              << "Stowbook data successfully exported to selected JSON file."
+                              << "Error while exporting to a JSON file: %1";
+        QTest::newRow("CSV") << int(Command::ExportCSV) << "stowbookExport.csv"
+                             << "Export inventory items to a CSV file"
+                             << "Stowbook data successfully exported to selected CSV file."
+                             << "Error while exporting to a CSV file: %1";
+    }
+
+    void exports()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(QString, success);
+        QFETCH(QString, failure);
+        Shell shell;
+        QTemporaryDir dir;
+
+        shell.trigger(command); // cancelled
+        QCOMPARE(shell.dialogs.requests().size(), 1);
+        const Dialogs::Request& asked = shell.dialogs.requests().first();
+        QCOMPARE(asked.kind, Dialogs::Kind::SaveFile);
+        QCOMPARE(asked.text, title);
+        QCOMPARE(asked.directory, name);
+        QTest::qWait(20);
+        QVERIFY(!shell.commands->resultPopover());
+
+        const QString path = dir.filePath(name);
+        shell.dialogs.answerPaths({path});
+        shell.trigger(command);
+        QVERIFY(QFile::exists(path));
+        QTRY_COMPARE(shell.result(), success);
+        QVERIFY(shell.commands->resultPopover()->isShown());
+        QCOMPARE(shell.commands->resultPopover()->anchorWidget(),
+                 shell.button(TitleBar::Button::InventoryData));
+
+        {
+            WriteSeam seam;
+            seam.failWith(QStringLiteral("Disk full"));
+            shell.dialogs.answerPaths({dir.filePath(QStringLiteral("failed"))});
+            shell.trigger(command);
+            // The reason follows, cut with the rest at 87 characters.
+            QTRY_VERIFY(shell.result().startsWith(failure.arg(QString())));
+            QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("failed"))));
+        }
+
+        QNData::shared()->setAppData(nullptr);
+        shell.dialogs.answerPaths({dir.filePath(QStringLiteral("none"))});
+        shell.trigger(command);
+        QTRY_COMPARE(shell.result(), failure.arg(QStringLiteral("No inventory is open.")));
+    }
+
+    void theResultIsCutAndASecondOneReplacesIt()
+    {
+        Shell shell;
+        shell.commands->exportImportErrorMessage(QString(100, QLatin1Char('x')));
+        QCOMPARE(shell.result(), QString(87, QLatin1Char('x')));
+        shell.commands->exportImportErrorMessage(QString(87, QLatin1Char('y')));
+        QCOMPARE(shell.result(), QString(87, QLatin1Char('y')));
+        Popover* popover = shell.commands->resultPopover();
+        QVERIFY(popover->isShown());
+        QCOMPARE(popover->behavior(), Popover::Transient);
+        popover->close();
+        QTRY_VERIFY(!popover->isVisible());
+        shell.commands->exportImportErrorMessage(QStringLiteral("again"));
+        QCOMPARE(shell.commands->resultPopover(), popover);
+        QVERIFY(popover->isShown());
+        QCOMPARE(shell.result(), QStringLiteral("again"));
+    }
+
+    void theImportCommandsToggleAFreshPanel_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("csv");
+        QTest::newRow("CSV") << int(Command::ImportCSV) << true;
+        QTest::newRow("bulk") << int(Command::BulkImport) << false;
+    }
+
+    void theImportCommandsToggleAFreshPanel()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, csv);
+        Shell shell;
+        const auto popover = [&] {
+            return csv ? shell.commands->ImportCSVPopover() : shell.commands->BulkImportPopover();
+        };
+        shell.trigger(command);
+        QPointer<Popover> first = popover();
+        QVERIFY(first && first->isShown());
+        QCOMPARE(first->behavior(), Popover::ApplicationDefined);
+        QVERIFY(csv ? bool(qobject_cast<CSVImportPanelVC*>(first->contentWidget()))
+                    : bool(qobject_cast<BulkImportPanelVC*>(first->contentWidget())));
+        if (auto* panel = qobject_cast<CSVImportPanelVC*>(first->contentWidget())) {
+            QCOMPARE(panel->helpUrl().isValid(), true);
+            panel->setImportedArray({{QStringLiteral("SB_Name")}});
+        }
+
+        shell.trigger(command);
+        QVERIFY(!popover());
+        QTRY_VERIFY(!first);
+
+        shell.trigger(command);
+        QVERIFY(popover() && popover()->isShown());
+        if (auto* panel = qobject_cast<CSVImportPanelVC*>(popover()->contentWidget()))
+            QVERIFY(panel->dataLines().isEmpty());
+    }
+
+    void thePanelsReportsCloseThePopovers_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("csv");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("imported");
+        QTest::newRow("CSV") << int(Command::ImportCSV) << true
+                             << QString(NotificationNames::CSVImporterClose)
+                             << QString(NotificationNames::CSVImporterImport);
+        QTest::newRow("bulk") << int(Command::BulkImport) << false
+                              << QString(NotificationNames::BULKImporterClose)
+                              << QString(NotificationNames::BULKImporterImport);
+    }
+
+    void thePanelsReportsCloseThePopovers()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, csv);
+        QFETCH(QString, close);
+        QFETCH(QString, imported);
+        Shell shell;
+        const auto popover = [&] {
+            return csv ? shell.commands->ImportCSVPopover() : shell.commands->BulkImportPopover();
+        };
+        Posts refetched(NotificationNames::dataReFetched);
+        NotificationCenter* center = NotificationCenter::defaultCenter();
+
+        shell.trigger(command);
+        QPointer<Popover> shown = popover();
+        center->post(close);
+        QVERIFY(!popover());
+        QTRY_VERIFY(!shown);
+        QCOMPARE(refetched.count, 0);
+
+        shell.trigger(command);
+        shown = popover();
+        center->post(imported);
+        QVERIFY(!popover());
+        QTRY_VERIFY(!shown);
+        QCOMPARE(refetched.count, 1);
+
+        center->post(imported); // none shown
+        QCOMPARE(refetched.count, 2);
+    }
+
+    void aCommandOpensAtTheControlItCameFrom()
+    {
+        Shell shell;
+        shell.trigger(Command::ImportCSV); // from the menu bar
+        Popover* popover = shell.commands->ImportCSVPopover();
+        QCOMPARE(popover->anchorWidget(), shell.button(TitleBar::Button::Lock));
+        shell.trigger(Command::ImportCSV);
+
+        shell.delegate.exportButtonHandler();
+        QMenu* menu = shell.delegate.menus()->backupMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(shell.delegate.dataMenuAtButton());
+        menu->hide();
+        shell.trigger(Command::BulkImport); // the item's command, which runs after the hide
+        QCOMPARE(shell.commands->BulkImportPopover()->anchorWidget(),
+                 shell.button(TitleBar::Button::InventoryData));
+        QTRY_VERIFY(!shell.delegate.dataMenuAtButton());
+    }
+};
+
+QTEST_MAIN(TestDataCommands)
+#include "tst_datacommands.moc"

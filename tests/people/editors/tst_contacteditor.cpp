@@ -1,0 +1,361 @@
+#include "TestOpener.h"
+
+#include "support/Fixture.h"
+#include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "people/editors/ContactPhoto.h"
+#include "people/editors/EditContact.h"
+#include "platform/AddressBook.h"
+#include "platform/UserDefaults.h"
+#include "store/records/QNP_Contact.h"
+#include "ui/cells/ItemScreenCells.h"
+#include "ui/common/AGAvatarImageView.h"
+#include "ui/common/ChromeTableView.h"
+
+#include <QBuffer>
+#include <QPlainTextEdit>
+
+namespace {
+
+// An address book of given entries, so that a test needs no file.
+class FakeAddressBook : public AddressBook {
+public:
+    QList<AddressBookEntry> entries;
+    QString error;
+
+    FakeAddressBook() { AddressBook::setShared(this); }
+    ~FakeAddressBook() override { AddressBook::setShared(nullptr); }
+    Result search(const NameMatch& matches) const override
+    {
+        Result result{{}, error};
+        for (const AddressBookEntry& entry : entries)
+            if (error.isEmpty() && matches(entry.givenName + ' ' + entry.familyName))
+                result.entries.append(entry);
+        return result;
+    }
+};
+
+QImage picture(int width, int height, QColor colour = Qt::darkCyan)
+{
+    QImage image(QSize(width, height), QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage storedPhoto(const QNP_Contact& contact)
+{
+    return ItemScreenCells::contactPhoto(contact.photo.value_or(QString()));
+}
+
+struct Contacts : Inventory {
+    QWidget screen;
+    QPushButton* button = new QPushButton("Add", &screen);
+    EditorOpener* opener = new EditorOpener(&screen);
+    std::shared_ptr<QNP_Contact> alice = store.add(&QNP_Model::contacts, "C1", "Alice");
+
+    Contacts()
+    {
+        screen.resize(900, 600);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+    }
+    EditContact* open(std::shared_ptr<QNP_Contact> contact = nullptr)
+    {
+        return opener->open<EditContact>(button, {}, std::move(contact), {});
+    }
+    QList<std::shared_ptr<QNP_Contact>> contacts() const { return *store.model().contacts; }
+};
+
+} // namespace
+
+class TestContactEditor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { AddressBook::setShared(nullptr); }
+
+    // ---- Validation ----
+
+    void namesAreCheckedTrimmedAndStoredAsTyped_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("blank") << false << "   "
+                               << "A contact name cannot be empty!";
+        QTest::newRow("taken") << false << "Alice"
+                               << "A contact with the same name already exists!";
+        QTest::newRow("trailing blank is another name") << false << "Alice "
+                                                        << "";
+        QTest::newRow("rename changing only the case") << true << "ALICE"
+                                                       << "";
+        QTest::newRow("unchanged") << true << "Alice"
+                                   << "";
+    }
+    void namesAreCheckedTrimmedAndStoredAsTyped()
+    {
+        QFETCH(bool, editing);
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        Contacts contacts;
+        Posts posts;
+        EditContact* editor = contacts.open(editing ? contacts.alice : nullptr);
+        editor->categoryNameCtl()->setText(name);
+        save(*editor);
+        if (!error.isEmpty()) {
+            QCOMPARE(editor->errorLabel()->text(), error);
+            QVERIFY(editor->errorLabel()->isVisible());
+            QCOMPARE(contacts.contacts().size(), 1);
+            QCOMPARE(*contacts.alice->name, QStringLiteral("Alice"));
+            return;
+        }
+        QTRY_VERIFY(!contacts.opener->popover());
+        const auto saved = contacts.contacts().last();
+        QCOMPARE(*saved->name, name);
+        QCOMPARE(contacts.contacts().size(), editing ? 1 : 2);
+        QCOMPARE(contacts.saved("contacts").last().toObject().value("name").toString(), name);
+    }
+
+    void aSavePostsDataReFetchedThenContactsSave()
+    {
+        Contacts contacts;
+        QStringList heard;
+        for (const QString name :
+             {NotificationNames::dataReFetched, NotificationNames::ContactsSave})
+            NotificationCenter::defaultCenter()->observe(
+                name, &contacts.screen, [&heard](const auto& n) { heard.append(n.name); });
+        EditContact* editor = contacts.open();
+        editor->categoryNameCtl()->setText("Bob");
+        save(*editor);
+        QCOMPARE(heard, (QStringList{"dataReFetched", "ContactsSave"}));
+    }
+
+    void aFailedWriteShowsItsReasonAndKeepsTheEditorOpen()
+    {
+        Contacts contacts;
+        WriteSeam seam;
+        seam.failWith("disk full");
+        EditContact* editor = contacts.open(contacts.alice);
+        editor->categoryNameCtl()->setText("Alicia");
+        save(*editor);
+        QVERIFY(contacts.opener->isShown());
+        QVERIFY(editor->errorLabel()->text().contains("disk full"));
+    }
+
+    // ---- Photos ----
+
+    void aPickedOrDroppedPictureIsStoredAsA100PointTiff_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("picked") << false;
+        QTest::newRow("dropped") << true;
+    }
+    void aPickedOrDroppedPictureIsStoredAsA100PointTiff()
+    {
+        QFETCH(bool, dropped);
+        Contacts contacts;
+        // Red in the middle, blue at the sides that the square cuts away.
+        QImage wide = picture(300, 200, Qt::blue);
+        for (int y = 0; y < 200; ++y)
+            for (int x = 50; x < 250; ++x)
+                wide.setPixelColor(x, y, Qt::red);
+        const QString path = fileWith(encoded(wide, "PNG"));
+        EditContact* editor = contacts.open(contacts.alice);
+        ScriptedDialogs dialogs;
+        if (dropped) {
+            editor->dropComplete(path);
+        } else {
+            dialogs.answerPaths({path});
+            editor->imageClick();
+            QCOMPARE(dialogs.requests().first().text, QStringLiteral("Select a photo"));
+        }
+        save(*editor);
+        const QString text = *contacts.alice->photo;
+        QVERIFY(text.startsWith("SUkq") || text.startsWith("TU0A"));
+        QVERIFY(!text.contains('\n'));
+        const QImage stored = storedPhoto(*contacts.alice);
+        QCOMPARE(stored.size(), QSize(100, 100));
+        QCOMPARE(stored.pixelColor(2, 50), QColor(Qt::red));
+    }
+
+    void aFileThatIsNoPictureOrTooLargeChangesNothing()
+    {
+        Contacts contacts;
+        contacts.alice->photo = QString::fromLatin1(encoded(picture(10, 10), "PNG").toBase64());
+        const QString before = *contacts.alice->photo;
+        EditContact* editor = contacts.open(contacts.alice);
+        editor->dropComplete(fileWith("not a picture"));
+        QVERIFY(editor->errorLabel()->text().isEmpty());
+        QFile big(StoreFixture::filePath("big.png"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(ContactPhoto::maximumFileSize + 1));
+        big.close();
+        editor->dropComplete(big.fileName());
+        QVERIFY(editor->errorLabel()->text().contains("16 MB"));
+        editor->categoryDescCtl()->setText("notes");
+        save(*editor);
+        QCOMPARE(*contacts.alice->photo, before);
+    }
+
+    void aStoredPhotoThatDoesNotDecodeSurvivesAnEditOfTheNotes()
+    {
+        Contacts contacts;
+        contacts.alice->photo = QStringLiteral("not*base64");
+        EditContact* editor = contacts.open(contacts.alice);
+        QVERIFY(editor->photoCtl()->avImage().isNull());
+        editor->categoryDescCtl()->setText("new notes");
+        save(*editor);
+        QCOMPARE(*contacts.alice->notes, QStringLiteral("new notes"));
+        QCOMPARE(*contacts.alice->photo, QStringLiteral("not*base64"));
+    }
+
+    void noPhotoIsStoredAsEmptyTextAndRemovingOneEmptiesIt()
+    {
+        Contacts contacts;
+        EditContact* editor = contacts.open();
+        editor->categoryNameCtl()->setText("Bob");
+        save(*editor);
+        QCOMPARE(contacts.contacts().last()->photo, std::optional<QString>(QString()));
+
+        contacts.alice->photo = QString::fromLatin1(encoded(picture(10, 10), "PNG").toBase64());
+        editor = contacts.open(contacts.alice);
+        QVERIFY(!editor->photoCtl()->avImage().isNull());
+        editor->deleteImageClick();
+        save(*editor);
+        QCOMPARE(*contacts.alice->photo, QString());
+    }
+
+    // ---- Address book ----
+
+    void aTransferFillsTheFormAndFitsThePhotoWithMargins()
+    {
+        Contacts contacts;
+        FakeAddressBook book;
+        AddressBookEntry entry{"Dora",
+                               "Kim",
+                               encoded(picture(200, 100, Qt::red), "PNG"),
+                               {"+4930123", "555"},
+                               {"dora@example.org", "kim@example.org"},
+                               {{"", "", "Main St 1", "Berlin", "", "10115", "Germany"},
+                                {"", "", "Dock 9", "Hamburg", "", "20457", ""}}};
+        book.entries = {entry, {"Other", "Person", {}, {}, {}, {}}};
+        EditContact* editor = contacts.open(contacts.alice);
+        editor->categoryDescCtl()->setText("old notes");
+        editor->searchField()->setText("kim");
+        editor->searchAction();
+        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 1);
+        QVERIFY(!editor->transferBtn()->isVisible());
+        editor->contactsTableView()->selectRow(0);
+        QVERIFY(editor->transferBtn()->isVisible());
+        editor->contactItemDoubleClickHandler();
+        QCOMPARE(editor->categoryNameCtl()->text(), QStringLiteral("Dora Kim"));
+        QCOMPARE(editor->phoneCtl()->text(), QStringLiteral("+4930123"));
+        QCOMPARE(editor->emailCtl()->text(), QStringLiteral("dora@example.org"));
+        QCOMPARE(editor->categoryDescCtl()->text(), QString());
+        QCOMPARE(editor->addressCtl()->toPlainText(),
+                 QStringLiteral("Main St 1\n10115 Berlin\nGermany\nDock 9\n20457 Hamburg\n"));
+        save(*editor);
+        const QImage stored = storedPhoto(*contacts.alice);
+        QCOMPARE(stored.size(), QSize(100, 100));
+        QCOMPARE(stored.pixelColor(50, 50), QColor(Qt::red));
+        QCOMPARE(stored.pixelColor(50, 5).alpha(), 0);
+    }
+
+    void aTransferWithoutPhoneOrPhotoEmptiesThemAndStoresNoPhoto()
+    {
+        Contacts contacts;
+        FakeAddressBook book;
+        book.entries = {{"Eve", "Nil", {}, {}, {}, {}}};
+        contacts.alice->photo = QString::fromLatin1(encoded(picture(10, 10), "PNG").toBase64());
+        EditContact* editor = contacts.open(contacts.alice);
+        editor->phoneCtl()->setText("123");
+        editor->getMatchingContacts("eve");
+        editor->contactsTableView()->selectRow(0);
+        editor->transferContactInfo();
+        QCOMPARE(editor->phoneCtl()->text(), QString());
+        QCOMPARE(editor->categoryNameCtl()->text(), QStringLiteral("Eve Nil"));
+        save(*editor);
+        QCOMPARE(*contacts.alice->photo, QString());
+    }
+
+    void anEmptySearchGivesNoRowsAndHidesTheTransferButton()
+    {
+        Contacts contacts;
+        FakeAddressBook book;
+        book.entries = {{"Eve", "Nil", {}, {}, {}, {}}};
+        EditContact* editor = contacts.open();
+        editor->getMatchingContacts("eve");
+        editor->contactsTableView()->selectRow(0);
+        QVERIFY(editor->transferBtn()->isVisible());
+        editor->searchField()->clear();
+        editor->searchAction();
+        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 0);
+        QVERIFY(!editor->transferBtn()->isVisible());
+        QVERIFY(!editor->contactSearch());
+    }
+
+    void anUnreadableBookShowsOneLineNamingItAndKeepsTheFields()
+    {
+        Contacts contacts;
+        AddressBook::setFilePath(StoreFixture::filePath("gone.vcf"));
+        EditContact* editor = contacts.open(contacts.alice);
+        editor->phoneCtl()->setText("123");
+        editor->searchField()->setText("a");
+        editor->searchAction();
+        QVERIFY(editor->errorLabel()->text().contains("gone.vcf"));
+        QVERIFY(!editor->errorLabel()->text().contains('\n'));
+        QCOMPARE(editor->phoneCtl()->text(), QStringLiteral("123"));
+        QCOMPARE(editor->categoryNameCtl()->text(), QStringLiteral("Alice"));
+        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 0);
+    }
+
+    void theFixtureFileIsSearchedByFoldedName()
+    {
+        Contacts contacts;
+        AddressBook::setFilePath(Fixture::path("people/contacts.vcf"));
+        EditContact* editor = contacts.open();
+        editor->getMatchingContacts("zoe");
+        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 1);
+        editor->contactsTableView()->selectRow(0);
+        editor->transferContactInfo();
+        QCOMPARE(editor->categoryNameCtl()->text(), QStringLiteral("Zoë Müller"));
+        QCOMPARE(editor->phoneCtl()->text(), QStringLiteral("+15550199"));
+    }
+
+    void theBookIsPickedOnceAndKeptInTheSetting()
+    {
+        Contacts contacts;
+        UserDefaults::removeObjectForKey(AddressBook::FileKey);
+        ScriptedDialogs dialogs;
+        dialogs.answerPaths({Fixture::path("people/contacts.vcf")});
+        EditContact* editor = contacts.open();
+        editor->searchField()->setText("smith");
+        editor->searchAction();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(AddressBook::filePath(), Fixture::path("people/contacts.vcf"));
+        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 1);
+        editor->searchAction();
+        QCOMPARE(dialogs.requests().size(), 1);
+    }
+
+private:
+    static QString fileWith(const QByteArray& bytes)
+    {
+        static int made = 0;
+        return StoreFixture::writeFile(QStringLiteral("file-%1").arg(++made), bytes);
+    }
+};
+
+QTEST_MAIN(TestContactEditor)
+#include "tst_contacteditor.moc"

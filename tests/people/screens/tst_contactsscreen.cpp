@@ -1,0 +1,239 @@
+#include "support/StoreFixture.h"
+#include "support/TempInventory.h"
+
+#include "people/screens/ContactsVC.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
+#include "store/records/QNP_CategoryEx.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Loan.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/CommandBarButton.h"
+#include "ui/common/ConfirmationPrompt.h"
+#include "ui/common/EditorOpener.h"
+#include "ui/common/HoverTableView.h"
+#include "ui/common/Popover.h"
+#include "ui/common/ProgressHud.h"
+#include "ui/common/RBLAskDeleteItemVC.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// An open inventory with the contacts Ann and Bob, Ann heir to two items (one archived, one
+// of three pieces) and Bob to one, and the contacts screen as the shell makes it, shown.
+struct Contacts {
+    TempInventory home;
+    StoreFixture store;
+    std::shared_ptr<QNP_Contact> bob = store.add(&QNP_Model::contacts, "C2", "Bob");
+    std::shared_ptr<QNP_Contact> ann = store.add(&QNP_Model::contacts, "C1", "Ann");
+    std::unique_ptr<ContactsVC> screen;
+
+    Contacts()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Popover::setAnimationDuration(0);
+        item("I1", "vase", "C1", 10)->archived = true;
+        item("I2", "Clock", "C1", 5)->quantity = 3;
+        item("I3", "lamp", "C2", 7);
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+    }
+    std::shared_ptr<SB_InventoryItem> item(const QString& id, const QString& name,
+                                           const QString& heir, double price)
+    {
+        auto item = store.item(id, name);
+        item->heirID = heir;
+        item->purchasePrice = price;
+        return item;
+    }
+    std::shared_ptr<QNP_Loan> loan(const QString& id, const QString& itemID, const QString& to)
+    {
+        auto loan = store.add(&QNP_Model::loans, id);
+        loan->itemID = itemID;
+        loan->loanedToID = to;
+        return loan;
+    }
+    ContactsVC& show()
+    {
+        screen = std::make_unique<ContactsVC>();
+        screen->resize(1100, 700);
+        screen->show();
+        return *screen;
+    }
+    // Selects the contact's row.
+    void select(const QString& name) const
+    {
+        for (int row = 0; row < screen->masterModel()->rowCount(); ++row)
+            if (screen->recordAt(row)->name == name)
+                screen->masterTable()->selectRow(row);
+    }
+    static QStringList names(const RecordTableModel<QNP_CategoryEx>& model)
+    {
+        QStringList names;
+        for (const auto& row : model.rows())
+            names << row->category->Name.value_or(QString());
+        return names;
+    }
+    QJsonArray saved(const char* key) const
+    {
+        QFile file(home.dataFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String(key)).toArray();
+    }
+};
+
+} // namespace
+
+class TestContactsScreen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        for (const char* key :
+             {"ContactsVC_vcItemsSortOrderKey", "ContactsVC_vcLoanedItemsSortOrderKey",
+              "ContactsVC_vcSortOrderKey"})
+            UserDefaults::removeObjectForKey(QLatin1String(key));
+    }
+
+    void contactsAreSortedByNameWithTheirHeirCountAndTotal()
+    {
+        Contacts contacts;
+        ContactsVC& screen = contacts.show();
+        QCOMPARE(screen.recordAt(0)->name, QStringLiteral("Ann"));
+        const QNContactCellView ann = *screen.cellAt(0);
+        QCOMPARE(ann.countField.text, QStringLiteral("2"));
+        QCOMPARE(ann.countField.toolTip, QStringLiteral("2 item(s). Total current value: $15"));
+        QCOMPARE(ann.photoField.placeholder, QStringLiteral("UnknownContact"));
+        QVERIFY(ann.photoField.picture.isNull());
+        QCOMPARE(screen.cellAt(1)->countField.text, QStringLiteral("1"));
+    }
+
+    void theHeirsTabListsArchivedItemsInItsOwnDirection()
+    {
+        Contacts contacts;
+        ContactsVC& screen = contacts.show();
+        contacts.select("Ann");
+        QCOMPARE(Contacts::names(*screen.detailModel()), (QStringList{"Clock", "vase"}));
+        QCOMPARE(screen.itemINfoField()->text(), QStringLiteral("2 item(s). Current value: $15"));
+        screen.itemsSortOrderChangeHandler();
+        QCOMPARE(Contacts::names(*screen.detailModel()), (QStringList{"vase", "Clock"}));
+        QCOMPARE(screen.tabView()->count(), 2);
+    }
+
+    void theLoanedTabHasARowPerOpenLoanOfAnExistingItem()
+    {
+        Contacts contacts;
+        auto first = contacts.loan("L1", "I3", "C1");
+        contacts.loan("L2", "I3", "C1");
+        contacts.loan("L3", "I2", "C1")->returned = true;
+        contacts.loan("L4", "GONE", "C1");
+        contacts.loan("L5", "I1", "C2");
+        ContactsVC& screen = contacts.show();
+        contacts.select("Ann");
+        QCOMPARE(Contacts::names(*screen.loanedModel()), (QStringList{"lamp", "lamp"}));
+        first->returned = true;
+        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+        QCOMPARE(Contacts::names(*screen.loanedModel()), (QStringList{"lamp"}));
+        screen.masterTable()->clearSelection();
+        QVERIFY(screen.loanedModel()->rows().isEmpty());
+    }
+
+    void deletingAnHeirClearsTheirItemsButLoansKeepTheirID()
+    {
+        Contacts contacts;
+        contacts.loan("L1", "I3", "C1");
+        ContactsVC& screen = contacts.show();
+        contacts.select("Ann");
+        QStringList heard;
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::dataReFetched, &screen,
+            [&heard](const auto& n) { heard.append(n.name); });
+        screen.deleteCategoryHandler(screen.deleteButtonA());
+        auto* ask = qobject_cast<RBLAskDeleteItemVC*>(screen.askDelete()->confirmation());
+        QCOMPARE(ask->itemNameCtl()->text(), QStringLiteral("Ann"));
+        QCOMPARE(ask->formTitleCtl()->text(), QStringLiteral("Confirm deleting selected contact"));
+        ask->okButtonClick();
+        QTRY_VERIFY(!screen.findChild<ProgressHud*>());
+        QCOMPARE(heard, QStringList{"dataReFetched"});
+        QCOMPARE(contacts.store.model().contacts->size(), 1);
+        for (const auto& value : contacts.saved("a_cat"))
+            QVERIFY(value.toObject().value("heir_id").toString() != "C1");
+        QCOMPARE(contacts.saved("a_cat").at(2).toObject().value("heir_id").toString(),
+                 QStringLiteral("C2"));
+        QCOMPARE(contacts.saved("loans").first().toObject().value("loaned_to_id").toString(),
+                 QStringLiteral("C1"));
+    }
+
+    void theLoanedDirectionSurvivesARestartOnItsOwn()
+    {
+        Contacts contacts;
+        contacts.loan("L1", "I3", "C1");
+        contacts.loan("L2", "I1", "C1");
+        contacts.show().loanedItemsSortOrderChangeHandler();
+        ContactsVC& again = contacts.show();
+        QVERIFY(!again.loanedItemListSortOrderAscending());
+        QVERIFY(!again.loanedItemsSortOrderButton()->isChecked());
+        QVERIFY(again.itemListSortOrderAscending());
+        QVERIFY(again.itemsSortOrderButton()->isChecked());
+        contacts.select("Ann");
+        QCOMPARE(Contacts::names(*again.loanedModel()), (QStringList{"vase", "lamp"}));
+    }
+
+    void deletePressedInTheLoanedListAsksForTheSelectedContact()
+    {
+        Contacts contacts;
+        contacts.loan("L1", "I1", "C2");
+        ContactsVC& screen = contacts.show();
+        contacts.select("Bob");
+        screen.loanedItemsTableView()->selectRow(0);
+        QTest::keyClick(screen.loanedItemsTableView(), Qt::Key_Delete);
+        QVERIFY(screen.askDelete()->popover()->isShown());
+        auto* ask = qobject_cast<RBLAskDeleteItemVC*>(screen.askDelete()->confirmation());
+        QCOMPARE(ask->itemNameCtl()->text(), QStringLiteral("Bob"));
+    }
+
+    void aSavedContactClosesItsEditorAndShowsInTheList()
+    {
+        Contacts contacts;
+        ContactsVC& screen = contacts.show();
+        screen.addNewCategoryHandler();
+        auto* editor = qobject_cast<EditContact*>(screen.recordEditor()->editor());
+        QVERIFY(editor);
+        editor->categoryNameCtl()->setText("Cleo");
+        editor->saveButtonClick();
+        QTRY_VERIFY(!screen.recordEditor()->isShown());
+        QCOMPARE(screen.masterModel()->rowCount(), 3);
+        QCOMPARE(screen.recordAt(2)->name, QStringLiteral("Cleo"));
+    }
+
+    void anItemDoubleClickedInTheLoanedListIsShownInTheInventory()
+    {
+        Contacts contacts;
+        contacts.loan("L1", "I3", "C1");
+        ContactsVC& screen = contacts.show();
+        contacts.select("Ann");
+        QVariantList jumps;
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::JumpToItem, &screen,
+            [&jumps](const auto& n) { jumps.append(n.object); });
+        screen.loanedItemsTableView()->selectRow(0);
+        screen.inventoryLoanedItemDoubleClickHandler();
+        QCOMPARE(jumps, QVariantList{QStringLiteral("I3")});
+    }
+};
+
+QTEST_MAIN(TestContactsScreen)
+#include "tst_contactsscreen.moc"

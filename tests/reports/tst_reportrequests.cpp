@@ -1,0 +1,203 @@
+#include "support/StoreFixture.h"
+#include "support/TempInventory.h"
+
+#include "platform/AppPaths.h"
+#include "reports/ReportRequests.h"
+#include "reports/ReportViewer.h"
+#include "reports/ReportsViewController.h"
+#include "reports/core/ReportKinds.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/Popover.h"
+#include "ui/common/SegmentedControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QTest>
+
+using Screen = ReportsViewController;
+
+class TestReportRequests : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        TempInventory home;
+        StoreFixture store;
+        Screen screen;
+
+        Fixture()
+        {
+            store.add(&QNP_Model::locationsArray, "L1", "Attic");
+            store.add(&QNP_Model::rooms, "R1", "Shelf");
+            store.add(&QNP_Model::collections, "K1", "Stamps");
+            store.add(&QNP_Model::tags, "T1", "Art");
+            QDir(AppPaths::reportsFolder()).removeRecursively();
+            ReportsViewController::setPaperNameSource([] { return QStringLiteral("Letter"); });
+            screen.resize(1300, 800);
+            screen.show();
+        }
+        template <class T> T* find(const QString& name) const { return screen.findChild<T*>(name); }
+        void choose(const QString& popup, int row) const
+        {
+            find<QComboBox>(popup)->setCurrentIndex(row);
+        }
+        void segment(const QString& name, int segment) const
+        {
+            auto* control = find<SegmentedControl>(name);
+            control->setSelectedSegment(segment);
+            emit control->segmentClicked(segment);
+        }
+        bool visible(const QString& name) const { return !find<QWidget>(name)->isHidden(); }
+        ~Fixture() { ReportsViewController::setPaperNameSource({}); }
+    };
+
+private Q_SLOTS:
+    void initTestCase() { Popover::setAnimationDuration(0); }
+
+    void noFilterGivesEightNoneAndAChosenTagIsForgottenAgain()
+    {
+        Fixture f;
+        ReportHead head = ReportRequests::head(f.screen, "Sub", "r1_CustomTitle");
+        for (const auto* field :
+             {&head.filterByLocationID, &head.filterByRoomID, &head.filterByCollectionID,
+              &head.filterByTagID, &head.filterByLocationName, &head.filterByRoomName,
+              &head.filterByCollectionName, &head.filterByTagName})
+            QVERIFY(!field->has_value());
+        f.choose("tagNamesPopup", 1);
+        head = ReportRequests::head(f.screen, "Sub", "r1_CustomTitle");
+        QCOMPARE(head.filterByTagID, std::optional<QString>("T1"));
+        QCOMPARE(head.filterByTagName, std::optional<QString>("Art"));
+        QCOMPARE(f.screen.filterIDs().tag, std::optional<QString>("T1"));
+        f.choose("tagNamesPopup", 0);
+        head = ReportRequests::head(f.screen, "Sub", "r1_CustomTitle");
+        QVERIFY(!head.filterByTagID && !head.filterByTagName && !f.screen.filterIDs().tag);
+    }
+
+    void theHeadCarriesTheChosenRecordsAndTheTypedTitle()
+    {
+        Fixture f;
+        f.choose("locNamesPopup", 1);
+        f.choose("roomNamesPopup", 1);
+        f.choose("collectionNamesPopup", 1);
+        f.find<QLineEdit>("r1_CustomTitle")->setText("<b>Mine</b>");
+        const ReportRequests::ItemList request = ReportRequests::itemList(f.screen);
+        const ReportHead& head = request.head;
+        QCOMPARE(head.mainTitle, QStringLiteral("Stowbook Report"));
+        QCOMPARE(head.subTitle, QStringLiteral("Item List Report"));
+        QCOMPARE(head.customTitle, QStringLiteral("<b>Mine</b>"));
+        QCOMPARE(head.titleColor, QColor(255, 149, 0));
+        QCOMPARE(head.subTitleColor, QColor::fromRgbF(0.4f, 0.4f, 0.4f));
+        QCOMPARE(head.filterByLocationID, std::optional<QString>("L1"));
+        QCOMPARE(head.filterByRoomName, std::optional<QString>("Shelf"));
+        QCOMPARE(head.filterByCollectionID, std::optional<QString>("K1"));
+        QCOMPARE(f.screen.filterIDs().location, std::optional<QString>("L1"));
+        QCOMPARE(f.screen.filterIDs().collection, std::optional<QString>("K1"));
+    }
+
+    void theItemListOptionsAreReadFromTheControls()
+    {
+        Fixture f;
+        f.segment("r1_SerialOrValue", 2);
+        f.segment("r1_customFieldSegment", 1);
+        f.segment("r1_AscendingCtl", 1);
+        f.segment("r1_imageSzSeg", 2);
+        f.segment("reportValueTypeSeg", 1);
+        for (const char* name : {"r1_Quantities", "r1_ValueCheck", "r1_includeImage"})
+            f.find<QCheckBox>(name)->setChecked(true);
+        ListReportOptions o = ReportRequests::itemList(f.screen).options;
+        QVERIFY(!o.includeSN && !o.includeValue && o.includeCustom);
+        QCOMPARE(o.customValueID, 1);
+        QVERIFY(!o.isAscending);
+        QCOMPARE(o.imageSz, 2);
+        QCOMPARE(o.valueType, 1);
+        QVERIFY(o.includeQuantities && o.includeTotalValue && o.includeImage);
+        QVERIFY(!o.showColumnNames && !o.filterByDate);
+        QCOMPARE(o.filterByDateFrom, f.screen.date(Screen::FilterFrom));
+        f.segment("r1_SerialOrValue", 0);
+        o = ReportRequests::itemList(f.screen).options;
+        QVERIFY(o.includeSN && !o.includeValue && !o.includeCustom);
+    }
+
+    void theOptionHandlersKeepTheControlsConsistent()
+    {
+        Fixture f;
+        // The screen's loading hid the custom field's controls.
+        QVERIFY(!f.visible("r1_customLabel") && !f.visible("r1_customFieldSegment"));
+        struct Case {
+            const char* what;
+            std::function<void()> act;
+            QStringList shown, hidden;
+        };
+        auto* twoPerPage = f.find<QCheckBox>("r2_TwoItemsPerPageCheck");
+        const QList<Case> cases = {
+            {"custom field chosen",
+             [&] { f.segment("r1_SerialOrValue", 2); },
+             {"r1_customLabel", "r1_customAggregate", "r1_customFieldSegment"},
+             {}},
+            {"field C", [&] { f.segment("r1_customFieldSegment", 2); }, {}, {"r1_customAggregate"}},
+            {"field B", [&] { f.segment("r1_customFieldSegment", 1); }, {"r1_customAggregate"}, {}},
+            {"value chosen",
+             [&] { f.segment("r1_SerialOrValue", 1); },
+             {},
+             {"r1_customLabel", "r1_customAggregate", "r1_customFieldSegment"}},
+            {"item list form",
+             [&] { f.segment("r6_documentTypeCtl", 0); },
+             {"heirReportItemCheck"},
+             {"heirNamesPopup", "r6_heirLabel", "r6_includeItemPhoto"}},
+            {"heirs and items",
+             [&] { f.segment("r6_documentTypeCtl", 1); },
+             {"heirNamesPopup", "r6_heirLabel", "r6_includeItemPhoto"},
+             {"heirReportItemCheck"}},
+            {"heirs",
+             [&] { f.segment("r6_documentTypeCtl", 2); },
+             {"heirNamesPopup", "r6_heirLabel"},
+             {"heirReportItemCheck", "r6_includeItemPhoto"}},
+        };
+        for (const Case& c : cases) {
+            c.act();
+            for (const QString& name : c.shown)
+                QVERIFY2(f.visible(name), qPrintable(QString(c.what) + ": " + name));
+            for (const QString& name : c.hidden)
+                QVERIFY2(!f.visible(name), qPrintable(QString(c.what) + ": " + name));
+        }
+        twoPerPage->setChecked(true);
+        f.find<QComboBox>("r2_NumPhotosCtl")->setCurrentIndex(2);
+        QVERIFY(!twoPerPage->isEnabled() && !twoPerPage->isChecked());
+        f.find<QComboBox>("r2_NumPhotosCtl")->setCurrentIndex(0);
+        QVERIFY(twoPerPage->isEnabled() && !twoPerPage->isChecked());
+        twoPerPage->setChecked(true);
+        f.find<QCheckBox>("r2_appendInvoice")->setChecked(true);
+        QVERIFY(!twoPerPage->isEnabled() && !twoPerPage->isChecked());
+        f.find<QCheckBox>("r2_appendInvoice")->setChecked(false);
+        QVERIFY(twoPerPage->isEnabled() && !twoPerPage->isChecked());
+    }
+
+    void theItemListIsGeneratedFromTheScreenAndShown()
+    {
+        Fixture f;
+        f.store.item("A", "Armchair")->locationID = "L1";
+        f.store.item("B", "Bench");
+        f.choose("locNamesPopup", 1);
+        auto* generate = f.find<QWidget>("itemListTab")->findChild<QPushButton*>("generateButton");
+        QVERIFY(generate->isEnabled());
+        generate->click();
+        QTRY_VERIFY(!f.screen.isGenerating());
+        QCOMPARE(f.screen.filterIDs().location, std::optional<QString>("L1"));
+        QVERIFY(QFileInfo::exists(ReportKinds::filePath(1)));
+        QCOMPARE(f.screen.pdfViewer()->document()->pageCount(), 2);
+        QVERIFY(f.screen.pdfViewer()->document()->getAllText(0).text().contains("(Attic)"));
+    }
+};
+
+QTEST_MAIN(TestReportRequests)
+#include "tst_reportrequests.moc"

@@ -1,0 +1,512 @@
+// The report viewer of the report screen and the stand-alone viewer: generation into the
+// report's file, the shown and empty states, paging, zoom and display modes, print, save and
+// mail.
+#include "support/FailingSaveFile.h"
+#include "support/StoreFixture.h"
+#include "support/TempInventory.h"
+#include "support/TextPagesView.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "platform/AppPaths.h"
+#include "platform/MailComposer.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "reports/ReportViewer.h"
+#include "reports/ReportViewerVC.h"
+#include "reports/ReportsViewController.h"
+#include "reports/core/ReportKinds.h"
+#include "reports/core/ReportRenderer.h"
+#include "store/data/QNData.h"
+#include "ui/common/PrintSettings.h"
+#include "ui/common/ProgressHud.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class RecordingComposer : public MailComposer {
+public:
+    RecordingComposer() { MailComposer::setShared(this); }
+    ~RecordingComposer() override { MailComposer::setShared(nullptr); }
+    void compose(const QString& subject, const QString& attachmentPath) override
+    {
+        mails.append({subject, attachmentPath});
+    }
+    QList<QPair<QString, QString>> mails;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A report file of pages pages, as a run would leave it.
+QByteArray reportPdf(int pages)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("r.pdf"));
+    TextPagesView view(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, {}), pages);
+    QSaveFile file(path);
+    ReportRenderer::renderToFile(view, QStringLiteral("T"), file);
+    return readAll(path);
+}
+
+} // namespace
+
+class TestReportViewer : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempInventory> m_home;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<ReportsViewController> m_screen;
+
+    ReportViewer* viewer() const { return m_screen->pdfViewer(); }
+
+    void generate(int reportID, int pages)
+    {
+        m_screen->generateReport(reportID, [pages](const QPageLayout& setup) {
+            return std::make_unique<TextPagesView>(setup, pages);
+        });
+        QTRY_VERIFY(!m_screen->isGenerating());
+    }
+
+    void verifyEmptyState()
+    {
+        QCOMPARE(viewer()->pageNumberLabel()->text(), QStringLiteral("-"));
+        QVERIFY(viewer()->autoScales());
+        for (QPushButton* control :
+             {viewer()->printButton(), viewer()->saveButton(), viewer()->mailButton(),
+              viewer()->zoomInButton(), viewer()->zoomOutButton(), viewer()->pageUpButton(),
+              viewer()->pageDnButton(), viewer()->doublePageButton()})
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_home = std::make_unique<TempInventory>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        QDir(AppPaths::reportsFolder()).removeRecursively();
+        ReportsViewController::setPaperNameSource([] { return QStringLiteral("Letter"); });
+        m_screen = std::make_unique<ReportsViewController>();
+        m_screen->resize(1200, 900);
+        m_screen->show();
+    }
+
+    void cleanup()
+    {
+        m_screen.reset();
+        ReportsViewController::setPaperNameSource({});
+        ReportsViewController::setReportFileFactory({});
+        m_dialogs.reset();
+        m_home.reset();
+    }
+
+    void pageSetup_data()
+    {
+        QTest::addColumn<QString>("paperName");
+        QTest::addColumn<QSizeF>("paper");
+        QTest::newRow("A4") << "A4" << QSizeF(595, 842);
+        QTest::newRow("US Letter") << "US Letter" << QSizeF(612, 792);
+        QTest::newRow("a4") << "a4" << QSizeF(612, 792);
+    }
+    void pageSetup()
+    {
+        QFETCH(QString, paperName);
+        QFETCH(QSizeF, paper);
+        ReportsViewController::setPaperNameSource([paperName] { return paperName; });
+        const QPageLayout layout = ReportsViewController::getPrinterInfo();
+        QCOMPARE(layout.fullRect(QPageLayout::Point).size(), paper);
+        QCOMPARE(layout.margins(QPageLayout::Point), QMarginsF(18, 30, 18, 40));
+        // Installed for every later print.
+        const QPageLayout shared = PrintSettings::shared().pageLayout();
+        QCOMPARE(shared.fullRect(QPageLayout::Point).size(), paper);
+        QCOMPARE(shared.margins(QPageLayout::Point), QMarginsF(18, 30, 18, 40));
+    }
+
+    void showsTheFileOfTheChosenReport_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("0") << 0 << "ItemListReport.pdf";
+        QTest::newRow("9") << 9 << "ItemListReport.pdf";
+        for (int index = 1; index <= 8; ++index)
+            QTest::addRow("%d", index) << index << AppPaths::reportFileNames().at(index);
+    }
+    void showsTheFileOfTheChosenReport()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, fileName);
+        m_screen->setDefaultPDFViewForReportType(index);
+        verifyEmptyState();
+        writeFile(QDir(AppPaths::reportsFolder()).filePath(fileName), reportPdf(2));
+        m_screen->setDefaultPDFViewForReportType(index);
+        QVERIFY(viewer()->printButton()->isEnabled());
+        QVERIFY(viewer()->saveButton()->isEnabled());
+        QVERIFY(viewer()->mailButton()->isEnabled());
+        QVERIFY(viewer()->doublePageButton()->isEnabled());
+        QVERIFY(viewer()->pageDnButton()->isEnabled());
+        QCOMPARE(viewer()->scaleFactor(), 1.0);
+        QVERIFY(!viewer()->autoScales());
+        QCOMPARE(viewer()->pageNumberLabel()->text(), QStringLiteral("1"));
+    }
+
+    void unreadableFilesGiveTheEmptyState_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no PDF") << QByteArray("Item name,Value\nChair,12\n");
+        QTest::newRow("cut short") << reportPdf(3).left(300);
+    }
+    void unreadableFilesGiveTheEmptyState()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile(ReportKinds::filePath(1), bytes);
+        m_screen->setDefaultPDFViewForReportType(0);
+        verifyEmptyState();
+    }
+
+    void generatesTheReportAndShowsItFromPageOne()
+    {
+        generate(1, 3);
+        QPdfDocument pdf;
+        QCOMPARE(pdf.load(ReportKinds::filePath(1)), QPdfDocument::Error::None);
+        QCOMPARE(pdf.pageCount(), 3);
+        QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(),
+                 QStringLiteral("Stowbook Item List Report"));
+        for (int page = 0; page < 3; ++page) {
+            QCOMPARE(pdf.pagePointSize(page), QSizeF(612, 792));
+            QCOMPARE(pdf.getAllText(page).text().trimmed(), TextPagesView::pageText(page, 3));
+        }
+        QCOMPARE(viewer()->pageCount(), 3);
+        QCOMPARE(viewer()->currentPage(), 0);
+        QVERIFY(viewer()->pageDnButton()->isEnabled());
+        QVERIFY(!viewer()->pageUpButton()->isEnabled());
+        QVERIFY(viewer()->printButton()->isEnabled());
+        QCOMPARE(m_screen->lastProgress(), 1.0);
+        QVERIFY(!m_screen->findChild<ProgressHud*>());
+
+        viewer()->zoomInButton()->click();
+        viewer()->pageDnButton()->click();
+        QTRY_COMPARE(viewer()->currentPage(), 1);
+        QVERIFY(viewer()->pageUpButton()->isEnabled());
+        QVERIFY(viewer()->scaleFactor() > 1.0);
+
+        generate(1, 4);
+        QCOMPARE(viewer()->pageCount(), 4);
+        QCOMPARE(viewer()->currentPage(), 0);
+        QCOMPARE(viewer()->scaleFactor(), 1.0);
+    }
+
+    void hudShowsTheProgressWhileMaking()
+    {
+        m_screen->generateReport(
+            1, [](const QPageLayout& setup) { return std::make_unique<TextPagesView>(setup, 2); });
+        auto* hud = m_screen->findChild<ProgressHud*>();
+        QVERIFY(hud);
+        QCOMPARE(hud->labelText(), QStringLiteral("Making report ..."));
+        QVERIFY(hud->progress() >= 0); // determinate from the start
+        QTRY_VERIFY(!m_screen->isGenerating());
+    }
+
+    void aFailedRunKeepsTheOldFileAndSaysWhy()
+    {
+        generate(1, 2);
+        const QByteArray old = readAll(ReportKinds::filePath(1));
+        viewer()->pageDnButton()->click();
+        QTRY_COMPARE(viewer()->currentPage(), 1);
+        ReportsViewController::setReportFileFactory(
+            [](const QString& path) { return std::make_unique<FailingSaveFile>(path, 1500); });
+
+        generate(1, 30);
+        QCOMPARE(readAll(ReportKinds::filePath(1)), old);
+        QCOMPARE(QDir(AppPaths::reportsFolder()).entryList(QDir::Files),
+                 {QStringLiteral("ItemListReport.pdf")});
+        QCOMPARE(viewer()->pageCount(), 2);
+        QCOMPARE(viewer()->currentPage(), 1);
+        QVERIFY(viewer()->printButton()->isEnabled());
+        QVERIFY(!m_screen->findChild<ProgressHud*>());
+        const Dialogs::Request alert = m_dialogs->requests().last();
+        QCOMPARE(alert.kind, Dialogs::Kind::Warning);
+        QCOMPARE(alert.text, QStringLiteral("The report could not be created."));
+        QCOMPARE(alert.informativeText, QStringLiteral("No space left on device"));
+    }
+
+    void anotherInventoryLeavesEveryTileEmpty()
+    {
+        for (int reportID = 1; reportID <= ReportKinds::Count; ++reportID)
+            writeFile(ReportKinds::filePath(reportID), reportPdf(1));
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        for (int reportID = 1; reportID <= ReportKinds::Count; ++reportID) {
+            m_screen->reportChanged(reportID);
+            verifyEmptyState();
+        }
+    }
+
+    void twoUpOffersSingleAndGoesToPageOne()
+    {
+        generate(1, 5);
+        viewer()->pageDnButton()->click();
+        viewer()->pageDnButton()->click();
+        QTRY_COMPARE(viewer()->currentPage(), 2);
+        viewer()->doublePageButton()->click();
+        QCOMPARE(viewer()->displayMode(), ReportViewer::DisplayMode::TwoUpContinuous);
+        QVERIFY(viewer()->singlePageButton()->isEnabled());
+        QVERIFY(!viewer()->doublePageButton()->isEnabled());
+        QCOMPARE(viewer()->currentPage(), 0);
+        viewer()->pageDnButton()->click();
+        QTRY_COMPARE(viewer()->currentPage(), 2); // a row of two further
+        viewer()->singlePageButton()->click();
+        QVERIFY(!viewer()->singlePageButton()->isEnabled());
+        QVERIFY(viewer()->doublePageButton()->isEnabled());
+        QCOMPARE(viewer()->currentPage(), 0);
+    }
+
+    void zoomStopsAtItsLimits()
+    {
+        generate(1, 1);
+        for (int step = 0; step < 30; ++step)
+            viewer()->zoomInButton()->click();
+        const double largest = viewer()->scaleFactor();
+        QVERIFY(!viewer()->canZoomIn());
+        viewer()->zoomInButton()->click();
+        QCOMPARE(viewer()->scaleFactor(), largest);
+        viewer()->zoomOneButton()->click();
+        QCOMPARE(viewer()->scaleFactor(), 1.0);
+    }
+
+    void savesACopy_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "Report"
+                                      << "Report.pdf";
+        QTest::newRow("mixed-case PDF") << "x.Pdf"
+                                        << "x.Pdf";
+        QTest::newRow("other extension") << "x.txt"
+                                         << "x.txt.pdf";
+    }
+    void savesACopy()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        generate(1, 2);
+        QTemporaryDir target;
+        m_dialogs->answerPaths({target.filePath(chosen)});
+        viewer()->saveButton()->click();
+        const Dialogs::Request panel = m_dialogs->requests().last();
+        QCOMPARE(panel.kind, Dialogs::Kind::SaveFile);
+        QCOMPARE(panel.text, QStringLiteral("Save the report as a PDF file"));
+        QCOMPARE(panel.directory, QStringLiteral("StowbookReport_Inventory.pdf"));
+        QCOMPARE(readAll(target.filePath(saved)), readAll(ReportKinds::filePath(1)));
+        QVERIFY(QFile::exists(ReportKinds::filePath(1)));
+    }
+
+    // "Report" confirmed in the panel becomes "Report.pdf", which the panel never asked about.
+    void asksBeforeReplacingUnderTheAddedExtension()
+    {
+        generate(9, 1);
+        m_screen->reportChanged(9);
+        QTemporaryDir target;
+        writeFile(target.filePath(QStringLiteral("Report.pdf")), "older");
+        m_dialogs->answerPaths({target.filePath(QStringLiteral("Report"))});
+        m_dialogs->answerButton(QMessageBox::No);
+        viewer()->saveButton()->click();
+        QCOMPARE(m_dialogs->requests().last().kind, Dialogs::Kind::Question);
+        QCOMPARE(readAll(target.filePath(QStringLiteral("Report.pdf"))), QByteArray("older"));
+        QCOMPARE(m_dialogs->requests().at(m_dialogs->requests().size() - 2).directory,
+                 QStringLiteral("StowbookReport_PackingList.pdf"));
+
+        m_dialogs->answerPaths({target.filePath(QStringLiteral("Report"))});
+        m_dialogs->answerButton(QMessageBox::Yes);
+        viewer()->saveButton()->click();
+        QCOMPARE(readAll(target.filePath(QStringLiteral("Report.pdf"))),
+                 readAll(ReportKinds::filePath(9)));
+    }
+
+    void aFailedSaveSaysWhy()
+    {
+        generate(1, 1);
+        QTemporaryDir target;
+        writeFile(target.filePath(QStringLiteral("folder")), "a file");
+        m_dialogs->answerPaths({target.filePath(QStringLiteral("folder/Report.pdf"))});
+        viewer()->saveButton()->click();
+        const Dialogs::Request alert = m_dialogs->requests().last();
+        QCOMPARE(alert.kind, Dialogs::Kind::Warning);
+        QCOMPARE(alert.text, QStringLiteral("An error happened while saving the report file."));
+        QVERIFY(!alert.informativeText.isEmpty());
+        QCOMPARE(readAll(target.filePath(QStringLiteral("folder"))), QByteArray("a file"));
+    }
+
+    void mailsTheChosenReport()
+    {
+        RecordingComposer composer;
+        generate(9, 1);
+        m_screen->reportChanged(9);
+        viewer()->mailButton()->click();
+        QCOMPARE(composer.mails.size(), 1);
+        QCOMPARE(composer.mails.first().first,
+                 QStringLiteral("Stowbook Report - Packing List Report"));
+        QCOMPARE(QFileInfo(composer.mails.first().second).fileName(),
+                 QStringLiteral("PackingListReport.pdf"));
+    }
+
+    void printsEveryPageIntoAFile()
+    {
+        generate(1, 3);
+        QTemporaryDir target;
+        const QString printed = target.filePath(QStringLiteral("printed.pdf"));
+        Dialogs::setAnswerer([printed](const Dialogs::Request&) {
+            return Dialogs::Answer{QMessageBox::Ok, {printed}};
+        });
+        viewer()->printButton()->click();
+        QPdfDocument pdf;
+        QCOMPARE(pdf.load(printed), QPdfDocument::Error::None);
+        QCOMPARE(pdf.pageCount(), 3);
+        PrintSettings::shared().setOutputFileName({});
+        PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
+    }
+
+    // ---- the stand-alone viewer --------------------------------------------------------
+
+    void standAloneSavesUnderTheChosenNameAndReportsFailures()
+    {
+        QTemporaryDir folder;
+        const QString report = folder.filePath(QStringLiteral("ItemListReport.pdf"));
+        writeFile(report, reportPdf(2));
+        ReportViewerVC viewerVC;
+        viewerVC.loadReportFromURL(QUrl::fromLocalFile(report));
+        QCOMPARE(viewerVC.reportPDFView()->pageCount(), 2);
+        QVERIFY(viewerVC.reportPDFView()->printButton()->isEnabled());
+
+        m_dialogs->answerPaths({folder.filePath(QStringLiteral("Report"))});
+        viewerVC.saveHandler();
+        QCOMPARE(m_dialogs->requests().last().directory, QStringLiteral("ItemListReport.pdf"));
+        QCOMPARE(readAll(folder.filePath(QStringLiteral("Report"))), readAll(report));
+        QVERIFY(QFile::exists(report));
+
+        writeFile(folder.filePath(QStringLiteral("folder")), "a file");
+        m_dialogs->answerPaths({folder.filePath(QStringLiteral("folder/Report"))});
+        viewerVC.saveHandler();
+        QCOMPARE(m_dialogs->requests().last().text,
+                 QStringLiteral("An error happened while saving the report file."));
+    }
+
+    void standAloneDoesNothingBeforeAReport()
+    {
+        RecordingComposer composer;
+        ReportViewerVC viewerVC;
+        viewerVC.saveHandler();
+        viewerVC.emailHandler();
+        QVERIFY(m_dialogs->requests().isEmpty());
+        QVERIFY(composer.mails.isEmpty());
+    }
+
+    void standAloneMailsTheFile()
+    {
+        RecordingComposer composer;
+        QTemporaryDir folder;
+        const QString report = folder.filePath(QStringLiteral("ItemListReport.pdf"));
+        writeFile(report, reportPdf(1));
+        ReportViewerVC viewerVC;
+        viewerVC.loadReportFromURL(QUrl::fromLocalFile(report));
+        viewerVC.emailHandler();
+        QCOMPARE(composer.mails,
+                 (QList<QPair<QString, QString>>{{"Report - ItemListReport", report}}));
+    }
+
+    void standAloneGivenNoPdfStillCopiesIt()
+    {
+        RecordingComposer composer;
+        QTemporaryDir folder;
+        const QString report = folder.filePath(QStringLiteral("broken.pdf"));
+        writeFile(report, "not a PDF");
+        ReportViewerVC viewerVC;
+        viewerVC.loadReportFromURL(QUrl::fromLocalFile(report));
+        QVERIFY(!viewerVC.reportPDFView()->hasDocument());
+        QVERIFY(!viewerVC.reportPDFView()->printButton()->isEnabled());
+        QCOMPARE(viewerVC.reportPDFView()->pageNumberLabel()->text(), QString());
+        m_dialogs->answerPaths({folder.filePath(QStringLiteral("copy.pdf"))});
+        viewerVC.saveHandler();
+        QCOMPARE(readAll(folder.filePath(QStringLiteral("copy.pdf"))), QByteArray("not a PDF"));
+        viewerVC.emailHandler();
+        QCOMPARE(composer.mails.size(), 1);
+    }
+
+    void standAloneSinglePageDisablesSingle()
+    {
+        QTemporaryDir folder;
+        const QString report = folder.filePath(QStringLiteral("r.pdf"));
+        writeFile(report, reportPdf(3));
+        ReportViewerVC viewerVC;
+        viewerVC.loadReportFromURL(QUrl::fromLocalFile(report));
+        ReportViewer* view = viewerVC.reportPDFView();
+        view->setDisplayMode(ReportViewer::DisplayMode::TwoUpContinuous);
+        QVERIFY(view->singlePageButton()->isEnabled());
+        view->setDisplayMode(ReportViewer::DisplayMode::SinglePage);
+        QVERIFY(!view->singlePageButton()->isEnabled());
+        QVERIFY(view->doublePageButton()->isEnabled());
+    }
+
+    void letterPaper_data()
+    {
+        QTest::addColumn<QVariant>("defaultPaper");
+        QTest::addColumn<QString>("paperName");
+        QTest::addColumn<bool>("letter");
+        QTest::newRow("1 is A4") << QVariant(1) << "Letter" << false;
+        QTest::newRow("0 is Letter") << QVariant(0) << "A4" << true;
+        QTest::newRow("absent, A4") << QVariant() << "A4" << false;
+        QTest::newRow("absent, a4") << QVariant() << "a4" << false;
+        QTest::newRow("absent, Letter") << QVariant() << "Letter" << true;
+    }
+    void letterPaper()
+    {
+        QFETCH(QVariant, defaultPaper);
+        QFETCH(QString, paperName);
+        QFETCH(bool, letter);
+        if (defaultPaper.isValid())
+            UserDefaults::setValue(QStringLiteral("DefaultPaperSz"), defaultPaper);
+        else
+            UserDefaults::removeObjectForKey(QStringLiteral("DefaultPaperSz"));
+        PrintSettings::shared().setPageSize(
+            QPageSize(QSizeF(100, 150), QPageSize::Point, paperName, QPageSize::ExactMatch));
+        ReportViewerVC viewerVC;
+        QCOMPARE(viewerVC.isLetterPaper(), letter);
+    }
+
+    void standAloneFollowsTheAppearance()
+    {
+        ReportViewerVC viewerVC;
+        QPalette dark = viewerVC.palette();
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        viewerVC.setPalette(dark);
+        QVERIFY(viewerVC.appliedDark());
+        viewerVC.setPalette(QApplication::palette());
+        QVERIFY(!viewerVC.appliedDark());
+    }
+};
+
+QTEST_MAIN(TestReportViewer)
+#include "tst_reportviewer.moc"
