@@ -13,8 +13,6 @@
 #include "util/ColorUtils.h"
 #include "util/QNCurrencyFormatter.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace {
@@ -53,17 +51,17 @@ QString percentText(double value, double total)
     return QString::asprintf("%.0f%%", value * 100 / total);
 }
 
-// The first value above 0 of each item in the snapshot.
+// The first value above 0 of each item in the snapshot: read backwards, the first one is
+// written last.
 QHash<QString, double> firstPositiveValues(const QNP_QNLog& log)
 {
     QHash<QString, double> values;
     if (!log.assetLogs)
         return values;
     values.reserve(log.assetLogs->size());
-    for (const auto& entry : std::as_const(*log.assetLogs))
-        if (entry->value.value_or(0) > 0 && entry->categoryID)
-            if (!values.contains(*entry->categoryID))
-                values.insert(*entry->categoryID, *entry->value);
+    for (auto entry = log.assetLogs->crbegin(); entry != log.assetLogs->crend(); ++entry)
+        if ((*entry)->value.value_or(0) > 0 && (*entry)->categoryID)
+            values.insert(*(*entry)->categoryID, *(*entry)->value);
     return values;
 }
 
@@ -289,23 +287,20 @@ void PieChartModel::buildGroupedSlices()
     if (!model || !model->assetscat)
         return;
     const QHash<QString, double> values = firstPositiveValues(*CurrentLogItem);
-    QHash<QString, qsizetype> idDictionary; // group ID to its place in plotObjectsArray
-    QSet<QString> missing;                  // group IDs whose record does not exist
+    // Group ID to its place in plotObjectsArray, or -1 when the group's record does not exist.
+    QHash<QString, qsizetype> idDictionary;
     for (const auto& item : std::as_const(*model->assetscat)) {
         const auto id = groupID(*item, pieChartType);
-        if (!id || id->isEmpty() || missing.contains(*id))
+        if (!id || id->isEmpty())
             continue;
-        auto found = idDictionary.constFind(*id);
-        if (found == idDictionary.cend()) {
+        auto found = idDictionary.find(*id);
+        if (found == idDictionary.end()) {
             const auto name = groupName(*id, pieChartType);
-            if (!name) {
-                missing.insert(*id);
-                continue;
-            }
-            plotObjectsArray.append({*id, *name, 0});
-            found = idDictionary.insert(*id, plotObjectsArray.size() - 1);
+            if (name)
+                plotObjectsArray.append({*id, *name, 0});
+            found = idDictionary.insert(*id, name ? plotObjectsArray.size() - 1 : -1);
         }
-        if (item->ID)
+        if (*found >= 0 && item->ID)
             plotObjectsArray[*found].value += values.value(*item->ID, 0);
     }
     std::stable_sort(plotObjectsArray.begin(), plotObjectsArray.end(),
