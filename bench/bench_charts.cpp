@@ -3,7 +3,9 @@
 // change does; BM_TimeScaleChange is what a click on the time scale works out again: the
 // stored scale, the window, the symbol size and both axes. The snapshots share one list of
 // entries, so that the inventory stays small in memory; the sums read every entry alike.
-// BM_PanStep is one step of a drag over the chart of 600 months.
+// BM_PanStep is one step of a drag over the chart of 600 months. BM_PieSlices is a reload of
+// the value-distribution pie over 50,000 items, by item (0) and by room (3): the slices with
+// their colours, and every value, label and fill.
 
 #include "support/GeneratedInventory.h"
 #include "support/TempInventory.h"
@@ -11,6 +13,7 @@
 #include "dashboard/LineChartHostView.h"
 #include "dashboard/core/LineChartModel.h"
 #include "dashboard/core/LineChartSettings.h"
+#include "dashboard/core/PieChartModel.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
@@ -122,6 +125,31 @@ void BM_PanStep(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PanStep)->Unit(benchmark::kMicrosecond);
+
+void BM_PieSlices(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(GeneratedInventory::make(50000));
+    PieChartModel chart;
+    chart.pieChartType = int(state.range(0));
+    chart.pieChartLabelStyle = PieChartModel::Percentage;
+    chart.chooseSnapshot();
+    int count = 0;
+    for (auto _ : state) {
+        count = chart.numberOfRecords();
+        for (int i = 0; i < count; ++i) {
+            benchmark::DoNotOptimize(chart.valueOfRecord(i));
+            benchmark::DoNotOptimize(chart.labelOfRecord(i));
+            benchmark::DoNotOptimize(chart.fillOfRecord(i));
+        }
+    }
+    if (count < 2)
+        state.SkipWithError("the pie lacks slices");
+}
+BENCHMARK(BM_PieSlices)
+    ->Arg(PieChartModel::ByItem)
+    ->Arg(PieChartModel::ByRoom)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

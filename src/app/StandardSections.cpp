@@ -1,6 +1,7 @@
 #include "InventoryItemsScreen.h"
 #include "PlaceScreens.h"
 #include "SectionRegistry.h"
+#include "dashboard/BigPieChartViewController.h"
 #include "dashboard/DashboardController2.h"
 #include "dashboard/LineChartViewController.h"
 #include "lists/screens/PackingViewController.h"
@@ -20,6 +21,8 @@ SectionRegistry standardSections()
     registry.registerFactory(Section::Collections, [] { return new CollectionsScreen; });
     registry.registerFactory(Section::Album, [] { return new AlbumViewController; });
     registry.registerFactory(Section::Charts, [] { return new LineChartViewController; });
+    registry.registerFactory(Section::ValueDistribution,
+                             [] { return new BigPieChartViewController; });
     registry.registerFactory(Section::Reports, [] { return new ReportsViewController; });
     registry.registerFactory(Section::Contacts, [] { return new ContactsVC; });
     registry.registerFactory(Section::PackingList, [] { return new PackingViewController; });

@@ -139,6 +139,12 @@ inline constexpr QLatin1String PieRotation("PieRotation");
 inline constexpr QLatin1String PieRotation_QN("PieRotation_QN");
 inline constexpr QLatin1String PieRotation_A("PieRotation_A");
 inline constexpr QLatin1String PieRotation_L("PieRotation_L");
+// The value-distribution chart's container was resized, or first drawn (no object).
+inline constexpr QLatin1String BigPieChartViewResized("BigPieChartViewResized");
+// A mouse event over a pie chart's host: "type", "x", "y" (plot-area coordinates), "button".
+inline constexpr QLatin1String RizedurMouseHit("RizedurMouseHit");
+// The value-distribution filter popover changed its choice (no object).
+inline constexpr QLatin1String PieChartItemFilterChangeEvent("PieChartItemFilterChangeEvent");
 // The report screen's view was resized (no object); nothing observes it yet.
 inline constexpr QLatin1String ReportsViewResized("ReportsViewResized");
 

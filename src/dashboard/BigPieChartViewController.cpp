@@ -1,0 +1,488 @@
+#include "BigPieChartViewController.h"
+
+#include "BigPieChartView.h"
+#include "PieChartItemFilterVC.h"
+#include "QNPrintViewController.h"
+#include "RizedurGraphHost.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "ui/common/NamedColors.h"
+#include "ui/common/QNColoredRotationView_A.h"
+#include "ui/common/SegmentedControl.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QRadialGradient>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtMath>
+
+namespace {
+
+constexpr int initialRotationDegrees = 45;
+constexpr double holeSize = 0.4; // of the radius
+constexpr double radiusOfHeight = 0.375;
+const QString labelFamily = QStringLiteral("Arial Narrow");
+const QString labelFamilyHere = QStringLiteral("Liberation Sans Narrow");
+
+QToolButton* textButton(const QString& name, const QString& text)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(text);
+    button->setAutoRaise(true);
+    return button;
+}
+
+SegmentedControl* segmented(const QString& name, const QStringList& labels)
+{
+    auto* control = new SegmentedControl;
+    control->setObjectName(name);
+    control->setSegmentCount(int(labels.size()));
+    for (int segment = 0; segment < labels.size(); ++segment)
+        control->setLabel(labels.at(segment), segment);
+    return control;
+}
+
+// A number of degrees; anything else is no rotation.
+std::optional<double> degreesOf(const QVariant& object)
+{
+    switch (object.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return object.toDouble();
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> idOf(const auto& record)
+{
+    return record ? record->ID : std::nullopt;
+}
+
+} // namespace
+
+BigPieChartViewController::BigPieChartViewController(QWidget* parent) : QWidget(parent)
+{
+    m_model.readFilter();
+    m_model.loadPieChartSettings();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(makeCommandBar());
+    m_chartView = new BigPieChartView;
+    m_chartView->setObjectName(QStringLiteral("chartView"));
+    layout->addWidget(m_chartView, 1);
+    m_rotationView = new QNColoredRotationView_A;
+    m_rotationView->setObjectName(QStringLiteral("rotationView"));
+    auto* chartLayout = new QVBoxLayout(m_chartView);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(m_rotationView);
+    auto* hostLayout = new QVBoxLayout(m_rotationView);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_model.loadColorAndArchivedSettings();
+    m_multiColorCheck->setChecked(!m_model.greenOrRedShadeColorScheme);
+    m_showArchivedCheck->setChecked(m_model.hideArchivedItems);
+    observe();
+    m_model.chooseSnapshot();
+    initPlot();
+    hostLayout->addWidget(m_hostView);
+    pieChartSettingsChange();
+    viewHasResized();
+    setFilterButtonStatus(m_filterButton, m_model.filterIsOn());
+}
+
+void BigPieChartViewController::observe()
+{
+    auto* center = NotificationCenter::defaultCenter();
+    const auto on = [this, center](QLatin1String name,
+                                   void (BigPieChartViewController::*handler)()) {
+        center->observe(name, this, [this, handler](const auto&) { (this->*handler)(); });
+    };
+    on(NotificationNames::CustmAppearanceChanged, &BigPieChartViewController::darkModeChanged);
+    on(NotificationNames::dataReFetched, &BigPieChartViewController::qnDataReFetchedHandler);
+    on(NotificationNames::BigPieChartViewResized, &BigPieChartViewController::viewHasResized);
+    on(NotificationNames::PieChartItemFilterChangeEvent,
+       &BigPieChartViewController::filterChangeHandler);
+    center->observe(NotificationNames::PieRotation_A, this,
+                    [this](const NotificationCenter::Notification& notification) {
+                        pieChartRotated_A(notification.object);
+                    });
+}
+
+QWidget* BigPieChartViewController::makeCommandBar()
+{
+    m_amountDisplayMOdeCtl = segmented(QStringLiteral("amountDisplayMOdeCtl"),
+                                       {tr("No Amount"), tr("Amount"), tr("Percentage")});
+    connect(m_amountDisplayMOdeCtl, &SegmentedControl::segmentClicked, this,
+            &BigPieChartViewController::categoryDisplayModeChanged);
+    m_amountTypeModeCtl =
+        segmented(QStringLiteral("amountTypeModeCtl"),
+                  {tr("Items"), tr("Collections"), tr("Locations"), tr("Rooms"), tr("Heirs")});
+    connect(m_amountTypeModeCtl, &SegmentedControl::segmentClicked, this,
+            &BigPieChartViewController::categoryDisplayTypeChanged);
+
+    m_multiColorCheck = new QCheckBox(tr("Multicolour"));
+    m_multiColorCheck->setObjectName(QStringLiteral("multiColorCheck"));
+    connect(m_multiColorCheck, &QCheckBox::clicked, this,
+            &BigPieChartViewController::multiColorChanged);
+    m_showArchivedCheck = new QCheckBox(tr("Hide archived items"));
+    m_showArchivedCheck->setObjectName(QStringLiteral("showArchivedCheck"));
+    connect(m_showArchivedCheck, &QCheckBox::clicked, this,
+            &BigPieChartViewController::showArchivedChanged);
+
+    m_rotationSliderCtl = new QSlider(Qt::Horizontal);
+    m_rotationSliderCtl->setObjectName(QStringLiteral("rotationSliderCtl"));
+    m_rotationSliderCtl->setRange(0, 360);
+    m_rotationSliderCtl->setValue(initialRotationDegrees);
+    m_rotationSliderCtl->setFixedWidth(120);
+    m_rotationSliderCtl->setToolTip(tr("Turn the chart"));
+    connect(m_rotationSliderCtl, &QSlider::valueChanged, this,
+            &BigPieChartViewController::rotationChanged);
+
+    m_filterButton = textButton(QStringLiteral("filterButton"), tr("Filter"));
+    m_filterButton->setToolTip(tr("Show only the items of a location, room, collection or tag"));
+    // On the press, so that a press that closed the popover is known as such.
+    connect(m_filterButton, &QToolButton::pressed, this,
+            &BigPieChartViewController::filterButtonAction);
+    auto* print = textButton(QStringLiteral("printButton"), tr("Print"));
+    print->setToolTip(tr("Print the chart"));
+    connect(print, &QToolButton::clicked, this, &BigPieChartViewController::printChartA);
+    auto* copy = textButton(QStringLiteral("copyButton"), tr("Copy"));
+    copy->setToolTip(tr("Copy the chart to the clipboard"));
+    connect(copy, &QToolButton::clicked, this, &BigPieChartViewController::copyChartToClipboardA);
+
+    auto* bar = new QWidget;
+    auto* column = new QVBoxLayout(bar);
+    column->setContentsMargins(12, 6, 12, 6);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_amountTypeModeCtl);
+    top->addStretch(1);
+    top->addWidget(m_amountDisplayMOdeCtl);
+    top->addStretch(1);
+    top->addWidget(print);
+    top->addWidget(copy);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_filterButton);
+    bottom->addWidget(m_multiColorCheck);
+    bottom->addWidget(m_showArchivedCheck);
+    bottom->addStretch(1);
+    bottom->addWidget(new QLabel(tr("Rotation:")));
+    bottom->addWidget(m_rotationSliderCtl);
+    column->addLayout(top);
+    column->addLayout(bottom);
+    return bar;
+}
+
+void BigPieChartViewController::initPlot()
+{
+    m_chart = new QChart;
+    m_chart->legend()->hide();
+    m_chart->setMargins(QMargins());
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_chart->setBackgroundVisible(false);
+    m_pie = new QPieSeries;
+    m_pie->setHoleSize(holeSize);
+    m_chart->addSeries(m_pie);
+    m_hostView = new RizedurGraphHost(m_chart);
+    m_hostView->setObjectName(QStringLiteral("hostViewA"));
+    m_hostView->setStyleSheet(QStringLiteral("background: transparent"));
+    m_hostView->setFrameShape(QFrame::NoFrame);
+    connect(m_hostView, &RizedurGraphHost::mouseHit, this, &BigPieChartViewController::mouseHit);
+
+    // The dark rim: over the ring, passing the pointer through to the slices.
+    m_rim = new QGraphicsEllipseItem(m_chart);
+    m_rim->setPen(Qt::NoPen);
+    m_rim->setAcceptedMouseButtons(Qt::NoButton);
+    m_rim->setZValue(1000);
+    connect(m_chart, &QChart::plotAreaChanged, this, &BigPieChartViewController::placeRim);
+    setStartAngle(qDegreesToRadians(double(initialRotationDegrees)));
+}
+
+// ---- Controls --------------------------------------------------------------------------------
+
+void BigPieChartViewController::showModes()
+{
+    m_amountDisplayMOdeCtl->setSelectedSegment(m_model.pieChartLabelStyle);
+    m_amountTypeModeCtl->setSelectedSegment(m_model.pieChartType);
+}
+
+void BigPieChartViewController::categoryDisplayModeChanged(int segment)
+{
+    UserDefaults::setValue(PieChartModel::labelTypeKey, segment);
+    m_model.loadPieChartSettings();
+    showModes();
+    reloadAndFilterData();
+}
+
+void BigPieChartViewController::categoryDisplayTypeChanged(int segment)
+{
+    m_model.pieChartType = segment;
+    UserDefaults::setValue(PieChartModel::typeModeKey, segment);
+    m_model.loadPieChartSettings();
+    showModes();
+    reloadAndFilterData();
+}
+
+void BigPieChartViewController::multiColorChanged(bool on)
+{
+    m_model.greenOrRedShadeColorScheme = !on;
+    UserDefaults::setValue(PieChartModel::colorSchemeKey, !on);
+    pieChartSettingsChange();
+}
+
+void BigPieChartViewController::showArchivedChanged(bool on)
+{
+    m_model.hideArchivedItems = on;
+    UserDefaults::setValue(PieChartModel::showArchivedKey, on);
+    m_model.ApplyFilter();
+    reloadAndFilterData();
+}
+
+void BigPieChartViewController::rotationChanged(int degrees)
+{
+    setStartAngle(qDegreesToRadians(double(degrees)));
+}
+
+bool BigPieChartViewController::printChartA()
+{
+    return QNPrintViewController::GenericPrint(m_hostView, printTopMargin, printBottomMargin,
+                                               printSideMargin, printSideMargin, false);
+}
+
+bool BigPieChartViewController::copyChartToClipboardA()
+{
+    return QNPrintViewController::GenericChartToClipboard(m_hostView);
+}
+
+void BigPieChartViewController::filterButtonAction()
+{
+    if (m_filterPopover && (m_filterPopover->isShown() || m_filterClosing)) {
+        if (m_filterPopover->isShown())
+            m_filterPopover->close();
+        m_filterPopover = nullptr;
+        return;
+    }
+    m_filterContent = new PieChartItemFilterVC;
+    auto* popover = new Popover(this);
+    popover->setContentWidget(m_filterContent);
+    popover->setBehavior(Popover::Transient);
+    popover->setCanBecomeKey(true);
+    connect(popover, &Popover::popoverWillClose, this, [this] {
+        m_filterClosing = true;
+        QTimer::singleShot(0, this, [this] { m_filterClosing = false; });
+    });
+    connect(popover, &Popover::popoverDidClose, popover, &QObject::deleteLater);
+    m_filterPopover = popover;
+    popover->showRelativeTo(m_filterButton->rect(), m_filterButton, Qt::TopEdge);
+}
+
+void BigPieChartViewController::setFilterButtonStatus(QToolButton* button, bool filterIsOn)
+{
+    QFont font = button->font();
+    font.setPointSize(12);
+    font.setBold(filterIsOn);
+    button->setFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText,
+                     filterIsOn ? filterOnColor
+                                : QWidget().palette().color(QPalette::PlaceholderText));
+    button->setPalette(palette);
+}
+
+// ---- Notifications ---------------------------------------------------------------------------
+
+void BigPieChartViewController::darkModeChanged()
+{
+    pieChartSettingsChange();
+}
+
+void BigPieChartViewController::qnDataReFetchedHandler()
+{
+    m_model.chooseSnapshot();
+    reloadAndFilterData();
+}
+
+void BigPieChartViewController::pieChartRotated_A(const QVariant& degrees)
+{
+    if (const auto turn = degreesOf(degrees))
+        setStartAngle(m_startAngle + qDegreesToRadians(*turn));
+}
+
+void BigPieChartViewController::viewHasResized()
+{
+    const QRectF plot = m_chart->plotArea();
+    const double shorter = std::min(plot.width(), plot.height());
+    if (shorter <= 0)
+        return;
+    const double diameter = 2 * radiusOfHeight * m_hostView->height();
+    m_pieSize = std::min(1.0, diameter / shorter);
+    m_pie->setPieSize(m_pieSize);
+    placeRim();
+}
+
+void BigPieChartViewController::filterChangeHandler()
+{
+    if (!m_filterPopover || !m_filterContent)
+        return;
+    m_model.filterTagID = idOf(m_filterContent->selectedTagRow);
+    m_model.filterRoomID = idOf(m_filterContent->selectedRoomRow);
+    m_model.filterCollectionID = idOf(m_filterContent->selectedCollectionRow);
+    m_model.filterLocationID = idOf(m_filterContent->selectedLocationRow);
+    m_model.storeFilter();
+    setFilterButtonStatus(m_filterButton, m_model.filterIsOn());
+    m_model.ApplyFilter();
+    reloadAndFilterData();
+}
+
+// ---- The chart -------------------------------------------------------------------------------
+
+void BigPieChartViewController::setStartAngle(double radians)
+{
+    m_startAngle = radians;
+    // Qt counts degrees clockwise from twelve o'clock.
+    const double start = 90 - qRadiansToDegrees(radians);
+    if (start > m_pie->pieStartAngle()) {
+        m_pie->setPieEndAngle(start + 360);
+        m_pie->setPieStartAngle(start);
+    } else {
+        m_pie->setPieStartAngle(start);
+        m_pie->setPieEndAngle(start + 360);
+    }
+}
+
+QFont BigPieChartViewController::labelFont() const
+{
+    QFont font(labelFamily);
+    if (QFontDatabase::hasFamily(labelFamilyHere)) {
+        font.setFamily(labelFamilyHere);
+    } else {
+        font = QFont();
+        font.setStretch(QFont::SemiCondensed);
+    }
+    font.setPointSize(12);
+    return font;
+}
+
+QColor BigPieChartViewController::labelColor() const
+{
+    const float grey = NamedColors::isDark(palette()) ? 0.9f : 0.1f;
+    return QColor::fromRgbF(grey, grey, grey);
+}
+
+void BigPieChartViewController::reloadAndFilterData()
+{
+    m_pie->clear();
+    const int count = m_model.numberOfRecords();
+    const QFont font = labelFont();
+    const QColor colour = labelColor();
+    QList<QPieSlice*> slices;
+    slices.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        auto* slice = new QPieSlice(m_model.labelOfRecord(i).value_or(QString()),
+                                    m_model.valueOfRecord(i).value_or(0));
+        if (const auto fill = m_model.fillOfRecord(i))
+            slice->setBrush(*fill);
+        slice->setLabelVisible(m_model.labelOfRecord(i).has_value());
+        slice->setLabelPosition(QPieSlice::LabelOutside);
+        slice->setLabelFont(font);
+        slice->setLabelColor(colour);
+        slice->setLabelArmLengthFactor(0.08);
+        connect(slice, &QPieSlice::pressed, this, [this] { m_currentPlot = true; });
+        connect(slice, &QPieSlice::clicked, this, [this, i] { sliceWasSelected(i); });
+        slices << slice;
+    }
+    m_pie->append(slices);
+}
+
+void BigPieChartViewController::pieChartSettingsChange()
+{
+    m_model.setColorDictionary();
+    m_model.loadPieChartSettings();
+    showModes();
+    reloadAndFilterData();
+}
+
+void BigPieChartViewController::placeRim()
+{
+    const QRectF plot = m_chart->plotArea();
+    const double radius = m_pieSize * std::min(plot.width(), plot.height()) / 2;
+    if (radius <= 0)
+        return;
+    m_rim->setRect(QRectF(-radius, -radius, 2 * radius, 2 * radius));
+    m_rim->setPos(plot.center());
+    QRadialGradient rim(QPointF(0, 0), radius);
+    rim.setColorAt(0.97, QColor(0, 0, 0, 0));
+    rim.setColorAt(1.0, QColor(0, 0, 0, 77));
+    m_rim->setBrush(rim);
+}
+
+void BigPieChartViewController::mouseHit(const QString& type, const QPointF& at,
+                                         const QPoint& inHost)
+{
+    m_lastMousePosition = at;
+    m_lastHostPosition = inHost;
+    if (type == QLatin1String("mouseMoved"))
+        return;
+    if (type == QLatin1String("mouseUp")) {
+        m_currentPlot = false;
+        return;
+    }
+    const QPointF centre(m_chart->plotArea().width() / 2, m_chart->plotArea().height() / 2);
+    // Counter-clockwise on the screen, whose y grows downwards.
+    const double angle = std::atan2(centre.y() - at.y(), at.x() - centre.x());
+    if (type == QLatin1String("mouseDragged") && m_currentPlot)
+        setStartAngle(m_startAngle + angle - m_lastAngle);
+    m_lastAngle = angle;
+}
+
+void BigPieChartViewController::sliceWasSelected(int index)
+{
+    m_currentPlot = true;
+    closeChartInfoView();
+    const auto shown = m_model.sliceAnnotation(index);
+    if (!m_pointAnnotationPopover) {
+        m_annotation = new NSPLotPointAnnotationController;
+        m_annotation->view();
+        m_pointAnnotationPopover = new Popover(this);
+        m_pointAnnotationPopover->setContentWidget(m_annotation);
+        m_pointAnnotationPopover->setBehavior(Popover::Transient);
+        m_pointAnnotationPopover->setCanBecomeKey(true);
+        // A press on the chart, its anchor, may be the next slice's click.
+        m_pointAnnotationPopover->setClosesOnAnchorPress(false);
+    }
+    m_annotation->setValuesWithAmount(shown.amount, QString(), shown.name, sliceAnnotationColor);
+    const QPoint at = m_hostView->mapTo(this, m_lastHostPosition);
+    // The ten-point square just above the pointer.
+    const QRect anchor(at.x() - 5, at.y() - 15, 10, 10);
+    m_pointAnnotationPopover->showRelativeTo(anchor, this, Qt::TopEdge);
+}
+
+void BigPieChartViewController::closeChartInfoView()
+{
+    if (!m_pointAnnotationPopover || !m_pointAnnotationPopover->isShown())
+        return;
+    m_pointAnnotationPopover->close();
+    m_pointAnnotationPopover->deleteLater();
+    m_pointAnnotationPopover = nullptr;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "NSPLotPointAnnotationController.h"
+#include "PieChartItemFilterVC.h"
+#include "dashboard/core/PieChartModel.h"
+#include "ui/common/Popover.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class BigPieChartView;
+class QCheckBox;
+class QChart;
+class QGraphicsEllipseItem;
+class QNColoredRotationView_A;
+class QPieSeries;
+class QSlider;
+class QToolButton;
+class RizedurGraphHost;
+class SegmentedControl;
+
+// The value-distribution screen: a ring of the inventory's value by item, collection,
+// location, room or heir, with its label and grouping modes, palette and archived switches, an
+// item filter in a popover, turning by a slider, a drag on a slice or a rotate gesture, the
+// amount and share of a clicked slice in a popover, and print and copy of the chart.
+class BigPieChartViewController : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BigPieChartViewController(QWidget* parent = nullptr);
+
+    // ---- Controls ----------------------------------------------------------------------------
+    void categoryDisplayModeChanged(int segment);
+    void categoryDisplayTypeChanged(int segment);
+    void multiColorChanged(bool on);
+    void showArchivedChanged(bool on);
+    void rotationChanged(int degrees);
+    bool printChartA();
+    bool copyChartToClipboardA();
+    void filterButtonAction();
+
+    // ---- Notifications -----------------------------------------------------------------------
+    void darkModeChanged();
+    void qnDataReFetchedHandler();
+    void pieChartRotated_A(const QVariant& degrees);
+    void viewHasResized();
+    void filterChangeHandler();
+
+    // ---- The chart ---------------------------------------------------------------------------
+    // The slices, values, labels and fills asked of the model again.
+    void reloadAndFilterData();
+    void pieChartSettingsChange();
+    // Pointer tracking and drag turning, in plot-area coordinates.
+    void mouseHit(const QString& type, const QPointF& at, const QPoint& inHost);
+    void sliceWasSelected(int index);
+    void closeChartInfoView();
+
+    static void setFilterButtonStatus(QToolButton* button, bool filterIsOn);
+    static constexpr QColor filterOnColor{237, 176, 89}; // RGB 0.93, 0.69, 0.35
+    static constexpr QColor sliceAnnotationColor{71, 186, 61};
+    static constexpr int printTopMargin = 40;
+    static constexpr int printBottomMargin = 200;
+    static constexpr int printSideMargin = 10;
+
+    // The start angle in radians, counted counter-clockwise from three o'clock.
+    double startAngle() const { return m_startAngle; }
+    void setStartAngle(double radians);
+
+    PieChartModel& model() { return m_model; }
+    QPieSeries* pieChartA() const { return m_pie; }
+    RizedurGraphHost* hostViewA() const { return m_hostView; }
+    BigPieChartView* chartView() const { return m_chartView; }
+    QNColoredRotationView_A* rotationView() const { return m_rotationView; }
+    SegmentedControl* amountDisplayMOdeCtl() const { return m_amountDisplayMOdeCtl; }
+    SegmentedControl* amountTypeModeCtl() const { return m_amountTypeModeCtl; }
+    QCheckBox* multiColorCheck() const { return m_multiColorCheck; }
+    QCheckBox* showArchivedCheck() const { return m_showArchivedCheck; }
+    QSlider* rotationSliderCtl() const { return m_rotationSliderCtl; }
+    QToolButton* filterButton() const { return m_filterButton; }
+    Popover* filterPopover() const { return m_filterPopover; }
+    PieChartItemFilterVC* filterContent() const { return m_filterContent; }
+    Popover* pointAnnotationPopover() const { return m_pointAnnotationPopover; }
+    NSPLotPointAnnotationController* annotationController() const { return m_annotation; }
+    bool holdsPie() const { return m_currentPlot; }
+
+private:
+    void observe();
+    QWidget* makeCommandBar();
+    void initPlot();
+    // The segmented controls to the modes in force.
+    void showModes();
+    void placeRim();
+    QFont labelFont() const;
+    QColor labelColor() const;
+
+    PieChartModel m_model;
+    BigPieChartView* m_chartView = nullptr;
+    QNColoredRotationView_A* m_rotationView = nullptr;
+    RizedurGraphHost* m_hostView = nullptr;
+    QChart* m_chart = nullptr;
+    QPieSeries* m_pie = nullptr;
+    QGraphicsEllipseItem* m_rim = nullptr;
+    SegmentedControl* m_amountDisplayMOdeCtl = nullptr;
+    SegmentedControl* m_amountTypeModeCtl = nullptr;
+    QCheckBox* m_multiColorCheck = nullptr;
+    QCheckBox* m_showArchivedCheck = nullptr;
+    QSlider* m_rotationSliderCtl = nullptr;
+    QToolButton* m_filterButton = nullptr;
+    QPointer<Popover> m_filterPopover;
+    QPointer<PieChartItemFilterVC> m_filterContent;
+    bool m_filterClosing = false; // the filter popover closed during the current press
+    QPointer<Popover> m_pointAnnotationPopover;
+    QPointer<NSPLotPointAnnotationController> m_annotation;
+    double m_startAngle = 0;
+    double m_pieSize = 0.75;
+    QPointF m_lastMousePosition;
+    QPoint m_lastHostPosition;
+    double m_lastAngle = 0;
+    bool m_currentPlot = false;
+};

@@ -1,0 +1,403 @@
+#include "PieChartModel.h"
+
+#include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/SB_InventoryItem.h"
+#include "util/ColorUtils.h"
+#include "util/QNCurrencyFormatter.h"
+
+#include <algorithm>
+
+namespace {
+
+QList<QColor> palette(const QStringList& colours, const QString& alpha)
+{
+    QList<QColor> result;
+    result.reserve(colours.size());
+    for (const QString& colour : colours)
+        result << ColorUtils::colorFromHex(QStringLiteral("%1%2").arg(colour, alpha));
+    return result;
+}
+
+std::optional<QString> storedID(QLatin1String key)
+{
+    if (!UserDefaults::contains(key))
+        return std::nullopt;
+    return UserDefaults::stringForKey(key);
+}
+
+void storeID(QLatin1String key, const std::optional<QString>& id)
+{
+    if (id)
+        UserDefaults::setValue(key, *id);
+    else
+        UserDefaults::removeObjectForKey(key);
+}
+
+bool matches(const std::optional<QString>& filter, const std::optional<QString>& value)
+{
+    return !filter || (value && *value == *filter);
+}
+
+QString percentText(double value, double total)
+{
+    return QString::asprintf("%.0f%%", value * 100 / total);
+}
+
+// The first value above 0 of each item in the snapshot: read backwards, the first one is
+// written last.
+QHash<QString, double> firstPositiveValues(const QNP_QNLog& log)
+{
+    QHash<QString, double> values;
+    if (!log.assetLogs)
+        return values;
+    values.reserve(log.assetLogs->size());
+    for (auto entry = log.assetLogs->crbegin(); entry != log.assetLogs->crend(); ++entry)
+        if ((*entry)->value.value_or(0) > 0 && (*entry)->categoryID)
+            values.insert(*(*entry)->categoryID, *(*entry)->value);
+    return values;
+}
+
+std::optional<QString> groupID(const SB_InventoryItem& item, int grouping)
+{
+    switch (grouping) {
+    case PieChartModel::ByCollection:
+        return item.collectionID;
+    case PieChartModel::ByLocation:
+        return item.locationID;
+    case PieChartModel::ByRoom:
+        return item.roomID;
+    default:
+        return item.heirID;
+    }
+}
+
+// The group record's name when the record exists.
+std::optional<std::optional<QString>> groupName(const QString& id, int grouping)
+{
+    const QNData* store = QNData::shared();
+    const auto nameOf = [](const auto& record) -> std::optional<std::optional<QString>> {
+        if (!record)
+            return std::nullopt;
+        return record->name;
+    };
+    switch (grouping) {
+    case PieChartModel::ByCollection:
+        return nameOf(store->getCollectionFromID(id));
+    case PieChartModel::ByLocation:
+        return nameOf(store->getLocationFromID(id));
+    case PieChartModel::ByRoom:
+        return nameOf(store->getRoomFromID(id));
+    default:
+        return nameOf(store->getHeirFromID(id));
+    }
+}
+
+} // namespace
+
+const QList<QColor>& PieChartModel::colorArrayA()
+{
+    static const QList<QColor> colours =
+        palette({"ea9b2d", "face3d", "1397a9", "19c0d3", "986de4", "f3a5e3", "2ca0d7", "87ceef",
+                 "f1744b", "f14810", "fbd464", "fcf2d5", "01a651", "75d04a", "0b72cc", "0ca5fe",
+                 "ff0000", "fb6464", "29780a", "6ab64d", "ece018", "fcff00", "ffa800", "f8c665",
+                 "c34de1", "d19fdd", "00b4ff", "ace7ff", "fa01ab", "fb59c8"},
+                QStringLiteral("f7"));
+    return colours;
+}
+
+const QList<QColor>& PieChartModel::colorArrayGreen()
+{
+    static const QList<QColor> colours =
+        palette({"205207", "2c6b0d", "398115", "4a9724", "5db133", "5ec52c", "5ada1b", "57ed0e",
+                 "76f835", "9dfa70", "c6fcac", "ddfbcf", "689d4e", "82b26b", "a4c793", "bad4ae"},
+                QStringLiteral("df"));
+    return colours;
+}
+
+void PieChartModel::loadPieChartSettings()
+{
+    displayCategoryNameInLabel =
+        !UserDefaults::contains(nameInLabelKey) || UserDefaults::boolForKey(nameInLabelKey);
+    const auto stored = [](QLatin1String key, qint64 absent, qint64 maximum) {
+        const qint64 value =
+            UserDefaults::contains(key) ? UserDefaults::integerForKey(key) : absent;
+        return int(value > maximum || value < 0 ? absent : value);
+    };
+    pieChartLabelStyle = stored(labelTypeKey, MoneyAmount, Percentage);
+    pieChartType = stored(typeModeKey, ByItem, ByHeir);
+}
+
+void PieChartModel::loadColorAndArchivedSettings()
+{
+    greenOrRedShadeColorScheme = UserDefaults::boolForKey(colorSchemeKey);
+    hideArchivedItems =
+        !UserDefaults::contains(showArchivedKey) || UserDefaults::boolForKey(showArchivedKey);
+}
+
+void PieChartModel::readFilter()
+{
+    filterLocationID = storedID(filterLocationKey);
+    filterRoomID = storedID(filterRoomKey);
+    filterCollectionID = storedID(filterCollectionKey);
+    filterTagID = storedID(filterTagKey);
+}
+
+void PieChartModel::storeFilter() const
+{
+    storeID(filterTagKey, filterTagID);
+    storeID(filterRoomKey, filterRoomID);
+    storeID(filterCollectionKey, filterCollectionID);
+    storeID(filterLocationKey, filterLocationID);
+}
+
+bool PieChartModel::filterIsOn() const
+{
+    return filterLocationID || filterRoomID || filterCollectionID || filterTagID;
+}
+
+void PieChartModel::chooseSnapshot()
+{
+    const auto model = QNData::shared()->appData();
+    if (model && model->qnLogArray && !model->qnLogArray->isEmpty()) {
+        OriginalLogItem = model->qnLogArray->first();
+        ApplyFilter();
+        return;
+    }
+    CurrentLogItem = nullptr;
+    handleNoQNLogsCase();
+}
+
+void PieChartModel::handleNoQNLogsCase()
+{
+    auto log = std::make_shared<QNP_QNLog>();
+    log->assetLogs = std::make_shared<QList<std::shared_ptr<QNP_CategoryLog>>>();
+    double sum = 0;
+    const auto model = QNData::shared()->appData();
+    if (model && model->assetscat) {
+        for (const auto& item : std::as_const(*model->assetscat)) {
+            if (item->purchasePrice.value_or(0) <= 0.01)
+                continue;
+            auto entry = std::make_shared<QNP_CategoryLog>();
+            entry->categoryID = item->ID;
+            entry->value = item->purchasePrice;
+            log->assetLogs->append(entry);
+            sum += *item->purchasePrice;
+        }
+    }
+    log->assets = sum;
+    log->qn = sum;
+    OriginalLogItem = log;
+    ApplyFilter();
+}
+
+bool PieChartModel::passesFilter(const SB_InventoryItem& item) const
+{
+    if (!matches(filterLocationID, item.locationID) || !matches(filterRoomID, item.roomID) ||
+        !matches(filterCollectionID, item.collectionID))
+        return false;
+    return !filterTagID || (item.tags && item.tags->contains(*filterTagID));
+}
+
+void PieChartModel::ApplyFilter()
+{
+    if (!filterIsOn() && !hideArchivedItems) {
+        CurrentLogItem = OriginalLogItem;
+        setColorDictionary();
+        return;
+    }
+    if (!OriginalLogItem) {
+        CurrentLogItem = nullptr;
+        return;
+    }
+    auto log = std::make_shared<QNP_QNLog>();
+    log->year = OriginalLogItem->year;
+    log->month = OriginalLogItem->month;
+    log->TS = OriginalLogItem->TS;
+    log->note = OriginalLogItem->note;
+    log->assetLogs = std::make_shared<QList<std::shared_ptr<QNP_CategoryLog>>>();
+    double sum = 0;
+    const QNData* store = QNData::shared();
+    if (OriginalLogItem->assetLogs) {
+        for (const auto& entry : std::as_const(*OriginalLogItem->assetLogs)) {
+            const auto item = store->getInventoryFromID(entry->categoryID);
+            if (!item || !passesFilter(*item) || (hideArchivedItems && item->archived))
+                continue;
+            log->assetLogs->append(entry);
+            sum += entry->value.value_or(0);
+        }
+    }
+    log->assets = sum;
+    log->qn = sum;
+    CurrentLogItem = log;
+    setColorDictionary();
+}
+
+void PieChartModel::setColorDictionary()
+{
+    const QList<QColor>& colours = greenOrRedShadeColorScheme ? colorArrayGreen() : colorArrayA();
+    colorDictionaryA.clear();
+    qsizetype next = 0;
+    const auto give = [&](const QString& key) {
+        colorDictionaryA.insert(key, colours.at(next));
+        next = (next + 1) % colours.size();
+    };
+    if (pieChartType != ByItem) {
+        for (const auto& slice : std::as_const(plotObjectsArray))
+            give(slice.objectID);
+        return;
+    }
+    const auto model = QNData::shared()->appData();
+    if (!model || !model->assetscat)
+        return;
+    colorDictionaryA.reserve(model->assetscat->size());
+    for (const auto& item : std::as_const(*model->assetscat))
+        if (item->ID && passesFilter(*item))
+            give(*item->ID);
+}
+
+int PieChartModel::numberOfRecords()
+{
+    if (!CurrentLogItem)
+        return 0;
+    plotObjectsArray.clear();
+    itemSlices.clear();
+    if (pieChartType == ByItem) {
+        if (CurrentLogItem->assetLogs)
+            for (const auto& entry : std::as_const(*CurrentLogItem->assetLogs))
+                if (entry->value.value_or(0) > 0 && entry->categoryID)
+                    itemSlices << entry;
+    } else {
+        buildGroupedSlices();
+    }
+    setColorDictionary();
+    return int(std::max<qsizetype>(1, sliceCount()));
+}
+
+void PieChartModel::buildGroupedSlices()
+{
+    const auto model = QNData::shared()->appData();
+    if (!model || !model->assetscat)
+        return;
+    const QHash<QString, double> values = firstPositiveValues(*CurrentLogItem);
+    // Group ID to its place in plotObjectsArray, or -1 when the group's record does not exist.
+    QHash<QString, qsizetype> idDictionary;
+    for (const auto& item : std::as_const(*model->assetscat)) {
+        const auto id = groupID(*item, pieChartType);
+        if (!id || id->isEmpty())
+            continue;
+        auto found = idDictionary.find(*id);
+        if (found == idDictionary.end()) {
+            const auto name = groupName(*id, pieChartType);
+            if (name)
+                plotObjectsArray.append({*id, *name, 0});
+            found = idDictionary.insert(*id, name ? plotObjectsArray.size() - 1 : -1);
+        }
+        if (*found >= 0 && item->ID)
+            plotObjectsArray[*found].value += values.value(*item->ID, 0);
+    }
+    std::stable_sort(plotObjectsArray.begin(), plotObjectsArray.end(),
+                     [](const auto& a, const auto& b) { return a.value < b.value; });
+}
+
+qsizetype PieChartModel::sliceCount() const
+{
+    return pieChartType == ByItem ? itemSlices.size() : plotObjectsArray.size();
+}
+
+std::optional<double> PieChartModel::valueOfRecord(qsizetype i) const
+{
+    if (i < 0 || i >= sliceCount())
+        return std::nullopt;
+    if (pieChartType != ByItem)
+        return plotObjectsArray.at(i).value;
+    return itemSlices.at(i)->value;
+}
+
+QString PieChartModel::sliceKey(qsizetype i) const
+{
+    if (pieChartType != ByItem)
+        return plotObjectsArray.at(i).objectID;
+    return itemSlices.at(i)->categoryID.value_or(QString());
+}
+
+QString PieChartModel::sliceName(qsizetype i) const
+{
+    if (pieChartType != ByItem)
+        return plotObjectsArray.at(i).name.value_or(QString());
+    return QNData::shared()
+        ->getInventoryItemNameFromID(itemSlices.at(i)->categoryID)
+        .value_or(QString());
+}
+
+std::optional<double> PieChartModel::percentTotal(double minimum) const
+{
+    double total = 0;
+    if (pieChartType != ByItem) {
+        for (const auto& slice : plotObjectsArray)
+            total += slice.value;
+    } else if (CurrentLogItem) {
+        total = CurrentLogItem->assets.value_or(0);
+    }
+    if (total > minimum)
+        return total;
+    return std::nullopt;
+}
+
+std::optional<QColor> PieChartModel::fillOfRecord(qsizetype i) const
+{
+    if (i < 0 || i >= sliceCount())
+        return std::nullopt;
+    return colorDictionaryA.value(sliceKey(i), missingColor);
+}
+
+QString PieChartModel::categoryNameAbbrev(const QString& name) const
+{
+    const qsizetype n = pieChartLabelStyle == NoAmount ? 20 : 15;
+    if (name.size() <= n + 2)
+        return name;
+    return QStringLiteral("%1...").arg(name.left(n - 1));
+}
+
+std::optional<QString> PieChartModel::labelOfRecord(qsizetype i) const
+{
+    if (i < 0 || i >= sliceCount())
+        return std::nullopt;
+    QString amount;
+    const double value = valueOfRecord(i).value_or(0);
+    if (pieChartLabelStyle == MoneyAmount) {
+        amount = QNCurrencyFormatter(0, QNCurrencyFormatter::parenthesesFormat.toString())
+                     .stringFromNumber(value);
+    } else if (pieChartLabelStyle == Percentage) {
+        if (const auto total = percentTotal(0.0001))
+            amount = percentText(value, *total);
+    }
+    if (!displayCategoryNameInLabel)
+        return amount;
+    const QString name = categoryNameAbbrev(sliceName(i));
+    if (pieChartLabelStyle == NoAmount)
+        return name;
+    return QStringLiteral("%1-%2").arg(amount, name);
+}
+
+PieChartModel::SliceAnnotation PieChartModel::sliceAnnotation(qsizetype i) const
+{
+    if (i < 0 || i >= sliceCount())
+        return {};
+    SliceAnnotation shown;
+    shown.name = sliceName(i);
+    if (shown.name.size() >= 31)
+        shown.name = QStringLiteral("%1 ...").arg(shown.name.left(30));
+    const double value = valueOfRecord(i).value_or(0);
+    shown.amount = QNCurrencyFormatter::currencyFormattedString(value, false);
+    if (const auto total = percentTotal(0.001))
+        shown.amount = QStringLiteral("%1 (%2)").arg(shown.amount, percentText(value, *total));
+    return shown;
+}

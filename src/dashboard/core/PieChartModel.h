@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QNP_CategoryLog;
+class QNP_QNLog;
+class SB_InventoryItem;
+
+// The value-distribution pie as numbers: the snapshot it reads, the item filter and archived
+// switch that cut it down, the slices of each grouping mode in drawing order, their colours,
+// labels and popover texts. Reads the store and the settings; draws nothing.
+class PieChartModel {
+public:
+    using Text = std::optional<QString>;
+
+    enum Grouping { ByItem = 0, ByCollection = 1, ByLocation = 2, ByRoom = 3, ByHeir = 4 };
+    enum LabelStyle { NoAmount = 0, MoneyAmount = 1, Percentage = 2 };
+
+    // One slice of a grouped mode: a collection, location, room or heir and its items' sum.
+    struct PieChartContentDictionaryClass {
+        QString objectID;
+        Text name; // the group record's name
+        double value = 0;
+    };
+    struct SliceAnnotation {
+        QString name;
+        QString amount;
+    };
+
+    // The settings of the screen.
+    static constexpr QLatin1String typeModeKey{"PieTypeMode"};
+    static constexpr QLatin1String labelTypeKey{"PieLabelType2"};
+    static constexpr QLatin1String nameInLabelKey{"NameInLabel"};
+    static constexpr QLatin1String colorSchemeKey{"BigChartColorScheme"};
+    static constexpr QLatin1String showArchivedKey{"BigChartShowArchived"};
+    static constexpr QLatin1String filterLocationKey{"filterLocationID_PieChart"};
+    static constexpr QLatin1String filterRoomKey{"filterRoomID_PieChart"};
+    static constexpr QLatin1String filterCollectionKey{"filterCollectionID_PieChart"};
+    static constexpr QLatin1String filterTagKey{"filterTagID_PieChart"};
+
+    // The label and grouping modes and the names flag from the settings.
+    void loadPieChartSettings();
+    // The palette scheme and the archived switch from the settings (absent: 30 colours, hidden).
+    void loadColorAndArchivedSettings();
+    // The four filter IDs from the settings.
+    void readFilter();
+    // Stores the four filter IDs; an absent one removes its key.
+    void storeFilter() const;
+    bool filterIsOn() const;
+
+    // The newest snapshot, or the purchase-price one without any; then the filter.
+    void chooseSnapshot();
+    // A snapshot of the purchase prices above 0.01 (quantity not applied), never saved.
+    void handleNoQNLogsCase();
+    void ApplyFilter();
+    void setColorDictionary();
+
+    // ---- What the chart asks -----------------------------------------------------------------
+    // Rebuilds the slices and their colours; at least 1.
+    int numberOfRecords();
+    std::optional<double> valueOfRecord(qsizetype i) const;
+    // None past the last slice (and for the empty chart's one record).
+    std::optional<QString> labelOfRecord(qsizetype i) const;
+    std::optional<QColor> fillOfRecord(qsizetype i) const;
+    QString categoryNameAbbrev(const QString& name) const;
+    SliceAnnotation sliceAnnotation(qsizetype i) const;
+    // The slices drawn: grouped slices or item entries.
+    qsizetype sliceCount() const;
+
+    static const QList<QColor>& colorArrayA();
+    static const QList<QColor>& colorArrayGreen();
+    static constexpr QColor missingColor{128, 128, 128};
+
+    int pieChartType = ByItem;
+    int pieChartLabelStyle = MoneyAmount;
+    bool displayCategoryNameInLabel = true;
+    bool greenOrRedShadeColorScheme = false;
+    bool hideArchivedItems = true;
+    Text filterLocationID;
+    Text filterRoomID;
+    Text filterCollectionID;
+    Text filterTagID;
+    std::shared_ptr<QNP_QNLog> OriginalLogItem;
+    std::shared_ptr<QNP_QNLog> CurrentLogItem;
+    QList<PieChartContentDictionaryClass> plotObjectsArray;
+    QList<std::shared_ptr<QNP_CategoryLog>> itemSlices; // the entries of item mode
+    QHash<QString, QColor> colorDictionaryA;
+
+private:
+    // The location, room, collection and tag rules; the archived one is the caller's.
+    bool passesFilter(const SB_InventoryItem& item) const;
+    void buildGroupedSlices();
+    // The sum the percentages are taken of; none when too small to divide by.
+    std::optional<double> percentTotal(double minimum) const;
+    QString sliceName(qsizetype i) const;
+    QString sliceKey(qsizetype i) const;
+};

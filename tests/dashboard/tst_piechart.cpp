@@ -1,0 +1,382 @@
+#include "support/StoreFixture.h"
+#include "support/TempInventory.h"
+
+#include "dashboard/BigPieChartView.h"
+#include "dashboard/BigPieChartViewController.h"
+#include "dashboard/PieChartItemFilterVC.h"
+#include "dashboard/RizedurGraphHost.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/PrintSettings.h"
+#include "ui/common/QNColoredRotationView_A.h"
+#include "ui/common/SegmentedControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPdfDocument>
+#include <QPieSeries>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QtMath>
+
+namespace {
+
+// Two rooms of one name and a third; the sofa and lamp in the first living room, the archived
+// chest in the attic. Tags: a pink one and one of an unknown colour.
+struct Inventory {
+    TempInventory home;
+    StoreFixture store;
+
+    Inventory()
+    {
+        store.add(&QNP_Model::rooms, "RL", "Living room");
+        store.add(&QNP_Model::rooms, "RL2", "Living room");
+        store.add(&QNP_Model::rooms, "RA", "Attic");
+        store.add(&QNP_Model::tags, "TP", "Pink tag")->hexColorString = "PINK";
+        store.add(&QNP_Model::tags, "TX", "Odd tag")->hexColorString = "MAUVE";
+        auto sofa = store.item("SOFA", "Sofa");
+        sofa->roomID = "RL";
+        sofa->tags->append("TP");
+        store.item("LAMP", "Lamp")->roomID = "RL2";
+        auto chest = store.item("CHEST", "Chest");
+        chest->roomID = "RA";
+        chest->archived = true;
+        store.snapshot(2024, 5, {{"SOFA", 900}, {"LAMP", 300}, {"CHEST", 50}});
+    }
+};
+
+// Counts the posts of one notification while it lives.
+struct PostCounter : QObject {
+    int count = 0;
+    explicit PostCounter(QLatin1String name)
+    {
+        NotificationCenter::defaultCenter()->observe(name, this, [this](const auto&) { ++count; });
+    }
+};
+
+void answerPrint(QMessageBox::StandardButton button, const QString& path = {})
+{
+    Dialogs::setAnswerer([button, path](const Dialogs::Request& request) {
+        Dialogs::Answer answer;
+        if (request.kind == Dialogs::Kind::Print) {
+            answer.button = button;
+            if (!path.isEmpty())
+                answer.paths << path;
+        }
+        return answer;
+    });
+}
+
+void sendMouse(QWidget* viewport, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &event);
+}
+
+// The pointer's angle around the plot area's centre, counter-clockwise on the screen.
+double angleAround(const RizedurGraphHost* host, const QPoint& at)
+{
+    const QPointF point = host->plotAreaPoint(at);
+    const QRectF plot = host->chart()->plotArea();
+    return std::atan2(plot.height() / 2 - point.y(), point.x() - plot.width() / 2);
+}
+
+QStringList itemTexts(const QComboBox* popup)
+{
+    QStringList texts;
+    for (int i = 0; i < popup->count(); ++i)
+        texts << popup->itemText(i);
+    return texts;
+}
+
+} // namespace
+
+class TestPieChart : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Popover::setAnimationDuration(0); }
+    void init()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        for (QLatin1String key : {PieChartModel::typeModeKey, PieChartModel::labelTypeKey,
+                                  PieChartModel::colorSchemeKey, PieChartModel::showArchivedKey,
+                                  PieChartModel::filterLocationKey, PieChartModel::filterRoomKey,
+                                  PieChartModel::filterCollectionKey, PieChartModel::filterTagKey})
+            UserDefaults::removeObjectForKey(key);
+    }
+    void cleanup() { Dialogs::setAnswerer({}); }
+
+    // ---- The filter popover ------------------------------------------------------------------
+
+    void popoverMenus()
+    {
+        Inventory inventory;
+        UserDefaults::setValue(PieChartModel::filterRoomKey, "RL2");
+        UserDefaults::setValue(PieChartModel::filterTagKey, "TP");
+        PieChartItemFilterVC filter;
+        QCOMPARE(itemTexts(filter.locNamesPopup()), QStringList{" - All Locations -"});
+        QCOMPARE(itemTexts(filter.roomNamesPopup()),
+                 (QStringList{" - All Rooms -", "Living room", "Living room", "Attic"}));
+        QCOMPARE(filter.roomNamesPopup()->currentIndex(), 2);
+        QCOMPARE(filter.selectedRoomRow->ID, "RL2");
+        QCOMPARE(filter.tagNamesPopup()->currentText(), "Pink tag");
+        QCOMPARE(filter.tagImage(), "pinkBtnS");
+
+        filter.tagNamesPopup()->setCurrentIndex(2);
+        filter.tagChangeAction();
+        QCOMPARE(filter.tagImage(), "whiteBtnN");
+        QCOMPARE(filter.selectedTagRow->ID, "TX");
+    }
+
+    void staleStoredIDShowsTheFirstItem()
+    {
+        Inventory inventory;
+        UserDefaults::setValue(PieChartModel::filterRoomKey, "DELETED");
+        PieChartItemFilterVC filter;
+        QCOMPARE(filter.roomNamesPopup()->currentIndex(), 0);
+        QVERIFY(!filter.selectedRoomRow);
+    }
+
+    void clearPostsOnceAndResetsAll()
+    {
+        Inventory inventory;
+        UserDefaults::setValue(PieChartModel::filterRoomKey, "RA");
+        UserDefaults::setValue(PieChartModel::filterTagKey, "TP");
+        PieChartItemFilterVC filter;
+        PostCounter posts(NotificationNames::PieChartItemFilterChangeEvent);
+        filter.clearAction();
+        QCOMPARE(posts.count, 1);
+        for (const QComboBox* popup : {filter.locNamesPopup(), filter.roomNamesPopup(),
+                                       filter.collectionNamesPopup(), filter.tagNamesPopup()})
+            QCOMPARE(popup->currentIndex(), 0);
+        QVERIFY(!filter.selectedRoomRow && !filter.selectedTagRow);
+        QCOMPARE(filter.tagImage(), "whiteBtnN");
+    }
+
+    // ---- The screen --------------------------------------------------------------------------
+
+    void showsTheRingOfTheFixture()
+    {
+        Inventory inventory;
+        UserDefaults::setValue(PieChartModel::typeModeKey, int(PieChartModel::ByRoom));
+        BigPieChartViewController screen;
+        QCOMPARE(screen.pieChartA()->count(), 3);
+        QCOMPARE(screen.pieChartA()->holeSize(), 0.4);
+        QCOMPARE(screen.amountTypeModeCtl()->selectedSegment(), int(PieChartModel::ByRoom));
+        QStringList labels;
+        for (const QPieSlice* slice : screen.pieChartA()->slices())
+            labels << slice->label();
+        QCOMPARE(labels, (QStringList{"$0-Attic", "$300-Living room", "$900-Living room"}));
+
+        // The archived box turned off: the chest returns.
+        screen.showArchivedCheck()->click();
+        QVERIFY(UserDefaults::contains(PieChartModel::showArchivedKey));
+        QVERIFY(!UserDefaults::boolForKey(PieChartModel::showArchivedKey));
+        QCOMPARE(screen.pieChartA()->slices().first()->value(), 50.0);
+    }
+
+    void turning()
+    {
+        Inventory inventory;
+        BigPieChartViewController screen;
+        const double start = screen.startAngle();
+        screen.rotationView()->rotateWithEvent(10);
+        QCOMPARE(screen.startAngle(), start + M_PI / 18);
+        // Qt's start: 90 degrees less the angle, a full turn long.
+        QCOMPARE(screen.pieChartA()->pieStartAngle(), 90 - qRadiansToDegrees(start) - 10);
+        QCOMPARE(screen.pieChartA()->pieEndAngle(), screen.pieChartA()->pieStartAngle() + 360);
+        screen.rotationSliderCtl()->setValue(120);
+        QCOMPARE(screen.startAngle(), qDegreesToRadians(120.0));
+
+        // Notices without a number turn nothing.
+        NotificationCenter::defaultCenter()->post(NotificationNames::PieRotation_A);
+        NotificationCenter::defaultCenter()->post(NotificationNames::PieRotation_A, "ten");
+        QCOMPARE(screen.startAngle(), qDegreesToRadians(120.0));
+    }
+
+    void dragTurnsOnlyFromASlice()
+    {
+        TempInventory home;
+        StoreFixture store;
+        store.item("A", "Sole item");
+        store.snapshot(2024, 1, {{"A", 100}});
+        BigPieChartViewController screen;
+        screen.resize(800, 600);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        RizedurGraphHost* host = screen.hostViewA();
+        QWidget* viewport = host->viewport();
+        const QPoint centre =
+            host->mapFromScene(host->chart()->mapToScene(host->chart()->plotArea().center()));
+        const int ring = int(0.3 * host->height()); // between the hole and the rim
+        const QPoint onRing = centre + QPoint(ring, 0);
+        const QPoint turned = centre + QPoint(0, -ring);
+
+        // From the hole: no turn.
+        const double before = screen.startAngle();
+        sendMouse(viewport, QEvent::MouseButtonPress, centre + QPoint(2, 2), Qt::LeftButton);
+        QVERIFY(!screen.holdsPie());
+        sendMouse(viewport, QEvent::MouseMove, turned, Qt::LeftButton);
+        sendMouse(viewport, QEvent::MouseButtonRelease, turned, Qt::NoButton);
+        QCOMPARE(screen.startAngle(), before);
+
+        // From the slice: by the pointer's change of angle.
+        sendMouse(viewport, QEvent::MouseButtonPress, onRing, Qt::LeftButton);
+        QVERIFY(screen.holdsPie());
+        sendMouse(viewport, QEvent::MouseMove, turned, Qt::LeftButton);
+        const double turn = angleAround(host, turned) - angleAround(host, onRing);
+        QVERIFY(qAbs(turn - M_PI / 2) < 0.05);
+        QVERIFY(qAbs(screen.startAngle() - (before + turn)) < 1e-9);
+        sendMouse(viewport, QEvent::MouseButtonRelease, turned, Qt::NoButton);
+        QVERIFY(!screen.holdsPie());
+    }
+
+    void slicePopover()
+    {
+        Inventory inventory;
+        UserDefaults::setValue(PieChartModel::typeModeKey, int(PieChartModel::ByRoom));
+        BigPieChartViewController screen;
+        screen.resize(800, 600);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        screen.sliceWasSelected(2);
+        QPointer<Popover> first = screen.pointAnnotationPopover();
+        QVERIFY(first && first->isShown());
+        QCOMPARE(screen.annotationController()->amountCtl()->text(), "$900 (75%)");
+        QCOMPARE(screen.annotationController()->monthCtl()->text().trimmed(), "Living room");
+        screen.sliceWasSelected(0);
+        QVERIFY(screen.pointAnnotationPopover() != first);
+        QCOMPARE(screen.annotationController()->amountCtl()->text(), "$0 (0%)");
+    }
+
+    void filterThroughThePopover()
+    {
+        Inventory inventory;
+        BigPieChartViewController screen;
+        screen.resize(800, 600);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QVERIFY(!screen.filterButton()->font().bold());
+
+        // A filter notice without the popover is ignored.
+        UserDefaults::setValue(PieChartModel::filterRoomKey, "RA");
+        NotificationCenter::defaultCenter()->post(NotificationNames::PieChartItemFilterChangeEvent);
+        QVERIFY(!screen.model().filterRoomID);
+
+        UserDefaults::removeObjectForKey(PieChartModel::filterRoomKey);
+        screen.filterButtonAction();
+        PieChartItemFilterVC* filter = screen.filterContent();
+        QVERIFY(filter && screen.filterPopover()->isShown());
+        filter->roomNamesPopup()->setCurrentIndex(1);
+        emit filter->roomNamesPopup()->activated(1);
+        QCOMPARE(UserDefaults::stringForKey(PieChartModel::filterRoomKey), "RL");
+        QVERIFY(screen.filterButton()->font().bold());
+        QCOMPARE(screen.filterButton()->palette().color(QPalette::ButtonText),
+                 BigPieChartViewController::filterOnColor);
+        QCOMPARE(screen.pieChartA()->count(), 1); // the sofa alone
+
+        // Cancel keeps it.
+        filter->findChild<QPushButton*>("cancelButton")->click();
+        QTRY_VERIFY(!screen.filterPopover() || !screen.filterPopover()->isShown());
+        QCOMPARE(screen.model().filterRoomID, "RL");
+        QCOMPARE(UserDefaults::stringForKey(PieChartModel::filterRoomKey), "RL");
+
+        // Opened again, Clear ends it.
+        QTest::qWait(10);
+        screen.filterButtonAction();
+        screen.filterContent()->clearAction();
+        QVERIFY(!UserDefaults::contains(PieChartModel::filterRoomKey));
+        QVERIFY(!screen.filterButton()->font().bold());
+        QCOMPARE(screen.pieChartA()->count(), 2);
+    }
+
+    void staleStoredFilterShowsNothingUntilTheNextChange()
+    {
+        Inventory inventory;
+        UserDefaults::setValue(PieChartModel::filterRoomKey, "DELETED");
+        BigPieChartViewController screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QVERIFY(screen.filterButton()->font().bold());
+        QCOMPARE(screen.pieChartA()->count(), 1);
+        QCOMPARE(screen.pieChartA()->slices().first()->value(), 0.0);
+        screen.filterButtonAction();
+        screen.filterContent()->tagNamesPopup()->setCurrentIndex(1);
+        emit screen.filterContent()->tagNamesPopup()->activated(1);
+        QVERIFY(!UserDefaults::contains(PieChartModel::filterRoomKey));
+        QCOMPARE(screen.model().filterTagID, "TP");
+        QCOMPARE(screen.pieChartA()->count(), 1);
+        QCOMPARE(screen.pieChartA()->slices().first()->value(), 900.0);
+    }
+
+    void resizeNotices()
+    {
+        BigPieChartView view;
+        PostCounter posts(NotificationNames::BigPieChartViewResized);
+        view.resize(300, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+        const int shown = posts.count; // the first resize and the first paint
+        QCOMPARE(shown, 2);
+        view.resize(320, 200);
+        view.resize(340, 200);
+        QCOMPARE(posts.count, shown + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(posts.count, shown + 3, 2000);
+        view.update();
+        QTest::qWait(BigPieChartView::settleMilliseconds + 50);
+        QCOMPARE(posts.count, shown + 3); // later paints post nothing
+    }
+
+    void printsOnePortraitPage()
+    {
+        Inventory inventory;
+        BigPieChartViewController screen;
+        screen.resize(900, 600);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("pie.pdf"));
+        answerPrint(QMessageBox::Ok, pdf);
+        QVERIFY(screen.printChartA());
+        QPdfDocument document;
+        QCOMPARE(document.load(pdf), QPdfDocument::Error::None);
+        QCOMPARE(document.pageCount(), 1);
+        const QSizeF page = document.pagePointSize(0);
+        QVERIFY(page.height() > page.width());
+        const QPageLayout layout = PrintSettings::shared().pageLayout();
+        QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+        QCOMPARE(layout.margins(QPageLayout::Point), QMarginsF(10, 40, 10, 200));
+    }
+
+    void cancelledPrintLeavesTheChart()
+    {
+        Inventory inventory;
+        BigPieChartViewController screen;
+        screen.resize(900, 600);
+        const double angle = screen.startAngle();
+        const int slices = screen.pieChartA()->count();
+        answerPrint(QMessageBox::Cancel);
+        QVERIFY(!screen.printChartA());
+        QCOMPARE(screen.startAngle(), angle);
+        QCOMPARE(screen.pieChartA()->count(), slices);
+        QCOMPARE(screen.hostViewA()->parentWidget(), screen.rotationView());
+        QCOMPARE(screen.size(), QSize(900, 600));
+    }
+};
+
+QTEST_MAIN(TestPieChart)
+#include "tst_piechart.moc"
