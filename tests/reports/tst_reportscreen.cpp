@@ -119,10 +119,12 @@ private Q_SLOTS:
             QCOMPARE(rows(f.popup(name)), QStringList{first});
         QCOMPARE(f.popup(QStringLiteral("packingListsPopup"))->count(), 0);
         QVERIFY(!f.screen.selectedPackingRow());
-        // Only the reports whose requests are built can be generated.
-        for (QWidget* page : f.find<QStackedWidget>(QStringLiteral("reportParamsTabView"))
-                                 ->findChildren<QWidget*>(QStringLiteral("generateButton")))
-            QCOMPARE(page->isEnabled(), page->parentWidget()->objectName() == "itemListTab");
+        // Every report can be generated.
+        const auto buttons = f.find<QStackedWidget>(QStringLiteral("reportParamsTabView"))
+                                 ->findChildren<QWidget*>(QStringLiteral("generateButton"));
+        QCOMPARE(buttons.size(), 9);
+        for (QWidget* button : buttons)
+            QVERIFY2(button->isEnabled(), qPrintable(button->parentWidget()->objectName()));
     }
 
     void recordsFillThePopupsInStoreOrder()
