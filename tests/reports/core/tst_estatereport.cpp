@@ -1,3 +1,4 @@
+#include "ReportTestPdf.h"
 #include "support/FakeClock.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
@@ -44,41 +45,9 @@ int rules(const QList<ReportElement>& elements)
     }));
 }
 
-// The text of every page of the view written as PDF.
-QString squeezed(const QString& text)
-{
-    QString out;
-    for (const QChar c : text)
-        if (c.isLetterOrNumber() || c.isPunct() || c.isSymbol())
-            out.append(c);
-    return out;
-}
-
-QStringList pdfPages(ReportPrintView& view)
-{
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    const QString failure =
-        ReportRenderer::render(view, QStringLiteral("Stowbook Estate Report"), out, {});
-    if (!failure.isNull())
-        qWarning("%s", qPrintable(failure));
-    QBuffer in(&bytes);
-    in.open(QIODevice::ReadOnly);
-    QPdfDocument pdf;
-    pdf.load(&in);
-    QStringList pages;
-    for (int page = 0; page < pdf.pageCount(); ++page)
-        pages.append(squeezed(pdf.getAllText(page).text()));
-    return pages;
-}
-
-// Whether the page's text holds the words (pages are compared without blanks and breaks, which
-// the PDF text extraction places between runs as it likes).
-bool holds(const QString& page, const QString& words)
-{
-    return page.contains(squeezed(words));
-}
+using ReportTestPdf::holds;
+using ReportTestPdf::pdfPages;
+using ReportTestPdf::squeezed;
 
 } // namespace
 
