@@ -203,6 +203,13 @@ private:
     std::optional<QString> targetedItemID(ListTab tab, int* row) const;
     void closeEditorsOfGoneRecords();
     void showNextToRow(Popover* popover, ListTab tab, QWidget* sender, int row);
+    // Where an editor or confirmation of a row command opens: at the bar button that sent it,
+    // else at the row's cell.
+    struct RowAnchor {
+        QWidget* widget;
+        QRect rect;
+    };
+    RowAnchor rowAnchor(ListTab tab, QWidget* sender, int row) const;
 
     DashboardTotals m_totals;
     std::shared_ptr<QNP_QNLog> m_deleteQNLog;

@@ -507,6 +507,15 @@ void DashboardController2::showNextToRow(Popover* popover, ListTab tab, QWidget*
                             Qt::BottomEdge);
 }
 
+DashboardController2::RowAnchor DashboardController2::rowAnchor(ListTab tab, QWidget* sender,
+                                                                int row) const
+{
+    if (isBarButton(sender))
+        return {sender, QRect()};
+    HoverTableView* table = m_lists[tab].table;
+    return {table->viewport(), table->visualRect(table->model()->index(row, 0))};
+}
+
 // ---- Events ----------------------------------------------------------------------------------
 
 void DashboardController2::dashboardAckButtonHandler(int row)
@@ -531,13 +540,10 @@ void DashboardController2::eventsEditHandler(QWidget* sender)
     const auto event = getSelectedEvent(&row);
     if (!event)
         return;
-    HoverTableView* table = m_lists[EventsTab].table;
-    const bool button = isBarButton(sender);
-    QWidget* anchor = button ? sender : table->viewport();
-    const QRect rect = button ? QRect() : table->visualRect(m_eventsModel->index(row, 0));
+    const RowAnchor anchor = rowAnchor(EventsTab, sender, row);
     const EditorOpener::Owner owner{event->itemID.value_or(QString()),
                                     QNData::shared()->getInventoryItemNameFromID(event->itemID)};
-    if (m_eventEditor->open<EditEventsCtl>(anchor, rect, event, owner))
+    if (m_eventEditor->open<EditEventsCtl>(anchor.widget, anchor.rect, event, owner))
         m_editedEvent = event;
 }
 
@@ -547,11 +553,9 @@ void DashboardController2::deleteEventHandler(QWidget* sender)
     const auto event = getSelectedEvent(&row);
     if (!event)
         return;
-    HoverTableView* table = m_lists[EventsTab].table;
-    const bool button = isBarButton(sender);
+    const RowAnchor anchor = rowAnchor(EventsTab, sender, row);
     const bool wasShown = m_askDeleteEvent->popover()->isShown();
-    m_askDeleteEvent->ask(event->name.value_or(QString()), button ? sender : table->viewport(),
-                          button ? QRect() : table->visualRect(m_eventsModel->index(row, 0)),
+    m_askDeleteEvent->ask(event->name.value_or(QString()), anchor.widget, anchor.rect,
                           [this, event] { eventDeleteNotifHandler(event); });
     if (!wasShown)
         m_deleteEventItem = event;
@@ -584,13 +588,10 @@ void DashboardController2::insuranceEditHandler(QWidget* sender)
     const auto policy = getSelectedInsurance(&row);
     if (!policy)
         return;
-    HoverTableView* table = m_lists[PoliciesTab].table;
-    const bool button = isBarButton(sender);
-    QWidget* anchor = button ? sender : table->viewport();
-    const QRect rect = button ? QRect() : table->visualRect(m_insuranceModel->index(row, 0));
+    const RowAnchor anchor = rowAnchor(PoliciesTab, sender, row);
     const EditorOpener::Owner owner{policy->itemID.value_or(QString()),
                                     QNData::shared()->getInventoryItemNameFromID(policy->itemID)};
-    if (m_policyEditor->open<EditInsuranceCtl>(anchor, rect, policy, owner))
+    if (m_policyEditor->open<EditInsuranceCtl>(anchor.widget, anchor.rect, policy, owner))
         m_editedPolicy = policy;
 }
 
