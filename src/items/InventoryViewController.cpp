@@ -797,12 +797,8 @@ InventoryViewController::getSelectedInventoryItem(qint64* row) const
 QList<std::shared_ptr<SB_InventoryItem>>
 InventoryViewController::getMultipleSelectedInventoryItems() const
 {
-    QList<int> rows;
-    for (const QModelIndex& index : m_tableViewA->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
     QList<std::shared_ptr<SB_InventoryItem>> items;
-    for (const int row : std::as_const(rows))
+    for (const int row : m_tableViewA->sortedSelectedRows())
         if (auto item = m_itemList.itemAt(row))
             items << item;
     return items;

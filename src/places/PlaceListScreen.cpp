@@ -361,22 +361,12 @@ void PlaceListScreen::showDirection()
 
 QList<int> PlaceListScreen::selectedRows() const
 {
-    QList<int> rows;
-    for (const QModelIndex& index : m_mainTableView->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return m_mainTableView->sortedSelectedRows();
 }
 
 void PlaceListScreen::selectRows(const QList<int>& rows)
 {
-    QItemSelection selection;
-    for (int row : rows) {
-        const QModelIndex index = m_mainTableView->model()->index(row, 0);
-        selection.select(index, index);
-    }
-    m_mainTableView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
+    m_mainTableView->selectOnlyRows(rows);
 }
 
 int PlaceListScreen::getSelectedItem() const

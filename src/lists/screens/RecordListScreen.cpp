@@ -352,22 +352,12 @@ void RecordListScreen::sortOrderChangeHandler()
 
 QList<int> RecordListScreen::selectedRows() const
 {
-    QList<int> rows;
-    for (const QModelIndex& index : m_masterTable->selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return m_masterTable->sortedSelectedRows();
 }
 
 void RecordListScreen::selectRows(const QList<int>& rows)
 {
-    QItemSelection selection;
-    for (int row : rows) {
-        const QModelIndex index = m_masterTable->model()->index(row, 0);
-        selection.select(index, index);
-    }
-    m_masterTable->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
-                                                           QItemSelectionModel::Rows);
+    m_masterTable->selectOnlyRows(rows);
 }
 
 int RecordListScreen::getSelectedRow() const

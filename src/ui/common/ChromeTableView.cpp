@@ -3,8 +3,11 @@
 #include "RowChromeSupport.h"
 
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 ChromeTableView::ChromeTableView(QWidget* parent)
     : RowChromeView(
@@ -35,6 +38,26 @@ QRect ChromeTableView::rowRect(int row) const
 {
     const QRect span = rowSpan();
     return QRect(span.left(), rowViewportPosition(row), span.width(), rowHeight(row));
+}
+
+QList<int> ChromeTableView::sortedSelectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void ChromeTableView::selectOnlyRows(const QList<int>& rows)
+{
+    QItemSelection selection;
+    for (int row : rows) {
+        const QModelIndex index = model()->index(row, 0);
+        selection.select(index, index);
+    }
+    selectionModel()->select(selection,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void ChromeTableView::paintEvent(QPaintEvent* event)

@@ -27,6 +27,10 @@ public:
     QRect rowRect(int row) const;
     // The left edge and width that every row spans.
     QRect rowSpan() const;
+    // The selected rows, in ascending order.
+    QList<int> sortedSelectedRows() const;
+    // Selects exactly these rows, whole.
+    void selectOnlyRows(const QList<int>& rows);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
