@@ -47,23 +47,6 @@ namespace {
 
 using Stem = CommandBarButton::Stem;
 
-HoverTableView* makeTable(const char* name, int rowHeight)
-{
-    auto* table = new HoverTableView;
-    table->setObjectName(QLatin1String(name));
-    table->horizontalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setMinimumSectionSize(0);
-    table->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table->setFrameShape(QFrame::NoFrame);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->viewport()->setAttribute(Qt::WA_Hover);
-    return table;
-}
-
 // The swipe actions of every table: opaque orange "Edit ..." and rose "Delete".
 RowActions* makeRowActions(HoverTableView* table)
 {
@@ -185,7 +168,7 @@ QWidget* DashboardController2::buildSummary()
 
 QWidget* DashboardController2::buildValuePane()
 {
-    m_tableView = makeTable("tableView", valueRowHeight);
+    m_tableView = HoverTableView::makeList("tableView", valueRowHeight);
     m_valueModel = new RecordTableModel<QNP_QNLog>(
         [](const QNP_QNLog& log) { return snapshotLabel(log); },
         [](const QNP_QNLog& log) { return log.note.value_or(QString()); }, this);
@@ -269,7 +252,7 @@ QWidget* DashboardController2::buildListArea()
     for (int tab = 0; tab < ListTabCount; ++tab) {
         m_listSwitch->setLabel(labels[tab], tab);
         ListPage& page = m_lists[tab];
-        page.table = makeTable(tables[tab], listRowHeight);
+        page.table = HoverTableView::makeList(tables[tab], listRowHeight);
         // Only events offer swipe commands; the other lists have none to offer there.
         if (tab == EventsTab)
             makeRowActions(page.table);

@@ -103,8 +103,8 @@ LocationDocumentsTab::LocationDocumentsTab(LocationsViewController* screen)
 
 void LocationDocumentsTab::buildTable()
 {
-    m_documentListTable = LocationsViewController::makeTable(
-        "documentListTable", LocationsViewController::documentRowHeight);
+    m_documentListTable =
+        HoverTableView::makeList("documentListTable", LocationsViewController::documentRowHeight);
     m_model = new RecordTableModel<Document>(
         [](const Document& d) { return d.name.value_or(QString()); },
         [](const Document& d) { return d.desc.value_or(QString()); }, this);

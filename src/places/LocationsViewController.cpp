@@ -51,23 +51,6 @@ constexpr int listWidth = 420;
 
 } // namespace
 
-HoverTableView* LocationsViewController::makeTable(const char* name, int rowHeight)
-{
-    auto* table = new HoverTableView;
-    table->setObjectName(QLatin1String(name));
-    table->horizontalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setMinimumSectionSize(0);
-    table->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table->setFrameShape(QFrame::NoFrame);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->viewport()->setAttribute(Qt::WA_Hover);
-    return table;
-}
-
 namespace {
 
 QLabel* titleLabel(const QString& text)
@@ -124,7 +107,7 @@ QWidget* LocationsViewController::buildList()
     connect(m_sortOrderButton, &QToolButton::clicked, this,
             &LocationsViewController::sortOrderChangeHandler);
 
-    m_tableViewLOCATION = makeTable("tableViewLOCATION", locationRowHeight);
+    m_tableViewLOCATION = HoverTableView::makeList("tableViewLOCATION", locationRowHeight);
     m_locationsModel = new RecordTableModel<QNPAssetLocation>(
         [](const QNPAssetLocation& l) { return l.name.value_or(QString()); },
         [](const QNPAssetLocation& l) { return l.desc.value_or(QString()); }, this);
@@ -219,7 +202,7 @@ void LocationsViewController::initLocationTableButtons()
 QWidget* LocationsViewController::buildItemsPanel()
 {
     auto* panel = new QWidget;
-    m_tableViewITEMS = makeTable("tableViewITEMS", itemRowHeight);
+    m_tableViewITEMS = HoverTableView::makeList("tableViewITEMS", itemRowHeight);
     m_itemsModel = new RecordTableModel<SB_InventoryItem>(
         [](const SB_InventoryItem& item) { return item.Name.value_or(QString()); }, {}, this);
     m_tableViewITEMS->setModel(m_itemsModel);
@@ -256,7 +239,7 @@ LocationsViewController::RecordTab LocationsViewController::buildRecordTab(const
                                                                            int height)
 {
     RecordTab tab{};
-    tab.table = makeTable(table, height);
+    tab.table = HoverTableView::makeList(table, height);
     tab.bar = new CommandBarView;
     tab.bar->setObjectName(QLatin1String(bar));
     const auto make = [&](Stem stem, const char* stemName, int slot) {

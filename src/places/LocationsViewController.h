@@ -57,9 +57,6 @@ public:
 
     explicit LocationsViewController(QWidget* parent = nullptr);
 
-    // A list of the screen: one column, no headers, rows of the given height, one row selected.
-    static HoverTableView* makeTable(const char* name, int rowHeight);
-
     // The set-up, once, at the first showing: the stored settings, the first reload.
     void loadView();
     // The totals, the location list (sorted and searched) and its selection.

@@ -6,6 +6,23 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+HoverTableView* HoverTableView::makeList(const char* name, int rowHeight)
+{
+    auto* table = new HoverTableView;
+    table->setObjectName(QLatin1String(name));
+    table->horizontalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setMinimumSectionSize(0);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table->setFrameShape(QFrame::NoFrame);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->viewport()->setAttribute(Qt::WA_Hover);
+    return table;
+}
+
 int HoverTableView::yPositionPastLastRow() const
 {
     if (!model() || model()->rowCount(rootIndex()) == 0)

@@ -14,6 +14,9 @@ class HoverTableView : public AGTableView {
 public:
     using AGTableView::AGTableView;
 
+    // A list of a screen: one column, no headers, rows of the given height, one row selected.
+    static HoverTableView* makeList(const char* name, int rowHeight);
+
     // The bottom edge of the last row in viewport coordinates; 0 without rows.
     int yPositionPastLastRow() const;
 
