@@ -30,6 +30,21 @@ void warnRefused(const char* action, const QString& path, const QString& folder)
              action, qPrintable(path), qPrintable(folder));
 }
 
+// The file there stays as it is.
+bool copyUnlessThere(const QString& file, const QString& target)
+{
+    const QFileInfo existing(target);
+    if (existing.exists() || existing.isSymLink())
+        return false;
+    QFile from(file);
+    if (!from.copy(target)) {
+        qWarning("Attached file \"%s\" could not be copied to \"%s\": %s", qPrintable(file),
+                 qPrintable(target), qPrintable(from.errorString()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void AttachedFiles::remove(const std::optional<QString>& path, const QString& folder)
@@ -51,33 +66,42 @@ void AttachedFiles::remove(const std::optional<QString>& path, const QString& fo
 bool AttachedFiles::copy(const std::optional<QString>& source, const QString& target,
                          const QString& folder)
 {
-    return copy(source, folder, target, folder);
-}
-
-bool AttachedFiles::copy(const std::optional<QString>& source, const QString& sourceFolder,
-                         const QString& target, const QString& targetFolder)
-{
     if (!source || source->isEmpty())
         return false;
-    const QString file = fileInside(*source, sourceFolder);
+    const QString file = fileInside(*source, folder);
     if (file.isEmpty()) {
-        if (!goneFromFolder(*source, sourceFolder))
-            warnRefused("copied", *source, sourceFolder);
+        if (!goneFromFolder(*source, folder))
+            warnRefused("copied", *source, folder);
         return false;
     }
-    if (!SafePath::isInside(target, targetFolder)) {
-        warnRefused("copied to", target, targetFolder);
+    if (!SafePath::isInside(target, folder)) {
+        warnRefused("copied to", target, folder);
         return false;
     }
-    // The file there stays as it is.
-    const QFileInfo existing(target);
-    if (existing.exists() || existing.isSymLink())
-        return false;
-    QFile from(file);
-    if (!from.copy(target)) {
-        qWarning("Attached file \"%s\" could not be copied to \"%s\": %s", qPrintable(file),
-                 qPrintable(target), qPrintable(from.errorString()));
+    return copyUnlessThere(file, target);
+}
+
+AttachedFiles::FolderCopy::FolderCopy(const QString& sourceFolder, const QString& targetFolder)
+    : m_sourceFolder(SafePath::resolved(sourceFolder)),
+      m_targetFolder(SafePath::resolved(targetFolder))
+{
+}
+
+// A single component below a resolved folder lies inside it; only the file itself can be a link.
+bool AttachedFiles::FolderCopy::copy(const QString& name) const
+{
+    const bool single = !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
+                        name != QLatin1String(".") && name != QLatin1String("..");
+    if (!single || m_sourceFolder.isEmpty() || m_targetFolder.isEmpty()) {
+        warnRefused("copied", name, m_sourceFolder);
         return false;
     }
-    return true;
+    const QString source = m_sourceFolder + QLatin1Char('/') + name;
+    const QFileInfo info(source);
+    if (info.isSymLink() || !info.isFile()) {
+        if (info.exists() || info.isSymLink())
+            warnRefused("copied", source, m_sourceFolder);
+        return false;
+    }
+    return copyUnlessThere(source, m_targetFolder + QLatin1Char('/') + name);
 }

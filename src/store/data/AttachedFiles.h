@@ -18,7 +18,18 @@ public:
     // Whether the copy was made; a missing source or an existing target fails quietly.
     static bool copy(const std::optional<QString>& source, const QString& target,
                      const QString& folder);
-    // The same from a source that must be a regular file inside its own folder.
-    static bool copy(const std::optional<QString>& source, const QString& sourceFolder,
-                     const QString& target, const QString& targetFolder);
+
+    // Copies files by name from one folder into another under the same rule: only a regular
+    // file of the source folder, never a link, and never over anything at the target. The
+    // folders are resolved once, for the thousands of files of a merge.
+    class FolderCopy {
+    public:
+        FolderCopy(const QString& sourceFolder, const QString& targetFolder);
+        // Copies the file of that name, a single path component; whether the copy was made. A
+        // missing source or an existing target fails quietly.
+        bool copy(const QString& name) const;
+
+    private:
+        QString m_sourceFolder, m_targetFolder; // resolved; empty when they cannot be
+    };
 };

@@ -1,6 +1,5 @@
 #include "MergeJob.h"
 
-#include "AttachedFiles.h"
 #include "ImportModel.h"
 #include "QNData.h"
 #include "files/core/ZipBackups.h"
@@ -95,6 +94,7 @@ QString MergeJob::run()
         m_error = Messages::tr("Unable to restore selected file!");
         return m_error;
     }
+    m_files.emplace(m_staging, m_openFolder);
     choose(*source);
     return {};
 }
@@ -186,8 +186,7 @@ void MergeJob::placeFiles(QNP_InventoryDocument& document)
     document.thumbnail = m_openFolder + QLatin1Char('/') + thumbnail;
     for (const QString& file : {thumbnail, name}) {
         const QString target = m_openFolder + QLatin1Char('/') + file;
-        if (AttachedFiles::copy(m_staging + QLatin1Char('/') + file, m_staging, target,
-                                m_openFolder))
+        if (m_files->copy(file))
             m_copied.append(target);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AttachedFiles.h"
 #include "files/core/ArchiveGuard.h"
 #include "store/mapping/RecordTypes.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QNPAssetLocation;
 class QNP_Claim;
@@ -75,6 +77,7 @@ private:
     KnownIDs m_known;
     QString m_appVersion;
     Chosen m_chosen;
+    std::optional<AttachedFiles::FolderCopy> m_files; // from the staging to the open folder
     QStringList m_copied; // files this merge wrote, removed again when its save fails
     QStringList m_openLog;
     QString m_error;
