@@ -114,7 +114,7 @@ QList<DetailedReportFrame::Row> InsuranceReportPrintView::getReportData() const
             continue;
         QList<Row> made;
         const auto item = entry.ownerID ? store->getInventoryFromID(entry.ownerID) : nullptr;
-        if (item && selects(*item, head(), choices()))
+        if (item && head().selects(*item))
             made.append(makeRow(*item));
         const auto location = store->getLocationFromID(entry.ownerID);
         if (location && (!head().filterByLocationID || location->ID == head().filterByLocationID))
