@@ -115,9 +115,8 @@ void WarrantyReportPrintView::getReportData()
             row->CollectionName = collection->name;
         row->expired = expired;
         row->expireTS = expiry;
-        const double quantity =
-            model->unitPrice && item->quantity ? RecordScan::wholeNumber(item->quantity) : 1;
-        std::optional<double> value = item->purchasePrice.value_or(0) * quantity;
+        std::optional<double> value =
+            item->purchasePrice.value_or(0) * ListReportEngine::units(*item, *model);
         if (const QNP_CategoryLog* entry = snapshot.rawEntry(*item))
             value = entry->value;
         m_values.insert(row.get(), value);
