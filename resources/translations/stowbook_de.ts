@@ -1937,7 +1937,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Search the address book</source>
-        <translation>Im Adressbuch suchen</translation>
+        <translation>Adressbuchsuche</translation>
     </message>
     <message>
         <source>Address Book ...</source>
@@ -4184,6 +4184,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source> - All Collections -</source>
         <translation> - Alle Sammlungen -</translation>
+    </message>
+    <message>
+        <source> - All Tags -</source>
+        <translation> - Alle Schlagwörter -</translation>
     </message>
 </context>
 <context>

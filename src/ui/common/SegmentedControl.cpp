@@ -39,13 +39,14 @@ void SegmentedControl::setSegmentCount(int count)
 QString SegmentedControl::labelForSegment(int segment) const
 {
     const QAbstractButton* button = m_group->button(segment);
-    return button ? button->text() : QString();
+    return button ? button->text().replace(QStringLiteral("&&"), QStringLiteral("&")) : QString();
 }
 
 void SegmentedControl::setLabel(const QString& label, int segment)
 {
+    // A label is shown as it stands: "Heirs & Items" or a field named "R&D" underline nothing.
     if (QAbstractButton* button = m_group->button(segment))
-        button->setText(label);
+        button->setText(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 int SegmentedControl::selectedSegment() const
