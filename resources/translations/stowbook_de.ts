@@ -5435,10 +5435,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Dokumente</translation>
     </message>
     <message>
-        <source>Both</source>
-        <translation>Beide</translation>
-    </message>
-    <message>
         <source>Photo names</source>
         <translation>Fotonamen</translation>
     </message>
@@ -5447,16 +5443,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Neue Seite für jeden Raum</translation>
     </message>
     <message>
-        <source>Photo size:</source>
-        <translation>Fotogröße:</translation>
-    </message>
-    <message>
         <source>Group by:</source>
         <translation>Gruppieren nach:</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Gegenstand</translation>
     </message>
     <message>
         <source>Form:</source>
@@ -5605,6 +5593,34 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Stowbook Report - %1</source>
         <translation>Stowbook-Bericht – %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Receipts</source>
+        <translation>Belege</translation>
+    </message>
+    <message>
+        <source>Main Photos</source>
+        <translation>Hauptfotos</translation>
+    </message>
+    <message>
+        <source>Photo quality:</source>
+        <translation>Fotoqualität:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
     </message>
 </context>
 <context>

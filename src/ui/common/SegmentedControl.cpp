@@ -39,12 +39,13 @@ void SegmentedControl::setSegmentCount(int count)
 QString SegmentedControl::labelForSegment(int segment) const
 {
     const QAbstractButton* button = m_group->button(segment);
-    return button ? button->text().replace(QStringLiteral("&&"), QStringLiteral("&")) : QString();
+    return button ? QString(button->text()).replace(QStringLiteral("&&"), QStringLiteral("&"))
+                  : QString();
 }
 
 void SegmentedControl::setLabel(const QString& label, int segment)
 {
-    // A label is shown as it stands: "Heirs & Items" or a field named "R&D" underline nothing.
+    // Labels are plain text: an ampersand is shown, never taken as a mnemonic.
     if (QAbstractButton* button = m_group->button(segment))
         button->setText(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
