@@ -15,6 +15,8 @@
 // of 1600 x 1200 written in under 40 s, adding under 200 MB at its peak whatever the count.
 // The insurance report of 10,000 policies: built in under 250 ms and written in under 5 s; the
 // estate report of 500 heirs with 20 items each, built and written in under 5 s.
+// The estate list, loan and packing list reports of 10,000 rows each: built in under 250 ms and
+// written as a PDF file in under 5 s.
 #include "support/GeneratedInventory.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -25,9 +27,12 @@
 #include "reports/ReportsViewController.h"
 #include "reports/core/ComprehensiveReportPrintView.h"
 #include "reports/core/DetailedReportFrame.h"
+#include "reports/core/EstateListReport.h"
 #include "reports/core/EstateReport.h"
 #include "reports/core/InsuranceReportPrintView.h"
 #include "reports/core/ListReport.h"
+#include "reports/core/LoanReport.h"
+#include "reports/core/PackingReport.h"
 #include "reports/core/PhotoReport.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
@@ -39,6 +44,7 @@
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_PackingList.h"
 #include "store/records/QNP_QNLog.h"
@@ -417,6 +423,110 @@ void BM_WarrantyPdf(benchmark::State& state)
     QNData::shared()->setAppData(nullptr);
 }
 
+// The whole PDF into a file of the inventory's folder.
+void writePdfFile(benchmark::State& state, ReportPrintView& report, const TempInventory& home)
+{
+    QSaveFile pdf(home.path(QStringLiteral("Report.pdf")));
+    if (!ReportRenderer::renderToFile(report, QStringLiteral("Stowbook Report"), pdf).isNull())
+        state.SkipWithError("the PDF was not written");
+}
+
+// A hundred contacts, their IDs and names the patterns with their number.
+void addContacts(QNP_Model& model, const QString& id, const QString& name)
+{
+    for (int index = 0; index < 100; ++index) {
+        auto contact = std::make_shared<QNP_Contact>();
+        contact->ID = id.arg(index);
+        contact->name = name.arg(index);
+        model.contacts->append(contact);
+    }
+}
+
+// Every generated item with one of a hundred heirs.
+struct EstateListBench {
+    static void fill(QNP_Model& model)
+    {
+        addContacts(model, QStringLiteral("heir-%1"), QStringLiteral("Heir %1"));
+        for (qsizetype index = 0; index < model.assetscat->size(); ++index)
+            model.assetscat->at(index)->heirID = QStringLiteral("heir-%1").arg(index % 100);
+    }
+    static std::unique_ptr<EstateListReport> make(const QPageLayout& layout)
+    {
+        EstateListReport::Options options;
+        options.valueType = 2;
+        return std::make_unique<EstateListReport>(layout, itemListHead(), options);
+    }
+};
+
+// Every generated item lent to one of a hundred borrowers, each loan with its return date.
+struct LoanBench {
+    static void fill(QNP_Model& model)
+    {
+        model.loans = makeRecordList<QNP_Loan>();
+        addContacts(model, QStringLiteral("borrower-%1"), QStringLiteral("Borrower %1"));
+        const QDateTime lent(QDate(2025, 6, 1), QTime(12, 0));
+        for (qsizetype index = 0; index < model.assetscat->size(); ++index) {
+            auto loan = std::make_shared<QNP_Loan>();
+            loan->ID = QStringLiteral("loan-%1").arg(index);
+            loan->itemID = model.assetscat->at(index)->ID;
+            loan->loanedToID = QStringLiteral("borrower-%1").arg(index % 100);
+            loan->loanDate = lent.addDays(index % 300);
+            loan->returnDate = lent.addDays(index % 300 + 30);
+            loan->returnDateSet = true;
+            model.loans->append(loan);
+        }
+    }
+    static std::unique_ptr<LoanReport> make(const QPageLayout& layout)
+    {
+        return std::make_unique<LoanReport>(layout, itemListHead(), LoanReport::Options());
+    }
+};
+
+// One packing list of every generated item, grouped by location with the snapshot values and
+// two boxes a line.
+struct PackingBench {
+    static void fill(QNP_Model& model)
+    {
+        auto list = std::make_shared<QNP_PackingList>();
+        list->ID = QStringLiteral("packing");
+        list->name = QStringLiteral("Removal");
+        list->itemList = makeIdList();
+        for (const auto& item : std::as_const(*model.assetscat))
+            list->itemList->append(*item->ID);
+        model.packing->append(list);
+    }
+    static std::unique_ptr<PackingReport> make(const QPageLayout& layout)
+    {
+        PackingReport::Options options;
+        options.groupByLocation = true;
+        options.filterByPackingID = QStringLiteral("packing");
+        options.includeValue = true;
+        options.showTwoBoxes = true;
+        options.valueType = 2;
+        return std::make_unique<PackingReport>(layout, itemListHead(), options);
+    }
+};
+
+// Range 0: rows; range 1: 1 writes one report's PDF in each iteration, 0 builds one in each.
+template <class Report> void BM_RowReport(benchmark::State& state)
+{
+    TempInventory home;
+    const std::shared_ptr<QNP_Model> model = GeneratedInventory::make(int(state.range(0)));
+    Report::fill(*model);
+    QNData::shared()->setAppData(model);
+    const QPageLayout letter = ReportPageSetup::layoutForPaperName(QStringLiteral("Letter"));
+    if (state.range(1)) {
+        const auto report = Report::make(letter);
+        for (auto _ : state)
+            writePdfFile(state, *report, home);
+        state.counters["pages"] = report->totalPages();
+    } else {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(Report::make(letter)->totalPages());
+    }
+    QNData::shared()->setAppData(nullptr);
+}
+
 } // namespace
 
 BENCHMARK(BM_RefillPopups)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -437,6 +547,21 @@ BENCHMARK(BM_EstateReport)->Args({500, 20})->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_DetailedFrameSelection)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyBuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarrantyPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_RowReport, EstateListBench)->Args({10000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RowReport, LoanBench)->Args({10000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RowReport, PackingBench)->Args({10000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_RowReport, EstateListBench)
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_TEMPLATE(BM_RowReport, LoanBench)
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_TEMPLATE(BM_RowReport, PackingBench)
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The screen needs a widget application; without a display it draws off screen.
 int main(int argc, char** argv)

@@ -85,7 +85,7 @@ ComprehensiveReportPrintView::ComprehensiveReportPrintView(const QPageLayout& la
             items.append({linesOf(*row, *model, snapshot), row->Name.value_or(QString()),
                           isSet(row->InvoiceDocumentID)});
             m_invoicePaths.append(ReportImageLoader::resolvedDocumentPath(row->InvoiceDocumentID));
-            m_totalValue += valueOf(*row, *model, snapshot);
+            m_totalValue += ListReportEngine::itemValue(*row, *model, snapshot, choices.valueType);
         }
     }
     const Sizes size = sizes();
@@ -137,23 +137,6 @@ void ComprehensiveReportPrintView::sortRows()
         }
     });
     setRecordsArray(std::move(rows));
-}
-
-double ComprehensiveReportPrintView::valueOf(const SB_InventoryItemEx& row, const QNP_Model& model,
-                                             const ItemValues& snapshot) const
-{
-    const double q = model.unitPrice && row.quantity ? RecordScan::wholeNumber(row.quantity) : 1;
-    switch (choices().valueType) {
-    case 1:
-        return row.replacementCost && *row.replacementCost > 0 ? *row.replacementCost * q : 0;
-    case 2:
-        // A logged value is the whole entry's, whatever the quantity (0 included).
-        if (const QNP_CategoryLog* entry = snapshot.rawEntry(row))
-            return entry->value.value_or(0);
-        return row.purchasePrice.value_or(0) * q;
-    default:
-        return row.purchasePrice.value_or(0) * q;
-    }
 }
 
 QList<PDFReportLineInfo> ComprehensiveReportPrintView::linesOf(const SB_InventoryItemEx& row,

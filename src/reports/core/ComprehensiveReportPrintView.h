@@ -60,8 +60,6 @@ private:
     // The line list of a row and the value it adds to the total.
     QList<PDFReportLineInfo> linesOf(const SB_InventoryItemEx& row, const QNP_Model& model,
                                      const ItemValues& snapshot) const;
-    double valueOf(const SB_InventoryItemEx& row, const QNP_Model& model,
-                   const ItemValues& snapshot) const;
     void addPhotos(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;
     void addMainPhoto(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;
     void addWarranty(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;

@@ -60,12 +60,9 @@ QString DetailedReportFrame::dateText(const std::optional<QDateTime>& date)
     return QLocale().toString(date->date(), QStringLiteral("MMMM dd, yyyy"));
 }
 
-bool DetailedReportFrame::selects(const SB_InventoryItem& item, const ReportHead& head,
-                                  const Choices& choices)
+ReportHead::PurchaseDates DetailedReportFrame::purchaseDates() const
 {
-    return head.selects(item) &&
-           (!choices.doesFilterByDate ||
-            ReportHead::purchasedWithin(item, choices.filterFromTS, choices.filterToTS));
+    return {m_choices.doesFilterByDate, m_choices.filterFromTS, m_choices.filterToTS};
 }
 
 DetailedReportFrame::Row DetailedReportFrame::makeRow(const SB_InventoryItem& item)
@@ -90,8 +87,9 @@ QList<DetailedReportFrame::Row> DetailedReportFrame::getReportData() const
     const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
     if (!model || !model->assetscat)
         return rows;
+    const ReportHead::PurchaseDates dates = purchaseDates();
     for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat))
-        if (item && selects(*item, m_head, m_choices))
+        if (item && m_head.selects(*item, dates))
             rows.append(makeRow(*item));
     return rows;
 }

@@ -70,12 +70,10 @@ public:
     // A date as the reports print it, "MMMM dd, yyyy" in the user's locale; empty without one.
     static QString dateText(const std::optional<QDateTime>& date);
 
-    // GUI thread. The item selection of the detailed reports: the open inventory's items in
-    // their stored order that are not archived, match every filter set (IDs compared exactly;
-    // an ID that names no record matches no item) and, when the range applies, have a purchase
-    // date within it, bounds included.
-    static bool selects(const SB_InventoryItem& item, const ReportHead& head,
-                        const Choices& choices);
+    // The choices' purchase-date range, as the head's item selection takes it.
+    ReportHead::PurchaseDates purchaseDates() const;
+    // GUI thread. The rows of the open inventory's items, in their stored order, that the head
+    // selects within the purchase dates.
     QList<Row> getReportData() const;
     // A report row of the item, with lists of its own and the names of its location, room and
     // collection (unset when the ID is missing or names nothing).

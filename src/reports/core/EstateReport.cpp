@@ -30,11 +30,12 @@ bool namesHeir(const SB_InventoryItem& item, const std::optional<QString>& heirI
 } // namespace
 
 // Where the layout stands: content page p (1 for the page after the title page) and y from the
-// top of that page.
+// top of that page; and the texts it has fitted.
 struct EstateReport::Cursor {
     int p = 1;
     double y = kPageTop;
     bool pageEmpty = true;
+    ReportTextFit fit;
 };
 
 EstateReport::EstateReport(const QPageLayout& layout, const ReportHead& head,
@@ -204,7 +205,7 @@ void EstateReport::layOutItemList(const Heir& heir, Cursor& at)
             newPage();
     };
     const auto text = [&](ReportStyle style, double x, double width, const QString& line) {
-        place.add(at.p, ReportTextFit::elidedLine(style, {x, at.p * H + at.y}, width, line));
+        place.add(at.p, at.fit.elidedLine(style, {x, at.p * H + at.y}, width, line));
         at.pageEmpty = false;
     };
 
@@ -263,7 +264,7 @@ void EstateReport::layOutContact(const Heir& heir, Cursor& at)
         }
     };
     const auto text = [&](ReportStyle style, const QString& line) {
-        place.add(at.p, ReportTextFit::elidedLine(style, {headerStartX, at.p * H + at.y}, T, line));
+        place.add(at.p, at.fit.elidedLine(style, {headerStartX, at.p * H + at.y}, T, line));
         at.pageEmpty = false;
     };
 

@@ -36,9 +36,11 @@ GenericListReport::GenericListReport(const QPageLayout& layout, const ReportHead
 {
     // This report has no collection filter.
     m_filters.filterByCollectionID.reset();
+    const ReportHead::PurchaseDates dates{m_options.filterByDate, m_options.filterByDateFrom,
+                                          m_options.filterByDateTo};
     if (const auto model = QNData::shared()->appData(); model && model->assetscat)
         for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat))
-            if (item && selects(*item))
+            if (item && m_filters.selects(*item, dates))
                 m_rows.append(item);
     layOut(placedContent(head));
     setRTable(tableDefinition());
@@ -53,13 +55,6 @@ PDFReportTableDefinition GenericListReport::tableDefinition()
     columns.last().setNumFractionDigits(0);
     table.setColumns(columns);
     return table;
-}
-
-bool GenericListReport::selects(const SB_InventoryItem& item) const
-{
-    return m_filters.selects(item) &&
-           (!m_options.filterByDate || ReportHead::purchasedWithin(item, m_options.filterByDateFrom,
-                                                                   m_options.filterByDateTo));
 }
 
 TableReportContent GenericListReport::placedContent(const ReportHead& head) const

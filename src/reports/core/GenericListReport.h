@@ -26,7 +26,6 @@ public:
     static PDFReportTableDefinition tableDefinition();
 
 private:
-    bool selects(const SB_InventoryItem& item) const;
     TableReportContent placedContent(const ReportHead& head) const;
 
     GenericListReportOptions m_options;

@@ -114,7 +114,7 @@ QList<DetailedReportFrame::Row> InsuranceReportPrintView::getReportData() const
             continue;
         QList<Row> made;
         const auto item = entry.ownerID ? store->getInventoryFromID(entry.ownerID) : nullptr;
-        if (item && selects(*item, head(), choices()))
+        if (item && head().selects(*item))
             made.append(makeRow(*item));
         const auto location = store->getLocationFromID(entry.ownerID);
         if (location && (!head().filterByLocationID || location->ID == head().filterByLocationID))
@@ -201,18 +201,17 @@ void InsuranceReportPrintView::drawPageDetails(int pageIndex)
     }
 }
 
-void InsuranceReportPrintView::layOutRow(const SB_InventoryItemEx& row, int number, int page,
-                                         double y)
+void InsuranceReportPrintView::layOutRow(ReportTextFit& fit, const SB_InventoryItemEx& row,
+                                         int number, int page, double y)
 {
     const double h = m_tableRowHeight;
     const double Y = page * pageHeight() + y;
     const auto line = [&](ReportStyle style, double x, double width, double baseline,
                           const QString& text) {
-        place(page, ReportTextFit::elidedLine(style, {x, baseline}, width, text));
+        place(page, fit.elidedLine(style, {x, baseline}, width, text));
     };
     const auto box = [&](const QRectF& rect, const QString& text) {
-        for (ReportElement& element :
-             ReportTextFit::wrappedBox(ReportStyle::TableRowText, rect, text))
+        for (ReportElement& element : fit.wrappedBox(ReportStyle::TableRowText, rect, text))
             place(page, std::move(element));
     };
     line(ReportStyle::TableRowNumber, headerStartX, ColumnW_ROWNUM, Y, QString::number(number));
@@ -244,6 +243,7 @@ void InsuranceReportPrintView::layOut()
     const double H = pageHeight();
     const double W = pageWidth();
     const double h = m_tableRowHeight;
+    ReportTextFit fit;
     drawPageDetails(0);
     int i = 0;
     double y = std::floor(m_tableVerticalOffset_Page1 + 24);
@@ -256,7 +256,7 @@ void InsuranceReportPrintView::layOut()
     int number = 0;
     for (const Row& row : recordsArray()) {
         y = fitOrNewPage(y);
-        layOutRow(*row, ++number, i, y);
+        layOutRow(fit, *row, ++number, i, y);
         y = std::floor(y + 3 * h + rowSpacing);
         const double ruleY = std::floor(qint32(i * H) + 1 + y - h + 3);
         place(i, ReportElement::rule({0, ruleY, W, ruleY}, 0.6, 0.1));
@@ -268,7 +268,7 @@ void InsuranceReportPrintView::layOut()
     const double paidBase = std::floor(i * H + 1.8 * h + yt - 15);
     const auto line = [&](ReportStyle style, double x, double width, double baseline,
                           const QString& text) {
-        place(i, ReportTextFit::elidedLine(style, {x, baseline}, width, text));
+        place(i, fit.elidedLine(style, {x, baseline}, width, text));
     };
     line(ReportStyle::TableRowRight, 250, ColumnW_LOCATION, base, tr("Total claimed:"));
     line(ReportStyle::TableRowRight, 465, ColumnW_VALUE, base,

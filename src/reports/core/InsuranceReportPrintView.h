@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+class ReportTextFit;
+
 // The insurance report, the policies whose cover ends within a date range, and in its second
 // mode the claims report, the claims dated within it with the sums claimed and paid. Both list
 // the records of items (under the report's filters) and of property locations as three-line
@@ -51,7 +53,8 @@ private:
     void layOut();
     // Places page pageIndex's header (page 1's block on page 0) and column header.
     void drawPageDetails(int pageIndex);
-    void layOutRow(const SB_InventoryItemEx& row, int number, int page, double y);
+    void layOutRow(ReportTextFit& fit, const SB_InventoryItemEx& row, int number, int page,
+                   double y);
     void place(int pageIndex, ReportElement element);
 
     bool m_isInsurance;

@@ -32,14 +32,6 @@ double ListReport::imageSizeMultiplier(qint32 imageSz)
     }
 }
 
-bool ListReport::selects(const SB_InventoryItem& item) const
-{
-    if (!m_filters.selects(item))
-        return false;
-    return !m_options.filterByDate ||
-           ReportHead::purchasedWithin(item, m_options.filterByDateFrom, m_options.filterByDateTo);
-}
-
 bool ListReport::customNumberColumn() const
 {
     return m_options.includeCustom &&
@@ -63,8 +55,10 @@ void ListReport::getReportData()
         return;
     // The newest snapshot's entries, indexed once for the whole report.
     const ItemValues snapshot(*m_model);
+    const ReportHead::PurchaseDates dates{m_options.filterByDate, m_options.filterByDateFrom,
+                                          m_options.filterByDateTo};
     for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*m_model->assetscat)) {
-        if (!item || !selects(*item))
+        if (!item || !m_filters.selects(*item, dates))
             continue;
         std::shared_ptr<SB_InventoryItemEx> row = DetailedReportFrame::makeRow(*item);
         const double value = valueOf(*item, *m_model, snapshot);

@@ -26,7 +26,6 @@ public:
     static double imageSizeMultiplier(qint32 imageSz);
 
 private:
-    bool selects(const SB_InventoryItem& item) const;
     double valueOf(const SB_InventoryItem& item, const QNP_Model& model,
                    const ItemValues& snapshot) const;
     bool customNumberColumn() const;

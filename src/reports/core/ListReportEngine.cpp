@@ -92,10 +92,15 @@ QString ListReportEngine::oneDigitText(double amount)
     return text;
 }
 
+double ListReportEngine::units(const SB_InventoryItem& item, const QNP_Model& model)
+{
+    return model.unitPrice && item.quantity ? RecordScan::wholeNumber(item.quantity) : 1;
+}
+
 double ListReportEngine::itemValue(const SB_InventoryItem& item, const QNP_Model& model,
                                    const ItemValues& snapshot, qint32 valueType)
 {
-    const double q = model.unitPrice && item.quantity ? RecordScan::wholeNumber(item.quantity) : 1;
+    const double q = units(item, model);
     // No fallback to the purchase price for a missing replacement cost.
     if (valueType == 1)
         return item.replacementCost && *item.replacementCost > 0 ? q * *item.replacementCost : 0;

@@ -49,9 +49,13 @@ public:
     // The text on one line: line and paragraph breaks become spaces.
     static QString oneLine(const std::optional<QString>& text);
 
-    // The value of a row: the quantity (whole, with unit prices on) times the purchase price
-    // for value type 0 and any unknown type; times the replacement cost when above 0, else 0,
-    // for type 1; for type 2 the newest snapshot's entry as logged, else as for type 0.
+    // The units a price of the item counts: its quantity as a whole number when the inventory
+    // keeps unit prices and the item has one, else 1.
+    static double units(const SB_InventoryItem& item, const QNP_Model& model);
+    // The value of an item by the value type, for every report that totals one: the units times
+    // the purchase price for value type 0 and any unknown type; times the replacement cost when
+    // above 0, else 0, for type 1; for type 2 the newest snapshot's entry as logged, else as for
+    // type 0. A missing price or logged value counts as 0.
     static double itemValue(const SB_InventoryItem& item, const QNP_Model& model,
                             const ItemValues& snapshot, qint32 valueType);
 

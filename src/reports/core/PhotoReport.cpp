@@ -58,11 +58,9 @@ void PhotoReport::getReportData()
         return;
     if (m_documentType == 4) {
         // One main picture per item, of any kind; the purchase-date range is not applied.
-        Choices undated = choices();
-        undated.doesFilterByDate = false;
         if (model->assetscat)
             for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat))
-                if (item && selects(*item, head(), undated))
+                if (item && head().selects(*item))
                     if (const auto document =
                             store->getAnyOrMainDocumentForItemID(item->ID, item->PrimaryDocumentID))
                         m_rows.append(makeDocumentRow(*document, *item));
@@ -75,7 +73,7 @@ void PhotoReport::getReportData()
                 continue;
             const std::shared_ptr<SB_InventoryItem> owner =
                 store->getInventoryFromID(document->itemID);
-            if (owner && selects(*owner, head(), choices()))
+            if (owner && head().selects(*owner, purchaseDates()))
                 m_rows.append(makeDocumentRow(*document, *owner));
         }
     }

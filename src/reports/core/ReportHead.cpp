@@ -2,9 +2,25 @@
 
 #include "store/records/SB_InventoryItem.h"
 
+namespace {
+
+bool purchasedWithin(const SB_InventoryItem& item, const ReportHead::PurchaseDates& dates)
+{
+    return item.purchaseTS && item.purchaseTS->isValid() && *item.purchaseTS >= dates.from &&
+           *item.purchaseTS <= dates.to;
+}
+
+} // namespace
+
+bool ReportHead::selects(const SB_InventoryItem& item, const PurchaseDates& dates) const
+{
+    return !item.archived && matchesFilters(item) &&
+           (!dates.applies || purchasedWithin(item, dates));
+}
+
 bool ReportHead::selects(const SB_InventoryItem& item) const
 {
-    return !item.archived && matchesFilters(item);
+    return selects(item, PurchaseDates());
 }
 
 bool ReportHead::matchesFilters(const SB_InventoryItem& item) const
@@ -14,11 +30,4 @@ bool ReportHead::matchesFilters(const SB_InventoryItem& item) const
         !matches(filterByCollectionID, item.collectionID))
         return false;
     return !filterByTagID || (item.tags && item.tags->contains(*filterByTagID));
-}
-
-bool ReportHead::purchasedWithin(const SB_InventoryItem& item, const QDateTime& from,
-                                 const QDateTime& to)
-{
-    return item.purchaseTS && item.purchaseTS->isValid() && *item.purchaseTS >= from &&
-           *item.purchaseTS <= to;
 }

@@ -28,12 +28,21 @@ struct ReportHead {
     Text filterByCollectionName;
     Text filterByTagName;
 
-    // The item is not archived and matches every filter set: its location, room and collection
-    // IDs exactly, its tags by containing the tag ID.
+    // The purchase dates a report narrows its items to when `applies` is set: from `from` to
+    // `to`, both instants included.
+    struct PurchaseDates {
+        bool applies = false;
+        QDateTime from;
+        QDateTime to;
+    };
+
+    // The item selection of the reports: the item is not archived, matches every filter set
+    // (its location, room and collection IDs exactly, so that an ID naming no record matches no
+    // item; its tags by containing the tag ID) and, when the dates apply, was purchased within
+    // them.
+    bool selects(const SB_InventoryItem& item, const PurchaseDates& dates) const;
+    // The same without a date range.
     bool selects(const SB_InventoryItem& item) const;
     // The item matches every filter set, archived or not.
     bool matchesFilters(const SB_InventoryItem& item) const;
-    // The item has a purchase date from `from` to `to`, both instants included.
-    static bool purchasedWithin(const SB_InventoryItem& item, const QDateTime& from,
-                                const QDateTime& to);
 };

@@ -151,12 +151,17 @@ QString ReportStyles::elided(ReportStyle style, const QString& text, double widt
     return ReportFonts::metrics(font(style)).elidedText(text, Qt::ElideRight, width);
 }
 
+void ReportStyles::drawRule(QPainter& painter, const ReportElement& element)
+{
+    painter.setPen(QPen(grey(element.grey), element.lineWidth));
+    painter.drawLine(element.line);
+}
+
 void ReportStyles::draw(QPainter& painter, const ReportElement& element, const QColor& colour,
                         double boxHeight)
 {
     if (element.kind == ReportElement::Rule) {
-        painter.setPen(QPen(grey(element.grey), element.lineWidth));
-        painter.drawLine(element.line);
+        drawRule(painter, element);
         return;
     }
     if (element.kind == ReportElement::Picture || element.text.isEmpty())

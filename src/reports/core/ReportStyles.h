@@ -18,6 +18,8 @@ public:
     // The text as one line of the style cut with an ellipsis to fit the width.
     static QString elided(ReportStyle style, const QString& text, double width);
 
+    // Draws a rule in its grey and width.
+    static void drawRule(QPainter& painter, const ReportElement& element);
     // Draws a rule, a line text (on its baseline, aligned within its width) or a box text
     // (wrapped from its top left corner within its width, in a box boxHeight tall, not clipped
     // to it); pictures are the report's own.

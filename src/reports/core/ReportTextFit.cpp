@@ -4,8 +4,6 @@
 #include "ReportStyles.h"
 #include "ReportText.h"
 
-#include <QHash>
-
 namespace {
 
 // The metrics of a style, made once per thread: a report lays out tens of thousands of texts.
@@ -18,24 +16,27 @@ const QFontMetricsF& metricsOf(ReportStyle style)
     return *found;
 }
 
-// Whether the text fits the width, measured only when its length at the font's widest character
-// could exceed it.
-bool fits(const QFontMetricsF& metrics, const QString& text, double width)
-{
-    return double(text.size()) * metrics.maxWidth() <= width ||
-           metrics.horizontalAdvance(text) <= width;
-}
-
 } // namespace
+
+// Measured only when the text's length at the font's widest character could exceed the width.
+bool ReportTextFit::fits(ReportStyle style, const QString& text, double width)
+{
+    const QFontMetricsF& metrics = metricsOf(style);
+    if (double(text.size()) * metrics.maxWidth() <= width)
+        return true;
+    auto found = m_widths.constFind({int(style), text});
+    if (found == m_widths.constEnd())
+        found = m_widths.insert({int(style), text}, metrics.horizontalAdvance(text));
+    return *found <= width;
+}
 
 ReportElement ReportTextFit::elidedLine(ReportStyle style, QPointF at, double width,
                                         const QString& text)
 {
-    const QFontMetricsF& metrics = metricsOf(style);
-    if (fits(metrics, text, width))
+    if (fits(style, text, width))
         return ReportElement::lineText(style, at, width, text);
     return ReportElement::lineText(style, at, width,
-                                   metrics.elidedText(text, Qt::ElideRight, width));
+                                   metricsOf(style).elidedText(text, Qt::ElideRight, width));
 }
 
 QList<ReportElement> ReportTextFit::wrappedBox(ReportStyle style, const QRectF& box,
@@ -45,7 +46,7 @@ QList<ReportElement> ReportTextFit::wrappedBox(ReportStyle style, const QRectF& 
     const QFontMetricsF& metrics = metricsOf(style);
     // Most texts are one line that fits: placed on the first line's baseline without a layout.
     if (!text.isEmpty() && metrics.height() <= box.height() && !text.contains(QLatin1Char('\n')) &&
-        fits(metrics, text, box.width())) {
+        fits(style, text, box.width())) {
         out.append(ReportElement::lineText(style, {box.x(), box.y() + metrics.ascent()},
                                            box.width(), text));
         return out;

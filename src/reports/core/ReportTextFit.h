@@ -2,19 +2,27 @@
 
 #include "ReportElement.h"
 
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QString>
 
-// Texts fitted to their boxes when a report is laid out, measured on the reports' 72-dpi
-// device, so that the placed elements show exactly what is printed.
+#include <utility>
+
+// Texts fitted to their boxes while one report is laid out, measured on the reports' 72-dpi
+// device, so that the placed elements show exactly what is printed. A report repeats many of
+// its texts (dates, insurers, labels): each distinct text of a style is measured once per
+// layout, which is the lifetime of one object.
 class ReportTextFit {
 public:
     // One line on its baseline at `at`, cut with an ellipsis when wider than `width`.
-    static ReportElement elidedLine(ReportStyle style, QPointF at, double width,
-                                    const QString& text);
+    ReportElement elidedLine(ReportStyle style, QPointF at, double width, const QString& text);
     // The text wrapped within the box's width from its top, as the lines on their baselines that
     // fit within its height; the last one shown ends in an ellipsis when text is left over.
-    static QList<ReportElement> wrappedBox(ReportStyle style, const QRectF& box,
-                                           const QString& text);
+    QList<ReportElement> wrappedBox(ReportStyle style, const QRectF& box, const QString& text);
+
+private:
+    bool fits(ReportStyle style, const QString& text, double width);
+
+    QHash<std::pair<int, QString>, double> m_widths;
 };

@@ -4,8 +4,6 @@
 #include "ReportStyles.h"
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
-#include "store/data/RecordScan.h"
-#include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItemEx.h"
 
@@ -28,20 +26,6 @@ SummaryReportPrintView::SummaryReportPrintView(const QPageLayout& layout, const 
     computeEntriesFromTableRecords(int(m_pages.size()));
 }
 
-double SummaryReportPrintView::lineValue(const SB_InventoryItem& item, const QNP_Model& model,
-                                         const ItemValues& snapshot, qint32 valueType)
-{
-    const double q = model.unitPrice && item.quantity ? RecordScan::wholeNumber(item.quantity) : 1;
-    // No fallback to the purchase price for a missing replacement cost.
-    if (valueType == 1)
-        return item.replacementCost && *item.replacementCost > 0 ? q * *item.replacementCost : 0;
-    // A logged value is the whole item's, so it is not multiplied by the quantity.
-    if (valueType == 2)
-        if (const QNP_CategoryLog* entry = snapshot.rawEntry(item))
-            return entry->value.value_or(0);
-    return q * item.purchasePrice.value_or(0);
-}
-
 void SummaryReportPrintView::getReportData()
 {
     const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
@@ -50,7 +34,8 @@ void SummaryReportPrintView::getReportData()
     // The newest snapshot's entries, indexed once for the whole report.
     const ItemValues snapshot(*model);
     for (const Row& row : DetailedReportFrame::getReportData()) {
-        const double value = lineValue(*row, *model, snapshot, choices().valueType);
+        const double value =
+            ListReportEngine::itemValue(*row, *model, snapshot, choices().valueType);
         ReportGrouping::addToRoom(m_locations, row, value, false);
         m_totalValue += value;
     }

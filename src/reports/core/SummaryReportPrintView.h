@@ -3,9 +3,6 @@
 #include "DetailedReportFrame.h"
 #include "ReportGrouping.h"
 
-class ItemValues;
-class QNP_Model;
-
 // The summary report: for every location and each of its rooms, the count of the selected
 // items and their value by the chosen value type, under a title page with the grand total. The
 // body is laid out once, at construction, into the elements of each content page; the same
@@ -28,9 +25,6 @@ public:
 
     const ReportGrouping::Locations& locationDictionary() const { return m_locations; }
     double totalValue() const { return m_totalValue; }
-    // The value one selected item adds to its groups by the value type.
-    static double lineValue(const SB_InventoryItem& item, const QNP_Model& model,
-                            const ItemValues& snapshot, qint32 valueType);
     // What content page `page` (from 2) draws, in view coordinates; the footer is the frame's.
     QList<ReportElement> elementsOfPage(int page) const;
 

@@ -2,6 +2,7 @@
 
 #include "ListReportEngine.h"
 #include "ReportFonts.h"
+#include "ReportStyles.h"
 #include "ReportText.h"
 #include "util/GraphemeCut.h"
 
@@ -16,11 +17,6 @@ constexpr double kNameX = TableReportEngine::kHeaderStartX + TableReportEngine::
 constexpr double kFooterH = 20;
 constexpr double kBottomReserve = 20;
 constexpr double kRowStart = 24;
-
-QColor grey(double level)
-{
-    return QColor::fromRgbF(float(level), float(level), float(level));
-}
 
 } // namespace
 
@@ -63,8 +59,8 @@ QString TableReportEngine::locationText(const std::optional<QString>& location,
 
 QString TableReportEngine::fittedSubtitle(const QString& subtitle, double pageWidth)
 {
-    const QFont font = ReportFonts::light(16);
-    const double width = ReportFonts::metrics(font).horizontalAdvance(subtitle);
+    const double width = ReportFonts::metrics(ReportStyles::font(ReportStyle::TableSubtitle))
+                             .horizontalAdvance(subtitle);
     const double room = pageWidth - 10;
     if (width <= room)
         return subtitle;
@@ -74,61 +70,14 @@ QString TableReportEngine::fittedSubtitle(const QString& subtitle, double pageWi
 
 QFont TableReportEngine::fontOf(ReportStyle style) const
 {
-    switch (style) {
-    case ReportStyle::TableTitle:
-        return ReportFonts::bold(22);
-    case ReportStyle::TableSubtitle:
-        return ReportFonts::light(16);
-    case ReportStyle::TableCustomTitle:
-        return m_content.customTitleFont;
-    case ReportStyle::TableHeader:
-    case ReportStyle::TableHeaderRight:
-    case ReportStyle::TableTotal:
-        return ReportFonts::regular(12.5);
-    case ReportStyle::TableFilter:
-        return ReportFonts::thin(12.5);
-    case ReportStyle::FooterLeft:
-    case ReportStyle::FooterRight:
-        return ReportFonts::thin(8);
-    default:
-        return ReportFonts::regular(11);
-    }
-}
-
-Qt::Alignment TableReportEngine::alignmentOf(ReportStyle style) const
-{
-    switch (style) {
-    case ReportStyle::TableCustomTitle:
-    case ReportStyle::TableHeaderRight:
-    case ReportStyle::TableRowRight:
-    case ReportStyle::TableTotal:
-    case ReportStyle::FooterRight:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
-    }
+    // The custom title's face is the report's own.
+    return style == ReportStyle::TableCustomTitle ? m_content.customTitleFont
+                                                  : ReportStyles::font(style);
 }
 
 QColor TableReportEngine::colourOf(ReportStyle style) const
 {
-    switch (style) {
-    case ReportStyle::TableTitle:
-        return m_content.titleColor;
-    case ReportStyle::TableSubtitle:
-        return m_content.subtitleColor;
-    case ReportStyle::TableCustomTitle:
-    case ReportStyle::TableFilter:
-        return grey(0.25);
-    case ReportStyle::TableHeader:
-    case ReportStyle::TableHeaderRight:
-        return grey(0.35);
-    case ReportStyle::TableRowNumber:
-    case ReportStyle::TableRowText:
-    case ReportStyle::TableRowRight:
-        return grey(0.5);
-    default:
-        return Qt::black;
-    }
+    return ReportStyles::colour(style, m_content.titleColor, m_content.subtitleColor);
 }
 
 double TableReportEngine::heightOf(ReportStyle style) const
@@ -303,19 +252,18 @@ void TableReportEngine::drawPage(QPainter& painter, int pageIndex)
 void TableReportEngine::draw(QPainter& painter, const ReportElement& element) const
 {
     if (element.kind == ReportElement::Rule) {
-        painter.setPen(QPen(grey(element.grey), element.lineWidth));
-        painter.drawLine(element.line);
+        ReportStyles::drawRule(painter, element);
         return;
     }
     if (element.text.isEmpty() || element.kind == ReportElement::Picture)
         return;
     painter.setPen(colourOf(element.style));
     const QFont font = fontOf(element.style);
+    const Qt::Alignment align = ReportStyles::alignment(element.style);
     if (element.kind == ReportElement::BoxText)
         ReportText::drawBox(painter, font,
-                            QRectF(element.at, QSizeF(element.width, element.height)),
-                            alignmentOf(element.style), element.text, element.elide);
+                            QRectF(element.at, QSizeF(element.width, element.height)), align,
+                            element.text, element.elide);
     else
-        ReportText::drawLine(painter, font, element.at, element.width, alignmentOf(element.style),
-                             element.text);
+        ReportText::drawLine(painter, font, element.at, element.width, align, element.text);
 }

@@ -52,8 +52,9 @@ public:
     void drawPage(QPainter& painter, int pageIndex) override;
     QList<ReportElement> elementsOfPage(int pageIndex) const;
 
+    // The font and colour of a text set as the report style table gives them, with the
+    // content's custom title face and title colours.
     QFont fontOf(ReportStyle style) const;
-    Qt::Alignment alignmentOf(ReportStyle style) const;
     QColor colourOf(ReportStyle style) const;
 
 protected:

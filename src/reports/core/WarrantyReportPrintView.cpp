@@ -1,5 +1,6 @@
 #include "WarrantyReportPrintView.h"
 
+#include "DetailedReportFrame.h"
 #include "ListReportEngine.h"
 #include "ReportFonts.h"
 #include "items/core/RowSort.h"
@@ -7,11 +8,8 @@
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
-#include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryLog.h"
-#include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
-#include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItemEx.h"
 #include "util/GraphemeCut.h"
 #include "util/NSDate.h"
@@ -87,7 +85,6 @@ void WarrantyReportPrintView::getReportData()
     const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
     if (!model || !model->assetscat)
         return;
-    QNData* store = QNData::shared();
     const ItemValues snapshot(*model);
     const QDateTime now = Clock::now();
     for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat)) {
@@ -103,21 +100,11 @@ void WarrantyReportPrintView::getReportData()
         const bool expired = !expiry || !expiry->isValid() || *expiry <= now;
         if (expired != m_options.includeExpired)
             continue;
-        std::shared_ptr<SB_InventoryItemEx> row = SB_InventoryItemEx::initWith(*item);
-        // The row's own lists, so that a later change of the item's lists never reaches it.
-        row->tags = item->tags ? makeIdList(*item->tags) : nullptr;
-        row->documentList = item->documentList ? makeIdList(*item->documentList) : nullptr;
-        if (const auto location = store->getLocationFromID(item->locationID))
-            row->LocationName = location->name;
-        if (const auto room = store->getRoomFromID(item->roomID))
-            row->RoomName = room->name;
-        if (const auto collection = store->getCollectionFromID(item->collectionID))
-            row->CollectionName = collection->name;
+        std::shared_ptr<SB_InventoryItemEx> row = DetailedReportFrame::makeRow(*item);
         row->expired = expired;
         row->expireTS = expiry;
-        const double quantity =
-            model->unitPrice && item->quantity ? RecordScan::wholeNumber(item->quantity) : 1;
-        std::optional<double> value = item->purchasePrice.value_or(0) * quantity;
+        std::optional<double> value =
+            item->purchasePrice.value_or(0) * ListReportEngine::units(*item, *model);
         if (const QNP_CategoryLog* entry = snapshot.rawEntry(*item))
             value = entry->value;
         m_values.insert(row.get(), value);

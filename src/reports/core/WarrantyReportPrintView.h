@@ -36,7 +36,6 @@ public:
     static QString shortDate(const QDateTime& date);
 
 private:
-    bool selects(const SB_InventoryItem& item) const;
     void getReportData();
     TableReportContent placedContent(const ReportHead& head) const;
 
