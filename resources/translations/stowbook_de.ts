@@ -115,6 +115,13 @@
     </message>
 </context>
 <context>
+    <name>AddressBook</name>
+    <message>
+        <source>No address book file is chosen.</source>
+        <translation>Es ist keine Adressbuchdatei gewählt.</translation>
+    </message>
+</context>
+<context>
     <name>AlbumEntries</name>
     <message>
         <source>(Untagged)</source>
@@ -205,6 +212,120 @@
     <message>
         <source>How to use Stowbook</source>
         <translation>So verwenden Sie Stowbook</translation>
+    </message>
+</context>
+<context>
+    <name>AppBackupCommands</name>
+    <message>
+        <source>Inventory data - backup in progress ...</source>
+        <translation>Inventardaten – Sicherung läuft ...</translation>
+    </message>
+    <message>
+        <source>Inventory data</source>
+        <translation>Inventardaten</translation>
+    </message>
+    <message>
+        <source>Error - Backup failed</source>
+        <translation>Fehler – Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Backup all records to a file</source>
+        <translation>Alle Einträge in eine Datei sichern</translation>
+    </message>
+    <message>
+        <source>Error - Invalid destination</source>
+        <translation>Fehler – Ungültiges Ziel</translation>
+    </message>
+    <message>
+        <source>You cannot create a backup file to application&apos;s data folder!!</source>
+        <translation>Sie können keine Sicherungsdatei im Datenordner der Anwendung anlegen!</translation>
+    </message>
+    <message>
+        <source>Saving ...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Stowbook data successfully saved to a file.</source>
+        <translation>Die Stowbook-Daten wurden erfolgreich in eine Datei gesichert.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Import records from a file</source>
+        <translation>Einträge aus einer Datei importieren</translation>
+    </message>
+    <message>
+        <source>Importing ...</source>
+        <translation>Importieren ...</translation>
+    </message>
+    <message>
+        <source>New Inventory data imported from the selected file.</source>
+        <translation>Neue Inventardaten wurden aus der ausgewählten Datei importiert.</translation>
+    </message>
+    <message>
+        <source>Import failed: %1</source>
+        <translation>Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Restore all records from a file</source>
+        <translation>Alle Einträge aus einer Datei wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restoring ...</source>
+        <translation>Wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Stowbook data successfully restored from the selected file.</source>
+        <translation>Die Stowbook-Daten wurden erfolgreich aus der ausgewählten Datei wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Restore failed: %1</source>
+        <translation>Wiederherstellung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>All Stowbook data successfully deleted.</source>
+        <translation>Alle Stowbook-Daten wurden erfolgreich gelöscht.</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>FEHLER: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AppDataCommands</name>
+    <message>
+        <source>Export inventory items to a JSON file</source>
+        <translation>Gegenstände des Inventars in eine JSON-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Stowbook data successfully exported to selected JSON file.</source>
+        <translation>Die Stowbook-Daten wurden erfolgreich in die ausgewählte JSON-Datei exportiert.</translation>
+    </message>
+    <message>
+        <source>Error while exporting to a JSON file: %1</source>
+        <translation>Fehler beim Exportieren in eine JSON-Datei: %1</translation>
+    </message>
+    <message>
+        <source>JSON Export failed: %1</source>
+        <translation>JSON-Export fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Export inventory items to a CSV file</source>
+        <translation>Gegenstände des Inventars in eine CSV-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Stowbook data successfully exported to selected CSV file.</source>
+        <translation>Die Stowbook-Daten wurden erfolgreich in die ausgewählte CSV-Datei exportiert.</translation>
+    </message>
+    <message>
+        <source>Error while exporting to a CSV file: %1</source>
+        <translation>Fehler beim Exportieren in eine CSV-Datei: %1</translation>
+    </message>
+    <message>
+        <source>CSV Export failed: %1</source>
+        <translation>CSV-Export fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -364,6 +485,10 @@
         <source>Manage Inventory Files...</source>
         <translation>Inventardateien verwalten...</translation>
     </message>
+    <message>
+        <source>Back Up to the Cloud Drive Now</source>
+        <translation>Jetzt im Cloud-Laufwerk sichern</translation>
+    </message>
 </context>
 <context>
     <name>AppPreferences</name>
@@ -407,6 +532,17 @@
     <message>
         <source>This snapshot and the item values recorded in it will be deleted:</source>
         <translation>Dieser Wertestand und die darin erfassten Werte der Gegenstände werden gelöscht:</translation>
+    </message>
+</context>
+<context>
+    <name>AskImportNewData</name>
+    <message>
+        <source>Confirm importing records from a backup file</source>
+        <translation>Import von Einträgen aus einer Sicherungsdatei bestätigen</translation>
+    </message>
+    <message>
+        <source>Records of the backup file that this inventory does not have yet will be added to it. Nothing that is here now is changed or removed.</source>
+        <translation>Einträge der Sicherungsdatei, die dieses Inventar noch nicht hat, werden hinzugefügt. Nichts, was schon hier ist, wird geändert oder entfernt.</translation>
     </message>
 </context>
 <context>
@@ -620,6 +756,81 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>BigPieChartViewController</name>
+    <message>
+        <source>No Amount</source>
+        <translation>Ohne Betrag</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Gegenstände</translation>
+    </message>
+    <message>
+        <source>Collections</source>
+        <translation>Sammlungen</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Räume</translation>
+    </message>
+    <message>
+        <source>Heirs</source>
+        <translation>Erben</translation>
+    </message>
+    <message>
+        <source>Multicolour</source>
+        <translation>Mehrfarbig</translation>
+    </message>
+    <message>
+        <source>Hide archived items</source>
+        <translation>Archivierte Gegenstände ausblenden</translation>
+    </message>
+    <message>
+        <source>Turn the chart</source>
+        <translation>Das Diagramm drehen</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Show only the items of a location, room, collection or tag</source>
+        <translation>Nur die Gegenstände eines Orts, Raums, einer Sammlung oder eines Schlagworts zeigen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Das Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the chart to the clipboard</source>
+        <translation>Das Diagramm in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Rotation:</source>
+        <translation>Drehung:</translation>
+    </message>
+</context>
+<context>
     <name>BulkImportJob</name>
     <message>
         <source>not a readable file</source>
@@ -706,6 +917,92 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>CSVCellView</name>
+    <message>
+        <source>not imported</source>
+        <translation>nicht importiert</translation>
+    </message>
+</context>
+<context>
+    <name>CSVImportPanelVC</name>
+    <message>
+        <source>Select CSV File...</source>
+        <translation>CSV-Datei auswählen...</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select Image Folder...</source>
+        <translation>Bilderordner auswählen...</translation>
+    </message>
+    <message>
+        <source>No folder selected (optional)</source>
+        <translation>Kein Ordner ausgewählt (optional)</translation>
+    </message>
+    <message>
+        <source>Replace all data of the inventory</source>
+        <translation>Alle Daten des Inventars ersetzen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Import from a CSV File</source>
+        <translation>Aus einer CSV-Datei importieren</translation>
+    </message>
+    <message>
+        <source>Date pattern:</source>
+        <translation>Datumsformat:</translation>
+    </message>
+    <message>
+        <source>Column in the file and the field it is imported into:</source>
+        <translation>Spalte der Datei und das Feld, in das sie importiert wird:</translation>
+    </message>
+    <message>
+        <source>Import inventory items from a CSV file</source>
+        <translation>Gegenstände aus einer CSV-Datei importieren</translation>
+    </message>
+    <message>
+        <source>Error opening CSV file</source>
+        <translation>Fehler beim Öffnen der CSV-Datei</translation>
+    </message>
+    <message>
+        <source>CSV import failed: %1</source>
+        <translation>CSV-Import fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Select a field</source>
+        <translation>Feld auswählen</translation>
+    </message>
+    <message>
+        <source>Select the import folder</source>
+        <translation>Importordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Every record of the inventory will be deleted and replaced by the imported items.</source>
+        <translation>Alle Einträge des Inventars werden gelöscht und durch die importierten Gegenstände ersetzt.</translation>
+    </message>
+    <message>
+        <source>Some files were not imported:</source>
+        <translation>Einige Dateien wurden nicht importiert:</translation>
+    </message>
+</context>
+<context>
     <name>CameraCaptureVC</name>
     <message>
         <source>320 x 240</source>
@@ -779,6 +1076,85 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>ComprehensiveReportPrintView</name>
+    <message>
+        <source>Description: </source>
+        <translation>Beschreibung: </translation>
+    </message>
+    <message>
+        <source>Location: </source>
+        <translation>Ort: </translation>
+    </message>
+    <message>
+        <source>Room: </source>
+        <translation>Raum: </translation>
+    </message>
+    <message>
+        <source>Collection: </source>
+        <translation>Sammlung: </translation>
+    </message>
+    <message>
+        <source>Quantity: </source>
+        <translation>Anzahl: </translation>
+    </message>
+    <message>
+        <source>Serial number: </source>
+        <translation>Seriennummer: </translation>
+    </message>
+    <message>
+        <source>Year made: </source>
+        <translation>Baujahr: </translation>
+    </message>
+    <message>
+        <source>Condition: </source>
+        <translation>Zustand: </translation>
+    </message>
+    <message>
+        <source>Purchase date: </source>
+        <translation>Kaufdatum: </translation>
+    </message>
+    <message>
+        <source>Make: </source>
+        <translation>Hersteller: </translation>
+    </message>
+    <message>
+        <source>Purchased from: </source>
+        <translation>Gekauft bei: </translation>
+    </message>
+    <message>
+        <source>Model: </source>
+        <translation>Modell: </translation>
+    </message>
+    <message>
+        <source>Replacement value: </source>
+        <translation>Wiederbeschaffungswert: </translation>
+    </message>
+    <message>
+        <source>Purchase price: </source>
+        <translation>Kaufpreis: </translation>
+    </message>
+    <message>
+        <source>Current value: </source>
+        <translation>Aktueller Wert: </translation>
+    </message>
+    <message>
+        <source>Additional notes: </source>
+        <translation>Weitere Notizen: </translation>
+    </message>
+    <message>
+        <source>Heir: </source>
+        <translation>Erbe: </translation>
+    </message>
+    <message>
+        <source>Tags: </source>
+        <translation>Schlagwörter: </translation>
+    </message>
+    <message>
+        <source>Invoice for: %1</source>
+        <translation>Rechnung für: %1</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmationVC</name>
     <message>
         <source>OK</source>
@@ -790,10 +1166,59 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>ContactPhoto</name>
+    <message>
+        <source>The photo cannot be stored: TIFF image support is not installed (qt6-image-formats-plugins).</source>
+        <translation>Das Foto kann nicht gespeichert werden: Die TIFF-Unterstützung ist nicht installiert (qt6-image-formats-plugins).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 16 MB and cannot be a contact&apos;s photo.</source>
+        <translation>„%1“ ist größer als 16 MB und kann nicht das Foto eines Kontakts sein.</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsVC</name>
+    <message>
+        <source>Confirm deleting selected contact</source>
+        <translation>Löschen des ausgewählten Kontakts bestätigen</translation>
+    </message>
+    <message>
+        <source>Please confirm that you want to delete the selected contacts. Deleting this record will remove it from all assigned items!</source>
+        <translation>Bitte bestätigen Sie, dass Sie die ausgewählten Kontakte löschen möchten. Dabei wird der Kontakt von allen zugewiesenen Gegenständen entfernt!</translation>
+    </message>
+    <message>
+        <source>Sort by item name</source>
+        <translation>Nach Gegenstandsnamen sortieren</translation>
+    </message>
+    <message>
+        <source>Heirs</source>
+        <translation>Erben</translation>
+    </message>
+    <message>
+        <source>Loaned items</source>
+        <translation>Verliehene Gegenstände</translation>
+    </message>
+    <message>
+        <source>Edit ...</source>
+        <translation>Bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Show in Inventory</source>
+        <translation>Im Inventar anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>CsvParser</name>
     <message>
         <source>%1 (line %2)</source>
         <translation>%1 (Zeile %2)</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardContentViewController</name>
+    <message>
+        <source>Making report ...</source>
+        <translation>Bericht wird erstellt ...</translation>
     </message>
 </context>
 <context>
@@ -865,6 +1290,61 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>%1 (for %2 items)</source>
         <translation>%1 (für %2 Gegenstände)</translation>
+    </message>
+    <message>
+        <source>Hide acknowledged events</source>
+        <translation>Bestätigte Termine ausblenden</translation>
+    </message>
+    <message>
+        <source>Ending within</source>
+        <translation>Ablauf innerhalb von</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tagen</translation>
+    </message>
+    <message>
+        <source>Hide expired policies</source>
+        <translation>Abgelaufene Policen ausblenden</translation>
+    </message>
+    <message>
+        <source>Overdue loans only</source>
+        <translation>Nur überfällige Verleihe</translation>
+    </message>
+    <message>
+        <source>Edit Event ...</source>
+        <translation>Termin bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Termin löschen</translation>
+    </message>
+    <message>
+        <source>Edit Policy ...</source>
+        <translation>Police bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Mark as Returned</source>
+        <translation>Als zurückgegeben markieren</translation>
+    </message>
+    <message>
+        <source>Edit Item ...</source>
+        <translation>Gegenstand bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Jump to Item</source>
+        <translation>Zum Gegenstand springen</translation>
+    </message>
+</context>
+<context>
+    <name>DetailedReportFrame</name>
+    <message>
+        <source>Applied filters</source>
+        <translation>Angewandte Filter</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1906,85 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>EditContact</name>
+    <message>
+        <source>Click to pick a photo, or drop one here</source>
+        <translation>Klicken Sie, um ein Foto zu wählen, oder legen Sie eines hier ab</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Foto entfernen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Search the address book</source>
+        <translation>Adressbuchsuche</translation>
+    </message>
+    <message>
+        <source>Address Book ...</source>
+        <translation>Adressbuch ...</translation>
+    </message>
+    <message>
+        <source>Choose the vCard file to search</source>
+        <translation>Die zu durchsuchende vCard-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Fill the form from the selected entry</source>
+        <translation>Das Formular mit dem ausgewählten Eintrag füllen</translation>
+    </message>
+    <message>
+        <source>Add a new contact</source>
+        <translation>Neuen Kontakt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit contact</source>
+        <translation>Kontakt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select a photo</source>
+        <translation>Foto auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the address book</source>
+        <translation>Adressbuch wählen</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf *.vcard);;All files (*)</source>
+        <translation>vCard-Dateien (*.vcf *.vcard);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>A contact name cannot be empty!</source>
+        <translation>Der Name eines Kontakts darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>A contact with the same name already exists!</source>
+        <translation>Ein Kontakt mit diesem Namen existiert bereits!</translation>
+    </message>
+</context>
+<context>
     <name>EditEventsCtl</name>
     <message>
         <source>Repeats</source>
@@ -1682,6 +2241,44 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Loan record cannot be empty!</source>
         <translation>Der Verleih darf nicht leer sein!</translation>
+    </message>
+</context>
+<context>
+    <name>EstateListReport</name>
+    <message>
+        <source>(items with unspecified location)</source>
+        <translation>(Gegenstände ohne Ort)</translation>
+    </message>
+    <message>
+        <source>(room not specified)</source>
+        <translation>(kein Raum angegeben)</translation>
+    </message>
+</context>
+<context>
+    <name>EstateReport</name>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Phone:   %1</source>
+        <translation>Telefon: %1</translation>
+    </message>
+    <message>
+        <source>Email:   %1</source>
+        <translation>E-Mail:  %1</translation>
+    </message>
+    <message>
+        <source>Item list:</source>
+        <translation>Gegenstandsliste:</translation>
+    </message>
+    <message>
+        <source>Heir signature:</source>
+        <translation>Unterschrift des Erben:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Summe:</translation>
     </message>
 </context>
 <context>
@@ -1995,6 +2592,49 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Insured</source>
         <translation>Versichert</translation>
+    </message>
+</context>
+<context>
+    <name>InsuranceReportPrintView</name>
+    <message>
+        <source>%1 [PROP.]</source>
+        <translation>%1 [ORT]</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Claimed/Paid Amount</source>
+        <translation>Geforderter/Gezahlter Betrag</translation>
+    </message>
+    <message>
+        <source>Expire date</source>
+        <translation>Ablaufdatum</translation>
+    </message>
+    <message>
+        <source>Claim date</source>
+        <translation>Schadensdatum</translation>
+    </message>
+    <message>
+        <source>Item name, policy information</source>
+        <translation>Gegenstand, Angaben zur Police</translation>
+    </message>
+    <message>
+        <source>Policy #: %1 (EXPIRED)</source>
+        <translation>Police Nr.: %1 (ABGELAUFEN)</translation>
+    </message>
+    <message>
+        <source>Policy #: %1</source>
+        <translation>Police Nr.: %1</translation>
+    </message>
+    <message>
+        <source>Total claimed:</source>
+        <translation>Summe gefordert:</translation>
+    </message>
+    <message>
+        <source>Total paid:</source>
+        <translation>Summe gezahlt:</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +3442,68 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>ListReport</name>
+    <message>
+        <source>%1 - %2 item(s)</source>
+        <translation>%1 - %2 Gegenstand/Gegenstände</translation>
+    </message>
+    <message>
+        <source>(items with unspecified location)</source>
+        <translation>(Gegenstände ohne Ort)</translation>
+    </message>
+    <message>
+        <source>(room not specified)</source>
+        <translation>(kein Raum angegeben)</translation>
+    </message>
+    <message>
+        <source>Total value of custom item field: %1</source>
+        <translation>Gesamtwert des eigenen Felds: %1</translation>
+    </message>
+    <message>
+        <source>Total value of listed items: </source>
+        <translation>Gesamtwert der aufgeführten Gegenstände: </translation>
+    </message>
+    <message>
+        <source>Item name</source>
+        <translation>Gegenstand</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>ListReportEngine</name>
+    <message>
+        <source>Total purchase value of listed items: </source>
+        <translation>Gesamter Kaufpreis der aufgeführten Gegenstände: </translation>
+    </message>
+    <message>
+        <source>Total replacement value of listed items: </source>
+        <translation>Gesamter Wiederbeschaffungswert der aufgeführten Gegenstände: </translation>
+    </message>
+    <message>
+        <source>Total value of listed items: </source>
+        <translation>Gesamtwert der aufgeführten Gegenstände: </translation>
+    </message>
+    <message>
+        <source>Applied filters</source>
+        <translation>Angewandte Filter</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>ListedItemCells</name>
     <message>
         <source>%1 item(s). Total current value: %2</source>
@@ -2810,6 +3512,76 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>%1 item(s). Current value: %2</source>
         <translation>%1 Gegenstand/Gegenstände. Aktueller Wert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LnChartMenuViewController</name>
+    <message>
+        <source>The total value of all monthly value snapshots.</source>
+        <translation>Der Gesamtwert aller monatlichen Wertestände.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Gegenstand</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Item to chart:</source>
+        <translation>Darzustellender Gegenstand:</translation>
+    </message>
+    <message>
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
+    </message>
+    <message>
+        <source>Plot symbols</source>
+        <translation>Punktsymbole</translation>
+    </message>
+    <message>
+        <source>Area under the lines</source>
+        <translation>Fläche unter den Linien</translation>
+    </message>
+    <message>
+        <source>Stacked assets and liabilities</source>
+        <translation>Vermögen und Verbindlichkeiten gestapelt</translation>
+    </message>
+    <message>
+        <source>Value changes</source>
+        <translation>Wertänderungen</translation>
+    </message>
+    <message>
+        <source>Percentages</source>
+        <translation>Prozentwerte</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>Linienstärke:</translation>
+    </message>
+</context>
+<context>
+    <name>LoanReport</name>
+    <message>
+        <source>Item Name, Loan/Return Date</source>
+        <translation>Gegenstand, Verleih-/Rückgabedatum</translation>
+    </message>
+    <message>
+        <source>Loaned To</source>
+        <translation>Verliehen an</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3922,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>NSPLotPointAnnotationController</name>
+    <message>
+        <source>Show record details</source>
+        <translation>Details des Eintrags zeigen</translation>
+    </message>
+</context>
+<context>
     <name>NoCategoriesWarningViewController</name>
     <message>
         <source>Close</source>
@@ -3197,6 +3976,97 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>What is sent?</source>
         <translation>Was wird gesendet?</translation>
+    </message>
+</context>
+<context>
+    <name>PackingAskDeleteControl</name>
+    <message>
+        <source>Delete packing list?</source>
+        <translation>Packliste löschen?</translation>
+    </message>
+    <message>
+        <source>The packing list is deleted; its items stay in the inventory:</source>
+        <translation>Die Packliste wird gelöscht; ihre Gegenstände bleiben im Inventar:</translation>
+    </message>
+</context>
+<context>
+    <name>PackingEditControl</name>
+    <message>
+        <source>Add Items ...</source>
+        <translation>Gegenstände hinzufügen ...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Gegenstände:</translation>
+    </message>
+    <message>
+        <source>Add a new Packing List</source>
+        <translation>Neue Packliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Packing List</source>
+        <translation>Packliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>A Packing List name cannot be empty!</source>
+        <translation>Der Name einer Packliste darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>A Packing List with the same name already exists!</source>
+        <translation>Eine Packliste mit diesem Namen existiert bereits!</translation>
+    </message>
+</context>
+<context>
+    <name>PackingItemPicker</name>
+    <message>
+        <source>Select items</source>
+        <translation>Gegenstände auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>PackingReport</name>
+    <message>
+        <source>TOTAL VALUE:</source>
+        <translation>GESAMTWERT:</translation>
+    </message>
+    <message>
+        <source>TOTAL WEIGHT:</source>
+        <translation>GESAMTGEWICHT:</translation>
+    </message>
+    <message>
+        <source>(items with unspecified location)</source>
+        <translation>(Gegenstände ohne Ort)</translation>
+    </message>
+</context>
+<context>
+    <name>PackingViewController</name>
+    <message>
+        <source>Add Items ...</source>
+        <translation>Gegenstände hinzufügen ...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+    <message>
+        <source>Total weight</source>
+        <translation>Gesamtgewicht</translation>
     </message>
 </context>
 <context>
@@ -3252,6 +4122,72 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Too many wrong passwords. Try again in %1 seconds.</source>
         <translation>Zu viele falsche Passwörter. Versuchen Sie es in %1 Sekunden erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReport</name>
+    <message>
+        <source>(items with unspecified location)</source>
+        <translation>(Gegenstände ohne Ort)</translation>
+    </message>
+    <message>
+        <source>(room not specified)</source>
+        <translation>(kein Raum angegeben)</translation>
+    </message>
+    <message>
+        <source>(collection not specified)</source>
+        <translation>(keine Sammlung angegeben)</translation>
+    </message>
+    <message>
+        <source>quantity: %1</source>
+        <translation>Anzahl: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PieChartItemFilterVC</name>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation>Raum:</translation>
+    </message>
+    <message>
+        <source>Collection:</source>
+        <translation>Sammlung:</translation>
+    </message>
+    <message>
+        <source>Tag:</source>
+        <translation>Schlagwort:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> - All Locations -</source>
+        <translation> - Alle Orte -</translation>
+    </message>
+    <message>
+        <source> - All Rooms -</source>
+        <translation> - Alle Räume -</translation>
+    </message>
+    <message>
+        <source> - All Collections -</source>
+        <translation> - Alle Sammlungen -</translation>
+    </message>
+    <message>
+        <source> - All Tags -</source>
+        <translation> - Alle Schlagwörter -</translation>
     </message>
 </context>
 <context>
@@ -3570,6 +4506,25 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>PrintPageModel</name>
+    <message>
+        <source>Inventory Value History</source>
+        <translation>Wertverlauf des Inventars</translation>
+    </message>
+    <message>
+        <source>Assets/Liabilities History</source>
+        <translation>Verlauf von Vermögen und Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Asset Category History - %1</source>
+        <translation>Verlauf der Vermögenskategorie – %1</translation>
+    </message>
+    <message>
+        <source>Liability Category History - %1</source>
+        <translation>Verlauf der Verbindlichkeitskategorie – %1</translation>
+    </message>
+</context>
+<context>
     <name>PrivacyPolicyVC</name>
     <message>
         <source>Usage and crash reports</source>
@@ -3731,6 +4686,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Is the cloud drive folder chosen in Preferences &gt; Backup?</source>
         <translation>Ist der Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung gewählt?</translation>
     </message>
+    <message>
+        <source>Unable to restore selected file!</source>
+        <translation>Die ausgewählte Datei kann nicht wiederhergestellt werden!</translation>
+    </message>
 </context>
 <context>
     <name>QNEditorImageView</name>
@@ -3779,6 +4738,46 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The chart could not be printed.</source>
         <translation>Das Diagramm konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Print now</source>
+        <translation>Jetzt drucken</translation>
+    </message>
+    <message>
+        <source>Month:</source>
+        <translation>Monat:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>Net value:</source>
+        <translation>Nettowert:</translation>
+    </message>
+    <message>
+        <source>Change:</source>
+        <translation>Änderung:</translation>
+    </message>
+    <message>
+        <source>Assets:</source>
+        <translation>Vermögen:</translation>
+    </message>
+    <message>
+        <source>Liabilities:</source>
+        <translation>Verbindlichkeiten:</translation>
+    </message>
+    <message>
+        <source>Change since the start of the year:</source>
+        <translation>Änderung seit Jahresbeginn:</translation>
+    </message>
+    <message>
+        <source>Change against a year before:</source>
+        <translation>Änderung gegenüber dem Vorjahr:</translation>
+    </message>
+    <message>
+        <source>Goal:</source>
+        <translation>Ziel:</translation>
     </message>
 </context>
 <context>
@@ -3990,6 +4989,207 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Edit selected tag</source>
         <translation>Ausgewähltes Schlagwort bearbeiten</translation>
+    </message>
+    <message>
+        <source>Packing Lists</source>
+        <translation>Packlisten</translation>
+    </message>
+    <message>
+        <source>Items on the list</source>
+        <translation>Gegenstände auf der Liste</translation>
+    </message>
+    <message>
+        <source>Delete selected Packing List</source>
+        <translation>Ausgewählte Packliste löschen</translation>
+    </message>
+    <message>
+        <source>Add a new Packing List</source>
+        <translation>Neue Packliste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected Packing List</source>
+        <translation>Ausgewählte Packliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Items of the contact</source>
+        <translation>Gegenstände des Kontakts</translation>
+    </message>
+    <message>
+        <source>Delete selected contact</source>
+        <translation>Ausgewählten Kontakt löschen</translation>
+    </message>
+    <message>
+        <source>Add a new contact</source>
+        <translation>Neuen Kontakt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit selected contact</source>
+        <translation>Ausgewählten Kontakt bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>ReportGrouping</name>
+    <message>
+        <source>(undefined)</source>
+        <translation>(undefined)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportKinds</name>
+    <message>
+        <source>Stowbook Item List Report</source>
+        <translation>Stowbook-Gegenstandsliste</translation>
+    </message>
+    <message>
+        <source>Item List Report</source>
+        <translation>Gegenstandsliste</translation>
+    </message>
+    <message>
+        <source>Stowbook Comprehensive Report</source>
+        <translation>Ausführlicher Stowbook-Bericht</translation>
+    </message>
+    <message>
+        <source>Comprehensive Report</source>
+        <translation>Ausführlicher Bericht</translation>
+    </message>
+    <message>
+        <source>Stowbook Warranty Report</source>
+        <translation>Stowbook-Garantiebericht</translation>
+    </message>
+    <message>
+        <source>Warranty Report</source>
+        <translation>Garantiebericht</translation>
+    </message>
+    <message>
+        <source>Stowbook Summary Report</source>
+        <translation>Stowbook-Übersichtsbericht</translation>
+    </message>
+    <message>
+        <source>Summary Report</source>
+        <translation>Übersichtsbericht</translation>
+    </message>
+    <message>
+        <source>Stowbook Photo/Document Report</source>
+        <translation>Stowbook-Bericht Fotos/Dokumente</translation>
+    </message>
+    <message>
+        <source>Photo List Report</source>
+        <translation>Fotoliste</translation>
+    </message>
+    <message>
+        <source>Stowbook Estate Report</source>
+        <translation>Stowbook-Nachlassbericht</translation>
+    </message>
+    <message>
+        <source>Estate Report</source>
+        <translation>Nachlassbericht</translation>
+    </message>
+    <message>
+        <source>Stowbook Insurance Report</source>
+        <translation>Stowbook-Versicherungsbericht</translation>
+    </message>
+    <message>
+        <source>Insurance Report</source>
+        <translation>Versicherungsbericht</translation>
+    </message>
+    <message>
+        <source>Stowbook Loaned Items</source>
+        <translation>Stowbook – Verliehene Gegenstände</translation>
+    </message>
+    <message>
+        <source>Loan Report</source>
+        <translation>Verleihbericht</translation>
+    </message>
+    <message>
+        <source>Packing List Report</source>
+        <translation>Packlistenbericht</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLinePages</name>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrinting</name>
+    <message>
+        <source>Print Report</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportRenderer</name>
+    <message>
+        <source>The report&apos;s paper or margins cannot be used.</source>
+        <translation>Papier oder Ränder des Berichts können nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The PDF document could not be started.</source>
+        <translation>Das PDF-Dokument konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportViewer</name>
+    <message>
+        <source>Previous Page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Single Page</source>
+        <translation>Einzelseite</translation>
+    </message>
+    <message>
+        <source>Two Pages</source>
+        <translation>Zwei Seiten</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Seite:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportViewerVC</name>
+    <message>
+        <source>An error happened while saving the report file.</source>
+        <translation>Beim Speichern der Berichtsdatei ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
@@ -4235,10 +5435,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Dokumente</translation>
     </message>
     <message>
-        <source>Both</source>
-        <translation>Beide</translation>
-    </message>
-    <message>
         <source>Photo names</source>
         <translation>Fotonamen</translation>
     </message>
@@ -4247,16 +5443,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Neue Seite für jeden Raum</translation>
     </message>
     <message>
-        <source>Photo size:</source>
-        <translation>Fotogröße:</translation>
-    </message>
-    <message>
         <source>Group by:</source>
         <translation>Gruppieren nach:</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Gegenstand</translation>
     </message>
     <message>
         <source>Form:</source>
@@ -4326,6 +5514,114 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Two check boxes a row</source>
         <translation>Zwei Kästchen je Zeile</translation>
     </message>
+    <message>
+        <source>Stowbook Report</source>
+        <translation>Stowbook-Bericht</translation>
+    </message>
+    <message>
+        <source>Item List Report</source>
+        <translation>Gegenstandsliste</translation>
+    </message>
+    <message>
+        <source>Comprehensive Report</source>
+        <translation>Ausführlicher Bericht</translation>
+    </message>
+    <message>
+        <source>Warranty Report</source>
+        <translation>Garantiebericht</translation>
+    </message>
+    <message>
+        <source>Summary Report</source>
+        <translation>Übersichtsbericht</translation>
+    </message>
+    <message>
+        <source>Photo/Document Report</source>
+        <translation>Bericht Fotos/Dokumente</translation>
+    </message>
+    <message>
+        <source>Estate Report - Item List</source>
+        <translation>Nachlassbericht – Gegenstandsliste</translation>
+    </message>
+    <message>
+        <source>Estate Report - Heirs &amp; Items</source>
+        <translation>Nachlassbericht – Erben &amp; Gegenstände</translation>
+    </message>
+    <message>
+        <source>Estate Report - Heirs</source>
+        <translation>Nachlassbericht – Erben</translation>
+    </message>
+    <message>
+        <source>Insurance Report:   %1 - %2</source>
+        <translation>Versicherungsbericht:   %1 - %2</translation>
+    </message>
+    <message>
+        <source>Claims Report:   %1 - %2</source>
+        <translation>Schadensbericht:   %1 - %2</translation>
+    </message>
+    <message>
+        <source>Loaned Items - overdue</source>
+        <translation>Verliehene Gegenstände – überfällig</translation>
+    </message>
+    <message>
+        <source>Loaned Items</source>
+        <translation>Verliehene Gegenstände</translation>
+    </message>
+    <message>
+        <source>Packing List Report</source>
+        <translation>Packlistenbericht</translation>
+    </message>
+    <message>
+        <source>Making report ...</source>
+        <translation>Bericht wird erstellt ...</translation>
+    </message>
+    <message>
+        <source>The report could not be created.</source>
+        <translation>Der Bericht konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF file</source>
+        <translation>Den Bericht als PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>„%1“ existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>An error happened while saving the report file.</source>
+        <translation>Beim Speichern der Berichtsdatei ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Stowbook Report - %1</source>
+        <translation>Stowbook-Bericht – %1</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Receipts</source>
+        <translation>Belege</translation>
+    </message>
+    <message>
+        <source>Main Photos</source>
+        <translation>Hauptfotos</translation>
+    </message>
+    <message>
+        <source>Photo quality:</source>
+        <translation>Fotoqualität:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
 </context>
 <context>
     <name>RowActions</name>
@@ -4355,6 +5651,54 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Please select an item from the drop down list first!</source>
         <translation>Bitte wählen Sie zuerst einen Gegenstand aus der Dropdown-Liste aus!</translation>
+    </message>
+    <message>
+        <source>Assign a location to selected item(s)</source>
+        <translation>Den ausgewählten Gegenständen einen Ort zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign a room to selected item(s)</source>
+        <translation>Den ausgewählten Gegenständen einen Raum zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign a collection to selected item(s)</source>
+        <translation>Den ausgewählten Gegenständen eine Sammlung zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign a heir to selected item(s)</source>
+        <translation>Den ausgewählten Gegenständen einen Erben zuweisen</translation>
+    </message>
+    <message>
+        <source>Select destination inventory item</source>
+        <translation>Zielgegenstand auswählen</translation>
+    </message>
+    <message>
+        <source>Select a packing list</source>
+        <translation>Packliste auswählen</translation>
+    </message>
+    <message>
+        <source> - location undefined -</source>
+        <translation> - kein Standort -</translation>
+    </message>
+    <message>
+        <source> - room undefined -</source>
+        <translation> - kein Raum -</translation>
+    </message>
+    <message>
+        <source> - collection undefined -</source>
+        <translation> - keine Sammlung -</translation>
+    </message>
+    <message>
+        <source> - heir undefined -</source>
+        <translation> - kein Erbe -</translation>
+    </message>
+    <message>
+        <source> - item undefined -</source>
+        <translation> - kein Gegenstand -</translation>
+    </message>
+    <message>
+        <source> - packing list undefined -</source>
+        <translation> - keine Packliste -</translation>
     </message>
 </context>
 <context>
@@ -4463,6 +5807,25 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>SummaryReportPrintView</name>
+    <message>
+        <source>(items with unspecified location)</source>
+        <translation>(Gegenstände ohne Ort)</translation>
+    </message>
+    <message>
+        <source>%1 - %2 item(s)</source>
+        <translation>%1 - %2 Gegenstand/Gegenstände</translation>
+    </message>
+    <message>
+        <source>(not specified)</source>
+        <translation>(nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>%1 - (%2)</source>
+        <translation>%1 - (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TagAskDeleteControl</name>
     <message>
         <source>Delete inventory tag?</source>
@@ -4537,6 +5900,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>TagsFilterController</name>
+    <message>
+        <source>Filter by the checked tags</source>
+        <translation>Nach den markierten Schlagwörtern filtern</translation>
+    </message>
+</context>
+<context>
     <name>TitleBar</name>
     <message>
         <source>Lock the Application</source>
@@ -4603,10 +5973,59 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>VCardReader</name>
+    <message>
+        <source>The address book &quot;%1&quot; could not be read: %2</source>
+        <translation>Das Adressbuch „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The address book &quot;%1&quot; is larger than 16 MB and was not read.</source>
+        <translation>Das Adressbuch „%1“ ist größer als 16 MB und wurde nicht gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>WarrantyReportPrintView</name>
+    <message>
+        <source>%1 - expired warranty</source>
+        <translation>%1 - abgelaufene Garantie</translation>
+    </message>
+    <message>
+        <source>%1 - valid warranty</source>
+        <translation>%1 - gültige Garantie</translation>
+    </message>
+    <message>
+        <source>Item name, warranty information</source>
+        <translation>Gegenstand, Angaben zur Garantie</translation>
+    </message>
+    <message>
+        <source>Location, Room, SN</source>
+        <translation>Ort, Raum, Seriennr.</translation>
+    </message>
+    <message>
+        <source>Expire date</source>
+        <translation>Ablaufdatum</translation>
+    </message>
+    <message>
+        <source>Total value:</source>
+        <translation>Gesamtwert:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>WhatsNewSheet</name>
     <message>
         <source>What&apos;s New in Stowbook</source>
         <translation>Neues in Stowbook</translation>
+    </message>
+</context>
+<context>
+    <name>WriteGuardDevice</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

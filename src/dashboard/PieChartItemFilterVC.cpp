@@ -117,8 +117,8 @@ void PieChartItemFilterVC::loadMenus()
         fill(m_roomNamesPopup, tr(" - All Rooms -"), model->rooms, PieChartModel::filterRoomKey);
     selectedCollectionRow = fill(m_collectionNamesPopup, tr(" - All Collections -"),
                                  model->collections, PieChartModel::filterCollectionKey);
-    selectedTagRow = fill(m_tagNamesPopup, QStringLiteral(" - All Tags -"), model->tags,
-                          PieChartModel::filterTagKey);
+    selectedTagRow =
+        fill(m_tagNamesPopup, tr(" - All Tags -"), model->tags, PieChartModel::filterTagKey);
     setTagImage(tagImageName(selectedTagRow ? selectedTagRow->hexColorString : std::nullopt));
 }
 

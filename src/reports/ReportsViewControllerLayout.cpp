@@ -186,7 +186,7 @@ QComboBox* ReportsViewController::popup(const QString& name)
 {
     auto* box = new QComboBox;
     box->setObjectName(name);
-    box->setMinimumContentsLength(12);
+    box->setMinimumContentsLength(16);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return box;
 }

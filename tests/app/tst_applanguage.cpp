@@ -1,6 +1,8 @@
 #include "support/TempInventory.h"
 
 #include "app/AppLanguage.h"
+#include "dashboard/core/LineChartModel.h"
+#include "dashboard/core/PrintPageModel.h"
 #include "files/core/ZipBackups.h"
 #include "items/core/ItemListEngine.h"
 #include "items/core/RecordTabs.h"
@@ -146,6 +148,17 @@ private Q_SLOTS:
             << "Speichern ...";
         QTest::newRow("damaged archive")
             << LookedUpText(damagedArchiveText) << "Das Archiv ist beschädigt oder unvollständig.";
+        QTest::newRow("chart title") << LookedUpText([](const TempInventory&) {
+            LineChartModel chart;
+            chart.updateChartWithLogArray(LineChartModel::Series(), true);
+            return chart.title;
+        }) << "Wertverlauf des Inventars";
+        QTest::newRow("printed chart title") << LookedUpText([](const TempInventory&) {
+            PrintPageModel page;
+            page.chartType = PrintPageModel::AssetsLiabilities;
+            page.rebuild();
+            return page.title;
+        }) << "Verlauf von Vermögen und Verbindlichkeiten";
     }
     void helpersFindTheirGermanTexts()
     {

@@ -16,7 +16,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("LineChartViewController", text);
+    return QCoreApplication::translate("LineChartModel", text);
 }
 
 LineChartModel::Text textSetting(QLatin1String key)

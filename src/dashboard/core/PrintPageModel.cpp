@@ -14,7 +14,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("QNPrintViewController", text);
+    return QCoreApplication::translate("PrintPageModel", text);
 }
 
 std::optional<QString> textSetting(QLatin1String key)

@@ -28,18 +28,21 @@ namespace {
 constexpr int IdRole = Qt::UserRole + 1;
 
 const char* const kTitles[SBAssignVC::TypeCount] = {
-    QT_TR_NOOP("Assign a location to selected item(s)"),
-    QT_TR_NOOP("Assign a room to selected item(s)"),
-    QT_TR_NOOP("Assign a collection to selected item(s)"),
-    QT_TR_NOOP("Assign a heir to selected item(s)"),
-    QT_TR_NOOP("Select destination inventory item"),
-    QT_TR_NOOP("Select a packing list"),
+    QT_TRANSLATE_NOOP("SBAssignVC", "Assign a location to selected item(s)"),
+    QT_TRANSLATE_NOOP("SBAssignVC", "Assign a room to selected item(s)"),
+    QT_TRANSLATE_NOOP("SBAssignVC", "Assign a collection to selected item(s)"),
+    QT_TRANSLATE_NOOP("SBAssignVC", "Assign a heir to selected item(s)"),
+    QT_TRANSLATE_NOOP("SBAssignVC", "Select destination inventory item"),
+    QT_TRANSLATE_NOOP("SBAssignVC", "Select a packing list"),
 };
 
 const char* const kPlaceholders[SBAssignVC::TypeCount] = {
-    QT_TR_NOOP(" - location undefined -"),   QT_TR_NOOP(" - room undefined -"),
-    QT_TR_NOOP(" - collection undefined -"), QT_TR_NOOP(" - heir undefined -"),
-    QT_TR_NOOP(" - item undefined -"),       QT_TR_NOOP(" - packing list undefined -"),
+    QT_TRANSLATE_NOOP("SBAssignVC", " - location undefined -"),
+    QT_TRANSLATE_NOOP("SBAssignVC", " - room undefined -"),
+    QT_TRANSLATE_NOOP("SBAssignVC", " - collection undefined -"),
+    QT_TRANSLATE_NOOP("SBAssignVC", " - heir undefined -"),
+    QT_TRANSLATE_NOOP("SBAssignVC", " - item undefined -"),
+    QT_TRANSLATE_NOOP("SBAssignVC", " - packing list undefined -"),
 };
 
 QString idOf(const std::shared_ptr<SB_InventoryItem>& item)
