@@ -1,8 +1,10 @@
 // The value-history chart's numbers on a large inventory: 240 monthly snapshots of 10,000
 // items. BM_ChartMode builds a mode's series with its title, labels and ranges, as a settings
-// change does; BM_TimeScaleChange is what a click on the time scale works out again: the
-// stored scale, the window, the symbol size and both axes. The snapshots share one list of
-// entries, so that the inventory stays small in memory; the sums read every entry alike.
+// change does, over snapshots that share one list of entries (small in memory, and the ID
+// texts are the items' own, as in snapshots taken in the application), and over snapshots each
+// with entries of their own whose ID texts are copies (as read from the data file, 2.4 million
+// entries); BM_TimeScaleChange is what a click on the time scale works out again: the
+// stored scale, the window, the symbol size and both axes.
 // BM_PanStep is one step of a drag over the chart of 600 months. BM_PieSlices is a reload of
 // the value-distribution pie over 50,000 items, by item (0) and by room (3): the slices with
 // their colours, and every value, label and fill.
@@ -33,8 +35,21 @@ namespace {
 constexpr int itemCount = 10000;
 constexpr int snapshotCount = 240;
 
+// Entries like those of the list, each with a copy of its ID text, as a file's reading gives.
+RecordList<QNP_CategoryLog> entriesAsRead(const RecordList<QNP_CategoryLog>& entries)
+{
+    auto copies = makeRecordList<QNP_CategoryLog>();
+    copies->reserve(entries->size());
+    for (const auto& entry : std::as_const(*entries)) {
+        auto copy = std::make_shared<QNP_CategoryLog>(*entry);
+        copy->categoryID = QString(entry->categoryID->constData(), entry->categoryID->size());
+        copies->append(std::move(copy));
+    }
+    return copies;
+}
+
 // The generated inventory with a collection of every fourth item and 240 snapshots.
-std::shared_ptr<QNP_Model> openHistory()
+std::shared_ptr<QNP_Model> openHistory(bool entriesOfTheirOwn = false)
 {
     auto model = GeneratedInventory::make(itemCount);
     auto collection = std::make_shared<QNP_Collections>();
@@ -50,7 +65,7 @@ std::shared_ptr<QNP_Model> openHistory()
         auto log = std::make_shared<QNP_QNLog>();
         log->year = 2005 + i / 12;
         log->month = i % 12 + 1;
-        log->assetLogs = entries;
+        log->assetLogs = entriesOfTheirOwn ? entriesAsRead(entries) : entries;
         log->liabilityLogs = makeRecordList<QNP_CategoryLog>();
         log->assets = 1000.0 * i;
         log->liabilities = 10.0 * i;
@@ -65,7 +80,7 @@ std::shared_ptr<QNP_Model> openHistory()
 void BM_ChartMode(benchmark::State& state)
 {
     TempInventory home;
-    const auto model = openHistory();
+    const auto model = openHistory(state.range(1) != 0);
     const int mode = int(state.range(0));
     UserDefaults::setValue(LineChartSettings::chartType, mode);
     UserDefaults::setValue(LineChartSettings::assetCategory, *model->assetscat->last()->ID);
@@ -82,7 +97,10 @@ void BM_ChartMode(benchmark::State& state)
     if (chart.dataArray.size() != snapshotCount)
         state.SkipWithError("the series lacks points");
 }
-BENCHMARK(BM_ChartMode)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartMode)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {0, 1}})
+    ->ArgNames({"mode", "asRead"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TimeScaleChange(benchmark::State& state)
 {

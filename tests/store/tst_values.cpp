@@ -215,6 +215,30 @@ private Q_SLOTS:
                  (QStringList{"2023-12 0/0/0", "2024-2 90/0/90", "2024-3 101/0/101"}));
     }
 
+    // Snapshots taken here share their items' ID texts, one read from the file has copies; the
+    // items change places between snapshots, one is listed twice, and the last lists only C.
+    void seriesOverSharedAndCopiedIDTexts()
+    {
+        TempInventory home;
+        StoreFixture f;
+        const QString a = *f.item("A")->ID, b = *f.item("B")->ID, c = *f.item("C")->ID;
+        for (int i : {0, 1})
+            f.model().assetscat->at(i)->collectionID = QStringLiteral("COL");
+        f.snapshot(2024, 4, {{c, 1024}});
+        f.snapshot(2024, 3, {{c, 64}, {QStringLiteral("A"), 128}, {b, 256}, {b, 512}});
+        f.snapshot(2024, 2, {{c, 8}, {a, 16}, {b, 32}});
+        f.snapshot(2024, 1, {{a, 1}, {b, 2}, {c, 4}});
+        QCOMPARE(
+            pointsOf(store()->arrayOfCollectionItemLogs("COL")),
+            (QStringList{"2024-1 3/0/3", "2024-2 48/0/48", "2024-3 896/0/896", "2024-4 0/0/0"}));
+        QCOMPARE(pointsOf(store()->arrayOfAssetLogsFor(a)),
+                 (QStringList{"2024-1 0/0/1", "2024-2 0/0/16", "2024-3 0/0/128"}));
+        QCOMPARE(pointsOf(store()->arrayOfAssetLogsFor(b)),
+                 (QStringList{"2024-1 0/0/2", "2024-2 0/0/32", "2024-3 0/0/256"}));
+        QCOMPARE(pointsOf(store()->arrayOfAssetLogsFor(c)),
+                 (QStringList{"2024-1 0/0/4", "2024-2 0/0/8", "2024-3 0/0/64", "2024-4 0/0/1024"}));
+    }
+
     void tagFilterOfAssetsAndLiabilities()
     {
         TempInventory home;

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 using RecordScan::sameText;
 using RecordScan::wholeNumber;
@@ -24,16 +25,71 @@ std::shared_ptr<QNP_CategoryLog> firstEntryOf(const QNP_QNLog& log, Entries entr
     return RecordScan::firstWith(log.*entries, &QNP_CategoryLog::categoryID, itemID);
 }
 
+// What was decided about the ID at each position of the snapshot before. Snapshots mostly list
+// the same items in the same order, and the entries of snapshots taken here share the item's
+// ID text: an ID that is the very text decided at its position before takes that decision
+// without a look at its characters. A decision depends on the ID's text alone.
+class DecisionsByPosition {
+public:
+    void cover(qsizetype count)
+    {
+        if (count > qsizetype(m_seen.size()))
+            m_seen.resize(size_t(count));
+    }
+
+    // The decision kept at the position (one of those covered) when the ID is the same text
+    // there, or with readAlike one that reads the same (as in a snapshot read from the file);
+    // else decideAnew's.
+    template <class Decide>
+    bool decide(qsizetype position, const QString& id, bool readAlike, Decide decideAnew)
+    {
+        Seen& seen = m_seen[size_t(position)];
+        const bool same = (seen.text == id.constData() && seen.size == id.size()) ||
+                          (readAlike && seen.id && *seen.id == id);
+        seen = {&id, id.constData(), id.size(), same ? seen.decision : decideAnew()};
+        return seen.decision;
+    }
+
+private:
+    struct Seen {
+        const QString* id = nullptr;
+        const QChar* text = nullptr;
+        qsizetype size = -1;
+        bool decision = false;
+    };
+    std::vector<Seen> m_seen;
+};
+
+// firstEntryOf over successive snapshots, with the same result.
+std::shared_ptr<QNP_CategoryLog> firstEntryOf(const RecordList<QNP_CategoryLog>& entries,
+                                              const std::optional<QString>& itemID,
+                                              DecisionsByPosition& decisions)
+{
+    if (!entries)
+        return nullptr;
+    decisions.cover(entries->size());
+    for (qsizetype i = 0; i < entries->size(); ++i) {
+        const auto& entry = entries->at(i);
+        if (entry && entry->categoryID && decisions.decide(i, *entry->categoryID, false, [&] {
+                return sameText(entry->categoryID, itemID);
+            }))
+            return entry;
+    }
+    return nullptr;
+}
+
 QList<std::shared_ptr<QNP_CategoryLog>> entriesOf(const std::shared_ptr<QNP_Model>& model,
                                                   Entries entries,
                                                   const std::optional<QString>& itemID)
 {
     QList<std::shared_ptr<QNP_CategoryLog>> found;
-    if (!model || !model->qnLogArray)
+    if (!model || !model->qnLogArray || !itemID)
         return found;
+    found.reserve(model->qnLogArray->size());
+    DecisionsByPosition decisions;
     for (const auto& log : std::as_const(*model->qnLogArray))
         if (log)
-            if (auto entry = firstEntryOf(*log, entries, itemID))
+            if (auto entry = firstEntryOf((*log).*entries, itemID, decisions))
                 found.append(std::move(entry));
     return found;
 }
@@ -59,6 +115,7 @@ QSet<QString> idsOfItems(const RecordList<SB_InventoryItem>& items, Match matche
     QSet<QString> ids;
     if (!items)
         return ids;
+    ids.reserve(items->size());
     for (const auto& item : std::as_const(*items))
         if (item && item->ID && matches(*item))
             ids.insert(*item->ID);
@@ -66,14 +123,20 @@ QSet<QString> idsOfItems(const RecordList<SB_InventoryItem>& items, Match matche
 }
 
 // Every entry of those items counts, a second one of the same item too.
-double sumOf(const RecordList<QNP_CategoryLog>& entries, const QSet<QString>& itemIDs)
+double sumOf(const RecordList<QNP_CategoryLog>& entries, const QSet<QString>& itemIDs,
+             DecisionsByPosition& decisions)
 {
     double sum = 0;
     if (!entries || itemIDs.isEmpty())
         return sum;
-    for (const auto& entry : std::as_const(*entries))
-        if (entry && entry->categoryID && itemIDs.contains(*entry->categoryID))
+    decisions.cover(entries->size());
+    for (qsizetype i = 0; i < entries->size(); ++i) {
+        const auto& entry = entries->at(i);
+        if (entry && entry->categoryID && decisions.decide(i, *entry->categoryID, true, [&] {
+                return itemIDs.contains(*entry->categoryID);
+            }))
             sum += entry->value.value_or(0);
+    }
     return sum;
 }
 
@@ -84,6 +147,8 @@ QList<QNChartLog> groupPoints(const std::shared_ptr<QNP_Model>& model,
     QList<QNChartLog> points;
     if (!model || !model->qnLogArray)
         return points;
+    points.reserve(model->qnLogArray->size());
+    DecisionsByPosition assetDecisions, liabilityDecisions;
     for (auto it = model->qnLogArray->crbegin(); it != model->qnLogArray->crend(); ++it) {
         const auto& log = *it;
         if (!log)
@@ -91,8 +156,8 @@ QList<QNChartLog> groupPoints(const std::shared_ptr<QNP_Model>& model,
         QNChartLog point;
         point.year = wholeNumber(log->year);
         point.month = wholeNumber(log->month);
-        point.assets = sumOf(log->assetLogs, assetItems);
-        point.liabilities = sumOf(log->liabilityLogs, liabilityItems);
+        point.assets = sumOf(log->assetLogs, assetItems, assetDecisions);
+        point.liabilities = sumOf(log->liabilityLogs, liabilityItems, liabilityDecisions);
         point.qn = point.assets - point.liabilities;
         points.append(point);
     }
