@@ -44,6 +44,8 @@ void printPage(QPainter& painter, QPdfDocument& document, int page, const QRectF
 bool ReportPrinting::print(QWidget* parent, QPdfDocument& document)
 {
     QPrinter& printer = PrintSettings::shared();
+    // The print queue, and a print to a file, carry the report's own job title.
+    printer.setDocName(document.metaData(QPdfDocument::MetaDataField::Title).toString());
     if (!Dialogs::print(parent, &printer, tr("Print Report")))
         return false;
     QPainter painter;

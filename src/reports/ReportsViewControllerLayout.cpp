@@ -379,15 +379,20 @@ QWidget* ReportsViewController::makePhotoListPage()
     return page(
         QStringLiteral("photoListTab"),
         grid(
+            // Segment numbers are the report's document kinds: every kind, photos,
+            // documents, receipts, then one main picture per item.
             {{caption(tr("Show:")), segments(QStringLiteral("r5_documentTypeCtl"),
-                                             {tr("Photos"), tr("Documents"), tr("Both")})},
+                                             {tr("All"), tr("Photos"), tr("Documents"),
+                                              tr("Receipts"), tr("Main Photos")})},
              {checkBox(QStringLiteral("r5_includePhotoNameCheck"), tr("Photo names")),
               checkBox(QStringLiteral("r5_Quantity"), tr("Quantities")),
               checkBox(QStringLiteral("r5_PageBreaks"), tr("New page for each room"))},
-             {caption(tr("Photo size:")),
-              segments(QStringLiteral("r5_photoQuality"), {tr("Small"), tr("Medium"), tr("Large")}),
+             // Quality 0 prints at three times the cell resolution, 2 at its own; grouping 1
+             // is by collection, any other by room.
+             {caption(tr("Photo quality:")),
+              segments(QStringLiteral("r5_photoQuality"), {tr("High"), tr("Medium"), tr("Low")}),
               caption(tr("Group by:")),
-              segments(QStringLiteral("r5_groupBy"), {tr("Location"), tr("Room"), tr("Item")})},
+              segments(QStringLiteral("r5_groupBy"), {tr("Room"), tr("Collection")})},
              {caption(tr("Title:")), titleField(QStringLiteral("r5_CustomTitle"))}}));
 }
 

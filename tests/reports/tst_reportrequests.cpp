@@ -232,6 +232,52 @@ private Q_SLOTS:
         QCOMPARE(loans.head.subTitle, "Loaned Items - overdue");
     }
 
+    // Each photo-page segment's label must name what its number means to the photo report.
+    void thePhotoPageSegmentsGiveWhatTheirLabelsSay_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("documentType");
+        QTest::addColumn<int>("photoQuality");
+        QTest::addColumn<int>("groupBy");
+        QTest::newRow("all kinds") << "r5_documentTypeCtl"
+                                   << "All" << 0 << 0 << 0;
+        QTest::newRow("photos") << "r5_documentTypeCtl"
+                                << "Photos" << 1 << 0 << 0;
+        QTest::newRow("documents") << "r5_documentTypeCtl"
+                                   << "Documents" << 2 << 0 << 0;
+        QTest::newRow("receipts") << "r5_documentTypeCtl"
+                                  << "Receipts" << 3 << 0 << 0;
+        QTest::newRow("main photos") << "r5_documentTypeCtl"
+                                     << "Main Photos" << 4 << 0 << 0;
+        QTest::newRow("high quality") << "r5_photoQuality"
+                                      << "High" << 0 << 0 << 0;
+        QTest::newRow("low quality") << "r5_photoQuality"
+                                     << "Low" << 0 << 2 << 0;
+        QTest::newRow("by room") << "r5_groupBy"
+                                 << "Room" << 0 << 0 << 0;
+        QTest::newRow("by collection") << "r5_groupBy"
+                                       << "Collection" << 0 << 0 << 1;
+    }
+
+    void thePhotoPageSegmentsGiveWhatTheirLabelsSay()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, label);
+        Fixture f;
+        auto* segments = f.find<SegmentedControl>(control);
+        int chosen = -1;
+        for (int i = 0; i < segments->segmentCount(); ++i)
+            if (segments->labelForSegment(i) == label)
+                chosen = i;
+        QVERIFY2(chosen >= 0, qPrintable(label));
+        f.segment(control, chosen);
+        const ReportRequests::Photo photo = ReportRequests::photo(f.screen);
+        QTEST(int(photo.documentType), "documentType");
+        QTEST(int(photo.photoQuality), "photoQuality");
+        QTEST(int(photo.groupBy), "groupBy");
+    }
+
     void thePackingRequestNamesItsList()
     {
         Fixture f;

@@ -384,6 +384,8 @@ private slots:
         QPdfDocument pdf;
         QCOMPARE(pdf.load(printed), QPdfDocument::Error::None);
         QCOMPARE(pdf.pageCount(), 3);
+        QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(),
+                 ReportKinds::jobTitle(1));
         PrintSettings::shared().setOutputFileName({});
         PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
     }

@@ -39,13 +39,15 @@ void SegmentedControl::setSegmentCount(int count)
 QString SegmentedControl::labelForSegment(int segment) const
 {
     const QAbstractButton* button = m_group->button(segment);
-    return button ? button->text() : QString();
+    return button ? QString(button->text()).replace(QStringLiteral("&&"), QStringLiteral("&"))
+                  : QString();
 }
 
 void SegmentedControl::setLabel(const QString& label, int segment)
 {
+    // Labels are plain text: an ampersand is shown, never taken as a mnemonic.
     if (QAbstractButton* button = m_group->button(segment))
-        button->setText(label);
+        button->setText(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 int SegmentedControl::selectedSegment() const

@@ -2,7 +2,10 @@
 #include "ui/common/Arrowhead.h"
 #include "ui/common/AutosaveSplitter.h"
 #include "ui/common/QNTrackedHyperlinkView.h"
+#include "ui/common/SegmentedControl.h"
 
+#include <QAbstractButton>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -50,6 +53,7 @@ private Q_SLOTS:
     void movingADividerWritesTheEntry();
 
     void linkShowsThePointingHand();
+    void aSegmentLabelShowsItsAmpersand();
 
 private:
     const QString name = QStringLiteral("TestSplit");
@@ -189,6 +193,16 @@ void TestSmallViews::linkShowsThePointingHand()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QTest::mouseMove(&link, QPoint(60, 15));
     QTRY_COMPARE(link.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestSmallViews::aSegmentLabelShowsItsAmpersand()
+{
+    SegmentedControl control;
+    control.setSegmentCount(1);
+    control.setLabel(QStringLiteral("Heirs & Items"), 0);
+    QCOMPARE(control.labelForSegment(0), QStringLiteral("Heirs & Items"));
+    const auto* button = control.findChild<QAbstractButton*>();
+    QVERIFY(QKeySequence::mnemonic(button->text()).isEmpty());
 }
 
 QTEST_MAIN(TestSmallViews)
