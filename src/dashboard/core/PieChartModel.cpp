@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr qsizetype prefetchDistance = 16;
+
 QList<QColor> palette(const QStringList& colours, const QString& alpha)
 {
     QList<QColor> result;
@@ -302,10 +304,15 @@ void PieChartModel::setColorDictionary()
         return;
     // Of items sharing an ID the last one's colour is kept, as under the ID.
     const bool unique = store->inventoryIDsAreUnique();
-    itemColors.reserve(model->assetscat->size());
-    for (const auto& item : std::as_const(*model->assetscat))
+    const auto& items = std::as_const(*model->assetscat);
+    itemColors.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i + prefetchDistance < items.size())
+            __builtin_prefetch(&items.at(i + prefetchDistance)->ID);
+        const auto& item = items.at(i);
         if (item->ID && passesFilter(*item))
             itemColors.insert(recordOf(*item, unique), nextColour());
+    }
 }
 
 int PieChartModel::numberOfRecords()
@@ -339,7 +346,13 @@ void PieChartModel::buildGroupedSlices()
     const bool unique = QNData::shared()->inventoryIDsAreUnique();
     // Group ID to its place in plotObjectsArray, or -1 when the group's record does not exist.
     QHash<QString, qsizetype> idDictionary;
-    for (const auto& item : std::as_const(*model->assetscat)) {
+    const auto& items = std::as_const(*model->assetscat);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        // The records lie apart on the heap: asking early for a later one's field hides most
+        // of the wait for memory.
+        if (i + prefetchDistance < items.size())
+            __builtin_prefetch(&groupID(*items.at(i + prefetchDistance), pieChartType));
+        const auto& item = items.at(i);
         const std::optional<QString>& id = groupID(*item, pieChartType);
         if (!id || id->isEmpty())
             continue;
