@@ -20,6 +20,8 @@
 
 namespace {
 
+// The passes over the items ask for a later item's field ahead: the records lie apart on the
+// heap, and asking early hides most of the wait for memory.
 constexpr qsizetype prefetchDistance = 16;
 
 QList<QColor> palette(const QStringList& colours, const QString& alpha)
@@ -348,8 +350,6 @@ void PieChartModel::buildGroupedSlices()
     QHash<QString, qsizetype> idDictionary;
     const auto& items = std::as_const(*model->assetscat);
     for (qsizetype i = 0; i < items.size(); ++i) {
-        // The records lie apart on the heap: asking early for a later one's field hides most
-        // of the wait for memory.
         if (i + prefetchDistance < items.size())
             __builtin_prefetch(&groupID(*items.at(i + prefetchDistance), pieChartType));
         const auto& item = items.at(i);
