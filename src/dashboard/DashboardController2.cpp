@@ -93,11 +93,6 @@ QString shortMonthName(const QNP_QNLog& log)
     return first.isValid() ? QLocale().toString(first.date(), QStringLiteral("MMM")) : QString();
 }
 
-bool isBarButton(const QWidget* sender)
-{
-    return qobject_cast<const CommandBarButton*>(sender) != nullptr;
-}
-
 } // namespace
 
 DashboardController2::DashboardController2(QWidget* parent) : QWidget(parent)
@@ -562,7 +557,7 @@ void DashboardController2::editTheQNLogRecord(QWidget* sender,
 // Next to a pressed bar button, else next to the row's cell.
 void DashboardController2::showAt(Popover* popover, QWidget* sender, int row)
 {
-    if (isBarButton(sender)) {
+    if (CommandBarButton::isSender(sender)) {
         popover->showRelativeTo(sender->rect(), sender, Qt::TopEdge);
         return;
     }

@@ -99,11 +99,6 @@ QString ownerName(const std::optional<QString>& ownerID)
     return {};
 }
 
-bool isBarButton(const QWidget* sender)
-{
-    return qobject_cast<const CommandBarButton*>(sender) != nullptr;
-}
-
 template <class T> bool inStore(const std::shared_ptr<T>& record, RecordList<T> QNP_Model::*list)
 {
     return record && storeList(list).contains(record);
@@ -498,7 +493,7 @@ std::optional<QString> DashboardController2::targetedItemID(ListTab tab, int* ro
 
 void DashboardController2::showNextToRow(Popover* popover, ListTab tab, QWidget* sender, int row)
 {
-    if (isBarButton(sender)) {
+    if (CommandBarButton::isSender(sender)) {
         popover->showRelativeTo(sender->rect(), sender, Qt::TopEdge);
         return;
     }
@@ -510,7 +505,7 @@ void DashboardController2::showNextToRow(Popover* popover, ListTab tab, QWidget*
 DashboardController2::RowAnchor DashboardController2::rowAnchor(ListTab tab, QWidget* sender,
                                                                 int row) const
 {
-    if (isBarButton(sender))
+    if (CommandBarButton::isSender(sender))
         return {sender, QRect()};
     HoverTableView* table = m_lists[tab].table;
     return {table->viewport(), table->visualRect(table->model()->index(row, 0))};

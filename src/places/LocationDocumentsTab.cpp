@@ -51,11 +51,6 @@ namespace {
 using Document = QNP_InventoryDocument;
 using Stem = CommandBarButton::Stem;
 
-bool isBarButton(const QWidget* sender)
-{
-    return qobject_cast<const CommandBarButton*>(sender) != nullptr;
-}
-
 Popover* documentPopover(QWidget* owner, QWidget* content, Popover::Behavior behavior)
 {
     auto* popover = new Popover(owner);
@@ -454,7 +449,7 @@ void LocationDocumentsTab::showDocumentSheet(const std::shared_ptr<Document>& do
 
 void LocationDocumentsTab::showAt(Popover* popover, QWidget* sender, int row)
 {
-    if (isBarButton(sender) || row < 0) {
+    if (CommandBarButton::isSender(sender) || row < 0) {
         QWidget* anchor = sender ? sender : m_addButtonD;
         popover->showRelativeTo(anchor->rect(), anchor, Qt::BottomEdge);
         return;

@@ -63,11 +63,6 @@ QLabel* titleLabel(const QString& text)
     return label;
 }
 
-bool isBarButton(const QWidget* sender)
-{
-    return qobject_cast<const CommandBarButton*>(sender) != nullptr;
-}
-
 } // namespace
 
 LocationsViewController::LocationsViewController(QWidget* parent)
@@ -563,7 +558,7 @@ void LocationsViewController::showEditor(QWidget* sender,
     });
     editor->setLocationRecord(location);
     m_editPopover = popover;
-    if (!location || isBarButton(sender)) {
+    if (!location || CommandBarButton::isSender(sender)) {
         popover->showRelativeTo(sender->rect(), sender, Qt::TopEdge);
         return;
     }
@@ -586,7 +581,7 @@ void LocationsViewController::deleteLocationHandler(QWidget* sender)
     }
     m_askDeletePopover->setBehavior(Popover::Transient);
     m_askDelete->itemNameCtl()->setText(m_deletedLocationObject->name.value_or(QString()));
-    if (isBarButton(sender)) {
+    if (CommandBarButton::isSender(sender)) {
         m_askDeletePopover->showRelativeTo(sender->rect(), sender, Qt::TopEdge);
         return;
     }

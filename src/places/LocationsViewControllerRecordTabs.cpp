@@ -24,11 +24,6 @@
 
 namespace {
 
-bool isBarButton(const QWidget* sender)
-{
-    return qobject_cast<const CommandBarButton*>(sender) != nullptr;
-}
-
 // The widgets of a tab wired to the screen's handlers of that tab.
 struct Handlers {
     std::function<void(const QString&)> search;
@@ -249,7 +244,7 @@ void LocationsViewController::addNewInsuranceHandler(QWidget* sender)
 
 void LocationsViewController::deleteInsuranceHandler(QWidget* sender)
 {
-    m_policyTab->askDelete(sender, isBarButton(sender),
+    m_policyTab->askDelete(sender, CommandBarButton::isSender(sender),
                            [this](const auto& policy) { insuranceDeleteNotifHandler(policy); });
 }
 
@@ -359,7 +354,7 @@ void LocationsViewController::addNewClaimHandler(QWidget* sender)
 
 void LocationsViewController::deleteClaimHandler(QWidget* sender)
 {
-    m_claimTab->askDelete(sender, isBarButton(sender),
+    m_claimTab->askDelete(sender, CommandBarButton::isSender(sender),
                           [this](const auto& claim) { claimDeleteNotifHandler(claim); });
 }
 

@@ -32,6 +32,21 @@ void stableSortByKey(QList<std::shared_ptr<T>>& records, const Key& key)
         records[n] = std::move(keyed[size_t(n)].second);
 }
 
+// Items are large records spread over the heap, and most are out of the warranty window after
+// their first two fields are read: the scan waits on memory, not on work. Asking for the fields
+// of an item that many places ahead lets those waits overlap.
+constexpr qsizetype prefetchDistance = 16;
+
+void prefetchWarrantyFields(const QList<std::shared_ptr<SB_InventoryItem>>& items, qsizetype n)
+{
+    if (n >= items.size())
+        return;
+    if (const SB_InventoryItem* item = items[n].get()) {
+        __builtin_prefetch(&item->warrantyTerm);
+        __builtin_prefetch(&item->purchaseTS);
+    }
+}
+
 } // namespace
 
 DashboardLists::Rows<QNP_Event> DashboardLists::events(QNP_Model& model,
@@ -68,7 +83,9 @@ QList<ExpireWarrantyClass> DashboardLists::warranties(const RecordList<SB_Invent
     // is out without working out the moment.
     const QDate firstDay = now.toLocalTime().date();
     const QDate lastDay = limit.toLocalTime().date();
-    for (const auto& item : std::as_const(*items)) {
+    for (qsizetype n = 0; n < items->size(); ++n) {
+        prefetchWarrantyFields(*items, n + prefetchDistance);
+        const auto& item = items->at(n);
         const double term = item ? item->warrantyTerm.value_or(0) : 0;
         if (!(term >= 1) || !item->purchaseTS)
             continue;

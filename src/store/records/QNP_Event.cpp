@@ -186,22 +186,18 @@ std::optional<QDateTime> QNP_Event::GetNextEventInstance()
 }
 
 // Every period, the six- and three-monthly ones included, starts from the date's own day: it is
-// the first instance of its schedule.
+// the first instance of its schedule, at the start of that day. Working it out needs no other
+// date of the schedule.
 std::optional<QDateTime>
-QNP_Event::GetNextEventInstanceFromDate(const std::optional<QDateTime>& date, int repeatType,
+QNP_Event::GetNextEventInstanceFromDate(const std::optional<QDateTime>& date, int,
                                         bool isRepeatable)
 {
     if (!isRepeatable)
         return date;
-    const QDateTime anchor = date ? *date : Clock::now();
-    const QDateTime from = date ? NSDate::dateFloor(anchor) : anchor;
-    // The three-monthly schedule skips the anchor's own month; the pending instance is the
-    // date's own day all the same, so ask the monthly schedule for it.
-    const int type = repeatType == ThreeMonthly ? Monthly : repeatType;
-    const QList<QDateTime> dates = scheduleDates(anchor, from, type);
-    if (dates.isEmpty())
+    const QDateTime first = NSDate::dateFloor(date ? *date : Clock::now());
+    if (!first.isValid())
         return std::nullopt;
-    return dates.first();
+    return first;
 }
 
 std::optional<QDateTime>

@@ -42,7 +42,8 @@ public:
     // The pending instance: the date of a one-off event, else the next instance from the date
     // (a repeating event without a date is given the present moment first).
     std::optional<QDateTime> GetNextEventInstance();
-    // The first instance of the schedule on or after the date's day, at 00:00.
+    // The first instance of the schedule, the start of the date's day (the present moment's for
+    // a missing date): every period's schedule starts on its anchor's own day.
     static std::optional<QDateTime>
     GetNextEventInstanceFromDate(const std::optional<QDateTime>& date, int repeatType,
                                  bool isRepeatable);

@@ -15,6 +15,13 @@ public:
 
     CommandBarButton(Stem stem, const QString& toolTip, QWidget* parent = nullptr);
 
+    // Whether a command's sender is a bar button: popovers and prompts then open at the button
+    // rather than at a row.
+    static bool isSender(const QWidget* sender)
+    {
+        return qobject_cast<const CommandBarButton*>(sender) != nullptr;
+    }
+
     Stem stem() const { return m_stem; }
     void setDark(bool dark);
 

@@ -504,9 +504,12 @@ private slots:
         QTest::addColumn<double>("line");
         QTest::addColumn<double>("title");
         QTest::addColumn<double>("mainPhoto");
-        QTest::newRow("one per page") << false << 1 << 17.0 << 25.0 << 220.0;
-        QTest::newRow("several photos") << false << 3 << 15.0 << 25.0 << 0.0;
-        QTest::newRow("two per page") << true << 1 << 16.0 << 20.0 << 110.0;
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("one per page") << false << 1 << 17.0 << 25.0 << 220.0 << 1;
+        QTest::newRow("several photos") << false << 3 << 15.0 << 25.0 << 0.0 << 1;
+        QTest::newRow("two per page") << true << 1 << 16.0 << 20.0 << 110.0 << 1;
+        // No count chosen in the screen's list: the one-per-page sizes and no photo at all.
+        QTest::newRow("no count") << false << 0 << 17.0 << 25.0 << 0.0 << 0;
     }
     void sizesFollowTheLayout()
     {
@@ -515,19 +518,32 @@ private slots:
         QFETCH(double, line);
         QFETCH(double, title);
         QFETCH(double, mainPhoto);
+        QFETCH(int, pictures);
         Fixture f;
         f.store.item("A", "Vase")->PrimaryDocumentID = "P1";
         f.photo("P1", "A", "main.png");
         f.options.includeImage = true;
         f.options.numberOfPhotos = photos;
         f.options.twoPerPage = twoPerPage;
-        const QList<Line> lines = f.report()->lineArray(0);
+        const auto report = f.report();
+        const QList<Line> lines = report->lineArray(0);
         QCOMPARE(lines[0].height, title);
         QCOMPARE(lines.at(lines.size() - (photos > 1 ? 3 : 1)).height, line);
         if (mainPhoto > 0) {
             QCOMPARE(lines[2].type, quint64(Line::Image));
             QCOMPARE(lines[2].height, mainPhoto);
         }
+        QCOMPARE(int(std::count_if(lines.cbegin(), lines.cend(),
+                                   [](const Line& l) {
+                                       return l.type == Line::Image || l.type == Line::ImageStrip;
+                                   })),
+                 pictures);
+        const QList<ReportElement> page = report->elementsOfPage(2);
+        QCOMPARE(int(std::count_if(
+                     page.cbegin(), page.cend(),
+                     [](const ReportElement& e) { return e.kind == ReportElement::Picture; })),
+                 pictures);
+        QCOMPARE(pageTexts(*report).size(), 2);
     }
 
     void rowsSortCaselessly_data()
