@@ -399,11 +399,12 @@ void BigPieChartViewController::reloadAndFilterData()
     QList<QPieSlice*> slices;
     slices.reserve(count);
     for (int i = 0; i < count; ++i) {
-        auto* slice = new QPieSlice(m_model.labelOfRecord(i).value_or(QString()),
-                                    m_model.valueOfRecord(i).value_or(0));
+        const auto label = m_model.labelOfRecord(i);
+        auto* slice =
+            new QPieSlice(label.value_or(QString()), m_model.valueOfRecord(i).value_or(0));
         if (const auto fill = m_model.fillOfRecord(i))
             slice->setBrush(*fill);
-        slice->setLabelVisible(m_model.labelOfRecord(i).has_value());
+        slice->setLabelVisible(label.has_value());
         slice->setLabelPosition(QPieSlice::LabelOutside);
         slice->setLabelFont(font);
         slice->setLabelColor(colour);

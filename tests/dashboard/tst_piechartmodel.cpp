@@ -189,15 +189,69 @@ private Q_SLOTS:
         auto chart = chartOf(PieChartModel::ByItem);
         chart.filterLocationID = "GARAGE";
         chart.ApplyFilter();
-        chart.numberOfRecords();
+        QCOMPARE(chart.numberOfRecords(), 31);
         const auto& palette = PieChartModel::colorArrayA();
-        QCOMPARE(chart.colorDictionaryA.value("I0"), palette.at(0));
-        QCOMPARE(chart.colorDictionaryA.value("I29"), palette.at(29));
-        QVERIFY(!chart.colorDictionaryA.contains("I30"));
-        QCOMPARE(chart.colorDictionaryA.value("I31"), palette.at(0));
-        // Slices in snapshot order: the first slice is the last item.
+        // Slices in snapshot order: the first slice is the last item, I31, whose colour is the
+        // 31st handed out, since I30 takes no palette place.
         QCOMPARE(chart.fillOfRecord(0), palette.at(0));
-        QCOMPARE(chart.fillOfRecord(1), palette.at(29));
+        QCOMPARE(chart.fillOfRecord(1), palette.at(29)); // I29
+        QCOMPARE(chart.fillOfRecord(30), palette.at(0)); // I0
+    }
+
+    void itemsSharingAnIDEachStandForIt()
+    {
+        TempInventory home;
+        StoreFixture store;
+        store.add(&QNP_Model::rooms, "RL", "Living room");
+        store.add(&QNP_Model::rooms, "RA", "Attic");
+        store.item("LAMP", "Lamp")->roomID = "RL";
+        store.item("SOFA", "Sofa")->roomID = "RL";
+        store.item("LAMP", "Lamp twin")->roomID = "RA";
+        store.snapshot(2024, 1, {{"LAMP", 100}, {"SOFA", 300}});
+        // Each room counts the entry of its item's ID.
+        auto rooms = chartOf(PieChartModel::ByRoom);
+        QCOMPARE(values(rooms), (QList<std::optional<double>>{100, 400}));
+        // By item: the first twin's name and the colour handed out last under the ID.
+        auto items = chartOf(PieChartModel::ByItem);
+        QCOMPARE(labels(items), (QStringList{"25%-Lamp", "75%-Sofa"}));
+        const auto& palette = PieChartModel::colorArrayA();
+        QCOMPARE(items.fillOfRecord(0), palette.at(2));
+        QCOMPARE(items.fillOfRecord(1), palette.at(1));
+    }
+
+    void aRebuildFollowsTheStoresItems_data()
+    {
+        QTest::addColumn<bool>("hideArchived");
+        QTest::newRow("unfiltered") << false;
+        QTest::newRow("filtered") << true;
+    }
+    void aRebuildFollowsTheStoresItems()
+    {
+        QFETCH(bool, hideArchived);
+        TempInventory home;
+        StoreFixture store;
+        store.item("A", "Anchor");
+        store.snapshot(2024, 1, {{"A", 100}});
+        auto chart = chartOf(PieChartModel::ByItem, PieChartModel::Percentage, hideArchived);
+        QCOMPARE(labels(chart), QStringList{"100%-Anchor"});
+        // A screen takes the item out of the list, then puts another under its ID.
+        store.model().assetscat->clear();
+        QCOMPARE(labels(chart), QStringList{"100%-"});
+        QCOMPARE(chart.fillOfRecord(0), PieChartModel::missingColor);
+        store.item("A", "Another");
+        QCOMPARE(labels(chart), QStringList{"100%-Another"});
+    }
+
+    void percentagesRoundHalvesAwayFromZero()
+    {
+        TempInventory home;
+        StoreFixture store;
+        for (const char* id : {"A", "B", "C"})
+            store.item(id, id);
+        // 0.5 %, 12.5 % and 87 % of 1,000.
+        store.snapshot(2024, 1, {{"A", 5}, {"B", 125}, {"C", 870}});
+        auto chart = chartOf(PieChartModel::ByItem);
+        QCOMPARE(labels(chart), (QStringList{"1%-A", "13%-B", "87%-C"}));
     }
 
     void coloursOfGroupedModesFollowSliceOrder()

@@ -138,12 +138,51 @@ private Q_SLOTS:
         for (const auto& item : store()->itemsInPackingList(QStringLiteral("PACK-1")))
             packed << item->Name.value_or(QString());
         QCOMPARE(packed, QStringList({"Chair", "Lamp"}));
+        QVERIFY(!store()->inventoryIDsAreUnique());
 
         // With the first gone, its twin is the first.
         store()->deleteInventoryItem(store()->getInventoryFromID(QStringLiteral("ITEM-1")));
         store()->deleteRoom(store()->getRoomFromID(QStringLiteral("ROOM-1")));
         QCOMPARE(store()->getInventoryFromID(QStringLiteral("ITEM-1"))->Name, u"Lamp twin");
         QCOMPARE(store()->getRoomFromID(QStringLiteral("ROOM-1"))->name, u"Pantry");
+        QVERIFY(store()->inventoryIDsAreUnique());
+    }
+
+    // What was looked up among the items holds while the generation stays.
+    void theItemGenerationFollowsTheItemList_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("a lookup") << Change([](const TempInventory&) {
+            store()->getInventoryFromID(QStringLiteral("ITEM-2"));
+        }) << false;
+        QTest::newRow("another list")
+            << Change([](const TempInventory&) { model().rooms->removeFirst(); }) << false;
+        QTest::newRow("an item edited in place") << Change([](const TempInventory&) {
+            std::as_const(*model().assetscat).first()->Name = QStringLiteral("Lamp!");
+        }) << false;
+        QTest::newRow("a screen removes an item")
+            << Change([](const TempInventory&) { model().assetscat->removeLast(); }) << true;
+        QTest::newRow("a screen appends an item") << Change([](const TempInventory&) {
+            model().assetscat->append(model().assetscat->first());
+        }) << true;
+        QTest::newRow("an insert") << Change([](const TempInventory&) {
+            store()->insertNewAssetCategory(QStringLiteral("Desk"), {});
+        }) << true;
+        QTest::newRow("no inventory")
+            << Change([](const TempInventory&) { store()->setAppData(nullptr); }) << true;
+    }
+    void theItemGenerationFollowsTheItemList()
+    {
+        QFETCH(Change, change);
+        QFETCH(bool, changes);
+        TempInventory home;
+        home.write(QStringLiteral("Stowbook.json"),
+                   Fixture::read(QStringLiteral("records/duplicate_ids.json")));
+        QCOMPARE(store()->getApplicationData(), QString());
+        const quint64 before = store()->inventoryGeneration();
+        change(home);
+        QCOMPARE(store()->inventoryGeneration() != before, changes);
     }
 
     void lookupsAgreeWithAScanAfter_data()

@@ -13,9 +13,16 @@
 #include "util/ColorUtils.h"
 #include "util/QNCurrencyFormatter.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
+#include <iterator>
 
 namespace {
+
+// The passes over the items ask for a later item's field ahead: the records lie apart on the
+// heap, and asking early hides most of the wait for memory.
+constexpr qsizetype prefetchDistance = 16;
 
 QList<QColor> palette(const QStringList& colours, const QString& alpha)
 {
@@ -46,26 +53,36 @@ bool matches(const std::optional<QString>& filter, const std::optional<QString>&
     return !filter || (value && *value == *filter);
 }
 
+// The percentage without decimals, as "%.0f%%" writes it (halves away from zero). Parsing that
+// format costs more than the rest of a label, so whole numbers of the usual range are written
+// here.
 QString percentText(double value, double total)
 {
-    return QString::asprintf("%.0f%%", value * 100 / total);
+    const double percent = value * 100 / total;
+    if (!(percent >= 0 && percent < 1e15))
+        return QString::asprintf("%.0f%%", percent);
+    auto whole = qint64(percent); // exact below 2^53
+    if (percent - double(whole) >= 0.5)
+        ++whole;
+    char16_t text[20];
+    qsizetype start = std::size(text);
+    text[--start] = u'%';
+    do {
+        text[--start] = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    return QString(reinterpret_cast<const QChar*>(text + start),
+                   qsizetype(std::size(text)) - start);
 }
 
-// The first value above 0 of each item in the snapshot: read backwards, the first one is
-// written last.
-QHash<QString, double> firstPositiveValues(const QNP_QNLog& log)
+// The item that stands for the item's ID: the item itself when no two share an ID, else the
+// first that holds it, which every lookup by that ID finds.
+const SB_InventoryItem* recordOf(const SB_InventoryItem& item, bool idsAreUnique)
 {
-    QHash<QString, double> values;
-    if (!log.assetLogs)
-        return values;
-    values.reserve(log.assetLogs->size());
-    for (auto entry = log.assetLogs->crbegin(); entry != log.assetLogs->crend(); ++entry)
-        if ((*entry)->value.value_or(0) > 0 && (*entry)->categoryID)
-            values.insert(*(*entry)->categoryID, *(*entry)->value);
-    return values;
+    return idsAreUnique ? &item : QNData::shared()->getInventoryFromID(item.ID).get();
 }
 
-std::optional<QString> groupID(const SB_InventoryItem& item, int grouping)
+const std::optional<QString>& groupID(const SB_InventoryItem& item, int grouping)
 {
     switch (grouping) {
     case PieChartModel::ByCollection:
@@ -225,42 +242,79 @@ void PieChartModel::ApplyFilter()
     log->assetLogs = std::make_shared<QList<std::shared_ptr<QNP_CategoryLog>>>();
     double sum = 0;
     const QNData* store = QNData::shared();
+    QList<std::shared_ptr<SB_InventoryItem>> items;
     if (OriginalLogItem->assetLogs) {
         for (const auto& entry : std::as_const(*OriginalLogItem->assetLogs)) {
-            const auto item = store->getInventoryFromID(entry->categoryID);
+            auto item = store->getInventoryFromID(entry->categoryID);
             if (!item || !passesFilter(*item) || (hideArchivedItems && item->archived))
                 continue;
             log->assetLogs->append(entry);
+            items.append(std::move(item));
             sum += entry->value.value_or(0);
         }
     }
     log->assets = sum;
     log->qn = sum;
     CurrentLogItem = log;
+    keepEntryItems(std::move(items));
     setColorDictionary();
+}
+
+void PieChartModel::keepEntryItems(QList<std::shared_ptr<SB_InventoryItem>> items)
+{
+    m_entryItems = std::move(items);
+    m_entriesLookedUp =
+        CurrentLogItem && CurrentLogItem->assetLogs ? *CurrentLogItem->assetLogs : Entries();
+    m_lookupGeneration = QNData::shared()->inventoryGeneration();
+}
+
+const QList<std::shared_ptr<SB_InventoryItem>>& PieChartModel::entryItems()
+{
+    const QNData* store = QNData::shared();
+    const Entries entries =
+        CurrentLogItem && CurrentLogItem->assetLogs ? *CurrentLogItem->assetLogs : Entries();
+    if (entries.isSharedWith(m_entriesLookedUp) &&
+        store->inventoryGeneration() == m_lookupGeneration)
+        return m_entryItems;
+    QList<std::shared_ptr<SB_InventoryItem>> items;
+    items.reserve(entries.size());
+    for (const auto& entry : entries)
+        items.append(store->getInventoryFromID(entry->categoryID));
+    keepEntryItems(std::move(items));
+    return m_entryItems;
 }
 
 void PieChartModel::setColorDictionary()
 {
     const QList<QColor>& colours = greenOrRedShadeColorScheme ? colorArrayGreen() : colorArrayA();
     colorDictionaryA.clear();
+    itemColors.clear();
     qsizetype next = 0;
-    const auto give = [&](const QString& key) {
-        colorDictionaryA.insert(key, colours.at(next));
+    const auto nextColour = [&] {
+        const QColor colour = colours.at(next);
         next = (next + 1) % colours.size();
+        return colour;
     };
     if (pieChartType != ByItem) {
         for (const auto& slice : std::as_const(plotObjectsArray))
-            give(slice.objectID);
+            colorDictionaryA.insert(slice.objectID, nextColour());
         return;
     }
-    const auto model = QNData::shared()->appData();
+    const QNData* store = QNData::shared();
+    const auto model = store->appData();
     if (!model || !model->assetscat)
         return;
-    colorDictionaryA.reserve(model->assetscat->size());
-    for (const auto& item : std::as_const(*model->assetscat))
+    // Of items sharing an ID the last one's colour is kept, as under the ID.
+    const bool unique = store->inventoryIDsAreUnique();
+    const auto& items = std::as_const(*model->assetscat);
+    itemColors.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i + prefetchDistance < items.size())
+            __builtin_prefetch(&items.at(i + prefetchDistance)->ID);
+        const auto& item = items.at(i);
         if (item->ID && passesFilter(*item))
-            give(*item->ID);
+            itemColors.insert(recordOf(*item, unique), nextColour());
+    }
 }
 
 int PieChartModel::numberOfRecords()
@@ -270,10 +324,14 @@ int PieChartModel::numberOfRecords()
     plotObjectsArray.clear();
     itemSlices.clear();
     if (pieChartType == ByItem) {
-        if (CurrentLogItem->assetLogs)
-            for (const auto& entry : std::as_const(*CurrentLogItem->assetLogs))
-                if (entry->value.value_or(0) > 0 && entry->categoryID)
-                    itemSlices << entry;
+        const auto& items = entryItems();
+        if (CurrentLogItem->assetLogs) {
+            const Entries& entries = *CurrentLogItem->assetLogs;
+            itemSlices.reserve(entries.size());
+            for (qsizetype i = 0; i < entries.size(); ++i)
+                if (entries.at(i)->value.value_or(0) > 0 && entries.at(i)->categoryID)
+                    itemSlices.append({entries.at(i), items.at(i)});
+        }
     } else {
         buildGroupedSlices();
     }
@@ -286,11 +344,16 @@ void PieChartModel::buildGroupedSlices()
     const auto model = QNData::shared()->appData();
     if (!model || !model->assetscat)
         return;
-    const QHash<QString, double> values = firstPositiveValues(*CurrentLogItem);
+    const QHash<const SB_InventoryItem*, double> values = firstPositiveValues();
+    const bool unique = QNData::shared()->inventoryIDsAreUnique();
     // Group ID to its place in plotObjectsArray, or -1 when the group's record does not exist.
     QHash<QString, qsizetype> idDictionary;
-    for (const auto& item : std::as_const(*model->assetscat)) {
-        const auto id = groupID(*item, pieChartType);
+    const auto& items = std::as_const(*model->assetscat);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i + prefetchDistance < items.size())
+            __builtin_prefetch(&groupID(*items.at(i + prefetchDistance), pieChartType));
+        const auto& item = items.at(i);
+        const std::optional<QString>& id = groupID(*item, pieChartType);
         if (!id || id->isEmpty())
             continue;
         auto found = idDictionary.find(*id);
@@ -300,11 +363,27 @@ void PieChartModel::buildGroupedSlices()
                 plotObjectsArray.append({*id, *name, 0});
             found = idDictionary.insert(*id, name ? plotObjectsArray.size() - 1 : -1);
         }
-        if (*found >= 0 && item->ID)
-            plotObjectsArray[*found].value += values.value(*item->ID, 0);
+        // An item without an ID is found under none and adds 0.
+        if (*found >= 0)
+            plotObjectsArray[*found].value += values.value(recordOf(*item, unique), 0);
     }
     std::stable_sort(plotObjectsArray.begin(), plotObjectsArray.end(),
                      [](const auto& a, const auto& b) { return a.value < b.value; });
+}
+
+QHash<const SB_InventoryItem*, double> PieChartModel::firstPositiveValues()
+{
+    QHash<const SB_InventoryItem*, double> values;
+    const auto& items = entryItems();
+    if (!CurrentLogItem->assetLogs)
+        return values;
+    const Entries& entries = *CurrentLogItem->assetLogs;
+    values.reserve(entries.size());
+    // Read backwards, the first one is written last.
+    for (qsizetype i = entries.size() - 1; i >= 0; --i)
+        if (entries.at(i)->value.value_or(0) > 0 && entries.at(i)->categoryID && items.at(i))
+            values.insert(items.at(i).get(), *entries.at(i)->value);
+    return values;
 }
 
 qsizetype PieChartModel::sliceCount() const
@@ -318,23 +397,15 @@ std::optional<double> PieChartModel::valueOfRecord(qsizetype i) const
         return std::nullopt;
     if (pieChartType != ByItem)
         return plotObjectsArray.at(i).value;
-    return itemSlices.at(i)->value;
-}
-
-QString PieChartModel::sliceKey(qsizetype i) const
-{
-    if (pieChartType != ByItem)
-        return plotObjectsArray.at(i).objectID;
-    return itemSlices.at(i)->categoryID.value_or(QString());
+    return itemSlices.at(i).entry->value;
 }
 
 QString PieChartModel::sliceName(qsizetype i) const
 {
     if (pieChartType != ByItem)
         return plotObjectsArray.at(i).name.value_or(QString());
-    return QNData::shared()
-        ->getInventoryItemNameFromID(itemSlices.at(i)->categoryID)
-        .value_or(QString());
+    const auto& item = itemSlices.at(i).item;
+    return item ? item->Name.value_or(QString()) : QString();
 }
 
 std::optional<double> PieChartModel::percentTotal(double minimum) const
@@ -355,7 +426,9 @@ std::optional<QColor> PieChartModel::fillOfRecord(qsizetype i) const
 {
     if (i < 0 || i >= sliceCount())
         return std::nullopt;
-    return colorDictionaryA.value(sliceKey(i), missingColor);
+    if (pieChartType != ByItem)
+        return colorDictionaryA.value(plotObjectsArray.at(i).objectID, missingColor);
+    return itemColors.value(itemSlices.at(i).item.get(), missingColor);
 }
 
 QString PieChartModel::categoryNameAbbrev(const QString& name) const
@@ -384,7 +457,7 @@ std::optional<QString> PieChartModel::labelOfRecord(qsizetype i) const
     const QString name = categoryNameAbbrev(sliceName(i));
     if (pieChartLabelStyle == NoAmount)
         return name;
-    return QStringLiteral("%1-%2").arg(amount, name);
+    return QString(amount % QLatin1Char('-') % name);
 }
 
 PieChartModel::SliceAnnotation PieChartModel::sliceAnnotation(qsizetype i) const

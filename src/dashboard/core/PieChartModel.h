@@ -32,6 +32,11 @@ public:
         QString name;
         QString amount;
     };
+    // An entry of item mode and the item its ID finds (none when the item is gone).
+    struct ItemSlice {
+        std::shared_ptr<QNP_CategoryLog> entry;
+        std::shared_ptr<SB_InventoryItem> item;
+    };
 
     // The settings of the screen.
     static constexpr QLatin1String typeModeKey{"PieTypeMode"};
@@ -89,15 +94,30 @@ public:
     std::shared_ptr<QNP_QNLog> OriginalLogItem;
     std::shared_ptr<QNP_QNLog> CurrentLogItem;
     QList<PieChartContentDictionaryClass> plotObjectsArray;
-    QList<std::shared_ptr<QNP_CategoryLog>> itemSlices; // the entries of item mode
+    QList<ItemSlice> itemSlices;
+    // The colours of the grouped modes' slices by group ID.
     QHash<QString, QColor> colorDictionaryA;
+    // The colours of item mode by item record (the one the item's ID finds), which spares a
+    // rebuild hashing every item's ID text.
+    QHash<const SB_InventoryItem*, QColor> itemColors;
 
 private:
     // The location, room, collection and tag rules; the archived one is the caller's.
     bool passesFilter(const SB_InventoryItem& item) const;
     void buildGroupedSlices();
+    using Entries = QList<std::shared_ptr<QNP_CategoryLog>>;
+    // The item each entry of CurrentLogItem names (none where it is gone), in entry order. The
+    // look-ups by ID are kept while the entries and the store's items stay as they were, so
+    // that a rebuild hashes no ID text.
+    const QList<std::shared_ptr<SB_InventoryItem>>& entryItems();
+    void keepEntryItems(QList<std::shared_ptr<SB_InventoryItem>> items);
+    // Each item's first value above 0 in the current snapshot, under the item its ID finds.
+    QHash<const SB_InventoryItem*, double> firstPositiveValues();
     // The sum the percentages are taken of; none when too small to divide by.
     std::optional<double> percentTotal(double minimum) const;
     QString sliceName(qsizetype i) const;
-    QString sliceKey(qsizetype i) const;
+
+    Entries m_entriesLookedUp;
+    QList<std::shared_ptr<SB_InventoryItem>> m_entryItems;
+    quint64 m_lookupGeneration = 0;
 };

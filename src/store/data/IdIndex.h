@@ -38,11 +38,34 @@ public:
         return found == m_positions.cend() ? nullptr : m_seen.at(*found);
     }
 
+    // Whether no two records of the list share an ID: then each record is the one its ID finds.
+    bool idsAreUnique(const QNP_Model* model)
+    {
+        if (!model || !(model->*m_member))
+            return true;
+        QMutexLocker lock(&m_mutex);
+        refresh(*(model->*m_member));
+        return m_twins == 0;
+    }
+
+    // A number that changes whenever the list may have changed, so that a caller can keep what
+    // it looked up by ID for as long as the number stays.
+    quint64 generation(const QNP_Model* model)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (model && model->*m_member)
+            refresh(*(model->*m_member));
+        else
+            forget();
+        return m_generation;
+    }
+
     // Appends the record to the list, keeping the index current when it was.
     void append(QList<std::shared_ptr<T>>& list, std::shared_ptr<T> record)
     {
         QMutexLocker lock(&m_mutex);
         const bool current = isCurrent(list);
+        ++m_generation;
         // Letting go of the shared data first spares the append a copy of the whole list.
         m_seen = {};
         list.append(std::move(record));
@@ -71,6 +94,7 @@ private:
     {
         if (isCurrent(list))
             return;
+        ++m_generation;
         // Records only appended since: the positions known still hold.
         qsizetype from = m_list == &list ? m_seen.size() : -1;
         for (qsizetype i = 0; i < from; ++i)
@@ -87,19 +111,26 @@ private:
             add(i);
     }
 
-    // The first record with an ID keeps it.
+    // The first record with an ID keeps it; the later ones are counted as twins.
     void add(qsizetype position)
     {
         const auto& record = m_seen.at(position);
-        if (record && record->ID && !m_positions.contains(*record->ID))
+        if (!record || !record->ID)
+            return;
+        if (m_positions.contains(*record->ID))
+            ++m_twins;
+        else
             m_positions.insert(*record->ID, position);
     }
 
     void forget()
     {
+        if (m_list)
+            ++m_generation;
         m_list = nullptr;
         m_seen = {};
         m_positions.clear();
+        m_twins = 0;
     }
 
     const Member m_member;
@@ -107,4 +138,6 @@ private:
     const QList<std::shared_ptr<T>>* m_list = nullptr; // the list indexed
     QList<std::shared_ptr<T>> m_seen;                  // its data as indexed
     QHash<QString, qsizetype> m_positions;
+    qsizetype m_twins = 0; // records whose ID an earlier record holds
+    quint64 m_generation = 0;
 };

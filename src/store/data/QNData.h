@@ -149,6 +149,11 @@ public:
     // up in assetscat only, item documents in documents only (never locdocs).
     using Text = std::optional<QString>;
     std::shared_ptr<SB_InventoryItem> getInventoryFromID(const Text& itemID) const;
+    // Whether no two items share an ID, so that each item is the one its ID finds.
+    bool inventoryIDsAreUnique() const;
+    // A number that changes whenever assetscat may have changed: items looked up by ID stay
+    // the answers for as long as it stays.
+    quint64 inventoryGeneration() const;
     Text getInventoryItemNameFromID(const Text& itemID) const;
     Text getAssetCategoryIdFromCategoryName(const Text& name) const;
     std::shared_ptr<QNPAssetLocation> getLocationFromID(const Text& locationID) const;

@@ -68,6 +68,16 @@ std::shared_ptr<SB_InventoryItem> QNData::getInventoryFromID(const Text& itemID)
     return recordWithID<SB_InventoryItem>(itemID);
 }
 
+bool QNData::inventoryIDsAreUnique() const
+{
+    return m_indexes->of<SB_InventoryItem>().idsAreUnique(m_appData.get());
+}
+
+quint64 QNData::inventoryGeneration() const
+{
+    return m_indexes->of<SB_InventoryItem>().generation(m_appData.get());
+}
+
 QNData::Text QNData::getInventoryItemNameFromID(const Text& itemID) const
 {
     return fieldOf(getInventoryFromID(itemID), &SB_InventoryItem::Name);
