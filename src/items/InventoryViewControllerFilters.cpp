@@ -305,7 +305,7 @@ void InventoryViewController::didClickOnToken(TokenField*)
     popover->setContentWidget(picker);
     popover->setCanBecomeKey(true);
     popover->setBehavior(Popover::ApplicationDefined);
-    connect(popover, &Popover::popoverWillShow, picker, [this, picker, records] {
+    connect(popover, &Popover::popoverWillShow, picker, [picker, records] {
         picker->setSelectionRecords(records);
         picker->setMultiSelect(true);
         picker->setRadius(0);

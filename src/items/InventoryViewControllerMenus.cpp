@@ -79,7 +79,7 @@ void InventoryViewController::buildItemsContextMenu()
     };
     for (const auto& [title, handler] : assigns)
         connect(menu->addAction(tr(title)), &QAction::triggered, this,
-                [this, handler] { (this->*handler)(nullptr); });
+                [this, handler = handler] { (this->*handler)(nullptr); });
     connect(menu->addAction(tr("Clear Tags")), &QAction::triggered, this,
             &InventoryViewController::clearTagsToItemHandler);
     connect(menu->addAction(tr("Set Purchase Date...")), &QAction::triggered, this,

@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(catcher.saved.size(), 1);
         QCOMPARE(catcher.saved.first(), editor.modelRecord());
         QCOMPARE(editor.modelRecord()->Notes, QStringLiteral("Tools"));
-        QFile templateFile(QLatin1String(EditFileInfoVC::TemplateResource));
+        QFile templateFile{QLatin1String(EditFileInfoVC::TemplateResource)};
         QVERIFY(templateFile.open(QIODevice::ReadOnly));
         QCOMPARE(m_home->read(shownID + QStringLiteral("/Stowbook.json")), templateFile.readAll());
     }
@@ -263,7 +263,7 @@ private slots:
     // The template is what the store writes for an inventory without records, and reads back.
     void theTemplateIsAnEmptyDataFile()
     {
-        QFile templateFile(QLatin1String(EditFileInfoVC::TemplateResource));
+        QFile templateFile{QLatin1String(EditFileInfoVC::TemplateResource)};
         QVERIFY(templateFile.open(QIODevice::ReadOnly));
         const QByteArray bytes = templateFile.readAll();
         QNP_Model empty;

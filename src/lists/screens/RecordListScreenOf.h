@@ -74,7 +74,7 @@ protected:
     }
     void openEditor(QWidget* anchor, const QRect& rect, int row) override
     {
-        recordEditor()->open<Editor>(anchor, rect, recordAt(row), {});
+        recordEditor()->template open<Editor>(anchor, rect, recordAt(row), {});
     }
     std::function<void()> deletionOf(const QList<int>& rows) override
     {
