@@ -1,6 +1,8 @@
 #include "CSVImportPanelVC.h"
 
 #include "CSVCellView.h"
+#include "exchange/core/CsvColumns.h"
+#include "exchange/core/CsvDatePattern.h"
 #include "media/core/DocumentImages.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -63,6 +65,13 @@ std::array<QString, 7> customLabels()
             root->customG.value_or(QString())};
 }
 
+// The target of custom field A to G (index 0 to 6): its label, or "CustomA" to "CustomG".
+QString customTarget(int field, const std::array<QString, 7>& labels)
+{
+    const QString& label = labels[size_t(field)];
+    return label.isEmpty() ? QStringLiteral("Custom") + QChar(u'A' + field) : label;
+}
+
 QString targetOf(const QString& title, bool afterName, const std::array<QString, 7>& labels)
 {
     if (QNData::shared()->sbColumns.contains(title) && (title != kLocationTitle || afterName))
@@ -71,7 +80,22 @@ QString targetOf(const QString& title, bool afterName, const std::array<QString,
         if (!label.isEmpty() && label == title)
             return label;
     }
+    // The export titles a custom field without a label "Custom_A" to "Custom_G".
+    for (int field = 0; field < 7; ++field)
+        if (title == QStringLiteral("Custom_") + QChar(u'A' + field))
+            return customTarget(field, labels);
     return aliases().value(title);
+}
+
+// The patterns a file's dates are tried in: the export's own first, then the locale's short
+// one, which spreadsheets also write with a four-digit year.
+QStringList datePatternCandidates()
+{
+    const QString own = CSVImportPanelVC::defaultDateFormat();
+    QStringList candidates{QStringLiteral("yyyy-MM-dd"), own,
+                           CsvDatePattern::withFourDigitYear(own)};
+    candidates.removeDuplicates();
+    return candidates;
 }
 
 QNData::CsvImportPictures pictures()
@@ -232,8 +256,18 @@ void CSVImportPanelVC::setImportedArray(const QList<QStringList>& lines)
             m_inputColumns << trimmed;
             m_mappedArray << targetOf(trimmed, afterName, labels);
         }
+        proposeDateFormat();
     }
     reloadTable();
+}
+
+void CSVImportPanelVC::proposeDateFormat()
+{
+    const QString pattern = CsvDatePattern::propose(
+        m_dataLines, CsvColumns(m_mappedArray).positionsOf({QStringLiteral("Purchase date")}),
+        datePatternCandidates());
+    if (!pattern.isNull())
+        m_dateFormatLabel->setText(pattern);
 }
 
 void CSVImportPanelVC::reloadTable()
@@ -254,8 +288,7 @@ GenericSelectionRecordList CSVImportPanelVC::prepareSBColumnList()
         records << GenericSelectionRecord::make(title, title);
     const std::array<QString, 7> labels = customLabels();
     for (int i = 0; i < 7; ++i) {
-        const QString name =
-            labels[i].isEmpty() ? QStringLiteral("Custom") + QChar(u'A' + i) : labels[i];
+        const QString name = customTarget(i, labels);
         records << GenericSelectionRecord::make(name, name);
     }
     return records;

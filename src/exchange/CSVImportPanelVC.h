@@ -77,6 +77,8 @@ private:
     void buildLayout();
     void observe();
     void reloadTable();
+    // The pattern that reads the dates of the file just taken, when one does.
+    void proposeDateFormat();
     void showMessage(const QString& message);
     void updateMessageLine();
     void finishImport(const std::shared_ptr<CsvImportJob>& job);
