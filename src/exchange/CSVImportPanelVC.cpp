@@ -98,6 +98,12 @@ QStringList datePatternCandidates()
     return candidates;
 }
 
+// "One" for a count of one, else "many" with the count.
+QString counted(int count, const QString& one, const QString& many)
+{
+    return count == 1 ? one : many.arg(count);
+}
+
 QNData::CsvImportPictures pictures()
 {
     return {[](const QString& path) { return DocumentImages::isAnImageAtPath(path, {}); },
@@ -420,10 +426,49 @@ void CSVImportPanelVC::finishImport(const std::shared_ptr<CsvImportJob>& job)
         return;
     }
     showMessage({});
-    if (!result.filesLeftOut.isEmpty())
-        Dialogs::information(this, tr("Some files were not imported:"),
-                             result.filesLeftOut.join(QLatin1Char('\n')));
+    showLeftOut(result);
     NotificationCenter::defaultCenter()->post(NotificationNames::CSVImporterImport);
+}
+
+QStringList CSVImportPanelVC::valuesLeftOutLines(const QNData::CsvValuesLeftOut& leftOut)
+{
+    QStringList lines;
+    if (leftOut.dates == 1)
+        lines << tr("1 date could not be read with the pattern %1 and was left empty.")
+                     .arg(leftOut.datePattern);
+    else if (leftOut.dates > 1)
+        lines << tr("%1 dates could not be read with the pattern %2 and were left empty.")
+                     .arg(QString::number(leftOut.dates), leftOut.datePattern);
+    if (leftOut.numbers)
+        lines << counted(leftOut.numbers, tr("1 number could not be read and was left empty."),
+                         tr("%1 numbers could not be read and were left empty."));
+    if (leftOut.amounts)
+        lines << counted(leftOut.amounts, tr("1 amount could not be read and was left empty."),
+                         tr("%1 amounts could not be read and were left empty."));
+    if (leftOut.extraFields)
+        lines << counted(leftOut.extraFields,
+                         tr("1 field beyond the columns of the title line was not imported."),
+                         tr("%1 fields beyond the columns of the title line were not imported."));
+    if (leftOut.linesWithoutName)
+        lines << counted(leftOut.linesWithoutName, tr("1 line without a name was skipped."),
+                         tr("%1 lines without a name were skipped."));
+    return lines;
+}
+
+// After an import that was saved, what it left out, if anything.
+void CSVImportPanelVC::showLeftOut(const QNData::CsvImportResult& result)
+{
+    const QString files = result.filesLeftOut.join(QLatin1Char('\n'));
+    const QStringList values = valuesLeftOutLines(result.valuesLeftOut);
+    if (values.isEmpty()) {
+        if (!files.isEmpty())
+            Dialogs::information(this, tr("Some files were not imported:"), files);
+        return;
+    }
+    QString details = values.join(QLatin1Char('\n'));
+    if (!files.isEmpty())
+        details += QStringLiteral("\n\n") + tr("Some files were not imported:") + u'\n' + files;
+    Dialogs::information(this, tr("Some values were not imported:"), details);
 }
 
 void CSVImportPanelVC::cancelClick()

@@ -452,6 +452,71 @@ private slots:
         QCOMPARE(panel.dateFormatLabel()->text(), pattern);
     }
 
+    // What the import could not take shows when it closes; an import that took everything
+    // shows nothing.
+    void theClosingMessageCountsWhatWasLeftOut()
+    {
+        EnglishHome home;
+        StoreFixture store;
+        ScriptedDialogs dialogs;
+        Posts imported(NotificationNames::CSVImporterImport);
+        CSVImportPanelVC panel;
+        Lines lines{{"SB_Name", "Purchase date", "Price"}};
+        for (const char* date : {"2024-03-15", "2024-03-16", "2024-03-17", "2024-03-18",
+                                 "2024-03-19", "15.03.2024", "soon", "3/15", "2024/03/20"})
+            lines << QStringList{"Lamp", date, "$12"};
+        lines << QStringList{"Chair", "", "lots", "extra"};
+        panel.setImportedArray(lines);
+        QCOMPARE(panel.dateFormatLabel()->text(), QStringLiteral("yyyy-MM-dd"));
+        panel.importClick();
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
+        QCOMPARE(dialogs.requests().size(), 1);
+        const Dialogs::Request& message = dialogs.requests().first();
+        QCOMPARE(message.kind, Dialogs::Kind::Information);
+        QCOMPARE(message.text, QStringLiteral("Some values were not imported:"));
+        QCOMPARE(message.informativeText.split(u'\n'),
+                 (QStringList{
+                     "4 dates could not be read with the pattern yyyy-MM-dd and were left empty.",
+                     "1 amount could not be read and was left empty.",
+                     "1 field beyond the columns of the title line was not imported."}));
+        QCOMPARE(itemNames().size(), 10);
+
+        CSVImportPanelVC clean;
+        clean.setImportedArray({{"SB_Name", "Purchase date"}, {"Desk", "2024-03-15"}});
+        clean.importClick();
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 2, 20000);
+        QCOMPARE(dialogs.requests().size(), 1);
+    }
+
+    void theCountsAreWorded_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("one of each")
+            << 1
+            << QStringList{"1 date could not be read with the pattern d.M.yy and was left empty.",
+                           "1 number could not be read and was left empty.",
+                           "1 amount could not be read and was left empty.",
+                           "1 field beyond the columns of the title line was not imported.",
+                           "1 line without a name was skipped."};
+        QTest::newRow("several of each")
+            << 3
+            << QStringList{"3 dates could not be read with the pattern d.M.yy and were left empty.",
+                           "3 numbers could not be read and were left empty.",
+                           "3 amounts could not be read and were left empty.",
+                           "3 fields beyond the columns of the title line were not imported.",
+                           "3 lines without a name were skipped."};
+        QTest::newRow("none") << 0 << QStringList();
+    }
+    void theCountsAreWorded()
+    {
+        QFETCH(int, count);
+        QFETCH(QStringList, lines);
+        QCOMPARE(CSVImportPanelVC::valuesLeftOutLines(
+                     {count, count, count, count, count, QStringLiteral("d.M.yy")}),
+                 lines);
+    }
+
     // Tried as a new user would: items exported from one inventory are imported into a new one
     // with what the panel proposes, and every value the file holds comes back.
     void anExportComesBackWithWhatThePanelProposes_data()
