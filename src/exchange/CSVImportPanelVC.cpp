@@ -1,6 +1,8 @@
 #include "CSVImportPanelVC.h"
 
 #include "CSVCellView.h"
+#include "exchange/core/CsvColumns.h"
+#include "exchange/core/CsvDatePattern.h"
 #include "media/core/DocumentImages.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -63,6 +65,13 @@ std::array<QString, 7> customLabels()
             root->customG.value_or(QString())};
 }
 
+// The target of custom field A to G (index 0 to 6): its label, or "CustomA" to "CustomG".
+QString customTarget(int field, const std::array<QString, 7>& labels)
+{
+    const QString& label = labels[size_t(field)];
+    return label.isEmpty() ? QStringLiteral("Custom") + QChar(u'A' + field) : label;
+}
+
 QString targetOf(const QString& title, bool afterName, const std::array<QString, 7>& labels)
 {
     if (QNData::shared()->sbColumns.contains(title) && (title != kLocationTitle || afterName))
@@ -71,7 +80,28 @@ QString targetOf(const QString& title, bool afterName, const std::array<QString,
         if (!label.isEmpty() && label == title)
             return label;
     }
+    // The export titles a custom field without a label "Custom_A" to "Custom_G".
+    for (int field = 0; field < 7; ++field)
+        if (title == QStringLiteral("Custom_") + QChar(u'A' + field))
+            return customTarget(field, labels);
     return aliases().value(title);
+}
+
+// The patterns a file's dates are tried in: the export's own first, then the locale's short
+// one, which spreadsheets also write with a four-digit year.
+QStringList datePatternCandidates()
+{
+    const QString own = CSVImportPanelVC::defaultDateFormat();
+    QStringList candidates{QStringLiteral("yyyy-MM-dd"), own,
+                           CsvDatePattern::withFourDigitYear(own)};
+    candidates.removeDuplicates();
+    return candidates;
+}
+
+// "One" for a count of one, else "many" with the count.
+QString counted(int count, const QString& one, const QString& many)
+{
+    return count == 1 ? one : many.arg(count);
 }
 
 QNData::CsvImportPictures pictures()
@@ -232,8 +262,18 @@ void CSVImportPanelVC::setImportedArray(const QList<QStringList>& lines)
             m_inputColumns << trimmed;
             m_mappedArray << targetOf(trimmed, afterName, labels);
         }
+        proposeDateFormat();
     }
     reloadTable();
+}
+
+void CSVImportPanelVC::proposeDateFormat()
+{
+    const QString pattern = CsvDatePattern::propose(
+        m_dataLines, CsvColumns(m_mappedArray).positionsOf({QStringLiteral("Purchase date")}),
+        datePatternCandidates());
+    if (!pattern.isNull())
+        m_dateFormatLabel->setText(pattern);
 }
 
 void CSVImportPanelVC::reloadTable()
@@ -254,8 +294,7 @@ GenericSelectionRecordList CSVImportPanelVC::prepareSBColumnList()
         records << GenericSelectionRecord::make(title, title);
     const std::array<QString, 7> labels = customLabels();
     for (int i = 0; i < 7; ++i) {
-        const QString name =
-            labels[i].isEmpty() ? QStringLiteral("Custom") + QChar(u'A' + i) : labels[i];
+        const QString name = customTarget(i, labels);
         records << GenericSelectionRecord::make(name, name);
     }
     return records;
@@ -387,10 +426,49 @@ void CSVImportPanelVC::finishImport(const std::shared_ptr<CsvImportJob>& job)
         return;
     }
     showMessage({});
-    if (!result.filesLeftOut.isEmpty())
-        Dialogs::information(this, tr("Some files were not imported:"),
-                             result.filesLeftOut.join(QLatin1Char('\n')));
+    showLeftOut(result);
     NotificationCenter::defaultCenter()->post(NotificationNames::CSVImporterImport);
+}
+
+QStringList CSVImportPanelVC::valuesLeftOutLines(const QNData::CsvValuesLeftOut& leftOut)
+{
+    QStringList lines;
+    if (leftOut.dates == 1)
+        lines << tr("1 date could not be read with the pattern %1 and was left empty.")
+                     .arg(leftOut.datePattern);
+    else if (leftOut.dates > 1)
+        lines << tr("%1 dates could not be read with the pattern %2 and were left empty.")
+                     .arg(QString::number(leftOut.dates), leftOut.datePattern);
+    if (leftOut.numbers)
+        lines << counted(leftOut.numbers, tr("1 number could not be read and was left empty."),
+                         tr("%1 numbers could not be read and were left empty."));
+    if (leftOut.amounts)
+        lines << counted(leftOut.amounts, tr("1 amount could not be read and was left empty."),
+                         tr("%1 amounts could not be read and were left empty."));
+    if (leftOut.extraFields)
+        lines << counted(leftOut.extraFields,
+                         tr("1 field beyond the columns of the title line was not imported."),
+                         tr("%1 fields beyond the columns of the title line were not imported."));
+    if (leftOut.linesWithoutName)
+        lines << counted(leftOut.linesWithoutName, tr("1 line without a name was skipped."),
+                         tr("%1 lines without a name were skipped."));
+    return lines;
+}
+
+// After an import that was saved, what it left out, if anything.
+void CSVImportPanelVC::showLeftOut(const QNData::CsvImportResult& result)
+{
+    const QString files = result.filesLeftOut.join(QLatin1Char('\n'));
+    const QStringList values = valuesLeftOutLines(result.valuesLeftOut);
+    if (values.isEmpty()) {
+        if (!files.isEmpty())
+            Dialogs::information(this, tr("Some files were not imported:"), files);
+        return;
+    }
+    QString details = values.join(QLatin1Char('\n'));
+    if (!files.isEmpty())
+        details += QStringLiteral("\n\n") + tr("Some files were not imported:") + u'\n' + files;
+    Dialogs::information(this, tr("Some values were not imported:"), details);
 }
 
 void CSVImportPanelVC::cancelClick()

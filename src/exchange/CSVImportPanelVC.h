@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/data/QNData.h"
 #include "ui/common/GenericSelectionRecord.h"
 
 #include <QList>
@@ -72,14 +73,19 @@ public:
     static GenericSelectionRecordList prepareSBColumnList();
     // The date pattern the panel starts with: the locale's short one, else "yyyy-MM-dd".
     static QString defaultDateFormat();
+    // A line for each kind of value an import left out, with its count.
+    static QStringList valuesLeftOutLines(const QNData::CsvValuesLeftOut& leftOut);
 
 private:
     void buildLayout();
     void observe();
     void reloadTable();
+    // The pattern that reads the dates of the file just taken, when one does.
+    void proposeDateFormat();
     void showMessage(const QString& message);
     void updateMessageLine();
     void finishImport(const std::shared_ptr<CsvImportJob>& job);
+    void showLeftOut(const QNData::CsvImportResult& result);
     void genericSelect_Selected(const GenericSelectionRecordList& records);
     void closePicker();
 

@@ -273,6 +273,42 @@ private slots:
         QCOMPARE(item(1)->replacementCost, std::nullopt);
     }
 
+    // A cell that does not read leaves its field without value; it is counted, with the fields
+    // beyond the title line and the lines that hold something but no name, for the user.
+    void valuesLeftOutAreCounted()
+    {
+        StoreFixture fixture;
+        const auto result =
+            import({{"SB_Name", "Purchase date", "Price", "Qty", "Weight"},
+                    {"Lamp", "15.03.2024", "abc", "2.5", "x", "extra", ""},
+                    {"Chair", "2024-03-15", "$12", "n/a", "", " ", "more", "and more"},
+                    {"", "2024-03-15", "has no name"},
+                    {"", "", " "},
+                    {"Desk", " ", "\"\""}},
+                   false, {"SB_Name", "Purchase date", "Price", "Quantity", "CustomA"});
+        QCOMPARE(result.message, QString());
+        QCOMPARE(itemNames(), (QStringList{"Lamp", "Chair", "Desk"}));
+        const QNData::CsvValuesLeftOut& leftOut = result.valuesLeftOut;
+        QCOMPARE(leftOut.dates, 1);
+        QCOMPARE(leftOut.datePattern, QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(leftOut.amounts, 1);
+        QCOMPARE(leftOut.numbers, 2);
+        QCOMPARE(leftOut.extraFields, 3);
+        QCOMPARE(leftOut.linesWithoutName, 1);
+        QCOMPARE(item(0)->purchaseTS, std::nullopt);
+        QCOMPARE(item(0)->purchasePrice, std::nullopt);
+        QCOMPARE(item(0)->quantity, 2.0);
+        QCOMPARE(item(0)->customA, std::nullopt);
+        QCOMPARE(item(1)->purchaseTS->date(), QDate(2024, 3, 15));
+        QCOMPARE(item(1)->purchasePrice, 12.0);
+        QCOMPARE(item(1)->quantity, std::nullopt);
+
+        const auto clean = import({{"SB_Name", "Purchase date"}, {"Bed", "3.15.24"}, {"Cot"}},
+                                  false, {}, {}, QStringLiteral("M.d.yy"));
+        QVERIFY(!clean.valuesLeftOut.any());
+        QCOMPARE(clean.valuesLeftOut.datePattern, QStringLiteral("M.d.yy"));
+    }
+
     void imageNamesBecomePhotos()
     {
         StoreFixture fixture;

@@ -7,7 +7,12 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/ChromeTableView.h"
 #include "ui/common/GenericSelectionVC.h"
@@ -53,6 +58,110 @@ QStringList mapped(const QStringList& titles)
     return panel.mappedArray();
 }
 
+// Sets the user's locale for one test and puts the one before back.
+class LocaleGuard {
+public:
+    explicit LocaleGuard(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~LocaleGuard() { QLocale::setDefault(m_before); }
+
+private:
+    QLocale m_before;
+};
+
+// One item with every field the CSV file carries, and the records it names.
+void fillEveryField(StoreFixture& store)
+{
+    store.add(&QNP_Model::locationsArray, QStringLiteral("L"), QStringLiteral("Home, main"));
+    store.add(&QNP_Model::rooms, QStringLiteral("R"), QStringLiteral("Küche"));
+    store.add(&QNP_Model::collections, QStringLiteral("C"), QStringLiteral("Lights"));
+    store.add(&QNP_Model::contacts, QStringLiteral("P"), QStringLiteral("Ann"));
+    store.add(&QNP_Model::tags, QStringLiteral("T1"), QStringLiteral("red"));
+    store.add(&QNP_Model::tags, QStringLiteral("T2"), QStringLiteral("blue, dark"));
+    SB_InventoryItem& item = *store.item(QStringLiteral("A"), QStringLiteral("Lamp, tall"));
+    item.desc = QStringLiteral("Tall, bright");
+    item.serialNumber = QStringLiteral("SN-1,2");
+    item.quantity = 3;
+    item.yearBuilt = 1998;
+    item.make = QStringLiteral("Make\nco");
+    item.model = QStringLiteral("M1");
+    item.condition = QStringLiteral("Good");
+    item.warrantyIssuer = QStringLiteral("Issuer, Ltd");
+    item.warrantyContract = QStringLiteral("W-7");
+    item.warrantyTerm = 24;
+    item.purchasedFrom = QStringLiteral("Shop, Inc.");
+    item.purchaseTS = QDateTime(QDate(2024, 3, 15), QTime(18, 30), Qt::LocalTime);
+    item.purchasePrice = 1234;
+    item.replacementCost = -2000;
+    item.propertyAddress = QStringLiteral("1 Main St, Town");
+    item.managerInfo = QStringLiteral("Bob");
+    item.floorArea = QStringLiteral("1,200");
+    item.lotArea = QStringLiteral("400");
+    item.notes = QStringLiteral("Note €");
+    item.customA = 1234.5;
+    item.customB = 1.234;
+    item.customC = QStringLiteral("c, text");
+    item.customD = QStringLiteral("d");
+    item.customE = QStringLiteral("e");
+    item.customF = QStringLiteral("f");
+    item.customG = QStringLiteral("g");
+    item.locationID = QStringLiteral("L");
+    item.roomID = QStringLiteral("R");
+    item.collectionID = QStringLiteral("C");
+    item.heirID = QStringLiteral("P");
+    item.tags = makeIdList({"T1", "T2"});
+}
+
+// What the CSV file carries of an item, records by name.
+QStringList fieldsOf(const SB_InventoryItem& item)
+{
+    QNData* store = QNData::shared();
+    const auto text = [](const std::optional<QString>& value) {
+        return value.value_or(QStringLiteral("<none>"));
+    };
+    const auto number = [](const std::optional<double>& value) {
+        return value ? QString::number(*value, 'g', 17) : QStringLiteral("<none>");
+    };
+    const auto name = [&text](const auto& record) {
+        return record ? text(record->name) : QStringLiteral("<none>");
+    };
+    QStringList tags;
+    for (const QString& id : *item.tags)
+        tags << name(store->getTagFromID(id));
+    return {text(item.Name),
+            text(item.desc),
+            text(item.serialNumber),
+            number(item.quantity),
+            number(item.yearBuilt),
+            text(item.make),
+            text(item.model),
+            text(item.condition),
+            text(item.warrantyIssuer),
+            text(item.warrantyContract),
+            number(item.warrantyTerm),
+            text(item.purchasedFrom),
+            item.purchaseTS ? item.purchaseTS->date().toString(Qt::ISODate)
+                            : QStringLiteral("<none>"),
+            number(item.purchasePrice),
+            number(item.replacementCost),
+            text(item.propertyAddress),
+            text(item.managerInfo),
+            text(item.floorArea),
+            text(item.lotArea),
+            text(item.notes),
+            number(item.customA),
+            number(item.customB),
+            text(item.customC),
+            text(item.customD),
+            text(item.customE),
+            text(item.customF),
+            text(item.customG),
+            name(store->getLocationFromID(item.locationID)),
+            name(store->getRoomFromID(item.roomID)),
+            name(store->getCollectionFromID(item.collectionID)),
+            name(store->getHeirFromID(item.heirID)),
+            tags.join(u'|')};
+}
+
 QStringList itemNames()
 {
     QStringList names;
@@ -94,12 +203,12 @@ private slots:
         for (qsizetype i = 0; i < titles.size(); ++i) {
             const QString& title = titles.at(i);
             const bool own = fields.contains(title) || title == QStringLiteral("Width");
-            QCOMPARE(panel.mappedArray().at(i), own ? title : QString());
+            // An unlabelled custom field's "Custom_B" feeds "CustomB".
+            QCOMPARE(panel.mappedArray().at(i), own ? title : QString(title).remove(u'_'));
         }
-        for (const char* title :
-             {"SB_Name", "Location", "Room", "Collection", "Heir", "Tag1", "Tag10", "Width"})
+        for (const char* title : {"SB_Name", "Location", "Room", "Collection", "Heir", "Tag1",
+                                  "Tag10", "Width", "CustomB", "CustomG"})
             QVERIFY2(panel.mappedArray().contains(QLatin1String(title)), title);
-        QVERIFY(titles.contains(QStringLiteral("Custom_B")));
         QCOMPARE(panel.mainTableView()->model()->index(0, 0).data(CSVCellView::MapToRole),
                  QVariant(panel.mappedArray().first()));
     }
@@ -124,6 +233,9 @@ private slots:
             << QStringList{"Location", "Room"};
         QTest::newRow("custom labels map")
             << QStringList{"Width", "Custom_A", "CustomA"} << QStringLiteral("Width")
+            << QStringList{"Width", "CustomA", ""};
+        QTest::newRow("the export's title of a field now labelled")
+            << QStringList{"Custom_C", "Custom_H", "custom_c"} << QStringLiteral("Width")
             << QStringList{"Width", "", ""};
     }
 
@@ -297,6 +409,154 @@ private slots:
         panel.importClick();
         QTRY_VERIFY_WITH_TIMEOUT(!panel.isImporting(), 20000);
         QCOMPARE(itemNames(), QStringList{QStringLiteral("Chair")});
+    }
+
+    void theProposedDatePatternReadsTheFile_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QString>("pattern");
+        const QString date = QStringLiteral("Purchase date");
+        QTest::newRow("the export's, in any locale")
+            << "de_DE" << date << QStringList{"2024-03-15", "", "2023-12-01 10:00"} << "yyyy-MM-dd";
+        QTest::newRow("the locale's short one")
+            << "en_US" << date << QStringList{"3/15/24", "12/1/23"} << "M/d/yy";
+        QTest::newRow("the German short one")
+            << "de_DE" << date << QStringList{"15.03.24"} << "dd.MM.yy";
+        QTest::newRow("the locale's with a four-digit year")
+            << "de_DE" << date << QStringList{"15.03.2024", "01.12.2023"} << "dd.MM.yyyy";
+        QTest::newRow("month names of the C locale")
+            << "C" << date << QStringList{"15 Mar 2024"} << "d MMM yyyy";
+        QTest::newRow("the one that reads the most")
+            << "en_US" << date << QStringList{"2024-03-15", "3/15/24", "4/1/24"} << "M/d/yy";
+        QTest::newRow("none reads: the locale's stays")
+            << "de_DE" << date << QStringList{"soon", "2024/03/15"} << "dd.MM.yy";
+        QTest::newRow("no date column: the locale's stays")
+            << "en_US"
+            << "Bought" << QStringList{"2024-03-15"} << "M/d/yy";
+    }
+    void theProposedDatePatternReadsTheFile()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, title);
+        QFETCH(QStringList, dates);
+        QFETCH(QString, pattern);
+        TempInventory home;
+        const LocaleGuard guard(locale);
+        Lines lines{{QStringLiteral("SB_Name"), title}};
+        for (const QString& date : std::as_const(dates))
+            lines << QStringList{QStringLiteral("Lamp"), date};
+        CSVImportPanelVC panel;
+        panel.setImportedArray(lines);
+        QCOMPARE(panel.dateFormatLabel()->text(), pattern);
+    }
+
+    // What the import could not take shows when it closes; an import that took everything
+    // shows nothing.
+    void theClosingMessageCountsWhatWasLeftOut()
+    {
+        EnglishHome home;
+        StoreFixture store;
+        ScriptedDialogs dialogs;
+        Posts imported(NotificationNames::CSVImporterImport);
+        CSVImportPanelVC panel;
+        Lines lines{{"SB_Name", "Purchase date", "Price"}};
+        for (const char* date : {"2024-03-15", "2024-03-16", "2024-03-17", "2024-03-18",
+                                 "2024-03-19", "15.03.2024", "soon", "3/15", "2024/03/20"})
+            lines << QStringList{"Lamp", date, "$12"};
+        lines << QStringList{"Chair", "", "lots", "extra"};
+        panel.setImportedArray(lines);
+        QCOMPARE(panel.dateFormatLabel()->text(), QStringLiteral("yyyy-MM-dd"));
+        panel.importClick();
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
+        QCOMPARE(dialogs.requests().size(), 1);
+        const Dialogs::Request& message = dialogs.requests().first();
+        QCOMPARE(message.kind, Dialogs::Kind::Information);
+        QCOMPARE(message.text, QStringLiteral("Some values were not imported:"));
+        QCOMPARE(message.informativeText.split(u'\n'),
+                 (QStringList{
+                     "4 dates could not be read with the pattern yyyy-MM-dd and were left empty.",
+                     "1 amount could not be read and was left empty.",
+                     "1 field beyond the columns of the title line was not imported."}));
+        QCOMPARE(itemNames().size(), 10);
+
+        CSVImportPanelVC clean;
+        clean.setImportedArray({{"SB_Name", "Purchase date"}, {"Desk", "2024-03-15"}});
+        clean.importClick();
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 2, 20000);
+        QCOMPARE(dialogs.requests().size(), 1);
+    }
+
+    void theCountsAreWorded_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("one of each")
+            << 1
+            << QStringList{"1 date could not be read with the pattern d.M.yy and was left empty.",
+                           "1 number could not be read and was left empty.",
+                           "1 amount could not be read and was left empty.",
+                           "1 field beyond the columns of the title line was not imported.",
+                           "1 line without a name was skipped."};
+        QTest::newRow("several of each")
+            << 3
+            << QStringList{"3 dates could not be read with the pattern d.M.yy and were left empty.",
+                           "3 numbers could not be read and were left empty.",
+                           "3 amounts could not be read and were left empty.",
+                           "3 fields beyond the columns of the title line were not imported.",
+                           "3 lines without a name were skipped."};
+        QTest::newRow("none") << 0 << QStringList();
+    }
+    void theCountsAreWorded()
+    {
+        QFETCH(int, count);
+        QFETCH(QStringList, lines);
+        QCOMPARE(CSVImportPanelVC::valuesLeftOutLines(
+                     {count, count, count, count, count, QStringLiteral("d.M.yy")}),
+                 lines);
+    }
+
+    // Tried as a new user would: items exported from one inventory are imported into a new one
+    // with what the panel proposes, and every value the file holds comes back.
+    void anExportComesBackWithWhatThePanelProposes_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("US English") << "en_US";
+        QTest::newRow("C") << "C";
+    }
+    void anExportComesBackWithWhatThePanelProposes()
+    {
+        QFETCH(QString, locale);
+        const LocaleGuard guard(locale);
+        QByteArray file;
+        QStringList exported;
+        {
+            TempInventory home;
+            StoreFixture store;
+            store.model().customB = QStringLiteral("Weight");
+            fillEveryField(store);
+            exported = fieldsOf(*QNData::shared()->appData()->assetscat->first());
+            const QString path = StoreFixture::filePath(QStringLiteral("export.csv"));
+            QString error;
+            QVERIFY(QNData::shared()->exportToCSV(path, &error));
+            file = home.read(QStringLiteral("export.csv"));
+        }
+        TempInventory home;
+        StoreFixture store;
+        store.model().customB = QStringLiteral("Weight");
+        const QString path = writeCsv(home.documentsFolder(), QStringLiteral("in.csv"), file);
+        ScriptedDialogs dialogs;
+        dialogs.answerPaths({path});
+        Posts imported(NotificationNames::CSVImporterImport);
+        CSVImportPanelVC panel;
+        panel.selectImportCSVFileBtnClick();
+        panel.importClick();
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
+        QCOMPARE(dialogs.requests().size(), 1); // the file's, and no message at the close
+        QCOMPARE(QNData::shared()->appData()->assetscat->size(), 1);
+        QCOMPARE(fieldsOf(*QNData::shared()->appData()->assetscat->first()), exported);
     }
 
     void cancelPostsClose()

@@ -181,6 +181,29 @@ private slots:
         row("money as the export writes a loss", "en_US", "money", "($1,235)", "", -1235.0);
         row("German money", "de_DE", "money", "1.234 €", "", 1234.0);
         row("not money", "en_US", "money", "abc", "", none);
+
+        // What the export writes reads in every locale: numbers in the C form, money as the
+        // locale writes it.
+        row("C form under German rules", "de_DE", "decimal", "1234.5", "", 1234.5);
+        row("C form with three decimals under German rules", "de_DE", "decimal", "1.234", "",
+            1.234);
+        row("C form with an exponent under German rules", "de_DE", "decimal", "1e-07", "", 1e-07);
+        row("whole number in the C form under German rules", "de_DE", "whole", "2.9", "", 2.0);
+        row("German grouping and decimal comma", "de_DE", "decimal", "1.234,5", "", 1234.5);
+        row("English grouping under German rules", "de_DE", "decimal", "1,234.5", "", 1234.5);
+        row("German decimal comma before the C grouping", "de_DE", "decimal", "1,234", "", 1.234);
+        row("English grouping before the C decimal", "en_US", "decimal", "1,234", "", 1234.0);
+        row("a decimal comma is no English number", "en_US", "decimal", "1,5", "", none);
+        row("number under the C locale", "C", "decimal", "-0.25", "", -0.25);
+        row("money in the C form under German rules", "de_DE", "money", "1234.5", "", 1234.5);
+        row("German money grouped, without symbol", "de_DE", "money", "1.234", "", 1234.0);
+        row("German money as the export writes a loss", "de_DE", "money", "(1.235 €)", "", -1235.0);
+        row("money as the C locale writes it", "C", "money", "1,234", "", 1234.0);
+        row("money as the C locale writes a loss", "C", "money", "(1,234)", "", -1234.0);
+        row("date longer than ten characters", "en_US", "date", "15 Mar 2024", "d MMM yyyy",
+            day(2024, 3, 15));
+        row("date with a month name and a time", "en_US", "date", "5 Mar 2024 10:00", "d MMM yyyy",
+            day(2024, 3, 5));
     }
     void cells()
     {

@@ -9,13 +9,33 @@
 
 namespace {
 
-std::optional<double> number(const QString& text)
+std::optional<double> numberIn(const QLocale& locale, const QString& text)
 {
     bool ok = false;
-    const double value = QLocale().toDouble(text, &ok);
+    const double value = locale.toDouble(text, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+QLocale withoutGrouping(QLocale locale)
+{
+    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+// The export writes numbers in the C form ("1234.5") whatever the locale, and a user types them
+// in the locale's. Grouping counts last: under German rules "1.234" would otherwise read as
+// 1234, a thousand times what the export wrote, while "1.234,5" and "1,234.5" read either way.
+std::optional<double> number(const QString& text)
+{
+    const QLocale locale;
+    for (const QLocale& form :
+         {withoutGrouping(locale), withoutGrouping(QLocale::c()), locale, QLocale::c()}) {
+        if (const std::optional<double> value = numberIn(form, text))
+            return value;
+    }
+    return std::nullopt;
 }
 
 // Whether the pattern writes the year with two digits: a run of exactly two "y" outside quoted
@@ -70,7 +90,9 @@ std::optional<double> CsvCells::money(const std::optional<QString>& cell)
 {
     if (!cell || cell->isEmpty())
         return std::nullopt;
-    return QNCurrencyFormatter().numberFromString(*cell);
+    if (const std::optional<double> amount = QNCurrencyFormatter().numberFromString(*cell))
+        return amount;
+    return number(*cell);
 }
 
 std::optional<QDateTime> CsvCells::date(const std::optional<QString>& cell, const QString& pattern)
@@ -78,7 +100,10 @@ std::optional<QDateTime> CsvCells::date(const std::optional<QString>& cell, cons
     if (!cell || cell->isEmpty())
         return std::nullopt;
     const QString form = pattern.isEmpty() ? QStringLiteral("yyyy-MM-dd") : pattern;
-    QDateTime read = QLocale().toDateTime(cell->left(10), form);
+    // The whole cell first: a pattern such as "d MMM yyyy" writes more than ten characters.
+    QDateTime read = QLocale().toDateTime(*cell, form);
+    if (!read.isValid() && cell->size() > 10)
+        read = QLocale().toDateTime(cell->left(10), form);
     if (!read.isValid())
         return std::nullopt;
     if (hasTwoDigitYear(form))

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-// How the CSV import reads a cell value: numbers and dates in the forms of the user's locale,
-// money as the currency formatter writes it or as a user types it. An empty cell, or one that
-// does not read, gives none.
+// How the CSV import reads a cell value: numbers in the form of the user's locale or in the C
+// form the export writes ("1234.5"), money as the currency formatter writes it or as a number,
+// dates in the pattern given. An empty cell, or one that does not read, gives none.
 class CsvCells {
 public:
     // Cut to its whole part, toward zero.
@@ -15,8 +15,9 @@ public:
     static std::optional<double> decimalNumber(const std::optional<QString>& cell);
     // Symbol and grouping optional; parentheses mean a negative amount.
     static std::optional<double> money(const std::optional<QString>& cell);
-    // The first ten characters in the pattern ("yyyy-MM-dd" when empty), in local time. A
-    // two-digit year lands within the 80 years before and the 20 years after today.
+    // The cell, or else its first ten characters (a date with a time after it), in the pattern
+    // ("yyyy-MM-dd" when empty), in local time. A two-digit year lands within the 80 years
+    // before and the 20 years after today.
     static std::optional<QDateTime> date(const std::optional<QString>& cell,
                                          const QString& pattern);
 };

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -65,6 +66,27 @@ template <class T> QHash<QString, QString> idsByName(const RecordList<T>& list)
     return ids;
 }
 
+bool holdsText(const std::optional<QString>& cell)
+{
+    return cell && !cell->trimmed().isEmpty();
+}
+
+bool anyHoldsText(const QStringList& fields)
+{
+    return std::any_of(fields.cbegin(), fields.cend(),
+                       [](const QString& field) { return holdsText(field); });
+}
+
+// The value read from a cell; a cell with text that gives none is counted.
+template <class Read>
+auto counted(const std::optional<QString>& cell, int& unread, const Read& read)
+{
+    auto value = read(cell);
+    if (!value && holdsText(cell))
+        ++unread;
+    return value;
+}
+
 QString withoutBlanks(const QString& text)
 {
     qsizetype from = 0;
@@ -88,6 +110,8 @@ CsvImportJob::CsvImportJob(QNData::CsvImportRequest request, std::shared_ptr<QNP
       m_receiptColumn(m_request.fromColumns.indexOf(QStringLiteral("Receipt Labels and Filenames")))
 {
     m_records->allocateEmptyArrays();
+    m_valuesLeftOut.datePattern =
+        m_request.dateFormat.isEmpty() ? QStringLiteral("yyyy-MM-dd") : m_request.dateFormat;
     m_records->version = QCoreApplication::applicationVersion();
     // A folder that cannot be made shows in the copies that fail.
     QDir().mkpath(m_folder);
@@ -180,8 +204,12 @@ QString CsvImportJob::nextColour()
 void CsvImportJob::planItem(const QStringList& line)
 {
     const QString name = m_columns.cell(QStringLiteral("SB_Name"), line).value_or(QString());
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        if (anyHoldsText(line))
+            ++m_valuesLeftOut.linesWithoutName;
         return;
+    }
+    countExtraFields(line);
     auto item = std::make_shared<SB_InventoryItem>();
     item->ID = QNData::GetUUID();
     item->Name = name;
@@ -194,7 +222,15 @@ void CsvImportJob::planItem(const QStringList& line)
     planImageNames(item, line);
 }
 
-void CsvImportJob::setFields(SB_InventoryItem& item, const QStringList& line) const
+// A field beyond the title line's columns has no column to be mapped through.
+void CsvImportJob::countExtraFields(const QStringList& line)
+{
+    for (qsizetype i = m_request.lines.first().size(); i < line.size(); ++i)
+        if (holdsText(line.at(i)))
+            ++m_valuesLeftOut.extraFields;
+}
+
+void CsvImportJob::setFields(SB_InventoryItem& item, const QStringList& line)
 {
     using TextField = std::optional<QString> SB_InventoryItem::*;
     static const std::pair<const char*, TextField> texts[] = {
@@ -217,14 +253,19 @@ void CsvImportJob::setFields(SB_InventoryItem& item, const QStringList& line) co
     };
     for (const auto& [title, field] : texts)
         item.*field = cell(title).value_or(QString());
-    item.quantity = CsvCells::wholeNumber(cell("Quantity"));
-    item.yearBuilt = CsvCells::wholeNumber(cell("Year built"));
-    item.warrantyTerm = CsvCells::wholeNumber(cell("Warranty term"));
-    item.purchaseTS = CsvCells::date(cell("Purchase date"), m_request.dateFormat);
-    item.purchasePrice = CsvCells::money(cell("Price"));
-    item.replacementCost = CsvCells::money(cell("Replacement cost"));
-    item.customA = CsvCells::decimalNumber(CsvColumns::cell(m_custom[0], line));
-    item.customB = CsvCells::decimalNumber(CsvColumns::cell(m_custom[1], line));
+    QNData::CsvValuesLeftOut& unread = m_valuesLeftOut;
+    item.quantity = counted(cell("Quantity"), unread.numbers, CsvCells::wholeNumber);
+    item.yearBuilt = counted(cell("Year built"), unread.numbers, CsvCells::wholeNumber);
+    item.warrantyTerm = counted(cell("Warranty term"), unread.numbers, CsvCells::wholeNumber);
+    item.purchaseTS = counted(cell("Purchase date"), unread.dates, [this](const auto& date) {
+        return CsvCells::date(date, m_request.dateFormat);
+    });
+    item.purchasePrice = counted(cell("Price"), unread.amounts, CsvCells::money);
+    item.replacementCost = counted(cell("Replacement cost"), unread.amounts, CsvCells::money);
+    item.customA =
+        counted(CsvColumns::cell(m_custom[0], line), unread.numbers, CsvCells::decimalNumber);
+    item.customB =
+        counted(CsvColumns::cell(m_custom[1], line), unread.numbers, CsvCells::decimalNumber);
     const TextField customTexts[] = {&SB_InventoryItem::customC, &SB_InventoryItem::customD,
                                      &SB_InventoryItem::customE, &SB_InventoryItem::customF,
                                      &SB_InventoryItem::customG};

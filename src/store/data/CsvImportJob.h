@@ -50,7 +50,8 @@ private:
     void createRecords(const QList<qsizetype>& positions, RecordList<T> QNP_Model::*list, Ids& ids,
                        const std::function<void(T&)>& complete = {});
     void planItem(const QStringList& line);
-    void setFields(SB_InventoryItem& item, const QStringList& line) const;
+    void setFields(SB_InventoryItem& item, const QStringList& line);
+    void countExtraFields(const QStringList& line);
     void setReferences(SB_InventoryItem& item, const QStringList& line) const;
     void planListedFiles(const std::shared_ptr<SB_InventoryItem>& item, const QStringList& line);
     void planImageNames(const std::shared_ptr<SB_InventoryItem>& item, const QStringList& line);
@@ -86,6 +87,7 @@ private:
     qsizetype m_receiptColumn;    // of "Receipt Labels and Filenames", or -1
     Ids m_tagIds, m_roomIds, m_locationIds, m_collectionIds, m_contactIds;
     int m_colours = 0; // tags made so far
+    QNData::CsvValuesLeftOut m_valuesLeftOut;
     QList<PlannedFile> m_files;
     bool m_ran = false;
 };

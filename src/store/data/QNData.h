@@ -369,11 +369,25 @@ public:
         bool overwriteOld = false; // replace everything in the inventory
         CsvImportPictures pictures;
     };
+    // What the data lines held that an import did not take in: cells of mapped columns that do
+    // not read (their fields are left without value) and fields beyond the title line's
+    // columns, both over the lines that make items, and lines that hold something but no name.
+    struct CsvValuesLeftOut {
+        int dates = 0;
+        int numbers = 0;
+        int amounts = 0;
+        int extraFields = 0;
+        int linesWithoutName = 0;
+        QString datePattern; // the pattern the dates were read with
+        bool any() const { return dates || numbers || amounts || extraFields || linesWithoutName; }
+    };
     struct CsvImportResult {
         // Null when imported; else the text to show, and the inventory is as it was.
         QString message;
         // After an import, a line for each file the file names that was not stored.
         QStringList filesLeftOut;
+        // After an import.
+        CsvValuesLeftOut valuesLeftOut;
     };
 
     // Reads the file, UTF-8 or else Mac OS Roman, and appends its lines to *lineArray. Null on

@@ -138,6 +138,7 @@ QNData::CsvImportResult QNData::finishCsvImport(const std::shared_ptr<CsvImportJ
         return result;
     }
     result.filesLeftOut = job->placeFiles();
+    result.valuesLeftOut = job->m_valuesLeftOut;
 
     const std::shared_ptr<QNP_Model> previous = m_appData;
     QList<std::function<void()>> putBack;
@@ -168,6 +169,7 @@ QNData::CsvImportResult QNData::finishCsvImport(const std::shared_ptr<CsvImportJ
     job->removeCopies();
     refresh();
     result.filesLeftOut.clear();
+    result.valuesLeftOut = {};
     return result;
 }
 
