@@ -79,6 +79,11 @@ std::shared_ptr<SB_InventoryItem> SBBonjourServer::applyItem(QNData& store,
         logMessage(QStringLiteral("    Error - no open inventory"));
         return nullptr;
     }
+    // Items are found again and referred to by their ID: without one, each would be a stray.
+    if (!received.ID || received.ID->isEmpty()) {
+        logMessage(QStringLiteral("    Item without ID skipped: %1").arg(textOf(received.Name)));
+        return nullptr;
+    }
     if (auto item = store.getInventoryFromID(received.ID)) {
         item->updateFromIOS(received);
         return item;

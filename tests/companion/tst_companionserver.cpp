@@ -245,6 +245,15 @@ void TestCompanionServer::exchanges_data()
         << QStringList{u"Lamp"_s, u"Chair"_s, u"Table"_s} << 4 << true << 0 << 0;
     QTest::newRow("another command after the packet")
         << QList<QByteArray>{kSendNew, lamp} << QStringList() << 0 << false << 0 << 0;
+    // Refused like an item without a name: acknowledged, nothing stored.
+    QTest::newRow("items without a usable ID")
+        << QList<QByteArray>{kAck,
+                             unit(R"({"name":"Ghost","photos":[]})"),
+                             unit(record(QString(), u"Ghost"_s)),
+                             unit(R"({"ID":7,"name":"Ghost"})"),
+                             unit(R"({"ID":null,"name":"Ghost"})"),
+                             lamp}
+        << QStringList{u"Lamp"_s} << 6 << false << 0 << 0;
 }
 
 void TestCompanionServer::exchanges()
