@@ -29,12 +29,26 @@ QString urlText(const QString& path)
     return QUrl::fromLocalFile(path).toString();
 }
 
+// A line cut to the log's bound, never between the two halves of a character.
+QString boundedLine(const QString& line)
+{
+    if (line.size() <= SBBonjourServer::maxLogLineChars)
+        return line;
+    qsizetype cut = SBBonjourServer::maxLogLineChars;
+    if (line.at(cut - 1).isHighSurrogate())
+        --cut;
+    return line.left(cut) + u'\u2026';
+}
+
 } // namespace
 
 void SBBonjourServer::logMessage(const QString& line)
 {
-    if (m_commLog)
-        m_commLog->append(line + u'\n');
+    if (!m_commLog)
+        return;
+    m_commLog->append(boundedLine(line) + u'\n');
+    if (m_commLog->size() > maxLogLines)
+        m_commLog->remove(0, m_commLog->size() - maxLogLines);
 }
 
 void SBBonjourServer::beginTransfer()
@@ -77,6 +91,11 @@ std::shared_ptr<SB_InventoryItem> SBBonjourServer::applyItem(QNData& store,
     const std::shared_ptr<QNP_Model> model = store.appData();
     if (!model) {
         logMessage(QStringLiteral("    Error - no open inventory"));
+        return nullptr;
+    }
+    // Items are found again and referred to by their ID: without one, each would be a stray.
+    if (!received.ID || received.ID->isEmpty()) {
+        logMessage(QStringLiteral("    Item without ID skipped: %1").arg(textOf(received.Name)));
         return nullptr;
     }
     if (auto item = store.getInventoryFromID(received.ID)) {

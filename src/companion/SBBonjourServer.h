@@ -57,6 +57,10 @@ public:
     static constexpr quint64 bjCmdSendNew = 0xFF02;
     // The largest item taken; a phone's photos stay far below it.
     static constexpr quint64 maxItemBytes = quint64(256) << 20;
+    // The log keeps its newest lines, each cut to a bounded length, so that neither a long
+    // session nor a peer's long texts make it grow without end.
+    static constexpr int maxLogLines = 5000;
+    static constexpr int maxLogLineChars = 500;
     static inline const QString approvedPeersKey = QStringLiteral("companionApprovedPeers");
 
     struct Limits {
@@ -116,6 +120,7 @@ private:
     void askNext();
     void answered(int question, bool allow);
     void dropWaiting(CompanionLink* link);
+    void withdrawQuestion();
     CompanionLink* takeWaiting(const QString& address);
     static bool isApproved(const QString& address);
 
@@ -127,7 +132,9 @@ private:
     void readCommand(quint64 command, qint64 length);
     void readItemStart();
     void readItemChunk();
+    void takePayload(qint64 count);
     void completeItem();
+    void dropPartialItem();
     void endTransfer(const QString& line);
     void resetCounts();
     void socketDidDisconnect(CompanionLink* link, const QString& errorText);
@@ -163,8 +170,10 @@ private:
     qint32 m_itemCounter = 0;
     quint64 m_expectedPayloadBytes = 0;
     quint64 m_receivedPayloadBytes = 0;
-    // The item being received, in one buffer of its announced length.
+    // The item being received, growing with what arrives rather than with what its count says.
     QByteArray m_payloadBytes;
+    // The item's pieces after the one its count came with, for the log's one line per item.
+    qint64 m_payloadPieces = 0;
     bool m_saveFailureReported = false;
     std::shared_ptr<QStringList> m_commLog;
 };

@@ -8,6 +8,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <utility>
+
 void SBBonjourServer::acceptPending()
 {
     while (m_socketPub && m_socketPub->hasPendingConnections())
@@ -117,7 +120,29 @@ CompanionLink* SBBonjourServer::takeWaiting(const QString& address)
     return nullptr;
 }
 
+// A peer that leaves while the user is asked about it takes the question along: there is no one
+// left to allow, and when it comes back it is asked anew.
 void SBBonjourServer::dropWaiting(CompanionLink* link)
 {
-    m_waiting.removeIf([link](const Waiting& w) { return w.link == link; });
+    const auto gone = std::find_if(m_waiting.cbegin(), m_waiting.cend(),
+                                   [link](const Waiting& w) { return w.link == link; });
+    if (gone == m_waiting.cend())
+        return;
+    const QString address = gone->address;
+    m_waiting.erase(gone);
+    if (address != m_asking)
+        return;
+    logMessage(QStringLiteral("    %1 left before an answer").arg(address));
+    withdrawQuestion();
+    askNext();
+}
+
+void SBBonjourServer::withdrawQuestion()
+{
+    const std::function<void()> withdraw = std::exchange(m_withdrawQuestion, {});
+    m_questionTimer.stop();
+    m_asking.clear();
+    ++m_question;
+    if (withdraw)
+        withdraw();
 }

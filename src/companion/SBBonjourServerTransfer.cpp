@@ -116,12 +116,7 @@ void SBBonjourServer::stopBroadcasting()
         link->close();
         link->deleteLater();
     }
-    if (m_withdrawQuestion)
-        m_withdrawQuestion();
-    m_withdrawQuestion = {};
-    m_questionTimer.stop();
-    m_asking.clear();
-    ++m_question;
+    withdrawQuestion();
 }
 
 void SBBonjourServer::resetCounts()
@@ -136,6 +131,7 @@ void SBBonjourServer::socketDidAcceptNewSocket(CompanionLink* link)
 {
     qDebug("didAcceptNewSocket");
     if (m_socketCon) {
+        dropPartialItem();
         m_socketCon->disconnect(this);
         m_socketCon->close();
         m_socketCon->deleteLater();
@@ -262,6 +258,7 @@ void SBBonjourServer::readItemStart()
     m_expectedPayloadBytes = count;
     m_receivedPayloadBytes = 0;
     m_payloadBytes = QByteArray();
+    m_payloadPieces = 0;
     logMessage(QStringLiteral("    [195] Received item #%1 Tag=%2. Length=%3 Expected bytes=%4")
                    .arg(m_itemCounter)
                    .arg(TagItemFirst)
@@ -273,9 +270,7 @@ void SBBonjourServer::readItemStart()
     }
     m_state = ReceivingItem;
     m_socketCon->setUnitOpen(true);
-    m_payloadBytes.resize(qsizetype(count));
-    if (first > 0)
-        m_receivedPayloadBytes += quint64(m_socketCon->readInto(m_payloadBytes.data(), first));
+    takePayload(first);
     if (m_receivedPayloadBytes == m_expectedPayloadBytes) {
         completeItem();
         return;
@@ -284,34 +279,42 @@ void SBBonjourServer::readItemStart()
     startRead(TagItemFurther);
 }
 
-// Never takes more than the item still lacks, so a chunk cannot overrun the count.
+// Never takes more than the item still lacks, so a chunk cannot overrun the count. A phone may
+// send an item in any number of pieces: they are counted, and logged once the item is whole.
 void SBBonjourServer::readItemChunk()
 {
     const qint64 wanted = qint64(m_expectedPayloadBytes - m_receivedPayloadBytes);
-    const qint64 length = m_socketCon->readInto(m_payloadBytes.data() + m_receivedPayloadBytes,
-                                                std::min(wanted, m_socketCon->available()));
-    logMessage(QStringLiteral("<< didReadData. Tag = %1. Length = %2 ---------------------")
-                   .arg(TagItemFurther)
-                   .arg(length));
-    logMessage(QStringLiteral("    [211] Received item# %1 Tag=%2. Length=%3")
-                   .arg(m_itemCounter + 1)
-                   .arg(TagItemFurther)
-                   .arg(length));
-    m_receivedPayloadBytes += quint64(std::max<qint64>(length, 0));
+    takePayload(std::min(wanted, m_socketCon->available()));
+    ++m_payloadPieces;
     if (m_receivedPayloadBytes == m_expectedPayloadBytes) {
         completeItem();
         return;
     }
-    logMessage(QStringLiteral("    [298] Ready to read a payload. Tag = %1. State: %2 ")
-                   .arg(TagItemFurther)
-                   .arg(m_state));
     startRead(TagItemFurther);
+}
+
+// Read straight into the item's buffer, which grows by doubling as the bytes come.
+void SBBonjourServer::takePayload(qint64 count)
+{
+    if (count <= 0)
+        return;
+    const qsizetype at = m_payloadBytes.size();
+    m_payloadBytes.resize(at + count);
+    const qint64 read = m_socketCon->readInto(m_payloadBytes.data() + at, count);
+    m_payloadBytes.resize(at + std::max<qint64>(read, 0));
+    m_receivedPayloadBytes = quint64(m_payloadBytes.size());
 }
 
 // A record that does not decode is acknowledged like a stored one: the companion goes on.
 void SBBonjourServer::completeItem()
 {
     ++m_itemCounter;
+    if (m_payloadPieces > 0)
+        logMessage(QStringLiteral("    [211] Received item# %1 Tag=%2. Pieces=%3 Length=%4")
+                       .arg(m_itemCounter)
+                       .arg(TagItemFurther)
+                       .arg(m_payloadPieces)
+                       .arg(m_receivedPayloadBytes));
     logMessage(QStringLiteral("    Received full payload of item# %1, ready to decode")
                    .arg(m_itemCounter));
     m_socketCon->setUnitOpen(false);
@@ -319,6 +322,7 @@ void SBBonjourServer::completeItem()
     const std::shared_ptr<BACKSYNC_InventoryItem> record =
         ImportModel::openBackSyncFromData(m_payloadBytes, &error);
     m_payloadBytes = QByteArray();
+    m_payloadPieces = 0;
     if (record)
         storeReceivedItem(*record);
     else
@@ -345,12 +349,31 @@ void SBBonjourServer::endTransfer(const QString& line)
     m_socketCon->close();
 }
 
-// A closed connection changes nothing else: the state stays until the next one is accepted.
+// The state stays until the next connection is accepted, but nothing of the closed one is kept:
+// not its half-received item, nor a question about it, nor the connection itself.
 void SBBonjourServer::socketDidDisconnect(CompanionLink* link, const QString& errorText)
 {
     qDebug("socketDidDisconnect");
     if (!errorText.isEmpty())
         logMessage(QStringLiteral("ERROR: %1").arg(errorText));
+    if (link == m_socketCon) {
+        dropPartialItem();
+        m_socketCon = nullptr;
+    }
     dropWaiting(link);
     link->deleteLater();
+}
+
+// An item its connection left unfinished can never be completed.
+void SBBonjourServer::dropPartialItem()
+{
+    if (m_state == ReceivingItem && m_expectedPayloadBytes > 0)
+        logMessage(QStringLiteral("    Item #%1 dropped after %2 of %3 bytes")
+                       .arg(m_itemCounter + 1)
+                       .arg(m_receivedPayloadBytes)
+                       .arg(m_expectedPayloadBytes));
+    m_expectedPayloadBytes = 0;
+    m_receivedPayloadBytes = 0;
+    m_payloadPieces = 0;
+    m_payloadBytes = QByteArray();
 }

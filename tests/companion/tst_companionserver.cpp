@@ -1,3 +1,4 @@
+#include "support/PeakMemory.h"
 #include "support/RandomBytes.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
 #include <QtEndian>
@@ -148,6 +150,10 @@ private Q_SLOTS:
     void listenFailureIsLoggedAndPublishesNothing();
     void publicationWithoutDaemonKeepsListener();
     void garbageFraming();
+    void manySmallPiecesLogOncePerItem();
+    void logKeepsItsNewestLinesCut();
+    void closedConnectionReleasesItsItem();
+    void waitingPeerThatLeavesWithdrawsItsQuestion();
 
 private:
     // A phone connected and past the packet.
@@ -216,8 +222,7 @@ void TestCompanionServer::exchanges_data()
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<int>("acks");
     QTest::addColumn<bool>("closed");
-    QTest::addColumn<int>("lines211");
-    QTest::addColumn<int>("lines298");
+    QTest::addColumn<int>("lines211"); // -1: however the pieces fall
 
     const QByteArray lamp = unit(record(u"A1"_s, u"Lamp"_s));
     const QByteArray chair = unit(record(u"A2"_s, u"Chair"_s));
@@ -226,25 +231,34 @@ void TestCompanionServer::exchanges_data()
     const QList<QByteArray> body3 = pieces(lampBody, int(lampBody.size() / 3) + 1);
 
     QTest::newRow("ack then end") << QList<QByteArray>{kAck, eight(0)} << QStringList() << 1 << true
-                                  << 0 << 0;
+                                  << 0;
     QTest::newRow("item in one write")
-        << QList<QByteArray>{kAck, lamp} << QStringList{u"Lamp"_s} << 2 << false << 0 << 0;
+        << QList<QByteArray>{kAck, lamp} << QStringList{u"Lamp"_s} << 2 << false << 0;
     QTest::newRow("count, then the item in three pieces")
         << (QList<QByteArray>{kAck, eight(quint64(lampBody.size()))} + body3)
-        << QStringList{u"Lamp"_s} << 2 << false << 3 << 2;
+        << QStringList{u"Lamp"_s} << 2 << false << 1;
     QTest::newRow("count split over two writes")
         << QList<QByteArray>{kAck, lamp.left(3), lamp.mid(3)} << QStringList{u"Lamp"_s} << 2
-        << false << 0 << 0;
+        << false << 0;
     QTest::newRow("7-byte pieces") << (QList<QByteArray>{kAck} + pieces(lamp, 7))
-                                   << QStringList{u"Lamp"_s} << 2 << false << -1 << -1;
+                                   << QStringList{u"Lamp"_s} << 2 << false << -1;
     QTest::newRow("two items in one write")
         << QList<QByteArray>{kAck, lamp + chair} << QStringList{u"Lamp"_s, u"Chair"_s} << 3 << false
-        << 0 << 0;
+        << 0;
     QTest::newRow("several items then 0")
         << QList<QByteArray>{kAck, lamp, chair, table, eight(0)}
-        << QStringList{u"Lamp"_s, u"Chair"_s, u"Table"_s} << 4 << true << 0 << 0;
+        << QStringList{u"Lamp"_s, u"Chair"_s, u"Table"_s} << 4 << true << 0;
     QTest::newRow("another command after the packet")
-        << QList<QByteArray>{kSendNew, lamp} << QStringList() << 0 << false << 0 << 0;
+        << QList<QByteArray>{kSendNew, lamp} << QStringList() << 0 << false << 0;
+    // Refused like an item without a name: acknowledged, nothing stored.
+    QTest::newRow("items without a usable ID")
+        << QList<QByteArray>{kAck,
+                             unit(R"({"name":"Ghost","photos":[]})"),
+                             unit(record(QString(), u"Ghost"_s)),
+                             unit(R"({"ID":7,"name":"Ghost"})"),
+                             unit(R"({"ID":null,"name":"Ghost"})"),
+                             lamp}
+        << QStringList{u"Lamp"_s} << 6 << false << 0;
 }
 
 void TestCompanionServer::exchanges()
@@ -254,7 +268,6 @@ void TestCompanionServer::exchanges()
     QFETCH(int, acks);
     QFETCH(bool, closed);
     QFETCH(int, lines211);
-    QFETCH(int, lines298);
 
     auto phone = phoneWithPacket();
     QVERIFY(phone);
@@ -273,10 +286,10 @@ void TestCompanionServer::exchanges()
         QVERIFY2(line.endsWith(u'\n'), qPrintable(line));
     if (closed)
         QCOMPARE(m_server->state(), int(SBBonjourServer::Idle));
-    if (lines211 >= 0) {
+    // Pieces are summed up once per item, never logged one by one.
+    if (lines211 >= 0)
         QCOMPARE(linesWith(lines, u"[211]"_s), lines211);
-        QCOMPARE(linesWith(lines, u"[298]"_s), lines298);
-    }
+    QCOMPARE(linesWith(lines, u"[298]"_s), 0);
     if (sent.first() != kAck) {
         QVERIFY(lines.last().startsWith(u"    [190] Received item# 0 Tag = 3. Length = 8"_s));
         QCOMPARE(m_server->state(), int(SBBonjourServer::ModelSent));
@@ -538,6 +551,109 @@ void TestCompanionServer::garbageFraming()
         for (const QString& name : storedNames())
             QVERIFY2(name == u"Good"_s || name == u"Second"_s, qPrintable(name));
     }
+}
+
+// A phone that dribbles an item out a byte at a time: the log grows by a line or two for the
+// item, not by lines for every piece, and the item still arrives whole.
+void TestCompanionServer::manySmallPiecesLogOncePerItem()
+{
+    const QJsonObject json{{u"ID"_s, u"A1"_s},
+                           {u"name"_s, u"Lamp"_s},
+                           {u"desc"_s, QString(20'000, u'x')},
+                           {u"photos"_s, QJsonArray()}};
+    const QByteArray body = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    auto phone = phoneWithPacket();
+    QVERIFY(phone);
+    phone->send(kAck + eight(quint64(body.size())));
+    QTRY_COMPARE(m_server->state(), int(SBBonjourServer::ReceivingItem));
+    const qsizetype before = log().size();
+    for (const char byte : body) {
+        phone->send(QByteArray(1, byte));
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(storedNames(), QStringList{u"Lamp"_s});
+    QCOMPARE(QNData::shared()->appData()->assetscat->first()->desc, QString(20'000, u'x'));
+
+    const QStringList lines = log().mid(before);
+    QVERIFY2(lines.size() < 20, qPrintable(u"%1 lines"_s.arg(lines.size())));
+    const QStringList pieces = lines.filter(u"[211]"_s);
+    QCOMPARE(pieces.size(), 1);
+    // The bytes came as separate pieces, else this would prove nothing.
+    static const QRegularExpression count(u"Pieces=(\\d+)"_s);
+    QVERIFY2(count.match(pieces.first()).captured(1).toInt() > 1000, qPrintable(pieces.first()));
+}
+
+void TestCompanionServer::logKeepsItsNewestLinesCut()
+{
+    const int total = SBBonjourServer::maxLogLines + 10;
+    for (int i = 0; i < total; ++i)
+        m_server->logMessage(u"line %1"_s.arg(i));
+    QStringList lines = log();
+    QCOMPARE(lines.size(), SBBonjourServer::maxLogLines);
+    QCOMPARE(lines.first(), u"line 10\n"_s);
+    QCOMPARE(lines.last(), u"line %1\n"_s.arg(total - 1));
+
+    // A peer's text, a name of a million characters, cannot make one line grow with it; the cut
+    // never splits a character made of two UTF-16 units.
+    const QString clef = u"\U0001D11E"_s;
+    m_server->logMessage(u"    Saved item "_s +
+                         QString(SBBonjourServer::maxLogLineChars - 16, u'a') +
+                         clef.repeated(500'000));
+    const QString cut = log().last();
+    QVERIFY(cut.size() <= SBBonjourServer::maxLogLineChars + 2);
+    QVERIFY(cut.startsWith(u"    Saved item aaa"_s));
+    QVERIFY(cut.endsWith(u"\n"_s));
+    QVERIFY(!cut.at(cut.size() - 3).isHighSurrogate());
+    QVERIFY(QString(cut).chopped(1).isValidUtf16());
+}
+
+// What a phone left half-sent goes with its connection: an item announced at the largest size
+// takes only what arrived, and gives it back when the phone leaves.
+void TestCompanionServer::closedConnectionReleasesItsItem()
+{
+    auto phone = phoneWithPacket();
+    QVERIFY(phone);
+    phone->send(kAck + eight(SBBonjourServer::maxItemBytes - 1));
+    QTRY_COMPARE(m_server->state(), int(SBBonjourServer::ReceivingItem));
+    PeakMemory::reset();
+    const qint64 before = PeakMemory::residentKiB();
+    const QByteArray chunk(64 * 1024, 'x');
+    const int chunks = 48 * 16; // 48 MiB
+    for (int i = 0; i < chunks; ++i) {
+        phone->send(chunk);
+        QVERIFY(QTest::qWaitFor([&] { return phone->socket().bytesToWrite() == 0; }, 3000));
+    }
+    QTest::qWait(50);
+    phone->socket().disconnectFromHost();
+    QVERIFY(phone->closedByServer());
+    QTest::qWait(200);
+    PeakMemory::reset();
+    const qint64 kept = PeakMemory::residentKiB() - before;
+    QVERIFY2(kept < 16 * 1024, qPrintable(u"%1 KiB kept"_s.arg(kept)));
+    QVERIFY(log().last().startsWith(u"    Item #1 dropped after "_s));
+    QVERIFY(storedNames().isEmpty());
+}
+
+// A peer that leaves while the user is asked about it takes the question along: nothing is left
+// to allow, and when it comes back it is asked anew.
+void TestCompanionServer::waitingPeerThatLeavesWithdrawsItsQuestion()
+{
+    UserDefaults::removeObjectForKey(SBBonjourServer::approvedPeersKey);
+    {
+        Phone stranger(m_server->port());
+        QVERIFY(stranger.connected());
+        QTRY_COMPARE(m_asked.size(), 1);
+    }
+    QTRY_COMPARE(m_withdrawn, 1);
+    m_answers.first()(true); // too late: the question went with the peer
+    QVERIFY(UserDefaults::stringListForKey(SBBonjourServer::approvedPeersKey).isEmpty());
+
+    Phone again(m_server->port());
+    QVERIFY(again.connected());
+    QTRY_COMPARE(m_asked.size(), 2);
+    QCOMPARE(linesWith(log(), u"already waiting for approval"_s), 0);
+    m_answers.last()(true);
+    QVERIFY(again.takePacket());
 }
 
 QTEST_GUILESS_MAIN(TestCompanionServer)

@@ -333,6 +333,19 @@ void TestReceivedItems::hostileRecords_data()
     QTest::newRow("null name, new item")
         << item(u"N1"_s, QJsonValue(), {photo(u"P1"_s, u"N1"_s, picture)})
         << QStringList({u"Known"_s}) << QStringList() << u"    Item without name skipped: N1\n"_s;
+    // Without an ID an item could never be found again: each would be one more stray item.
+    const QJsonArray photos{photo(u"P1"_s, u"N1"_s, picture)};
+    QTest::newRow("missing ID") << QJsonObject{{u"name"_s, u"Lamp"_s}, {u"photos"_s, photos}}
+                                << QStringList({u"Known"_s}) << QStringList()
+                                << u"    Item without ID skipped: Lamp\n"_s;
+    QTest::newRow("null ID") << QJsonObject{{u"ID"_s, QJsonValue()}, {u"name"_s, u"Lamp"_s}}
+                             << QStringList({u"Known"_s}) << QStringList()
+                             << u"    Item without ID skipped: Lamp\n"_s;
+    QTest::newRow("empty ID") << item(QString(), u"Lamp"_s, photos) << QStringList({u"Known"_s})
+                              << QStringList() << u"    Item without ID skipped: Lamp\n"_s;
+    QTest::newRow("ID not a text")
+        << QJsonObject{{u"ID"_s, 7}, {u"name"_s, u"Lamp"_s}, {u"photos"_s, photos}}
+        << QStringList({u"Known"_s}) << QStringList() << u"    Item without ID skipped: Lamp\n"_s;
     QTest::newRow("foreign item_id")
         << item(u"N1"_s, u"Lamp"_s, {photo(u"P1"_s, u"K1"_s, picture)})
         << QStringList({u"Known"_s, u"Lamp"_s}) << QStringList({u"P1 N1 +t"_s})
@@ -367,9 +380,15 @@ void TestReceivedItems::hostileRecords()
 
     const auto received = BACKSYNC_InventoryItem::fromJson(record, ReadContext{});
     QVERIFY(received);
-    if (logLine.contains(u"skipped"))
-        m_server->storeReceivedItem(*received); // skipped at once, nothing to save
-    else
+    if (logLine.contains(u"skipped")) {
+        // Skipped at once, however often it comes: no file, no save.
+        const QStringList files = FolderSnapshot::files(folder());
+        m_server->storeReceivedItem(*received);
+        m_server->storeReceivedItem(*received);
+        QTest::qWait(50);
+        QCOMPARE(m_refetches->count, 0);
+        QCOMPARE(FolderSnapshot::files(folder()), files);
+    } else
         QVERIFY(store(*received));
     QStringList names;
     for (const auto& stored : *model().assetscat)
@@ -441,8 +460,8 @@ void TestReceivedItems::failingSaveIsReportedOncePerTransfer()
     QCOMPARE(saved->assetscat->size(), 3);
 }
 
-// Truncated and flipped records, through the reader and the storing step: never a crash, and
-// nothing written outside the inventory's folder.
+// Truncated and flipped records, through the reader and the storing step: never a crash, no item
+// without an ID, and nothing written outside the inventory's folder.
 void TestReceivedItems::garbageNeverCrashes()
 {
     m_store->item(u"K1"_s, u"Known"_s);
@@ -468,8 +487,11 @@ void TestReceivedItems::garbageNeverCrashes()
         const auto record = ImportModel::openBackSyncFromData(input, &error);
         QVERIFY(record || !error.isEmpty());
         if (record)
-            QVERIFY(store(*record));
+            m_server->storeReceivedItem(*record);
     }
+    QVERIFY(QNData::shared()->saveData(false).isNull()); // after the saves under way
+    for (const auto& stored : *model().assetscat)
+        QVERIFY(stored->ID && !stored->ID->isEmpty());
     QCOMPARE(outsideFolder(), outside);
     for (const QString& name : FolderSnapshot::files(folder()))
         QVERIFY2(!name.contains(u'/'), qPrintable(name));
