@@ -1,6 +1,9 @@
 #include "BulkImportJob.h"
 
 #include "BulkImportListing.h"
+#include "media/core/DocumentFileHandler.h"
+#include "media/core/FilePreview.h"
+#include "media/core/TypeIcon.h"
 #include "platform/Clock.h"
 #include "store/data/AttachedFiles.h"
 #include "store/data/QNData.h"
@@ -95,15 +98,24 @@ void BulkImportJob::copyRow(Planned& planned) const
     planned.error = planned.copy.copy(source, m_folder);
 }
 
-void BulkImportJob::writeThumbnail(Planned& planned) const
+QImage BulkImportJob::thumbnailPicture(const QString& source)
 {
-    const QString& source = planned.row.imagePath;
     QImage picture = ImageUtils::imageWithContentsOfFile(source, thumbNailDimension);
     if (picture.isNull())
-        return;
+        return FilePreview::of(source, thumbNailDimension);
     const QSize size = uprightSize(source);
     if (size.height() > thumbNailDimension.height() || size.width() > thumbNailDimension.width())
         picture = ImageUtils::imageByScalingProportionallyToSize(picture, thumbNailDimension);
+    return picture;
+}
+
+void BulkImportJob::writeThumbnail(Planned& planned) const
+{
+    const QImage picture = thumbnailPicture(planned.row.imagePath);
+    if (picture.isNull()) {
+        planned.typeIcon = true;
+        return;
+    }
     const QString path =
         m_folder + QStringLiteral("/.bulk-%1_t.jpg").arg(QNData::GetUUID().toLower());
     if (ImageUtils::writeToFilePath(picture, path))
@@ -182,6 +194,11 @@ QString BulkImportJob::storeRow(Planned& planned)
     const QString thumbnail = m_folder + QStringLiteral("/%1_t.jpg").arg(id);
     if (!planned.thumbnail.isEmpty() && QFile::rename(planned.thumbnail, thumbnail)) {
         planned.thumbnail.clear();
+        document->thumbnail = thumbnail;
+        m_placedFiles << thumbnail;
+    } else if (planned.typeIcon &&
+               ImageUtils::writeToFilePath(
+                   TypeIcon::ofAnyFile(target, DocumentFileHandler::thumbNailSize), thumbnail)) {
         document->thumbnail = thumbnail;
         m_placedFiles << thumbnail;
     }

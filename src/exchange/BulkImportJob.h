@@ -24,8 +24,9 @@ class SB_InventoryItem;
 //                     [job] { job->finish(); ... save ...; if failed job->undo(); });
 //
 // Each named row's file is copied into the inventory's folder as "<ID>.<ext>" (never over a
-// file) with a JPEG thumbnail "<ID>_t.jpg" of at most 229 x 280; its document is recorded only
-// once the copy is in place. Nothing is saved.
+// file) with a JPEG thumbnail "<ID>_t.jpg" of at most 229 x 280: the picture, else the desktop's
+// preview, else the icon of the file's type. Its document is recorded only once the copy is in
+// place. Nothing is saved.
 class BulkImportJob {
 public:
     struct Options {
@@ -71,10 +72,15 @@ private:
         QString suffix;
         StagedCopy copy;
         QString thumbnail; // the written thumbnail under a temporary name, or empty
+        // Neither the picture nor a preview reads: the type icon, which only the GUI thread
+        // can make, is the thumbnail.
+        bool typeIcon = false;
         QString error;
     };
 
     void copyRow(Planned& planned) const;
+    // The picture fitted into thumbNailDimension, else the desktop's preview; null for neither.
+    static QImage thumbnailPicture(const QString& source);
     void writeThumbnail(Planned& planned) const;
     // The item the row is meant for: none when a picked item is gone, or a new one is needed
     // (*makeNew).

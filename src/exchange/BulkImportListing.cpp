@@ -1,6 +1,8 @@
 #include "BulkImportListing.h"
 
 #include "media/core/DocumentImages.h"
+#include "media/core/FilePreview.h"
+#include "media/core/TypeIcon.h"
 
 #include <QCollator>
 #include <QDirIterator>
@@ -43,16 +45,18 @@ BulkImportItemList BulkImportListing::list(const QString& folder, const QSize& t
 {
     BulkImportItemList items;
     for (const QString& path : imageFiles(folder)) {
-        // A picture file never gets the type icon, so this is what the icon mode would give,
-        // without the icon theme that only the GUI thread may use.
-        QImage picture = DocumentImages::imageAtPath(path, thumbnailSize, false);
-        if (picture.isNull())
-            continue;
         BulkImportItem item;
         item.imagePath = path;
         item.imageURL = QUrl::fromLocalFile(path);
-        item.imageThumbnail = std::move(picture);
+        item.imageThumbnail = FilePreview::of(path, thumbnailSize);
         items << item;
     }
     return items;
+}
+
+void BulkImportListing::addTypeIcons(BulkImportItemList& items, const QSize& thumbnailSize)
+{
+    for (BulkImportItem& item : items)
+        if (item.imageThumbnail.isNull())
+            item.imageThumbnail = TypeIcon::ofAnyFile(item.imagePath, thumbnailSize);
 }

@@ -189,9 +189,11 @@ void BulkImportPanelVC::listFolder(const QString& folder)
     SaveRunner::run<BulkImportItemList>(
         this, tr("Reading the folder ..."),
         [folder, size] { return BulkImportListing::list(folder, size); },
-        [panel](BulkImportItemList items) {
-            if (panel)
-                panel->m_model->rebuild(std::move(items));
+        [panel, size](BulkImportItemList items) {
+            if (!panel)
+                return;
+            BulkImportListing::addTypeIcons(items, size);
+            panel->m_model->rebuild(std::move(items));
         });
 }
 

@@ -370,11 +370,13 @@ void AGImageEditor::saveButtonHandler()
     const QString path = *m_document->path;
     const std::optional<QString> thumbnail = m_document->thumbnail;
     const QString folder = QNData::shared()->inventoryFolder();
+    // The view leaves the corners a turn uncovers clear, over the editor's own background.
+    const QColor backdrop = m_background;
     QPointer<AGImageEditor> editor = this;
     SaveRunner::run<QString>(
         this, SaveRunner::savingLabel(),
-        [picture, path, thumbnail, folder] {
-            return EditedImageWriter::save(picture.rendered(), path, thumbnail, folder);
+        [picture, path, thumbnail, folder, backdrop] {
+            return EditedImageWriter::save(picture.rendered(), path, thumbnail, folder, backdrop);
         },
         [editor](QString error) {
             if (editor)

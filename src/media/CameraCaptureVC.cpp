@@ -111,6 +111,9 @@ void CameraCaptureVC::setupPreview()
         showInputError();
         return;
     }
+    // The preview's own size, where the camera offers a format near it; a camera chosen later
+    // runs at it too.
+    m_session->setSessionPreset(previewSize);
     m_session->setVideoOutput(m_videoPreview->videoWidget());
     m_hasOutput = true;
     m_session->startRunning();

@@ -354,6 +354,9 @@ void ImageBrowserVC::folderClick()
 {
     deselectButton();
     m_mediaSource = FolderSource;
+    // The folder source has no photos: the browser must not keep offering the last source's,
+    // whose choice would replace the file chosen here.
+    reloadBrowser();
     animateClickSelect(m_folderButton, QStringLiteral("FolderMediaE"), true, m_folderLabelB,
                        m_folderLabel);
     const QString path = Dialogs::openFileName(this, tr("Add a document"));

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
     // Makes the camera the session's input; false when it cannot be opened.
     virtual bool setInput(const QByteArray& deviceId) = 0;
     virtual void removeInput() = 0;
+    // The picture size the session should run at, for this input and the next ones: the
+    // camera's format nearest it. False when the session knows of no format to choose.
+    virtual bool setSessionPreset(const QSize& /*resolution*/) { return false; }
     // The widget or sink that shows the live picture.
     virtual void setVideoOutput(QObject* output) = 0;
     virtual void startRunning() = 0;

@@ -1,5 +1,7 @@
 #include "QtCaptureSession.h"
 
+#include "CaptureFormatChoice.h"
+
 #include <QMediaDevices>
 
 namespace {
@@ -56,6 +58,7 @@ bool QtCaptureSession::setInput(const QByteArray& deviceId)
                 m_camera.reset();
                 return false;
             }
+            applyPreset();
             m_session.setCamera(m_camera.get());
             return true;
         }
@@ -66,6 +69,27 @@ void QtCaptureSession::removeInput()
 {
     m_session.setCamera(nullptr);
     m_camera.reset();
+}
+
+bool QtCaptureSession::setSessionPreset(const QSize& resolution)
+{
+    m_preset = resolution;
+    return applyPreset();
+}
+
+bool QtCaptureSession::applyPreset()
+{
+    if (!m_camera || m_preset.isEmpty())
+        return false;
+    const QList<QCameraFormat> formats = m_camera->cameraDevice().videoFormats();
+    QList<CaptureFormatChoice::Format> offered;
+    for (const QCameraFormat& format : formats)
+        offered.append({format.resolution(), format.maxFrameRate()});
+    const qsizetype nearest = CaptureFormatChoice::nearest(offered, m_preset);
+    if (nearest < 0)
+        return false;
+    m_camera->setCameraFormat(formats.at(nearest));
+    return true;
 }
 
 void QtCaptureSession::setVideoOutput(QObject* output)

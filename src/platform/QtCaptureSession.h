@@ -19,6 +19,7 @@ public:
     QByteArray defaultDeviceId() const override;
     bool setInput(const QByteArray& deviceId) override;
     void removeInput() override;
+    bool setSessionPreset(const QSize& resolution) override;
     void setVideoOutput(QObject* output) override;
     void startRunning() override;
     void stopRunning() override;
@@ -26,7 +27,10 @@ public:
     void captureStillImage() override;
 
 private:
+    bool applyPreset();
+
     QMediaCaptureSession m_session;
     QImageCapture m_imageCapture;
     std::unique_ptr<QCamera> m_camera;
+    QSize m_preset;
 };

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -47,6 +48,16 @@ QString writePicture(const QString& folder, const QString& relative, const QSize
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     if (!image.save(path, format ? format : QFileInfo(path).suffix().toLatin1().constData()))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QString writeFile(const QString& folder, const QString& relative, const QByteArray& bytes)
+{
+    const QString path = folder + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }
@@ -124,6 +135,7 @@ private slots:
     void keepsMainPhotos();
     void writesThumbnailsWithinTheLimit_data();
     void writesThumbnailsWithinTheLimit();
+    void importsFilesWithoutAPictureWithTheirTypeIcon();
     void leavesOutFilesThatCannotBeCopied();
 
     void modelEditsNames();
@@ -154,10 +166,11 @@ void TestBulkImport::listsImageFilesOnly()
     writePicture(folder, QStringLiteral(".hiddenfolder/inside.jpg"));
     writePicture(folder, QStringLiteral("png-content.jpg"), {60, 40}, "png");
     writePicture(folder, QStringLiteral("noextension"), {60, 40}, "png");
-    QFile garbage(folder + QStringLiteral("/garbage.jpg"));
-    QVERIFY(garbage.open(QIODevice::WriteOnly));
-    garbage.write("not a picture");
-    garbage.close();
+    // Listed whatever their content: no picture reads from them.
+    writeFile(folder, QStringLiteral("garbage.jpg"), "not a picture");
+    writeFile(folder, QStringLiteral("raw/IMG_0001.CR2"), QByteArray("II*\0\x10\0\0\0CR", 10));
+    writeFile(folder, QStringLiteral("scan.tif"), "MM\0*\0\0\0\x08 broken tiff");
+    writeFile(folder, QStringLiteral("notes.txt"), "notes");
     QVERIFY(QFile::link(folder, folder + QStringLiteral("/sub/loop")));
     QVERIFY(QFile::link(folder + QStringLiteral("/gone.jpg"),
                         folder + QStringLiteral("/dangling.jpg")));
@@ -165,12 +178,22 @@ void TestBulkImport::listsImageFilesOnly()
     QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/fifo.jpg")).constData(), 0600),
              0);
 
-    const BulkImportItemList listed = BulkImportListing::list(folder, QSize(80, 40));
-    QCOMPARE(relativePaths(listed, folder),
-             QStringList({QStringLiteral("png-content.jpg"), QStringLiteral("sub/deeper/inner.png"),
-                          QStringLiteral("top.jpg")}));
-    for (const BulkImportItem& item : listed) {
+    BulkImportItemList listed = BulkImportListing::list(folder, QSize(80, 40));
+    const QStringList expected{
+        QStringLiteral("garbage.jpg"),          QStringLiteral("png-content.jpg"),
+        QStringLiteral("raw/IMG_0001.CR2"),     QStringLiteral("scan.tif"),
+        QStringLiteral("sub/deeper/inner.png"), QStringLiteral("top.jpg")};
+    QCOMPARE(relativePaths(listed, folder), expected);
+    const QStringList withoutPicture{expected.at(0), expected.at(2), expected.at(3)};
+    for (const BulkImportItem& item : std::as_const(listed))
+        QCOMPARE(item.imageThumbnail.isNull(),
+                 withoutPicture.contains(QDir(folder).relativeFilePath(item.imagePath)));
+    // Those get the icon of their type, at the row's size.
+    BulkImportListing::addTypeIcons(listed, QSize(80, 40));
+    for (const BulkImportItem& item : std::as_const(listed)) {
         QVERIFY(!item.imageThumbnail.isNull());
+        if (withoutPicture.contains(QDir(folder).relativeFilePath(item.imagePath)))
+            QCOMPARE(item.imageThumbnail.size(), QSize(80, 40));
         QVERIFY(item.imageThumbnail.width() <= 80 && item.imageThumbnail.height() <= 40);
         QCOMPARE(item.imageURL, QUrl::fromLocalFile(item.imagePath));
         QVERIFY(item.crateNewItem);
@@ -345,6 +368,39 @@ void TestBulkImport::writesThumbnailsWithinTheLimit()
     job.run();
     job.finish();
     QCOMPARE(QImage(documents().first()->thumbnail.value()).size(), thumbnail);
+}
+
+void TestBulkImport::importsFilesWithoutAPictureWithTheirTypeIcon()
+{
+    TempInventory home;
+    StoreFixture store;
+    QTemporaryDir sources;
+    const QByteArray raw("II*\0\x10\0\0\0CR\x02\0 raw sensor data", 24);
+    const QString source = writeFile(sources.path(), QStringLiteral("IMG_0001.CR2"), raw);
+    ScriptedDialogs dialogs;
+    BulkImportPanelVC panel;
+    panel.listFolder(sources.path());
+    waitForHud(panel);
+    QCOMPARE(panel.imageArray().size(), 1);
+    QVERIFY(!panel.imageArray().first().imageThumbnail.isNull());
+    panel.importClick();
+    waitForHud(panel);
+    QVERIFY(dialogs.requests().isEmpty());
+
+    QCOMPARE(photosByItem(), QStringList{QStringLiteral("IMG_0001=1")});
+    const auto document = documents().first();
+    const QString id = document->ID.value();
+    QCOMPARE(document->path, home.path(id + QStringLiteral(".CR2")));
+    QFile copy(*document->path);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), raw);
+    QCOMPARE(document->thumbnail, home.path(id + QStringLiteral("_t.jpg")));
+    QImageReader thumbnail(*document->thumbnail);
+    QCOMPARE(thumbnail.format(), QByteArray("jpeg"));
+    QCOMPARE(thumbnail.size(), QSize(150, 210));
+    QCOMPARE(FolderSnapshot::files(home.documentsFolder()),
+             QStringList({id + QStringLiteral(".CR2"), id + QStringLiteral("_t.jpg"),
+                          QFileInfo(QNData::shared()->dataFilePath()).fileName()}));
 }
 
 void TestBulkImport::leavesOutFilesThatCannotBeCopied()

@@ -21,6 +21,7 @@ public:
     QByteArray defaultId;
     QList<QByteArray> failingIds;
     QByteArray input;
+    QSize preset;
     bool running = false;
     bool outputSet = false;
     int starts = 0;
@@ -36,6 +37,11 @@ public:
         return true;
     }
     void removeInput() override { input.clear(); }
+    bool setSessionPreset(const QSize& resolution) override
+    {
+        preset = resolution;
+        return true;
+    }
     void setVideoOutput(QObject* output) override { outputSet = output != nullptr; }
     void startRunning() override
     {
@@ -110,6 +116,7 @@ private Q_SLOTS:
                                 "make sure your computer has a valid camera attached to it."));
         QVERIFY(!bench.fake->outputSet);
         QVERIFY(!bench.fake->running);
+        QVERIFY(bench.fake->preset.isEmpty());
         sheet.takeSnapAction();
         QCOMPARE(bench.fake->captures, 0);
         QVERIFY(!sheet.useImageBtn()->isEnabled());
@@ -123,6 +130,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.cameraCombo()->itemText(1), QStringLiteral("USB camera"));
         QCOMPARE(sheet.cameraCombo()->currentIndex(), 1);
         QCOMPARE(bench.fake->input, QByteArray("cam-b"));
+        QCOMPARE(bench.fake->preset, QSize(320, 240));
         QVERIFY(bench.fake->outputSet);
         QVERIFY(bench.fake->running);
         QCOMPARE(sheet.resolutionCombo()->currentIndex(), 0);

@@ -290,6 +290,34 @@ private Q_SLOTS:
             !bench.sheet->mediaCollection(ImageBrowserVC::PhotosSource)->fileTreeWatcherThread());
     }
 
+    // A photo left in the browser would replace the chosen file when clicked.
+    void theFolderSourceShowsNoPhotos()
+    {
+        SheetBench bench([] {
+            SampleFiles::picture(pictures(), "sofa.jpg", {40, 30}, Qt::blue, "jpeg");
+        });
+        bench.openForItem();
+        ImageBrowserVC* sheet = bench.sheet;
+        QVERIFY(scanned(sheet, ImageBrowserVC::PhotosSource));
+        QTRY_COMPARE(sheet->imageBrowserView()->model()->rowCount(), 1);
+        bench.dialogs.answerPaths({bench.source("chosen.jpg")});
+        sheet->folderClick();
+        QCOMPARE(sheet->numberOfItemsInImageBrowser(), 0);
+        QCOMPARE(sheet->imageBrowserView()->model()->rowCount(), 0);
+        QCOMPARE(sheet->pendingSource().kind, AttachSource::Kind::File);
+        // A new photo in the folder rescans it, and the browser stays empty.
+        AAPLImageCollection* photos = sheet->mediaCollection(ImageBrowserVC::PhotosSource);
+        QSignalSpy rescanned(photos, &AAPLImageCollection::fileTreeScanFinished);
+        SampleFiles::picture(pictures(), "chair.jpg", {40, 30}, Qt::green, "jpeg");
+        QVERIFY(rescanned.wait(5000));
+        QCOMPARE(sheet->imageBrowserView()->model()->rowCount(), 0);
+        bench.save();
+        QCOMPARE(QFileInfo(*bench.documents().last()->path).suffix(), QStringLiteral("jpg"));
+        // Back on Photos, its photos are offered again.
+        sheet->photosClick();
+        QCOMPARE(sheet->imageBrowserView()->model()->rowCount(), 2);
+    }
+
     void aPhotoThatDoesNotDecodeCannotBeChosen()
     {
         SheetBench bench([] { SampleFiles::corruptJpeg(pictures(), "broken.jpg"); });

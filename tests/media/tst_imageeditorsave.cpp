@@ -133,6 +133,52 @@ private Q_SLOTS:
         QCOMPARE(QImageReader(*record->thumbnail).size(), QSize(229, 280));
     }
 
+    // The corners a free turn uncovers, as the editor shows them over its background.
+    void turnedCornersAreSavedAsShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("JPEG, turn confirmed") << "DOC-1.jpg" << QByteArray("jpeg") << true;
+        QTest::newRow("JPEG, saved while turning") << "DOC-1.jpg" << QByteArray("jpeg") << false;
+        QTest::newRow("PNG keeps them clear") << "DOC-1.png" << QByteArray("png") << true;
+    }
+
+    void turnedCornersAreSavedAsShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, confirmed);
+        EditorBench bench;
+        const QColor backdrop = bench.editor->palette().color(QPalette::Window);
+        const auto record = bench.document(name, {400, 300}, format.constData(), Qt::darkCyan);
+        bench.present(record);
+        bench.editor->rotateBtn()->click();
+        bench.editor->sliderCtl()->setValue(30 * AGImageEditor::sliderStepsPerDegree);
+        if (confirmed)
+            bench.editor->cropConfirmButton()->click();
+        bench.editor->saveBtn()->click();
+        QTRY_COMPARE(bench.saves, 1);
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4 &&
+                   qAbs(a.blue() - b.blue()) <= 4;
+        };
+        const QImage saved(*record->path);
+        QCOMPARE(saved.size(), QSize(497, 460));
+        const QColor corner = saved.pixelColor(3, 3);
+        if (format == "png")
+            QCOMPARE(corner.alpha(), 0);
+        else
+            QVERIFY2(near(corner, backdrop), qPrintable(corner.name()));
+        QVERIFY(near(saved.pixelColor(248, 230), QColor(Qt::darkCyan)));
+        // The thumbnail holds the turned picture fitted 229 wide, from y = 34.
+        const QImage thumbnail(*record->thumbnail);
+        QCOMPARE(thumbnail.size(), QSize(229, 280));
+        QVERIFY2(near(thumbnail.pixelColor(5, 40), backdrop),
+                 qPrintable(thumbnail.pixelColor(5, 40).name()));
+        QVERIFY(near(thumbnail.pixelColor(114, 140), QColor(Qt::darkCyan)));
+    }
+
     void noFileAppearsBesideTheInventory()
     {
         EditorBench bench;

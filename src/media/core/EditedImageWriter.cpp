@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSaveFile>
 
 namespace {
@@ -29,7 +30,8 @@ EditedImageWriter::Format EditedImageWriter::formatOf(const QString& path)
 }
 
 QString EditedImageWriter::save(const QImage& picture, const QString& path,
-                                const std::optional<QString>& thumbnailPath, const QString& folder)
+                                const std::optional<QString>& thumbnailPath, const QString& folder,
+                                const QColor& backdrop)
 {
     const QString refused = refusal(path, thumbnailPath, folder);
     if (!refused.isNull())
@@ -39,19 +41,32 @@ QString EditedImageWriter::save(const QImage& picture, const QString& path,
     QSaveFile file(SafePath::regularFileInside(path, folder));
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QString error = encode(picture, formatOf(path), file);
+    const Format format = formatOf(path);
+    // JPEG has no transparency: its encoder would turn every clear pixel black.
+    const QImage opaque = onBackdrop(picture, backdrop);
+    const QString error = encode(format == Format::Jpeg ? opaque : picture, format, file);
     if (!error.isNull())
         return error;
     // The thumbnail takes its place before the picture does: should the picture's rename then
     // fail, only a thumbnail runs ahead of its file, never a changed file behind an error.
     QString reason;
-    if (thumbnailPath &&
-        !ImageUtils::writeToFilePath(DocumentFileHandler::thumbnailToStore(picture), *thumbnailPath,
-                                     &reason))
+    if (thumbnailPath && !ImageUtils::writeToFilePath(DocumentFileHandler::thumbnailToStore(opaque),
+                                                      *thumbnailPath, &reason))
         return reason;
     if (!file.commit())
         return file.errorString();
     return {};
+}
+
+QImage EditedImageWriter::onBackdrop(const QImage& picture, const QColor& backdrop)
+{
+    if (!picture.hasAlphaChannel())
+        return picture;
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.setDevicePixelRatio(picture.devicePixelRatio());
+    opaque.fill(QColor(backdrop.red(), backdrop.green(), backdrop.blue()));
+    QPainter(&opaque).drawImage(0, 0, picture);
+    return opaque;
 }
 
 QString EditedImageWriter::refusal(const QString& path, const std::optional<QString>& thumbnailPath,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -9,9 +10,11 @@ class QIODevice;
 
 // Writes an edited picture back over its document's file, in the format the file's name
 // promises, with a fresh thumbnail by the attach rule (DocumentFileHandler::thumbnailToStore,
-// JPEG at 0.5). Only a regular file inside the inventory's folder is written over. Both files
-// are written completely before either takes its place, so a failure leaves the picture as it
-// was. Reads no record; any thread.
+// JPEG at 0.5). Where the picture is clear (the corners a turn uncovers) a format without
+// transparency gets the backdrop the editor draws it on, as PNG and HEIC keep it clear. Only a
+// regular file inside the inventory's folder is written over. Both files are written completely
+// before either takes its place, so a failure leaves the picture as it was. Reads no record;
+// any thread.
 class EditedImageWriter {
 public:
     enum class Format { Unsupported, Jpeg, Png, Heic };
@@ -23,7 +26,11 @@ public:
     // Writes the picture over the file at path and its thumbnail at thumbnailPath (none: no
     // thumbnail). Null on success, else the reason, with the picture's file unchanged.
     static QString save(const QImage& picture, const QString& path,
-                        const std::optional<QString>& thumbnailPath, const QString& folder);
+                        const std::optional<QString>& thumbnailPath, const QString& folder,
+                        const QColor& backdrop);
+
+    // The picture drawn over the colour, opaque.
+    static QImage onBackdrop(const QImage& picture, const QColor& backdrop);
 
 private:
     static QString refusal(const QString& path, const std::optional<QString>& thumbnailPath,

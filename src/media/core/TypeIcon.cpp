@@ -61,10 +61,15 @@ QImage drawnIcon(const QString& suffix, int side)
 
 QImage TypeIcon::of(const QString& path, const QSize& size)
 {
+    if (DocumentImages::isAnImageAtPath(path, std::nullopt))
+        return {};
+    return ofAnyFile(path, size);
+}
+
+QImage TypeIcon::ofAnyFile(const QString& path, const QSize& size)
+{
     const QFileInfo file(path);
     if (path.isEmpty() || !file.isFile() || size.isEmpty())
-        return {};
-    if (DocumentImages::isAnImageAtPath(path, std::nullopt))
         return {};
     const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
     const int side = std::min(size.width(), size.height());

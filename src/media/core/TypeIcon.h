@@ -12,4 +12,8 @@ class TypeIcon {
 public:
     // Null for a missing file, a folder, or a picture file.
     static QImage of(const QString& path, const QSize& size);
+    // The icon of a picture file too, for the lists that offer a file whose picture does not
+    // read (a camera's raw file) and must show something for it. Null for a missing file or a
+    // folder.
+    static QImage ofAnyFile(const QString& path, const QSize& size);
 };
