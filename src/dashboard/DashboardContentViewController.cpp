@@ -1,7 +1,6 @@
 #include "DashboardContentViewController.h"
 
 #include "LineChartViewController.h"
-#include "platform/UserDefaults.h"
 #include "ui/common/ProgressHud.h"
 
 #include <QGraphicsOpacityEffect>
@@ -61,7 +60,7 @@ void DashboardContentViewController::showEvent(QShowEvent* event)
 
 void DashboardContentViewController::displayWelcomeScreen()
 {
-    if (UserDefaults::contains(showStartFormKey) && !UserDefaults::boolForKey(showStartFormKey))
+    if (!DashboardWelcomeView::showsAtStart())
         return;
     QWidget* content = contentOf(window());
     // An overlay inside the window rather than a window of its own: a window cannot be placed

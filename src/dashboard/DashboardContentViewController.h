@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DashboardWelcomeView.h"
+
 #include <QLatin1String>
 #include <QPointer>
 #include <QWidget>
@@ -26,7 +28,8 @@ public:
     QWidget* welcomeOverlay() const { return m_welcomeOverlay; }
     QTimer* welcomeTimer() const { return m_welcomeTimer; }
 
-    static constexpr QLatin1String showStartFormKey{"ShowStartForm"};
+    // Written by the dashboard's welcome.
+    static constexpr QLatin1String showStartFormKey = DashboardWelcomeView::showStartFormKey;
     static constexpr int dividerPosition = 290;
     static constexpr int welcomeMilliseconds = 3000;
 

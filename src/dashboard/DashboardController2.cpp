@@ -1,5 +1,6 @@
 #include "DashboardController2.h"
 
+#include "DashboardWelcomeView.h"
 #include "LineChartViewController.h"
 #include "NoCategoriesWarningViewController.h"
 #include "dashboard/views/QNEntryViewController.h"
@@ -118,8 +119,12 @@ DashboardController2::DashboardController2(QWidget* parent) : QWidget(parent)
         split->setStretchFactor(1, 1);
         connect(split, &QSplitter::splitterMoved, this, &DashboardController2::setTotalsText);
     }
+    m_welcomeView = new DashboardWelcomeView;
+    m_welcomeView->hide();
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(m_welcomeView);
     root->addWidget(m_itemSplit);
 
     m_hSplit->setAutosaveName(hSplitName);
@@ -329,6 +334,8 @@ void DashboardController2::hideEvent(QHideEvent* event)
 
 void DashboardController2::viewWillAppear()
 {
+    if (!std::exchange(m_appeared, true))
+        m_welcomeView->setVisible(DashboardWelcomeView::showsAtStart());
     if (ApplicationDelegate* shell = ApplicationDelegate::shared())
         shell->enableManuItems();
     // The defaults of the two named splits, while the user has not placed their dividers.

@@ -23,6 +23,7 @@ class QNP_Insurance;
 class QNP_Loan;
 class CommandBarButton;
 class CommandBarView;
+class DashboardWelcomeView;
 class HoverTableView;
 class LineChartViewController;
 class QAction;
@@ -99,6 +100,9 @@ public:
     void darkModeChanged();
 
     QLabel* CurrentInventoryValue() const { return m_currentInventoryValue; }
+    // Above the summary at the screen's first showing, unless the user switched it off; once
+    // closed it stays closed until the next start.
+    DashboardWelcomeView* welcomeView() const { return m_welcomeView; }
     HoverTableView* tableView() const { return m_tableView; }
     HoverTableView* listTable(ListTab tab) const { return m_lists[tab].table; }
     CommandBarView* listBar(ListTab tab) const { return m_lists[tab].bar; }
@@ -215,6 +219,8 @@ private:
     std::shared_ptr<QNP_QNLog> m_deleteQNLog;
     int m_clickedRow = -1;
 
+    DashboardWelcomeView* m_welcomeView = nullptr;
+    bool m_appeared = false;
     QLabel* m_currentInventoryValue = nullptr;
     HoverTableView* m_tableView = nullptr;
     RecordTableModel<QNP_QNLog>* m_valueModel = nullptr;

@@ -3,6 +3,7 @@
 #include "ItemDetailForm.h"
 #include "ItemListCells.h"
 #include "ItemListPane.h"
+#include "lists/editors/EventsBgView.h"
 #include "media/DocumentDetailArea.h"
 #include "platform/Clock.h"
 #include "platform/MakerLinks.h"
@@ -501,7 +502,10 @@ QWidget* InventoryViewController::buildTab(Tab which)
         CommandButtons::of(makeButtons(controls.bar, about.buttons, which == Tab::Documents));
     controls.deleteAnchor = about.deletesAtButton ? controls.buttons.deleteButton : nullptr;
 
-    auto* page = new QWidget;
+    // The events area is drawn on its own background, which shows below the last event.
+    QWidget* page = which == Tab::Events ? new EventsBgView : new QWidget;
+    if (which == Tab::Events)
+        controls.table->viewport()->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

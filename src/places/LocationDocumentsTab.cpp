@@ -22,6 +22,7 @@
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"
+#include "ui/common/AGClickableImageLocView.h"
 #include "ui/common/AGClickableImageView.h"
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/CommandBarView.h"
@@ -68,6 +69,10 @@ LocationDocumentsTab::LocationDocumentsTab(LocationsViewController* screen)
 {
     buildTable();
     m_details = new DocumentDetailArea(DocumentDetailArea::Owner::Location);
+    // A location's area shows its pictures in the location's image view.
+    if (auto* preview = qobject_cast<AGClickableImageLocView*>(m_details->documentPreview()))
+        preview->setBorder(QColor::fromRgbF(0.9f, 0.9f, 0.9f), previewBorderWidth,
+                           previewCornerRadius);
     buildSortControls();
     initDocumentsTableButtons();
     connectFileButtons();

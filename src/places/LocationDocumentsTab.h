@@ -44,6 +44,9 @@ class LocationDocumentsTab : public QObject {
 public:
     static constexpr const char* sortByKey = "sortLocDocumentBy";
     static constexpr int selectionDelayMs = 50;
+    // The document preview's light grey frame.
+    static constexpr qreal previewBorderWidth = 1.0;
+    static constexpr qreal previewCornerRadius = 5.0;
 
     explicit LocationDocumentsTab(LocationsViewController* screen);
 

@@ -5,6 +5,7 @@
 #include "support/ui/ScriptedDialogs.h"
 
 #include "dashboard/DashboardController2.h"
+#include "dashboard/DashboardWelcomeView.h"
 #include "dashboard/NoCategoriesWarningViewController.h"
 #include "dashboard/views/QNEntryViewController.h"
 #include "platform/ApplicationDelegate.h"
@@ -26,6 +27,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QCheckBox>
 #include <QDate>
 #include <QHeaderView>
 #include <QLabel>
@@ -120,6 +122,9 @@ class TestDashboardScreen : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { UserDefaults::removeObjectForKey(DashboardWelcomeView::showStartFormKey); }
+    void cleanupTestCase() { init(); }
+
     void theSummaryShowsTheTotalWithTheAmountAloneStyled()
     {
         Screen screen;
@@ -406,6 +411,62 @@ private Q_SLOTS:
         QCOMPARE(DashboardController2::getSelectedQNLogItemFromYear(2024, 2),
                  screen.store.model().qnLogArray->at(1));
         QVERIFY(!DashboardController2::getSelectedQNLogItemFromYear(2024, 4));
+    }
+    // ---- The welcome ---------------------------------------------------------------------
+
+    void theWelcomeShowsAtTheFirstShowingUnlessSwitchedOff_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("absent") << QVariant() << true;
+        QTest::newRow("yes") << QVariant(true) << true;
+        QTest::newRow("no") << QVariant(false) << false;
+    }
+    void theWelcomeShowsAtTheFirstShowingUnlessSwitchedOff()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, shown);
+        Screen screen;
+        if (stored.isValid())
+            UserDefaults::setValue(DashboardWelcomeView::showStartFormKey, stored);
+        DashboardWelcomeView* welcome = screen.show().welcomeView();
+        QCOMPARE(welcome->isVisible(), shown);
+        QCOMPARE(welcome->showAtStartBox()->isChecked(), shown);
+        if (shown) // above the summary
+            QVERIFY(welcome->geometry().bottom() < screen.screen->itemSplit()->y());
+    }
+
+    // The box stores its state and nothing else: the welcome stays until it is closed.
+    void theShowAtStartBoxStoresItsState()
+    {
+        Screen screen;
+        DashboardWelcomeView* welcome = screen.show().welcomeView();
+        QCheckBox* box = welcome->showAtStartBox();
+        box->click();
+        QCOMPARE(UserDefaults::value(DashboardWelcomeView::showStartFormKey), QVariant(false));
+        QVERIFY(welcome->isVisible());
+        // The next start shows no welcome, nor the content screen's overlay.
+        QVERIFY(!DashboardWelcomeView::showsAtStart());
+        DashboardController2 next;
+        next.show();
+        QVERIFY(!next.welcomeView()->isVisible());
+        QVERIFY(!next.welcomeView()->showAtStartBox()->isChecked());
+        box->click();
+        QCOMPARE(UserDefaults::value(DashboardWelcomeView::showStartFormKey), QVariant(true));
+    }
+
+    void closingTheWelcomeKeepsItClosedUntilTheNextStart()
+    {
+        Screen screen;
+        DashboardWelcomeView* welcome = screen.show().welcomeView();
+        QVERIFY(welcome->isVisible());
+        welcome->closeButton()->click();
+        QVERIFY(!welcome->isVisible());
+        screen.screen->hide();
+        screen.screen->show();
+        QVERIFY(!welcome->isVisible());
+        // Closing stores nothing: the box decides the next start.
+        QVERIFY(!UserDefaults::contains(DashboardWelcomeView::showStartFormKey));
     }
 };
 

@@ -242,16 +242,42 @@ private Q_SLOTS:
         QCOMPARE(labels(chart), QStringList{"100%-Another"});
     }
 
-    void percentagesRoundHalvesAwayFromZero()
+    void percentagesRoundHalvesToEven_data()
     {
+        // The part of 1,000 that item A holds; item B holds the rest.
+        QTest::addColumn<double>("part");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("0.5") << 5.0 << "0%-A";
+        QTest::newRow("1.5") << 15.0 << "2%-A";
+        QTest::newRow("2.5") << 25.0 << "2%-A";
+        QTest::newRow("12.5") << 125.0 << "12%-A";
+        QTest::newRow("13.5") << 135.0 << "14%-A";
+        QTest::newRow("12.6") << 126.0 << "13%-A";
+        QTest::newRow("13.4") << 134.0 << "13%-A";
+        QTest::newRow("87.5") << 875.0 << "88%-A";
+        QTest::newRow("99.5") << 995.0 << "100%-A";
+        QTest::newRow("99.4") << 994.0 << "99%-A";
+        QTest::newRow("just past a half") << 125.0001 << "13%-A";
+    }
+    void percentagesRoundHalvesToEven()
+    {
+        QFETCH(double, part);
+        QFETCH(QString, label);
         TempInventory home;
         StoreFixture store;
-        for (const char* id : {"A", "B", "C"})
-            store.item(id, id);
-        // 0.5 %, 12.5 % and 87 % of 1,000.
-        store.snapshot(2024, 1, {{"A", 5}, {"B", 125}, {"C", 870}});
-        auto chart = chartOf(PieChartModel::ByItem);
-        QCOMPARE(labels(chart), (QStringList{"1%-A", "13%-B", "87%-C"}));
+        store.add(&QNP_Model::collections, "CA", "A");
+        store.add(&QNP_Model::collections, "CB", "B");
+        store.item("A", "A")->collectionID = "CA";
+        store.item("B", "B")->collectionID = "CB";
+        store.snapshot(2024, 1, {{"A", part}, {"B", 1000 - part}});
+        auto items = chartOf(PieChartModel::ByItem);
+        QCOMPARE(labels(items).first(), label);
+        // The popover of a slice writes its share the same way.
+        auto groups = chartOf(PieChartModel::ByCollection);
+        groups.numberOfRecords();
+        const qsizetype a = part < 500 ? 0 : 1;
+        QVERIFY(groups.sliceAnnotation(a).amount.endsWith(
+            QStringLiteral("(%1)").arg(label.chopped(2))));
     }
 
     void coloursOfGroupedModesFollowSliceOrder()

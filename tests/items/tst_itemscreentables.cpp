@@ -3,6 +3,7 @@
 #include "support/TempInventory.h"
 
 #include "items/InventoryViewController.h"
+#include "lists/editors/EventsBgView.h"
 #include "platform/UserDefaults.h"
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Event.h"
@@ -16,6 +17,7 @@
 #include "ui/cells/PreviewImageLoader.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"
+#include "ui/common/ProgressHud.h"
 #include "ui/common/RecordTableModel.h"
 
 #include <QHeaderView>
@@ -320,6 +322,43 @@ private Q_SLOTS:
         const int datedRow = cellAt<EventsCellView>(events, 0).nameField.text == "Service" ? 0 : 1;
         QCOMPARE(acks.size(), 1);
         QCOMPARE(acks.first().first().toInt(), datedRow);
+        // The acknowledgement's save ends before the screen goes: its follow-up reloads it.
+        QTRY_VERIFY(!screen.findChild<ProgressHud*>());
+    }
+
+    // The events tab lies on the events background, which shows below the last event and
+    // stays light, with dark texts, in a dark window.
+    void theEventsAreaIsDrawnOnItsBackground()
+    {
+        TempInventory home;
+        StoreFixture store;
+        store.item("A", "Armchair");
+        store.add(&QNP_Model::events, "E1", "Service")->itemID = "A";
+        Screen screen;
+        QPalette dark = screen.palette();
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::Base, QColor(20, 20, 20));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Text, Qt::white);
+        screen.setPalette(dark);
+        screen.resize(1000, 600);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto* tabs = screen.findChild<QTabWidget*>("mainInventoryTabView");
+        tabs->setCurrentIndex(5);
+        QTableView* events = table(screen, "eventsTable");
+        auto* background = qobject_cast<EventsBgView*>(tabs->currentWidget());
+        QVERIFY(background);
+        QVERIFY(background->isAncestorOf(events));
+        QCOMPARE(events->model()->rowCount(), 1);
+
+        const QImage drawn = background->grab().toImage();
+        const QPoint belowTheEvent = events->viewport()->mapTo(
+            background, QPoint(events->viewport()->width() / 2, events->rowHeight(0) + 10));
+        QCOMPARE(drawn.pixelColor(belowTheEvent), QColor(0xf0, 0xf0, 0xf0));
+        QVERIFY(events->palette().color(QPalette::Text).lightness() < 128);
+        // The other tabs keep the window's look.
+        QCOMPARE(tabs->widget(4)->palette().color(QPalette::Window), QColor(30, 30, 30));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "store/records/QNP_Model.h"
 #include "ui/cells/QNDocCellView.h"
 #include "ui/cells/RecordCellDelegate.h"
+#include "ui/common/AGClickableImageLocView.h"
 #include "ui/common/AGClickableImageView.h"
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/CommandBarView.h"
@@ -272,6 +273,29 @@ private Q_SLOTS:
         QVERIFY(!tab.details()->documentPreview()->image().isNull());
         QCOMPARE(!screen.button(File::ImageEdit)->isHidden(), editable);
         QVERIFY(screen.button(File::OpenExternal)->isEnabled());
+    }
+
+    // A 1-point light grey line with corners of radius 5 frames the preview, with or without a
+    // picture in it.
+    void thePreviewHasALightGreyRoundedFrame()
+    {
+        Screen screen;
+        LocationDocumentsTab& tab = screen.show();
+        auto* preview = qobject_cast<AGClickableImageLocView*>(tab.details()->documentPreview());
+        QVERIFY(preview);
+        QCOMPARE(preview->borderColor(), QColor::fromRgbF(0.9f, 0.9f, 0.9f));
+        QCOMPARE(preview->borderWidth(), 1.0);
+        QCOMPARE(preview->cornerRadius(), 5.0);
+        QVERIFY(!preview->image().isNull());
+        for (bool withPicture : {true, false}) {
+            if (!withPicture)
+                preview->setImage({});
+            const QImage drawn = preview->grab().toImage();
+            const QColor edge = drawn.pixelColor(drawn.width() / 2, 0);
+            QCOMPARE(edge.red(), 230);
+            QCOMPARE(edge.green(), 230);
+            QCOMPARE(edge.blue(), 230);
+        }
     }
 
     // ---- Drops -------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -53,16 +54,22 @@ bool matches(const std::optional<QString>& filter, const std::optional<QString>&
     return !filter || (value && *value == *filter);
 }
 
-// The percentage without decimals, as "%.0f%%" writes it (halves away from zero). Parsing that
-// format costs more than the rest of a label, so whole numbers of the usual range are written
-// here.
+// The percentage without decimals, as "%.0f%%" writes it: to the nearest whole number, an
+// exact half to the even one (12.5 % gives "12%", 13.5 % gives "14%"). Parsing that format
+// costs more than the rest of a label, so whole numbers of the usual range are written here;
+// the others go to the C library's printf, which rounds the same way (Qt's own formatting
+// rounds halves away from zero).
 QString percentText(double value, double total)
 {
     const double percent = value * 100 / total;
-    if (!(percent >= 0 && percent < 1e15))
-        return QString::asprintf("%.0f%%", percent);
+    if (!(percent >= 0 && percent < 1e15)) {
+        char text[400]; // the largest double has 309 digits
+        std::snprintf(text, sizeof text, "%.0f%%", percent);
+        return QString::fromLatin1(text);
+    }
     auto whole = qint64(percent); // exact below 2^53
-    if (percent - double(whole) >= 0.5)
+    const double fraction = percent - double(whole);
+    if (fraction > 0.5 || (fraction == 0.5 && whole % 2 != 0))
         ++whole;
     char16_t text[20];
     qsizetype start = std::size(text);

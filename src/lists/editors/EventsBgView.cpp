@@ -2,10 +2,15 @@
 
 #include "util/ColorUtils.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 
-EventsBgView::EventsBgView(QWidget* parent) : QWidget(parent) {}
+EventsBgView::EventsBgView(QWidget* parent) : QWidget(parent)
+{
+    setPalette(QApplication::style()->standardPalette());
+}
 
 void EventsBgView::paintEvent(QPaintEvent* event)
 {

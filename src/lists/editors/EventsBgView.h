@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-// The background of an item's events area: light grey, opaque, under whatever it holds.
+// The background of an item's events area: light grey, opaque, under whatever it holds. Its
+// texts and fields keep the light look in either appearance, so that they stay readable on it.
 class EventsBgView : public QWidget {
     Q_OBJECT
 

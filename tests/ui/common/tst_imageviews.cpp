@@ -81,6 +81,7 @@ private Q_SLOTS:
     void dragOutFailsCleanly();
 
     void doubleClicksAreCountedPerPress();
+    void theLocationImageHasARoundedBorderOverItsImage();
     void pressesAreReported();
 };
 
@@ -278,6 +279,24 @@ void TestImageViews::doubleClicksAreCountedPerPress()
         press(*v, QEvent::MouseButtonPress, t += interval + 50); // a new single click
         QCOMPARE(doubleClicks.count(), 2);
     }
+}
+
+void TestImageViews::theLocationImageHasARoundedBorderOverItsImage()
+{
+    AGClickableImageLocView view;
+    view.resize(60, 40);
+    view.setImage(filled(Qt::red, QSize(60, 40)));
+    QCOMPARE(rendered(view).pixelColor(30, 0), QColor(Qt::red)); // no border yet
+    view.setBorder(Qt::blue, 1, 5);
+    const QImage image = rendered(view);
+    // The whole width of the line lies inside the edges, over the picture.
+    for (const QPoint edge : {QPoint(30, 0), QPoint(30, 39), QPoint(0, 20), QPoint(59, 20)})
+        QCOMPARE(image.pixelColor(edge), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(30, 1), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(30, 20), QColor(Qt::red));
+    // The corners are rounded: the line leaves the corner pixel and passes further in.
+    QVERIFY(image.pixelColor(0, 0) != QColor(Qt::blue));
+    QVERIFY(image.pixelColor(1, 1).blue() > 0);
 }
 
 void TestImageViews::pressesAreReported()
