@@ -1001,6 +1001,50 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Some files were not imported:</source>
         <translation>Einige Dateien wurden nicht importiert:</translation>
     </message>
+    <message>
+        <source>1 date could not be read with the pattern %1 and was left empty.</source>
+        <translation>1 Datum konnte mit dem Muster %1 nicht gelesen werden und blieb leer.</translation>
+    </message>
+    <message>
+        <source>%1 dates could not be read with the pattern %2 and were left empty.</source>
+        <translation>%1 Daten konnten mit dem Muster %2 nicht gelesen werden und blieben leer.</translation>
+    </message>
+    <message>
+        <source>1 number could not be read and was left empty.</source>
+        <translation>1 Zahl konnte nicht gelesen werden und blieb leer.</translation>
+    </message>
+    <message>
+        <source>%1 numbers could not be read and were left empty.</source>
+        <translation>%1 Zahlen konnten nicht gelesen werden und blieben leer.</translation>
+    </message>
+    <message>
+        <source>1 amount could not be read and was left empty.</source>
+        <translation>1 Betrag konnte nicht gelesen werden und blieb leer.</translation>
+    </message>
+    <message>
+        <source>%1 amounts could not be read and were left empty.</source>
+        <translation>%1 Beträge konnten nicht gelesen werden und blieben leer.</translation>
+    </message>
+    <message>
+        <source>1 field beyond the columns of the title line was not imported.</source>
+        <translation>1 Feld jenseits der Spalten der Titelzeile wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>%1 fields beyond the columns of the title line were not imported.</source>
+        <translation>%1 Felder jenseits der Spalten der Titelzeile wurden nicht importiert.</translation>
+    </message>
+    <message>
+        <source>1 line without a name was skipped.</source>
+        <translation>1 Zeile ohne Namen wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 lines without a name were skipped.</source>
+        <translation>%1 Zeilen ohne Namen wurden übersprungen.</translation>
+    </message>
+    <message>
+        <source>Some values were not imported:</source>
+        <translation>Einige Werte wurden nicht importiert:</translation>
+    </message>
 </context>
 <context>
     <name>CameraCaptureVC</name>
@@ -1334,6 +1378,25 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Jump to Item</source>
         <translation>Zum Gegenstand springen</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardWelcomeView</name>
+    <message>
+        <source>Welcome to your dashboard</source>
+        <translation>Willkommen in Ihrer Übersicht</translation>
+    </message>
+    <message>
+        <source>Here you see what your inventory is worth today and how its value has changed month by month, with the events, warranties, insurance policies and loans that need your attention.</source>
+        <translation>Hier sehen Sie, was Ihr Inventar heute wert ist und wie sich sein Wert Monat für Monat verändert hat, mit den Ereignissen, Garantien, Versicherungspolicen und Ausleihen, die Ihre Aufmerksamkeit brauchen.</translation>
+    </message>
+    <message>
+        <source>Show at start</source>
+        <translation>Beim Start anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
