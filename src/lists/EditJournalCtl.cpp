@@ -81,6 +81,12 @@ void EditJournalCtl::insertRecord()
                                                         Clock::now(), inventoryItemID(), 0.0);
 }
 
+void EditJournalCtl::withdrawRecord()
+{
+    QNData::shared()->deleteJournal(m_objectRecord);
+    m_objectRecord.reset();
+}
+
 void EditJournalCtl::writeFields()
 {
     QNP_Journal& entry = *m_objectRecord;

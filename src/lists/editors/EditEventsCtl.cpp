@@ -153,6 +153,18 @@ void EditEventsCtl::insertRecord()
                              Clock::now(), inventoryItemID());
 }
 
+// The store's removal withdraws the reminder the save scheduled.
+void EditEventsCtl::withdrawRecord()
+{
+    QNData* data = QNData::shared();
+    {
+        const QMutexLocker lock(&data->eventsLock());
+        data->deleteEvent(m_objectRecord);
+    }
+    m_objectRecord.reset();
+    m_recordCopy.reset();
+}
+
 QDateTime EditEventsCtl::composedDate() const
 {
     const QDate day = m_dateCtl->date();

@@ -179,6 +179,12 @@ void EditClaimCtl::insertRecord()
     m_objectRecord = QNData::shared()->insertNewClaim(inventoryItemID());
 }
 
+void EditClaimCtl::withdrawRecord()
+{
+    QNData::shared()->deleteClaim(m_objectRecord);
+    m_objectRecord.reset();
+}
+
 void EditClaimCtl::writeFields()
 {
     QNP_Claim& claim = *m_objectRecord;

@@ -109,6 +109,12 @@ void EditInsuranceCtl::insertRecord()
     m_objectRecord = QNData::shared()->insertNewInsurance(inventoryItemID());
 }
 
+void EditInsuranceCtl::withdrawRecord()
+{
+    QNData::shared()->deleteInsurance(m_objectRecord);
+    m_objectRecord.reset();
+}
+
 void EditInsuranceCtl::writeFields()
 {
     QNP_Insurance& policy = *m_objectRecord;

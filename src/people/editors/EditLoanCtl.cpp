@@ -261,6 +261,12 @@ void EditLoanCtl::insertRecord()
                                         Clock::now(), inventoryItemID(), 0.0);
 }
 
+void EditLoanCtl::withdrawRecord()
+{
+    QNData::shared()->deleteLoan(m_objectRecord);
+    m_objectRecord.reset();
+}
+
 void EditLoanCtl::writeFields()
 {
     QNP_Loan& loan = *m_objectRecord;

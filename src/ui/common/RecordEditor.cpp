@@ -3,6 +3,7 @@
 #include "MonthCalendarView.h"
 #include "Popover.h"
 #include "SaveRunner.h"
+#include "UnsavedInsert.h"
 #include "platform/NotificationCenter.h"
 #include "util/ColorUtils.h"
 #include "util/QNCurrencyFormatter.h"
@@ -21,7 +22,8 @@
 #include <cmath>
 
 RecordEditor::RecordEditor(QWidget* parent)
-    : QWidget(parent), m_titleLabel(plainLabel()), m_errorLabel(plainLabel())
+    : QWidget(parent), m_titleLabel(plainLabel()), m_errorLabel(plainLabel()),
+      m_unsavedInsert(new UnsavedInsert(this))
 {
     QFont bold = m_titleLabel->font();
     bold.setBold(true);
@@ -48,12 +50,21 @@ void RecordEditor::saveButtonClick()
     }
     if (!readForm())
         return;
-    if (!hasRecord())
+    if (!hasRecord()) {
         insertRecord();
+        m_unsavedInsert->inserted([this] { withdrawRecord(); });
+    }
     writeFields();
 
     m_saveInFlight = true;
+    m_unsavedInsert->saveStarted();
     QPointer<RecordEditor> self = this;
+    const auto ended = [self](bool succeeded) {
+        if (!self)
+            return;
+        self->m_saveInFlight = false;
+        self->m_unsavedInsert->saveEnded(succeeded);
+    };
     QList<std::pair<QString, QVariant>> notifications;
     for (const QString& name : savedNotifications())
         notifications.append({name, savedObject(name)});
@@ -61,22 +72,19 @@ void RecordEditor::saveButtonClick()
     // first notification finds nothing of the save left in it.
     SaveRunner::saveEditor(
         this, m_errorLabel,
-        [self, notifications] {
-            if (self)
-                self->m_saveInFlight = false;
+        [self, ended, notifications] {
+            ended(true);
             for (const auto& [name, object] : notifications)
                 NotificationCenter::defaultCenter()->post(name, object);
             if (self)
                 emit self->saved();
         },
-        [self] {
-            if (self)
-                self->m_saveInFlight = false;
-        });
+        [ended] { ended(false); });
 }
 
 void RecordEditor::cancelButtonClick()
 {
+    m_unsavedInsert->closed();
     if (Popover* popover = Popover::enclosing(this))
         popover->close();
     else
