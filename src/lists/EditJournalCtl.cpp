@@ -81,10 +81,9 @@ void EditJournalCtl::insertRecord()
                                                         Clock::now(), inventoryItemID(), 0.0);
 }
 
-void EditJournalCtl::withdrawRecord()
+std::function<void()> EditJournalCtl::withdrawal() const
 {
-    QNData::shared()->deleteJournal(m_objectRecord);
-    m_objectRecord.reset();
+    return [entry = m_objectRecord] { QNData::shared()->deleteJournal(entry); };
 }
 
 void EditJournalCtl::writeFields()

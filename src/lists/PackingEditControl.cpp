@@ -196,10 +196,9 @@ void PackingEditControl::insertRecord()
         QNData::shared()->insertNewPackingList(m_tagNameCtl->text(), m_tagDescCtl->text());
 }
 
-void PackingEditControl::withdrawRecord()
+std::function<void()> PackingEditControl::withdrawal() const
 {
-    QNData::shared()->deletePackingRecord(m_packingRecord);
-    m_packingRecord.reset();
+    return [list = m_packingRecord] { QNData::shared()->deletePackingRecord(list); };
 }
 
 void PackingEditControl::writeFields()

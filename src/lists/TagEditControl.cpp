@@ -197,10 +197,9 @@ void TagEditControl::insertRecord()
         QNData::shared()->insertNewTag(m_tagNameCtl->text(), m_tagDescCtl->text(), getColorName());
 }
 
-void TagEditControl::withdrawRecord()
+std::function<void()> TagEditControl::withdrawal() const
 {
-    QNData::shared()->deleteTagRecord(m_tagRecord);
-    m_tagRecord.reset();
+    return [tag = m_tagRecord] { QNData::shared()->deleteTagRecord(tag); };
 }
 
 void TagEditControl::writeFields()

@@ -56,7 +56,7 @@ protected:
     bool readForm() override;
     bool hasRecord() const override { return m_tagRecord != nullptr; }
     void insertRecord() override;
-    void withdrawRecord() override;
+    std::function<void()> withdrawal() const override;
     void writeFields() override;
     QStringList savedNotifications() const override;
 

@@ -154,15 +154,13 @@ void EditEventsCtl::insertRecord()
 }
 
 // The store's removal withdraws the reminder the save scheduled.
-void EditEventsCtl::withdrawRecord()
+std::function<void()> EditEventsCtl::withdrawal() const
 {
-    QNData* data = QNData::shared();
-    {
+    return [event = m_objectRecord] {
+        QNData* data = QNData::shared();
         const QMutexLocker lock(&data->eventsLock());
-        data->deleteEvent(m_objectRecord);
-    }
-    m_objectRecord.reset();
-    m_recordCopy.reset();
+        data->deleteEvent(event);
+    };
 }
 
 QDateTime EditEventsCtl::composedDate() const

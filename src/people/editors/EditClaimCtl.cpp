@@ -179,10 +179,9 @@ void EditClaimCtl::insertRecord()
     m_objectRecord = QNData::shared()->insertNewClaim(inventoryItemID());
 }
 
-void EditClaimCtl::withdrawRecord()
+std::function<void()> EditClaimCtl::withdrawal() const
 {
-    QNData::shared()->deleteClaim(m_objectRecord);
-    m_objectRecord.reset();
+    return [claim = m_objectRecord] { QNData::shared()->deleteClaim(claim); };
 }
 
 void EditClaimCtl::writeFields()

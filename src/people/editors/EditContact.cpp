@@ -372,10 +372,9 @@ void EditContact::insertRecord()
         QNData::shared()->insertNewContact(m_categoryNameCtl->text(), m_categoryDescCtl->text());
 }
 
-void EditContact::withdrawRecord()
+std::function<void()> EditContact::withdrawal() const
 {
-    QNData::shared()->deleteContact(m_objectRecord);
-    m_objectRecord.reset();
+    return [contact = m_objectRecord] { QNData::shared()->deleteContact(contact); };
 }
 
 void EditContact::writeFields()

@@ -109,10 +109,9 @@ void EditInsuranceCtl::insertRecord()
     m_objectRecord = QNData::shared()->insertNewInsurance(inventoryItemID());
 }
 
-void EditInsuranceCtl::withdrawRecord()
+std::function<void()> EditInsuranceCtl::withdrawal() const
 {
-    QNData::shared()->deleteInsurance(m_objectRecord);
-    m_objectRecord.reset();
+    return [policy = m_objectRecord] { QNData::shared()->deleteInsurance(policy); };
 }
 
 void EditInsuranceCtl::writeFields()

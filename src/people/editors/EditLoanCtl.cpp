@@ -261,10 +261,9 @@ void EditLoanCtl::insertRecord()
                                         Clock::now(), inventoryItemID(), 0.0);
 }
 
-void EditLoanCtl::withdrawRecord()
+std::function<void()> EditLoanCtl::withdrawal() const
 {
-    QNData::shared()->deleteLoan(m_objectRecord);
-    m_objectRecord.reset();
+    return [loan = m_objectRecord] { QNData::shared()->deleteLoan(loan); };
 }
 
 void EditLoanCtl::writeFields()

@@ -317,20 +317,16 @@ void LocEditControl::saveButtonClick()
             m_tagNameCtl->text(), m_tagDescCtl->text(), m_tagAddressCtl->text());
         if (!m_locationRecord)
             return;
-        m_unsavedInsert->inserted([this] {
-            QNData::shared()->deleteLocationRecord(m_locationRecord);
-            m_locationRecord.reset();
-        });
+        m_unsavedInsert->inserted(
+            [location = m_locationRecord] { QNData::shared()->deleteLocationRecord(location); });
     }
     writeRecord();
     m_saveInFlight = true;
-    m_unsavedInsert->saveStarted();
     QPointer<LocEditControl> self = this;
-    const auto ended = [self](bool succeeded) {
-        if (!self)
-            return;
-        self->m_saveInFlight = false;
-        self->m_unsavedInsert->saveEnded(succeeded);
+    const auto ended = [self, end = m_unsavedInsert->saveStarted()](bool succeeded) {
+        if (self)
+            self->m_saveInFlight = false;
+        end(succeeded);
     };
     const auto location = m_locationRecord;
     SaveRunner::saveEditor(

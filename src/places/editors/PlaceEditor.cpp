@@ -102,17 +102,15 @@ void PlaceEditor::saveButtonClick()
     const QString desc = m_categoryDescCtl->text();
     if (!hasRecord()) {
         insertRecord(name, desc);
-        m_unsavedInsert->inserted([this] { withdrawRecord(); });
+        m_unsavedInsert->inserted(withdrawal());
     }
     writeRecord(name, desc);
     m_saveInFlight = true;
-    m_unsavedInsert->saveStarted();
     QPointer<PlaceEditor> self = this;
-    const auto ended = [self](bool succeeded) {
-        if (!self)
-            return;
-        self->m_saveInFlight = false;
-        self->m_unsavedInsert->saveEnded(succeeded);
+    const auto ended = [self, end = m_unsavedInsert->saveStarted()](bool succeeded) {
+        if (self)
+            self->m_saveInFlight = false;
+        end(succeeded);
     };
     SaveRunner::saveEditor(
         this, m_errorLabel,

@@ -3,6 +3,8 @@
 #include <QLatin1String>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class UnsavedInsert;
@@ -52,9 +54,9 @@ protected:
     // Creates the record through the store, as the edited one; in manual order it goes first.
     virtual void insertRecord(const QString& name, const QString& desc) = 0;
     virtual void writeRecord(const QString& name, const QString& desc) = 0;
-    // Takes the inserted record out of the store again, with what its insert changed, and
-    // forgets it.
-    virtual void withdrawRecord() = 0;
+    // How to take the inserted record out of the store again, with what its insert changed; it
+    // may run after the editor is gone.
+    virtual std::function<void()> withdrawal() const = 0;
 
 private:
     bool check(const QString& name);

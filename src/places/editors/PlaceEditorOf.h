@@ -55,14 +55,14 @@ protected:
         }
         m_objectRecord->sortOrder = 0;
     }
-    void withdrawRecord() override
+    std::function<void()> withdrawal() const override
     {
-        (QNData::shared()->*m_store.deleteOne)(m_objectRecord);
-        for (const auto& record : std::as_const(m_raised))
-            if (const auto raised = record.lock())
-                --raised->sortOrder;
-        m_raised.clear();
-        m_objectRecord.reset();
+        return [record = m_objectRecord, raised = m_raised, remove = m_store.deleteOne] {
+            (QNData::shared()->*remove)(record);
+            for (const auto& weak : raised)
+                if (const auto moved = weak.lock())
+                    --moved->sortOrder;
+        };
     }
     void writeRecord(const QString& name, const QString& desc) override
     {

@@ -52,18 +52,16 @@ void RecordEditor::saveButtonClick()
         return;
     if (!hasRecord()) {
         insertRecord();
-        m_unsavedInsert->inserted([this] { withdrawRecord(); });
+        m_unsavedInsert->inserted(withdrawal());
     }
     writeFields();
 
     m_saveInFlight = true;
-    m_unsavedInsert->saveStarted();
     QPointer<RecordEditor> self = this;
-    const auto ended = [self](bool succeeded) {
-        if (!self)
-            return;
-        self->m_saveInFlight = false;
-        self->m_unsavedInsert->saveEnded(succeeded);
+    const auto ended = [self, end = m_unsavedInsert->saveStarted()](bool succeeded) {
+        if (self)
+            self->m_saveInFlight = false;
+        end(succeeded);
     };
     QList<std::pair<QString, QVariant>> notifications;
     for (const QString& name : savedNotifications())

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class MonthCalendarView;
@@ -73,8 +74,9 @@ protected:
     virtual bool readForm() { return true; }
     virtual bool hasRecord() const = 0;
     virtual void insertRecord() = 0;
-    // Takes the record insertRecord() made out of the store again and forgets it.
-    virtual void withdrawRecord() = 0;
+    // How to take the record insertRecord() made out of the store again; it may run after the
+    // editor is gone.
+    virtual std::function<void()> withdrawal() const = 0;
     virtual void writeFields() = 0;
     // Posted after a successful save, in this order, each with its object (none by default).
     virtual QStringList savedNotifications() const = 0;

@@ -8,36 +8,39 @@ UnsavedInsert::UnsavedInsert(QWidget* editor) : QObject(editor)
     editor->installEventFilter(this);
 }
 
+UnsavedInsert::~UnsavedInsert()
+{
+    closed();
+}
+
 void UnsavedInsert::inserted(std::function<void()> withdraw)
 {
-    m_withdraw = std::move(withdraw);
+    m_state->withdraw = std::move(withdraw);
 }
 
-void UnsavedInsert::saveStarted()
+std::function<void(bool)> UnsavedInsert::saveStarted()
 {
-    m_saving = true;
-}
-
-void UnsavedInsert::saveEnded(bool succeeded)
-{
-    m_saving = false;
-    if (succeeded)
-        m_withdraw = {};
-    else if (m_closed)
-        withdrawUnlessSaving();
+    m_state->saving = true;
+    return [state = m_state](bool succeeded) {
+        state->saving = false;
+        if (succeeded)
+            state->withdraw = {};
+        else if (state->closed)
+            state->withdrawUnlessSaving();
+    };
 }
 
 void UnsavedInsert::closed()
 {
-    m_closed = true;
-    withdrawUnlessSaving();
+    m_state->closed = true;
+    m_state->withdrawUnlessSaving();
 }
 
 bool UnsavedInsert::eventFilter(QObject* watched, QEvent* event)
 {
     if (!event->spontaneous()) {
         if (event->type() == QEvent::Show)
-            m_closed = false;
+            m_state->closed = false;
         else if (event->type() == QEvent::Hide)
             closed();
     }
@@ -45,11 +48,11 @@ bool UnsavedInsert::eventFilter(QObject* watched, QEvent* event)
 }
 
 // A save under way may still succeed; its end decides.
-void UnsavedInsert::withdrawUnlessSaving()
+void UnsavedInsert::State::withdrawUnlessSaving()
 {
-    if (m_saving || !m_withdraw)
+    if (saving || !withdraw)
         return;
-    const std::function<void()> withdraw = std::move(m_withdraw);
-    m_withdraw = {};
-    withdraw();
+    const std::function<void()> run = std::move(withdraw);
+    withdraw = {};
+    run();
 }

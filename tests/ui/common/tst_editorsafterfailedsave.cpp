@@ -43,6 +43,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -330,19 +331,24 @@ private Q_SLOTS:
         QCOMPARE(inventory.store.model().rooms->at(1)->sortOrder, 1);
     }
 
-    // Closed while its first save runs: the save's end decides, since it may still succeed.
+    // Closed while its first save runs, or dropped with its popover as the openers do: the
+    // save's end decides, since it may still succeed.
     void closingWhileTheFirstSaveRunsLetsItsOutcomeDecide_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("dropped");
         QTest::addColumn<bool>("fails");
-        for (const char* kind : {"tag", "room", "location"}) {
-            QTest::addRow("%s, the save fails", kind) << QString(kind) << true;
-            QTest::addRow("%s, the save succeeds", kind) << QString(kind) << false;
-        }
+        for (const char* kind : {"tag", "room", "location"})
+            for (bool dropped : {false, true})
+                for (bool fails : {true, false})
+                    QTest::addRow("%s, %s, the save %s", kind, dropped ? "dropped" : "closed",
+                                  fails ? "fails" : "succeeds")
+                        << QString(kind) << dropped << fails;
     }
     void closingWhileTheFirstSaveRunsLetsItsOutcomeDecide()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, dropped);
         QFETCH(bool, fails);
         Inventory inventory(kind);
         WriteSeam seam;
@@ -352,13 +358,17 @@ private Q_SLOTS:
         inventory.type("Garage");
         inventory.editor->findChild<QPushButton*>("saveButton")->click();
         QVERIFY(seam.waitUntilHeld());
-        inventory.editor->hide();
+        if (dropped)
+            delete inventory.editor.data();
+        else
+            inventory.editor->hide();
         QCOMPARE(inventory.kind.names(), QStringList{"Garage"});
 
         seam.release();
-        QTRY_VERIFY(!inventory.editor->findChild<ProgressHud*>());
-        QCOMPARE(inventory.kind.names(), fails ? QStringList() : QStringList{"Garage"});
-        QCOMPARE(inventory.saved(), fails ? QStringList() : QStringList{"Garage"});
+        QThreadPool::globalInstance()->waitForDone();
+        const QStringList expected = fails ? QStringList() : QStringList{"Garage"};
+        QTRY_COMPARE(inventory.kind.names(), expected);
+        QCOMPARE(inventory.saved(), expected);
     }
 
     void aSuccessfulSaveKeepsTheRecordWhenTheEditorCloses_data() { everyKind(); }
