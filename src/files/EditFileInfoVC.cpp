@@ -20,6 +20,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace {
 
 QString& templatePathOverride()
@@ -186,8 +190,12 @@ QString EditFileInfoVC::makeInventoryFolder(const QString& folder)
     const QByteArray content = templateFile.readAll();
     if (templateFile.error() != QFileDevice::NoError)
         return tr("Error loading a template inventory file!");
-    if (!QDir().mkdir(folder))
-        return tr("The folder \"%1\" could not be created.").arg(folder);
+    // Created here rather than through QDir, which keeps the system's reason to itself.
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {
+        const int reason = errno;
+        return tr("The folder \"%1\" could not be created: %2")
+            .arg(QDir::toNativeSeparators(folder), qt_error_string(reason));
+    }
     const QString error = AtomicFileWriter::write(
         folder + QLatin1Char('/') + QLatin1String(QNData::DataFileName), content);
     if (!error.isNull()) {

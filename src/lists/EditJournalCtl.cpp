@@ -81,6 +81,11 @@ void EditJournalCtl::insertRecord()
                                                         Clock::now(), inventoryItemID(), 0.0);
 }
 
+std::function<void()> EditJournalCtl::withdrawal() const
+{
+    return [entry = m_objectRecord] { QNData::shared()->deleteJournal(entry); };
+}
+
 void EditJournalCtl::writeFields()
 {
     QNP_Journal& entry = *m_objectRecord;

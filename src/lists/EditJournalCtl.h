@@ -40,6 +40,7 @@ protected:
     bool readForm() override;
     bool hasRecord() const override { return m_objectRecord != nullptr; }
     void insertRecord() override;
+    std::function<void()> withdrawal() const override;
     void writeFields() override;
     QStringList savedNotifications() const override;
 

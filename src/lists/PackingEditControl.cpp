@@ -3,6 +3,8 @@
 #include "PackingItemPicker.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
+#include "store/records/QNP_Model.h"
 #include "store/records/QNP_PackingList.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/cells/ListedItemCells.h"
@@ -174,9 +176,13 @@ QString PackingEditControl::requiredMessage() const
 bool PackingEditControl::readForm()
 {
     const QString name = m_tagNameCtl->text();
+    const auto model = QNData::shared()->appData();
     // The list's own name, as it was, passes; both sides are compared trimmed, so that a stored
-    // name with blanks around it can be saved unchanged.
-    if (QNData::shared()->havePackingListWithName(name) &&
+    // name with blanks around it can be saved unchanged. The list itself, in the store since a
+    // save that failed, is no other list.
+    if (model &&
+        RecordScan::otherWith(model->packing, &QNP_PackingList::name, name,
+                              m_packingRecord.get()) &&
         (!m_originalTagName || trimWhitespace(name) != trimWhitespace(*m_originalTagName))) {
         showError(tr("A Packing List with the same name already exists!"));
         return false;
@@ -188,6 +194,11 @@ void PackingEditControl::insertRecord()
 {
     m_packingRecord =
         QNData::shared()->insertNewPackingList(m_tagNameCtl->text(), m_tagDescCtl->text());
+}
+
+std::function<void()> PackingEditControl::withdrawal() const
+{
+    return [list = m_packingRecord] { QNData::shared()->deletePackingRecord(list); };
 }
 
 void PackingEditControl::writeFields()

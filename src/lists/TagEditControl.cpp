@@ -2,6 +2,8 @@
 
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
+#include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
 
 #include <QFormLayout>
@@ -177,9 +179,11 @@ QString TagEditControl::requiredMessage() const
 bool TagEditControl::readForm()
 {
     const QString name = m_tagNameCtl->text();
+    const auto model = QNData::shared()->appData();
     // The tag's own name, as it was, passes; both sides are compared trimmed, so that a stored
-    // name with blanks around it can be saved unchanged.
-    if (QNData::shared()->haveTagWithName(name) &&
+    // name with blanks around it can be saved unchanged. The tag itself, in the store since a
+    // save that failed, is no other tag.
+    if (model && RecordScan::otherWith(model->tags, &QNP_Tags::name, name, m_tagRecord.get()) &&
         trimWhitespace(name) != trimWhitespace(m_originalTagName)) {
         showError(tr("A tag with the same name already exists!"));
         return false;
@@ -191,6 +195,11 @@ void TagEditControl::insertRecord()
 {
     m_tagRecord =
         QNData::shared()->insertNewTag(m_tagNameCtl->text(), m_tagDescCtl->text(), getColorName());
+}
+
+std::function<void()> TagEditControl::withdrawal() const
+{
+    return [tag = m_tagRecord] { QNData::shared()->deleteTagRecord(tag); };
 }
 
 void TagEditControl::writeFields()

@@ -195,6 +195,39 @@ private slots:
         QCOMPARE(list()->FileList.size(), 2);
     }
 
+    // The folder cannot be made: the message names it and gives the system's reason.
+    void aFolderThatCannotBeMadeShowsWhy_data()
+    {
+        QTest::addColumn<bool>("documentsIsAFile");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the folder goes") << false << QStringLiteral("File exists");
+        QTest::newRow("the documents folder is a file")
+            << true << QStringLiteral("Not a directory");
+    }
+    void aFolderThatCannotBeMadeShowsWhy()
+    {
+        QFETCH(bool, documentsIsAFile);
+        QFETCH(QString, reason);
+        EditFileInfoVC editor;
+        editor.initFields(nullptr);
+        const QString documents = m_home->documentsFolder();
+        if (documentsIsAFile) {
+            QVERIFY(QDir(documents).removeRecursively());
+            QFile file(documents);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            m_home->write(editor.usedGUID(), "a plain file");
+        }
+        editor.nameCtl()->setText(QStringLiteral("Workshop"));
+        editor.saveClick();
+        const QString folder = documents + QLatin1Char('/') + editor.usedGUID();
+        QCOMPARE(editor.errorStr()->text(),
+                 QStringLiteral("The folder \"%1\" could not be created: %2").arg(folder, reason));
+        QVERIFY(!editor.errorStr()->isHidden());
+        QVERIFY(!editor.modelRecord());
+        QCOMPARE(list()->FileList.size(), 2);
+    }
+
     void refusesAMissingTemplate()
     {
         EditFileInfoVC::setTemplatePath(m_home->path(QStringLiteral("no-such-template.json")));

@@ -153,6 +153,16 @@ void EditEventsCtl::insertRecord()
                              Clock::now(), inventoryItemID());
 }
 
+// The store's removal withdraws the reminder the save scheduled.
+std::function<void()> EditEventsCtl::withdrawal() const
+{
+    return [event = m_objectRecord] {
+        QNData* data = QNData::shared();
+        const QMutexLocker lock(&data->eventsLock());
+        data->deleteEvent(event);
+    };
+}
+
 QDateTime EditEventsCtl::composedDate() const
 {
     const QDate day = m_dateCtl->date();

@@ -55,6 +55,7 @@ protected:
     QString requiredMessage() const override;
     bool hasRecord() const override { return m_objectRecord != nullptr; }
     void insertRecord() override;
+    std::function<void()> withdrawal() const override;
     void writeFields() override;
     QStringList savedNotifications() const override;
 

@@ -57,6 +57,26 @@ Context openFile(const QString& path)
     return context;
 }
 
+// The context reads straight from data, which must outlive it.
+Context openData(const QByteArray& data)
+{
+    initialise();
+    Context context(heif_context_alloc());
+    if (!context || !ok(heif_context_read_from_memory_without_copy(context.get(), data.constData(),
+                                                                   size_t(data.size()), nullptr)))
+        return {};
+    return context;
+}
+
+// Whether the bytes start as a HEIF file libheif can decode.
+bool isHeif(const QByteArray& bytes)
+{
+    initialise();
+    return heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                               int(qMin(bytes.size(), qsizetype(64)))) ==
+           heif_filetype_yes_supported;
+}
+
 Handle primaryImage(heif_context* context)
 {
     heif_image_handle* handle = nullptr;
@@ -115,6 +135,23 @@ QImage decode(const heif_image_handle* handle)
         return {};
     // The wrapper does not own the pixels; copy() makes the image that outlives them.
     return QImage(pixels, width, height, stride, QImage::Format_RGBA8888).copy();
+}
+
+// The primary picture, fitted within the box when there is one, from an embedded thumbnail
+// where that covers it.
+QImage readPrimary(heif_context* context, const QSize& fitWithin)
+{
+    const Handle primary = primaryImage(context);
+    if (!primary)
+        return {};
+    if (fitWithin.isEmpty())
+        return decode(primary.get());
+    const Handle thumbnail = thumbnailCovering(primary.get(), fitWithin);
+    const QImage image = decode(thumbnail ? thumbnail.get() : primary.get());
+    const QSize fitted = ImageGeometry::fitWithin(image.size(), fitWithin);
+    if (image.isNull() || fitted == image.size())
+        return image;
+    return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 heif_error writeTo(heif_context*, const void* data, size_t size, void* device)
@@ -179,12 +216,7 @@ QString encode(const QImage& picture, int quality, QIODevice& device)
 bool HeifImage::canRead(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(64);
-    initialise();
-    return heif_check_filetype(reinterpret_cast<const uint8_t*>(head.constData()),
-                               int(head.size())) == heif_filetype_yes_supported;
+    return file.open(QIODevice::ReadOnly) && isHeif(file.read(64));
 }
 
 QSize HeifImage::size(const QString& path)
@@ -201,17 +233,15 @@ QImage HeifImage::read(const QString& path, const QSize& fitWithin)
     if (!canRead(path))
         return {};
     const Context context = openFile(path);
-    const Handle primary = context ? primaryImage(context.get()) : Handle();
-    if (!primary)
+    return context ? readPrimary(context.get(), fitWithin) : QImage();
+}
+
+QImage HeifImage::fromData(const QByteArray& data)
+{
+    if (!isHeif(data))
         return {};
-    if (fitWithin.isEmpty())
-        return decode(primary.get());
-    const Handle thumbnail = thumbnailCovering(primary.get(), fitWithin);
-    const QImage image = decode(thumbnail ? thumbnail.get() : primary.get());
-    const QSize fitted = ImageGeometry::fitWithin(image.size(), fitWithin);
-    if (image.isNull() || fitted == image.size())
-        return image;
-    return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const Context context = openData(data);
+    return context ? readPrimary(context.get(), {}) : QImage();
 }
 
 QString HeifImage::write(const QImage& image, const QString& path, int quality)

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+class QByteArray;
 class QIODevice;
 
 // HEIC and other HEIF pictures, which Qt cannot read, over libheif. The picture comes upright
@@ -18,6 +19,8 @@ public:
     // The primary picture; with a box, fitted within it (never enlarged), from the file's own
     // thumbnail when that is large enough. Null when the file cannot be read.
     static QImage read(const QString& path, const QSize& fitWithin = {});
+    // The primary picture of a HEIF file's bytes (a photo inside an address book's card).
+    static QImage fromData(const QByteArray& data);
     // Writes the picture as HEIC (quality 0 to 100) through a temporary file that replaces the
     // target only once complete. Null on success, else the reason.
     static QString write(const QImage& image, const QString& path, int quality);

@@ -3,6 +3,7 @@
 #include "HeifImage.h"
 #include "util/ImageUtils.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 bool ImageFileReader::canRead(const QString& path)
@@ -24,4 +25,17 @@ QImage ImageFileReader::read(const QString& path, const QSize& fitWithin)
     if (!image.isNull())
         return image;
     return HeifImage::read(path, fitWithin);
+}
+
+QImage ImageFileReader::fromData(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        return image;
+    return HeifImage::fromData(data);
 }

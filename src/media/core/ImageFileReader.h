@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -16,4 +17,7 @@ public:
     // The picture fitted within the box (never enlarged), decoded straight to that size where
     // the format allows; with no box at its own size. Null when it cannot be read.
     static QImage read(const QString& path, const QSize& fitWithin = {});
+    // A picture file's bytes (a photo inside an address book's card) at its own size; null when
+    // they are no picture of a readable format.
+    static QImage fromData(const QByteArray& data);
 };

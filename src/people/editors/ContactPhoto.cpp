@@ -1,10 +1,10 @@
 #include "ContactPhoto.h"
 
+#include "media/core/ImageFileReader.h"
 #include "util/ImageUtils.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 
 namespace {
@@ -41,18 +41,12 @@ QImage ContactPhoto::fromFile(const QString& path, QString* error)
                          .arg(file.fileName());
         return {};
     }
-    return ImageUtils::resizedToSizeUsingScalingMode(ImageUtils::imageWithContentsOfFile(path),
-                                                     square, 2);
+    return ImageUtils::resizedToSizeUsingScalingMode(ImageFileReader::read(path), square, 2);
 }
 
 QImage ContactPhoto::fromAddressBook(const QByteArray& data)
 {
     if (data.isEmpty())
         return {};
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    return ImageUtils::resizedToSizeUsingScalingMode(reader.read(), square, 1);
+    return ImageUtils::resizedToSizeUsingScalingMode(ImageFileReader::fromData(data), square, 1);
 }

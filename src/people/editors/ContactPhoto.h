@@ -9,9 +9,10 @@
 class QByteArray;
 
 // A contact's photo as the data file keeps it: the TIFF data of a 100 x 100 picture as Base64
-// text without line breaks, the empty text for none. Pictures from files and address books
-// are outside input: files over maximumFileSize are refused, and every decode stays within the
-// image reader's allocation limit.
+// text without line breaks, the empty text for none. Pictures from files and address books are
+// read as documents' pictures are (HEIC from phones included), and they are outside input:
+// files over maximumFileSize are refused, and every decode stays within the image reader's
+// allocation limit.
 class ContactPhoto {
     Q_DECLARE_TR_FUNCTIONS(ContactPhoto)
 

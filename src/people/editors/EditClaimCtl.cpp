@@ -179,6 +179,11 @@ void EditClaimCtl::insertRecord()
     m_objectRecord = QNData::shared()->insertNewClaim(inventoryItemID());
 }
 
+std::function<void()> EditClaimCtl::withdrawal() const
+{
+    return [claim = m_objectRecord] { QNData::shared()->deleteClaim(claim); };
+}
+
 void EditClaimCtl::writeFields()
 {
     QNP_Claim& claim = *m_objectRecord;

@@ -4,7 +4,9 @@
 #include "platform/NotificationNames.h"
 #include "platform/PostalAddressFormatter.h"
 #include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
 #include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Model.h"
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/common/AGAvatarImageView.h"
 #include "ui/common/ChromeTableView.h"
@@ -343,8 +345,11 @@ QString EditContact::requiredMessage() const
 bool EditContact::readForm()
 {
     const QString name = m_categoryNameCtl->text();
-    // The contact's own name, as it was, passes.
-    if (QNData::shared()->haveContactWithName(name) &&
+    const auto model = QNData::shared()->appData();
+    // The contact's own name, as it was, passes; the contact itself, in the store since a save
+    // that failed, is no other contact.
+    if (model &&
+        RecordScan::otherWith(model->contacts, &QNP_Contact::name, name, m_objectRecord.get()) &&
         (!m_originalCategoryName ||
          trimWhitespace(name) != trimWhitespace(*m_originalCategoryName))) {
         showError(tr("A contact with the same name already exists!"));
@@ -365,6 +370,11 @@ void EditContact::insertRecord()
 {
     m_objectRecord =
         QNData::shared()->insertNewContact(m_categoryNameCtl->text(), m_categoryDescCtl->text());
+}
+
+std::function<void()> EditContact::withdrawal() const
+{
+    return [contact = m_objectRecord] { QNData::shared()->deleteContact(contact); };
 }
 
 void EditContact::writeFields()

@@ -109,6 +109,11 @@ void EditInsuranceCtl::insertRecord()
     m_objectRecord = QNData::shared()->insertNewInsurance(inventoryItemID());
 }
 
+std::function<void()> EditInsuranceCtl::withdrawal() const
+{
+    return [policy = m_objectRecord] { QNData::shared()->deleteInsurance(policy); };
+}
+
 void EditInsuranceCtl::writeFields()
 {
     QNP_Insurance& policy = *m_objectRecord;

@@ -261,6 +261,11 @@ void EditLoanCtl::insertRecord()
                                         Clock::now(), inventoryItemID(), 0.0);
 }
 
+std::function<void()> EditLoanCtl::withdrawal() const
+{
+    return [loan = m_objectRecord] { QNData::shared()->deleteLoan(loan); };
+}
+
 void EditLoanCtl::writeFields()
 {
     QNP_Loan& loan = *m_objectRecord;

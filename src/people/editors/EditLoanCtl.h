@@ -61,6 +61,7 @@ protected:
     QString requiredMessage() const override;
     bool hasRecord() const override { return m_objectRecord != nullptr; }
     void insertRecord() override;
+    std::function<void()> withdrawal() const override;
     void writeFields() override;
     QStringList savedNotifications() const override;
     QVariant savedObject(const QString& notification) const override;

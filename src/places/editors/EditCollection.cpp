@@ -13,7 +13,7 @@ const PlaceEditor::Description kCollection{
 };
 
 const PlaceEditorOf<QNP_Collections>::Store kCollections{
-    &QNData::haveCollectionWithName, &QNData::insertNewCollection, &QNP_Model::collections};
+    &QNData::insertNewCollection, &QNData::deleteCollection, &QNP_Model::collections};
 
 } // namespace
 

@@ -12,7 +12,7 @@ const PlaceEditor::Description kRoom{
     NotificationNames::RoomsSave,
 };
 
-const PlaceEditorOf<QNP_Rooms>::Store kRooms{&QNData::haveRoomWithName, &QNData::insertNewRoom,
+const PlaceEditorOf<QNP_Rooms>::Store kRooms{&QNData::insertNewRoom, &QNData::deleteRoom,
                                              &QNP_Model::rooms};
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "platform/NotificationNames.h"
 #include "store/RecordMetaTypes.h"
 #include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
 #include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Model.h"
 #include "ui/common/MonthCalendarView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedInsert.h"
 #include "util/ColorUtils.h"
 #include "util/QNCurrencyFormatter.h"
 
@@ -18,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -47,13 +51,13 @@ QString decimalText(const std::optional<double>& number)
 } // namespace
 
 LocEditControl::LocEditControl(QWidget* parent)
-    : QWidget(parent), m_titleLabel(new QLabel), m_errorLabel(new QLabel),
-      m_tagNameCtl(field("tagNameCtl")), m_tagDescCtl(field("tagDescCtl")),
-      m_tagAddressCtl(field("tagAddressCtl")), m_fldLotArea(field("fldLotArea")),
-      m_fldFloorArea(field("fldFloorArea")), m_fldZillowID(field("fldZillowID")),
-      m_fldZillowURL(field("fldZillowURL")), m_fldBankInfo(field("fldBankInfo")),
-      m_fldManagerInfo(field("fldManagerInfo")), m_fldtenantInfo(field("fldtenantInfo")),
-      m_fldPurchasePrice(field("fldPurchasePrice")),
+    : QWidget(parent), m_unsavedInsert(new UnsavedInsert(this)), m_titleLabel(new QLabel),
+      m_errorLabel(new QLabel), m_tagNameCtl(field("tagNameCtl")),
+      m_tagDescCtl(field("tagDescCtl")), m_tagAddressCtl(field("tagAddressCtl")),
+      m_fldLotArea(field("fldLotArea")), m_fldFloorArea(field("fldFloorArea")),
+      m_fldZillowID(field("fldZillowID")), m_fldZillowURL(field("fldZillowURL")),
+      m_fldBankInfo(field("fldBankInfo")), m_fldManagerInfo(field("fldManagerInfo")),
+      m_fldtenantInfo(field("fldtenantInfo")), m_fldPurchasePrice(field("fldPurchasePrice")),
       m_fldEstimatedValue(field("fldEstimatedValue")),
       m_fldMortgageAmount(field("fldMortgageAmount")), m_fldInterestRate(field("fldInterestRate")),
       m_fldPurchaseDate(field("fldPurchaseDate")),
@@ -268,7 +272,7 @@ std::optional<QString> LocEditControl::refusal() const
     const QString trimmed = trimWhitespace(name);
     if (trimmed.isEmpty())
         return tr(kEmptyName);
-    if (QNData::shared()->haveLocationWithName(name) &&
+    if (nameInUse(name) &&
         !(m_originalLocationName && trimmed == trimWhitespace(*m_originalLocationName)))
         return tr(kNameInUse);
     if (m_locationRecord && m_useGeoLocation) {
@@ -288,8 +292,18 @@ std::optional<QString> LocEditControl::refusal() const
     return std::nullopt;
 }
 
+// The edited location itself, in the store since a save that failed, does not count.
+bool LocEditControl::nameInUse(const QString& name) const
+{
+    const auto model = QNData::shared()->appData();
+    return model && RecordScan::otherWith(model->locationsArray, &QNPAssetLocation::name, name,
+                                          m_locationRecord.get());
+}
+
 void LocEditControl::saveButtonClick()
 {
+    if (m_saveInFlight)
+        return;
     m_errorLabel->hide();
     if (const auto message = refusal()) {
         showError(*message);
@@ -298,17 +312,31 @@ void LocEditControl::saveButtonClick()
     // Every field holds what was typed once no editor is active.
     if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
         focus->clearFocus();
-    if (!m_locationRecord)
+    if (!m_locationRecord) {
         m_locationRecord = QNData::shared()->insertNewLocation(
             m_tagNameCtl->text(), m_tagDescCtl->text(), m_tagAddressCtl->text());
-    if (!m_locationRecord)
-        return;
+        if (!m_locationRecord)
+            return;
+        m_unsavedInsert->inserted(
+            [location = m_locationRecord] { QNData::shared()->deleteLocationRecord(location); });
+    }
     writeRecord();
+    m_saveInFlight = true;
+    QPointer<LocEditControl> self = this;
+    const auto ended = [self, end = m_unsavedInsert->saveStarted()](bool succeeded) {
+        if (self)
+            self->m_saveInFlight = false;
+        end(succeeded);
+    };
     const auto location = m_locationRecord;
-    SaveRunner::saveEditor(this, m_errorLabel, [location] {
-        NotificationCenter::defaultCenter()->post(NotificationNames::LocRecordSave,
-                                                  QVariant::fromValue(location));
-    });
+    SaveRunner::saveEditor(
+        this, m_errorLabel,
+        [ended, location] {
+            ended(true);
+            NotificationCenter::defaultCenter()->post(NotificationNames::LocRecordSave,
+                                                      QVariant::fromValue(location));
+        },
+        [ended] { ended(false); });
 }
 
 void LocEditControl::writeRecord()
@@ -341,6 +369,7 @@ void LocEditControl::writeRecord()
 
 void LocEditControl::cancelButtonClick()
 {
+    m_unsavedInsert->closed();
     window()->close();
 }
 

@@ -15,6 +15,7 @@ class QLineEdit;
 class QNPAssetLocation;
 class QPushButton;
 class QRadioButton;
+class UnsavedInsert;
 
 // The popover editor of one property location: name, description, address or map coordinates,
 // purchase date and price, estimated value, mortgage and interest rate, areas and the bank,
@@ -22,8 +23,10 @@ class QRadioButton;
 // exactly, coordinates that do not read or lie out of range, and amounts that do not read; it
 // creates the location through the store or changes it in place, saves under the progress
 // overlay and posts "LocRecordSave" with the location. The screen that opened it closes it on
-// that notification. One editor serves one opening; the locations screen and the dashboard
-// both open it.
+// that notification. A failed save shows its reason and the next Save saves the same location;
+// a new one leaves the store when the editor closes without a successful save (see
+// UnsavedInsert). One editor serves one opening; the locations screen and the dashboard both
+// open it.
 class LocEditControl : public QWidget {
     Q_OBJECT
 
@@ -68,6 +71,8 @@ private:
     void showError(const QString& message);
     // The first check Save fails, as its message; none when every check passes.
     std::optional<QString> refusal() const;
+    // Whether a location other than the edited one has exactly this name.
+    bool nameInUse(const QString& name) const;
     // The amount of a money or rate field: 0 when empty, none when the text does not read.
     std::optional<double> amountOf(const QLineEdit* field) const;
     void writeRecord();
@@ -77,6 +82,8 @@ private:
     std::optional<QString> m_editedLocationItemID;
     QDateTime m_purchaseTSB;
     bool m_useGeoLocation = false;
+    bool m_saveInFlight = false;
+    UnsavedInsert* m_unsavedInsert;
     QPointer<Popover> m_calendarPopover;
     MonthCalendarView* m_calendarView = nullptr;
 

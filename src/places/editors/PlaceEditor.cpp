@@ -3,17 +3,20 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedInsert.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 PlaceEditor::PlaceEditor(const Description& description, QWidget* parent)
-    : QWidget(parent), m_description(description), m_titleLabel(new QLabel),
-      m_categoryNameCtl(new QLineEdit), m_categoryDescCtl(new QLineEdit), m_errorLabel(new QLabel)
+    : QWidget(parent), m_description(description), m_unsavedInsert(new UnsavedInsert(this)),
+      m_titleLabel(new QLabel), m_categoryNameCtl(new QLineEdit), m_categoryDescCtl(new QLineEdit),
+      m_errorLabel(new QLabel)
 {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     QFont title = m_titleLabel->font();
@@ -90,22 +93,38 @@ bool PlaceEditor::check(const QString& name)
 
 void PlaceEditor::saveButtonClick()
 {
+    if (m_saveInFlight)
+        return;
     m_errorLabel->hide();
     const QString name = m_categoryNameCtl->text();
     if (!check(name))
         return;
     const QString desc = m_categoryDescCtl->text();
-    if (!hasRecord())
+    if (!hasRecord()) {
         insertRecord(name, desc);
+        m_unsavedInsert->inserted(withdrawal());
+    }
     writeRecord(name, desc);
-    SaveRunner::saveEditor(this, m_errorLabel, [notification = m_description.saveNotification] {
-        auto* center = NotificationCenter::defaultCenter();
-        center->post(NotificationNames::dataReFetched);
-        center->post(notification);
-    });
+    m_saveInFlight = true;
+    QPointer<PlaceEditor> self = this;
+    const auto ended = [self, end = m_unsavedInsert->saveStarted()](bool succeeded) {
+        if (self)
+            self->m_saveInFlight = false;
+        end(succeeded);
+    };
+    SaveRunner::saveEditor(
+        this, m_errorLabel,
+        [ended, notification = m_description.saveNotification] {
+            ended(true);
+            auto* center = NotificationCenter::defaultCenter();
+            center->post(NotificationNames::dataReFetched);
+            center->post(notification);
+        },
+        [ended] { ended(false); });
 }
 
 void PlaceEditor::cancelButtonClick()
 {
+    m_unsavedInsert->closed();
     window()->close();
 }

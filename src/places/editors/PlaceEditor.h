@@ -3,16 +3,21 @@
 #include <QLatin1String>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
+class UnsavedInsert;
 
 // The popover editor of a room or a collection: a name and a description. Save refuses a name
 // that is blank, or that another record of the kind has as its exact text (unless it is the
 // edited record's own name as it was when the editor was filled); it stores the name as typed,
 // creates a new record through the store, saves under the progress overlay and then posts
 // "dataReFetched" and the kind's save notification. A failed save shows its reason in the error
-// label and posts nothing. The editor never closes its popover after a save; its screen does,
-// on the notification. EditRoomsCtl and EditCollection are its two forms.
+// label and posts nothing; the next Save saves the same record again, and a new one leaves the
+// store when the editor closes without a successful save (see UnsavedInsert). The editor never
+// closes its popover after a save; its screen does, on the notification. EditRoomsCtl and
+// EditCollection are its two forms.
 class PlaceEditor : public QWidget {
     Q_OBJECT
 
@@ -44,17 +49,22 @@ protected:
     virtual bool hasRecord() const = 0;
     virtual QString recordName() const = 0;
     virtual QString recordDesc() const = 0;
-    // Whether a record of the kind has exactly this name.
+    // Whether a record of the kind other than the edited one has exactly this name.
     virtual bool nameInUse(const QString& name) const = 0;
     // Creates the record through the store, as the edited one; in manual order it goes first.
     virtual void insertRecord(const QString& name, const QString& desc) = 0;
     virtual void writeRecord(const QString& name, const QString& desc) = 0;
+    // How to take the inserted record out of the store again, with what its insert changed; it
+    // may run after the editor is gone.
+    virtual std::function<void()> withdrawal() const = 0;
 
 private:
     bool check(const QString& name);
 
     const Description& m_description;
     bool m_canReorder = false;
+    bool m_saveInFlight = false;
+    UnsavedInsert* m_unsavedInsert;
     std::optional<QString> m_originalCategoryName;
     QLabel* m_titleLabel;
     QLineEdit* m_categoryNameCtl;

@@ -34,6 +34,21 @@ std::shared_ptr<T> firstWith(const RecordList<T>& list, std::optional<QString> T
     return nullptr;
 }
 
+// Whether a record of the list other than own has the text in the field. An editor asks this
+// of the name it saves: its own record, in the store since a save that failed, is never a
+// duplicate of itself.
+template <class T>
+bool otherWith(const RecordList<T>& list, std::optional<QString> T::*field,
+               const std::optional<QString>& text, const T* own)
+{
+    if (!list || !text)
+        return false;
+    for (const auto& record : std::as_const(*list))
+        if (record && record.get() != own && sameText((*record).*field, text))
+            return true;
+    return false;
+}
+
 // A stored number read as a whole number (truncated), 0 when absent or out of range.
 inline qint32 wholeNumber(const std::optional<double>& number)
 {

@@ -3,6 +3,7 @@
 #include "MonthCalendarView.h"
 #include "Popover.h"
 #include "SaveRunner.h"
+#include "UnsavedInsert.h"
 #include "platform/NotificationCenter.h"
 #include "util/ColorUtils.h"
 #include "util/QNCurrencyFormatter.h"
@@ -21,7 +22,8 @@
 #include <cmath>
 
 RecordEditor::RecordEditor(QWidget* parent)
-    : QWidget(parent), m_titleLabel(plainLabel()), m_errorLabel(plainLabel())
+    : QWidget(parent), m_titleLabel(plainLabel()), m_errorLabel(plainLabel()),
+      m_unsavedInsert(new UnsavedInsert(this))
 {
     QFont bold = m_titleLabel->font();
     bold.setBold(true);
@@ -48,12 +50,19 @@ void RecordEditor::saveButtonClick()
     }
     if (!readForm())
         return;
-    if (!hasRecord())
+    if (!hasRecord()) {
         insertRecord();
+        m_unsavedInsert->inserted(withdrawal());
+    }
     writeFields();
 
     m_saveInFlight = true;
     QPointer<RecordEditor> self = this;
+    const auto ended = [self, end = m_unsavedInsert->saveStarted()](bool succeeded) {
+        if (self)
+            self->m_saveInFlight = false;
+        end(succeeded);
+    };
     QList<std::pair<QString, QVariant>> notifications;
     for (const QString& name : savedNotifications())
         notifications.append({name, savedObject(name)});
@@ -61,22 +70,19 @@ void RecordEditor::saveButtonClick()
     // first notification finds nothing of the save left in it.
     SaveRunner::saveEditor(
         this, m_errorLabel,
-        [self, notifications] {
-            if (self)
-                self->m_saveInFlight = false;
+        [self, ended, notifications] {
+            ended(true);
             for (const auto& [name, object] : notifications)
                 NotificationCenter::defaultCenter()->post(name, object);
             if (self)
                 emit self->saved();
         },
-        [self] {
-            if (self)
-                self->m_saveInFlight = false;
-        });
+        [ended] { ended(false); });
 }
 
 void RecordEditor::cancelButtonClick()
 {
+    m_unsavedInsert->closed();
     if (Popover* popover = Popover::enclosing(this))
         popover->close();
     else

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class MonthCalendarView;
@@ -13,6 +14,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class UnsavedInsert;
 
 // The base of the small record editors shown in popovers (policies, claims, loans, contacts,
 // tags, packing lists, events, journal entries). A new editor serves one opening; the opener
@@ -24,7 +26,9 @@ class QPlainTextEdit;
 // written into the store's record, the inventory is saved under the progress HUD, and only
 // after a successful save the editor's notifications are posted, in order, and saved() is
 // emitted for the opener, which closes the popover. A failed save shows its reason in the
-// error label, keeps the editor open and posts nothing; the record stays changed in memory.
+// error label, keeps the editor open and posts nothing; the record stays changed in memory,
+// and the next Save saves it again. A new record leaves the store again when the editor closes
+// before a save of it succeeded (see UnsavedInsert).
 class RecordEditor : public QWidget {
     Q_OBJECT
 
@@ -70,6 +74,9 @@ protected:
     virtual bool readForm() { return true; }
     virtual bool hasRecord() const = 0;
     virtual void insertRecord() = 0;
+    // How to take the record insertRecord() made out of the store again; it may run after the
+    // editor is gone.
+    virtual std::function<void()> withdrawal() const = 0;
     virtual void writeFields() = 0;
     // Posted after a successful save, in this order, each with its object (none by default).
     virtual QStringList savedNotifications() const = 0;
@@ -99,4 +106,5 @@ private:
     QLabel* m_titleLabel;
     QLabel* m_errorLabel;
     bool m_saveInFlight = false;
+    UnsavedInsert* m_unsavedInsert;
 };

@@ -4,6 +4,7 @@
 #include "support/WriteSeam.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "media/core/HeifImage.h"
 #include "people/editors/ContactPhoto.h"
 #include "people/editors/EditContact.h"
 #include "platform/AddressBook.h"
@@ -43,13 +44,24 @@ QImage picture(int width, int height, QColor colour = Qt::darkCyan)
     return image;
 }
 
+// The picture as a file's bytes; "HEIC" as a phone writes it, which Qt cannot read.
 QByteArray encoded(const QImage& image, const char* format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    if (qstrcmp(format, "HEIC") == 0)
+        HeifImage::write(image, buffer, 90);
+    else
+        image.save(&buffer, format);
     return bytes;
+}
+
+// Near the colour: HEIC is lossy.
+bool near(const QColor& colour, const QColor& wanted)
+{
+    return qAbs(colour.red() - wanted.red()) < 40 && qAbs(colour.green() - wanted.green()) < 40 &&
+           qAbs(colour.blue() - wanted.blue()) < 40;
 }
 
 QImage storedPhoto(const QNP_Contact& contact)
@@ -158,19 +170,23 @@ private Q_SLOTS:
     void aPickedOrDroppedPictureIsStoredAsA100PointTiff_data()
     {
         QTest::addColumn<bool>("dropped");
-        QTest::newRow("picked") << false;
-        QTest::newRow("dropped") << true;
+        QTest::addColumn<QByteArray>("format");
+        for (const char* format : {"PNG", "HEIC"}) {
+            QTest::addRow("picked %s", format) << false << QByteArray(format);
+            QTest::addRow("dropped %s", format) << true << QByteArray(format);
+        }
     }
     void aPickedOrDroppedPictureIsStoredAsA100PointTiff()
     {
         QFETCH(bool, dropped);
+        QFETCH(QByteArray, format);
         Contacts contacts;
         // Red in the middle, blue at the sides that the square cuts away.
         QImage wide = picture(300, 200, Qt::blue);
         for (int y = 0; y < 200; ++y)
             for (int x = 50; x < 250; ++x)
                 wide.setPixelColor(x, y, Qt::red);
-        const QString path = fileWith(encoded(wide, "PNG"));
+        const QString path = fileWith(encoded(wide, format.constData()));
         EditContact* editor = contacts.open(contacts.alice);
         ScriptedDialogs dialogs;
         if (dropped) {
@@ -186,7 +202,9 @@ private Q_SLOTS:
         QVERIFY(!text.contains('\n'));
         const QImage stored = storedPhoto(*contacts.alice);
         QCOMPARE(stored.size(), QSize(100, 100));
-        QCOMPARE(stored.pixelColor(2, 50), QColor(Qt::red));
+        QVERIFY2(near(stored.pixelColor(2, 50), Qt::red),
+                 qPrintable(stored.pixelColor(2, 50).name()));
+        QVERIFY(near(stored.pixelColor(97, 50), Qt::red));
     }
 
     void aFileThatIsNoPictureOrTooLargeChangesNothing()
@@ -269,6 +287,23 @@ private Q_SLOTS:
         const QImage stored = storedPhoto(*contacts.alice);
         QCOMPARE(stored.size(), QSize(100, 100));
         QCOMPARE(stored.pixelColor(50, 50), QColor(Qt::red));
+        QCOMPARE(stored.pixelColor(50, 5).alpha(), 0);
+    }
+
+    // An address book exported from a phone may carry its photos as HEIC.
+    void aTransferredHeicPhotoIsStored()
+    {
+        Contacts contacts;
+        FakeAddressBook book;
+        book.entries = {{"Dora", "Kim", encoded(picture(200, 100, Qt::red), "HEIC"), {}, {}, {}}};
+        EditContact* editor = contacts.open(contacts.alice);
+        editor->getMatchingContacts("dora");
+        editor->contactsTableView()->selectRow(0);
+        editor->transferContactInfo();
+        save(*editor);
+        const QImage stored = storedPhoto(*contacts.alice);
+        QCOMPARE(stored.size(), QSize(100, 100));
+        QVERIFY(near(stored.pixelColor(50, 50), Qt::red));
         QCOMPARE(stored.pixelColor(50, 5).alpha(), 0);
     }
 

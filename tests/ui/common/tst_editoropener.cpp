@@ -32,6 +32,7 @@ protected:
     QString requiredMessage() const override { return {}; }
     bool hasRecord() const override { return false; }
     void insertRecord() override {}
+    std::function<void()> withdrawal() const override { return {}; }
     void writeFields() override {}
     QStringList savedNotifications() const override { return {}; }
 };

@@ -1,0 +1,430 @@
+// Every editor that creates records, after a save that failed: the next Save saves the record
+// the editor inserted, and closing the editor instead leaves no trace of it.
+
+#include "support/StoreFixture.h"
+#include "support/TempInventory.h"
+#include "support/WriteSeam.h"
+
+#include "lists/EditJournalCtl.h"
+#include "lists/PackingEditControl.h"
+#include "lists/TagEditControl.h"
+#include "lists/editors/EditEventsCtl.h"
+#include "people/editors/EditClaimCtl.h"
+#include "people/editors/EditContact.h"
+#include "people/editors/EditInsuranceCtl.h"
+#include "people/editors/EditLoanCtl.h"
+#include "places/editors/EditCollection.h"
+#include "places/editors/EditRoomsCtl.h"
+#include "places/editors/LocEditControl.h"
+#include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_Journal.h"
+#include "store/records/QNP_Loan.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_PackingList.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "ui/common/Popover.h"
+#include "ui/common/ProgressHud.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QThreadPool>
+
+#include <functional>
+
+namespace {
+
+const QString kOwner = QStringLiteral("ITEM-1");
+
+// One kind of editor: how to open it for a new record (an empty name) or for a stored one, how
+// to store another record of the kind, the field that holds the record's name and the other
+// fields a save requires, the names of the kind's records in the store, and where the data
+// file keeps them.
+struct Kind {
+    std::function<QWidget*(const QString& storedName)> open;
+    std::function<void(const QString& name)> add;
+    QString nameField;
+    QList<QPair<QString, QString>> required;
+    std::function<QStringList()> names;
+    QString key;
+    QString nameKey;
+    bool uniqueNames;
+};
+
+// A list of the root record and the field that names its records.
+template <class T> struct Records {
+    RecordList<T> QNP_Model::*list;
+    std::optional<QString> T::*name;
+
+    std::shared_ptr<T> add(const QString& text) const
+    {
+        auto record = std::make_shared<T>();
+        record->ID = QNData::GetUUID();
+        (*record).*name = text;
+        if constexpr (requires { record->itemID; })
+            record->itemID = kOwner;
+        (QNData::shared()->appData().get()->*list)->append(record);
+        return record;
+    }
+    QStringList names() const
+    {
+        QStringList names;
+        for (const auto& record : *(QNData::shared()->appData().get()->*list))
+            names.append(((*record).*name).value_or(QString()));
+        return names;
+    }
+};
+
+// The kind of an editor that open(record or none) makes ready, as its opener does.
+template <class T, class Open>
+Kind kind(Records<T> records, Open open, const QString& nameField, const QString& key,
+          const QString& nameKey, bool uniqueNames, QList<QPair<QString, QString>> required = {})
+{
+    return {[records, open](const QString& storedName) -> QWidget* {
+                return open(storedName.isEmpty() ? nullptr : records.add(storedName));
+            },
+            [records](const QString& name) { records.add(name); },
+            nameField,
+            required,
+            [records] { return records.names(); },
+            key,
+            nameKey,
+            uniqueNames};
+}
+
+// A record editor with its owner handed over.
+template <class Editor> auto recordEditor()
+{
+    return [](const auto& record) -> Editor* {
+        auto* editor = new Editor;
+        if (record)
+            editor->setObjectRecord(record);
+        editor->setInventoryItemID(kOwner);
+        editor->setInventoryItemName(QStringLiteral("Piano"));
+        editor->setValues();
+        return editor;
+    };
+}
+
+template <class Editor> auto placeEditor()
+{
+    return [](const auto& record) -> QWidget* {
+        auto* editor = new Editor;
+        editor->setObjectRecord(record);
+        editor->setCanReorder(true);
+        editor->setValues();
+        return editor;
+    };
+}
+
+QWidget* locationEditor(const std::shared_ptr<QNPAssetLocation>& location)
+{
+    auto* editor = new LocEditControl;
+    editor->setLocationRecord(location);
+    editor->setValues();
+    return editor;
+}
+
+// A new event with a reminder a month ahead, which its first save already schedules.
+QWidget* eventEditor(const std::shared_ptr<QNP_Event>& event)
+{
+    EditEventsCtl* editor = recordEditor<EditEventsCtl>()(event);
+    editor->createNotificationsCtl()->setChecked(true);
+    editor->dateCtl()->setDate(QDate::currentDate().addMonths(1));
+    return editor;
+}
+
+Kind kindOf(const QString& name)
+{
+    const QList<QPair<QString, QString>> policyNumber = {{"fldPolicy", "HM-1"}};
+    if (name == "policy")
+        return kind(Records<QNP_Insurance>{&QNP_Model::insurance, &QNP_Insurance::company},
+                    recordEditor<EditInsuranceCtl>(), "categoryNameCtl", "insurance", "company",
+                    false, policyNumber);
+    if (name == "claim")
+        return kind(Records<QNP_Claim>{&QNP_Model::claims, &QNP_Claim::title},
+                    recordEditor<EditClaimCtl>(), "categoryNameCtl", "claims", "title", false,
+                    policyNumber);
+    if (name == "loan")
+        return kind(Records<QNP_Loan>{&QNP_Model::loans, &QNP_Loan::name},
+                    recordEditor<EditLoanCtl>(), "nameButton", "loans", "name", false);
+    if (name == "contact")
+        return kind(Records<QNP_Contact>{&QNP_Model::contacts, &QNP_Contact::name},
+                    recordEditor<EditContact>(), "categoryNameCtl", "contacts", "name", true);
+    if (name == "tag")
+        return kind(Records<QNP_Tags>{&QNP_Model::tags, &QNP_Tags::name},
+                    recordEditor<TagEditControl>(), "tagNameCtl", "tags", "name", true);
+    if (name == "event")
+        return kind(Records<QNP_Event>{&QNP_Model::events, &QNP_Event::name}, eventEditor,
+                    "categoryNameCtl", "events", "name", false);
+    if (name == "packing list")
+        return kind(Records<QNP_PackingList>{&QNP_Model::packing, &QNP_PackingList::name},
+                    recordEditor<PackingEditControl>(), "tagNameCtl", "packing", "name", true);
+    if (name == "journal entry")
+        return kind(Records<QNP_Journal>{&QNP_Model::journal, &QNP_Journal::name},
+                    recordEditor<EditJournalCtl>(), "categoryNameCtl", "journal", "name", false);
+    if (name == "room")
+        return kind(Records<QNP_Rooms>{&QNP_Model::rooms, &QNP_Rooms::name},
+                    placeEditor<EditRoomsCtl>(), "categoryNameCtl", "rooms", "name", true);
+    if (name == "collection")
+        return kind(Records<QNP_Collections>{&QNP_Model::collections, &QNP_Collections::name},
+                    placeEditor<EditCollection>(), "categoryNameCtl", "collections", "name", true);
+    return kind(Records<QNPAssetLocation>{&QNP_Model::locationsArray, &QNPAssetLocation::name},
+                locationEditor, "tagNameCtl", "locations", "name", true);
+}
+
+const QStringList kAllKinds = {"policy", "claim",      "loan",         "contact",
+                               "tag",    "event",      "packing list", "journal entry",
+                               "room",   "collection", "location"};
+
+void everyKind()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : kAllKinds)
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// An open inventory in a temporary home, saved once, with an editor of one kind shown.
+struct Inventory {
+    TempInventory home;
+    StoreFixture store;
+    Kind kind;
+    QPointer<QWidget> editor;
+
+    explicit Inventory(const QString& kindName, const QString& storedName = {})
+        : kind(kindOf(kindName))
+    {
+        Popover::setAnimationDuration(0);
+        store.item(kOwner, QStringLiteral("Piano"));
+        editor = kind.open(storedName);
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+    }
+    ~Inventory() { delete editor.data(); }
+
+    void type(const QString& name)
+    {
+        QList<QPair<QString, QString>> fields = kind.required;
+        fields.append({kind.nameField, name});
+        for (const auto& [field, text] : fields) {
+            QObject* control = editor->findChild<QObject*>(field);
+            QVERIFY2(control, qPrintable(field));
+            if (auto* line = qobject_cast<QLineEdit*>(control))
+                line->setText(text);
+            else
+                qobject_cast<QPushButton*>(control)->setText(text);
+        }
+    }
+    void save()
+    {
+        editor->findChild<QPushButton*>("saveButton")->click();
+        QTRY_VERIFY(!editor || !editor->findChild<ProgressHud*>());
+    }
+    QLabel* error() const { return editor->findChild<QLabel*>("errorLabel"); }
+    // The names of the kind's records as the data file holds them.
+    QStringList saved() const
+    {
+        QFile file(home.dataFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList names;
+        const QJsonArray records =
+            QJsonDocument::fromJson(file.readAll()).object().value(kind.key).toArray();
+        for (const QJsonValue& record : records)
+            names.append(record.toObject().value(kind.nameKey).toString());
+        return names;
+    }
+};
+
+} // namespace
+
+class TestEditorsAfterFailedSave : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theNextSaveSavesTheInsertedRecordOnce_data() { everyKind(); }
+    void theNextSaveSavesTheInsertedRecordOnce()
+    {
+        QFETCH(QString, kind);
+        Inventory inventory(kind);
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        inventory.type("Garage");
+        inventory.save();
+        QVERIFY(inventory.error()->isVisible());
+        QVERIFY2(inventory.error()->text().contains("No space left on device"),
+                 qPrintable(inventory.error()->text()));
+        QCOMPARE(inventory.kind.names(), QStringList{"Garage"});
+        QVERIFY(inventory.saved().isEmpty());
+
+        seam.failWith({});
+        inventory.save();
+        QVERIFY2(inventory.error()->isHidden(), qPrintable(inventory.error()->text()));
+        QCOMPARE(inventory.kind.names(), QStringList{"Garage"});
+        QCOMPARE(inventory.saved(), QStringList{"Garage"});
+    }
+
+    // Cancel, and any other close (the screen's command again, Escape), after a failed first
+    // save leave what a new record cancelled before its first Save leaves: nothing, not even
+    // a reminder.
+    void closingAfterAFailedFirstSaveLeavesNoRecord_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("cancel");
+        for (const QString& kind : kAllKinds) {
+            QTest::addRow("%s, Cancel", qPrintable(kind)) << kind << true;
+            QTest::addRow("%s, closed", qPrintable(kind)) << kind << false;
+        }
+    }
+    void closingAfterAFailedFirstSaveLeavesNoRecord()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, cancel);
+        Inventory inventory(kind);
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        inventory.type("Garage");
+        inventory.save();
+        QCOMPARE(inventory.kind.names(), QStringList{"Garage"});
+
+        if (cancel)
+            inventory.editor->findChild<QPushButton*>("cancelButton")->click();
+        else
+            inventory.editor->hide();
+        QVERIFY(inventory.kind.names().isEmpty());
+        QVERIFY(inventory.home.reminders().scheduledNotifications().isEmpty());
+        seam.failWith({});
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        QVERIFY(inventory.saved().isEmpty());
+    }
+
+    // A new room in manual order moved the others down; closing puts them back.
+    void closingAfterAFailedFirstSaveRestoresTheManualOrder()
+    {
+        Inventory inventory("room");
+        inventory.store.add(&QNP_Model::rooms, "A", "Attic")->sortOrder = 0;
+        inventory.store.add(&QNP_Model::rooms, "C", "Cellar")->sortOrder = 1;
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        inventory.type("Garage");
+        inventory.save();
+        QCOMPARE(inventory.store.model().rooms->at(0)->sortOrder, 1);
+        inventory.editor->findChild<QPushButton*>("cancelButton")->click();
+        QCOMPARE(inventory.store.model().rooms->size(), 2);
+        QCOMPARE(inventory.store.model().rooms->at(0)->sortOrder, 0);
+        QCOMPARE(inventory.store.model().rooms->at(1)->sortOrder, 1);
+    }
+
+    // Closed while its first save runs, or dropped with its popover as the openers do: the
+    // save's end decides, since it may still succeed.
+    void closingWhileTheFirstSaveRunsLetsItsOutcomeDecide_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<bool>("fails");
+        for (const char* kind : {"tag", "room", "location"})
+            for (bool dropped : {false, true})
+                for (bool fails : {true, false})
+                    QTest::addRow("%s, %s, the save %s", kind, dropped ? "dropped" : "closed",
+                                  fails ? "fails" : "succeeds")
+                        << QString(kind) << dropped << fails;
+    }
+    void closingWhileTheFirstSaveRunsLetsItsOutcomeDecide()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, dropped);
+        QFETCH(bool, fails);
+        Inventory inventory(kind);
+        WriteSeam seam;
+        if (fails)
+            seam.failWith(QStringLiteral("No space left on device"));
+        seam.hold();
+        inventory.type("Garage");
+        inventory.editor->findChild<QPushButton*>("saveButton")->click();
+        QVERIFY(seam.waitUntilHeld());
+        if (dropped)
+            delete inventory.editor.data();
+        else
+            inventory.editor->hide();
+        QCOMPARE(inventory.kind.names(), QStringList{"Garage"});
+
+        seam.release();
+        QThreadPool::globalInstance()->waitForDone();
+        const QStringList expected = fails ? QStringList() : QStringList{"Garage"};
+        QTRY_COMPARE(inventory.kind.names(), expected);
+        QCOMPARE(inventory.saved(), expected);
+    }
+
+    void aSuccessfulSaveKeepsTheRecordWhenTheEditorCloses_data() { everyKind(); }
+    void aSuccessfulSaveKeepsTheRecordWhenTheEditorCloses()
+    {
+        QFETCH(QString, kind);
+        Inventory inventory(kind);
+        inventory.type("Garage");
+        inventory.save();
+        if (inventory.editor)
+            inventory.editor->hide();
+        QCOMPARE(inventory.kind.names(), QStringList{"Garage"});
+        QCOMPARE(inventory.saved(), QStringList{"Garage"});
+    }
+
+    // The editors that keep names unique: after a failed save the record's own name, new or
+    // changed, is no duplicate, while another record's still is.
+    void onlyOtherRecordsNamesAreTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("editing");
+        for (const QString& kind : kAllKinds) {
+            if (!kindOf(kind).uniqueNames)
+                continue;
+            QTest::addRow("%s, new", qPrintable(kind)) << kind << false;
+            QTest::addRow("%s, renamed", qPrintable(kind)) << kind << true;
+        }
+    }
+    void onlyOtherRecordsNamesAreTaken()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, editing);
+        Inventory inventory(kind, editing ? QStringLiteral("Shed") : QString());
+        const QString taken = QStringLiteral("Attic");
+        inventory.kind.add(taken);
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        inventory.type("Garage");
+        inventory.save();
+        QVERIFY(inventory.error()->text().contains("No space left on device"));
+
+        seam.failWith({});
+        inventory.type(taken);
+        inventory.save();
+        QVERIFY(inventory.error()->isVisible());
+        QVERIFY2(inventory.error()->text().contains("same name already exists"),
+                 qPrintable(inventory.error()->text()));
+
+        inventory.type("Garage");
+        inventory.save();
+        QVERIFY2(inventory.error()->isHidden(), qPrintable(inventory.error()->text()));
+        QStringList saved = inventory.saved();
+        saved.sort();
+        QCOMPARE(saved, (QStringList{"Attic", "Garage"}));
+    }
+};
+
+QTEST_MAIN(TestEditorsAfterFailedSave)
+#include "tst_editorsafterfailedsave.moc"
