@@ -127,7 +127,8 @@ ReportRequests::Comprehensive ReportRequests::comprehensive(ReportsViewControlle
     r.includeImage = on(screen, QStringLiteral("r2_ImageCheck"));
     r.includeTotals = on(screen, QStringLiteral("r2_totalCheck"));
     r.appendInvoice = on(screen, QStringLiteral("r2_appendInvoice"));
-    r.includeTwoPerPage = on(screen, QStringLiteral("r2_TwoItemsPerPageCheck"));
+    // Invoice pages and two items a page are never asked for together.
+    r.includeTwoPerPage = !r.appendInvoice && on(screen, QStringLiteral("r2_TwoItemsPerPageCheck"));
     // No entry chosen is index -1: no count.
     const auto* photos = screen.findChild<QComboBox*>(QStringLiteral("r2_NumPhotosCtl"));
     r.numOfPhotos = photos ? photos->currentIndex() + 1 : 0;

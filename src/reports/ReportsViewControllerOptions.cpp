@@ -201,9 +201,12 @@ void ReportsViewController::r1_customSegmentChanged()
     showAll(*this, {"r1_customAggregate"}, field == 0 || field == 1);
 }
 
+// Two items a page never go with invoice pages: one photo again frees the box only while
+// invoices are off.
 void ReportsViewController::numImagesChanged()
 {
-    enableTwoPerPage(*this, control<QComboBox>(*this, "r2_NumPhotosCtl")->currentIndex() < 1);
+    enableTwoPerPage(*this, control<QComboBox>(*this, "r2_NumPhotosCtl")->currentIndex() < 1 &&
+                                !control<QCheckBox>(*this, "r2_appendInvoice")->isChecked());
 }
 
 void ReportsViewController::r2_appendInvoiceChanged()

@@ -183,6 +183,30 @@ private Q_SLOTS:
         QVERIFY(twoPerPage->isEnabled() && !twoPerPage->isChecked());
     }
 
+    // Back to one photo with invoices on: the box stays off, and the request never carries
+    // both.
+    void twoItemsAPageStaysOffWhileInvoicesAreOn()
+    {
+        Fixture f;
+        auto* twoPerPage = f.find<QCheckBox>("r2_TwoItemsPerPageCheck");
+        auto* invoices = f.find<QCheckBox>("r2_appendInvoice");
+        auto* photos = f.find<QComboBox>("r2_NumPhotosCtl");
+        invoices->setChecked(true);
+        photos->setCurrentIndex(2);
+        photos->setCurrentIndex(0);
+        QVERIFY(!twoPerPage->isEnabled() && !twoPerPage->isChecked());
+        ReportRequests::Comprehensive request = ReportRequests::comprehensive(f.screen);
+        QVERIFY(request.appendInvoice && !request.includeTwoPerPage);
+        // Invoices off frees the box again, whatever the number of photos.
+        invoices->setChecked(false);
+        QVERIFY(twoPerPage->isEnabled() && !twoPerPage->isChecked());
+        // Even a box ticked by other means is not asked for beside invoices.
+        invoices->setChecked(true);
+        twoPerPage->setChecked(true);
+        request = ReportRequests::comprehensive(f.screen);
+        QVERIFY(request.appendInvoice && !request.includeTwoPerPage);
+    }
+
     void theOtherReportsReadTheirControls()
     {
         Fixture f;
