@@ -13,9 +13,15 @@ QString ReportFonts::familyName()
     return QStringLiteral("Roboto");
 }
 
+QString ReportFonts::fallbackFamilyName()
+{
+    return QStringLiteral("WenQuanYi Micro Hei");
+}
+
 QFont ReportFonts::font(const QString& faceName, qreal size)
 {
-    QFont face(familyName());
+    QFont face;
+    face.setFamilies({familyName(), fallbackFamilyName()});
     face.setStyleHint(QFont::SansSerif);
     face.setPointSizeF(size);
     face.setKerning(true);

@@ -8,7 +8,10 @@ class QPaintDevice;
 
 // The faces the reports are laid out in. Reports name "Helvetica Neue" and its "Bold",
 // "Italic", "Thin" and "Light" faces; each maps to the matching Roboto face, installed with
-// the application, so that a layout comes out the same on every machine. Any thread.
+// the application, so that a layout comes out the same on every machine. Roboto has Latin,
+// Greek and Cyrillic letters only; the characters it lacks (Chinese, Japanese, Korean) come
+// from WenQuanYi Micro Hei, also installed with the application, rather than from whatever
+// face the system's font configuration would pick, or from none. Any thread.
 class ReportFonts {
 public:
     // The face named, at size points; an unknown name gives the regular face.
@@ -26,4 +29,6 @@ public:
     static QSizeF textSize(const QString& text, const QFont& font);
 
     static QString familyName();
+    // The face of the characters the report family lacks.
+    static QString fallbackFamilyName();
 };

@@ -1,0 +1,129 @@
+// Names in other scripts than the Latin one come out whole in the reports' PDF files: the
+// report faces lack CJK glyphs, which the fallback face gives.
+#include "support/FakeClock.h"
+#include "support/StoreFixture.h"
+#include "support/TempInventory.h"
+
+#include "ReportTestPages.h"
+#include "reports/core/ComprehensiveReportPrintView.h"
+#include "reports/core/EstateListReport.h"
+#include "reports/core/EstateReport.h"
+#include "reports/core/ListReport.h"
+#include "reports/core/PackingReport.h"
+#include "reports/core/WarrantyReportPrintView.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_PackingList.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 3, 12), QTime(10, 30), Qt::LocalTime);
+
+// One name of each script, and the heir's.
+const QStringList kNames = {QStringLiteral("Großvaters Uhr – 祖父の時計"),
+                            QStringLiteral("Ρολόι του παππού"), QStringLiteral("Дедушкины часы"),
+                            QStringLiteral("青磁の花瓶")};
+const QString kHeir = QStringLiteral("Ива 李明");
+
+using MakeReport = std::function<std::unique_ptr<ReportPrintView>(const ReportHead&)>;
+
+// The text pdftotext reads from the document, without white space (a long name may wrap).
+QString pdfText(const QByteArray& pdf)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("r.pdf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {file.fileName(), QStringLiteral("-")});
+    reader.waitForFinished(20000);
+    QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+QString squeezed(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+} // namespace
+
+class TestReportScripts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesOfEveryScriptComeOutWhole_data()
+    {
+        QTest::addColumn<MakeReport>("make");
+        QTest::addColumn<bool>("heir");
+        QTest::newRow("item list") << MakeReport([](const ReportHead& head) {
+            return std::make_unique<ListReport>(ReportTestPages::letter(), head,
+                                                ListReportOptions{});
+        }) << false;
+        QTest::newRow("comprehensive") << MakeReport([](const ReportHead& head) {
+            return std::make_unique<ComprehensiveReportPrintView>(
+                ReportTestPages::letter(), head, ComprehensiveReportPrintView::Options{},
+                DetailedReportFrame::Choices{});
+        }) << false;
+        QTest::newRow("warranty") << MakeReport([](const ReportHead& head) {
+            return std::make_unique<WarrantyReportPrintView>(ReportTestPages::letter(), head,
+                                                             WarrantyReportOptions{});
+        }) << false;
+        QTest::newRow("estate item list") << MakeReport([](const ReportHead& head) {
+            return std::make_unique<EstateListReport>(ReportTestPages::letter(), head,
+                                                      EstateListReport::Options{});
+        }) << true;
+        QTest::newRow("estate heirs and items") << MakeReport([](const ReportHead& head) {
+            return std::make_unique<EstateReport>(ReportTestPages::letter(), head,
+                                                  EstateReport::Options{});
+        }) << true;
+        QTest::newRow("packing list") << MakeReport([](const ReportHead& head) {
+            PackingReport::Options options;
+            options.filterByPackingID = QStringLiteral("P");
+            return std::make_unique<PackingReport>(ReportTestPages::letter(), head, options);
+        }) << false;
+    }
+    void namesOfEveryScriptComeOutWhole()
+    {
+        QFETCH(MakeReport, make);
+        QFETCH(bool, heir);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not available");
+        TempInventory home;
+        StoreFixture store;
+        FakeClock clock{kNow};
+        store.add(&QNP_Model::contacts, QStringLiteral("C"), kHeir);
+        auto packing = store.add(&QNP_Model::packing, QStringLiteral("P"), QStringLiteral("Trip"));
+        packing->itemList = makeIdList();
+        for (int i = 0; i < kNames.size(); ++i) {
+            const QString id = QStringLiteral("I%1").arg(i);
+            auto item = store.item(id, kNames.at(i));
+            item->heirID = QStringLiteral("C");
+            item->purchaseTS = kNow.addDays(-30);
+            item->warrantyTerm = 24;
+            packing->itemList->append(id);
+        }
+        ReportHead head;
+        head.mainTitle = QStringLiteral("Stowbook Report");
+        head.subTitle = QStringLiteral("Report");
+
+        const std::unique_ptr<ReportPrintView> report = make(head);
+        const QString text = pdfText(ReportTestPages::pdfOf(*report));
+        QVERIFY2(!text.isEmpty(), "no text read");
+        for (const QString& name : kNames)
+            QVERIFY2(text.contains(squeezed(name)), qPrintable(name + " in: " + text));
+        if (heir)
+            QVERIFY2(text.contains(squeezed(kHeir)), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(TestReportScripts)
+#include "tst_reportscripts.moc"
