@@ -2149,8 +2149,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Fehler beim Laden einer Vorlage-Inventardatei!</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; could not be created.</source>
-        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+        <source>The folder &quot;%1&quot; could not be created: %2</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2725,6 +2725,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The folder &quot;%1&quot; could not be removed completely.</source>
         <translation>Der Ordner „%1“ konnte nicht vollständig entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryHold</name>
+    <message>
+        <source>A report is being made. Please try again when it has finished.</source>
+        <translation>Ein Bericht wird gerade erstellt. Bitte versuchen Sie es erneut, wenn er fertig ist.</translation>
     </message>
 </context>
 <context>

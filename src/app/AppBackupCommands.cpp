@@ -13,6 +13,7 @@
 #include "platform/SafePath.h"
 #include "platform/UserDefaults.h"
 #include "store/data/BackupException.h"
+#include "store/data/InventoryHold.h"
 #include "store/data/MergeJob.h"
 #include "store/data/QNData.h"
 #include "store/data/RestoreJob.h"
@@ -122,6 +123,15 @@ bool AppBackupCommands::mayStart() const
     if (!m_running && !ArchiveGuard::isRunning())
         return true;
     Dialogs::warning(m_delegate->window(), ArchiveGuard::busyText());
+    return false;
+}
+
+// Asked before any file panel, so that a refusal costs the user nothing.
+bool AppBackupCommands::mayReplaceInventory() const
+{
+    if (!InventoryHold::isHeld())
+        return true;
+    Dialogs::warning(m_delegate->window(), InventoryHold::busyText());
     return false;
 }
 
@@ -335,7 +345,7 @@ void runUnderHud(QWidget* window, const QString& label, std::shared_ptr<Job> job
 
 void AppBackupCommands::restoreOrMerge(bool merge)
 {
-    if (!mayStart())
+    if (!mayStart() || !mayReplaceInventory())
         return;
     const RunTexts texts =
         merge ? RunTexts{tr("Import records from a file"), tr("Importing ..."),
@@ -372,7 +382,7 @@ void AppBackupCommands::restoreOrMerge(bool merge)
 
 void AppBackupCommands::qnDeleteAllData()
 {
-    if (!mayStart())
+    if (!mayStart() || !mayReplaceInventory())
         return;
     ArchiveGuard guard = ArchiveGuard::tryAcquire();
     if (!guard.isHeld()) {

@@ -17,7 +17,8 @@ class Popover;
 // Import, restore and delete all ask first in a confirmation popover whose OK posts the
 // command's notification; the observer of that notification does the work. Only one backup,
 // restore or merge runs at a time (ArchiveGuard): while one of these commands runs, they are
-// all off, and a start while another part of the application runs one is refused.
+// all off, and a start while another part of the application runs one is refused. Restore,
+// merge and delete all are also refused while a report is made (InventoryHold).
 class AppBackupCommands : public QObject {
     Q_OBJECT
 
@@ -58,6 +59,8 @@ private:
     void observe();
     // False, after telling the user, while a backup, restore or merge runs.
     bool mayStart() const;
+    // False, after telling the user, while a report is made from the open inventory.
+    bool mayReplaceInventory() const;
     void setRunning(bool running);
     void backupFinished(const BackupOutcome& outcome);
     void cloudBackupFinished(const QString& result);

@@ -7,6 +7,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/FileModelStore.h"
+#include "store/data/InventoryHold.h"
 #include "store/data/SBFileInfo.h"
 #include "store/data/SBFilesModel.h"
 #include "ui/common/CommandBarButton.h"
@@ -377,6 +378,9 @@ void FileManagerVC::openSelected()
     const std::shared_ptr<SBFilesModel> list = store->filesModel();
     if (id == list->LastFile)
         return closeAction();
+    // The report being made is of the open inventory; the list keeps naming it.
+    if (InventoryHold::isHeld())
+        return Dialogs::warning(this, InventoryHold::busyText());
     const QString previous = list->LastFile;
     list->LastFile = id;
     const QString error = store->saveWithModel(list);

@@ -87,9 +87,13 @@ ReportsViewController::ReportsViewController(QWidget* parent) : QWidget(parent)
     m_dates[From] = now.addSecs(-180 * kDaySeconds);
     m_dates[To] = now.addSecs(180 * kDaySeconds);
     // The choices on offer follow the open inventory while the screen is shown, so that no
-    // record of an inventory switched away from, restored over or deleted can be chosen.
+    // record of an inventory switched away from, restored over or deleted can be chosen; and a
+    // report of an inventory that has gone is no longer shown.
     NotificationCenter::defaultCenter()->observe(NotificationNames::dataReFetched, this,
-                                                 [this](const auto&) { refillWhenShown(); });
+                                                 [this](const auto&) {
+                                                     refillWhenShown();
+                                                     dropReportWhenGone();
+                                                 });
 }
 
 std::shared_ptr<QNPAssetLocation> ReportsViewController::selectedLocationRow() const

@@ -183,6 +183,8 @@ private:
     QWidget* makeViewer();
     void showReportFile(const QString& path);
     void showEmptyReport();
+    // Installing another inventory removes the report files: the one shown goes with its file.
+    void dropReportWhenGone();
     void showProgress(double fraction);
     void reportGenerated(int reportID, const QString& error);
 
@@ -200,6 +202,7 @@ private:
     bool m_generating = false;
     double m_lastProgress = 0;
     ReportViewer* m_viewer = nullptr;
+    QString m_shownReport; // the file shown, empty for the blank page
     int m_selectedReportID = 1;
     int m_reportBarHeight = kExpandedBarHeight;
     bool m_isDeviderCollapsed = false;

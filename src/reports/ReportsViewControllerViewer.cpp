@@ -10,6 +10,7 @@
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportPrintView.h"
 #include "reports/core/ReportRenderer.h"
+#include "store/data/InventoryHold.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/PrintSettings.h"
 #include "ui/common/ProgressHud.h"
@@ -102,6 +103,8 @@ void ReportsViewController::generateReport(int reportID, ViewFactory makeView)
     if (!view)
         return;
     m_generating = true;
+    // Until the file is written and shown, no other inventory takes this one's place.
+    auto hold = std::make_shared<InventoryHold>(InventoryHold::take());
     const QString path = ReportKinds::filePath(reportID);
     const QString title = ReportKinds::jobTitle(reportID);
     QPointer<ReportsViewController> screen(this);
@@ -112,9 +115,10 @@ void ReportsViewController::generateReport(int reportID, ViewFactory makeView)
         });
     };
     SaveRunner::run<QString>(this, tr("Making report ..."), std::move(work),
-                             [screen, reportID](QString error) {
+                             [screen, reportID, hold](QString error) {
                                  if (screen)
                                      screen->reportGenerated(reportID, error);
+                                 hold->release();
                              });
     showProgress(0);
 }
@@ -153,6 +157,7 @@ void ReportsViewController::showReportFile(const QString& path)
         showEmptyReport();
         return;
     }
+    m_shownReport = path;
     m_viewer->setPlaceholder(false);
     m_viewer->setDisplayMode(ReportViewer::DisplayMode::SinglePageContinuous);
     m_viewer->setScaleFactor(1.0);
@@ -170,6 +175,7 @@ void ReportsViewController::showReportFile(const QString& path)
 
 void ReportsViewController::showEmptyReport()
 {
+    m_shownReport.clear();
     m_viewer->load(kEmptyReport);
     m_viewer->setPlaceholder(true);
     m_viewer->setDisplayMode(ReportViewer::DisplayMode::SinglePageContinuous);
@@ -185,6 +191,12 @@ void ReportsViewController::showEmptyReport()
     m_viewer->pageLabel()->show();
     m_viewer->pageNumberLabel()->show();
     m_viewer->updatePageControls();
+}
+
+void ReportsViewController::dropReportWhenGone()
+{
+    if (!m_shownReport.isEmpty() && !QFileInfo::exists(m_shownReport))
+        showEmptyReport();
 }
 
 void ReportsViewController::printReport()

@@ -2,6 +2,7 @@
 // report's file, the shown and empty states, paging, zoom and display modes, print, save and
 // mail.
 #include "support/FailingSaveFile.h"
+#include "support/HeldReportRun.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/TextPagesView.h"
@@ -17,6 +18,7 @@
 #include "reports/ReportsViewController.h"
 #include "reports/core/ReportKinds.h"
 #include "reports/core/ReportRenderer.h"
+#include "store/data/InventoryHold.h"
 #include "store/data/QNData.h"
 #include "ui/common/PrintSettings.h"
 #include "ui/common/ProgressHud.h"
@@ -251,6 +253,43 @@ private slots:
         QCOMPARE(alert.kind, Dialogs::Kind::Warning);
         QCOMPARE(alert.text, QStringLiteral("The report could not be created."));
         QCOMPARE(alert.informativeText, QStringLiteral("No space left on device"));
+    }
+
+    void aRunHoldsTheInventoryUntilItsReportIsShown()
+    {
+        HeldReportRun held;
+        m_screen->generateReport(
+            1, [](const QPageLayout& setup) { return std::make_unique<TextPagesView>(setup, 2); });
+        QVERIFY(held.waitUntilWriting());
+        QVERIFY(InventoryHold::isHeld());
+        QVERIFY(viewer()->isPlaceholder());
+        held.release();
+        QTRY_VERIFY(!m_screen->isGenerating());
+        QVERIFY(!InventoryHold::isHeld());
+        QVERIFY(!viewer()->isPlaceholder());
+        QCOMPARE(viewer()->pageCount(), 2);
+    }
+
+    void aFailedRunGivesUpItsHold()
+    {
+        ReportsViewController::setReportFileFactory(
+            [](const QString& path) { return std::make_unique<FailingSaveFile>(path, 10); });
+        generate(1, 2);
+        QVERIFY(!InventoryHold::isHeld());
+    }
+
+    void aShownReportGoesWhenAnotherInventoryIsInstalled()
+    {
+        generate(1, 2);
+        QVERIFY(!viewer()->isPlaceholder());
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        QTRY_VERIFY(viewer()->isPlaceholder());
+        verifyEmptyState();
+        // A save of the same inventory keeps the report.
+        generate(1, 2);
+        QVERIFY(QNData::shared()->saveData(true).isNull());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!viewer()->isPlaceholder());
     }
 
     void anotherInventoryLeavesEveryTileEmpty()

@@ -9,6 +9,7 @@
 #include "files/core/ZipBackups.h"
 #include "store/data/BackupException.h"
 #include "store/data/FileModelStore.h"
+#include "store/data/InventoryHold.h"
 #include "store/data/QNData.h"
 #include "store/data/RestoreJob.h"
 #include "store/data/SBFileInfo.h"
@@ -298,6 +299,42 @@ private Q_SLOTS:
         QCOMPARE(store()->restoreLogArray(), QStringList({"of the running restore\n"}));
         running.release();
         QCOMPARE(backupOrThrow(out.filePath(QStringLiteral("backup.zip"))), QString());
+    }
+
+    // While a report is made, nothing takes the open inventory's place or empties it; a backup
+    // of it still runs.
+    void aHeldInventoryStaysAsItWas_data()
+    {
+        QTest::addColumn<std::function<QString(const QString& archive)>>("replace");
+        QTest::newRow("restore") << std::function<QString(const QString&)>(
+            [](const QString& archive) { return store()->restoreFromFilePath(archive); });
+        QTest::newRow("cloud restore") << std::function<QString(const QString&)>(
+            [](const QString&) { return store()->restoreFromCloudFilePath("backup.zip"); });
+        QTest::newRow("merge") << std::function<QString(const QString&)>(
+            [](const QString& archive) { return store()->importFromFilePath(archive); });
+        QTest::newRow("delete all") << std::function<QString(const QString&)>(
+            [](const QString&) { return store()->deleteAllRecords(); });
+        QTest::newRow("sample data") << std::function<QString(const QString&)>(
+            [](const QString&) { return store()->getTrialApplicationData().error; });
+    }
+    void aHeldInventoryStaysAsItWas()
+    {
+        QFETCH(std::function<QString(const QString&)>, replace);
+        TempInventory home;
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("backup.zip"));
+        home.write(QStringLiteral("Stowbook.json"), R"({"a_cat":[{"ID":"ITEM-2","name":"Sofa"}]})");
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(backupOrThrow(archive), QString());
+        home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Lamp")));
+        QVERIFY(store()->getApplicationData().isNull());
+        const QStringList before = FolderSnapshot::of(home.documentsFolder());
+
+        InventoryHold hold = InventoryHold::take();
+        QVERIFY(replace(archive).contains(InventoryHold::busyText()));
+        QCOMPARE(itemNames(), QStringLiteral("Lamp"));
+        QCOMPARE(FolderSnapshot::of(home.documentsFolder()), before);
+        QCOMPARE(backupOrThrow(out.filePath(QStringLiteral("other.zip"))), QString());
     }
 
     void restoreLogLines()

@@ -292,7 +292,8 @@ public:
     // Empties every record list and the custom field labels, saves without the save's own
     // notification, removes the attached files once the save has succeeded, and posts
     // "dataReFetched" and then "allDataDeleted". Null when saved, else the save's reason (the
-    // files are then left in place).
+    // files are then left in place). Refused while an InventoryHold is held, as are restores,
+    // merges and the sample data.
     QString deleteAllRecords();
 
     // ---- Item copy -------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "QNData.h"
 
 #include "BackupException.h"
+#include "InventoryHold.h"
 #include "RestoreJob.h"
 #include "files/core/ArchiveGuard.h"
 #include "files/core/ZipBackups.h"
@@ -113,6 +114,10 @@ QString QNData::restoreNow(const std::shared_ptr<RestoreJob>& job, const QString
 std::shared_ptr<RestoreJob> QNData::beginRestore(const QString& path, QString* error)
 {
     assertGuiThread();
+    if (InventoryHold::isHeld()) {
+        *error = InventoryHold::busyText();
+        return nullptr;
+    }
     ArchiveGuard guard = ArchiveGuard::tryAcquire();
     if (!guard.isHeld()) {
         *error = ArchiveGuard::busyText();

@@ -1,6 +1,7 @@
 #include "QNData.h"
 
 #include "BackupException.h"
+#include "InventoryHold.h"
 #include "RestoreJob.h"
 #include "files/core/ArchiveGuard.h"
 #include "files/core/CloudDriveBackup.h"
@@ -162,6 +163,10 @@ QString QNData::restoreFromCloudFilePath(const QString& name)
 std::shared_ptr<RestoreJob> QNData::beginCloudRestore(const QString& name, QString* error)
 {
     assertGuiThread();
+    if (InventoryHold::isHeld()) {
+        *error = InventoryHold::busyText();
+        return nullptr;
+    }
     ArchiveGuard guard = ArchiveGuard::tryAcquire();
     if (!guard.isHeld()) {
         *error = ArchiveGuard::busyText();

@@ -1,6 +1,7 @@
 #include "QNData.h"
 
 #include "AttachedFiles.h"
+#include "InventoryHold.h"
 #include "RecordScan.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -304,6 +305,8 @@ void QNData::deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument
 
 QString QNData::deleteAllRecords()
 {
+    if (InventoryHold::isHeld())
+        return InventoryHold::busyText();
     QList<std::shared_ptr<QNP_InventoryDocument>> attached;
     if (QNP_Model* model = m_appData.get()) {
         if (model->documents)

@@ -1,6 +1,7 @@
 #include "QNData.h"
 
 #include "AttachedFiles.h"
+#include "InventoryHold.h"
 #include "MergeJob.h"
 #include "RecordIndexes.h"
 #include "files/core/ArchiveGuard.h"
@@ -55,6 +56,10 @@ QString QNData::importFromFilePath(const QString& path)
 std::shared_ptr<MergeJob> QNData::beginMerge(const QString& path, QString* error)
 {
     assertGuiThread();
+    if (InventoryHold::isHeld()) {
+        *error = InventoryHold::busyText();
+        return nullptr;
+    }
     ArchiveGuard guard = ArchiveGuard::tryAcquire();
     if (!guard.isHeld()) {
         *error = ArchiveGuard::busyText();

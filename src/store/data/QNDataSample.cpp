@@ -1,5 +1,6 @@
 #include "QNData.h"
 
+#include "InventoryHold.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
@@ -107,6 +108,11 @@ QNData::SampleDataResult QNData::getTrialApplicationData(const QString& archive)
     SampleDataResult result;
     const auto reload = qScopeGuard(
         [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
+    // Before the primary data file is copied aside.
+    if (InventoryHold::isHeld()) {
+        result.error = Messages::tr("Restore failed: %1").arg(InventoryHold::busyText());
+        return result;
+    }
     if (!QFileInfo::exists(archive)) {
         result.error =
             Messages::tr("Restore failed: %1")
