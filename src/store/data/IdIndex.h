@@ -136,10 +136,7 @@ private:
         qsizetype count = 0;
     };
 
-    bool isCurrent(const List& list) const
-    {
-        return m_list == &list && m_seen.isSharedWith(list);
-    }
+    bool isCurrent(const List& list) const { return m_list == &list && m_seen.isSharedWith(list); }
 
     void refresh(const List& list)
     {

@@ -46,8 +46,9 @@ template <class T>
 void removeOwnedBy(RecordIndexes& indexes, QNP_Model& model, Member<T> list,
                    const std::optional<QString>& ownerID)
 {
-    indexes.removeIf(model, list,
-                     [&](const std::shared_ptr<T>& r) { return r && sameText(r->itemID, ownerID); });
+    indexes.removeIf(model, list, [&](const std::shared_ptr<T>& r) {
+        return r && sameText(r->itemID, ownerID);
+    });
 }
 
 // Removes the events that match and withdraws their reminders: an event that leaves the
