@@ -42,6 +42,7 @@ bool holdsDecimalZero(const simdjson::dom::document& document)
 struct DataDocument::Parsed {
     simdjson::dom::parser parser;
     simdjson::dom::element root;
+    RecurringValues values;
 };
 
 DataDocument::DataDocument() = default;
@@ -65,5 +66,5 @@ DataValue DataDocument::root() const
 {
     const simdjson::dom::document& document = m_parsed->parser.doc;
     return DataValue(document.tape.get(), reinterpret_cast<const char*>(document.string_buf.get()),
-                     1);
+                     &m_parsed->values, 1);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecurringValues.h"
+
 #include <QByteArrayView>
 #include <QJsonValue>
 #include <QString>
@@ -11,12 +13,13 @@
 // a tape of 64-bit words (its documented layout): the top byte names the kind, numbers take the
 // next word, strings point into a buffer of unescaped UTF-8 texts, each after its 32-bit length,
 // and an opening brace holds the index after its closing one and, above, the element count.
-// Nothing is copied until a field takes its value.
+// Nothing is copied until a field takes its value; texts and dates come through
+// the document's RecurringValues.
 class DataValue {
 public:
     DataValue() = default; // no value: the key is absent
-    DataValue(const std::uint64_t* tape, const char* strings, qsizetype at)
-        : m_tape(tape), m_strings(strings), m_at(at)
+    DataValue(const std::uint64_t* tape, const char* strings, RecurringValues* values, qsizetype at)
+        : m_tape(tape), m_strings(strings), m_values(values), m_at(at)
     {
     }
 
@@ -52,11 +55,9 @@ public:
         std::memcpy(&length, at, sizeof length);
         return QByteArrayView(at + sizeof length, qsizetype(length));
     }
-    QString toString() const
-    {
-        const QByteArrayView bytes = utf8();
-        return QString::fromUtf8(bytes.data(), bytes.size());
-    }
+    QString toString() const { return m_values->text(utf8()); }
+    // A string in the date form as a date, else none.
+    std::optional<QDateTime> toDate() const { return m_values->date(utf8()); }
     // The elements of an array or the members of an object, for reserving room: exact below
     // 2^24, that number above.
     qsizetype sizeHint() const { return qsizetype((m_tape[m_at] >> 32) & 0xFFFFFF); }
@@ -65,16 +66,16 @@ public:
     template <class F> void forEachElement(F&& f) const
     {
         const qsizetype end = closing();
-        for (qsizetype at = m_at + 1; at < end; at = DataValue(m_tape, m_strings, at).after())
-            f(DataValue(m_tape, m_strings, at));
+        for (qsizetype at = m_at + 1; at < end; at = valueAt(at).after())
+            f(valueAt(at));
     }
     // Calls f(key, value) for each member of an object, in order; key is unescaped UTF-8.
     template <class F> void forEachMember(F&& f) const
     {
         const qsizetype end = closing();
         for (qsizetype at = m_at + 1; at < end;) {
-            const DataValue value(m_tape, m_strings, at + 1);
-            f(DataValue(m_tape, m_strings, at).utf8(), value);
+            const DataValue value = valueAt(at + 1);
+            f(valueAt(at).utf8(), value);
             at = value.after();
         }
     }
@@ -86,6 +87,7 @@ private:
     static constexpr std::uint64_t PayloadMask = 0x00FFFFFFFFFFFFFF;
 
     char kind() const { return char(m_tape[m_at] >> 56); }
+    DataValue valueAt(qsizetype at) const { return DataValue(m_tape, m_strings, m_values, at); }
     // The index of an array's or object's closing word.
     qsizetype closing() const { return qsizetype(quint32(m_tape[m_at])) - 1; }
     // The index of the next value after this one.
@@ -106,5 +108,6 @@ private:
 
     const std::uint64_t* m_tape = nullptr;
     const char* m_strings = nullptr;
+    RecurringValues* m_values = nullptr;
     qsizetype m_at = 0;
 };

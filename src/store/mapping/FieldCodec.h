@@ -151,7 +151,7 @@ template <> struct FieldCodec<std::optional<QDateTime>> {
             return ReadOutcome::ok();
         if (!in.isString())
             return ReadOutcome::invalid(QStringLiteral("is not a text, read as no date"));
-        out = parseDate(in.utf8());
+        out = in.toDate();
         return out ? ReadOutcome::ok()
                    : ReadOutcome::dropped(
                          QStringLiteral("is not in the date form, read as no date"));
@@ -161,23 +161,6 @@ template <> struct FieldCodec<std::optional<QDateTime>> {
     static QString text(const Value& v)
     {
         return v ? DateForm::format(*v) : QStringLiteral("(null)");
-    }
-
-private:
-    // The date form is 24 ASCII characters; any other text is no date, as it is to DateForm.
-    static std::optional<QDateTime> parseDate(QByteArrayView utf8)
-    {
-        constexpr qsizetype length = 24;
-        if (utf8.size() != length)
-            return std::nullopt;
-        char16_t wide[length];
-        for (qsizetype i = 0; i < length; ++i) {
-            const auto c = static_cast<unsigned char>(utf8[i]);
-            if (c >= 0x80)
-                return std::nullopt;
-            wide[i] = c;
-        }
-        return DateForm::parse(QStringView(wide, length));
     }
 };
 

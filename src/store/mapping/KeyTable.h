@@ -5,8 +5,6 @@
 #include <QJsonObject>
 #include <QVarLengthArray>
 
-#include <cstring>
-
 // The key table of one record class. It alone drives writing, reading, equality, hash and the
 // description, so that no field is mapped by hand twice.
 template <class R> class KeyTable {
@@ -187,8 +185,13 @@ private:
     {
         const auto matches = [&](qsizetype i) {
             const Field<R>& f = m_fields.at(i);
-            return f.stored && f.key.size() == key.size() &&
-                   std::memcmp(f.key.data(), key.data(), size_t(key.size())) == 0;
+            if (!f.stored || f.key.size() != key.size())
+                return false;
+            // Keys are a few characters long: a call of memcmp would cost more.
+            for (qsizetype c = 0; c < key.size(); ++c)
+                if (f.key.data()[c] != key.data()[c])
+                    return false;
+            return true;
         };
         while (guess < m_fields.size() && !m_fields.at(guess).stored)
             ++guess;
