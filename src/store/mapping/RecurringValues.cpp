@@ -42,10 +42,16 @@ QString RecurringValues::text(QByteArrayView utf8)
     const size_t hash = qHash(utf8);
     Text& slot = m_texts[hash % m_texts.size()];
     if (!holds(slot, hash, utf8)) {
+        // Only a text seen again is kept: letting go of texts that never recur cost more than
+        // making them.
         slot.hash = hash;
         slot.bytes = utf8;
-        slot.text = QString::fromUtf8(utf8.data(), utf8.size());
+        if (!slot.text.isNull())
+            slot.text = QString();
+        return QString::fromUtf8(utf8.data(), utf8.size());
     }
+    if (slot.text.isNull())
+        slot.text = QString::fromUtf8(utf8.data(), utf8.size());
     return slot.text;
 }
 
