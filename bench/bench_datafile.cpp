@@ -1,7 +1,9 @@
 // Mapping a large inventory to the data file's bytes and back, and the store's whole load and
 // save of it, beside the bare JSON parse and serialise of the same bytes, which is the floor any
 // mapping pays. BM_LoadBesideBareParse times both in one run and reports their ratio, and the
-// peak memory of each, measured in a child process of its own (this program run with --peak).
+// peak memory and the time of each as a fresh process runs it, measured in a child process of its
+// own (this program run with --peak). Each time is given as wall-clock and as CPU time of the
+// thread (the "cpu" counters): on a busy machine the CPU time is the steadier figure.
 // To profile the load alone: `bench_datafile --write <folder>/Stowbook.json 50000` writes the
 // generated file, and `bench_datafile --peak load <folder>` loads it once.
 
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -95,10 +98,29 @@ void BM_SaveInventory(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytesOf(int(state.range(0))).size());
 }
 
+// Wall-clock and CPU time of this thread since the start, in seconds.
+class Stopwatch {
+public:
+    Stopwatch() { m_wall.start(), m_cpu = cpuSeconds(); }
+    double wall() const { return double(m_wall.nsecsElapsed()) / 1e9; }
+    double cpu() const { return cpuSeconds() - m_cpu; }
+
+private:
+    static double cpuSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    }
+    QElapsedTimer m_wall;
+    double m_cpu = 0;
+};
+
 // ---- Peak memory, each in a process of its own --------------------------------------------
 
 // The child's part: one load or one bare parse of the data file in the folder; prints how far
-// the resident memory rose above what it was before.
+// the resident memory rose above what it was before, in KiB, and the milliseconds it took, of
+// wall-clock and of CPU time.
 int runPeak(const char* what, const char* folder)
 {
     const QString documents = QString::fromLocal8Bit(folder);
@@ -106,6 +128,7 @@ int runPeak(const char* what, const char* folder)
     TempInventory home;
     QFile::copy(file, home.path(QStringLiteral("Stowbook.json")));
     const qint64 before = PeakMemory::residentKiB();
+    const Stopwatch watch;
     if (std::strcmp(what, "load") == 0) {
         if (!QNData::shared()->getApplicationData().isNull())
             return 1;
@@ -114,49 +137,69 @@ int runPeak(const char* what, const char* folder)
         if (!data.open(QIODevice::ReadOnly) || QJsonDocument::fromJson(data.readAll()).isNull())
             return 1;
     }
-    std::printf("%lld\n", PeakMemory::peakKiB() - before);
+    std::printf("%lld %.1f %.1f\n", PeakMemory::peakKiB() - before, watch.wall() * 1000,
+                watch.cpu() * 1000);
     return 0;
 }
 
-// The peak of one run in a child process, in MiB; 0 when it failed.
-double childPeakMiB(const char* what, const QString& folder)
+struct ChildRun {
+    double peakMiB = 0; // 0 when it failed
+    double milliseconds = 0;
+    double cpuMilliseconds = 0;
+};
+
+// One run in a child process of its own.
+ChildRun childRun(const char* what, const QString& folder)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--peak"), QLatin1String(what), folder});
     if (!child.waitForFinished(-1) || child.exitCode() != 0)
-        return 0;
-    return child.readAllStandardOutput().trimmed().toDouble() / 1024;
+        return {};
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    if (figures.size() != 3)
+        return {};
+    return {figures.at(0).toDouble() / 1024, figures.at(1).toDouble(), figures.at(2).toDouble()};
 }
 
 // The load against the bare parse of the same bytes, in one run: the time of each and their
-// ratio, and the peak memory of each and their ratio.
+// ratio, and in a fresh process each, the peak memory and the time of each and their ratios.
 void BM_LoadBesideBareParse(benchmark::State& state)
 {
     const QByteArray& bytes = bytesOf(int(state.range(0)));
     TempInventory home;
     home.write(QStringLiteral("Stowbook.json"), bytes);
-    double loadSeconds = 0, parseSeconds = 0;
+    double loadSeconds = 0, parseSeconds = 0, loadCpu = 0, parseCpu = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch load;
         benchmark::DoNotOptimize(QNData::shared()->getApplicationData());
         QCoreApplication::sendPostedEvents();
-        loadSeconds += double(timer.nsecsElapsed()) / 1e9;
-        timer.start();
+        loadSeconds += load.wall();
+        loadCpu += load.cpu();
+        const Stopwatch parse;
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
-        parseSeconds += double(timer.nsecsElapsed()) / 1e9;
+        parseSeconds += parse.wall();
+        parseCpu += parse.cpu();
     }
     const double runs = double(state.iterations());
     state.counters["load_ms"] = loadSeconds / runs * 1000;
     state.counters["parse_ms"] = parseSeconds / runs * 1000;
     state.counters["time_ratio"] = loadSeconds / parseSeconds;
+    state.counters["load_cpu_ms"] = loadCpu / runs * 1000;
+    state.counters["parse_cpu_ms"] = parseCpu / runs * 1000;
+    state.counters["cpu_ratio"] = loadCpu / parseCpu;
 
-    const double loadPeak = childPeakMiB("load", home.documentsFolder());
-    const double parsePeak = childPeakMiB("parse", home.documentsFolder());
-    state.counters["load_peak_MiB"] = loadPeak;
-    state.counters["parse_peak_MiB"] = parsePeak;
-    state.counters["peak_ratio"] = parsePeak > 0 ? loadPeak / parsePeak : 0;
+    const ChildRun load = childRun("load", home.documentsFolder());
+    const ChildRun parse = childRun("parse", home.documentsFolder());
+    state.counters["load_peak_MiB"] = load.peakMiB;
+    state.counters["parse_peak_MiB"] = parse.peakMiB;
+    state.counters["peak_ratio"] = parse.peakMiB > 0 ? load.peakMiB / parse.peakMiB : 0;
+    state.counters["fresh_load_ms"] = load.milliseconds;
+    state.counters["fresh_parse_ms"] = parse.milliseconds;
+    state.counters["fresh_ratio"] =
+        parse.milliseconds > 0 ? load.milliseconds / parse.milliseconds : 0;
+    state.counters["fresh_cpu_ratio"] =
+        parse.cpuMilliseconds > 0 ? load.cpuMilliseconds / parse.cpuMilliseconds : 0;
 }
 
 } // namespace

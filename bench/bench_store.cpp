@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 // A generated inventory installed as the open one, its attached files named inside the
@@ -97,6 +99,39 @@ void BM_ItemByIdAfterChange(benchmark::State& state)
         model->assetscat->removeLast();
         benchmark::DoNotOptimize(QNData::shared()->getInventoryFromID(id));
     }
+}
+
+// Each round makes a change through the store, then times one lookup alone.
+template <class Change> void lookupAfter(benchmark::State& state, Change change)
+{
+    TempInventory home;
+    const auto model = openInventory(int(state.range(0)));
+    const QString id = *model->assetscat->at(model->assetscat->size() / 3)->ID;
+    QNData& store = *QNData::shared();
+    store.getInventoryFromID(id);
+    for (auto _ : state) {
+        change(store, *model);
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(store.getInventoryFromID(id));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+void BM_ItemByIdAfterInsert(benchmark::State& state)
+{
+    lookupAfter(state, [](QNData& store, const QNP_Model&) {
+        store.insertNewAssetCategory(QStringLiteral("Desk"), {});
+    });
+}
+
+// Deletes the last item; the list keeps its length, as an item goes in before each delete.
+void BM_ItemByIdAfterDelete(benchmark::State& state)
+{
+    lookupAfter(state, [](QNData& store, const QNP_Model& model) {
+        store.insertNewAssetCategory(QStringLiteral("Desk"), {});
+        store.deleteInventoryItem(model.assetscat->last());
+    });
 }
 
 void BM_ItemIdByName(benchmark::State& state)
@@ -239,6 +274,8 @@ BENCHMARK(BM_ItemByIdLast)->Arg(5000)->Arg(50000);
 BENCHMARK(BM_ItemByIdMissing)->Arg(5000)->Arg(50000);
 BENCHMARK(BM_ItemsByIdEveryRow)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemByIdAfterChange)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemByIdAfterInsert)->Arg(5000)->Arg(50000)->UseManualTime()->Iterations(20000);
+BENCHMARK(BM_ItemByIdAfterDelete)->Arg(5000)->Arg(50000)->UseManualTime()->Iterations(200);
 BENCHMARK(BM_ItemIdByName)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoomById)->Arg(50000);
 BENCHMARK(BM_CurrentValueOfLastItem)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);

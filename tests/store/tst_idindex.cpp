@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "support/TempInventory.h"
 
+#include "store/data/IdIndex.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNPAssetLocation.h"
@@ -15,6 +16,8 @@
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
 
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,6 +120,25 @@ std::shared_ptr<QNP_Rooms> room(const QString& id, const QString& name)
 
 using Change = std::function<void(const TempInventory&)>;
 
+// A scan's answers for every ID of the pool, and whether the list's IDs are unique.
+QString scanDisagreement(IdIndex<QNP_Rooms>& index, const QNP_Model& m, const QStringList& pool)
+{
+    QSet<QString> seen;
+    bool unique = true;
+    for (const auto& record : std::as_const(*m.rooms)) {
+        if (!record->ID)
+            continue;
+        unique = unique && !seen.contains(*record->ID);
+        seen.insert(*record->ID);
+    }
+    if (index.idsAreUnique(&m) != unique)
+        return QStringLiteral("uniqueness");
+    for (const QString& id : pool)
+        if (index.find(&m, id) != RecordScan::firstWith(m.rooms, &QNP_Rooms::ID, id))
+            return id;
+    return {};
+}
+
 } // namespace
 
 class TestIdIndex : public QObject {
@@ -183,6 +205,72 @@ private Q_SLOTS:
         const quint64 before = store()->inventoryGeneration();
         change(home);
         QCOMPARE(store()->inventoryGeneration() != before, changes);
+    }
+
+    // The index follows the store's inserts, deletes and ID changes by what they change, and
+    // the screens' changes by what differs; none may make it answer other than a scan. IDs come
+    // from a small pool, so that records often share one.
+    void aRandomRunOfChangesAgreesWithAScan()
+    {
+        QRandomGenerator random(20261216);
+        QStringList pool;
+        for (int i = 0; i < 40; ++i)
+            pool << QStringLiteral("ROOM-%1").arg(i);
+        const auto anyID = [&] { return pool.at(random.bounded(pool.size())); };
+        QNP_Model m;
+        m.rooms = makeRecordList<QNP_Rooms>();
+        IdIndex<QNP_Rooms> index(&QNP_Model::rooms);
+        QList<std::shared_ptr<QNP_Rooms>>& rooms = *m.rooms;
+        const auto anyRoom = [&] { return rooms.at(random.bounded(rooms.size())); };
+        for (int step = 0; step < 600; ++step) {
+            const int kind = rooms.isEmpty() ? 0 : random.bounded(10);
+            QString what;
+            if (kind <= 3) {
+                what = QStringLiteral("insert");
+                index.append(rooms, room(anyID(), QStringLiteral("Room")));
+            } else if (kind == 4) {
+                what = QStringLiteral("delete");
+                const auto gone = anyRoom();
+                index.removeIf(rooms, [&](const auto& r) { return r == gone; });
+            } else if (kind == 5) {
+                what = QStringLiteral("delete of an ID");
+                const auto id = anyRoom()->ID;
+                index.removeIf(rooms, [&](const auto& r) { return r->ID == id; });
+            } else if (kind == 6) {
+                what = QStringLiteral("ID change");
+                index.changeID(rooms, *anyRoom(), anyID());
+            } else if (kind == 7) {
+                what = QStringLiteral("screen insert");
+                rooms.insert(random.bounded(rooms.size() + 1), room(anyID(), QStringLiteral("R")));
+            } else if (kind == 8) {
+                what = QStringLiteral("screen removal");
+                rooms.removeAt(random.bounded(rooms.size()));
+            } else {
+                what = QStringLiteral("screen move");
+                rooms.move(random.bounded(rooms.size()), random.bounded(rooms.size()));
+            }
+            const QString wrong = scanDisagreement(index, m, pool);
+            if (!wrong.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("step %1 (%2): %3").arg(step).arg(what, wrong)));
+        }
+        QVERIFY(rooms.size() > 10);
+    }
+
+    // A record outside the list changes its ID without the list's index noticing anything.
+    void anIdChangeOutsideTheListLeavesTheIndex()
+    {
+        QNP_Model m;
+        m.rooms = makeRecordList<QNP_Rooms>();
+        IdIndex<QNP_Rooms> index(&QNP_Model::rooms);
+        const auto kitchen = room(QStringLiteral("ROOM-1"), QStringLiteral("Kitchen"));
+        index.append(*m.rooms, kitchen);
+        const auto copy = room(QStringLiteral("ROOM-1"), QStringLiteral("Kitchen copy"));
+        const quint64 before = index.generation(&m);
+        index.changeID(*m.rooms, *copy, QStringLiteral("ROOM-2"));
+        QCOMPARE(copy->ID, u"ROOM-2");
+        QCOMPARE(index.find(&m, QStringLiteral("ROOM-1")), kitchen);
+        QCOMPARE(index.find(&m, QStringLiteral("ROOM-2")), nullptr);
+        QCOMPARE(index.generation(&m), before);
     }
 
     void lookupsAgreeWithAScanAfter_data()

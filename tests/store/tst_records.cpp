@@ -1,5 +1,7 @@
 #include "support/Fixture.h"
+#include "support/GeneratedInventory.h"
 
+#include "store/mapping/JsonText.h"
 #include "store/mapping/KeyTable.h"
 #include "store/records/BACKSYNC_InventoryItem.h"
 #include "store/records/BACKSYNC_InventoryPhoto.h"
@@ -80,6 +82,65 @@ template <class R> QJsonObject fresh()
     return R().toJson(ctx);
 }
 
+// A text with the characters past printable ASCII, and the backslash, as \uXXXX.
+QString visible(const std::optional<QString>& text)
+{
+    if (!text)
+        return QStringLiteral("(null)");
+    QString out;
+    for (const QChar c : *text)
+        out += c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'\\'
+                   ? QString(c)
+                   : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    return out;
+}
+
+// What a read gave: the error, or the rooms' IDs and names, the items' prices (17 digits, the
+// sign of a zero shown), the packing lists' carried counts as written, and the unit-price flag.
+QString readSummary(const QByteArray& json)
+{
+    QString error;
+    const auto model = QNP_Model::fromData(json, &error);
+    if (!model)
+        return QStringLiteral("error: ") + error;
+    model->allocateEmptyArrays();
+    QStringList parts;
+    for (const auto& room : std::as_const(*model->rooms))
+        parts << QStringLiteral("room %1 %2").arg(visible(room->ID), visible(room->name));
+    for (const auto& item : std::as_const(*model->assetscat))
+        parts << (item->purchasePrice ? QString::asprintf("price %.17g", *item->purchasePrice)
+                                      : QStringLiteral("no price"));
+    for (const auto& list : std::as_const(*model->packing)) {
+        QByteArray out;
+        JsonText::appendValue(out, list->itemCountList);
+        parts << QStringLiteral("counts ") + QString::fromUtf8(out);
+    }
+    if (model->unitPrice)
+        parts << QStringLiteral("unit price");
+    return parts.join(QStringLiteral("; "));
+}
+
+// A byte order mark leaves a document to the Qt reader, which reads it the same way otherwise.
+std::shared_ptr<QNP_Model> readByQt(const QByteArray& bytes, QString* error, QStringList* log)
+{
+    return QNP_Model::fromData("\xef\xbb\xbf" + bytes, error, log);
+}
+
+QByteArray roomNamed(const QByteArray& name)
+{
+    return R"({"rooms":[{"ID":"R","name":")" + name + R"("}]})";
+}
+
+QByteArray itemPriced(const QByteArray& price)
+{
+    return R"({"a_cat":[{"ID":"I","purchase_price":)" + price + "}]}";
+}
+
+QByteArray nested(int depth)
+{
+    return R"({"x":)" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}";
+}
+
 } // namespace
 
 class TestRecords : public QObject {
@@ -93,6 +154,10 @@ private Q_SLOTS:
     void keyCounts();
     void freshRecordsWriteNullsAndInitialValues();
     void eventNeverWritesNextDate();
+    void aLargeInventoryReadsSavesAndReadsAgainTheSame();
+    void bothReadersReadMutatedFilesAlike();
+    void textsNumbersAndKeysReadAsPinned_data();
+    void textsNumbersAndKeysReadAsPinned();
     void rootEdgeCases_data();
     void rootEdgeCases();
     void nullFlagKeepsRecordAndLogs_data();
@@ -268,6 +333,116 @@ void TestRecords::eventNeverWritesNextDate()
                             ReadContext{});
     QVERIFY(read);
     QVERIFY(!read->nextDate);
+}
+
+void TestRecords::aLargeInventoryReadsSavesAndReadsAgainTheSame()
+{
+    QString error;
+    const auto generated = GeneratedInventory::make(50000);
+    const QByteArray bytes = generated->toData(&error);
+    QStringList log;
+    const auto first = read(bytes, &error, &log);
+    QVERIFY2(first, qPrintable(error));
+    QVERIFY(log.isEmpty());
+    QVERIFY(first->equals(*generated));
+    const QByteArray again = first->toData(&error);
+    QVERIFY(again == bytes);
+    const auto second = read(again, &error);
+    QVERIFY(second && second->equals(*first));
+    const auto byQt = readByQt(bytes, &error, nullptr);
+    QVERIFY(byQt && byQt->equals(*first));
+}
+
+// Files damaged in a few places read to the same records and log lines through either reader,
+// or fail in both.
+void TestRecords::bothReadersReadMutatedFilesAlike()
+{
+    const QByteArray bytes = Fixture::read(QStringLiteral("records/full.json"));
+    QRandomGenerator random(20261216);
+    const QByteArray alphabet = "{}[],:\"0123456789.-+eEtruefalsnl \\/";
+    int read = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray mutated = bytes;
+        for (int flips = 0; flips < 3; ++flips)
+            mutated[random.bounded(int(mutated.size()))] =
+                alphabet[random.bounded(int(alphabet.size()))];
+        QString error, qtError;
+        QStringList log, qtLog;
+        const auto model = QNP_Model::fromData(mutated, &error, &log);
+        const auto byQt = readByQt(mutated, &qtError, &qtLog);
+        QCOMPARE(bool(model), bool(byQt));
+        QCOMPARE(log, qtLog);
+        if (model) {
+            QVERIFY(model->equals(*byQt));
+            ++read;
+        }
+    }
+    QVERIFY(read > 100);
+}
+
+// How texts, numbers and keys of every form read, pinned on the reader of the Qt JSON module
+// that came before the data file's own; documents that read differently there must read as they
+// did.
+void TestRecords::textsNumbersAndKeysReadAsPinned_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("read");
+    const auto row = [](const char* name, const QByteArray& json, const char* read) {
+        QTest::newRow(name) << json << QString::fromUtf8(read);
+    };
+    row("escapes", roomNamed(R"(q\"b\\c\/d\b\f\n\r\t\u00e9\u20AC)"),
+        "room R q\"b\\u005cc/d\\u0008\\u000c\\u000a\\u000d\\u0009\\u00e9\\u20ac");
+    row("surrogate pair", roomNamed(R"(\ud83d\ude00)"), "room R \\ud83d\\ude00");
+    row("UTF-8 as it is", roomNamed("\xc3\xa9\xf0\x9f\x98\x80"), "room R \\u00e9\\ud83d\\ude00");
+    row("NUL", roomNamed(R"(a\u0000b)"), "room R a\\u0000b");
+    row("lone high surrogate", roomNamed(R"(\ud800)"), "room R \\ud800");
+    row("lone low surrogate", roomNamed(R"(\udc00x)"), "room R \\udc00x");
+    row("invalid UTF-8", roomNamed("a\xff"),
+        "error: The data file is not valid JSON (invalid UTF8 string at offset 29).");
+    row("UTF-8 of a surrogate", roomNamed("\xed\xa0\x80"),
+        "error: The data file is not valid JSON (invalid UTF8 string at offset 28).");
+    row("tab in a text", roomNamed("a\tb"), "room R a\\u0009b");
+    row("byte order mark", "\xef\xbb\xbf" + roomNamed("x"), "room R x");
+    row("17 digits", itemPriced("0.30000000000000004"), "price 0.30000000000000004");
+    row("largest double", itemPriced("1.7976931348623157e308"), "price 1.7976931348623157e+308");
+    row("smallest double", itemPriced("5e-324"), "price 4.9406564584124654e-324");
+    row("integer past 2^53", itemPriced("9007199254740993"), "price 9007199254740992");
+    row("largest 64-bit integer", itemPriced("18446744073709551615"),
+        "price 1.8446744073709552e+19");
+    row("past 64 bits", itemPriced("123456789012345678901234567890"),
+        "price 1.2345678901234568e+29");
+    row("below 64 bits", itemPriced("-12345678901234567890"), "price -1.2345678901234567e+19");
+    row("minus zero", itemPriced("-0"), "price 0");
+    row("minus zero decimal", itemPriced("-0.0"), "price 0");
+    row("zero decimal", itemPriced("0.0"), "price 0");
+    row("exponent", itemPriced("1E2"), "price 100");
+    row("no digits after the point", itemPriced("1."), "price 1");
+    row("underflow", itemPriced("1e-400"),
+        "error: The data file is not valid JSON (illegal number at offset 43).");
+    row("overflow", itemPriced("1e400"),
+        "error: The data file is not valid JSON (illegal number at offset 42).");
+    row("a key twice", R"({"rooms":[{"ID":"R","name":"a","name":"b"}]})", "room R b");
+    row("a root key twice", R"({"rooms":[{"ID":"A"}],"rooms":[{"ID":"B"}]})", "room B (null)");
+    row("a bad value given again", R"({"unit_price":null,"unit_price":true})", "unit price");
+    row("an escaped key", R"({"rooms":[{"I\u0044":"R","name":"x"}]})", "room R x");
+    row("carried values",
+        R"({"packing":[{"ID":"P","item_count_list":{"a":9007199254740993,"b":[1.5,1E2,-3,)"
+        R"("x\u0000",null,true,{}],"c":{"d":1,"d":2}}}]})",
+        "counts "
+        "{\"a\":9007199254740993,\"b\":[1.5,100,-3,\"x\\u0000\",null,true,{}],\"c\":{\"d\":2}}");
+    row("garbage after the object", R"({"rooms":[]}x)",
+        "error: The data file is not valid JSON (garbage at the end of the document at offset "
+        "12).");
+    row("deep nesting", nested(600), "");
+    row("too deep nesting", nested(1100),
+        "error: The data file is not valid JSON (too deeply nested document at offset 1029).");
+}
+
+void TestRecords::textsNumbersAndKeysReadAsPinned()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, read);
+    QCOMPARE(readSummary(json), read);
 }
 
 void TestRecords::rootEdgeCases_data()

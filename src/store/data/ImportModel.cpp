@@ -1,5 +1,6 @@
 #include "ImportModel.h"
 
+#include "store/mapping/DataDocument.h"
 #include "store/mapping/ReadContext.h"
 #include "store/records/BACKSYNC_InventoryItem.h"
 #include "store/records/QNP_Model.h"
@@ -11,6 +12,25 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+
+namespace {
+
+// The file's bytes, with the room after them that lets the parser read them in place.
+QByteArray readWithPadding(QFile& file)
+{
+    const qint64 size = file.size();
+    QByteArray bytes;
+    bytes.reserve(size + DataDocument::Padding);
+    bytes.resize(size);
+    const qint64 read = file.read(bytes.data(), size);
+    bytes.truncate(qMax<qint64>(read, 0));
+    // A file that grew meanwhile, or one that tells no size.
+    if (read == size)
+        bytes += file.readAll();
+    return bytes;
+}
+
+} // namespace
 
 ImportModel::ImportModel(QString appVersion) : m_appVersion(std::move(appVersion)) {}
 
@@ -43,7 +63,7 @@ std::shared_ptr<QNP_Model> ImportModel::openInventoryModelData(const QString& pr
     }
     QString reason;
     QStringList notes;
-    auto model = QNP_Model::fromData(file.readAll(), &reason, &notes);
+    auto model = QNP_Model::fromData(readWithPadding(file), &reason, &notes);
     for (const QString& note : std::as_const(notes))
         m_log.append(note + QLatin1Char('\n'));
     if (!model) {

@@ -2,6 +2,7 @@
 
 #include "AttachedFiles.h"
 #include "InventoryHold.h"
+#include "RecordIndexes.h"
 #include "RecordScan.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -28,19 +29,27 @@ using RecordScan::sameText;
 
 namespace {
 
-template <class T> void removeEqual(const RecordList<T>& list, const std::shared_ptr<T>& record)
+template <class T> using Member = RecordList<T> QNP_Model::*;
+
+// Removes every record of the root record's list that equals the given one (records without an
+// ID, such as snapshot entries, can have several equal copies). The list's index follows.
+template <class T>
+void removeEqual(RecordIndexes& indexes, QNP_Model& model, Member<T> list,
+                 const std::shared_ptr<T>& record)
 {
-    if (list && record)
-        removeEqualRecords(*list, *record);
+    if (record)
+        indexes.removeIf(model, list,
+                         [&](const std::shared_ptr<T>& r) { return r && r->equals(*record); });
 }
 
 // Removes the records whose itemID names the owner.
 template <class T>
-void removeOwnedBy(const RecordList<T>& list, const std::optional<QString>& ownerID)
+void removeOwnedBy(RecordIndexes& indexes, QNP_Model& model, Member<T> list,
+                   const std::optional<QString>& ownerID)
 {
-    if (list)
-        list->removeIf(
-            [&](const std::shared_ptr<T>& r) { return r && sameText(r->itemID, ownerID); });
+    indexes.removeIf(model, list, [&](const std::shared_ptr<T>& r) {
+        return r && sameText(r->itemID, ownerID);
+    });
 }
 
 // Removes the events that match and withdraws their reminders: an event that leaves the
@@ -133,7 +142,7 @@ void QNData::removeDocumentFiles(const QNP_InventoryDocument& document) const
 void QNData::deleteRoom(std::shared_ptr<QNP_Rooms> room)
 {
     if (m_appData)
-        removeEqual(m_appData->rooms, room);
+        removeEqual(*m_indexes, *m_appData, &QNP_Model::rooms, room);
 }
 
 void QNData::deleteRooms(QList<std::shared_ptr<QNP_Rooms>> rooms)
@@ -145,7 +154,7 @@ void QNData::deleteRooms(QList<std::shared_ptr<QNP_Rooms>> rooms)
 void QNData::deleteCollection(std::shared_ptr<QNP_Collections> collection)
 {
     if (m_appData)
-        removeEqual(m_appData->collections, collection);
+        removeEqual(*m_indexes, *m_appData, &QNP_Model::collections, collection);
 }
 
 void QNData::deleteCollections(QList<std::shared_ptr<QNP_Collections>> collections)
@@ -157,7 +166,7 @@ void QNData::deleteCollections(QList<std::shared_ptr<QNP_Collections>> collectio
 void QNData::deleteContact(std::shared_ptr<QNP_Contact> contact)
 {
     if (m_appData)
-        removeEqual(m_appData->contacts, contact);
+        removeEqual(*m_indexes, *m_appData, &QNP_Model::contacts, contact);
 }
 
 void QNData::deleteEvent(std::shared_ptr<QNP_Event> event)
@@ -169,25 +178,25 @@ void QNData::deleteEvent(std::shared_ptr<QNP_Event> event)
 void QNData::deleteJournal(std::shared_ptr<QNP_Journal> journal)
 {
     if (m_appData)
-        removeEqual(m_appData->journal, journal);
+        removeEqual(*m_indexes, *m_appData, &QNP_Model::journal, journal);
 }
 
 void QNData::deleteInsurance(std::shared_ptr<QNP_Insurance> policy)
 {
     if (m_appData)
-        removeEqual(m_appData->insurance, policy);
+        removeEqual(*m_indexes, *m_appData, &QNP_Model::insurance, policy);
 }
 
 void QNData::deleteClaim(std::shared_ptr<QNP_Claim> claim)
 {
     if (m_appData)
-        removeEqual(m_appData->claims, claim);
+        removeEqual(*m_indexes, *m_appData, &QNP_Model::claims, claim);
 }
 
 void QNData::deleteLoan(std::shared_ptr<QNP_Loan> loan)
 {
     if (m_appData)
-        removeEqual(m_appData->loans, loan);
+        removeEqual(*m_indexes, *m_appData, &QNP_Model::loans, loan);
 }
 
 void QNData::deleteTagRecord(std::shared_ptr<QNP_Tags> tag)
@@ -198,7 +207,7 @@ void QNData::deleteTagRecord(std::shared_ptr<QNP_Tags> tag)
         removeFromTagLists(m_appData->assetscat, *tag->ID);
         removeFromTagLists(m_appData->liabilitycat, *tag->ID);
     }
-    removeEqual(m_appData->tags, tag);
+    removeEqual(*m_indexes, *m_appData, &QNP_Model::tags, tag);
 }
 
 void QNData::deleteTagRecords(QList<std::shared_ptr<QNP_Tags>> tags)
@@ -215,7 +224,7 @@ void QNData::deletePackingRecord(std::shared_ptr<QNP_PackingList> packingList)
         for (const auto& trip : std::as_const(*m_appData->trips))
             if (trip && trip->packingList)
                 trip->packingList->removeAll(*packingList->ID);
-    removeEqual(m_appData->packing, packingList);
+    removeEqual(*m_indexes, *m_appData, &QNP_Model::packing, packingList);
 }
 
 void QNData::deleteLocationRecord(std::shared_ptr<QNPAssetLocation> location)
@@ -230,7 +239,7 @@ void QNData::deleteLocationRecord(std::shared_ptr<QNPAssetLocation> location)
             if (document && sameText(document->itemID, location->ID))
                 documents.append(document);
     deleteInventoryDocuments(documents);
-    removeEqual(m_appData->locationsArray, location);
+    removeEqual(*m_indexes, *m_appData, &QNP_Model::locationsArray, location);
 }
 
 void QNData::deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item)
@@ -241,16 +250,16 @@ void QNData::deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item)
     removeSnapshotEntries(m_appData->qnLogArray, itemID);
     removeEvents(m_appData->events,
                  [&](const QNP_Event& event) { return sameText(event.itemID, itemID); });
-    removeOwnedBy(m_appData->journal, itemID);
-    removeOwnedBy(m_appData->loans, itemID);
-    removeOwnedBy(m_appData->insurance, itemID);
-    removeOwnedBy(m_appData->claims, itemID);
+    removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::journal, itemID);
+    removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::loans, itemID);
+    removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::insurance, itemID);
+    removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::claims, itemID);
     if (m_appData->documents)
         for (const auto& document : std::as_const(*m_appData->documents))
             if (document && sameText(document->itemID, itemID))
                 removeDocumentFiles(*document);
-    removeOwnedBy(m_appData->documents, itemID);
-    removeEqual(m_appData->assetscat, item);
+    removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::documents, itemID);
+    removeEqual(*m_indexes, *m_appData, &QNP_Model::assetscat, item);
 }
 
 void QNData::deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items)
@@ -270,7 +279,7 @@ void QNData::deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> docu
         if (item && (wasPrimary || sameText(item->PrimaryDocumentID, document->ID)))
             chooseNewMainPhoto(m_appData->documents, *item, *document);
     }
-    removeEqual(m_appData->documents, document);
+    removeEqual(*m_indexes, *m_appData, &QNP_Model::documents, document);
 }
 
 void QNData::deleteInventoryDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents)
@@ -284,8 +293,8 @@ void QNData::deleteInventoryDocuments(QList<std::shared_ptr<QNP_InventoryDocumen
         const auto item = getInventoryFromID(document->itemID);
         if (item && sameText(item->PrimaryDocumentID, document->ID))
             chooseNewMainPhoto(m_appData->documents, *item, *document);
-        removeEqual(m_appData->documents, document);
-        removeEqual(m_appData->locdocs, document);
+        removeEqual(*m_indexes, *m_appData, &QNP_Model::documents, document);
+        removeEqual(*m_indexes, *m_appData, &QNP_Model::locdocs, document);
     }
 }
 
@@ -294,7 +303,7 @@ void QNData::deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> docum
     if (!m_appData || !document)
         return;
     removeDocumentFiles(*document);
-    removeEqual(m_appData->locdocs, document);
+    removeEqual(*m_indexes, *m_appData, &QNP_Model::locdocs, document);
 }
 
 void QNData::deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents)

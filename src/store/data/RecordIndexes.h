@@ -38,6 +38,23 @@ public:
         target->append(std::move(record));
     }
 
+    // Removes the records that match from that list of the root record, when it has the list;
+    // the list's index stays current.
+    template <class T, class Match>
+    void removeIf(QNP_Model& model, RecordList<T> QNP_Model::*list, Match matches)
+    {
+        RecordList<T>& target = model.*list;
+        if (!target)
+            return;
+        if constexpr (Indexed<T, Indexes>::value) {
+            if (of<T>().member() == list) {
+                of<T>().removeIf(*target, matches);
+                return;
+            }
+        }
+        target->removeIf(matches);
+    }
+
     void clear()
     {
         std::apply([](auto&... index) { (index.clear(), ...); }, m_indexes);

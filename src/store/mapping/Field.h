@@ -22,6 +22,8 @@ template <class R> struct Field {
     // The same as read, for a value the caller gives up: a record list lets go of each
     // element's JSON as soon as the element is read. Stored fields only.
     std::function<ReadOutcome(R&, QJsonValue&&, const ReadContext&)> take;
+    // The same as read, for a value of a DataDocument. Stored fields only.
+    std::function<ReadOutcome(R&, const DataValue&, const ReadContext&)> readData;
 };
 
 template <class R, class M> Field<R> field(const char* name, const char* key, M R::*member)
@@ -47,6 +49,9 @@ template <class R, class M> Field<R> field(const char* name, const char* key, M 
                 return Codec::take(std::move(v), r.*member, ctx);
             else
                 return Codec::read(v, r.*member, ctx);
+        },
+        [member](R& r, const DataValue& v, const ReadContext& ctx) {
+            return Codec::readData(v, r.*member, ctx);
         },
     };
 }
@@ -75,6 +80,9 @@ template <class D, class B> Field<D> inheritedField(const Field<B>& f)
         [t = f.text](const D& r) { return t(r); },
         [tk = f.take](D& r, QJsonValue&& v, const ReadContext& ctx) {
             return tk(r, std::move(v), ctx);
+        },
+        [rd = f.readData](D& r, const DataValue& v, const ReadContext& ctx) {
+            return rd(r, v, ctx);
         },
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataValue.h"
 #include "FieldKind.h"
 #include "JsonText.h"
 #include "ReadContext.h"
@@ -52,6 +53,16 @@ template <> struct FieldCodec<std::optional<QString>> {
         return in.isNull() ? ReadOutcome::ok()
                            : ReadOutcome::dropped(QStringLiteral("is not a text, read as absent"));
     }
+    static ReadOutcome readData(const DataValue& in, Value& out, const ReadContext&)
+    {
+        if (in.isString()) {
+            out = in.toString();
+            return ReadOutcome::ok();
+        }
+        out.reset();
+        return in.isNull() ? ReadOutcome::ok()
+                           : ReadOutcome::dropped(QStringLiteral("is not a text, read as absent"));
+    }
     static bool equal(const Value& a, const Value& b) { return a == b; }
     static size_t hash(const Value& v) { return v ? qHash(*v) : 0; }
     static QString text(const Value& v) { return v ? *v : QStringLiteral("(null)"); }
@@ -91,6 +102,17 @@ template <> struct FieldCodec<std::optional<double>> {
                    ? ReadOutcome::ok()
                    : ReadOutcome::dropped(QStringLiteral("is not a number, read as absent"));
     }
+    static ReadOutcome readData(const DataValue& in, Value& out, const ReadContext&)
+    {
+        if (in.isNumber()) {
+            out = in.toDouble();
+            return ReadOutcome::ok();
+        }
+        out.reset();
+        return in.isNull()
+                   ? ReadOutcome::ok()
+                   : ReadOutcome::dropped(QStringLiteral("is not a number, read as absent"));
+    }
     static bool equal(const Value& a, const Value& b) { return a == b; }
     static size_t hash(const Value& v) { return v ? qHash(*v) : 0; }
     static QString text(const Value& v)
@@ -122,6 +144,18 @@ template <> struct FieldCodec<std::optional<QDateTime>> {
                    : ReadOutcome::dropped(
                          QStringLiteral("is not in the date form, read as no date"));
     }
+    static ReadOutcome readData(const DataValue& in, Value& out, const ReadContext&)
+    {
+        out.reset();
+        if (in.isNull())
+            return ReadOutcome::ok();
+        if (!in.isString())
+            return ReadOutcome::invalid(QStringLiteral("is not a text, read as no date"));
+        out = in.toDate();
+        return out ? ReadOutcome::ok()
+                   : ReadOutcome::dropped(
+                         QStringLiteral("is not in the date form, read as no date"));
+    }
     static bool equal(const Value& a, const Value& b) { return a == b; }
     static size_t hash(const Value& v) { return v ? qHash(v->toMSecsSinceEpoch()) : 0; }
     static QString text(const Value& v)
@@ -145,20 +179,39 @@ template <> struct FieldCodec<bool> {
             return ReadOutcome::ok();
         }
         out = false;
-        return ReadOutcome::invalid(in.isNull() ? QStringLiteral("is null, read as NO")
-                                                : QStringLiteral("is not a flag, read as NO"));
+        return notAFlag(in.isNull());
+    }
+    static ReadOutcome readData(const DataValue& in, bool& out, const ReadContext&)
+    {
+        if (in.isBool()) {
+            out = in.toBool();
+            return ReadOutcome::ok();
+        }
+        if (in.isNumber()) {
+            out = in.toDouble() != 0;
+            return ReadOutcome::ok();
+        }
+        out = false;
+        return notAFlag(in.isNull());
     }
     static bool equal(bool a, bool b) { return a == b; }
     static size_t hash(bool v) { return qHash(v); }
     static QString text(bool v) { return v ? QStringLiteral("YES") : QStringLiteral("NO"); }
+
+private:
+    static ReadOutcome notAFlag(bool null)
+    {
+        return ReadOutcome::invalid(null ? QStringLiteral("is null, read as NO")
+                                         : QStringLiteral("is not a flag, read as NO"));
+    }
 };
 
 // What a number field that is never absent says of a null or a value of another type, which it
 // reads as 0.
-inline ReadOutcome notANumber(const QJsonValue& in)
+inline ReadOutcome notANumber(bool null)
 {
-    return ReadOutcome::invalid(in.isNull() ? QStringLiteral("is null, read as 0")
-                                            : QStringLiteral("is not a number, read as 0"));
+    return ReadOutcome::invalid(null ? QStringLiteral("is null, read as 0")
+                                     : QStringLiteral("is not a number, read as 0"));
 }
 
 template <> struct FieldCodec<qint32> {
@@ -168,18 +221,34 @@ template <> struct FieldCodec<qint32> {
     static ReadOutcome read(const QJsonValue& in, qint32& out, const ReadContext&)
     {
         if (in.isDouble() && std::isfinite(in.toDouble())) {
-            const double d = std::trunc(in.toDouble());
-            constexpr double lo = std::numeric_limits<qint32>::min();
-            constexpr double hi = std::numeric_limits<qint32>::max();
-            out = static_cast<qint32>(d < lo ? lo : d > hi ? hi : d);
+            out = clamped(in.toDouble());
             return ReadOutcome::ok();
         }
         out = 0;
-        return notANumber(in);
+        return notANumber(in.isNull());
+    }
+    // A parsed document's numbers are always finite.
+    static ReadOutcome readData(const DataValue& in, qint32& out, const ReadContext&)
+    {
+        if (in.isNumber()) {
+            out = clamped(in.toDouble());
+            return ReadOutcome::ok();
+        }
+        out = 0;
+        return notANumber(in.isNull());
     }
     static bool equal(qint32 a, qint32 b) { return a == b; }
     static size_t hash(qint32 v) { return qHash(v); }
     static QString text(qint32 v) { return QString::number(v); }
+
+private:
+    static qint32 clamped(double number)
+    {
+        const double d = std::trunc(number);
+        constexpr double lo = std::numeric_limits<qint32>::min();
+        constexpr double hi = std::numeric_limits<qint32>::max();
+        return static_cast<qint32>(d < lo ? lo : d > hi ? hi : d);
+    }
 };
 
 // A number that is never absent: 0 at creation; null or another type reads as 0, as an
@@ -195,7 +264,12 @@ template <> struct FieldCodec<double> {
     static ReadOutcome read(const QJsonValue& in, double& out, const ReadContext&)
     {
         out = in.isDouble() ? in.toDouble() : 0;
-        return in.isDouble() ? ReadOutcome::ok() : notANumber(in);
+        return in.isDouble() ? ReadOutcome::ok() : notANumber(in.isNull());
+    }
+    static ReadOutcome readData(const DataValue& in, double& out, const ReadContext&)
+    {
+        out = in.isNumber() ? in.toDouble() : 0;
+        return in.isNumber() ? ReadOutcome::ok() : notANumber(in.isNull());
     }
     static bool equal(double a, double b) { return a == b; }
     static size_t hash(double v) { return qHash(v); }
@@ -237,16 +311,40 @@ template <> struct FieldCodec<IdList> {
             else
                 ++skipped;
         }
-        if (skipped == 0)
+        return skippedElements(skipped);
+    }
+    static ReadOutcome readData(const DataValue& in, IdList& out, const ReadContext&)
+    {
+        out.reset();
+        if (in.isNull())
             return ReadOutcome::ok();
-        return ReadOutcome::dropped(
-            QStringLiteral("held %1 element(s) that are not texts, dropped").arg(skipped));
+        if (!in.isArray())
+            return ReadOutcome::dropped(QStringLiteral("is not a list of IDs, read as absent"));
+        out = makeIdList();
+        out->reserve(in.sizeHint());
+        int skipped = 0;
+        in.forEachElement([&](const DataValue& element) {
+            if (element.isString())
+                out->append(element.toString());
+            else
+                ++skipped;
+        });
+        return skippedElements(skipped);
     }
     static bool equal(const IdList& a, const IdList& b) { return a == b || (a && b && *a == *b); }
     static size_t hash(const IdList& v) { return v ? qHash(*v) : 0; }
     static QString text(const IdList& v)
     {
         return v ? u'(' + v->join(u", ") + u')' : QStringLiteral("(null)");
+    }
+
+private:
+    static ReadOutcome skippedElements(int skipped)
+    {
+        if (skipped == 0)
+            return ReadOutcome::ok();
+        return ReadOutcome::dropped(
+            QStringLiteral("held %1 element(s) that are not texts, dropped").arg(skipped));
     }
 };
 
@@ -264,6 +362,11 @@ template <> struct FieldCodec<QJsonValue> {
     static ReadOutcome read(const QJsonValue& in, QJsonValue& out, const ReadContext&)
     {
         out = in;
+        return ReadOutcome::ok();
+    }
+    static ReadOutcome readData(const DataValue& in, QJsonValue& out, const ReadContext&)
+    {
+        out = in.toJsonValue();
         return ReadOutcome::ok();
     }
     static bool equal(const QJsonValue& a, const QJsonValue& b)
@@ -298,18 +401,34 @@ template <> struct FieldCodec<std::optional<QByteArray>> {
             return ReadOutcome::ok();
         if (!in.isString())
             return ReadOutcome::dropped(QStringLiteral("is not a text, read as no data"));
-        const auto decoded = QByteArray::fromBase64Encoding(
-            in.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
-            return ReadOutcome::dropped(QStringLiteral("is not Base64, read as no data"));
-        out = decoded.decoded;
-        return ReadOutcome::ok();
+        return decode(in.toString().toLatin1(), out);
+    }
+    // Characters past ASCII are no Base64, whether as UTF-8 or as Latin-1.
+    static ReadOutcome readData(const DataValue& in, Value& out, const ReadContext&)
+    {
+        out.reset();
+        if (in.isNull())
+            return ReadOutcome::ok();
+        if (!in.isString())
+            return ReadOutcome::dropped(QStringLiteral("is not a text, read as no data"));
+        return decode(in.utf8().toByteArray(), out);
     }
     static bool equal(const Value& a, const Value& b) { return a == b; }
     static size_t hash(const Value& v) { return v ? qHash(*v) : 0; }
     static QString text(const Value& v)
     {
         return v ? QStringLiteral("<%1 bytes>").arg(v->size()) : QStringLiteral("(null)");
+    }
+
+private:
+    static ReadOutcome decode(const QByteArray& text, Value& out)
+    {
+        const auto decoded =
+            QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return ReadOutcome::dropped(QStringLiteral("is not Base64, read as no data"));
+        out = decoded.decoded;
+        return ReadOutcome::ok();
     }
 };
 
@@ -366,6 +485,33 @@ template <class T> struct FieldCodec<RecordList<T>> {
     static ReadOutcome take(QJsonValue&& in, Value& out, const ReadContext& ctx)
     {
         return readList(in, out, ctx, true);
+    }
+    // Front to back: each element's lines go to the log as they come.
+    static ReadOutcome readData(const DataValue& in, Value& out, const ReadContext& ctx)
+    {
+        out.reset();
+        if (in.isNull())
+            return ReadOutcome::ok();
+        if (in.isObject()) {
+            out = makeRecordList<T>();
+            return ReadOutcome::ok();
+        }
+        if (!in.isArray())
+            return ReadOutcome::invalid(QStringLiteral("is not a list of records, read as absent"));
+        out = makeRecordList<T>();
+        out->reserve(in.sizeHint());
+        const ReadContext inner{false, ctx.log};
+        QStringList dropped;
+        qsizetype index = 0;
+        in.forEachElement([&](const DataValue& element) {
+            QString why;
+            if (auto record = recordOf(element, inner, &why))
+                out->append(std::move(record));
+            else
+                dropped.append(QStringLiteral("%1 (%2)").arg(index).arg(why));
+            ++index;
+        });
+        return droppedElements(dropped);
     }
     static bool equal(const Value& a, const Value& b)
     {
@@ -433,6 +579,25 @@ private:
         if (!dropped.isEmpty())
             records.removeIf([](const std::shared_ptr<T>& record) { return !record; });
         out = std::make_shared<QList<std::shared_ptr<T>>>(std::move(records));
+        return droppedElements(dropped);
+    }
+
+    // A record from an element, as T::fromJson makes one from a JSON value.
+    static std::shared_ptr<T> recordOf(const DataValue& element, const ReadContext& ctx,
+                                       QString* error)
+    {
+        if (!element.isObject()) {
+            *error = element.isNull() ? QStringLiteral("null") : QStringLiteral("not an object");
+            return nullptr;
+        }
+        auto record = std::make_shared<T>();
+        if (!T::keyTable().readData(*record, element, ctx, error))
+            return nullptr;
+        return record;
+    }
+
+    static ReadOutcome droppedElements(const QStringList& dropped)
+    {
         if (dropped.isEmpty())
             return ReadOutcome::ok();
         return ReadOutcome::dropped(

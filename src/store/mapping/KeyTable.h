@@ -3,6 +3,7 @@
 #include "Field.h"
 
 #include <QJsonObject>
+#include <QVarLengthArray>
 
 // The key table of one record class. It alone drives writing, reading, equality, hash and the
 // description, so that no field is mapped by hand twice.
@@ -111,6 +112,30 @@ public:
         return true;
     }
 
+    // The same read of an object of a DataDocument. Of a key given twice, the last value counts,
+    // as in the Qt reader; the fields are read in the table's order, as there.
+    bool readData(R& record, const DataValue& object, const ReadContext& ctx, QString* error) const
+    {
+        QVarLengthArray<DataValue, 64> values(m_fields.size());
+        qsizetype next = 0;
+        object.forEachMember([&](QByteArrayView key, const DataValue& value) {
+            const qsizetype i = fieldOfKey(key, next);
+            if (i < 0)
+                return;
+            values[i] = value;
+            next = i + 1;
+        });
+        QStringList notes;
+        for (qsizetype i = 0; i < m_fields.size(); ++i) {
+            const Field<R>& f = m_fields.at(i);
+            if (values[i].isPresent() &&
+                !accept(record, f, f.readData(record, values[i], ctx), ctx, notes, error))
+                return false;
+        }
+        logNotes(record, notes, ctx);
+        return true;
+    }
+
     bool equal(const R& a, const R& b) const
     {
         for (const Field<R>& f : m_fields)
@@ -152,6 +177,30 @@ private:
         }
         notes.append(QStringLiteral("\"%1\" %2").arg(f.key, outcome.reason));
         return true;
+    }
+
+    // The stored field of the key, or -1. Files are written in the table's order, so the field
+    // after the one found last is tried first.
+    qsizetype fieldOfKey(QByteArrayView key, qsizetype guess) const
+    {
+        const auto matches = [&](qsizetype i) {
+            const Field<R>& f = m_fields.at(i);
+            if (!f.stored || f.key.size() != key.size())
+                return false;
+            // Keys are a few characters long: a call of memcmp would cost more.
+            for (qsizetype c = 0; c < key.size(); ++c)
+                if (f.key.data()[c] != key.data()[c])
+                    return false;
+            return true;
+        };
+        while (guess < m_fields.size() && !m_fields.at(guess).stored)
+            ++guess;
+        if (guess < m_fields.size() && matches(guess))
+            return guess;
+        for (qsizetype i = 0; i < m_fields.size(); ++i)
+            if (matches(i))
+                return i;
+        return -1;
     }
 
     void logNotes(const R& record, const QStringList& notes, const ReadContext& ctx) const

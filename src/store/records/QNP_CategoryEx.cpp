@@ -28,6 +28,7 @@ Field<QNP_CategoryEx> categoryField()
             return r.category ? r.category->Name.value_or(QString()) : QStringLiteral("(null)");
         },
         [](R&, QJsonValue&&, const ReadContext&) { return ReadOutcome::ok(); },
+        [](R&, const DataValue&, const ReadContext&) { return ReadOutcome::ok(); },
     };
 }
 

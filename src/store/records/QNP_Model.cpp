@@ -16,6 +16,7 @@
 #include "QNP_Tags.h"
 #include "QNP_Trip.h"
 #include "SB_InventoryItem.h"
+#include "store/mapping/DataDocument.h"
 #include "store/mapping/RecordOfImpl.h"
 #include "util/LocalTimeRules.h"
 
@@ -68,6 +69,29 @@ template <class T> void allocate(RecordList<T>& list)
         list = makeRecordList<T>();
 }
 
+// The Qt reader: for the documents a DataDocument leaves to it, and the messages of broken ones.
+std::shared_ptr<QNP_Model> fromQtJson(QByteArray data, const ReadContext& ctx, QString* error)
+{
+    QJsonParseError parseError;
+    QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    data = QByteArray();
+    if (parseError.error != QJsonParseError::NoError) {
+        if (error)
+            *error = QStringLiteral("The data file is not valid JSON (%1 at offset %2).")
+                         .arg(parseError.errorString())
+                         .arg(parseError.offset);
+        return nullptr;
+    }
+    if (!document.isObject()) {
+        if (error)
+            *error = QStringLiteral("The data file does not hold a JSON object.");
+        return nullptr;
+    }
+    QJsonObject root = document.object();
+    document = QJsonDocument();
+    return QNP_Model::fromJsonTaking(std::move(root), ctx, error);
+}
+
 } // namespace
 
 void QNP_Model::allocateEmptyArrays()
@@ -114,25 +138,16 @@ QByteArray QNP_Model::toData(QString* error) const
 
 std::shared_ptr<QNP_Model> QNP_Model::fromData(QByteArray data, QString* error, QStringList* log)
 {
-    QJsonParseError parseError;
-    QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
-    data = QByteArray();
-    if (parseError.error != QJsonParseError::NoError) {
-        if (error)
-            *error = QStringLiteral("The data file is not valid JSON (%1 at offset %2).")
-                         .arg(parseError.errorString())
-                         .arg(parseError.offset);
-        return nullptr;
-    }
-    if (!document.isObject()) {
-        if (error)
-            *error = QStringLiteral("The data file does not hold a JSON object.");
-        return nullptr;
-    }
-    QJsonObject root = document.object();
-    document = QJsonDocument();
     // Every date of the file is made in local time.
     LocalTimeRules::settle();
     const ReadContext ctx{true, log};
-    return fromJsonTaking(std::move(root), ctx, error);
+    DataDocument parsed;
+    if (parsed.parse(data)) {
+        data = QByteArray();
+        auto model = std::make_shared<QNP_Model>();
+        if (!keyTable().readData(*model, parsed.root(), ctx, error))
+            return nullptr;
+        return model;
+    }
+    return fromQtJson(std::move(data), ctx, error);
 }
