@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/SampleFiles.h"
+#include "media/core/SampleFiles.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
-#include "media/AGImageEditor.h"
-#include "media/ImageEditorAnimator.h"
-#include "media/QNEditorImageView.h"
+#include "media/editors/AGImageEditor.h"
+#include "media/editors/ImageEditorAnimator.h"
+#include "media/editors/QNEditorImageView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNP_InventoryDocument.h"

@@ -1,10 +1,10 @@
-#include "core/SampleFiles.h"
+#include "media/core/SampleFiles.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
 
-#include "media/DocumentEditCtl.h"
-#include "media/DragDropImageView.h"
+#include "media/editors/DocumentEditCtl.h"
+#include "media/editors/DragDropImageView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNP_InventoryDocument.h"

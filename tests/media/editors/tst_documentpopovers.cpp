@@ -1,7 +1,7 @@
 #include "support/ui/ScriptedDialogs.h"
 
-#include "media/RBLAskDeleteDocumentViewController.h"
-#include "media/RBLAskExportFileViewController.h"
+#include "media/editors/RBLAskDeleteDocumentViewController.h"
+#include "media/editors/RBLAskExportFileViewController.h"
 #include "platform/NotificationCenter.h"
 #include "ui/common/Popover.h"
 

@@ -1,7 +1,7 @@
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "media/CameraCaptureVC.h"
+#include "media/editors/CameraCaptureVC.h"
 #include "platform/CaptureSession.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"

@@ -8,12 +8,12 @@
 // The inventory lives under a temporary home and is removed on exit; nothing of the user's is
 // touched.
 
-#include "core/SampleFiles.h"
+#include "media/core/SampleFiles.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
-#include "media/CameraCaptureVC.h"
-#include "media/ImageBrowserVC.h"
+#include "media/editors/CameraCaptureVC.h"
+#include "media/editors/ImageBrowserVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNP_InventoryDocument.h"

@@ -3,8 +3,8 @@
 #include "support/FolderSnapshot.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "media/ImageEditPanel.h"
 #include "media/core/ImageFileReader.h"
+#include "media/editors/ImageEditPanel.h"
 #include "store/data/QNData.h"
 #include "ui/common/ProgressHud.h"
 

@@ -1,7 +1,7 @@
-#include "core/SampleFiles.h"
+#include "media/core/SampleFiles.h"
 
-#include "media/DragDropImageView.h"
-#include "media/DragDropImageViewDelegate.h"
+#include "media/editors/DragDropImageView.h"
+#include "media/editors/DragDropImageViewDelegate.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

@@ -9,8 +9,8 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
-#include "media/AGImageEditor.h"
-#include "media/ImageEditorAnimator.h"
+#include "media/editors/AGImageEditor.h"
+#include "media/editors/ImageEditorAnimator.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNP_InventoryDocument.h"

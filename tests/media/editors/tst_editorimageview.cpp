@@ -1,6 +1,6 @@
-#include "core/SampleFiles.h"
+#include "media/core/SampleFiles.h"
 
-#include "media/QNEditorImageView.h"
+#include "media/editors/QNEditorImageView.h"
 
 #include <QMouseEvent>
 #include <QNativeGestureEvent>

@@ -3,9 +3,9 @@
 #include "support/FolderSnapshot.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "media/BackgroundView.h"
-#include "media/ImageEditAskClose.h"
-#include "media/ImageEditPanel.h"
+#include "media/editors/BackgroundView.h"
+#include "media/editors/ImageEditAskClose.h"
+#include "media/editors/ImageEditPanel.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "core/SampleFiles.h"
+#include "media/core/SampleFiles.h"
 
-#include "media/PreviewPanel.h"
-#include "media/PreviewPanelController.h"
 #include "media/core/SBPreviewItem.h"
+#include "media/editors/PreviewPanel.h"
+#include "media/editors/PreviewPanelController.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -8,15 +8,15 @@
 // The inventory lives under a temporary home and is removed on exit; nothing of the user's is
 // touched.
 
-#include "core/SampleFiles.h"
+#include "media/core/SampleFiles.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
-#include "media/DocumentEditCtl.h"
-#include "media/DragDropImageView.h"
-#include "media/PreviewPanel.h"
-#include "media/PreviewPanelController.h"
 #include "media/core/SBPreviewItem.h"
+#include "media/editors/DocumentEditCtl.h"
+#include "media/editors/DragDropImageView.h"
+#include "media/editors/PreviewPanel.h"
+#include "media/editors/PreviewPanelController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNP_InventoryDocument.h"
