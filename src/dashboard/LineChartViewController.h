@@ -1,9 +1,9 @@
 #pragma once
 
 #include "NSPLotPointAnnotationController.h"
-#include "app/ChartScreen.h"
 #include "dashboard/core/LineChartModel.h"
 #include "dashboard/views/QNEntryViewController.h"
+#include "ui/common/ChartScreen.h"
 #include "ui/common/Popover.h"
 
 #include <QPointer>
