@@ -23,6 +23,7 @@ my @layers = (
     [ui => qw(ui/cells)],
     [editor => qw(items/editor places/editors people/editors lists lists/editors
                   dashboard/views media/editors)],
+    [ui => qw(ui/lists)],
     [screen => qw(items places people/screens lists/screens media dashboard reports files
                   exchange companion)],
     [shell => qw(app)],

@@ -2149,8 +2149,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Fehler beim Laden einer Vorlage-Inventardatei!</translation>
     </message>
     <message>
-        <source>The folder &quot;%1&quot; could not be created.</source>
-        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+        <source>The folder &quot;%1&quot; could not be created: %2</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -3567,6 +3567,21 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>ListScreenBase</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search all fields</source>
+        <translation>Alle Felder durchsuchen</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+</context>
+<context>
     <name>ListedItemCells</name>
     <message>
         <source>%1 item(s). Total current value: %2</source>
@@ -3869,18 +3884,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>LocationsViewController</name>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Search all fields</source>
-        <translation>Alle Felder durchsuchen</translation>
-    </message>
-    <message>
-        <source>Sort by name</source>
-        <translation>Nach Name sortieren</translation>
-    </message>
     <message>
         <source>Edit ...</source>
         <translation>Bearbeiten ...</translation>
@@ -4333,18 +4336,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Please confirm that you want to delete the selected collection. Deleting this record will remove it from all assigned items!</source>
         <translation>Bitte bestätigen Sie, dass Sie die ausgewählte Sammlung löschen möchten. Durch das Löschen dieses Eintrags wird er aus allen zugeordneten Gegenständen entfernt!</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Search all fields</source>
-        <translation>Alle Felder durchsuchen</translation>
-    </message>
-    <message>
-        <source>Sort by name</source>
-        <translation>Nach Name sortieren</translation>
     </message>
     <message>
         <source>Edit ...</source>
@@ -5001,18 +4992,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>RecordListScreen</name>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Search all fields</source>
-        <translation>Alle Felder durchsuchen</translation>
-    </message>
-    <message>
-        <source>Sort by name</source>
-        <translation>Nach Name sortieren</translation>
-    </message>
     <message>
         <source>Edit ...</source>
         <translation>Bearbeiten ...</translation>

@@ -3,12 +3,11 @@
 #include "lists/QN_TagBgView.h"
 #include "ui/cells/QNCategoryCellView.h"
 #include "ui/cells/RowActions.h"
-#include "ui/common/ListScreenSettings.h"
+#include "ui/common/ListScreenBase.h"
 #include "ui/common/Popover.h"
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -23,12 +22,9 @@ class HoverTableView;
 class QAbstractItemDelegate;
 class QAbstractItemModel;
 class QAction;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QNP_CategoryEx;
-class QToolButton;
 class QVBoxLayout;
 class SB_InventoryItem;
 template <class T> class RecordTableModel;
@@ -37,12 +33,13 @@ template <class T> class RecordTableModel;
 // lists): at the left the records, ordered by name, with the search, the search-all check box,
 // the sort direction, the row count and the command bar of Add, Edit and Delete; at the right
 // the inventory items that belong to the selected record; on the background, where the screen
-// has one, the connector from the selected row to the items. What differs between the screens
-// stands in their Description; the record class, its cells and its editor in RecordListScreenOf.
+// has one, the connector from the selected row to the items. The search, the sort direction,
+// the count and the selection are ListScreenBase's. What differs between the screens stands in
+// their Description; the record class, its cells and its editor in RecordListScreenOf.
 //
 // The set-up (loadView) runs at the first showing. Every rebuild is explicit (reloadData),
 // never inside a row count.
-class RecordListScreen : public QWidget {
+class RecordListScreen : public ListScreenBase {
     Q_OBJECT
 
 public:
@@ -70,24 +67,12 @@ public:
         double total = 0;
     };
 
-    bool CanSort() const { return m_canSort; }
-    void setCanSort(bool canSort) { m_canSort = canSort; }
-
     // The set-up, once: the stored direction and search-all flag, the observers, the first
     // rebuild.
     void loadView();
     // The master list (sorted and searched again), then the detail list.
-    void reloadData();
+    void reloadData() override;
 
-    void seachAction(const QString& text);
-    void searchAllCheckboxHandler(bool on);
-    void sortOrderChangeHandler();
-    const ListScreenSettings& settings() const { return m_settings; }
-
-    // The first selected row, else the clicked one; -1 when neither is a row of the list.
-    int getSelectedRow() const;
-    // The rows of the selected records in order, else the clicked row.
-    QList<int> getMultipleSelectedRows() const;
     bool hasSelectedRecordA() const { return m_hasSelectedRecordA; }
 
     // Add opens the editor for a new record; Edit, a double click, the context menu and the
@@ -134,7 +119,6 @@ public:
     HoverTableView* detailTable() const { return m_detailTable; }
     RowActions* masterActions() const { return m_masterActions; }
     RowActions* detailActions() const { return m_detailActions; }
-    QLabel* itemListCount() const { return m_itemListCount; }
     QLabel* itemINfoField() const { return m_itemINfoField; }
     CommandBarView* buttonViewA() const { return m_buttonViewA; }
     CommandBarButton* editButtonA() const { return m_editButtonA; }
@@ -149,7 +133,6 @@ protected:
     // Sorts the store's array, searches and gives the rows to the table, the records selected
     // before selected again; false when the store has no such array.
     virtual bool rebuildRows(bool ascending, const QString& searchText, bool searchAll) = 0;
-    virtual int rowCount() const = 0;
     virtual QString nameAt(int row) const = 0;
     // Opens the record editor for the row's record (a new record at -1) at rect of anchor, or
     // closes the one shown.
@@ -173,8 +156,6 @@ protected:
 
     // The master table's model and cells, once.
     void installRows(QAbstractItemModel* model, QAbstractItemDelegate* cells, int rowHeight);
-    QList<int> selectedRows() const;
-    void selectRows(const QList<int>& rows);
 
 private:
     QWidget* buildList();
@@ -191,12 +172,8 @@ private:
     Popover* newPopover(QPointer<Popover>& popover, QWidget* content);
 
     const Description& m_description;
-    ListScreenSettings m_settings;
-    bool m_canSort = true;
     bool m_loaded = false;
     bool m_hasSelectedRecordA = false;
-    QString m_incSearchText;
-    int m_clickedRow = -1;
     int m_clickedItemRow = -1;
     int m_numberOfAssets = 0;
     std::optional<QString> m_editedItemInventoryItemID;
@@ -211,10 +188,6 @@ private:
 
     QLabel* m_formNameLabel = nullptr;
     QLabel* m_formItemsLabel = nullptr;
-    QLineEdit* m_searchField = nullptr;
-    QLabel* m_itemListCount = nullptr;
-    QCheckBox* m_searchAllCheckbox = nullptr;
-    QToolButton* m_sortOrderButton = nullptr;
     HoverTableView* m_masterTable = nullptr;
     HoverTableView* m_detailTable = nullptr;
     RowActions* m_masterActions = nullptr;

@@ -51,19 +51,12 @@ protected:
 
     bool rebuildRows(bool ascending, const QString& searchText, bool searchAll) override
     {
-        QList<std::shared_ptr<T>> selected;
-        for (int row : selectedRows())
-            selected.append(m_model->recordAt(row));
-        const auto model = QNData::shared()->appData();
-        m_engine.rebuild(model ? model.get()->*m_kind.list : RecordList<T>(), ascending, searchText,
-                         searchAll);
-        m_model->setRows(m_engine.rows());
-        QList<int> rows;
-        for (const auto& record : std::as_const(selected))
-            if (const qsizetype row = m_engine.rows().indexOf(record); row >= 0)
-                rows.append(int(row));
-        if (!rows.isEmpty())
-            selectRows(rows);
+        rebuildKeepingSelection(*m_model, [&] {
+            const auto model = QNData::shared()->appData();
+            m_engine.rebuild(model ? model.get()->*m_kind.list : RecordList<T>(), ascending,
+                             searchText, searchAll);
+            m_model->setRows(m_engine.rows());
+        });
         return m_engine.listed();
     }
     int rowCount() const override { return int(m_engine.rows().size()); }

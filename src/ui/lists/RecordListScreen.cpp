@@ -21,13 +21,11 @@
 #include "ui/common/SaveRunner.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -44,18 +42,6 @@ using Stem = CommandBarButton::Stem;
 constexpr int listWidth = 400;
 // Where the items' title stands, level with the connector's arrow.
 constexpr int itemsTop = 96;
-
-QLabel* titleLabel(const char* name)
-{
-    auto* label = new QLabel;
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(15);
-    label->setFont(font);
-    return label;
-}
 
 HoverTableView* makeTable(const char* name, bool several)
 {
@@ -76,12 +62,11 @@ HoverTableView* makeTable(const char* name, bool several)
 
 RecordListScreen::RecordListScreen(const Description& description, QN_TagBgView* background,
                                    QWidget* parent)
-    : QWidget(parent), m_description(description), m_settings(QLatin1String(description.className)),
+    : ListScreenBase(description.className, true, parent), m_description(description),
       m_background(background ? static_cast<QWidget*>(background) : new QWidget),
       m_connector(background),
       m_screenLayout(background ? background->screenLayout() : QN_TagBgView::ScreenLayout())
 {
-    setObjectName(QLatin1String(description.className));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_background);
@@ -98,43 +83,15 @@ QWidget* RecordListScreen::buildList()
 {
     auto* pane = new QWidget;
     pane->setFixedWidth(listWidth);
-    m_formNameLabel = titleLabel("formNameLabel");
-    m_searchField = new QLineEdit;
-    m_searchField->setObjectName(QStringLiteral("searchField"));
-    m_searchField->setPlaceholderText(tr("Search"));
-    m_searchField->setClearButtonEnabled(true);
-    connect(m_searchField, &QLineEdit::textChanged, this, &RecordListScreen::seachAction);
-    m_itemListCount = new QLabel;
-    m_itemListCount->setObjectName(QStringLiteral("itemListCount"));
-    m_searchAllCheckbox = new QCheckBox(tr("Search all fields"));
-    m_searchAllCheckbox->setObjectName(QStringLiteral("searchAllCheckbox"));
-    connect(m_searchAllCheckbox, &QCheckBox::clicked, this,
-            &RecordListScreen::searchAllCheckboxHandler);
-    m_sortOrderButton = new QToolButton;
-    m_sortOrderButton->setObjectName(QStringLiteral("sortOrderButton"));
-    m_sortOrderButton->setCheckable(true);
-    m_sortOrderButton->setAutoRaise(true);
-    m_sortOrderButton->setToolTip(tr("Sort by name"));
-    connect(m_sortOrderButton, &QToolButton::clicked, this,
-            &RecordListScreen::sortOrderChangeHandler);
-
+    m_formNameLabel = makeTitle(QString(), "formNameLabel");
     auto* header = new QWidget;
     header->setFixedHeight(m_screenLayout.listTop);
-    auto* search = new QHBoxLayout;
-    search->addWidget(m_searchField, 1);
-    search->addWidget(m_itemListCount);
-    auto* options = new QHBoxLayout;
-    options->addWidget(m_searchAllCheckbox, 1);
-    options->addWidget(m_sortOrderButton);
-    auto* rows = new QVBoxLayout(header);
-    rows->setContentsMargins(12, 12, 8, 6);
-    rows->addWidget(m_formNameLabel);
-    rows->addStretch(1);
-    rows->addLayout(search);
-    rows->addLayout(options);
+    QVBoxLayout* rows = makeListHeader(m_formNameLabel);
+    rows->insertStretch(1, 1);
+    header->setLayout(rows);
 
     m_masterTable = makeTable("tableViewTag", m_description.deletesSeveral);
-    m_masterTable->viewport()->installEventFilter(this);
+    setListTable(m_masterTable);
     m_masterTable->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_masterTable, &QAbstractItemView::doubleClicked, this,
             [this] { categoryEditHandler(m_masterTable, true); });
@@ -191,7 +148,7 @@ void RecordListScreen::buildCommandBar()
 QWidget* RecordListScreen::buildItemsPanel()
 {
     auto* panel = new QWidget;
-    m_formItemsLabel = titleLabel("formItemsLabel");
+    m_formItemsLabel = makeTitle(QString(), "formItemsLabel");
     m_detailTable = makeTable("tableViewCategoryA", false);
     m_detailModel = new RecordTableModel<QNP_CategoryEx>(
         [](const QNP_CategoryEx& row) {
@@ -298,11 +255,7 @@ void RecordListScreen::loadView()
     observeNotifications();
     m_askDelete = new ConfirmationPrompt(this, m_description.makeConfirmation(),
                                          m_description.deleteNotification);
-    m_settings.load(m_canSort);
-    m_sortOrderButton->setVisible(m_canSort);
-    m_sortOrderButton->setChecked(m_settings.sortOrderAscending);
-    m_sortOrderButton->setArrowType(m_settings.sortOrderAscending ? Qt::UpArrow : Qt::DownArrow);
-    m_searchAllCheckbox->setChecked(m_settings.searchAllIsON);
+    loadListSettings();
     reloadData();
 }
 
@@ -321,62 +274,13 @@ void RecordListScreen::reloadData()
 void RecordListScreen::reloadList()
 {
     const bool listed =
-        rebuildRows(m_settings.sortOrderAscending, m_incSearchText, m_settings.searchAllIsON);
-    m_itemListCount->setText(QStringLiteral("(%1)").arg(listed ? rowCount() : 0));
+        rebuildRows(settings().sortOrderAscending, searchText(), settings().searchAllIsON);
+    showCount(listed ? rowCount() : 0);
     // A reset of the rows drops the selection without telling; the detail list follows.
     selectionDidChange();
 }
 
-void RecordListScreen::seachAction(const QString& text)
-{
-    m_incSearchText = text;
-    reloadData();
-}
-
-void RecordListScreen::searchAllCheckboxHandler(bool on)
-{
-    m_settings.setSearchAll(on);
-    m_searchAllCheckbox->setChecked(on);
-    reloadData();
-}
-
-void RecordListScreen::sortOrderChangeHandler()
-{
-    m_settings.setAscending(!m_settings.sortOrderAscending);
-    m_sortOrderButton->setChecked(m_settings.sortOrderAscending);
-    m_sortOrderButton->setArrowType(m_settings.sortOrderAscending ? Qt::UpArrow : Qt::DownArrow);
-    reloadData();
-}
-
 // ---- Selection ---------------------------------------------------------------------------
-
-QList<int> RecordListScreen::selectedRows() const
-{
-    return m_masterTable->sortedSelectedRows();
-}
-
-void RecordListScreen::selectRows(const QList<int>& rows)
-{
-    m_masterTable->selectOnlyRows(rows);
-}
-
-int RecordListScreen::getSelectedRow() const
-{
-    const QList<int> rows = selectedRows();
-    const int row = rows.isEmpty() ? m_clickedRow : rows.first();
-    return row >= 0 && row < rowCount() ? row : -1;
-}
-
-QList<int> RecordListScreen::getMultipleSelectedRows() const
-{
-    QList<int> rows;
-    for (int row : selectedRows())
-        if (row < rowCount())
-            rows.append(row);
-    if (rows.isEmpty() && getSelectedRow() >= 0)
-        rows.append(getSelectedRow());
-    return rows;
-}
 
 void RecordListScreen::selectionDidChange()
 {
@@ -404,14 +308,10 @@ void RecordListScreen::selectionDidChange()
 
 bool RecordListScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const int y = static_cast<QMouseEvent*>(event)->position().toPoint().y();
-        if (watched == m_masterTable->viewport())
-            m_clickedRow = m_masterTable->rowAt(y);
-        else if (watched == m_detailTable->viewport())
-            m_clickedItemRow = m_detailTable->rowAt(y);
-    }
-    return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress && watched == m_detailTable->viewport())
+        m_clickedItemRow =
+            m_detailTable->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+    return ListScreenBase::eventFilter(watched, event);
 }
 
 void RecordListScreen::menuWillOpen()
