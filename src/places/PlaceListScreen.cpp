@@ -45,19 +45,6 @@ constexpr int connectorGap = 95;
 // Where the items panel's title stands, level with the connector's arrow.
 constexpr int itemsTop = 96;
 
-HoverTableView* makeTable(const char* name)
-{
-    auto* table = new HoverTableView;
-    table->setObjectName(QLatin1String(name));
-    table->horizontalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->setFrameShape(QFrame::NoFrame);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->viewport()->setAttribute(Qt::WA_Hover);
-    return table;
-}
-
 } // namespace
 
 PlaceListScreen::PlaceListScreen(const Description& description, PlaceBgView* background,
@@ -88,7 +75,8 @@ QWidget* PlaceListScreen::buildList()
     rows->insertStretch(1, 1);
     header->setLayout(rows);
 
-    m_mainTableView = makeTable("mainTableView");
+    m_mainTableView = HoverTableView::makeList("mainTableView", PlaceCellLayout::rowHeight,
+                                               QAbstractItemView::ExtendedSelection);
     setListTable(m_mainTableView);
     m_mainTableView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_mainTableView, &QAbstractItemView::doubleClicked, this,
@@ -165,7 +153,8 @@ QWidget* PlaceListScreen::buildItemsPanel()
 {
     auto* panel = new QWidget;
     m_formItemsLabel = makeTitle(QString(), "formItemsLabel");
-    m_itemsTableView = makeTable("itemsTableView");
+    m_itemsTableView = HoverTableView::makeList("itemsTableView", QNCategoryCellView::rowHeight,
+                                                QAbstractItemView::ExtendedSelection);
     m_itemsModel = new RecordTableModel<SB_InventoryItem>(
         [](const SB_InventoryItem& item) { return item.Name.value_or(QString()); }, {}, this);
     m_itemsTableView->setModel(m_itemsModel);
@@ -175,8 +164,6 @@ QWidget* PlaceListScreen::buildItemsPanel()
             return item ? std::optional(ListedItemCells::itemCell(*item)) : std::nullopt;
         },
         m_itemsTableView));
-    m_itemsTableView->verticalHeader()->setMinimumSectionSize(0);
-    m_itemsTableView->verticalHeader()->setDefaultSectionSize(QNCategoryCellView::rowHeight);
     m_itemsTableView->viewport()->installEventFilter(this);
     connect(m_itemsTableView, &QAbstractItemView::doubleClicked, this,
             &PlaceListScreen::inventoryItemDoubleClickHandler);
@@ -200,8 +187,6 @@ void PlaceListScreen::installRows(QAbstractItemModel* model, QAbstractItemDelega
 {
     m_mainTableView->setModel(model);
     m_mainTableView->setItemDelegate(cells);
-    m_mainTableView->verticalHeader()->setMinimumSectionSize(0);
-    m_mainTableView->verticalHeader()->setDefaultSectionSize(PlaceCellLayout::rowHeight);
     connect(m_mainTableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PlaceListScreen::selectionDidChange);
     auto* actions = new RowActions(m_mainTableView, RowActions::Commands::EditAndDelete,

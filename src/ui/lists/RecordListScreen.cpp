@@ -43,25 +43,10 @@ constexpr int listWidth = 400;
 // Where the items' title stands, level with the connector's arrow.
 constexpr int itemsTop = 96;
 
-HoverTableView* makeTable(const char* name, bool several)
-{
-    auto* table = new HoverTableView;
-    table->setObjectName(QLatin1String(name));
-    table->horizontalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setMinimumSectionSize(0);
-    table->setFrameShape(QFrame::NoFrame);
-    table->setSelectionMode(several ? QAbstractItemView::ExtendedSelection
-                                    : QAbstractItemView::SingleSelection);
-    table->viewport()->setAttribute(Qt::WA_Hover);
-    return table;
-}
-
 } // namespace
 
-RecordListScreen::RecordListScreen(const Description& description, QN_TagBgView* background,
-                                   QWidget* parent)
+RecordListScreen::RecordListScreen(const Description& description, int rowHeight,
+                                   QN_TagBgView* background, QWidget* parent)
     : ListScreenBase(description.className, true, parent), m_description(description),
       m_background(background ? static_cast<QWidget*>(background) : new QWidget),
       m_connector(background),
@@ -73,13 +58,13 @@ RecordListScreen::RecordListScreen(const Description& description, QN_TagBgView*
     auto* columns = new QHBoxLayout(m_background);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(m_screenLayout.connectorGap);
-    columns->addWidget(buildList());
+    columns->addWidget(buildList(rowHeight));
     columns->addWidget(buildItemsPanel(), 1);
     m_recordEditor = new EditorOpener(this);
     darkModeChanged();
 }
 
-QWidget* RecordListScreen::buildList()
+QWidget* RecordListScreen::buildList(int rowHeight)
 {
     auto* pane = new QWidget;
     pane->setFixedWidth(listWidth);
@@ -90,7 +75,10 @@ QWidget* RecordListScreen::buildList()
     rows->insertStretch(1, 1);
     header->setLayout(rows);
 
-    m_masterTable = makeTable("tableViewTag", m_description.deletesSeveral);
+    m_masterTable =
+        HoverTableView::makeList("tableViewTag", rowHeight,
+                                 m_description.deletesSeveral ? QAbstractItemView::ExtendedSelection
+                                                              : QAbstractItemView::SingleSelection);
     setListTable(m_masterTable);
     m_masterTable->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_masterTable, &QAbstractItemView::doubleClicked, this,
@@ -149,7 +137,7 @@ QWidget* RecordListScreen::buildItemsPanel()
 {
     auto* panel = new QWidget;
     m_formItemsLabel = makeTitle(QString(), "formItemsLabel");
-    m_detailTable = makeTable("tableViewCategoryA", false);
+    m_detailTable = HoverTableView::makeList("tableViewCategoryA", QNCategoryCellView::rowHeight);
     m_detailModel = new RecordTableModel<QNP_CategoryEx>(
         [](const QNP_CategoryEx& row) {
             return row.category ? row.category->Name.value_or(QString()) : QString();
@@ -164,7 +152,6 @@ QWidget* RecordListScreen::buildItemsPanel()
             return detailCell(*row->category);
         },
         m_detailTable));
-    m_detailTable->verticalHeader()->setDefaultSectionSize(QNCategoryCellView::rowHeight);
     m_detailTable->viewport()->installEventFilter(this);
     connect(m_detailTable, &QAbstractItemView::doubleClicked, this,
             &RecordListScreen::inventoryItemDoubleClickHandler);
@@ -213,12 +200,10 @@ void RecordListScreen::buildItemsContextMenu()
     });
 }
 
-void RecordListScreen::installRows(QAbstractItemModel* model, QAbstractItemDelegate* cells,
-                                   int rowHeight)
+void RecordListScreen::installRows(QAbstractItemModel* model, QAbstractItemDelegate* cells)
 {
     m_masterTable->setModel(model);
     m_masterTable->setItemDelegate(cells);
-    m_masterTable->verticalHeader()->setDefaultSectionSize(rowHeight);
     connect(m_masterTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &RecordListScreen::selectionDidChange);
     m_masterActions = new RowActions(m_masterTable, RowActions::Commands::EditAndDelete,

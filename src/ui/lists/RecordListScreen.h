@@ -128,7 +128,8 @@ public:
 
 protected:
     // background draws the connector; none for a screen without one.
-    RecordListScreen(const Description& description, QN_TagBgView* background, QWidget* parent);
+    RecordListScreen(const Description& description, int rowHeight, QN_TagBgView* background,
+                     QWidget* parent);
 
     // Sorts the store's array, searches and gives the rows to the table, the records selected
     // before selected again; false when the store has no such array.
@@ -155,10 +156,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The master table's model and cells, once.
-    void installRows(QAbstractItemModel* model, QAbstractItemDelegate* cells, int rowHeight);
+    void installRows(QAbstractItemModel* model, QAbstractItemDelegate* cells);
 
 private:
-    QWidget* buildList();
+    QWidget* buildList(int rowHeight);
     QWidget* buildItemsPanel();
     void buildCommandBar();
     void buildItemsContextMenu();

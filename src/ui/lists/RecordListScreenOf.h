@@ -36,7 +36,8 @@ public:
 protected:
     RecordListScreenOf(const Description& description, Kind kind, QN_TagBgView* background,
                        QWidget* parent)
-        : RecordListScreen(description, background, parent), m_kind(std::move(kind)),
+        : RecordListScreen(description, Cell::rowHeight, background, parent),
+          m_kind(std::move(kind)),
           m_model(new RecordTableModel<T>([](const T& r) { return r.name.value_or(QString()); }, {},
                                           this))
     {
@@ -46,7 +47,7 @@ protected:
                 return record ? std::optional(m_kind.cell(*record)) : std::nullopt;
             },
             masterTable());
-        installRows(m_model, m_cells, Cell::rowHeight);
+        installRows(m_model, m_cells);
     }
 
     bool rebuildRows(bool ascending, const QString& searchText, bool searchAll) override
