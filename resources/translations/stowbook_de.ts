@@ -810,22 +810,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Nur die Gegenstände eines Orts, Raums, einer Sammlung oder eines Schlagworts zeigen</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Print the chart</source>
-        <translation>Das Diagramm drucken</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy the chart to the clipboard</source>
-        <translation>Das Diagramm in die Zwischenablage kopieren</translation>
-    </message>
-    <message>
         <source>Rotation:</source>
         <translation>Drehung:</translation>
     </message>
@@ -1091,6 +1075,25 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Error: Couldn&apos;t initialize the capture input</source>
         <translation>Fehler: Der Aufnahmeeingang konnte nicht initialisiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>ChartOutput</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Das Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the chart to the clipboard</source>
+        <translation>Das Diagramm in die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
@@ -3486,22 +3489,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>This Year</source>
         <translation>Dieses Jahr</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Print the chart</source>
-        <translation>Das Diagramm drucken</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy the chart to the clipboard</source>
-        <translation>Das Diagramm in die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>

@@ -71,10 +71,6 @@ public:
     QToolButton* tagMenuBtn() const { return m_tagMenuBtn; }
     SegmentedControl* timeScaleCtl() const { return m_timeScaleCtl; }
 
-    static constexpr int printTopMargin = 40;
-    static constexpr int printBottomMargin = 200;
-    static constexpr int printSideMargin = 10;
-
 private:
     void observe();
     QWidget* makeCommandBar();
