@@ -1,5 +1,6 @@
 #include "DocumentEditCtl.h"
 
+#include "DocumentCalendar.h"
 #include "DocumentFields.h"
 #include "DragDropImageView.h"
 #include "media/core/DocumentAttach.h"
@@ -10,12 +11,10 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
-#include "ui/common/MonthCalendarView.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/SegmentedControl.h"
-#include "util/ColorUtils.h"
 #include "util/StringUtils.h"
 
 #include <QFormLayout>
@@ -64,8 +63,9 @@ void DocumentEditCtl::buildLayout()
     m_tagNameCtl = fields.name;
     m_tagDescCtl = fields.desc;
     m_dateField = fields.date;
-    m_calendarButton = fields.calendarButton;
-    connect(m_calendarButton, &QToolButton::clicked, this, [this] { calendarBtnClick(); });
+    m_calendar = new DocumentCalendar(fields.calendarButton, this,
+                                      [this](const QDate& date) { didSelectDate(date); });
+    connect(fields.calendarButton, &QToolButton::clicked, this, [this] { calendarBtnClick(); });
     m_documentTypeCtl = fields.type;
 
     QFormLayout* form = fields.form;
@@ -198,32 +198,24 @@ void DocumentEditCtl::dropComplete(const QString& path)
 
 // ---- Date --------------------------------------------------------------------------------------
 
-void DocumentEditCtl::createCalendarPopover()
-{
-    if (m_calendarPopover)
-        return;
-    m_calendarView = new MonthCalendarView;
-    m_calendarView->setSelectionColor(ColorUtils::colorFromHex(QStringLiteral("fea71dc0")));
-    m_calendarView->setTodayColor(ColorUtils::colorFromHex(QStringLiteral("b4f0fd50")));
-    connect(m_calendarView, &MonthCalendarView::dateChosen, this,
-            [this](const QDate& date) { didSelectDate(date); });
-    m_calendarPopover = new Popover(this);
-    m_calendarPopover->setBehavior(Popover::Transient);
-    m_calendarPopover->setContentWidget(m_calendarView);
-}
-
 void DocumentEditCtl::calendarBtnClick()
 {
-    createCalendarPopover();
-    m_calendarView->setSelectedDate(m_documentTSB.date());
-    m_calendarView->showDate(m_documentTSB.date());
-    m_calendarPopover->showRelativeTo({}, m_calendarButton, Qt::BottomEdge);
+    m_calendar->open(m_documentTSB.date());
+}
+
+Popover* DocumentEditCtl::calendarPopover() const
+{
+    return m_calendar->popover();
+}
+
+MonthCalendarView* DocumentEditCtl::calendarView() const
+{
+    return m_calendar->view();
 }
 
 void DocumentEditCtl::didSelectDate(const QDate& date)
 {
-    if (m_calendarPopover)
-        m_calendarPopover->close();
+    m_calendar->close();
     if (date.isValid()) {
         m_documentTSB = QDateTime(date, m_documentTSB.time());
         showDate();

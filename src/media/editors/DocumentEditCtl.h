@@ -13,6 +13,7 @@
 #include <optional>
 
 class DragDropImageView;
+class DocumentCalendar;
 class MonthCalendarView;
 class Popover;
 class QLabel;
@@ -76,12 +77,11 @@ public:
     DragDropImageView* imageView() const { return m_imageView; }
     SegmentedControl* documentTypeCtl() const { return m_documentTypeCtl; }
     QPushButton* saveButton() const { return m_saveButton; }
-    Popover* calendarPopover() const { return m_calendarPopover; }
-    MonthCalendarView* calendarView() const { return m_calendarView; }
+    Popover* calendarPopover() const;
+    MonthCalendarView* calendarView() const;
 
 private:
     void buildLayout();
-    void createCalendarPopover();
     void fillExisting(QNP_InventoryDocument& document);
     void showHandedInSource();
     void showPicture(const QImage& image);
@@ -120,10 +120,8 @@ private:
     QLabel* m_errorLabel = nullptr;
     QLabel* m_dropLabel = nullptr;
     QLineEdit* m_dateField = nullptr;
-    QToolButton* m_calendarButton = nullptr;
     DragDropImageView* m_imageView = nullptr;
     SegmentedControl* m_documentTypeCtl = nullptr;
     QPushButton* m_saveButton = nullptr;
-    Popover* m_calendarPopover = nullptr;
-    MonthCalendarView* m_calendarView = nullptr;
+    DocumentCalendar* m_calendar = nullptr;
 };

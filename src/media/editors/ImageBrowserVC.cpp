@@ -1,5 +1,6 @@
 #include "ImageBrowserVC.h"
 
+#include "DocumentCalendar.h"
 #include "DocumentFields.h"
 #include "DragDropImageView.h"
 #include "MediaSourceButton.h"
@@ -9,11 +10,9 @@
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/Dialogs.h"
-#include "ui/common/MonthCalendarView.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
-#include "util/ColorUtils.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -83,8 +82,9 @@ void ImageBrowserVC::buildLayout()
     m_tagNameCtl = fields.name;
     m_tagDescCtl = fields.desc;
     m_dateField = fields.date;
-    m_calendarButton = fields.calendarButton;
-    connect(m_calendarButton, &QToolButton::clicked, this, [this] { calendarButtonClick(); });
+    m_calendar = new DocumentCalendar(fields.calendarButton, this,
+                                      [this](const QDate& date) { didSelectDate(date); });
+    connect(fields.calendarButton, &QToolButton::clicked, this, [this] { calendarButtonClick(); });
     m_documentTypeCtl = fields.type;
     m_mainDocument = new QCheckBox(tr("Main photo"));
     m_purchaseInvoice = new QCheckBox(tr("Purchase invoice"));
@@ -459,26 +459,22 @@ void ImageBrowserVC::animateClickSelect(MediaSourceButton* button, const QString
 
 void ImageBrowserVC::calendarButtonClick()
 {
-    if (!m_calendarPopover) {
-        m_calendarView = new MonthCalendarView;
-        m_calendarView->setSelectionColor(ColorUtils::colorFromHex(QStringLiteral("fea71dc0")));
-        m_calendarView->setTodayColor(ColorUtils::colorFromHex(QStringLiteral("b4f0fd50")));
-        connect(m_calendarView, &MonthCalendarView::dateChosen, this,
-                [this](const QDate& date) { didSelectDate(date); });
-        m_calendarPopover = new Popover(this);
-        m_calendarPopover->setBehavior(Popover::Transient);
-        m_calendarPopover->setAnimationType(Popover::FadeInOut);
-        m_calendarPopover->setContentWidget(m_calendarView);
-    }
-    m_calendarView->setSelectedDate(m_documentTSB.date());
-    m_calendarView->showDate(m_documentTSB.date());
-    m_calendarPopover->showRelativeTo({}, m_calendarButton, Qt::BottomEdge);
+    m_calendar->open(m_documentTSB.date());
+}
+
+Popover* ImageBrowserVC::calendarPopover() const
+{
+    return m_calendar->popover();
+}
+
+MonthCalendarView* ImageBrowserVC::calendarView() const
+{
+    return m_calendar->view();
 }
 
 void ImageBrowserVC::didSelectDate(const QDate& date)
 {
-    if (m_calendarPopover)
-        m_calendarPopover->close();
+    m_calendar->close();
     if (!date.isValid())
         return;
     m_documentTSB = QDateTime(date, m_documentTSB.time());

@@ -19,6 +19,7 @@ class DragDropImageView;
 class ImageBrowserItem;
 class ImageBrowserModel;
 class MediaSourceButton;
+class DocumentCalendar;
 class MonthCalendarView;
 class Popover;
 class QCheckBox;
@@ -148,8 +149,8 @@ public:
     MediaSourceButton* photoBoothButton() const { return m_photoBoothButton; }
     QPushButton* logBtn() const { return m_logBtn; }
     QPushButton* saveButton() const { return m_saveButton; }
-    Popover* calendarPopover() const { return m_calendarPopover; }
-    MonthCalendarView* calendarView() const { return m_calendarView; }
+    Popover* calendarPopover() const;
+    MonthCalendarView* calendarView() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -245,7 +246,6 @@ private:
     DragDropImageView* m_imageView = nullptr;
     QLabel* m_dropLabel = nullptr;
     QLineEdit* m_dateField = nullptr;
-    QToolButton* m_calendarButton = nullptr;
     SegmentedControl* m_documentTypeCtl = nullptr;
     QCheckBox* m_mainDocument = nullptr;
     QCheckBox* m_purchaseInvoice = nullptr;
@@ -268,6 +268,5 @@ private:
     QPushButton* m_logBtn = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
-    Popover* m_calendarPopover = nullptr;
-    MonthCalendarView* m_calendarView = nullptr;
+    DocumentCalendar* m_calendar = nullptr;
 };
