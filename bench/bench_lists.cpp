@@ -7,8 +7,8 @@
 
 #include "support/GeneratedInventory.h"
 
-#include "lists/PackingItems.h"
-#include "lists/QNTagCellView.h"
+#include "lists/editors/PackingItems.h"
+#include "lists/editors/QNTagCellView.h"
 #include "lists/screens/TagItems.h"
 #include "people/screens/HeirItems.h"
 #include "people/screens/QNContactCellView.h"

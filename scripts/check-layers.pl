@@ -21,8 +21,8 @@ my @layers = (
     [core => qw(items/core places/core dashboard/core media/core reports/core app/core)],
     [ui => qw(ui/common)],
     [ui => qw(ui/cells)],
-    [editor => qw(items/editor places/editors people/editors lists lists/editors
-                  dashboard/views media/editors)],
+    [editor => qw(items/editor places/editors people/editors lists/editors dashboard/views
+                  media/editors)],
     [ui => qw(ui/lists)],
     [screen => qw(items places people/screens lists/screens media dashboard reports files
                   exchange companion)],

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/PackingCellView.h"
-#include "lists/PackingEditControl.h"
+#include "lists/editors/PackingCellView.h"
+#include "lists/editors/PackingEditControl.h"
 #include "store/records/QNP_PackingList.h"
 #include "ui/lists/RecordListScreenOf.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lists/QNTagCellView.h"
-#include "lists/TagEditControl.h"
+#include "lists/editors/QNTagCellView.h"
+#include "lists/editors/TagEditControl.h"
 #include "store/data/ItemValues.h"
 #include "store/records/QNP_Tags.h"
 #include "ui/lists/RecordListScreenOf.h"

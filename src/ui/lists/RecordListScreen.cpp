@@ -2,7 +2,7 @@
 
 #include "dashboard/views/QNCategoryLogsController.h"
 #include "items/editor/EditAssetCategoryViewController.h"
-#include "lists/QN_TagBgView.h"
+#include "lists/editors/QN_TagBgView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNP_CategoryEx.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lists/QN_TagBgView.h"
+#include "lists/editors/QN_TagBgView.h"
 #include "ui/cells/QNCategoryCellView.h"
 #include "ui/cells/RowActions.h"
 #include "ui/common/ListScreenBase.h"

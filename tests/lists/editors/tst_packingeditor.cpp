@@ -2,8 +2,8 @@
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
 
-#include "lists/PackingEditControl.h"
-#include "lists/PackingItemPicker.h"
+#include "lists/editors/PackingEditControl.h"
+#include "lists/editors/PackingItemPicker.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"

@@ -1,9 +1,9 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
-#include "lists/QNTagCellView.h"
-#include "lists/QNTagSelectionCellView.h"
-#include "lists/QN_TagBgView.h"
+#include "lists/editors/QNTagCellView.h"
+#include "lists/editors/QNTagSelectionCellView.h"
+#include "lists/editors/QN_TagBgView.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"

@@ -9,8 +9,8 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
-#include "lists/EditJournalCtl.h"
-#include "lists/RBLAskDeleteJournalViewController.h"
+#include "lists/editors/EditJournalCtl.h"
+#include "lists/editors/RBLAskDeleteJournalViewController.h"
 #include "people/editors/EditLoanCtl.h"
 #include "people/editors/RBLAskDeleteLoanVC.h"
 #include "platform/NotificationCenter.h"

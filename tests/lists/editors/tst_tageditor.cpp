@@ -2,8 +2,8 @@
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
 
-#include "lists/TagAskDeleteControl.h"
-#include "lists/TagEditControl.h"
+#include "lists/editors/TagAskDeleteControl.h"
+#include "lists/editors/TagEditControl.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"

@@ -3,8 +3,8 @@
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
 
-#include "lists/EditJournalCtl.h"
-#include "lists/RBLAskDeleteJournalViewController.h"
+#include "lists/editors/EditJournalCtl.h"
+#include "lists/editors/RBLAskDeleteJournalViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNP_Journal.h"
