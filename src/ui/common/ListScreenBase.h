@@ -58,7 +58,6 @@ protected:
     void setListTable(HoverTableView* table);
     // The stored direction and search-all switch, read once at the set-up.
     void loadListSettings();
-    void showSortDirection();
     void showCount(qsizetype rows);
 
     const QString& searchText() const { return m_incSearchText; }
@@ -88,6 +87,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showSortDirection();
+
     ListScreenSettings m_settings;
     bool m_canSort;
     QString m_incSearchText;
