@@ -7,9 +7,8 @@
 
 #include "support/GeneratedInventory.h"
 
-#include "lists/PackingItems.h"
-#include "lists/QNTagCellView.h"
-#include "lists/screens/RecordListEngine.h"
+#include "lists/editors/PackingItems.h"
+#include "lists/editors/QNTagCellView.h"
 #include "lists/screens/TagItems.h"
 #include "people/screens/HeirItems.h"
 #include "people/screens/QNContactCellView.h"
@@ -21,6 +20,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/lists/RecordListEngine.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -4,6 +4,7 @@ set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-style.sh
+scripts/check-layers.pl
 scripts/build.sh -DSB_BUILD_TESTS=ON -DSB_BUILD_BENCH=ON -DSB_WARNINGS_AS_ERRORS=ON
 # A private session bus for the tests that talk D-Bus; widget tests use the offscreen platform.
 exec dbus-run-session -- ctest --test-dir build --output-on-failure --parallel "$(nproc)"

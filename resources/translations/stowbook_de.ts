@@ -810,22 +810,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Nur die Gegenstände eines Orts, Raums, einer Sammlung oder eines Schlagworts zeigen</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Print the chart</source>
-        <translation>Das Diagramm drucken</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy the chart to the clipboard</source>
-        <translation>Das Diagramm in die Zwischenablage kopieren</translation>
-    </message>
-    <message>
         <source>Rotation:</source>
         <translation>Drehung:</translation>
     </message>
@@ -1091,6 +1075,25 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Error: Couldn&apos;t initialize the capture input</source>
         <translation>Fehler: Der Aufnahmeeingang konnte nicht initialisiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>ChartOutput</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Das Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the chart to the clipboard</source>
+        <translation>Das Diagramm in die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
@@ -3494,22 +3497,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>This Year</source>
         <translation>Dieses Jahr</translation>
     </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Print the chart</source>
-        <translation>Das Diagramm drucken</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy the chart to the clipboard</source>
-        <translation>Das Diagramm in die Zwischenablage kopieren</translation>
-    </message>
 </context>
 <context>
     <name>ListReport</name>
@@ -3571,6 +3558,21 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListScreenBase</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search all fields</source>
+        <translation>Alle Felder durchsuchen</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Nach Name sortieren</translation>
     </message>
 </context>
 <context>
@@ -3876,18 +3878,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>LocationsViewController</name>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Search all fields</source>
-        <translation>Alle Felder durchsuchen</translation>
-    </message>
-    <message>
-        <source>Sort by name</source>
-        <translation>Nach Name sortieren</translation>
-    </message>
     <message>
         <source>Edit ...</source>
         <translation>Bearbeiten ...</translation>
@@ -4340,18 +4330,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Please confirm that you want to delete the selected collection. Deleting this record will remove it from all assigned items!</source>
         <translation>Bitte bestätigen Sie, dass Sie die ausgewählte Sammlung löschen möchten. Durch das Löschen dieses Eintrags wird er aus allen zugeordneten Gegenständen entfernt!</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Search all fields</source>
-        <translation>Alle Felder durchsuchen</translation>
-    </message>
-    <message>
-        <source>Sort by name</source>
-        <translation>Nach Name sortieren</translation>
     </message>
     <message>
         <source>Edit ...</source>
@@ -5008,18 +4986,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>RecordListScreen</name>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Search all fields</source>
-        <translation>Alle Felder durchsuchen</translation>
-    </message>
-    <message>
-        <source>Sort by name</source>
-        <translation>Nach Name sortieren</translation>
-    </message>
     <message>
         <source>Edit ...</source>
         <translation>Bearbeiten ...</translation>

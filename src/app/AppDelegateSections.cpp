@@ -1,11 +1,11 @@
 #include "AppDelegate.h"
 
-#include "ChartScreen.h"
 #include "ItemsScreen.h"
 #include "MainWindow.h"
 #include "Sidebar.h"
-#include "SortableListScreen.h"
 #include "WindowButton.h"
+#include "ui/common/ChartScreen.h"
+#include "ui/common/SortableListScreen.h"
 
 void AppDelegate::showSection(Section section)
 {

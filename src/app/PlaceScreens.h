@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SortableListScreen.h"
 #include "places/CollectionsVC.h"
 #include "places/RoomsVC.h"
+#include "ui/common/SortableListScreen.h"
 
 // The rooms and collections screens as the shell talks to them. The shell sets the modes
 // right after making a screen; the screen's set-up, at its first showing, reads them.

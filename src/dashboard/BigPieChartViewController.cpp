@@ -1,8 +1,8 @@
 #include "BigPieChartViewController.h"
 
 #include "BigPieChartView.h"
+#include "ChartOutput.h"
 #include "PieChartItemFilterVC.h"
-#include "QNPrintViewController.h"
 #include "RizedurGraphHost.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -165,12 +165,8 @@ QWidget* BigPieChartViewController::makeCommandBar()
     // On the press, so that a press that closed the popover is known as such.
     connect(m_filterButton, &QToolButton::pressed, this,
             &BigPieChartViewController::filterButtonAction);
-    auto* print = textButton(QStringLiteral("printButton"), tr("Print"));
-    print->setToolTip(tr("Print the chart"));
-    connect(print, &QToolButton::clicked, this, &BigPieChartViewController::printChartA);
-    auto* copy = textButton(QStringLiteral("copyButton"), tr("Copy"));
-    copy->setToolTip(tr("Copy the chart to the clipboard"));
-    connect(copy, &QToolButton::clicked, this, &BigPieChartViewController::copyChartToClipboardA);
+    const ChartOutput::Buttons output = ChartOutput::makeButtons(
+        this, [this] { printChartA(); }, [this] { copyChartToClipboardA(); });
 
     auto* bar = new QWidget;
     auto* column = new QVBoxLayout(bar);
@@ -180,8 +176,8 @@ QWidget* BigPieChartViewController::makeCommandBar()
     top->addStretch(1);
     top->addWidget(m_amountDisplayMOdeCtl);
     top->addStretch(1);
-    top->addWidget(print);
-    top->addWidget(copy);
+    top->addWidget(output.print);
+    top->addWidget(output.copy);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_filterButton);
     bottom->addWidget(m_multiColorCheck);
@@ -266,13 +262,12 @@ void BigPieChartViewController::rotationChanged(int degrees)
 
 bool BigPieChartViewController::printChartA()
 {
-    return QNPrintViewController::GenericPrint(m_hostView, printTopMargin, printBottomMargin,
-                                               printSideMargin, printSideMargin, false);
+    return ChartOutput::print(m_hostView, false);
 }
 
 bool BigPieChartViewController::copyChartToClipboardA()
 {
-    return QNPrintViewController::GenericChartToClipboard(m_hostView);
+    return ChartOutput::copy(m_hostView);
 }
 
 void BigPieChartViewController::filterButtonAction()

@@ -58,9 +58,6 @@ public:
     static void setFilterButtonStatus(QToolButton* button, bool filterIsOn);
     static constexpr QColor filterOnColor{237, 176, 89}; // RGB 0.93, 0.69, 0.35
     static constexpr QColor sliceAnnotationColor{71, 186, 61};
-    static constexpr int printTopMargin = 40;
-    static constexpr int printBottomMargin = 200;
-    static constexpr int printSideMargin = 10;
 
     // The start angle in radians, counted counter-clockwise from three o'clock.
     double startAngle() const { return m_startAngle; }

@@ -1,7 +1,7 @@
 #include "ChartTagList.h"
 
 #include "dashboard/core/LineChartSettings.h"
-#include "lists/QNTagSelectionCellView.h"
+#include "lists/editors/QNTagSelectionCellView.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"

@@ -558,18 +558,20 @@ void DashboardController2::editTheQNLogRecord(QWidget* sender,
 {
     if (closeIfShown(m_entryPopover))
         return;
-    showAt(newEntryPopover(log), sender, row);
+    showNextToRow(newEntryPopover(log), m_tableView, sender, row);
 }
 
-// Next to a pressed bar button, else next to the row's cell.
-void DashboardController2::showAt(Popover* popover, QWidget* sender, int row)
+// Above a pressed bar button, else below the row's cell; the snapshots' list and the lists of
+// the tabs alike.
+void DashboardController2::showNextToRow(Popover* popover, HoverTableView* table, QWidget* sender,
+                                         int row)
 {
     if (CommandBarButton::isSender(sender)) {
         popover->showRelativeTo(sender->rect(), sender, Qt::TopEdge);
         return;
     }
-    const QRect cell = m_tableView->visualRect(m_valueModel->index(row, 0));
-    popover->showRelativeTo(cell, m_tableView->viewport(), Qt::BottomEdge);
+    popover->showRelativeTo(table->visualRect(table->model()->index(row, 0)), table->viewport(),
+                            Qt::BottomEdge);
 }
 
 void DashboardController2::qnrecordSave()
@@ -592,7 +594,7 @@ void DashboardController2::deleteNewRecordClickHandler(QWidget* sender)
     m_deleteQNLog = log;
     m_askDeletePopover->setBehavior(Popover::Transient);
     m_askDelete->itemsNameCtl()->setText(snapshotLabel(*log));
-    showAt(m_askDeletePopover, sender, row);
+    showNextToRow(m_askDeletePopover, m_tableView, sender, row);
 }
 
 // The snapshot named when the delete was asked, and only while it is still in the store: a

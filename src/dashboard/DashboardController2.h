@@ -196,7 +196,7 @@ private:
     bool closeIfShown(QPointer<Popover>& popover);
     Popover* newEntryPopover(const std::shared_ptr<QNP_QNLog>& log);
     void showNoItemsWarning();
-    void showAt(Popover* popover, QWidget* sender, int row);
+    void showNextToRow(Popover* popover, HoverTableView* table, QWidget* sender, int row);
 
     void buildLists();
     void buildListControls();
@@ -206,7 +206,6 @@ private:
     // The row's item ID and the tab's row, for the item commands.
     std::optional<QString> targetedItemID(ListTab tab, int* row) const;
     void closeEditorsOfGoneRecords();
-    void showNextToRow(Popover* popover, ListTab tab, QWidget* sender, int row);
     // Where an editor or confirmation of a row command opens: at the bar button that sent it,
     // else at the row's cell.
     struct RowAnchor {

@@ -491,17 +491,6 @@ std::optional<QString> DashboardController2::targetedItemID(ListTab tab, int* ro
     return std::nullopt;
 }
 
-void DashboardController2::showNextToRow(Popover* popover, ListTab tab, QWidget* sender, int row)
-{
-    if (CommandBarButton::isSender(sender)) {
-        popover->showRelativeTo(sender->rect(), sender, Qt::TopEdge);
-        return;
-    }
-    HoverTableView* table = m_lists[tab].table;
-    popover->showRelativeTo(table->visualRect(table->model()->index(row, 0)), table->viewport(),
-                            Qt::BottomEdge);
-}
-
 DashboardController2::RowAnchor DashboardController2::rowAnchor(ListTab tab, QWidget* sender,
                                                                 int row) const
 {
@@ -635,14 +624,14 @@ void DashboardController2::editInventoryItemFrom(ListTab tab, QWidget* sender)
         connect(popover, &Popover::popoverWillShow, editor,
                 &EditAssetCategoryViewController::setValues);
         editor->setAssetRecord(item);
-        showNextToRow(popover, tab, nullptr, row);
+        showNextToRow(popover, m_lists[tab].table, nullptr, row);
         return;
     }
     auto* editor = new LocEditControl;
     popover->setContentWidget(editor);
     connect(popover, &Popover::popoverWillShow, editor, &LocEditControl::setValues);
     editor->setLocationRecord(location);
-    showNextToRow(popover, tab, sender, row);
+    showNextToRow(popover, m_lists[tab].table, sender, row);
 }
 
 void DashboardController2::jumpToItemPageFrom(ListTab tab)

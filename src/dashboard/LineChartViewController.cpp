@@ -1,10 +1,10 @@
 #include "LineChartViewController.h"
 
 #include "ChartImageButton.h"
+#include "ChartOutput.h"
 #include "LineChartHostView.h"
 #include "LnChartMenuViewController.h"
 #include "NSPLotPointAnnotationController.h"
-#include "QNPrintViewController.h"
 #include "TagsFilterController.h"
 #include "dashboard/views/QNEntryViewController.h"
 #include "platform/NotificationCenter.h"
@@ -22,15 +22,6 @@
 namespace {
 
 constexpr QSize buttonImageSize(23, 23);
-
-QToolButton* textButton(const QString& name, const QString& text)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(name);
-    button->setText(text);
-    button->setAutoRaise(true);
-    return button;
-}
 
 } // namespace
 
@@ -101,12 +92,8 @@ QWidget* LineChartViewController::makeCommandBar()
     connect(m_timeScaleCtl, &SegmentedControl::segmentClicked, this,
             &LineChartViewController::timeScaleChanged);
 
-    auto* print = textButton(QStringLiteral("printButton"), tr("Print"));
-    print->setToolTip(tr("Print the chart"));
-    connect(print, &QToolButton::clicked, this, &LineChartViewController::printChart);
-    auto* copy = textButton(QStringLiteral("copyButton"), tr("Copy"));
-    copy->setToolTip(tr("Copy the chart to the clipboard"));
-    connect(copy, &QToolButton::clicked, this, &LineChartViewController::copyChartToClipboard);
+    const ChartOutput::Buttons output = ChartOutput::makeButtons(
+        this, [this] { printChart(); }, [this] { copyChartToClipboard(); });
 
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
@@ -116,8 +103,8 @@ QWidget* LineChartViewController::makeCommandBar()
     row->addStretch(1);
     row->addWidget(m_timeScaleCtl);
     row->addStretch(1);
-    row->addWidget(print);
-    row->addWidget(copy);
+    row->addWidget(output.print);
+    row->addWidget(output.copy);
     return bar;
 }
 
@@ -200,13 +187,12 @@ void LineChartViewController::configureAxes()
 
 bool LineChartViewController::printChart()
 {
-    return QNPrintViewController::GenericPrint(m_hostView, printTopMargin, printBottomMargin,
-                                               printSideMargin, printSideMargin, true);
+    return ChartOutput::print(m_hostView, true);
 }
 
 bool LineChartViewController::copyChartToClipboard()
 {
-    return QNPrintViewController::GenericChartToClipboard(m_hostView);
+    return ChartOutput::copy(m_hostView);
 }
 
 // ---- Mouse and popovers --------------------------------------------------------------------

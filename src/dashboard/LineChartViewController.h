@@ -1,9 +1,9 @@
 #pragma once
 
 #include "NSPLotPointAnnotationController.h"
-#include "app/ChartScreen.h"
 #include "dashboard/core/LineChartModel.h"
 #include "dashboard/views/QNEntryViewController.h"
+#include "ui/common/ChartScreen.h"
 #include "ui/common/Popover.h"
 
 #include <QPointer>
@@ -70,10 +70,6 @@ public:
     QToolButton* menuButton() const { return m_menuButton; }
     QToolButton* tagMenuBtn() const { return m_tagMenuBtn; }
     SegmentedControl* timeScaleCtl() const { return m_timeScaleCtl; }
-
-    static constexpr int printTopMargin = 40;
-    static constexpr int printBottomMargin = 200;
-    static constexpr int printSideMargin = 10;
 
 private:
     void observe();

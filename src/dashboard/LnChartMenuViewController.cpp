@@ -4,7 +4,7 @@
 #include "LnChartSettCellView.h"
 #include "RoundedBoxView.h"
 #include "dashboard/core/LineChartSettings.h"
-#include "lists/QNTagSelectionCellView.h"
+#include "lists/editors/QNTagSelectionCellView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"

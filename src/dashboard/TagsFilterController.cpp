@@ -1,7 +1,7 @@
 #include "TagsFilterController.h"
 
 #include "ChartTagList.h"
-#include "lists/QNTagSelectionCellView.h"
+#include "lists/editors/QNTagSelectionCellView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"

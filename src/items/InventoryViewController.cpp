@@ -4,7 +4,7 @@
 #include "ItemListCells.h"
 #include "ItemListPane.h"
 #include "lists/editors/EventsBgView.h"
-#include "media/DocumentDetailArea.h"
+#include "media/editors/DocumentDetailArea.h"
 #include "platform/Clock.h"
 #include "platform/MakerLinks.h"
 #include "platform/NotificationCenter.h"

@@ -3,7 +3,7 @@
 #include "items/core/ItemListEngine.h"
 #include "items/core/ItemScreenSettings.h"
 #include "items/core/ItemTabLists.h"
-#include "media/PreviewPanelController.h"
+#include "media/editors/PreviewPanelController.h"
 #include "platform/NotificationCenter.h"
 #include "ui/common/TagTokenField.h"
 #include "ui/common/TokenFieldDelegate.h"

@@ -2,12 +2,12 @@
 // editor, moving documents to another item, removing or replacing the file, and the crop sheet.
 #include "InventoryViewController.h"
 
-#include "media/AGImageEditor.h"
-#include "media/DocumentDetailArea.h"
-#include "media/ImageEditorAnimator.h"
-#include "media/PreviewPanel.h"
-#include "media/QNEditorImageView.h"
 #include "media/core/SBPreviewItem.h"
+#include "media/editors/AGImageEditor.h"
+#include "media/editors/DocumentDetailArea.h"
+#include "media/editors/ImageEditorAnimator.h"
+#include "media/editors/PreviewPanel.h"
+#include "media/editors/QNEditorImageView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/AttachedFiles.h"

@@ -2,11 +2,11 @@
 // the camera, files dropped on the table, deleting documents and the refresh after a saved one.
 #include "InventoryViewController.h"
 
-#include "media/CameraCaptureVC.h"
-#include "media/DocumentDetailArea.h"
-#include "media/ImageBrowserVC.h"
-#include "media/RBLAskDeleteDocumentViewController.h"
 #include "media/core/DocumentAttach.h"
+#include "media/editors/CameraCaptureVC.h"
+#include "media/editors/DocumentDetailArea.h"
+#include "media/editors/ImageBrowserVC.h"
+#include "media/editors/RBLAskDeleteDocumentViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"

@@ -1,9 +1,9 @@
 #include "InventoryViewController.h"
 
-#include "lists/EditJournalCtl.h"
-#include "lists/RBLAskDeleteJournalViewController.h"
 #include "lists/editors/EditEventsCtl.h"
+#include "lists/editors/EditJournalCtl.h"
 #include "lists/editors/RBLAskDeleteEventViewController.h"
+#include "lists/editors/RBLAskDeleteJournalViewController.h"
 #include "people/editors/EditClaimCtl.h"
 #include "people/editors/EditInsuranceCtl.h"
 #include "people/editors/EditLoanCtl.h"

@@ -28,13 +28,11 @@
 #include "ui/common/SaveRunner.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSplitter>
@@ -51,24 +49,9 @@ constexpr int listWidth = 420;
 
 } // namespace
 
-namespace {
-
-QLabel* titleLabel(const QString& text)
-{
-    auto* label = new QLabel(text);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(15);
-    label->setFont(font);
-    return label;
-}
-
-} // namespace
-
 LocationsViewController::LocationsViewController(QWidget* parent)
-    : QWidget(parent), m_settings(QLatin1String(ClassName)), m_background(new QN_LocBgView)
+    : ListScreenBase(ClassName, true, parent), m_background(new QN_LocBgView)
 {
-    setObjectName(QLatin1String(ClassName));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_background);
@@ -83,25 +66,6 @@ QWidget* LocationsViewController::buildList()
 {
     auto* pane = new QWidget;
     pane->setFixedWidth(listWidth);
-    m_searchField = new QLineEdit;
-    m_searchField->setObjectName(QStringLiteral("searchField"));
-    m_searchField->setPlaceholderText(tr("Search"));
-    m_searchField->setClearButtonEnabled(true);
-    connect(m_searchField, &QLineEdit::textChanged, this, &LocationsViewController::seachAction);
-    m_itemListCount = new QLabel;
-    m_itemListCount->setObjectName(QStringLiteral("itemListCount"));
-    m_searchAllCheckbox = new QCheckBox(tr("Search all fields"));
-    m_searchAllCheckbox->setObjectName(QStringLiteral("searchAllCheckbox"));
-    connect(m_searchAllCheckbox, &QCheckBox::clicked, this,
-            &LocationsViewController::searchAllCheckboxHandler);
-    m_sortOrderButton = new QToolButton;
-    m_sortOrderButton->setObjectName(QStringLiteral("sortOrderButton"));
-    m_sortOrderButton->setCheckable(true);
-    m_sortOrderButton->setAutoRaise(true);
-    m_sortOrderButton->setToolTip(tr("Sort by name"));
-    connect(m_sortOrderButton, &QToolButton::clicked, this,
-            &LocationsViewController::sortOrderChangeHandler);
-
     m_tableViewLOCATION = HoverTableView::makeList("tableViewLOCATION", locationRowHeight);
     m_locationsModel = new RecordTableModel<QNPAssetLocation>(
         [](const QNPAssetLocation& l) { return l.name.value_or(QString()); },
@@ -115,7 +79,7 @@ QWidget* LocationsViewController::buildList()
             return PlaceCells::locationCell(*location, m_engine.tally(*location));
         },
         m_tableViewLOCATION));
-    m_tableViewLOCATION->viewport()->installEventFilter(this);
+    setListTable(m_tableViewLOCATION);
     connect(m_tableViewLOCATION->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &LocationsViewController::tableViewSelectionDidChange);
     connect(m_tableViewLOCATION, &QAbstractItemView::doubleClicked, this,
@@ -142,23 +106,13 @@ QWidget* LocationsViewController::buildList()
     m_tableViewLOCATION->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tableViewLOCATION, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) {
-                m_clickedRow = m_tableViewLOCATION->rowAt(at.y());
+                setClickedRow(m_tableViewLOCATION->rowAt(at.y()));
                 menuWillOpen();
                 m_mainTableContextMenu->popup(m_tableViewLOCATION->viewport()->mapToGlobal(at));
             });
     initLocationTableButtons();
 
-    auto* search = new QHBoxLayout;
-    search->addWidget(m_searchField, 1);
-    search->addWidget(m_itemListCount);
-    auto* options = new QHBoxLayout;
-    options->addWidget(m_searchAllCheckbox, 1);
-    options->addWidget(m_sortOrderButton);
-    auto* header = new QVBoxLayout;
-    header->setContentsMargins(12, 12, 8, 6);
-    header->addWidget(titleLabel(tr("Property Locations")));
-    header->addLayout(search);
-    header->addLayout(options);
+    QVBoxLayout* header = makeListHeader(makeTitle(tr("Property Locations")));
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -221,7 +175,7 @@ QWidget* LocationsViewController::buildItemsPanel()
     m_itemINfoField->setObjectName(QStringLiteral("itemINfoField"));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(12, 12, 12, 4);
-    column->addWidget(titleLabel(tr("Location items")));
+    column->addWidget(makeTitle(tr("Location items")));
     column->addWidget(m_tableViewITEMS, 1);
     column->addWidget(m_itemINfoField);
     return panel;
@@ -312,9 +266,7 @@ void LocationsViewController::loadView()
     m_loaded = true;
     m_hasSelectedRecordA = false;
     initNotificationHandlers();
-    m_settings.load(true);
-    showDirection();
-    m_searchAllCheckbox->setChecked(m_settings.searchAllIsON);
+    loadListSettings();
     m_askDelete = new LocAskDeleteControl;
     m_askDeletePopover = new Popover(this);
     m_askDeletePopover->setContentWidget(m_askDelete);
@@ -336,11 +288,10 @@ void LocationsViewController::showEvent(QShowEvent* event)
 void LocationsViewController::reloadData()
 {
     const auto kept = m_selectedLocationRecord;
-    m_engine.rebuild(
-        QNData::shared()->appData().get(),
-        {true, m_settings.sortOrderAscending, m_incSearchText, m_settings.searchAllIsON});
+    m_engine.rebuild(QNData::shared()->appData().get(),
+                     {true, settings().sortOrderAscending, searchText(), settings().searchAllIsON});
     m_locationsModel->setRows(m_engine.rows());
-    m_itemListCount->setText(QStringLiteral("(%1)").arg(m_engine.rows().size()));
+    showCount(m_engine.rows().size());
     // A reset of the rows drops the selection without telling.
     tableViewSelectionDidChange();
     restoreSelection(kept);
@@ -426,36 +377,10 @@ void LocationsViewController::reloadLocationsSave(
         m_editPopover->close();
 }
 
-void LocationsViewController::seachAction(const QString& text)
-{
-    m_incSearchText = text;
-    reloadData();
-}
-
-void LocationsViewController::searchAllCheckboxHandler(bool on)
-{
-    m_settings.setSearchAll(on);
-    reloadData();
-}
-
-void LocationsViewController::sortOrderChangeHandler()
-{
-    m_settings.setAscending(!m_settings.sortOrderAscending);
-    showDirection();
-    reloadData();
-}
-
-void LocationsViewController::showDirection()
-{
-    const bool ascending = m_settings.sortOrderAscending;
-    m_sortOrderButton->setChecked(ascending);
-    m_sortOrderButton->setArrowType(ascending ? Qt::UpArrow : Qt::DownArrow);
-}
-
 std::shared_ptr<QNPAssetLocation> LocationsViewController::getSelectedLocationObject(int* row) const
 {
     const QModelIndexList selected = m_tableViewLOCATION->selectionModel()->selectedRows();
-    const int r = selected.isEmpty() ? m_clickedRow : selected.first().row();
+    const int r = selected.isEmpty() ? clickedRow() : selected.first().row();
     auto location = m_engine.recordAt(r);
     if (row && location)
         *row = r;
@@ -498,14 +423,10 @@ void LocationsViewController::tableViewSelectionDidChange()
 
 bool LocationsViewController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const int y = static_cast<QMouseEvent*>(event)->position().toPoint().y();
-        if (watched == m_tableViewLOCATION->viewport())
-            m_clickedRow = m_tableViewLOCATION->rowAt(y);
-        else if (watched == m_tableViewITEMS->viewport())
-            m_clickedItemRow = m_tableViewITEMS->rowAt(y);
-    }
-    return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress && watched == m_tableViewITEMS->viewport())
+        m_clickedItemRow =
+            m_tableViewITEMS->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+    return ListScreenBase::eventFilter(watched, event);
 }
 
 void LocationsViewController::menuWillOpen()

@@ -2,11 +2,10 @@
 
 #include "places/core/LocationListEngine.h"
 #include "platform/NotificationCenter.h"
-#include "ui/common/ListScreenSettings.h"
+#include "ui/common/ListScreenBase.h"
 #include "ui/common/Popover.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -17,9 +16,7 @@ class HoverTableView;
 class LocAskDeleteControl;
 class LocationDocumentsTab;
 class QAction;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QNPAssetLocation;
 class QNP_Claim;
@@ -29,20 +26,19 @@ class InsuranceCellView;
 template <class T, class Cell> class LocationRecordTab;
 class QN_LocBgView;
 class QTabWidget;
-class QToolButton;
 class SB_InventoryItem;
 template <class T> class RecordTableModel;
 
 // The property locations screen: at the left the locations, always in name order (ascending or
-// descending), with their search, search-all check box, count and the command bar of Add, Edit
-// and Delete; at the right the items of the selected location with their count and value, and
-// below them the location's tabs of insurance policies, claims and photos and documents, each
-// with its table and command bar. No connector is drawn from the selected row.
+// descending), with their search, search-all check box and count (ListScreenBase's) and the
+// command bar of Add, Edit and Delete; at the right the items of the selected location with their
+// count and value, and below them the location's tabs of insurance policies, claims and photos and
+// documents, each with its table and command bar. No connector is drawn from the selected row.
 //
 // The location list keeps its selection across reloads: the location named by
 // editedLocationItemID is selected at once; otherwise the location selected before, or else the
 // first one, is selected again shortly after the rows are made.
-class LocationsViewController : public QWidget {
+class LocationsViewController : public ListScreenBase {
     Q_OBJECT
 
 public:
@@ -60,16 +56,12 @@ public:
     // The set-up, once, at the first showing: the stored settings, the first reload.
     void loadView();
     // The totals, the location list (sorted and searched) and its selection.
-    void reloadData();
+    void reloadData() override;
     // "dataReFetched": reloadData, the items of the selected location and the record tabs.
     void qnDataReFetchedHandler();
     // "LocRecordSave" with the saved location: it is selected and scrolled into view, and the
     // editor closes.
     void reloadLocationsSave(const NotificationCenter::Notification& notification);
-
-    void seachAction(const QString& text);
-    void searchAllCheckboxHandler(bool on);
-    void sortOrderChangeHandler();
 
     // The location of the first selected row, else of the clicked row; none when neither is a
     // row of the list as last rebuilt.
@@ -170,7 +162,6 @@ public:
     ClaimTab& claimTab() const { return *m_claimTab; }
 
     const LocationListEngine& engine() const { return m_engine; }
-    const ListScreenSettings& settings() const { return m_settings; }
     int selectedTabItem() const { return m_selectedTabItem; }
 
     bool isDarkMode() const;
@@ -187,6 +178,7 @@ public:
     QN_LocBgView* background() const { return m_background; }
 
 protected:
+    int rowCount() const override { return int(m_engine.rows().size()); }
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -212,14 +204,12 @@ private:
     void scrollToEdited();
     void tableViewSelectionDidChange();
     void showEditor(QWidget* sender, const std::shared_ptr<QNPAssetLocation>& location, int row);
-    void showDirection();
     void reloadRecordTabs();
     void buildPolicyTabs();
     void loadPolicyTabs();
     // The location whose policies and claims the tabs show: the selected one, else none.
     std::shared_ptr<QNPAssetLocation> tabLocation() const;
 
-    ListScreenSettings m_settings;
     LocationListEngine m_engine;
     // Kept from one refresh of the items to the next, so that an unchanged snapshot is not
     // indexed again.
@@ -229,9 +219,7 @@ private:
     std::shared_ptr<QNPAssetLocation> m_selectedLocationRecord;
     std::shared_ptr<QNPAssetLocation> m_deletedLocationObject;
     std::optional<QString> m_editedLocationItemID;
-    QString m_incSearchText;
     int m_numberOfAssets = 0;
-    int m_clickedRow = -1;
     int m_clickedItemRow = -1;
     int m_selectedTabItem = 0;
     QPointer<Popover> m_editPopover;
@@ -242,10 +230,6 @@ private:
     QN_LocBgView* m_background;
     RecordTableModel<QNPAssetLocation>* m_locationsModel = nullptr;
     RecordTableModel<SB_InventoryItem>* m_itemsModel = nullptr;
-    QLineEdit* m_searchField = nullptr;
-    QLabel* m_itemListCount = nullptr;
-    QCheckBox* m_searchAllCheckbox = nullptr;
-    QToolButton* m_sortOrderButton = nullptr;
     HoverTableView* m_tableViewLOCATION = nullptr;
     HoverTableView* m_tableViewITEMS = nullptr;
     QLabel* m_itemINfoField = nullptr;

@@ -21,13 +21,11 @@
 #include "ui/common/SaveRunner.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -47,38 +45,13 @@ constexpr int connectorGap = 95;
 // Where the items panel's title stands, level with the connector's arrow.
 constexpr int itemsTop = 96;
 
-QLabel* titleLabel(const char* name)
-{
-    auto* label = new QLabel;
-    label->setObjectName(QLatin1String(name));
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(15);
-    label->setFont(font);
-    return label;
-}
-
-HoverTableView* makeTable(const char* name)
-{
-    auto* table = new HoverTableView;
-    table->setObjectName(QLatin1String(name));
-    table->horizontalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->setFrameShape(QFrame::NoFrame);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->viewport()->setAttribute(Qt::WA_Hover);
-    return table;
-}
-
 } // namespace
 
 PlaceListScreen::PlaceListScreen(const Description& description, PlaceBgView* background,
                                  QWidget* parent)
-    : QWidget(parent), m_description(description), m_settings(QLatin1String(description.className)),
+    : ListScreenBase(description.className, false, parent), m_description(description),
       m_background(background)
 {
-    setObjectName(QLatin1String(description.className));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(m_background);
@@ -94,45 +67,17 @@ QWidget* PlaceListScreen::buildList()
 {
     auto* pane = new QWidget;
     pane->setFixedWidth(listWidth);
-    m_formNameLabel = titleLabel("formNameLabel");
-    m_searchField = new QLineEdit;
-    m_searchField->setObjectName(QStringLiteral("searchField"));
-    m_searchField->setPlaceholderText(tr("Search"));
-    m_searchField->setClearButtonEnabled(true);
-    connect(m_searchField, &QLineEdit::textChanged, this, &PlaceListScreen::seachAction);
-    m_itemListCount = new QLabel;
-    m_itemListCount->setObjectName(QStringLiteral("itemListCount"));
-    m_searchAllCheckbox = new QCheckBox(tr("Search all fields"));
-    m_searchAllCheckbox->setObjectName(QStringLiteral("searchAllCheckbox"));
-    connect(m_searchAllCheckbox, &QCheckBox::clicked, this,
-            &PlaceListScreen::searchAllCheckboxHandler);
-    m_sortOrderButton = new QToolButton;
-    m_sortOrderButton->setObjectName(QStringLiteral("sortOrderButton"));
-    m_sortOrderButton->setCheckable(true);
-    m_sortOrderButton->setAutoRaise(true);
-    m_sortOrderButton->setToolTip(tr("Sort by name"));
-    m_sortOrderButton->hide();
-    connect(m_sortOrderButton, &QToolButton::clicked, this,
-            &PlaceListScreen::sortOrderChangeHandler);
-
+    m_formNameLabel = makeTitle(QString(), "formNameLabel");
     // The header is as high as puts the middle of a row level with the connector's bar.
     auto* header = new QWidget;
     header->setFixedHeight(int(115 + m_description.arrowOffset - PlaceCellLayout::rowHeight / 2));
-    auto* search = new QHBoxLayout;
-    search->addWidget(m_searchField, 1);
-    search->addWidget(m_itemListCount);
-    auto* options = new QHBoxLayout;
-    options->addWidget(m_searchAllCheckbox, 1);
-    options->addWidget(m_sortOrderButton);
-    auto* rows = new QVBoxLayout(header);
-    rows->setContentsMargins(12, 12, 8, 6);
-    rows->addWidget(m_formNameLabel);
-    rows->addStretch(1);
-    rows->addLayout(search);
-    rows->addLayout(options);
+    QVBoxLayout* rows = makeListHeader(m_formNameLabel);
+    rows->insertStretch(1, 1);
+    header->setLayout(rows);
 
-    m_mainTableView = makeTable("mainTableView");
-    m_mainTableView->viewport()->installEventFilter(this);
+    m_mainTableView = HoverTableView::makeList("mainTableView", PlaceCellLayout::rowHeight,
+                                               QAbstractItemView::ExtendedSelection);
+    setListTable(m_mainTableView);
     m_mainTableView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_mainTableView, &QAbstractItemView::doubleClicked, this,
             &PlaceListScreen::objectDoubleClickHandler);
@@ -207,8 +152,9 @@ void PlaceListScreen::buildCommandBar()
 QWidget* PlaceListScreen::buildItemsPanel()
 {
     auto* panel = new QWidget;
-    m_formItemsLabel = titleLabel("formItemsLabel");
-    m_itemsTableView = makeTable("itemsTableView");
+    m_formItemsLabel = makeTitle(QString(), "formItemsLabel");
+    m_itemsTableView = HoverTableView::makeList("itemsTableView", QNCategoryCellView::rowHeight,
+                                                QAbstractItemView::ExtendedSelection);
     m_itemsModel = new RecordTableModel<SB_InventoryItem>(
         [](const SB_InventoryItem& item) { return item.Name.value_or(QString()); }, {}, this);
     m_itemsTableView->setModel(m_itemsModel);
@@ -218,8 +164,6 @@ QWidget* PlaceListScreen::buildItemsPanel()
             return item ? std::optional(ListedItemCells::itemCell(*item)) : std::nullopt;
         },
         m_itemsTableView));
-    m_itemsTableView->verticalHeader()->setMinimumSectionSize(0);
-    m_itemsTableView->verticalHeader()->setDefaultSectionSize(QNCategoryCellView::rowHeight);
     m_itemsTableView->viewport()->installEventFilter(this);
     connect(m_itemsTableView, &QAbstractItemView::doubleClicked, this,
             &PlaceListScreen::inventoryItemDoubleClickHandler);
@@ -243,8 +187,6 @@ void PlaceListScreen::installRows(QAbstractItemModel* model, QAbstractItemDelega
 {
     m_mainTableView->setModel(model);
     m_mainTableView->setItemDelegate(cells);
-    m_mainTableView->verticalHeader()->setMinimumSectionSize(0);
-    m_mainTableView->verticalHeader()->setDefaultSectionSize(PlaceCellLayout::rowHeight);
     connect(m_mainTableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PlaceListScreen::selectionDidChange);
     auto* actions = new RowActions(m_mainTableView, RowActions::Commands::EditAndDelete,
@@ -289,14 +231,11 @@ void PlaceListScreen::loadView()
     m_formNameLabel->setText(tr(m_description.listTitle));
     m_formItemsLabel->setText(tr(m_description.itemsTitle));
     // Manual reordering exists only while the list is not ordered by name.
-    if (m_canSort && m_canReorder)
+    if (CanSort() && m_canReorder)
         m_canReorder = false;
     observeNotifications();
     buildAskDelete();
-    m_settings.load(m_canSort);
-    m_sortOrderButton->setVisible(m_canSort);
-    showDirection();
-    m_searchAllCheckbox->setChecked(m_settings.searchAllIsON);
+    loadListSettings();
     reloadData();
 }
 
@@ -308,7 +247,7 @@ void PlaceListScreen::showEvent(QShowEvent* event)
 
 PlaceListSettings PlaceListScreen::listSettings() const
 {
-    return {m_canSort, m_settings.sortOrderAscending, m_incSearchText, m_settings.searchAllIsON};
+    return {CanSort(), settings().sortOrderAscending, searchText(), settings().searchAllIsON};
 }
 
 void PlaceListScreen::reloadData()
@@ -319,7 +258,7 @@ void PlaceListScreen::reloadData()
 void PlaceListScreen::reloadList()
 {
     if (rebuildRows())
-        m_itemListCount->setText(QStringLiteral("(%1)").arg(rowCount()));
+        showCount(rowCount());
     // A reset of the rows drops the selection without telling.
     selectionDidChange();
 }
@@ -331,50 +270,7 @@ void PlaceListScreen::reloadObjects()
         m_editPopover->close();
 }
 
-void PlaceListScreen::seachAction(const QString& text)
-{
-    m_incSearchText = text;
-    reloadData();
-}
-
-void PlaceListScreen::searchAllCheckboxHandler(bool on)
-{
-    m_settings.setSearchAll(on);
-    reloadData();
-}
-
-void PlaceListScreen::sortOrderChangeHandler()
-{
-    m_settings.setAscending(!m_settings.sortOrderAscending);
-    showDirection();
-    reloadData();
-}
-
-void PlaceListScreen::showDirection()
-{
-    const bool ascending = m_settings.sortOrderAscending;
-    m_sortOrderButton->setChecked(ascending);
-    m_sortOrderButton->setArrowType(ascending ? Qt::UpArrow : Qt::DownArrow);
-}
-
 // ---- Selection ---------------------------------------------------------------------------
-
-QList<int> PlaceListScreen::selectedRows() const
-{
-    return m_mainTableView->sortedSelectedRows();
-}
-
-void PlaceListScreen::selectRows(const QList<int>& rows)
-{
-    m_mainTableView->selectOnlyRows(rows);
-}
-
-int PlaceListScreen::getSelectedItem() const
-{
-    const QList<int> rows = selectedRows();
-    const int row = rows.isEmpty() ? m_clickedRow : rows.first();
-    return row >= 0 && row < rowCount() ? row : -1;
-}
 
 void PlaceListScreen::selectionDidChange()
 {
@@ -399,14 +295,10 @@ bool PlaceListScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_mainTableView->viewport() && filterDrag(event))
         return true;
-    if (event->type() == QEvent::MouseButtonPress) {
-        const int y = static_cast<QMouseEvent*>(event)->position().toPoint().y();
-        if (watched == m_mainTableView->viewport())
-            m_clickedRow = m_mainTableView->rowAt(y);
-        else if (watched == m_itemsTableView->viewport())
-            m_clickedItemRow = m_itemsTableView->rowAt(y);
-    }
-    return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress && watched == m_itemsTableView->viewport())
+        m_clickedItemRow =
+            m_itemsTableView->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+    return ListScreenBase::eventFilter(watched, event);
 }
 
 void PlaceListScreen::menuWillOpen()
@@ -637,18 +529,6 @@ void PlaceListScreen::inventoryItemSaved()
 
 // ---- Delete ------------------------------------------------------------------------------
 
-QList<int> PlaceListScreen::getMultipleSelectedItems() const
-{
-    QList<int> rows;
-    for (int row : selectedRows())
-        if (row < rowCount())
-            rows.append(row);
-    // A row clicked for its context menu but not selected is the one asked about.
-    if (rows.isEmpty() && getSelectedItem() >= 0)
-        rows.append(getSelectedItem());
-    return rows;
-}
-
 void PlaceListScreen::deleteMenuHandler()
 {
     deleteButtonHandler(m_mainTableView);
@@ -701,7 +581,7 @@ void PlaceListScreen::saveAndRefetch()
 QMimeData* PlaceListScreen::writeRowsWithIndexes(const QList<int>& rows) const
 {
     // While a search is active the rows are not the rows of the whole list.
-    if (!m_canReorder || !m_incSearchText.isEmpty() || rows.isEmpty())
+    if (!m_canReorder || !searchText().isEmpty() || rows.isEmpty())
         return nullptr;
     QStringList numbers;
     for (int row : rows)
@@ -713,7 +593,7 @@ QMimeData* PlaceListScreen::writeRowsWithIndexes(const QList<int>& rows) const
 
 bool PlaceListScreen::validateDrop(const QObject* source, const QMimeData* data) const
 {
-    return m_canReorder && m_incSearchText.isEmpty() && source == m_mainTableView && data &&
+    return m_canReorder && searchText().isEmpty() && source == m_mainTableView && data &&
            data->hasText();
 }
 

@@ -3,10 +3,9 @@
 #include "places/core/PlaceItems.h"
 #include "places/core/PlaceListEngine.h"
 #include "platform/NotificationCenter.h"
-#include "ui/common/ListScreenSettings.h"
+#include "ui/common/ListScreenBase.h"
 
 #include <QPointer>
-#include <QWidget>
 
 class CommandBarButton;
 class CommandBarView;
@@ -21,22 +20,19 @@ class SB_InventoryItem;
 template <class T> class RecordTableModel;
 class Popover;
 class QAction;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QToolButton;
 
 // A master-detail screen of places (rooms or collections): at the left the list with its
-// search, search-all check box, sort direction, row count and the command bar of Add, Edit and
-// Delete; at the right the items panel; on the background the connector from the selected row
-// to the items. RoomsVC and CollectionsVC are its two forms; what differs stands in their
-// descriptions and in PlaceListScreenOf.
+// search, search-all check box, sort direction and row count (ListScreenBase's) and the command
+// bar of Add, Edit and Delete; at the right the items panel; on the background the connector
+// from the selected row to the items. RoomsVC and CollectionsVC are its two forms; what differs
+// stands in their descriptions and in PlaceListScreenOf.
 //
 // The shell makes the screen, sets CanSort and CanReorder, and shows it; the set-up (loadView)
 // runs at the first showing, so it sees the modes. Every rebuild is explicit (reloadData,
 // reloadObjects), never inside a row count.
-class PlaceListScreen : public QWidget {
+class PlaceListScreen : public ListScreenBase {
     Q_OBJECT
 
 public:
@@ -56,21 +52,15 @@ public:
         qreal arrowOffset;
     };
 
-    bool CanSort() const { return m_canSort; }
-    void setCanSort(bool canSort) { m_canSort = canSort; }
     bool CanReorder() const { return m_canReorder; }
     void setCanReorder(bool canReorder) { m_canReorder = canReorder; }
 
     // The set-up, once: the modes, the stored direction and search-all flag, the first rebuild.
     void loadView();
     // The list, then the items panel.
-    void reloadData();
+    void reloadData() override;
     // "RoomsSave" ("CollectionsSave"): the list only, then the editor closes.
     void reloadObjects();
-
-    void seachAction(const QString& text);
-    void searchAllCheckboxHandler(bool on);
-    void sortOrderChangeHandler();
 
     // Add opens the editor for a new record; Edit, a double click and the context menu's edit
     // entry the editor for the selected (or clicked) record. Either closes the editor when it
@@ -80,9 +70,7 @@ public:
     void objectDoubleClickHandler();
     void editObjectHandler();
     void objectEditHandler(QWidget* sender, bool isDoubleClick);
-    // The row of the first selected row, else of the clicked one; -1 when neither is a row of
-    // the list as last rebuilt.
-    int getSelectedItem() const;
+    int getSelectedItem() const { return getSelectedRow(); }
     Popover* RBLEditObjectPopover() const;
 
     // The record list's context menu as it opens: edit with exactly one row, delete with a
@@ -120,9 +108,7 @@ public:
     // Opens the confirmation for the selected records, or closes it when it is shown.
     void deleteButtonHandler(QWidget* sender);
     void deleteMenuHandler();
-    // The rows of the selected records in order; the clicked row when none is selected, as
-    // getSelectedItem takes it; rows past the end skipped.
-    QList<int> getMultipleSelectedItems() const;
+    QList<int> getMultipleSelectedItems() const { return getMultipleSelectedRows(); }
     // The confirmation's OK: deletes the pending records and saves.
     void objectDeleteNotifHandler(const NotificationCenter::Notification& notification);
     Popover* RBLAskDeletePopover() const { return m_askDeletePopover; }
@@ -142,7 +128,6 @@ public:
     void updateCommandBarLook(CommandBarView* bar);
     void darkModeChanged();
 
-    const ListScreenSettings& settings() const { return m_settings; }
     PlaceBgView* background() const { return m_background; }
     HoverTableView* mainTableView() const { return m_mainTableView; }
     HoverTableView* itemsTableView() const { return m_itemsTableView; }
@@ -154,7 +139,6 @@ protected:
     // included) and gives them to the table, the records selected before selected again; false
     // when the store has no such list.
     virtual bool rebuildRows() = 0;
-    virtual int rowCount() const = 0;
     // A new editor for the record of the row, or for a new record at row -1.
     virtual PlaceEditor* makeEditor(int row) const = 0;
     // The items of the record of the row; none for a row past the end.
@@ -177,8 +161,6 @@ protected:
     // The table's model and cells, once.
     void installRows(QAbstractItemModel* model, QAbstractItemDelegate* cells);
     PlaceListSettings listSettings() const;
-    QList<int> selectedRows() const;
-    void selectRows(const QList<int>& rows);
 
 private:
     QWidget* buildList();
@@ -188,19 +170,14 @@ private:
     void reloadList();
     void selectionDidChange();
     void showEditForm(QWidget* sender, int row);
-    void showDirection();
     void buildAskDelete();
     void buildItemsContextMenu();
     bool filterDrag(QEvent* event);
     void saveAndRefetch();
 
     const Description& m_description;
-    ListScreenSettings m_settings;
-    bool m_canSort = false;
     bool m_canReorder = false;
     bool m_loaded = false;
-    QString m_incSearchText;
-    int m_clickedRow = -1;
     QPointer<Popover> m_editPopover;
     QPointer<Popover> m_editItemPopover;
     Popover* m_askDeletePopover = nullptr;
@@ -213,10 +190,6 @@ private:
     PlaceBgView* m_background;
     QLabel* m_formNameLabel = nullptr;
     QLabel* m_formItemsLabel = nullptr;
-    QLineEdit* m_searchField = nullptr;
-    QLabel* m_itemListCount = nullptr;
-    QCheckBox* m_searchAllCheckbox = nullptr;
-    QToolButton* m_sortOrderButton = nullptr;
     HoverTableView* m_mainTableView = nullptr;
     HoverTableView* m_itemsTableView = nullptr;
     QLabel* m_itemINfoField = nullptr;

@@ -54,17 +54,10 @@ protected:
 
     bool rebuildRows() override
     {
-        QList<std::shared_ptr<T>> selected;
-        for (int row : selectedRows())
-            selected.append(m_model->recordAt(row));
-        m_engine.rebuild(QNData::shared()->appData().get(), listSettings());
-        m_model->setRows(m_engine.rows());
-        QList<int> rows;
-        for (const auto& record : std::as_const(selected))
-            if (const qsizetype row = m_engine.rows().indexOf(record); row >= 0)
-                rows.append(int(row));
-        if (!rows.isEmpty())
-            selectRows(rows);
+        rebuildKeepingSelection(*m_model, [this] {
+            m_engine.rebuild(QNData::shared()->appData().get(), listSettings());
+            m_model->setRows(m_engine.rows());
+        });
         return m_engine.listed();
     }
     int rowCount() const override { return int(m_engine.rows().size()); }

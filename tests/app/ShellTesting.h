@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "app/ChartScreen.h"
 #include "app/ItemsScreen.h"
 #include "app/MainWindow.h"
 #include "app/SectionRegistry.h"
 #include "app/Sidebar.h"
-#include "app/SortableListScreen.h"
 #include "app/WindowButton.h"
+#include "ui/common/ChartScreen.h"
+#include "ui/common/SortableListScreen.h"
 
 #include <QCoreApplication>
 #include <QHash>

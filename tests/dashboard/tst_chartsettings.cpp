@@ -5,7 +5,7 @@
 #include "dashboard/LnChartSettCellView.h"
 #include "dashboard/TagsFilterController.h"
 #include "dashboard/core/LineChartSettings.h"
-#include "lists/QNTagSelectionCellView.h"
+#include "lists/editors/QNTagSelectionCellView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"

@@ -4,7 +4,7 @@
 #include "support/WriteSeam.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "lists/RBLAskDeleteJournalViewController.h"
+#include "lists/editors/RBLAskDeleteJournalViewController.h"
 #include "people/editors/RBLAskDeleteInsuranceViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"

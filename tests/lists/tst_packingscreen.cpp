@@ -3,8 +3,8 @@
 #include "support/WriteSeam.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "lists/PackingBgView.h"
-#include "lists/PackingItemPicker.h"
+#include "lists/editors/PackingBgView.h"
+#include "lists/editors/PackingItemPicker.h"
 #include "lists/screens/PackingViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"

@@ -3,7 +3,7 @@
 #include "support/WriteSeam.h"
 #include "support/ui/ScriptedDialogs.h"
 
-#include "lists/QN_TagBgView.h"
+#include "lists/editors/QN_TagBgView.h"
 #include "lists/screens/TagsViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"

@@ -7,8 +7,8 @@
 
 #include "media/AAPLSlide.h"
 #include "media/AlbumViewController.h"
-#include "media/RBLAskDeleteDocumentViewController.h"
-#include "media/RBLAskExportFileViewController.h"
+#include "media/editors/RBLAskDeleteDocumentViewController.h"
+#include "media/editors/RBLAskExportFileViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"

@@ -1,8 +1,8 @@
 #include "PackingViewController.h"
 
-#include "lists/PackingAskDeleteControl.h"
-#include "lists/PackingBgView.h"
-#include "lists/PackingItemPicker.h"
+#include "lists/editors/PackingAskDeleteControl.h"
+#include "lists/editors/PackingBgView.h"
+#include "lists/editors/PackingItemPicker.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
 #include "store/records/QNP_CategoryEx.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RecordListScreenOf.h"
-#include "lists/PackingCellView.h"
-#include "lists/PackingEditControl.h"
+#include "lists/editors/PackingCellView.h"
+#include "lists/editors/PackingEditControl.h"
 #include "store/records/QNP_PackingList.h"
+#include "ui/lists/RecordListScreenOf.h"
 
 class PackingItemPicker;
 class QPushButton;

@@ -1,8 +1,8 @@
 #include "TagsViewController.h"
 
 #include "TagItems.h"
-#include "lists/QN_TagBgView.h"
-#include "lists/TagAskDeleteControl.h"
+#include "lists/editors/QN_TagBgView.h"
+#include "lists/editors/TagAskDeleteControl.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNP_CategoryEx.h"
 #include "ui/cells/ListedItemCells.h"

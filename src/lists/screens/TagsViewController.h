@@ -1,10 +1,10 @@
 #pragma once
 
-#include "RecordListScreenOf.h"
-#include "lists/QNTagCellView.h"
-#include "lists/TagEditControl.h"
+#include "lists/editors/QNTagCellView.h"
+#include "lists/editors/TagEditControl.h"
 #include "store/data/ItemValues.h"
 #include "store/records/QNP_Tags.h"
+#include "ui/lists/RecordListScreenOf.h"
 
 // The tags screen: the tags with their colours and the number and value of the items carrying
 // each, searched and sorted by name, added and edited in TagEditControl; at the right the items

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -132,17 +131,8 @@ QWidget* ContactsVC::buildLoanedList()
     m_loanedItemsSortOrderButton = sortButton("loanedItemsSortOrderButton");
     connect(m_loanedItemsSortOrderButton, &QToolButton::clicked, this,
             &ContactsVC::loanedItemsSortOrderChangeHandler);
-    auto* table = new HoverTableView;
+    auto* table = HoverTableView::makeList("loanedItemsTableView", QNCategoryCellView::rowHeight);
     m_loanedItemsTableView = table;
-    table->setObjectName(QStringLiteral("loanedItemsTableView"));
-    table->horizontalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setMinimumSectionSize(0);
-    table->verticalHeader()->setDefaultSectionSize(QNCategoryCellView::rowHeight);
-    table->setFrameShape(QFrame::NoFrame);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->viewport()->setAttribute(Qt::WA_Hover);
     m_loanedModel = new RecordTableModel<QNP_CategoryEx>(
         [](const QNP_CategoryEx& row) {
             return row.category ? row.category->Name.value_or(QString()) : QString();

@@ -2,11 +2,11 @@
 
 #include "HeirItems.h"
 #include "QNContactCellView.h"
-#include "app/SortableListScreen.h"
-#include "lists/screens/RecordListScreenOf.h"
 #include "people/editors/EditContact.h"
 #include "store/data/ItemValues.h"
 #include "store/records/QNP_Contact.h"
+#include "ui/common/SortableListScreen.h"
+#include "ui/lists/RecordListScreenOf.h"
 
 class QTabWidget;
 

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-HoverTableView* HoverTableView::makeList(const char* name, int rowHeight)
+HoverTableView* HoverTableView::makeList(const char* name, int rowHeight, SelectionMode mode)
 {
     auto* table = new HoverTableView;
     table->setObjectName(QLatin1String(name));
@@ -17,7 +17,7 @@ HoverTableView* HoverTableView::makeList(const char* name, int rowHeight)
     table->verticalHeader()->setMinimumSectionSize(0);
     table->verticalHeader()->setDefaultSectionSize(rowHeight);
     table->setFrameShape(QFrame::NoFrame);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionMode(mode);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->viewport()->setAttribute(Qt::WA_Hover);
     return table;

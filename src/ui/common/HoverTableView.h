@@ -14,8 +14,10 @@ class HoverTableView : public AGTableView {
 public:
     using AGTableView::AGTableView;
 
-    // A list of a screen: one column, no headers, rows of the given height, one row selected.
-    static HoverTableView* makeList(const char* name, int rowHeight);
+    // A list of a screen: one column, no headers, no frame, rows of the given height, one row
+    // selected unless the mode says otherwise.
+    static HoverTableView* makeList(const char* name, int rowHeight,
+                                    SelectionMode mode = SingleSelection);
 
     // The bottom edge of the last row in viewport coordinates; 0 without rows.
     int yPositionPastLastRow() const;

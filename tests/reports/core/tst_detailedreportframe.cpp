@@ -1,7 +1,5 @@
-#include "support/FakeClock.h"
+#include "ReportFixture.h"
 #include "support/NoisyPhoto.h"
-#include "support/StoreFixture.h"
-#include "support/TempInventory.h"
 
 #include "reports/core/DetailedReportFrame.h"
 #include "reports/core/ListReportEngine.h"
@@ -133,20 +131,12 @@ QByteArray pdfOf(ReportPrintView& view, QList<double>* progress = nullptr)
 class TestDetailedReportFrame : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        TempInventory home;
-        StoreFixture store;
-        FakeClock clock{kNow};
-        ReportHead head;
+    struct Fixture : ReportFixture {
         DetailedReportFrame::Choices choices;
 
-        Fixture()
+        Fixture() : ReportFixture(kNow, QStringLiteral("Comprehensive Report"))
         {
-            head.mainTitle = QStringLiteral("Stowbook Report");
-            head.subTitle = QStringLiteral("Comprehensive Report");
             head.customTitle = QStringLiteral("Our house");
-            head.titleColor = QColor(255, 149, 0);
-            head.subTitleColor = QColor::fromRgbF(0.4f, 0.4f, 0.4f);
         }
         std::unique_ptr<RowPages> report(const QPageLayout& layout = letter()) const
         {

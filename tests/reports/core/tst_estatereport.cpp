@@ -1,7 +1,5 @@
+#include "ReportFixture.h"
 #include "ReportTestPdf.h"
-#include "support/FakeClock.h"
-#include "support/StoreFixture.h"
-#include "support/TempInventory.h"
 
 #include "reports/core/EstateReport.h"
 #include "reports/core/ListReportEngine.h"
@@ -54,20 +52,10 @@ using ReportTestPdf::squeezed;
 class TestEstateReport : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        TempInventory home;
-        StoreFixture store;
-        FakeClock clock{kNow};
-        ReportHead head;
+    struct Fixture : ReportFixture {
         EstateReport::Options options;
 
-        Fixture()
-        {
-            head.mainTitle = QStringLiteral("Stowbook Report");
-            head.subTitle = QStringLiteral("Estate Report - Heirs & Items");
-            head.titleColor = QColor(255, 149, 0);
-            head.subTitleColor = QColor::fromRgbF(0.4f, 0.4f, 0.4f);
-        }
+        Fixture() : ReportFixture(kNow, QStringLiteral("Estate Report - Heirs & Items")) {}
         std::shared_ptr<QNP_Contact> heir(const QString& id, const QString& name)
         {
             return store.add(&QNP_Model::contacts, id, name);

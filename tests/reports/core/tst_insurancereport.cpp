@@ -1,7 +1,5 @@
+#include "ReportFixture.h"
 #include "ReportTestPdf.h"
-#include "support/FakeClock.h"
-#include "support/StoreFixture.h"
-#include "support/TempInventory.h"
 
 #include "reports/core/InsuranceReportPrintView.h"
 #include "reports/core/ListReportEngine.h"
@@ -56,19 +54,12 @@ using ReportTestPdf::squeezed;
 class TestInsuranceReport : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        TempInventory home;
-        StoreFixture store;
-        FakeClock clock{kNow};
-        ReportHead head;
+    struct Fixture : ReportFixture {
         bool isInsurance = true;
 
         Fixture()
+            : ReportFixture(kNow, QStringLiteral("Insurance Report:   Jan 01, 2024 - Dec 31, 2024"))
         {
-            head.mainTitle = QStringLiteral("Stowbook Report");
-            head.subTitle = QStringLiteral("Insurance Report:   Jan 01, 2024 - Dec 31, 2024");
-            head.titleColor = QColor(255, 149, 0);
-            head.subTitleColor = QColor::fromRgbF(0.4f, 0.4f, 0.4f);
         }
         std::shared_ptr<QNP_Insurance> policy(const QString& owner, const QDateTime& end,
                                               const QString& number = "P1")

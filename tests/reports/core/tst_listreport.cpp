@@ -1,7 +1,5 @@
-#include "support/FakeClock.h"
+#include "ReportFixture.h"
 #include "support/NoisyPhoto.h"
-#include "support/StoreFixture.h"
-#include "support/TempInventory.h"
 
 #include "reports/core/ListReport.h"
 #include "reports/core/ReportPageSetup.h"
@@ -102,19 +100,11 @@ QByteArray pdfOf(ListReport& report)
 class TestListReport : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        TempInventory home;
-        StoreFixture store;
-        FakeClock clock{kNow};
-        ReportHead head;
+    struct Fixture : ReportFixture {
         ListReportOptions options;
 
-        Fixture()
+        Fixture() : ReportFixture(kNow, QStringLiteral("Item List Report"))
         {
-            head.mainTitle = QStringLiteral("Stowbook Report");
-            head.subTitle = QStringLiteral("Item List Report");
-            head.titleColor = QColor(255, 149, 0);
-            head.subTitleColor = QColor::fromRgbF(0.4f, 0.4f, 0.4f);
             options.includeValue = true;
         }
         std::shared_ptr<SB_InventoryItem> item(const QString& id, const QString& name,

@@ -1,6 +1,4 @@
-#include "support/FakeClock.h"
-#include "support/StoreFixture.h"
-#include "support/TempInventory.h"
+#include "ReportFixture.h"
 
 #include "reports/core/ListReportEngine.h"
 #include "reports/core/ReportFonts.h"
@@ -67,19 +65,11 @@ QStringList names(const WarrantyReportPrintView& report)
 class TestWarrantyReport : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        TempInventory home;
-        StoreFixture store;
-        FakeClock clock{kNow};
-        ReportHead head;
+    struct Fixture : ReportFixture {
         WarrantyReportOptions options;
 
-        Fixture()
+        Fixture() : ReportFixture(kNow, QStringLiteral("Warranty Report"))
         {
-            head.mainTitle = QStringLiteral("Stowbook Report");
-            head.subTitle = QStringLiteral("Warranty Report");
-            head.titleColor = QColor(255, 149, 0);
-            head.subTitleColor = QColor::fromRgbF(0.4f, 0.4f, 0.4f);
             options.columns = {true, true, true, true};
         }
         // An item whose warranty of twelve months runs until next year.

@@ -5,10 +5,10 @@
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
 
-#include "lists/EditJournalCtl.h"
-#include "lists/PackingEditControl.h"
-#include "lists/TagEditControl.h"
 #include "lists/editors/EditEventsCtl.h"
+#include "lists/editors/EditJournalCtl.h"
+#include "lists/editors/PackingEditControl.h"
+#include "lists/editors/TagEditControl.h"
 #include "people/editors/EditClaimCtl.h"
 #include "people/editors/EditContact.h"
 #include "people/editors/EditInsuranceCtl.h"

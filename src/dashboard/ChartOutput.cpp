@@ -1,0 +1,41 @@
+#include "ChartOutput.h"
+
+#include "QNPrintViewController.h"
+
+#include <QToolButton>
+
+namespace {
+
+QToolButton* textButton(const char* name, const QString& text, const QString& toolTip)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setToolTip(toolTip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+ChartOutput::Buttons ChartOutput::makeButtons(QWidget* screen, const std::function<void()>& print,
+                                              const std::function<void()>& copy)
+{
+    const Buttons buttons{
+        textButton("printButton", tr("Print"), tr("Print the chart")),
+        textButton("copyButton", tr("Copy"), tr("Copy the chart to the clipboard"))};
+    QObject::connect(buttons.print, &QToolButton::clicked, screen, [print] { print(); });
+    QObject::connect(buttons.copy, &QToolButton::clicked, screen, [copy] { copy(); });
+    return buttons;
+}
+
+bool ChartOutput::print(QWidget* hostView, bool inLandscape)
+{
+    return QNPrintViewController::GenericPrint(hostView, printTopMargin, printBottomMargin,
+                                               printSideMargin, printSideMargin, inLandscape);
+}
+
+bool ChartOutput::copy(QWidget* hostView)
+{
+    return QNPrintViewController::GenericChartToClipboard(hostView);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include <functional>
+
+class QToolButton;
+class QWidget;
+
+// What the value-history and value-distribution screens share of their chart's output: the
+// Print and Copy buttons of their bars and the print itself, with the same margins (points) on
+// paper of the screen's orientation.
+class ChartOutput {
+    Q_DECLARE_TR_FUNCTIONS(ChartOutput)
+
+public:
+    static constexpr int printTopMargin = 40;
+    static constexpr int printBottomMargin = 200;
+    static constexpr int printSideMargin = 10;
+
+    struct Buttons {
+        QToolButton* print;
+        QToolButton* copy;
+    };
+    // "printButton" and "copyButton", calling print and copy while screen lives.
+    static Buttons makeButtons(QWidget* screen, const std::function<void()>& print,
+                               const std::function<void()>& copy);
+
+    // The chart's host through the print panel; false when the user cancelled or it failed.
+    static bool print(QWidget* hostView, bool inLandscape);
+    // The host's picture on the clipboard; true when the clipboard then holds it.
+    static bool copy(QWidget* hostView);
+};

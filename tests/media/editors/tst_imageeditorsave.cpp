@@ -1,0 +1,265 @@
+#include "EditorBench.h"
+
+#include "support/FolderSnapshot.h"
+#include "support/ui/ScriptedDialogs.h"
+
+#include "media/core/ImageFileReader.h"
+#include "media/editors/ImageEditPanel.h"
+#include "store/data/QNData.h"
+#include "ui/common/ProgressHud.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+namespace {
+
+// What the file's first bytes say it is.
+QString kindOf(const QString& path)
+{
+    const QByteArray head = EditorBench::bytes(path).left(12);
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return QStringLiteral("jpeg");
+    if (head.startsWith("\x89PNG"))
+        return QStringLiteral("png");
+    if (head.mid(4, 4) == "ftyp")
+        return QStringLiteral("heif");
+    return QStringLiteral("other");
+}
+
+// A file written anew through a rename has another inode.
+ino_t inodeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+bool storeWasSaved()
+{
+    return QFile::exists(QNData::shared()->dataFilePath());
+}
+
+void expectSaveError(const ScriptedDialogs& dialogs)
+{
+    QCOMPARE(dialogs.requests().size(), 1);
+    const Dialogs::Request& alert = dialogs.requests()[0];
+    QCOMPARE(alert.kind, Dialogs::Kind::Critical);
+    QCOMPARE(alert.text, QStringLiteral("Error saving the file."));
+    QCOMPARE(alert.informativeText,
+             QStringLiteral("An error happened while trying to save your image! Your image "
+                            "changes have not been saved."));
+}
+
+} // namespace
+
+class TestImageEditorSave : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void savesInTheFilesOwnFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("JPG, large")
+            << "A.JPG" << QByteArray("jpeg") << QSize(2000, 1500) << "jpeg" << QSize(229, 280);
+        QTest::newRow("jpeg, small")
+            << "A.jpeg" << QByteArray("jpeg") << QSize(200, 100) << "jpeg" << QSize(200, 100);
+        QTest::newRow("png, one too high")
+            << "A.png" << QByteArray("png") << QSize(229, 281) << "png" << QSize(229, 280);
+        QTest::newRow("png in a folder named jpg")
+            << "jpg shots/A.png" << QByteArray("png") << QSize(64, 48) << "png" << QSize(64, 48);
+        QTest::newRow("heic") << "A.heic" << QByteArray("heic") << QSize(64, 48) << "heif"
+                              << QSize(64, 48);
+        QTest::newRow("heif") << "A.HEIF" << QByteArray("heic") << QSize(48, 64) << "heif"
+                              << QSize(48, 64);
+    }
+
+    // Also a save without any change: the picture is written anew and announced.
+    void savesInTheFilesOwnFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, size);
+        QFETCH(QString, kind);
+        QFETCH(QSize, thumbnail);
+        EditorBench bench;
+        const auto record = bench.document(name, size, format.constData());
+        const QString path = *record->path;
+        const QString thumbnailPath = *record->thumbnail;
+        const ino_t before = inodeOf(path);
+        bench.present(record);
+        bench.editor->saveBtn()->click();
+        QTRY_COMPARE(bench.saves, 1);
+        QCOMPARE(kindOf(path), kind);
+        QCOMPARE(ImageFileReader::size(path), size);
+        QVERIFY(inodeOf(path) != before);
+        QImageReader written(thumbnailPath);
+        QCOMPARE(written.format(), QByteArray("jpeg"));
+        QCOMPARE(written.size(), thumbnail);
+        QCOMPARE(*record->path, path);
+        QCOMPARE(*record->thumbnail, thumbnailPath);
+        QVERIFY(!storeWasSaved());
+        QVERIFY(!bench.presented());
+        QVERIFY(bench.showsPlaceholder());
+        QVERIFY(!bench.editor->imageChanged());
+        QTest::qWait(20);
+        QCOMPARE(bench.saves, 1);
+    }
+
+    void savesWhatIsShown()
+    {
+        EditorBench bench;
+        const auto record = bench.document("DOC-1.png", {400, 300}, "png", QColor(100, 100, 100));
+        bench.present(record);
+        bench.editor->rotateBtn()->click();
+        bench.editor->sliderCtl()->setValue(-900);
+        bench.editor->cropConfirmButton()->click();
+        bench.editor->editPanelButton()->click();
+        ImageEditPanel::existingPanel()->brightnessSlider()->setValue(50);
+        bench.editor->saveBtn()->click();
+        QVERIFY(bench.editor->findChild<ProgressHud*>()); // the write runs under the HUD
+        QTRY_COMPARE(bench.saves, 1);
+        const QImage saved(*record->path);
+        QCOMPARE(saved.size(), QSize(300, 400));
+        QVERIFY(qAbs(saved.pixelColor(150, 200).red() - 164) <= 1);
+        QVERIFY(!ImageEditPanel::existingPanel()->isVisible()); // closed by the save
+        QCOMPARE(QImageReader(*record->thumbnail).size(), QSize(229, 280));
+    }
+
+    // The corners a free turn uncovers, as the editor shows them over its background.
+    void turnedCornersAreSavedAsShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("JPEG, turn confirmed") << "DOC-1.jpg" << QByteArray("jpeg") << true;
+        QTest::newRow("JPEG, saved while turning") << "DOC-1.jpg" << QByteArray("jpeg") << false;
+        QTest::newRow("PNG keeps them clear") << "DOC-1.png" << QByteArray("png") << true;
+    }
+
+    void turnedCornersAreSavedAsShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, confirmed);
+        EditorBench bench;
+        const QColor backdrop = bench.editor->palette().color(QPalette::Window);
+        const auto record = bench.document(name, {400, 300}, format.constData(), Qt::darkCyan);
+        bench.present(record);
+        bench.editor->rotateBtn()->click();
+        bench.editor->sliderCtl()->setValue(30 * AGImageEditor::sliderStepsPerDegree);
+        if (confirmed)
+            bench.editor->cropConfirmButton()->click();
+        bench.editor->saveBtn()->click();
+        QTRY_COMPARE(bench.saves, 1);
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4 &&
+                   qAbs(a.blue() - b.blue()) <= 4;
+        };
+        const QImage saved(*record->path);
+        QCOMPARE(saved.size(), QSize(497, 460));
+        const QColor corner = saved.pixelColor(3, 3);
+        if (format == "png")
+            QCOMPARE(corner.alpha(), 0);
+        else
+            QVERIFY2(near(corner, backdrop), qPrintable(corner.name()));
+        QVERIFY(near(saved.pixelColor(248, 230), QColor(Qt::darkCyan)));
+        // The thumbnail holds the turned picture fitted 229 wide, from y = 34.
+        const QImage thumbnail(*record->thumbnail);
+        QCOMPARE(thumbnail.size(), QSize(229, 280));
+        QVERIFY2(near(thumbnail.pixelColor(5, 40), backdrop),
+                 qPrintable(thumbnail.pixelColor(5, 40).name()));
+        QVERIFY(near(thumbnail.pixelColor(114, 140), QColor(Qt::darkCyan)));
+    }
+
+    void noFileAppearsBesideTheInventory()
+    {
+        EditorBench bench;
+        const auto record = bench.document("DOC-1.jpg", {400, 300}, "jpeg");
+        const QString beside = QFileInfo(bench.folder()).path();
+        const QStringList files = FolderSnapshot::files(beside);
+        bench.present(record);
+        bench.editor->rotateBtn()->click();
+        bench.editor->sliderCtl()->setValue(450);
+        bench.editor->cropConfirmButton()->click();
+        bench.editor->saveBtn()->click();
+        QTRY_COMPARE(bench.saves, 1);
+        QCOMPARE(FolderSnapshot::files(beside), files);
+    }
+
+    void withoutAThumbnailOnlyThePictureIsWritten()
+    {
+        EditorBench bench;
+        const auto record = bench.document("DOC-1.jpg", {400, 300}, "jpeg");
+        QFile::remove(*record->thumbnail);
+        record->thumbnail.reset();
+        bench.present(record);
+        bench.editor->saveBtn()->click();
+        QTRY_COMPARE(bench.saves, 1);
+        QCOMPARE(FolderSnapshot::files(bench.folder()), QStringList{"DOC-1.jpg"});
+        QVERIFY(!record->thumbnail);
+    }
+
+    void refusedSavesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a kind of picture that is not written") << "tiff";
+        QTest::newRow("a thumbnail whose folder is a file") << "blocked thumbnail";
+        QTest::newRow("a thumbnail outside the inventory") << "thumbnail outside";
+        QTest::newRow("a file outside the inventory") << "outside";
+        QTest::newRow("a link out of the inventory") << "link";
+    }
+
+    void refusedSavesChangeNothing()
+    {
+        QFETCH(QString, kind);
+        EditorBench bench;
+        QTemporaryDir elsewhere;
+        std::shared_ptr<QNP_InventoryDocument> record;
+        if (kind == u"tiff") {
+            record = bench.document("DOC-1.tiff", {40, 30}, "tiff");
+        } else if (kind == u"outside") {
+            record = bench.fixture.document(
+                "DOC-1", "ITEM-1",
+                SampleFiles::picture(elsewhere.path(), "DOC-1.jpg", {40, 30}, Qt::red, "jpeg"));
+        } else {
+            record = bench.document("DOC-1.jpg", {40, 30}, "jpeg");
+        }
+        if (kind == u"blocked thumbnail") {
+            SampleFiles::file(bench.folder(), "blocker", "a file, not a folder");
+            record->thumbnail = bench.folder() + "/blocker/DOC-1_t.jpg";
+        } else if (kind == u"thumbnail outside") {
+            record->thumbnail = elsewhere.filePath("DOC-1_t.jpg");
+        } else if (kind == u"link") {
+            const QString target =
+                SampleFiles::picture(elsewhere.path(), "target.jpg", {40, 30}, Qt::red, "jpeg");
+            QFile::remove(*record->path);
+            QVERIFY(QFile::link(target, *record->path));
+        }
+        const QStringList inside = FolderSnapshot::of(bench.folder());
+        const QStringList outside = FolderSnapshot::of(elsewhere.path());
+        bench.present(record);
+        QVERIFY(!bench.showsPlaceholder());
+        bench.editor->cropConfirmAction();
+        ScriptedDialogs dialogs;
+        bench.editor->saveBtn()->click();
+        QTRY_VERIFY(!dialogs.requests().isEmpty());
+        expectSaveError(dialogs);
+        QCOMPARE(FolderSnapshot::of(bench.folder()), inside);
+        QCOMPARE(FolderSnapshot::of(elsewhere.path()), outside);
+        QCOMPARE(bench.saves, 0);
+        QVERIFY(bench.presented());
+        QVERIFY(bench.editor->imageChanged());
+        QVERIFY(!bench.showsPlaceholder());
+    }
+};
+
+QTEST_MAIN(TestImageEditorSave)
+#include "tst_imageeditorsave.moc"
