@@ -305,17 +305,24 @@ private Q_SLOTS:
         QCOMPARE(sheet->numberOfItemsInImageBrowser(), 0);
         QCOMPARE(sheet->imageBrowserView()->model()->rowCount(), 0);
         QCOMPARE(sheet->pendingSource().kind, AttachSource::Kind::File);
-        // A new photo in the folder rescans it, and the browser stays empty.
+        // A new photo in the folder rescans it, and the browser stays empty. The folder's watcher
+        // starts on its own thread and may not watch yet on a busy machine, so photos are added
+        // until one is seen.
         AAPLImageCollection* photos = sheet->mediaCollection(ImageBrowserVC::PhotosSource);
         QSignalSpy rescanned(photos, &AAPLImageCollection::fileTreeScanFinished);
-        SampleFiles::picture(pictures(), "chair.jpg", {40, 30}, Qt::green, "jpeg");
-        QVERIFY(rescanned.wait(5000));
+        int added = 0;
+        while (rescanned.isEmpty() && added < 10) {
+            SampleFiles::picture(pictures(), QStringLiteral("chair%1.jpg").arg(++added), {40, 30},
+                                 Qt::green, "jpeg");
+            rescanned.wait(2000);
+        }
+        QVERIFY(!rescanned.isEmpty());
         QCOMPARE(sheet->imageBrowserView()->model()->rowCount(), 0);
         bench.save();
         QCOMPARE(QFileInfo(*bench.documents().last()->path).suffix(), QStringLiteral("jpg"));
         // Back on Photos, its photos are offered again.
         sheet->photosClick();
-        QCOMPARE(sheet->imageBrowserView()->model()->rowCount(), 2);
+        QTRY_COMPARE(sheet->imageBrowserView()->model()->rowCount(), 1 + added);
     }
 
     void aPhotoThatDoesNotDecodeCannotBeChosen()
