@@ -30,6 +30,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/sb_pch_anchor.cpp "// Gives the precompiled heade
 
 function(sb_make_pch_target name headers)
     add_library(${name} STATIC ${CMAKE_BINARY_DIR}/sb_pch_anchor.cpp)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
@@ -91,6 +92,41 @@ function(sb_is_test_program target result)
     set(${result} ${answer} PARENT_SCOPE)
 endfunction()
 
+# AUTOMOC compiles one unit per target, mocs_compilation.cpp, which stays empty when the
+# target's headers declare no QObject (a test's own class is in its .cpp and includes its moc
+# file). Such an empty unit is compiled without the precompiled header, whose loading was all
+# of its cost.
+function(sb_skip_pch_for_empty_moc_unit target)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(NOT automoc)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(headers "")
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+        if(source MATCHES "\\.(h|hpp)$")
+            list(APPEND headers ${source})
+        else()
+            # AUTOMOC also reads the header of the same name beside each unit.
+            cmake_path(REPLACE_EXTENSION source LAST_ONLY .h OUTPUT_VARIABLE header)
+            list(APPEND headers ${header})
+        endif()
+    endforeach()
+    foreach(header IN LISTS headers)
+        if(EXISTS ${header})
+            file(STRINGS ${header} declarations REGEX "Q_(OBJECT|GADGET|NAMESPACE)")
+            if(declarations)
+                return()
+            endif()
+        endif()
+    endforeach()
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # The headers of the test programs, built with their options.
 function(sb_make_test_pch_targets)
     sb_make_pch_target(sb_pch_test_core "${sb_pch_core_headers};${sb_pch_test_headers}"
@@ -133,6 +169,7 @@ function(sb_precompile_headers_everywhere)
         if(NOT type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$")
             continue()
         endif()
+        sb_skip_pch_for_empty_moc_unit(${target})
         set(prefix sb_pch)
         if(target IN_LIST test_programs)
             set(prefix sb_pch_test)
