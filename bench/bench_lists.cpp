@@ -1,6 +1,7 @@
 // The tags screen's work over a large inventory with monthly snapshots: filling the tag rows
 // as a paint pass does (count and total of every shown tag), rebuilding the master list at a
-// search keystroke (the in-place name sort and the search) and refilling the items of a tag.
+// search keystroke (the in-place name sort and the search), and refilling the items of a tag
+// beside filling them the first time.
 // The contacts screen's paint pass of contact rows (photo, heir count and total), and the
 // reading of a large vCard address book beside reading its lines alone.
 // The packing lists screen's refill of a list's items with their total weight.
@@ -13,9 +14,9 @@
 #include "people/screens/HeirItems.h"
 #include "people/screens/QNContactCellView.h"
 #include "platform/VCardReader.h"
+#include "store/data/CategoryRowCache.h"
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
-#include "store/records/QNP_CategoryEx.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
@@ -81,17 +82,30 @@ void BM_SearchTags(benchmark::State& state)
     }
 }
 
-// The items of the tag that every item carries, wrapped as the detail list's rows.
+// The items of the tag that every item carries, wrapped as the detail list's rows; the rows of
+// the fill before are kept, as the screen keeps them from one refill to the next.
 void BM_RefillTagItems(benchmark::State& state)
+{
+    const auto model = inventory(int(state.range(0)), 30);
+    ItemValues values(*model);
+    CategoryRowCache rowCache;
+    for (auto _ : state) {
+        const TagItems items = TagItems::of(*model, model->tags->first()->ID, values);
+        const auto rows = rowCache.rowsFor(items.items, true);
+        benchmark::DoNotOptimize(rows.size());
+        if (rows.size() != state.range(0))
+            state.SkipWithError("the tag is not on every item");
+    }
+}
+
+// The same as the screen's first fill: every row built anew.
+void BM_FirstFillTagItems(benchmark::State& state)
 {
     const auto model = inventory(int(state.range(0)), 30);
     ItemValues values(*model);
     for (auto _ : state) {
         const TagItems items = TagItems::of(*model, model->tags->first()->ID, values);
-        QList<std::shared_ptr<QNP_CategoryEx>> rows;
-        rows.reserve(items.items.size());
-        for (const auto& item : items.items)
-            rows.append(QNP_CategoryEx::initFrom(item, true));
+        const auto rows = CategoryRowCache().rowsFor(items.items, true);
         benchmark::DoNotOptimize(rows.size());
         if (rows.size() != state.range(0))
             state.SkipWithError("the tag is not on every item");
@@ -99,7 +113,8 @@ void BM_RefillTagItems(benchmark::State& state)
 }
 
 // A list of 1,000 items, every seventh weighed, refilled as a selection does: the IDs looked
-// up in the store, the rows sorted by name and wrapped, and the total weight written.
+// up in the store, the rows sorted by name and wrapped (the rows of the fill before kept), and
+// the total weight written.
 void BM_RefillPackingList(benchmark::State& state)
 {
     const auto model = GeneratedInventory::make(int(state.range(0)));
@@ -112,12 +127,10 @@ void BM_RefillPackingList(benchmark::State& state)
     }
     const IdList itemList = makeIdList(ids);
     QNData::shared()->setAppData(model);
+    CategoryRowCache rowCache;
     for (auto _ : state) {
         const PackingItems::Items items = PackingItems::itemsOf(itemList, true);
-        QList<std::shared_ptr<QNP_CategoryEx>> rows;
-        rows.reserve(items.size());
-        for (const auto& item : items)
-            rows.append(QNP_CategoryEx::initFrom(item, true));
+        const auto rows = rowCache.rowsFor(items, true);
         benchmark::DoNotOptimize(PackingItems::totalWeight(items, model->weightUnit));
         if (rows.size() != 1000)
             state.SkipWithError("an item of the list is missing");
@@ -211,6 +224,7 @@ void BM_ReadVCardLines(benchmark::State& state)
 BENCHMARK(BM_PaintTagRows)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchTags)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefillTagItems)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFillTagItems)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintContactRows)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadVCardFile)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadVCardLines)->Arg(5000)->Unit(benchmark::kMillisecond);

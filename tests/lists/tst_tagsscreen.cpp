@@ -4,10 +4,12 @@
 #include "support/ui/ScriptedDialogs.h"
 
 #include "lists/editors/QN_TagBgView.h"
+#include "lists/screens/TagItems.h"
 #include "lists/screens/TagsViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
+#include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_CategoryEx.h"
 #include "store/records/QNP_Model.h"
@@ -386,6 +388,66 @@ private Q_SLOTS:
         item->tags = makeIdList({});
         NotificationCenter::defaultCenter()->post(NotificationNames::AssetCategorySave);
         QCOMPARE(tags.itemIDs(), QStringList({"I2"}));
+    }
+
+    // The rows are kept from one refill to the next; after any change they must still be the
+    // rows a first fill gives, in the same order, over the same items.
+    void aRefillEqualsAFreshFill_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("edit") << "edit" << QStringList({"A", "B", "C"});
+        QTest::newRow("add") << "add" << QStringList({"A", "B", "C", "D"});
+        QTest::newRow("remove") << "remove" << QStringList({"A", "C"});
+        QTest::newRow("replace") << "replace" << QStringList({"A", "C", "B"});
+        QTest::newRow("tag") << "tag" << QStringList({"A", "N", "B", "C"});
+        QTest::newRow("untag") << "untag" << QStringList({"B", "C"});
+    }
+    void aRefillEqualsAFreshFill()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, ids);
+        Tags tags;
+        tags.tag("T1", "a");
+        auto a = tags.item("A", {"T1"}, 10);
+        auto untagged = tags.item("N", {});
+        auto b = tags.item("B", {"T1"}, 20);
+        tags.item("C", {"T1"}, 30);
+        TagsViewController& screen = tags.show();
+        tags.select({0});
+        QCOMPARE(tags.itemIDs(), QStringList({"A", "B", "C"}));
+
+        QList<std::shared_ptr<SB_InventoryItem>>& items = *tags.store.model().assetscat;
+        if (change == "edit") {
+            b->Name = QStringLiteral("Renamed");
+            b->purchasePrice = 25;
+        } else if (change == "add") {
+            tags.item("D", {"T1"}, 40);
+        } else if (change == "remove") {
+            items.removeOne(b);
+        } else if (change == "replace") {
+            auto copy = b->copy();
+            copy->Name = QStringLiteral("Replaced");
+            items.removeOne(b);
+            items.append(copy);
+        } else if (change == "tag") {
+            untagged->tags->append(QStringLiteral("T1"));
+        } else {
+            a->tags = makeIdList({});
+        }
+        NotificationCenter::defaultCenter()->post(NotificationNames::AssetCategorySave);
+
+        QCOMPARE(tags.itemIDs(), ids);
+        ItemValues values;
+        const TagItems fresh = TagItems::of(tags.store.model(), QStringLiteral("T1"), values);
+        const auto& rows = screen.detailModel()->rows();
+        QCOMPARE(rows.size(), fresh.items.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows.at(i)->category, fresh.items.at(i));
+            QVERIFY(rows.at(i)->equals(*QNP_CategoryEx::initFrom(fresh.items.at(i), true)));
+        }
+        QCOMPARE(screen.itemINfoField()->text(),
+                 QString("%1 item(s). Current value: $%2").arg(ids.size()).arg(fresh.total));
     }
 
     // ---- Editors, swipes, look ----

@@ -5,7 +5,6 @@
 #include "lists/editors/PackingItemPicker.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
-#include "store/records/QNP_CategoryEx.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/SaveRunner.h"
 
@@ -135,9 +134,7 @@ std::optional<RecordListScreen::Details> PackingViewController::detailsOf(int ro
     Details details;
     const PackingItems::Items items =
         PackingItems::itemsOf(m_selectedPackingObject->itemList, m_itemListSortOrderAscending);
-    details.rows.reserve(items.size());
-    for (const auto& item : items)
-        details.rows.append(QNP_CategoryEx::initFrom(item, true));
+    details.rows = m_itemRows.rowsFor(items, true);
     return details;
 }
 

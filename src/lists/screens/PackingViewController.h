@@ -2,6 +2,7 @@
 
 #include "lists/editors/PackingCellView.h"
 #include "lists/editors/PackingEditControl.h"
+#include "store/data/CategoryRowCache.h"
 #include "store/records/QNP_PackingList.h"
 #include "ui/lists/RecordListScreenOf.h"
 
@@ -67,6 +68,7 @@ private:
     PackingItems::Items shownItems() const;
 
     std::shared_ptr<QNP_PackingList> m_selectedPackingObject;
+    CategoryRowCache m_itemRows;
     const QString m_itemsSortOrderKey;
     bool m_itemListSortOrderAscending = true;
     PackingItemPicker* m_picker;

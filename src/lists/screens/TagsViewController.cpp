@@ -4,7 +4,6 @@
 #include "lists/editors/QN_TagBgView.h"
 #include "lists/editors/TagAskDeleteControl.h"
 #include "platform/NotificationNames.h"
-#include "store/records/QNP_CategoryEx.h"
 #include "ui/cells/ListedItemCells.h"
 
 namespace {
@@ -54,8 +53,5 @@ std::optional<RecordListScreen::Details> TagsViewController::detailsOf(int row)
     if (!model)
         return Details();
     const TagItems items = TagItems::of(*model, tag->ID, m_itemValues);
-    Details details{{}, items.total};
-    for (const auto& item : items.items)
-        details.rows.append(QNP_CategoryEx::initFrom(item, true));
-    return details;
+    return Details{m_itemRows.rowsFor(items.items, true), items.total};
 }

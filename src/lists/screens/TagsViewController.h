@@ -2,6 +2,7 @@
 
 #include "lists/editors/QNTagCellView.h"
 #include "lists/editors/TagEditControl.h"
+#include "store/data/CategoryRowCache.h"
 #include "store/data/ItemValues.h"
 #include "store/records/QNP_Tags.h"
 #include "ui/lists/RecordListScreenOf.h"
@@ -26,4 +27,5 @@ private:
 
     // Kept from one paint to the next, so an unchanged snapshot is not indexed again.
     ItemValues m_itemValues;
+    CategoryRowCache m_itemRows;
 };

@@ -251,9 +251,7 @@ std::optional<RecordListScreen::Details> ContactsVC::detailsOf(int row)
     if (!model)
         return Details();
     const HeirItems items = HeirItems::of(*model, contact->ID, m_itemValues);
-    Details details{{}, items.total};
-    for (const auto& item : items.items)
-        details.rows.append(QNP_CategoryEx::initFrom(item, true));
+    Details details{m_heirRows.rowsFor(items.items, true), items.total};
     sortByName(details.rows, m_itemListSortOrderAscending);
     return details;
 }

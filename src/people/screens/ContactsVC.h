@@ -3,6 +3,7 @@
 #include "HeirItems.h"
 #include "QNContactCellView.h"
 #include "people/editors/EditContact.h"
+#include "store/data/CategoryRowCache.h"
 #include "store/data/ItemValues.h"
 #include "store/records/QNP_Contact.h"
 #include "ui/common/SortableListScreen.h"
@@ -73,6 +74,7 @@ private:
     int m_clickedLoanedRow = -1;
     // Kept from one paint to the next, so an unchanged snapshot is not indexed again.
     ItemValues m_itemValues;
+    CategoryRowCache m_heirRows;
     // The tallies of the current paint; dropped when the event loop turns.
     std::optional<QHash<QString, HeirItems::Tally>> m_paintTallies;
 
