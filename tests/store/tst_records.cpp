@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "support/GeneratedInventory.h"
 
+#include "store/data/CategoryRowCache.h"
 #include "store/mapping/JsonText.h"
 #include "store/mapping/KeyTable.h"
 #include "store/records/BACKSYNC_InventoryItem.h"
@@ -173,6 +174,7 @@ private Q_SLOTS:
     void equalityHashAndCopy();
     void removeEqualRecordsRemovesEveryCopy();
     void reportRows();
+    void listRowsAreKeptForListedItemsOnly();
     void currencyRecordsRoundTrip();
     void updateFromIOS();
     void receivedItemKeyTable();
@@ -777,6 +779,26 @@ void TestRecords::reportRows()
     QCOMPARE(docRow->path, model->documents->at(0)->path);
     QCOMPARE(docRow->quantity, 0);
     QVERIFY(!QNP_InventoryDocumentEx::initWith(bare)->name);
+}
+
+// A refill hands the rows of items still listed out again, and lets go of the others, so a
+// removed item is not kept alive by its old row.
+void TestRecords::listRowsAreKeptForListedItemsOnly()
+{
+    auto a = std::make_shared<SB_InventoryItem>();
+    auto b = std::make_shared<SB_InventoryItem>();
+    CategoryRowCache cache;
+    const auto rowOfA = cache.rowsFor({a, b}, true).at(0);
+    QVERIFY(rowOfA->category == a && rowOfA->isAsset && !rowOfA->Name);
+
+    const std::weak_ptr<SB_InventoryItem> removed = b;
+    b.reset();
+    auto c = std::make_shared<SB_InventoryItem>();
+    const auto rows = cache.rowsFor({c, a}, true);
+    QVERIFY(removed.expired());
+    QCOMPARE(rows.at(0)->category, c);
+    QCOMPARE(rows.at(1), rowOfA);
+    QVERIFY(!cache.rowsFor({a}, false).at(0)->isAsset);
 }
 
 // The currency choice's records are kept in memory only, but map through their key tables as
