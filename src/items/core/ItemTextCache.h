@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QList>
 #include <QString>
 
@@ -15,7 +16,6 @@ class SB_InventoryItem;
 class ItemTextCache {
 public:
     struct Entry {
-        const SB_InventoryItem* item = nullptr;
         std::optional<QString> name;
         std::optional<QString> desc;
         std::optional<QString> make;
@@ -25,13 +25,29 @@ public:
         std::optional<QString> makeKey;
     };
 
-    // The entries of the items at their positions; true when any entry was made anew or moved.
-    bool update(const QList<std::shared_ptr<SB_InventoryItem>>& items);
+    struct Changes {
+        bool moved = false;   // entries moved to other positions, or came or went
+        bool changed = false; // that, or any entry made anew
+    };
+
+    // The entries of the items at their positions.
+    Changes update(const QList<std::shared_ptr<SB_InventoryItem>>& items);
     const Entry& at(qsizetype position) const { return m_entries.at(position); }
 
 private:
+    // What an entry was made from: its item and its texts' buffers. Kept apart from the
+    // entries, so that a rebuild that finds nothing changed reads little memory.
+    struct Stamp {
+        const SB_InventoryItem* item = nullptr;
+        const QChar* name = nullptr;
+        const QChar* desc = nullptr;
+        const QChar* make = nullptr;
+    };
+
     // True when any entry moved.
     bool followMovedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items);
+    void renew(qsizetype position, const SB_InventoryItem& item, bool known);
 
     QList<Entry> m_entries;
+    QList<Stamp> m_stamps;
 };
