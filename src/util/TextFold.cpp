@@ -36,39 +36,67 @@ QString TextFold::foldedInFull(const QString& text)
 
 namespace {
 
-// The fold of each Latin-1 character, made by the general fold itself. No Latin-1 character
+using Latin1Table = std::array<QString, 0x100>;
+
+// What a fold makes of each Latin-1 character, made by that fold itself. No Latin-1 character
 // carries a combining mark or a case rule that looks at its neighbours, so a Latin-1 text
-// folds character by character to what the general fold makes of it whole.
-const std::array<QString, 0x100>& latin1Folds()
+// folds character by character to what the fold makes of it whole.
+Latin1Table tableOf(QString (*fold)(const QString&))
 {
-    static const std::array<QString, 0x100> folds = [] {
-        std::array<QString, 0x100> made;
-        for (char16_t c = 0; c < 0x100; ++c)
-            made[c] = TextFold::foldedInFull(QString(QChar(c)));
-        return made;
-    }();
-    return folds;
+    Latin1Table made;
+    for (char16_t c = 0; c < 0x100; ++c)
+        made[c] = fold(QString(QChar(c)));
+    return made;
 }
 
-QString foldedLatin1(const QString& text)
+QString byTable(const QString& text, const Latin1Table& table)
 {
-    const auto& folds = latin1Folds();
     QString kept;
     kept.reserve(text.size());
     for (const QChar c : text)
-        kept.append(folds[c.unicode()]);
+        kept.append(table[c.unicode()]);
     return kept;
+}
+
+// An ASCII text case-folded: only A to Z change, and a text without them is kept as it is.
+QString asciiCaseFolded(const QString& text)
+{
+    const auto upper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+    const auto first = std::find_if(text.cbegin(), text.cend(), upper);
+    if (first == text.cend())
+        return text;
+    QString folded = text;
+    for (auto c = folded.begin() + (first - text.cbegin()); c != folded.end(); ++c)
+        if (upper(*c))
+            *c = QChar(c->unicode() + (u'a' - u'A'));
+    return folded;
+}
+
+QString caseFoldedByQt(const QString& text)
+{
+    return text.toCaseFolded();
 }
 
 } // namespace
 
 QString TextFold::folded(const QString& text)
 {
+    static const Latin1Table folds = tableOf(&TextFold::foldedInFull);
     if (isAscii(text))
-        return text.toCaseFolded();
+        return asciiCaseFolded(text);
     if (isLatin1(text))
-        return foldedLatin1(text);
+        return byTable(text, folds);
     return foldedInFull(text);
+}
+
+QString TextFold::caseFolded(const QString& text)
+{
+    static const Latin1Table folds = tableOf(&caseFoldedByQt);
+    if (isAscii(text))
+        return asciiCaseFolded(text);
+    if (isLatin1(text))
+        return byTable(text, folds);
+    return text.toCaseFolded();
 }
 
 bool TextFold::containsFolded(const QString& text, const QString& foldedNeedle)

@@ -80,6 +80,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QCOMPARE(TextFold::folded(text), TextFold::foldedInFull(text));
+        QCOMPARE(TextFold::caseFolded(text), text.toCaseFolded());
     }
 };
 
