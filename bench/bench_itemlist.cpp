@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -246,25 +247,27 @@ void BM_RebuildForFilterChange(benchmark::State& state)
     }
 }
 
-// The first rebuild with a sort field chosen for the first time since the list was filled.
+// The first rebuild with a sort field chosen for the first time since the list was filled,
+// in either direction: 1 logged value, 2 purchase date, 3 create date, 4 make.
 void BM_FirstSortChange(benchmark::State& state)
 {
     const auto model = inventory(int(state.range(0)));
     ItemListSettings settings;
     settings.valueTypeSelected = 2;
-    int step = 0;
+    bool ascending = true;
+    // Made and dropped untimed.
+    std::optional<ItemListEngine> engine;
     for (auto _ : state) {
         state.PauseTiming();
-        ItemListEngine engine;
+        engine.emplace();
         settings.sortInventoryBy = 0;
         settings.itemsSortOrderAscending = true;
-        engine.rebuild(model, settings);
-        settings.sortInventoryBy = 1 + step % 4;
-        settings.itemsSortOrderAscending = step / 4 % 2 == 0;
-        ++step;
+        engine->rebuild(model, settings);
+        settings.sortInventoryBy = state.range(1);
+        settings.itemsSortOrderAscending = ascending = !ascending;
         state.ResumeTiming();
-        engine.rebuild(model, settings);
-        benchmark::DoNotOptimize(engine.count());
+        engine->rebuild(model, settings);
+        benchmark::DoNotOptimize(engine->count());
     }
 }
 
@@ -301,7 +304,10 @@ void keystrokeArgs(benchmark::internal::Benchmark* bench)
 // Keystroke kinds: 0 typed, 1 taken back, 2 cleared.
 BENCHMARK(BM_SearchKeystroke)->Apply(keystrokeArgs);
 BENCHMARK(BM_ScreenSearchByKind)->Apply(keystrokeArgs);
-BENCHMARK(BM_FirstSortChange)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSortChange)
+    ->ArgNames({"items", "sortBy"})
+    ->ArgsProduct({{50000}, {1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildAfterItemEdit)
     ->ArgNames({"items", "sortBy"})
     ->Args({50000, 0})

@@ -43,17 +43,38 @@ const ItemSearchResults::Found& ItemSearchResults::find(const QString& needle, c
         return kept;
     Found found;
     found.needle = needle;
-    for (const qsizetype position : std::as_const(kept.positions)) {
-        const auto& entry = texts.at(position);
-        if (entry.nameSearch.contains(needle) || entry.descSearch.contains(needle))
-            found.positions.append(position);
-    }
+    found.positions = narrowed(kept.positions, needle, items.size(), texts);
     found.rows = rowsAt(found.positions, items);
     found.lastUse = m_uses;
     if (m_found.size() >= keptSearches)
         forgetLeastUsed();
     m_found.push_back(std::move(found));
     return m_found.back();
+}
+
+ItemSearchResults::Positions ItemSearchResults::narrowed(const Positions& among,
+                                                         const QString& needle, qsizetype count,
+                                                         const ItemTextCache& texts)
+{
+    Positions kept;
+    // Many rows are read in the store's order, the order their texts lie in memory; the
+    // list's order then only picks those found.
+    if (among.size() > count / 8) {
+        std::vector<char> looked(static_cast<size_t>(count));
+        for (const qsizetype position : among)
+            looked[size_t(position)] = 1;
+        for (qsizetype position = 0; position < count; ++position)
+            if (looked[size_t(position)])
+                looked[size_t(position)] = texts.at(position).finds(needle) ? 2 : 0;
+        for (const qsizetype position : among)
+            if (looked[size_t(position)] == 2)
+                kept.append(position);
+        return kept;
+    }
+    for (const qsizetype position : among)
+        if (texts.at(position).finds(needle))
+            kept.append(position);
+    return kept;
 }
 
 qsizetype ItemSearchResults::narrowest(const QString& needle) const

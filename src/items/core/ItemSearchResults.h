@@ -36,6 +36,9 @@ private:
     // The kept rows whose needle the needle contains, the longest such needle: they hold
     // every row the needle finds.
     qsizetype narrowest(const QString& needle) const;
+    // The positions among those given whose texts contain the needle, in the given order.
+    static Positions narrowed(const Positions& among, const QString& needle, qsizetype count,
+                              const ItemTextCache& texts);
     void forgetLeastUsed();
 
     // The base first (empty needle), then the searches in the order they were made.

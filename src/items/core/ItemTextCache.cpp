@@ -16,6 +16,9 @@ const QChar* bufferOf(const std::optional<QString>& text)
     return text ? text->constData() : nullptr;
 }
 
+// A noncharacter, which a needle holds only when pasted in on purpose.
+constexpr QChar joint(0xFFFF);
+
 } // namespace
 
 // After a delete or an insert the items stand at other positions: their entries move with
@@ -78,18 +81,50 @@ void ItemTextCache::renew(qsizetype position, const SB_InventoryItem& item, bool
 {
     Entry& entry = m_entries[position];
     Stamp& stamp = m_stamps[position];
-    if (!known || stamp.name != bufferOf(item.Name)) {
+    const bool nameChanged = !known || stamp.name != bufferOf(item.Name);
+    const bool descChanged = !known || stamp.desc != bufferOf(item.desc);
+    if (nameChanged) {
         entry.name = item.Name;
-        entry.nameSearch = TextFold::folded(item.Name.value_or(QString()));
         entry.nameKey = RowSort::caseless(item.Name);
     }
-    if (!known || stamp.desc != bufferOf(item.desc)) {
+    if (descChanged)
         entry.desc = item.desc;
-        entry.descSearch = TextFold::folded(item.desc.value_or(QString()));
+    if (nameChanged || descChanged) {
+        const QString name = TextFold::folded(entry.name.value_or(QString()));
+        entry.nameLength = name.size();
+        entry.search = name + joint + TextFold::folded(entry.desc.value_or(QString()));
     }
     if (!known || stamp.make != bufferOf(item.make)) {
         entry.make = item.make;
         entry.makeKey = RowSort::caseless(item.make);
     }
     stamp = {&item, bufferOf(entry.name), bufferOf(entry.desc), bufferOf(entry.make)};
+}
+
+bool ItemTextCache::Entry::finds(const QString& needle) const
+{
+    if (!needle.contains(joint))
+        return holds(search, needle);
+    const QStringView all(search);
+    return holds(all.left(nameLength), needle) || holds(all.mid(nameLength + 1), needle);
+}
+
+// As QStringView::contains, sooner for the short texts of items: each place of the needle's
+// first character, which a vectorised scan finds, is checked for the rest.
+bool ItemTextCache::Entry::holds(QStringView text, QStringView needle)
+{
+    if (needle.isEmpty())
+        return true;
+    const QChar first = needle.front();
+    const QStringView rest = needle.mid(1);
+    const qsizetype last = text.size() - needle.size();
+    for (qsizetype from = 0; from <= last;) {
+        const qsizetype at = text.indexOf(first, from);
+        if (at < 0 || at > last)
+            return false;
+        if (text.mid(at + 1, rest.size()) == rest)
+            return true;
+        from = at + 1;
+    }
+    return false;
 }

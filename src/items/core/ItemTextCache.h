@@ -19,10 +19,18 @@ public:
         std::optional<QString> name;
         std::optional<QString> desc;
         std::optional<QString> make;
-        QString nameSearch; // accent- and case-folded, for the search
-        QString descSearch;
+        // The name and the description accent- and case-folded for the search, joined by a
+        // character that no typed text holds; the name's length.
+        QString search;
+        qsizetype nameLength = 0;
         std::optional<QString> nameKey; // case-folded, for the sorts
         std::optional<QString> makeKey;
+
+        // Whether the folded name or description contains the folded needle.
+        bool finds(const QString& needle) const;
+
+    private:
+        static bool holds(QStringView text, QStringView needle);
     };
 
     struct Changes {
