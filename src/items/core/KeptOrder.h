@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QStringView>
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@ template <class Key> class KeptOrder {
 public:
     using Positions = QList<qsizetype>;
     using Keyed = std::optional<Key>;
+    // What the sort compares: the key itself, or a view of a text.
+    using View = std::conditional_t<std::is_same_v<Key, QString>, QStringView, Key>;
 
     // keyOf(position) gives the item's key now; same(a, b) whether a key is still the one
     // kept. layout counts the times the items moved to other positions.
@@ -57,6 +60,17 @@ private:
         return a < b;
     }
 
+    // Below zero when l comes first ascending, zero when equal: a missing key before any.
+    static int compare(const std::optional<View>& l, const std::optional<View>& r)
+    {
+        if (!l || !r)
+            return int(bool(l)) - int(bool(r));
+        if constexpr (std::is_same_v<View, QStringView>)
+            return l->compare(*r);
+        else
+            return int(*r < *l) - int(*l < *r);
+    }
+
     template <class KeyOf> void sortAll(qsizetype count, bool ascending, KeyOf keyOf)
     {
         m_ascending = ascending;
@@ -65,10 +79,25 @@ private:
         m_keys.reserve(size_t(count));
         for (qsizetype p = 0; p < count; ++p)
             m_keys.push_back(keyOf(p));
+        // Sorted side by side with their keys (a text by a view of it), which the sort reads
+        // without a look-up.
+        struct Row {
+            std::optional<View> key;
+            qsizetype position;
+        };
+        std::vector<Row> rows;
+        rows.reserve(size_t(count));
+        for (qsizetype p = 0; p < count; ++p) {
+            const Keyed& key = m_keys[size_t(p)];
+            rows.push_back({key ? std::optional<View>(View(*key)) : std::nullopt, p});
+        }
+        std::sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+            const int order = ascending ? compare(a.key, b.key) : compare(b.key, a.key);
+            return order < 0 || (order == 0 && a.position < b.position);
+        });
         m_order.resize(count);
-        std::iota(m_order.begin(), m_order.end(), 0);
-        std::sort(m_order.begin(), m_order.end(),
-                  [&](qsizetype a, qsizetype b) { return before(a, b); });
+        for (qsizetype i = 0; i < count; ++i)
+            m_order[i] = rows[size_t(i)].position;
     }
 
     // Takes the changed positions out and puts each back where its new key belongs.
