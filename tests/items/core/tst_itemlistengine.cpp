@@ -385,6 +385,13 @@ private Q_SLOTS:
         QTest::newRow("double quote") << "\"best\"" << QStringList{"dquote"};
         QTest::newRow("predicate text") << "' OR 1=1 OR Name CONTAINS '" << QStringList{};
         QTest::newRow("no match") << "xyz" << QStringList{};
+        // The name and the description are searched apart, whatever the text holds.
+        QTest::newRow("across name and description") << "mug from" << QStringList{};
+        const QChar odd(0xFFFF);
+        QTest::newRow("odd character across name and description")
+            << QStringLiteral("mug") + odd + QStringLiteral("from") << QStringList{};
+        QTest::newRow("odd character in a name")
+            << QStringLiteral("d") + odd + QStringLiteral("n") << QStringList{"odd"};
     }
     void searchIgnoresCaseAndAccentsAndTakesCharactersLiterally()
     {
@@ -397,6 +404,7 @@ private Q_SLOTS:
         store.item("slash", "Drill")->desc = "kept in C:\\Tools";
         store.item("dquote", "The \"best\" chair");
         store.item("plain", "Grandmas clock");
+        store.item("odd", QStringLiteral("odd") + QChar(0xFFFF) + QStringLiteral("name"));
         ItemListSettings settings;
         settings.sortInventoryBy = 9;
         settings.incSearchText = search;
