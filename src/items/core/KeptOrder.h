@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QStringView>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -79,8 +81,15 @@ private:
         m_keys.reserve(size_t(count));
         for (qsizetype p = 0; p < count; ++p)
             m_keys.push_back(keyOf(p));
-        // Sorted side by side with their keys (a text by a view of it), which the sort reads
-        // without a look-up.
+        if constexpr (std::is_floating_point_v<Key>)
+            sortSideBySide(count, ascending);
+        else
+            sortByDistinctKeys(count, ascending);
+    }
+
+    // The rows sorted side by side with their keys, which the sort reads without a look-up.
+    void sortSideBySide(qsizetype count, bool ascending)
+    {
         struct Row {
             std::optional<View> key;
             qsizetype position;
@@ -98,6 +107,49 @@ private:
         m_order.resize(count);
         for (qsizetype i = 0; i < count; ++i)
             m_order[i] = rows[size_t(i)].position;
+    }
+
+    // Texts and times repeat (a make, a day), and equal ones are equal to the last character:
+    // only the distinct keys are sorted, then the rows are dealt out after them by a counting
+    // sort, which keeps the rows of a key in the store's order.
+    void sortByDistinctKeys(qsizetype count, bool ascending)
+    {
+        QHash<View, qsizetype> idOf;
+        std::vector<View> distinct;
+        std::vector<qsizetype> idAt(m_keys.size(), -1);
+        for (qsizetype p = 0; p < count; ++p) {
+            const Keyed& key = m_keys[size_t(p)];
+            if (!key)
+                continue;
+            auto id = idOf.find(View(*key));
+            if (id == idOf.end()) {
+                id = idOf.insert(View(*key), qsizetype(distinct.size()));
+                distinct.push_back(View(*key));
+            }
+            idAt[size_t(p)] = *id;
+        }
+        const qsizetype keys = qsizetype(distinct.size());
+        std::vector<qsizetype> sorted(distinct.size());
+        std::iota(sorted.begin(), sorted.end(), 0);
+        std::sort(sorted.begin(), sorted.end(), [&](qsizetype a, qsizetype b) {
+            return compare(distinct[size_t(a)], distinct[size_t(b)]) < 0;
+        });
+        // The slot of each key, and of the missing keys: first ascending, last descending.
+        std::vector<qsizetype> slotOf(distinct.size());
+        for (qsizetype rank = 0; rank < keys; ++rank)
+            slotOf[size_t(sorted[size_t(rank)])] = ascending ? rank + 1 : keys - 1 - rank;
+        const qsizetype missingSlot = ascending ? 0 : keys;
+        const auto slotAt = [&](qsizetype p) {
+            const qsizetype id = idAt[size_t(p)];
+            return id < 0 ? missingSlot : slotOf[size_t(id)];
+        };
+        std::vector<qsizetype> start(size_t(keys + 2));
+        for (qsizetype p = 0; p < count; ++p)
+            ++start[size_t(slotAt(p) + 1)];
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        m_order.resize(count);
+        for (qsizetype p = 0; p < count; ++p)
+            m_order[start[size_t(slotAt(p))]++] = p;
     }
 
     // Takes the changed positions out and puts each back where its new key belongs.
