@@ -7,7 +7,13 @@
 class TextFold {
 public:
     // The text decomposed (NFD), without its non-spacing marks, case-folded.
+    // ASCII and Latin-1 texts take shorter roads to the same result.
     static QString folded(const QString& text);
+    // The fold taken the long way for any text: what folded() gives.
+    static QString foldedInFull(const QString& text);
+    // The text case-folded, accents kept: what QString::toCaseFolded() gives, sooner for ASCII
+    // and Latin-1 texts.
+    static QString caseFolded(const QString& text);
     // Whether the text contains a needle that folded() has already made; an empty needle is
     // contained in every text.
     static bool containsFolded(const QString& text, const QString& foldedNeedle);

@@ -55,6 +55,33 @@ private Q_SLOTS:
         QCOMPARE(TextFold::folded(QStringLiteral("Ça Déjà Vu")), QStringLiteral("ca deja vu"));
         QCOMPARE(TextFold::folded(QStringLiteral("ÅNGSTRÖM")), QStringLiteral("angstrom"));
     }
+
+    // ASCII and Latin-1 texts take shorter roads; they must end where the long one does.
+    void shortRoadsFoldAsTheLongOne_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("ascii") << QStringLiteral("Grandma's \"Good\" CHAIR 12");
+        QTest::newRow("accents") << QStringLiteral("Café Crème, Ångström, Ñandú, Øre");
+        QTest::newRow("sharp s") << QStringLiteral("Straße STRASSE ß");
+        QTest::newRow("micro and y diaeresis") << QStringLiteral("µm ÿ Ý ý");
+        QTest::newRow("ligatures and signs") << QStringLiteral("Æsir œuvre ¼ ² ª º © ¿¡ ×÷");
+        QTest::newRow("no-break space and soft hyphen") << QStringLiteral("a\u00A0b\u00ADc");
+        QTest::newRow("cjk") << QStringLiteral("東京の椅子 Tōkyō");
+        QTest::newRow("greek and cyrillic") << QStringLiteral("Άγαλμα Ёлка");
+        QTest::newRow("decomposed") << QStringLiteral("Cafe\u0301");
+        QTest::newRow("beyond the basic plane") << QStringLiteral("𝄞 Clef");
+        QString latin1;
+        for (char16_t c = 0x20; c < 0x100; ++c)
+            latin1.append(QChar(c));
+        QTest::newRow("every Latin-1 character") << latin1;
+    }
+    void shortRoadsFoldAsTheLongOne()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(TextFold::folded(text), TextFold::foldedInFull(text));
+        QCOMPARE(TextFold::caseFolded(text), text.toCaseFolded());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTextFold)

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -66,11 +67,6 @@ bool passes(const SB_InventoryItem& item, const ItemFilter& filter)
     return !filter.onlyShowMissingOption || lacksAssignment(item, filter.onlyShowMissingSelection);
 }
 
-std::optional<QStringView> view(const Text& text)
-{
-    return text ? std::optional<QStringView>(*text) : std::nullopt;
-}
-
 bool sameButSearch(const ItemListSettings& a, const ItemListSettings& b)
 {
     return a.filter == b.filter && a.sortInventoryBy == b.sortInventoryBy &&
@@ -88,19 +84,6 @@ struct Messages {
 void ItemListEngine::rebuild(const std::shared_ptr<QNP_Model>& model,
                              const ItemListSettings& settings)
 {
-    build(model, settings, false);
-}
-
-void ItemListEngine::rebuildForSearch(const std::shared_ptr<QNP_Model>& model,
-                                      const ItemListSettings& settings)
-{
-    build(model, settings, true);
-}
-
-void ItemListEngine::build(const std::shared_ptr<QNP_Model>& model,
-                           const ItemListSettings& settings, bool searchOnly)
-{
-    m_rows.clear();
     m_hasItems = model && model->assetscat;
     m_filterInForce = isFilterInForce(settings);
     // A keystroke leaves the snapshots as they are: their index stays.
@@ -113,98 +96,55 @@ void ItemListEngine::build(const std::shared_ptr<QNP_Model>& model,
                           !model->assetscat.owner_before(m_list);
     m_model = model;
     if (!m_hasItems) {
+        m_rows.clear();
         m_list.reset();
+        m_searches = {};
         return;
     }
-    const bool renumbered = renumberSortOrder(*model);
-    const bool textsChanged = m_texts.update(*model->assetscat);
-
-    const QString needle = TextFold::folded(settings.incSearchText);
-    const bool narrows = searchOnly && sameList && !renumbered && !textsChanged &&
-                         sameButSearch(settings, m_settings) && needle.contains(m_needle);
-    Positions rows = filtered(*model, settings, needle, narrows ? &m_positions : nullptr);
-    if (!narrows)
-        sort(rows, *model, settings);
-    m_rows.reserve(rows.size());
-    for (const qsizetype position : std::as_const(rows))
-        m_rows.append(model->assetscat->at(position));
-    m_positions = std::move(rows);
+    renumberSortOrder(*model);
+    const auto& items = *model->assetscat;
+    const ItemTextCache::Changes texts = m_texts.update(items);
+    const bool byLoggedValue = settings.sortInventoryBy == 1 && settings.valueTypeSelected == 2;
+    const Positions& order =
+        m_orders.order(items, settings, m_texts, byLoggedValue ? &values() : nullptr, texts.moved);
+    // Every rebuild, a keystroke's too, looks at the records, so whatever changed since shows;
+    // the rows kept from the rebuilds before serve while their records are unchanged.
+    m_searches.setBase(listedWithoutSearch(*model, settings, order), items,
+                       sameList && !texts.changed && sameButSearch(settings, m_settings));
+    m_rows = m_searches.find(TextFold::folded(settings.incSearchText), items, m_texts).rows;
     m_list = model->assetscat;
     m_settings = settings;
-    m_needle = needle;
 }
 
-ItemListEngine::Positions ItemListEngine::filtered(const QNP_Model& model,
-                                                   const ItemListSettings& settings,
-                                                   const QString& needle,
-                                                   const Positions* among) const
+ItemListEngine::Positions ItemListEngine::listedWithoutSearch(const QNP_Model& model,
+                                                              const ItemListSettings& settings,
+                                                              const Positions& order) const
 {
     const auto& items = *model.assetscat;
     const ItemFilter& filter = settings.filter;
-    const auto found = [&](qsizetype position) {
-        const auto& texts = m_texts.at(position);
-        return texts.nameSearch.contains(needle) || texts.descSearch.contains(needle);
-    };
+    ItemListSettings unsearched = settings;
+    unsearched.incSearchText.clear();
+    const bool inForce = isFilterInForce(unsearched);
     const std::optional<QStringList> tagIDs =
         filter.filterTagID ? std::optional(filter.tagIDs()) : std::nullopt;
     const auto listed = [&](qsizetype i) {
         const auto& item = items.at(i);
         if (!item)
             return false;
-        return !m_filterInForce ||
-               (passes(*item, filter) && (needle.isEmpty() || found(i)) &&
-                (!tagIDs || passesTags(*item, *tagIDs, filter.isTagRelationship_AND)));
+        return !inForce || (passes(*item, filter) &&
+                            (!tagIDs || passesTags(*item, *tagIDs, filter.isTagRelationship_AND)));
     };
-
-    Positions rows;
-    if (among) {
-        for (const qsizetype i : *among)
-            if (listed(i))
-                rows.append(i);
-        return rows;
-    }
-    rows.reserve(items.size());
+    // The items are read in the store's order, the order they lie in memory; the sorted order
+    // then only picks the positions that passed.
+    std::vector<char> passed(size_t(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i)
-        if (listed(i))
+        passed[size_t(i)] = listed(i);
+    Positions rows;
+    rows.reserve(order.size());
+    for (const qsizetype i : order)
+        if (passed[size_t(i)])
             rows.append(i);
     return rows;
-}
-
-void ItemListEngine::sort(Positions& rows, const QNP_Model& model,
-                          const ItemListSettings& settings) const
-{
-    const bool up = settings.itemsSortOrderAscending;
-    const auto& items = *model.assetscat;
-    const auto item = [&](qsizetype position) -> const SB_InventoryItem& {
-        return *items.at(position);
-    };
-    switch (settings.sortInventoryBy) {
-    case 0:
-        RowSort::stableSortBy(rows, up, [&](qsizetype p) { return view(m_texts.at(p).nameKey); });
-        break;
-    case 1:
-        if (settings.valueTypeSelected == 0)
-            RowSort::stableSortBy(rows, up, [&](qsizetype p) { return item(p).purchasePrice; });
-        else if (settings.valueTypeSelected == 1)
-            RowSort::stableSortBy(rows, up, [&](qsizetype p) { return item(p).replacementCost; });
-        else if (settings.valueTypeSelected == 2 && values().hasSnapshot())
-            RowSort::stableSortBy(rows, up,
-                                  [&](qsizetype p) { return m_values->loggedValue(item(p)); });
-        break;
-    case 2:
-        RowSort::stableSortBy(rows, up,
-                              [&](qsizetype p) { return RowSort::instant(item(p).purchaseTS); });
-        break;
-    case 3:
-        RowSort::stableSortBy(rows, up,
-                              [&](qsizetype p) { return RowSort::instant(item(p).createTS); });
-        break;
-    case 4:
-        RowSort::stableSortBy(rows, up, [&](qsizetype p) { return view(m_texts.at(p).makeKey); });
-        break;
-    default:
-        break;
-    }
 }
 
 const ItemValues& ItemListEngine::values() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ItemFilter.h"
+#include "ItemSearchResults.h"
+#include "ItemSortOrders.h"
 #include "ItemTextCache.h"
 #include "store/data/ItemValues.h"
 
@@ -33,12 +35,15 @@ public:
     // Runs on the GUI thread, which owns the records. Gives the items their list positions as
     // sortOrder while none has a positive one, then filters, searches and sorts.
     void rebuild(const std::shared_ptr<QNP_Model>& model, const ItemListSettings& settings);
-    // As rebuild(), for a keystroke in the search field: only the search text changed and the
-    // records are as the last rebuild found them. A text that contains the last one can only
-    // list fewer of the same rows, so it looks only among those, which keep their order; any
-    // other text, or items or texts that changed, rebuild in full.
-    void rebuildForSearch(const std::shared_ptr<QNP_Model>& model,
-                          const ItemListSettings& settings);
+    // Each rebuild looks at every item but redoes only what changed: the sorted orders and
+    // the rows found for the search texts of the rebuilds before stay while their items'
+    // keys, texts and filter results do, so a typed character looks only among the rows of
+    // a text it contains, and a character taken back or a cleared search finds its rows again.
+    // A keystroke in the search field is such a rebuild.
+    void rebuildForSearch(const std::shared_ptr<QNP_Model>& model, const ItemListSettings& settings)
+    {
+        rebuild(model, settings);
+    }
 
     // The last rebuild found a root record with an item array.
     bool hasItems() const { return m_hasItems; }
@@ -70,23 +75,20 @@ public:
 private:
     // Positions in the store's item array, filtered and sorted.
     using Positions = QList<qsizetype>;
-    void build(const std::shared_ptr<QNP_Model>& model, const ItemListSettings& settings,
-               bool searchOnly);
-    // The positions listed, among the given ones in their order, else among all.
-    Positions filtered(const QNP_Model& model, const ItemListSettings& settings,
-                       const QString& needle, const Positions* among) const;
-    void sort(Positions& rows, const QNP_Model& model, const ItemListSettings& settings) const;
+    // The positions, among those of the order in that order, that the settings list when
+    // their search text is left out.
+    Positions listedWithoutSearch(const QNP_Model& model, const ItemListSettings& settings,
+                                  const Positions& order) const;
 
     bool m_hasItems = false;
     bool m_filterInForce = false;
     std::weak_ptr<QNP_Model> m_model;
     mutable std::optional<ItemValues> m_values;
     ItemTextCache m_texts;
+    ItemSortOrders m_orders;
+    ItemSearchResults m_searches;
     QList<std::shared_ptr<SB_InventoryItem>> m_rows;
-    // What the last rebuild listed, and from what: the rows' positions, the list, the settings
-    // and the folded search text.
-    Positions m_positions;
+    // What the last rebuild listed from: the list and the settings.
     std::weak_ptr<const void> m_list;
     ItemListSettings m_settings;
-    QString m_needle;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QList>
 #include <QString>
 
@@ -15,23 +16,46 @@ class SB_InventoryItem;
 class ItemTextCache {
 public:
     struct Entry {
-        const SB_InventoryItem* item = nullptr;
         std::optional<QString> name;
         std::optional<QString> desc;
         std::optional<QString> make;
-        QString nameSearch; // accent- and case-folded, for the search
-        QString descSearch;
+        // The name and the description accent- and case-folded for the search, joined by a
+        // character that no typed text holds; the name's length.
+        QString search;
+        qsizetype nameLength = 0;
         std::optional<QString> nameKey; // case-folded, for the sorts
         std::optional<QString> makeKey;
+
+        // Whether the folded name or description contains the folded needle.
+        bool finds(const QString& needle) const;
+
+    private:
+        static bool holds(QStringView text, QStringView needle);
     };
 
-    // The entries of the items at their positions; true when any entry was made anew or moved.
-    bool update(const QList<std::shared_ptr<SB_InventoryItem>>& items);
+    struct Changes {
+        bool moved = false;   // entries moved to other positions, or came or went
+        bool changed = false; // that, or any entry made anew
+    };
+
+    // The entries of the items at their positions.
+    Changes update(const QList<std::shared_ptr<SB_InventoryItem>>& items);
     const Entry& at(qsizetype position) const { return m_entries.at(position); }
 
 private:
+    // What an entry was made from: its item and its texts' buffers. Kept apart from the
+    // entries, so that a rebuild that finds nothing changed reads little memory.
+    struct Stamp {
+        const SB_InventoryItem* item = nullptr;
+        const QChar* name = nullptr;
+        const QChar* desc = nullptr;
+        const QChar* make = nullptr;
+    };
+
     // True when any entry moved.
     bool followMovedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items);
+    void renew(qsizetype position, const SB_InventoryItem& item, bool known);
 
     QList<Entry> m_entries;
+    QList<Stamp> m_stamps;
 };

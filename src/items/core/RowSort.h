@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/TextFold.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QStringView>
@@ -42,7 +44,7 @@ public:
     {
         if (!text)
             return std::nullopt;
-        return text->toCaseFolded();
+        return TextFold::caseFolded(*text);
     }
     // The key of a date: its local wall-clock time to the millisecond. Dates are kept in local
     // time, whose wall clock reads without a time-zone lookup, which makes the key cheap for

@@ -6,8 +6,11 @@
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -382,6 +385,13 @@ private Q_SLOTS:
         QTest::newRow("double quote") << "\"best\"" << QStringList{"dquote"};
         QTest::newRow("predicate text") << "' OR 1=1 OR Name CONTAINS '" << QStringList{};
         QTest::newRow("no match") << "xyz" << QStringList{};
+        // The name and the description are searched apart, whatever the text holds.
+        QTest::newRow("across name and description") << "mug from" << QStringList{};
+        const QChar odd(0xFFFF);
+        QTest::newRow("odd character across name and description")
+            << QStringLiteral("mug") + odd + QStringLiteral("from") << QStringList{};
+        QTest::newRow("odd character in a name")
+            << QStringLiteral("d") + odd + QStringLiteral("n") << QStringList{"odd"};
     }
     void searchIgnoresCaseAndAccentsAndTakesCharactersLiterally()
     {
@@ -394,6 +404,7 @@ private Q_SLOTS:
         store.item("slash", "Drill")->desc = "kept in C:\\Tools";
         store.item("dquote", "The \"best\" chair");
         store.item("plain", "Grandmas clock");
+        store.item("odd", QStringLiteral("odd") + QChar(0xFFFF) + QStringLiteral("name"));
         ItemListSettings settings;
         settings.sortInventoryBy = 9;
         settings.incSearchText = search;
@@ -478,6 +489,162 @@ private Q_SLOTS:
         typing.rebuildForSearch(QNData::shared()->appData(), settings);
         QVERIFY(idsOf(typing).contains(*renamed->ID));
         QVERIFY(idsOf(typing).contains("NEW"));
+    }
+
+    // Whatever changes between two rebuilds (a keystroke, a sort or filter change, an edit of
+    // a searched, sorted or filtered field, an insert, a delete, a logged value), the rows the
+    // engine keeps and reuses are those a fresh engine finds.
+    void keptRowsFollowEveryChange()
+    {
+        StoreFixture store;
+        const auto generated = GeneratedInventory::make(120, 5);
+        QNP_Model& model = store.model();
+        model.assetscat = generated->assetscat;
+        model.qnLogArray = generated->qnLogArray;
+        model.rooms = generated->rooms;
+        model.tags = generated->tags;
+        QVERIFY(model.qnLogArray && !model.qnLogArray->isEmpty());
+        const QStringList names = {"Café chair", "cafe table", "Chair", "CHAIR 12", "Straße",
+                                   "lamp",       "Lämp 4",     "",      "Ölbild 1"};
+        const QString typed = QStringLiteral("cafélhir 12");
+        QRandomGenerator random(20261216);
+        const auto pick = [&](qsizetype count) { return qsizetype(random.bounded(int(count))); };
+        const auto some = [&] { return model.assetscat->at(pick(model.assetscat->size())); };
+        const auto someName = [&] {
+            return names.at(pick(names.size())) + QString::number(random.bounded(30));
+        };
+        const auto someID = [&](const auto& records) {
+            return records->at(pick(records->size()))->ID;
+        };
+
+        ItemListSettings settings;
+        ItemListEngine kept;
+        for (int step = 0; step < 4000; ++step) {
+            switch (random.bounded(14)) {
+            case 0:
+            case 1:
+            case 2:
+                settings.incSearchText += typed.at(pick(typed.size()));
+                break;
+            case 3:
+                settings.incSearchText.chop(1);
+                break;
+            case 4:
+                settings.incSearchText.clear();
+                break;
+            case 5:
+                settings.sortInventoryBy = random.bounded(6);
+                settings.itemsSortOrderAscending = random.bounded(2);
+                settings.valueTypeSelected = random.bounded(3);
+                break;
+            case 6: {
+                ItemFilter& filter = settings.filter;
+                switch (random.bounded(4)) {
+                case 0:
+                    filter.showArchived = !filter.showArchived;
+                    break;
+                case 1:
+                    filter.showFlagged = !filter.showFlagged;
+                    break;
+                case 2:
+                    filter.filterRoomID =
+                        random.bounded(2) ? someID(model.rooms) : std::optional<QString>();
+                    break;
+                default:
+                    filter.filterTagID =
+                        random.bounded(2) ? someID(model.tags) : std::optional<QString>();
+                    filter.isTagRelationship_AND = random.bounded(2);
+                    break;
+                }
+                break;
+            }
+            case 7:
+            case 8: {
+                const auto item = some();
+                switch (random.bounded(4)) {
+                case 0:
+                    item->Name = someName();
+                    break;
+                case 1:
+                    item->desc = random.bounded(4) ? someName() : std::optional<QString>();
+                    break;
+                case 2:
+                    item->make = random.bounded(4) ? someName() : std::optional<QString>();
+                    break;
+                default:
+                    item->Name->append(u'e');
+                    break;
+                }
+                break;
+            }
+            case 9: {
+                const auto item = some();
+                const std::optional<double> number =
+                    random.bounded(5) ? std::optional<double>(random.bounded(40)) : std::nullopt;
+                const std::optional<QDateTime> date =
+                    random.bounded(5) ? std::optional(day(1 + random.bounded(28))) : std::nullopt;
+                switch (random.bounded(4)) {
+                case 0:
+                    item->purchasePrice = number;
+                    break;
+                case 1:
+                    item->replacementCost = number;
+                    break;
+                case 2:
+                    item->purchaseTS = date;
+                    break;
+                default:
+                    item->createTS = date;
+                    break;
+                }
+                break;
+            }
+            case 10: {
+                const auto item = some();
+                switch (random.bounded(4)) {
+                case 0:
+                    item->archived = !item->archived;
+                    break;
+                case 1:
+                    item->flagged = !item->flagged;
+                    break;
+                case 2:
+                    item->roomID = someID(model.rooms);
+                    break;
+                default:
+                    item->tags->append(*someID(model.tags));
+                    break;
+                }
+                break;
+            }
+            case 11: {
+                auto item = std::make_shared<SB_InventoryItem>();
+                item->ID = QStringLiteral("NEW%1").arg(step);
+                item->Name = someName();
+                item->tags = makeIdList({*someID(model.tags)});
+                item->purchasePrice = random.bounded(40);
+                model.assetscat->insert(pick(model.assetscat->size() + 1), item);
+                break;
+            }
+            case 12:
+                if (model.assetscat->size() > 1)
+                    model.assetscat->removeAt(pick(model.assetscat->size()));
+                break;
+            default: {
+                const auto& entries = *model.qnLogArray->first()->assetLogs;
+                entries.at(pick(entries.size()))->value = random.bounded(40);
+                break;
+            }
+            }
+            if (random.bounded(2))
+                kept.rebuildForSearch(QNData::shared()->appData(), settings);
+            else
+                kept.rebuild(QNData::shared()->appData(), settings);
+            ItemListEngine fresh;
+            fresh.rebuild(QNData::shared()->appData(), settings);
+            QVERIFY2(idsOf(kept) == idsOf(fresh), qPrintable(QStringLiteral("step %1").arg(step)));
+            QCOMPARE(kept.rows(), fresh.rows());
+        }
     }
 
     // The index of the newest snapshot outlives a keystroke only while the snapshot is the same.

@@ -1,0 +1,106 @@
+#include "ItemSortOrders.h"
+
+#include "ItemListEngine.h"
+#include "RowSort.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <numeric>
+
+namespace {
+
+// A kept text key is still the key while it is the very string the text cache made: the cache
+// makes a new one whenever the item's text changed.
+bool sameText(const std::optional<QString>& now, const std::optional<QString>& kept)
+{
+    if (!now || !kept)
+        return !now && !kept;
+    return now->constData() == kept->constData() && now->size() == kept->size();
+}
+
+template <class Key> bool sameValue(const std::optional<Key>& now, const std::optional<Key>& kept)
+{
+    return now == kept;
+}
+
+// The key of the map of orders: field, value type and direction.
+int orderKey(int field, bool ascending)
+{
+    return field * 2 + (ascending ? 1 : 0);
+}
+
+} // namespace
+
+const ItemSortOrders::Positions& ItemSortOrders::order(const Items& items,
+                                                       const ItemListSettings& settings,
+                                                       const ItemTextCache& texts,
+                                                       const ItemValues* values, bool moved)
+{
+    if (moved)
+        ++m_layout;
+    const qsizetype count = items.size();
+    const bool up = settings.itemsSortOrderAscending;
+    const auto item = [&](qsizetype p) { return items.at(p).get(); };
+    const auto number = [&](std::optional<double> SB_InventoryItem::*field) {
+        return [&, field](qsizetype p) {
+            return item(p) ? (*item(p)).*field : std::optional<double>();
+        };
+    };
+    const auto time = [&](std::optional<QDateTime> SB_InventoryItem::*field) {
+        return [&, field](qsizetype p) {
+            return item(p) ? RowSort::instant((*item(p)).*field) : std::optional<qint64>();
+        };
+    };
+    switch (settings.sortInventoryBy) {
+    case 0:
+        return textOrder(0, count, up, texts, false);
+    case 1:
+        if (settings.valueTypeSelected == 0)
+            return keyOrder(m_numberOrders, 0, count, up, number(&SB_InventoryItem::purchasePrice));
+        if (settings.valueTypeSelected == 1)
+            return keyOrder(m_numberOrders, 1, count, up,
+                            number(&SB_InventoryItem::replacementCost));
+        if (settings.valueTypeSelected == 2 && values && values->hasSnapshot())
+            return keyOrder(m_numberOrders, 2, count, up, [&](qsizetype p) {
+                return item(p) ? values->loggedValue(*item(p)) : std::optional<double>();
+            });
+        return storeOrder(count);
+    case 2:
+        return keyOrder(m_timeOrders, 0, count, up, time(&SB_InventoryItem::purchaseTS));
+    case 3:
+        return keyOrder(m_timeOrders, 1, count, up, time(&SB_InventoryItem::createTS));
+    case 4:
+        return textOrder(1, count, up, texts, true);
+    default:
+        return storeOrder(count);
+    }
+}
+
+const ItemSortOrders::Positions& ItemSortOrders::storeOrder(qsizetype count)
+{
+    if (m_storeOrder.size() != count) {
+        m_storeOrder.resize(count);
+        std::iota(m_storeOrder.begin(), m_storeOrder.end(), 0);
+    }
+    return m_storeOrder;
+}
+
+const ItemSortOrders::Positions& ItemSortOrders::textOrder(int which, qsizetype count,
+                                                           bool ascending,
+                                                           const ItemTextCache& texts, bool byMake)
+{
+    return m_textOrders[orderKey(which, ascending)].update(
+        count, ascending, m_layout,
+        [&](qsizetype p) -> const std::optional<QString>& {
+            return byMake ? texts.at(p).makeKey : texts.at(p).nameKey;
+        },
+        sameText);
+}
+
+template <class Key, class KeyOf>
+const ItemSortOrders::Positions& ItemSortOrders::keyOrder(Orders<Key>& orders, int which,
+                                                          qsizetype count, bool ascending,
+                                                          KeyOf keyOf)
+{
+    return orders[orderKey(which, ascending)].update(count, ascending, m_layout, keyOf,
+                                                     sameValue<Key>);
+}
