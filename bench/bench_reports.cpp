@@ -12,7 +12,8 @@
 // The comprehensive report of 1,000 items with a 1600 x 1200 photo each written as PDF: under
 // 40 s, adding under 200 MB at its peak whatever the number of items.
 // The summary report of 50,000 items built in under 300 ms; the photo report of 1,000 pictures
-// of 1600 x 1200 written in under 40 s, adding under 200 MB at its peak whatever the count.
+// of 1600 x 1200 written in under 40 s, adding under 200 MB at its peak whatever the count
+// (the whole run of 1,000 under 50 MB resident at its peak).
 // The insurance report of 10,000 policies: built in under 250 ms and written in under 5 s; the
 // estate report of 500 heirs with 20 items each, built and written in under 5 s.
 // The estate list, loan and packing list reports of 10,000 rows each: built in under 250 ms and
@@ -54,6 +55,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QUuid>
 
@@ -225,8 +227,9 @@ void BM_SummaryBuild(benchmark::State& state)
     QNData::shared()->setAppData(nullptr);
 }
 
-// Every picture a file of its own, ten items to a room; the peak memory the report adds is a
-// counter.
+// Every picture a file of its own, ten items to a room. The PDF goes into a file, as the report
+// screen writes it, so that the peak memory the report adds (a counter) leaves out the document
+// itself, which grows with the count (about 52 MB at 1,000 pictures, its size a counter too).
 void BM_PhotoReport(benchmark::State& state)
 {
     TempInventory home;
@@ -248,14 +251,14 @@ void BM_PhotoReport(benchmark::State& state)
         const qint64 before = PeakMemory::residentKiB();
         PhotoReport report(ReportPageSetup::layoutForPaperName(QStringLiteral("Letter")),
                            itemListHead(), {}, {});
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (!ReportRenderer::render(report, QStringLiteral("Stowbook Photo/Document Report"),
-                                    buffer)
+        QSaveFile pdf(home.path(QStringLiteral("PhotoReport.pdf")));
+        if (!ReportRenderer::renderToFile(report, QStringLiteral("Stowbook Photo/Document Report"),
+                                          pdf)
                  .isNull())
             state.SkipWithError("the PDF was not written");
         pages = report.totalPages();
         added = std::max(added, PeakMemory::peakKiB() - before);
+        state.counters["pdf_MB"] = double(QFileInfo(pdf.fileName()).size()) / 1048576;
     }
     state.counters["pages"] = pages;
     state.counters["peak_added_MB"] = double(added) / 1024;
