@@ -49,7 +49,7 @@ void typeSearch(benchmark::State& state, bool asTheScreenAsks)
         length = length % typed.size() + 1;
         settings.incSearchText = typed.left(length);
         if (asTheScreenAsks)
-            engine.rebuildForSearch(model, settings);
+            engine.rebuild(model, settings);
         else
             engine.rebuild(model, settings);
         benchmark::DoNotOptimize(engine.count());
@@ -149,7 +149,7 @@ void BM_SearchKeystroke(benchmark::State& state)
     engine.rebuild(model, settings);
     timeKeystrokes(state, Keystroke(state.range(1)), [&](const QString& text) {
         settings.incSearchText = text;
-        engine.rebuildForSearch(model, settings);
+        engine.rebuild(model, settings);
         benchmark::DoNotOptimize(engine.count());
     });
 }

@@ -676,10 +676,7 @@ void InventoryViewController::reloadItemTable()
     QStringList selectedIDs;
     for (const auto& item : getMultipleSelectedInventoryItems())
         selectedIDs << text(item->ID);
-    if (m_keepShownSelection)
-        m_itemList.rebuildForSearch(QNData::shared()->appData(), itemListSettings());
-    else
-        m_itemList.rebuild(QNData::shared()->appData(), itemListSettings());
+    m_itemList.rebuild(QNData::shared()->appData(), itemListSettings());
     m_itemsModel->setRows(m_itemList.rows());
     m_clickedRow = -1;
     if (m_itemList.hasItems())

@@ -34,16 +34,12 @@ class ItemListEngine {
 public:
     // Runs on the GUI thread, which owns the records. Gives the items their list positions as
     // sortOrder while none has a positive one, then filters, searches and sorts.
-    void rebuild(const std::shared_ptr<QNP_Model>& model, const ItemListSettings& settings);
     // Each rebuild looks at every item but redoes only what changed: the sorted orders and
     // the rows found for the search texts of the rebuilds before stay while their items'
     // keys, texts and filter results do, so a typed character looks only among the rows of
     // a text it contains, and a character taken back or a cleared search finds its rows again.
     // A keystroke in the search field is such a rebuild.
-    void rebuildForSearch(const std::shared_ptr<QNP_Model>& model, const ItemListSettings& settings)
-    {
-        rebuild(model, settings);
-    }
+    void rebuild(const std::shared_ptr<QNP_Model>& model, const ItemListSettings& settings);
 
     // The last rebuild found a root record with an item array.
     bool hasItems() const { return m_hasItems; }

@@ -473,7 +473,7 @@ private Q_SLOTS:
         for (const char* text : {"", "c", "ca", "caf", "cafe c", "caf", "cafe chair 1",
                                  "cafe chair 12", "cafe chair 12x", "chair", ""}) {
             settings.incSearchText = QString::fromUtf8(text);
-            typing.rebuildForSearch(QNData::shared()->appData(), settings);
+            typing.rebuild(QNData::shared()->appData(), settings);
             ItemListEngine fresh;
             fresh.rebuild(QNData::shared()->appData(), settings);
             QCOMPARE(idsOf(typing), idsOf(fresh));
@@ -481,12 +481,12 @@ private Q_SLOTS:
 
         // Records that changed meanwhile are seen by the next keystroke.
         settings.incSearchText = QStringLiteral("cafe chair 1");
-        typing.rebuildForSearch(QNData::shared()->appData(), settings);
+        typing.rebuild(QNData::shared()->appData(), settings);
         const auto renamed = store.model().assetscat->at(1);
         renamed->Name = QStringLiteral("Cafe chair 1000");
         store.item("NEW", "Café chair 1001");
         settings.incSearchText = QStringLiteral("cafe chair 10");
-        typing.rebuildForSearch(QNData::shared()->appData(), settings);
+        typing.rebuild(QNData::shared()->appData(), settings);
         QVERIFY(idsOf(typing).contains(*renamed->ID));
         QVERIFY(idsOf(typing).contains("NEW"));
     }
@@ -636,10 +636,7 @@ private Q_SLOTS:
                 break;
             }
             }
-            if (random.bounded(2))
-                kept.rebuildForSearch(QNData::shared()->appData(), settings);
-            else
-                kept.rebuild(QNData::shared()->appData(), settings);
+            kept.rebuild(QNData::shared()->appData(), settings);
             ItemListEngine fresh;
             fresh.rebuild(QNData::shared()->appData(), settings);
             QVERIFY2(idsOf(kept) == idsOf(fresh), qPrintable(QStringLiteral("step %1").arg(step)));
@@ -654,24 +651,24 @@ private Q_SLOTS:
         const auto item = fixture.store.model().assetscat->at(0);
         ItemListSettings settings;
         ItemListEngine engine;
-        engine.rebuildForSearch(QNData::shared()->appData(), settings);
+        engine.rebuild(QNData::shared()->appData(), settings);
         QCOMPARE(engine.values().currentValue(*item), 7.0);
 
         settings.incSearchText = QStringLiteral("l");
         fixture.store.model().qnLogArray->first()->assetLogs->first()->value = 8;
-        engine.rebuildForSearch(QNData::shared()->appData(), settings);
+        engine.rebuild(QNData::shared()->appData(), settings);
         QCOMPARE(engine.values().currentValue(*item), 8.0);
 
         settings.incSearchText = QStringLiteral("la");
         fixture.store.snapshot(2024, 6, {{"A", 11}});
         QNData::shared()->sortQNArray(fixture.store.model().qnLogArray);
-        engine.rebuildForSearch(QNData::shared()->appData(), settings);
+        engine.rebuild(QNData::shared()->appData(), settings);
         QCOMPARE(engine.values().currentValue(*item), 11.0);
 
         settings.incSearchText = QStringLiteral("lam");
         fixture.store.model().unitPrice = true;
         item->quantity = 2;
-        engine.rebuildForSearch(QNData::shared()->appData(), settings);
+        engine.rebuild(QNData::shared()->appData(), settings);
         QCOMPARE(*engine.values().loggedValue(*item), 5.5);
     }
 
