@@ -32,6 +32,27 @@ struct ReadOutcome {
     static ReadOutcome invalid(QString why) { return {Invalid, std::move(why)}; }
 };
 
+// A codec reads either input alike: a Qt JSON value or a value of a parsed data file. These
+// name what the two spell apart.
+namespace ReadInput {
+inline bool isNumber(const QJsonValue& in)
+{
+    return in.isDouble();
+}
+inline bool isNumber(const DataValue& in)
+{
+    return in.isNumber();
+}
+inline std::optional<QDateTime> date(const QJsonValue& in)
+{
+    return DateForm::parse(in.toString());
+}
+inline std::optional<QDateTime> date(const DataValue& in)
+{
+    return in.toDate();
+}
+} // namespace ReadInput
+
 // One codec per in-memory field type: how it is written, read, compared, hashed and described.
 template <class M> struct FieldCodec;
 
@@ -45,15 +66,18 @@ template <> struct FieldCodec<std::optional<QString>> {
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
-        if (in.isString()) {
-            out = in.toString();
-            return ReadOutcome::ok();
-        }
-        out.reset();
-        return in.isNull() ? ReadOutcome::ok()
-                           : ReadOutcome::dropped(QStringLiteral("is not a text, read as absent"));
+        return readFrom(in, out);
     }
     static ReadOutcome readData(const DataValue& in, Value& out, const ReadContext&)
+    {
+        return readFrom(in, out);
+    }
+    static bool equal(const Value& a, const Value& b) { return a == b; }
+    static size_t hash(const Value& v) { return v ? qHash(*v) : 0; }
+    static QString text(const Value& v) { return v ? *v : QStringLiteral("(null)"); }
+
+private:
+    template <class In> static ReadOutcome readFrom(const In& in, Value& out)
     {
         if (in.isString()) {
             out = in.toString();
@@ -63,9 +87,6 @@ template <> struct FieldCodec<std::optional<QString>> {
         return in.isNull() ? ReadOutcome::ok()
                            : ReadOutcome::dropped(QStringLiteral("is not a text, read as absent"));
     }
-    static bool equal(const Value& a, const Value& b) { return a == b; }
-    static size_t hash(const Value& v) { return v ? qHash(*v) : 0; }
-    static QString text(const Value& v) { return v ? *v : QStringLiteral("(null)"); }
 };
 
 template <> struct FieldCodec<std::optional<double>> {
@@ -93,31 +114,30 @@ template <> struct FieldCodec<std::optional<double>> {
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
-        if (in.isDouble()) {
-            out = in.toDouble();
-            return ReadOutcome::ok();
-        }
-        out.reset();
-        return in.isNull()
-                   ? ReadOutcome::ok()
-                   : ReadOutcome::dropped(QStringLiteral("is not a number, read as absent"));
+        return readFrom(in, out);
     }
     static ReadOutcome readData(const DataValue& in, Value& out, const ReadContext&)
     {
-        if (in.isNumber()) {
-            out = in.toDouble();
-            return ReadOutcome::ok();
-        }
-        out.reset();
-        return in.isNull()
-                   ? ReadOutcome::ok()
-                   : ReadOutcome::dropped(QStringLiteral("is not a number, read as absent"));
+        return readFrom(in, out);
     }
     static bool equal(const Value& a, const Value& b) { return a == b; }
     static size_t hash(const Value& v) { return v ? qHash(*v) : 0; }
     static QString text(const Value& v)
     {
         return v ? QString::number(*v, 'g', 15) : QStringLiteral("(null)");
+    }
+
+private:
+    template <class In> static ReadOutcome readFrom(const In& in, Value& out)
+    {
+        if (ReadInput::isNumber(in)) {
+            out = in.toDouble();
+            return ReadOutcome::ok();
+        }
+        out.reset();
+        return in.isNull()
+                   ? ReadOutcome::ok()
+                   : ReadOutcome::dropped(QStringLiteral("is not a number, read as absent"));
     }
 };
 
@@ -134,33 +154,31 @@ template <> struct FieldCodec<std::optional<QDateTime>> {
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
-        out.reset();
-        if (in.isNull())
-            return ReadOutcome::ok();
-        if (!in.isString())
-            return ReadOutcome::invalid(QStringLiteral("is not a text, read as no date"));
-        out = DateForm::parse(in.toString());
-        return out ? ReadOutcome::ok()
-                   : ReadOutcome::dropped(
-                         QStringLiteral("is not in the date form, read as no date"));
+        return readFrom(in, out);
     }
     static ReadOutcome readData(const DataValue& in, Value& out, const ReadContext&)
     {
-        out.reset();
-        if (in.isNull())
-            return ReadOutcome::ok();
-        if (!in.isString())
-            return ReadOutcome::invalid(QStringLiteral("is not a text, read as no date"));
-        out = in.toDate();
-        return out ? ReadOutcome::ok()
-                   : ReadOutcome::dropped(
-                         QStringLiteral("is not in the date form, read as no date"));
+        return readFrom(in, out);
     }
     static bool equal(const Value& a, const Value& b) { return a == b; }
     static size_t hash(const Value& v) { return v ? qHash(v->toMSecsSinceEpoch()) : 0; }
     static QString text(const Value& v)
     {
         return v ? DateForm::format(*v) : QStringLiteral("(null)");
+    }
+
+private:
+    template <class In> static ReadOutcome readFrom(const In& in, Value& out)
+    {
+        out.reset();
+        if (in.isNull())
+            return ReadOutcome::ok();
+        if (!in.isString())
+            return ReadOutcome::invalid(QStringLiteral("is not a text, read as no date"));
+        out = ReadInput::date(in);
+        return out ? ReadOutcome::ok()
+                   : ReadOutcome::dropped(
+                         QStringLiteral("is not in the date form, read as no date"));
     }
 };
 
@@ -170,35 +188,30 @@ template <> struct FieldCodec<bool> {
     static void writeText(bool v, QByteArray& out, QString&) { JsonText::appendBool(out, v); }
     static ReadOutcome read(const QJsonValue& in, bool& out, const ReadContext&)
     {
-        if (in.isBool()) {
-            out = in.toBool();
-            return ReadOutcome::ok();
-        }
-        if (in.isDouble()) {
-            out = in.toDouble() != 0;
-            return ReadOutcome::ok();
-        }
-        out = false;
-        return notAFlag(in.isNull());
+        return readFrom(in, out);
     }
     static ReadOutcome readData(const DataValue& in, bool& out, const ReadContext&)
     {
-        if (in.isBool()) {
-            out = in.toBool();
-            return ReadOutcome::ok();
-        }
-        if (in.isNumber()) {
-            out = in.toDouble() != 0;
-            return ReadOutcome::ok();
-        }
-        out = false;
-        return notAFlag(in.isNull());
+        return readFrom(in, out);
     }
     static bool equal(bool a, bool b) { return a == b; }
     static size_t hash(bool v) { return qHash(v); }
     static QString text(bool v) { return v ? QStringLiteral("YES") : QStringLiteral("NO"); }
 
 private:
+    template <class In> static ReadOutcome readFrom(const In& in, bool& out)
+    {
+        if (in.isBool()) {
+            out = in.toBool();
+            return ReadOutcome::ok();
+        }
+        if (ReadInput::isNumber(in)) {
+            out = in.toDouble() != 0;
+            return ReadOutcome::ok();
+        }
+        out = false;
+        return notAFlag(in.isNull());
+    }
     static ReadOutcome notAFlag(bool null)
     {
         return ReadOutcome::invalid(null ? QStringLiteral("is null, read as NO")
@@ -220,28 +233,26 @@ template <> struct FieldCodec<qint32> {
     static void writeText(qint32 v, QByteArray& out, QString&) { out += QByteArray::number(v); }
     static ReadOutcome read(const QJsonValue& in, qint32& out, const ReadContext&)
     {
-        if (in.isDouble() && std::isfinite(in.toDouble())) {
-            out = clamped(in.toDouble());
-            return ReadOutcome::ok();
-        }
-        out = 0;
-        return notANumber(in.isNull());
+        return readFrom(in, out);
     }
-    // A parsed document's numbers are always finite.
     static ReadOutcome readData(const DataValue& in, qint32& out, const ReadContext&)
     {
-        if (in.isNumber()) {
-            out = clamped(in.toDouble());
-            return ReadOutcome::ok();
-        }
-        out = 0;
-        return notANumber(in.isNull());
+        return readFrom(in, out);
     }
     static bool equal(qint32 a, qint32 b) { return a == b; }
     static size_t hash(qint32 v) { return qHash(v); }
     static QString text(qint32 v) { return QString::number(v); }
 
 private:
+    template <class In> static ReadOutcome readFrom(const In& in, qint32& out)
+    {
+        if (ReadInput::isNumber(in) && std::isfinite(in.toDouble())) {
+            out = clamped(in.toDouble());
+            return ReadOutcome::ok();
+        }
+        out = 0;
+        return notANumber(in.isNull());
+    }
     static qint32 clamped(double number)
     {
         const double d = std::trunc(number);
@@ -263,17 +274,23 @@ template <> struct FieldCodec<double> {
     }
     static ReadOutcome read(const QJsonValue& in, double& out, const ReadContext&)
     {
-        out = in.isDouble() ? in.toDouble() : 0;
-        return in.isDouble() ? ReadOutcome::ok() : notANumber(in.isNull());
+        return readFrom(in, out);
     }
     static ReadOutcome readData(const DataValue& in, double& out, const ReadContext&)
     {
-        out = in.isNumber() ? in.toDouble() : 0;
-        return in.isNumber() ? ReadOutcome::ok() : notANumber(in.isNull());
+        return readFrom(in, out);
     }
     static bool equal(double a, double b) { return a == b; }
     static size_t hash(double v) { return qHash(v); }
     static QString text(double v) { return Optional::text(v); }
+
+private:
+    template <class In> static ReadOutcome readFrom(const In& in, double& out)
+    {
+        const bool number = ReadInput::isNumber(in);
+        out = number ? in.toDouble() : 0;
+        return number ? ReadOutcome::ok() : notANumber(in.isNull());
+    }
 };
 
 template <> struct FieldCodec<IdList> {
