@@ -71,8 +71,13 @@ void fillItemDates(QNP_Model& model)
 void rebaseDocuments(const RecordList<QNP_InventoryDocument>& documents, const QString& folder)
 {
     const auto rebase = [&folder](std::optional<QString>& path) {
-        if (!path.value_or(QString()).isEmpty())
-            path = folder + QLatin1Char('/') + QFileInfo(*path).fileName();
+        if (!path || path->isEmpty())
+            return;
+        // The file name as QFileInfo gives it, without making one for each of many documents.
+        const QStringView name = QStringView(*path).sliced(path->lastIndexOf(u'/') + 1);
+        QString rebased;
+        rebased.reserve(folder.size() + 1 + name.size());
+        path = rebased.append(folder).append(u'/').append(name);
     };
     for (const auto& document : std::as_const(*documents)) {
         rebase(document->thumbnail);
@@ -193,15 +198,21 @@ QString QNData::install(LoadResult result)
 // The reminders follow the inventory now open: those of events that are gone are withdrawn.
 void QNData::rebuildReminders()
 {
-    QHash<QString, QString> itemNames;
-    if (m_appData->assetscat)
-        for (const auto& item : std::as_const(*m_appData->assetscat))
-            if (item->ID && !itemNames.contains(*item->ID))
-                itemNames.insert(*item->ID, item->Name.value_or(QString()));
     const auto events =
         m_appData->events ? *m_appData->events : QList<std::shared_ptr<QNP_Event>>();
+    // Only the items that events name are looked up: a large inventory has far fewer events
+    // than items. The first item of an ID gives the name.
+    QHash<QString, std::optional<QString>> itemNames;
+    for (const auto& event : events)
+        if (event)
+            itemNames.insert(event->itemID.value_or(QString()), std::nullopt);
+    if (m_appData->assetscat && !itemNames.isEmpty())
+        for (const auto& item : std::as_const(*m_appData->assetscat))
+            if (item->ID)
+                if (const auto name = itemNames.find(*item->ID); name != itemNames.end() && !*name)
+                    *name = item->Name.value_or(QString());
     QNP_Event::rebuildSystemNotifications(
-        events, [&](const QString& itemID) { return itemNames.value(itemID); });
+        events, [&](const QString& itemID) { return itemNames.value(itemID).value_or(QString()); });
 }
 
 void QNData::updateMakeAndPurchaseFromSets()
@@ -210,10 +221,14 @@ void QNData::updateMakeAndPurchaseFromSets()
     makeList.clear();
     if (!m_appData || !m_appData->assetscat)
         return;
+    // The texts are looked at where they are: a copy of each would cost two atomic counts.
+    const auto present = [](const std::optional<QString>& text) {
+        return text && !text->isEmpty();
+    };
     for (const auto& item : std::as_const(*m_appData->assetscat)) {
-        if (!item->purchasedFrom.value_or(QString()).isEmpty())
+        if (present(item->purchasedFrom))
             purchaseFromList.insert(*item->purchasedFrom);
-        if (!item->make.value_or(QString()).isEmpty())
+        if (present(item->make))
             makeList.insert(*item->make);
     }
 }
