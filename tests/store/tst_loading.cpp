@@ -413,6 +413,33 @@ private Q_SLOTS:
         }
     }
 
+    // The inventory that was open is freed on a worker: what the store alone held goes, what a
+    // screen still holds stays as it was, load after load.
+    void thePreviousInventoryIsFreedAndHeldRecordsStay()
+    {
+        TempInventory home;
+        const QByteArray snapshot =
+            R"(,"qn_logs":[{"year":2024,"month":1,"a_logs":[{"cat":"ITEM-1","value":5}]}]})";
+        QList<std::weak_ptr<QNP_Model>> previous;
+        QList<std::shared_ptr<SB_InventoryItem>> held;
+        for (int load = 0; load < 20; ++load) {
+            const QString name = QStringLiteral("Item %1").arg(load);
+            QByteArray file = inventoryNamed(name);
+            file.chop(1);
+            home.write("Stowbook.json", file + snapshot);
+            QVERIFY(store()->getApplicationData().isNull());
+            QCOMPARE(firstItemName(), name);
+            previous.append(store()->appData());
+            if (load % 2 == 0)
+                held.append(store()->appData()->assetscat->first());
+        }
+        for (qsizetype i = 0; i < previous.size() - 1; ++i)
+            QTRY_VERIFY(previous.at(i).expired());
+        QVERIFY(!previous.last().expired());
+        for (qsizetype i = 0; i < held.size(); ++i)
+            QCOMPARE(held.at(i)->Name.value_or(QString()), QStringLiteral("Item %1").arg(2 * i));
+    }
+
     void readingOffTheGuiThreadTouchesNothingUntilInstalled()
     {
         TempInventory home;

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,16 @@ void giveItemsLists(QNP_Model& model)
             item->tags = makeIdList();
 }
 
+// Lets go of the inventory that was open on a worker: freeing tens of thousands of records takes
+// tens of milliseconds. Records are plain values shared through std::shared_ptr alone, so the
+// worker frees only what nobody holds any more; whatever a screen still holds stays.
+void releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model)
+{
+    if (model)
+        QThreadPool::globalInstance()->start(
+            [model = std::move(model)]() mutable { model.reset(); });
+}
+
 // A snapshot's place in time: months counted from year 0, so that month 13 or 0 falls where
 // the first day of that month would.
 qint64 monthIndex(const QNP_QNLog& log)
@@ -174,6 +185,7 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
 QString QNData::install(LoadResult result)
 {
     assertGuiThread();
+    std::shared_ptr<QNP_Model> previous = m_appData;
     // The reports shown so far were made from the inventory that goes now.
     AppPaths::removeReportFiles();
     m_basePath = result.folder;
@@ -189,6 +201,7 @@ QString QNData::install(LoadResult result)
     updateMakeAndPurchaseFromSets();
     sortQNArray(m_appData->qnLogArray);
     rebuildReminders();
+    releaseOffTheGuiThread(std::move(previous));
     if (!result.error.isNull())
         return result.error;
     NotificationCenter::defaultCenter()->postQueued(NotificationNames::dataReFetched);
