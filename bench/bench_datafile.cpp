@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +75,13 @@ void BM_BareJsonSerialise(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytesOf(int(state.range(0))).size());
 }
 
+// The inventory a load replaced is freed on a worker; waiting for it outside the timings keeps
+// that work from landing in the next one on a machine of few cores.
+void awaitReleases()
+{
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 // The loader: read the file, map it, fix it up and install it as the open inventory.
 void BM_LoadInventory(benchmark::State& state)
 {
@@ -82,6 +90,9 @@ void BM_LoadInventory(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(QNData::shared()->getApplicationData());
         QCoreApplication::sendPostedEvents();
+        state.PauseTiming();
+        awaitReleases();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * bytesOf(int(state.range(0))).size());
 }
@@ -176,6 +187,7 @@ void BM_LoadBesideBareParse(benchmark::State& state)
         QCoreApplication::sendPostedEvents();
         loadSeconds += load.wall();
         loadCpu += load.cpu();
+        awaitReleases();
         const Stopwatch parse;
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
         parseSeconds += parse.wall();

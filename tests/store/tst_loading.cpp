@@ -25,6 +25,7 @@
 #include "store/records/SB_InventoryItem.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -198,6 +199,31 @@ private Q_SLOTS:
         QCOMPARE(locdocs->at(0)->thumbnail.value_or(QString()), home.path("L_t.jpg"));
     }
 
+    // A path of any form keeps the file name that QFileInfo finds in it.
+    void documentPathsOfEveryFormKeepTheirFileName()
+    {
+        const QStringList paths = {"ABC.jpg",
+                                   "rel/dir/c.jpg",
+                                   "/a/b/",
+                                   "/",
+                                   R"(C:\docs\x.jpg)",
+                                   "//double//slash.jpg",
+                                   "/a/./b.jpg",
+                                   QStringLiteral(u"/\u00fc/\u00e9 \u20ac.jpg")};
+        QJsonArray documents;
+        for (const QString& path : paths)
+            documents.append(QJsonObject{{"ID", "D"}, {"path", path}});
+        TempInventory home;
+        home.write("Stowbook.json",
+                   QJsonDocument(QJsonObject{{"documentsarray", documents}}).toJson());
+        QVERIFY(store()->getApplicationData().isNull());
+        const auto docs = store()->appData()->documents;
+        QCOMPARE(docs->size(), paths.size());
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            QCOMPARE(docs->at(i)->path.value_or(QString()),
+                     home.documentsFolder() + u'/' + QFileInfo(paths.at(i)).fileName());
+    }
+
     void itemsWithoutListsAreSavedWithEmptyLists()
     {
         TempInventory home;
@@ -356,6 +382,62 @@ private Q_SLOTS:
         QVERIFY(reminder);
         QCOMPARE(reminder->subtitle, QStringLiteral("Boiler"));
         QCOMPARE(reminder->informativeText, QStringLiteral("Service"));
+    }
+
+    // A reminder's subtitle is the name of the first item of its event's item ID, or none; an
+    // event without an item ID takes an item whose ID is empty.
+    void remindersNameTheFirstItemOfTheirEventsItem()
+    {
+        TempInventory home;
+        const QByteArray event = R"({"ID":"%1","item_id":%2,"date":"2031-05-01T09:00:00.000Z",
+            "repeats":false,"create_notif":true,"acked":false})";
+        const auto eventOf = [&](const char* id, const char* itemID) {
+            return QString::fromUtf8(event).arg(QLatin1String(id), QLatin1String(itemID));
+        };
+        const QStringList events = {eventOf("E1", R"("A")"), eventOf("E2", R"("N")"),
+                                    eventOf("E3", R"("GONE")"), eventOf("E4", "null")};
+        home.write("Stowbook.json",
+                   (R"({"a_cat":[{"ID":"A","name":"First"},{"ID":"A","name":"Second"},)"
+                    R"({"ID":"N"},{"ID":"N","name":"Later"},{"ID":"","name":"No ID"},)"
+                    R"({"name":"Absent ID"}],"events":[)" +
+                    events.join(u',') + "]}")
+                       .toUtf8());
+        QVERIFY(store()->getApplicationData().isNull());
+        const QList<std::pair<QString, QString>> expected = {
+            {"E1", "First"}, {"E2", ""}, {"E3", ""}, {"E4", "No ID"}};
+        QCOMPARE(home.reminders().scheduledNotifications().size(), expected.size());
+        for (const auto& [id, subtitle] : expected) {
+            const auto reminder = home.reminders().find(id);
+            QVERIFY(reminder);
+            QCOMPARE(reminder->subtitle, subtitle);
+        }
+    }
+
+    // The inventory that was open is freed on a worker: what the store alone held goes, what a
+    // screen still holds stays as it was, load after load.
+    void thePreviousInventoryIsFreedAndHeldRecordsStay()
+    {
+        TempInventory home;
+        const QByteArray snapshot =
+            R"(,"qn_logs":[{"year":2024,"month":1,"a_logs":[{"cat":"ITEM-1","value":5}]}]})";
+        QList<std::weak_ptr<QNP_Model>> previous;
+        QList<std::shared_ptr<SB_InventoryItem>> held;
+        for (int load = 0; load < 20; ++load) {
+            const QString name = QStringLiteral("Item %1").arg(load);
+            QByteArray file = inventoryNamed(name);
+            file.chop(1);
+            home.write("Stowbook.json", file + snapshot);
+            QVERIFY(store()->getApplicationData().isNull());
+            QCOMPARE(firstItemName(), name);
+            previous.append(store()->appData());
+            if (load % 2 == 0)
+                held.append(store()->appData()->assetscat->first());
+        }
+        for (qsizetype i = 0; i < previous.size() - 1; ++i)
+            QTRY_VERIFY(previous.at(i).expired());
+        QVERIFY(!previous.last().expired());
+        for (qsizetype i = 0; i < held.size(); ++i)
+            QCOMPARE(held.at(i)->Name.value_or(QString()), QStringLiteral("Item %1").arg(2 * i));
     }
 
     void readingOffTheGuiThreadTouchesNothingUntilInstalled()

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -71,8 +72,13 @@ void fillItemDates(QNP_Model& model)
 void rebaseDocuments(const RecordList<QNP_InventoryDocument>& documents, const QString& folder)
 {
     const auto rebase = [&folder](std::optional<QString>& path) {
-        if (!path.value_or(QString()).isEmpty())
-            path = folder + QLatin1Char('/') + QFileInfo(*path).fileName();
+        if (!path || path->isEmpty())
+            return;
+        // The file name as QFileInfo gives it, without making one for each of many documents.
+        const QStringView name = QStringView(*path).sliced(path->lastIndexOf(u'/') + 1);
+        QString rebased;
+        rebased.reserve(folder.size() + 1 + name.size());
+        path = rebased.append(folder).append(u'/').append(name);
     };
     for (const auto& document : std::as_const(*documents)) {
         rebase(document->thumbnail);
@@ -92,6 +98,16 @@ void giveItemsLists(QNP_Model& model)
     for (const auto& item : std::as_const(*model.liabilitycat))
         if (!item->tags)
             item->tags = makeIdList();
+}
+
+// Lets go of the inventory that was open on a worker: freeing tens of thousands of records takes
+// tens of milliseconds. Records are plain values shared through std::shared_ptr alone, so the
+// worker frees only what nobody holds any more; whatever a screen still holds stays.
+void releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model)
+{
+    if (model)
+        QThreadPool::globalInstance()->start(
+            [model = std::move(model)]() mutable { model.reset(); });
 }
 
 // A snapshot's place in time: months counted from year 0, so that month 13 or 0 falls where
@@ -169,6 +185,7 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
 QString QNData::install(LoadResult result)
 {
     assertGuiThread();
+    std::shared_ptr<QNP_Model> previous = m_appData;
     // The reports shown so far were made from the inventory that goes now.
     AppPaths::removeReportFiles();
     m_basePath = result.folder;
@@ -184,6 +201,7 @@ QString QNData::install(LoadResult result)
     updateMakeAndPurchaseFromSets();
     sortQNArray(m_appData->qnLogArray);
     rebuildReminders();
+    releaseOffTheGuiThread(std::move(previous));
     if (!result.error.isNull())
         return result.error;
     NotificationCenter::defaultCenter()->postQueued(NotificationNames::dataReFetched);
@@ -193,15 +211,21 @@ QString QNData::install(LoadResult result)
 // The reminders follow the inventory now open: those of events that are gone are withdrawn.
 void QNData::rebuildReminders()
 {
-    QHash<QString, QString> itemNames;
-    if (m_appData->assetscat)
-        for (const auto& item : std::as_const(*m_appData->assetscat))
-            if (item->ID && !itemNames.contains(*item->ID))
-                itemNames.insert(*item->ID, item->Name.value_or(QString()));
     const auto events =
         m_appData->events ? *m_appData->events : QList<std::shared_ptr<QNP_Event>>();
+    // Only the items that events name are looked up: a large inventory has far fewer events
+    // than items. The first item of an ID gives the name.
+    QHash<QString, std::optional<QString>> itemNames;
+    for (const auto& event : events)
+        if (event)
+            itemNames.insert(event->itemID.value_or(QString()), std::nullopt);
+    if (m_appData->assetscat && !itemNames.isEmpty())
+        for (const auto& item : std::as_const(*m_appData->assetscat))
+            if (item->ID)
+                if (const auto name = itemNames.find(*item->ID); name != itemNames.end() && !*name)
+                    *name = item->Name.value_or(QString());
     QNP_Event::rebuildSystemNotifications(
-        events, [&](const QString& itemID) { return itemNames.value(itemID); });
+        events, [&](const QString& itemID) { return itemNames.value(itemID).value_or(QString()); });
 }
 
 void QNData::updateMakeAndPurchaseFromSets()
@@ -210,10 +234,14 @@ void QNData::updateMakeAndPurchaseFromSets()
     makeList.clear();
     if (!m_appData || !m_appData->assetscat)
         return;
+    // The texts are looked at where they are: a copy of each would cost two atomic counts.
+    const auto present = [](const std::optional<QString>& text) {
+        return text && !text->isEmpty();
+    };
     for (const auto& item : std::as_const(*m_appData->assetscat)) {
-        if (!item->purchasedFrom.value_or(QString()).isEmpty())
+        if (present(item->purchasedFrom))
             purchaseFromList.insert(*item->purchasedFrom);
-        if (!item->make.value_or(QString()).isEmpty())
+        if (present(item->make))
             makeList.insert(*item->make);
     }
 }
