@@ -37,8 +37,10 @@ QString unescapedFrom(QStringView value, qsizetype first)
 
 QString unescaped(QStringView value)
 {
-    const qsizetype first = value.indexOf(QLatin1Char('\\'));
-    return first < 0 ? value.toString() : unescapedFrom(value, first);
+    // Values are short: a walk finds the backslash sooner than a library search is called.
+    const auto backslash = std::find(value.begin(), value.end(), QLatin1Char('\\'));
+    return backslash == value.end() ? value.toString()
+                                    : unescapedFrom(value, backslash - value.begin());
 }
 
 // The parts of a structured value (N, ADR) split at the semicolons that are not escaped, each
@@ -92,15 +94,17 @@ QString phoneDigits(QStringView value)
     QStringView number = value.trimmed();
     if (isWord(number.left(4), QLatin1StringView("TEL:")))
         number = number.mid(4);
-    // A number's extension or other URI parameters are no part of what is dialled first.
-    number = number.left(number.indexOf(QLatin1Char(';')));
     QString digits(number.size(), Qt::Uninitialized);
     QChar* out = digits.data();
     if (number.startsWith(QLatin1Char('+')))
         *out++ = QLatin1Char('+');
-    for (QChar c : number)
+    for (QChar c : number) {
+        // A number's extension or other URI parameters are no part of what is dialled first.
+        if (c == QLatin1Char(';'))
+            break;
         if (c.isDigit())
             *out++ = c;
+    }
     digits.truncate(out - digits.constData());
     return digits;
 }
