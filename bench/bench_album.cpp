@@ -1,6 +1,7 @@
-// The album's rebuild over a large inventory: every item document walked, its item and room
-// looked up, the entries grouped by room and sorted by item name; and the rebuild that a
-// keystroke in the search field runs.
+// The album's rebuild over a large inventory, its entries grouped by room and sorted by item
+// name: with nothing changed, after a document was renamed, and the rebuilds that the search
+// field runs for a typed character, one taken back and the text cleared. Goal: a keystroke
+// under 16 ms.
 
 #include "support/GeneratedInventory.h"
 
@@ -82,10 +83,63 @@ void BM_SearchKeystroke(benchmark::State& state)
     }
 }
 
+// Each rebuild after a document took another name, as the document form saves it.
+void BM_RebuildAfterRename(benchmark::State& state)
+{
+    installInventory();
+    AlbumEntries entries;
+    entries.loadSearchSettings({0, 2, 0, 2});
+    entries.loadAllDocumentInformation();
+    const auto& documents = *QNData::shared()->appData()->documents;
+    int renamed = 0;
+    for (auto _ : state) {
+        auto& document = *documents.at((renamed * 7919) % documents.size());
+        document.name = QStringLiteral("Renamed %1").arg(renamed++);
+        entries.loadAllDocumentInformation();
+        benchmark::DoNotOptimize(entries.sectionCount());
+    }
+}
+
+// The text typed in full, then taken back a character at a time.
+void BM_SearchTakeBack(benchmark::State& state)
+{
+    installInventory();
+    AlbumEntries entries;
+    entries.loadSearchSettings({0, 2, 0, 2});
+    const QString typed = QStringLiteral("photo 3");
+    int length = int(typed.size());
+    for (auto _ : state) {
+        length = length > 1 ? length - 1 : int(typed.size());
+        entries.setSearchText(typed.left(length));
+        entries.loadAllDocumentInformation();
+        benchmark::DoNotOptimize(entries.sectionCount());
+    }
+}
+
+// The search field cleared after a search that found a fifth of the documents.
+void BM_SearchCleared(benchmark::State& state)
+{
+    installInventory();
+    AlbumEntries entries;
+    entries.loadSearchSettings({0, 2, 0, 2});
+    for (auto _ : state) {
+        state.PauseTiming();
+        entries.setSearchText(QStringLiteral("photo 3"));
+        entries.loadAllDocumentInformation();
+        state.ResumeTiming();
+        entries.setSearchText(QString());
+        entries.loadAllDocumentInformation();
+        benchmark::DoNotOptimize(entries.sectionCount());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_RebuildGroupedByRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildAfterRename)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchTakeBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchCleared)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

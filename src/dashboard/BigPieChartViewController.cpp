@@ -205,6 +205,9 @@ void BigPieChartViewController::initPlot()
     m_hostView->setStyleSheet(QStringLiteral("background: transparent"));
     m_hostView->setFrameShape(QFrame::NoFrame);
     connect(m_hostView, &RizedurGraphHost::mouseHit, this, &BigPieChartViewController::mouseHit);
+    // Before the chart lays itself out for the new size, so that it makes the slices' items
+    // for the runs of that size.
+    connect(m_hostView, &RizedurGraphHost::resized, this, &BigPieChartViewController::refitRing);
 
     // The dark rim: over the ring, passing the pointer through to the slices.
     m_rim = new QGraphicsEllipseItem(m_chart);
@@ -387,28 +390,80 @@ QColor BigPieChartViewController::labelColor() const
 
 void BigPieChartViewController::reloadAndFilterData()
 {
-    m_pie->clear();
     const int count = m_model.numberOfRecords();
+    m_values.clear();
+    m_values.reserve(count);
+    for (int i = 0; i < count; ++i)
+        m_values.append(m_model.valueOfRecord(i).value_or(0));
+    fillRing(PieRingSegments::of(m_values, ringRadius()));
+}
+
+void BigPieChartViewController::fillRing(const QList<PieRingSegments::Segment>& segments)
+{
+    m_pie->clear();
+    m_segments = segments;
     const QFont font = labelFont();
     const QColor colour = labelColor();
     QList<QPieSlice*> slices;
-    slices.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const auto label = m_model.labelOfRecord(i);
-        auto* slice =
-            new QPieSlice(label.value_or(QString()), m_model.valueOfRecord(i).value_or(0));
-        if (const auto fill = m_model.fillOfRecord(i))
-            slice->setBrush(*fill);
-        slice->setLabelVisible(label.has_value());
-        slice->setLabelPosition(QPieSlice::LabelOutside);
-        slice->setLabelFont(font);
-        slice->setLabelColor(colour);
-        slice->setLabelArmLengthFactor(0.08);
-        connect(slice, &QPieSlice::pressed, this, [this] { m_currentPlot = true; });
-        connect(slice, &QPieSlice::clicked, this, [this, i] { sliceWasSelected(i); });
-        slices << slice;
-    }
+    slices.reserve(segments.size());
+    for (const PieRingSegments::Segment& segment : segments)
+        slices << (segment.count == 1 ? sliceOf(int(segment.first), font, colour) : runOf(segment));
     m_pie->append(slices);
+}
+
+QPieSlice* BigPieChartViewController::sliceOf(int i, const QFont& font, const QColor& colour)
+{
+    const auto label = m_model.labelOfRecord(i);
+    auto* slice = new QPieSlice(label.value_or(QString()), m_values.at(i));
+    if (const auto fill = m_model.fillOfRecord(i))
+        slice->setBrush(*fill);
+    slice->setLabelVisible(label.has_value());
+    slice->setLabelPosition(QPieSlice::LabelOutside);
+    slice->setLabelFont(font);
+    slice->setLabelColor(colour);
+    slice->setLabelArmLengthFactor(0.08);
+    connect(slice, &QPieSlice::pressed, this, [this] { m_currentPlot = true; });
+    connect(slice, &QPieSlice::clicked, this, [this, i] { sliceWasSelected(i); });
+    return slice;
+}
+
+QPieSlice* BigPieChartViewController::runOf(const PieRingSegments::Segment& segment)
+{
+    auto* slice = new QPieSlice(QString(), segment.value);
+    // Thin slices show as their outlines, which the chart's theme colours.
+    connect(slice, &QPieSlice::penChanged, slice,
+            [slice] { slice->setBrush(slice->pen().color()); });
+    connect(slice, &QPieSlice::pressed, this, [this] { m_currentPlot = true; });
+    connect(slice, &QPieSlice::clicked, this, [this, slice, segment] {
+        sliceWasSelected(int(
+            PieRingSegments::sliceAt(segment, m_values, m_pie->sum(), degreesIntoSlice(*slice))));
+    });
+    return slice;
+}
+
+double BigPieChartViewController::degreesIntoSlice(const QPieSlice& slice) const
+{
+    const QRectF plot = m_chart->plotArea();
+    const QPointF fromCentre = m_lastMousePosition - QPointF(plot.width() / 2, plot.height() / 2);
+    // Qt counts degrees clockwise from twelve o'clock.
+    const double pointer = qRadiansToDegrees(std::atan2(fromCentre.x(), -fromCentre.y()));
+    const double into = std::fmod(pointer - slice.startAngle(), 360.0);
+    return into < 0 ? into + 360 : into;
+}
+
+double BigPieChartViewController::ringRadius() const
+{
+    // The plot area is the host's rectangle, and the ring fills it up to a diameter of twice
+    // radiusOfHeight times the host's height.
+    const QSize host = m_hostView->size();
+    return std::min(std::min(host.width(), host.height()) / 2.0, radiusOfHeight * host.height());
+}
+
+void BigPieChartViewController::refitRing()
+{
+    const QList<PieRingSegments::Segment> segments = PieRingSegments::of(m_values, ringRadius());
+    if (segments != m_segments)
+        fillRing(segments);
 }
 
 void BigPieChartViewController::pieChartSettingsChange()

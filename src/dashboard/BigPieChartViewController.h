@@ -3,6 +3,7 @@
 #include "NSPLotPointAnnotationController.h"
 #include "PieChartItemFilterVC.h"
 #include "dashboard/core/PieChartModel.h"
+#include "dashboard/core/PieRingSegments.h"
 #include "ui/common/Popover.h"
 
 #include <QPointer>
@@ -14,6 +15,7 @@ class QChart;
 class QGraphicsEllipseItem;
 class QNColoredRotationView_A;
 class QPieSeries;
+class QPieSlice;
 class QSlider;
 class QToolButton;
 class RizedurGraphHost;
@@ -87,6 +89,16 @@ private:
     // The segmented controls to the modes in force.
     void showModes();
     void placeRim();
+    // The ring's slices anew from the segments: a slice per segment, a run of thin slices as one.
+    void fillRing(const QList<PieRingSegments::Segment>& segments);
+    QPieSlice* sliceOf(int i, const QFont& font, const QColor& colour);
+    QPieSlice* runOf(const PieRingSegments::Segment& segment);
+    // The ring filled again when its size makes other runs.
+    void refitRing();
+    // The degrees from the slice's start to the pointer, clockwise.
+    double degreesIntoSlice(const QPieSlice& slice) const;
+    // The ring's outer radius in pixels at the host's size.
+    double ringRadius() const;
     QFont labelFont() const;
     QColor labelColor() const;
 
@@ -110,6 +122,9 @@ private:
     QPointer<NSPLotPointAnnotationController> m_annotation;
     double m_startAngle = 0;
     double m_pieSize = 0.75;
+    // The model's slice values and the segments the ring draws them as.
+    QList<double> m_values;
+    QList<PieRingSegments::Segment> m_segments;
     QPointF m_lastMousePosition;
     QPoint m_lastHostPosition;
     double m_lastAngle = 0;

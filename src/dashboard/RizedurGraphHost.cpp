@@ -35,6 +35,12 @@ void RizedurGraphHost::mouseReleaseEvent(QMouseEvent* event)
     report(QStringLiteral("mouseUp"), event);
 }
 
+void RizedurGraphHost::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    emit resized();
+}
+
 void RizedurGraphHost::wheelEvent(QWheelEvent* event)
 {
     if (event->modifiers() & Qt::ControlModifier) {

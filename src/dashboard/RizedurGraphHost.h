@@ -17,11 +17,14 @@ public:
 signals:
     // type: "mouseMoved", "mouseDown", "mouseDragged" or "mouseUp"; inView in this view.
     void mouseHit(const QString& type, const QPointF& inPlotArea, const QPoint& inView);
+    // The view took another size; the chart lays itself out for it later.
+    void resized();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Ctrl and the wheel turn the pie: left to the rotation view around the host.
     void wheelEvent(QWheelEvent* event) override;
 

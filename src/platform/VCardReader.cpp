@@ -3,64 +3,109 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QtAlgorithms>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 
-// The value's escapes undone; an unknown escape keeps the character after the backslash.
-QString unescaped(QStringView value)
+// The value with its escapes undone, from the first backslash on; an unknown escape keeps the
+// character after the backslash.
+QString unescapedFrom(QStringView value, qsizetype first)
 {
-    if (!value.contains(QLatin1Char('\\')))
-        return value.toString();
-    QString text;
-    text.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
+    QString text(value.size(), Qt::Uninitialized);
+    QChar* out = std::copy(value.begin(), value.begin() + first, text.data());
+    for (qsizetype i = first; i < value.size(); ++i) {
         const QChar c = value.at(i);
         if (c != QLatin1Char('\\') || i + 1 == value.size()) {
-            text.append(c);
+            *out++ = c;
             continue;
         }
         const QChar next = value.at(++i);
-        text.append(next == QLatin1Char('n') || next == QLatin1Char('N') ? QChar(QLatin1Char('\n'))
-                                                                         : next);
+        *out++ =
+            next == QLatin1Char('n') || next == QLatin1Char('N') ? QChar(QLatin1Char('\n')) : next;
     }
+    text.truncate(out - text.constData());
     return text;
 }
 
-// The parts of a structured value (N, ADR) split at the semicolons that are not escaped.
-QStringList components(QStringView value)
+QString unescaped(QStringView value)
 {
-    QStringList parts;
+    // Values are short: a walk finds the backslash sooner than a library search is called.
+    const auto backslash = std::find(value.begin(), value.end(), QLatin1Char('\\'));
+    return backslash == value.end() ? value.toString()
+                                    : unescapedFrom(value, backslash - value.begin());
+}
+
+// The parts of a structured value (N, ADR) split at the semicolons that are not escaped, each
+// with its escapes undone; those past the last one the reader takes are left out.
+template <qsizetype Count> std::array<QString, Count> components(QStringView value)
+{
+    std::array<QString, Count> parts;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value.at(i) == QLatin1Char('\\')) {
+    qsizetype escape = -1; // the part's first backslash
+    qsizetype count = 0;
+    const auto take = [&](qsizetype end) {
+        const QStringView part = value.sliced(start, end - start);
+        parts[size_t(count++)] = escape < 0 ? part.toString() : unescapedFrom(part, escape - start);
+        start = end + 1;
+        escape = -1;
+    };
+    for (qsizetype i = 0; i < value.size() && count < Count; ++i) {
+        const char16_t c = value.at(i).unicode();
+        if (c > u'\\') // most letters: neither a backslash nor a semicolon
+            continue;
+        if (c == u'\\') {
+            if (escape < 0)
+                escape = i;
             ++i;
-        } else if (value.at(i) == QLatin1Char(';')) {
-            parts.append(unescaped(value.mid(start, i - start)));
-            start = i + 1;
+        } else if (c == u';') {
+            take(i);
         }
     }
-    parts.append(unescaped(value.mid(start)));
+    if (count < Count)
+        take(value.size());
     return parts;
 }
 
-QString part(const QStringList& parts, qsizetype index)
+// Whether the text is the upper-case ASCII word, letters compared caseless: the length rejects
+// most texts sooner than a caseless comparison would. No character beyond ASCII folds to a
+// letter of the words the reader looks for, so the answer is the caseless comparison's.
+bool isWord(QStringView text, QLatin1StringView word)
 {
-    return index < parts.size() ? parts.at(index) : QString();
+    if (text.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if ((c >= u'a' && c <= u'z' ? c - 32 : c) != char16_t(word.at(i).unicode()))
+            return false;
+    }
+    return true;
 }
 
 QString phoneDigits(QStringView value)
 {
     QStringView number = value.trimmed();
-    if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+    if (isWord(number.left(4), QLatin1StringView("TEL:")))
         number = number.mid(4);
-    // A number's extension or other URI parameters are no part of what is dialled first.
-    number = number.left(number.indexOf(QLatin1Char(';')));
-    QString digits;
+    QString digits(number.size(), Qt::Uninitialized);
+    QChar* out = digits.data();
     if (number.startsWith(QLatin1Char('+')))
-        digits.append(QLatin1Char('+'));
-    for (QChar c : number)
+        *out++ = QLatin1Char('+');
+    for (QChar c : number) {
+        // A number's extension or other URI parameters are no part of what is dialled first.
+        if (c == QLatin1Char(';'))
+            break;
         if (c.isDigit())
-            digits.append(c);
+            *out++ = c;
+    }
+    digits.truncate(out - digits.constData());
     return digits;
 }
 
@@ -88,83 +133,279 @@ QByteArray photoData(QStringView params, QStringView value)
     return encoded ? base64(value) : QByteArray();
 }
 
-class CardParser {
-public:
-    void line(QStringView line);
-    QList<AddressBookEntry> takeEntries() { return std::move(m_entries); }
-
-private:
-    void property(QStringView name, QStringView params, QStringView value);
-
-    QList<AddressBookEntry> m_entries;
-    AddressBookEntry m_card;
-    bool m_inCard = false;
+// One unfolded line: [group "."] name *(";" param) ":" value.
+struct Property {
+    QStringView name;
+    QStringView params;
+    QStringView value;
 };
 
-// One unfolded line: [group "."] name *(";" param) ":" value. A colon inside a quoted
-// parameter value does not end the parameters.
-void CardParser::line(QStringView line)
+// The name without the blanks around it; most names have none, which a look at their ends
+// shows sooner than a trim.
+QStringView trimmedName(QStringView name)
+{
+    const auto plain = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; };
+    if (!name.isEmpty() && plain(name.front()) && plain(name.back()))
+        return name;
+    return name.trimmed();
+}
+
+// The line's property; none for a line that is no property. A colon inside a quoted parameter
+// value does not end the parameters.
+std::optional<Property> propertyOf(QStringView line)
 {
     bool quoted = false;
     qsizetype colon = -1;
-    for (qsizetype i = 0; i < line.size() && colon < 0; ++i) {
-        if (line.at(i) == QLatin1Char('"'))
+    qsizetype semicolon = -1; // the first, which ends the name
+    qsizetype dot = -1;       // the last before the name's end, which ends a group
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char16_t c = line.at(i).unicode();
+        if (c > u';') // letters and most else: none of the marks below
+            continue;
+        if (c == u'"') {
             quoted = !quoted;
-        else if (line.at(i) == QLatin1Char(':') && !quoted)
+        } else if (c == u':' && !quoted) {
             colon = i;
+            break;
+        } else if (semicolon < 0) {
+            if (c == u';')
+                semicolon = i;
+            else if (c == u'.')
+                dot = i;
+        }
     }
     if (colon <= 0)
-        return;
-    QStringView head = line.left(colon);
-    const qsizetype semicolon = head.indexOf(QLatin1Char(';'));
-    QStringView name = semicolon < 0 ? head : head.left(semicolon);
-    const QStringView params = semicolon < 0 ? QStringView() : head.mid(semicolon + 1);
-    name = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).trimmed();
-    property(name, params, line.mid(colon + 1));
+        return std::nullopt;
+    const qsizetype nameEnd = semicolon < 0 ? colon : semicolon;
+    const QStringView params =
+        semicolon < 0 ? QStringView() : line.sliced(semicolon + 1, colon - semicolon - 1);
+    return Property{trimmedName(line.sliced(dot + 1, nameEnd - dot - 1)), params,
+                    line.mid(colon + 1)};
 }
 
-void CardParser::property(QStringView name, QStringView params, QStringView value)
+class CardParser {
+public:
+    void line(QStringView line);
+    // Whether the rest of a folded line can change what its first part makes: not when its
+    // property is known from the first part and is one the reader passes over now.
+    bool needsWhole(QStringView firstPart) const;
+    QList<AddressBookEntry> takeEntries();
+
+private:
+    void property(const Property& property);
+    bool readsValue(QStringView name) const;
+
+    // The card being read is the last entry while inCard.
+    AddressBookEntry& card() { return m_entries.last(); }
+
+    QList<AddressBookEntry> m_entries;
+    bool m_inCard = false;
+};
+
+QList<AddressBookEntry> CardParser::takeEntries()
 {
-    // Property names are ASCII: the length rejects most, then letters compare caseless.
-    const auto is = [name](QLatin1StringView property) {
-        if (name.size() != property.size())
-            return false;
-        for (qsizetype i = 0; i < name.size(); ++i) {
-            const char16_t c = name.at(i).unicode();
-            if ((c >= u'a' && c <= u'z' ? c - 32 : c) != char16_t(property.at(i).unicode()))
-                return false;
-        }
+    // A card without an end is no entry.
+    if (m_inCard)
+        m_entries.removeLast();
+    m_inCard = false;
+    return std::move(m_entries);
+}
+
+void CardParser::line(QStringView line)
+{
+    if (const auto found = propertyOf(line))
+        property(*found);
+}
+
+bool CardParser::needsWhole(QStringView firstPart) const
+{
+    const auto found = propertyOf(firstPart);
+    return !found || readsValue(found->name);
+}
+
+// Whether the value of a property of that name counts, in the card read so far.
+bool CardParser::readsValue(QStringView name) const
+{
+    if (isWord(name, QLatin1StringView("BEGIN")))
         return true;
-    };
-    if (is(QLatin1StringView("BEGIN")) &&
-        value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
-        m_card = {};
+    if (!m_inCard || isWord(name, QLatin1StringView("END")))
+        return false;
+    if (isWord(name, QLatin1StringView("PHOTO")))
+        return m_entries.constLast().imageData.isEmpty();
+    return isWord(name, QLatin1StringView("N")) || isWord(name, QLatin1StringView("TEL")) ||
+           isWord(name, QLatin1StringView("EMAIL")) || isWord(name, QLatin1StringView("ADR"));
+}
+
+void CardParser::property(const Property& property)
+{
+    const auto is = [&property](QLatin1StringView name) { return isWord(property.name, name); };
+    const QStringView value = property.value;
+    if (is(QLatin1StringView("BEGIN")) && isWord(value.trimmed(), QLatin1StringView("VCARD"))) {
+        // A card begun again starts afresh.
+        if (m_inCard)
+            card() = {};
+        else
+            m_entries.emplaceBack();
         m_inCard = true;
         return;
     }
     if (!m_inCard)
         return;
     if (is(QLatin1StringView("END"))) {
-        m_entries.append(std::move(m_card));
-        m_card = {};
         m_inCard = false;
     } else if (is(QLatin1StringView("N"))) {
-        const QStringList parts = components(value);
-        m_card.familyName = part(parts, 0);
-        m_card.givenName = part(parts, 1);
+        auto parts = components<2>(value);
+        card().familyName = std::move(parts[0]);
+        card().givenName = std::move(parts[1]);
     } else if (is(QLatin1StringView("TEL"))) {
         if (const QString digits = phoneDigits(value); !digits.isEmpty())
-            m_card.phoneNumbers.append(digits);
+            card().phoneNumbers.append(digits);
     } else if (is(QLatin1StringView("EMAIL"))) {
         if (const QString address = unescaped(value).trimmed(); !address.isEmpty())
-            m_card.emailAddresses.append(address);
+            card().emailAddresses.append(address);
     } else if (is(QLatin1StringView("ADR"))) {
-        const QStringList parts = components(value);
-        m_card.postalAddresses.append({part(parts, 0), part(parts, 1), part(parts, 2),
-                                       part(parts, 3), part(parts, 4), part(parts, 5),
-                                       part(parts, 6)});
-    } else if (is(QLatin1StringView("PHOTO")) && m_card.imageData.isEmpty()) {
-        m_card.imageData = photoData(params, value);
+        auto parts = components<7>(value);
+        card().postalAddresses.append(
+            {std::move(parts[0]), std::move(parts[1]), std::move(parts[2]), std::move(parts[3]),
+             std::move(parts[4]), std::move(parts[5]), std::move(parts[6])});
+    } else if (is(QLatin1StringView("PHOTO")) && card().imageData.isEmpty()) {
+        card().imageData = photoData(property.params, value);
+    }
+}
+
+// The index of the next line feed from a position on, -1 when there is none. Eight characters
+// are compared at a time: most lines are short, and a call to a library search costs more than
+// such a line.
+qsizetype nextLineFeed(QStringView text, qsizetype from)
+{
+    const char16_t* data = text.utf16();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i feed = _mm_set1_epi16(u'\n');
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chars, feed)))
+            return i + qCountTrailingZeroBits(uint(mask)) / 2;
+    }
+#endif
+    for (; i < text.size(); ++i)
+        if (data[i] == u'\n')
+            return i;
+    return -1;
+}
+
+// Joins folded lines and hands each unfolded line to the parser. A line is kept as a view into
+// the text it came in, copied only when a fold continues it and the parser reads what the fold
+// brings, or when that text goes before the line is complete.
+class Unfolder {
+public:
+    explicit Unfolder(CardParser& parser) : m_parser(parser) {}
+
+    // The text's lines; unless it is the last text, it ends after a line feed.
+    void lines(QStringView text, bool last);
+    // The text of the lines so far is about to go.
+    void keepPending();
+    QList<AddressBookEntry> finish();
+
+private:
+    void physicalLine(QStringView line);
+    void flush();
+
+    CardParser& m_parser;
+    QStringView m_logical;
+    QString m_folded;
+    QString m_kept;
+    std::optional<bool> m_joining; // whether the line's folds are joined; unknown until one
+};
+
+void Unfolder::lines(QStringView text, bool last)
+{
+    for (qsizetype start = 0;;) {
+        const qsizetype end = nextLineFeed(text, start);
+        if (end < 0) {
+            if (last)
+                physicalLine(text.sliced(start));
+            return;
+        }
+        physicalLine(text.sliced(start, end - start));
+        start = end + 1;
+    }
+}
+
+void Unfolder::physicalLine(QStringView line)
+{
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    // A line that starts with a blank continues the one before, without that blank.
+    if (line.isEmpty() || (line.front() != QLatin1Char(' ') && line.front() != QLatin1Char('\t'))) {
+        flush();
+        m_logical = line;
+        return;
+    }
+    if (!m_joining)
+        m_joining = m_parser.needsWhole(m_logical);
+    if (!*m_joining)
+        return;
+    if (m_folded.isEmpty())
+        m_folded = m_logical.toString();
+    m_folded.append(line.mid(1));
+}
+
+void Unfolder::keepPending()
+{
+    if (!m_folded.isEmpty())
+        return;
+    m_kept = m_logical.toString();
+    m_logical = m_kept;
+}
+
+void Unfolder::flush()
+{
+    m_parser.line(m_folded.isEmpty() ? m_logical : QStringView(m_folded));
+    m_folded.clear();
+    m_joining.reset();
+}
+
+QList<AddressBookEntry> Unfolder::finish()
+{
+    flush();
+    return m_parser.takeEntries();
+}
+
+enum class Outcome { Read, TooLarge, Failed };
+
+// Reads the file a block at a time and hands its lines on while they are still in the cache.
+// Each block is decoded from the line feed before it, which no character's bytes cross, so the
+// blocks decode to what the whole file decodes to: a byte order mark after a line feed stays a
+// character, one at the start of the file goes.
+Outcome readLines(QFile& file, Unfolder& unfolder)
+{
+    constexpr qsizetype blockSize = 16 * 1024;
+    QByteArray pending; // the bytes not yet decoded, after the line feed before them
+    qint64 total = 0;
+    bool first = true;
+    for (;;) {
+        const qsizetype kept = pending.size();
+        pending.resize(kept + blockSize);
+        const qint64 got = file.read(pending.data() + kept, blockSize);
+        pending.resize(kept + std::max<qint64>(got, 0));
+        if (got < 0)
+            return Outcome::Failed;
+        total += got;
+        // A file still growing past the size checked before is refused as well.
+        if (total > VCardReader::maximumFileSize)
+            return Outcome::TooLarge;
+        const bool last = got == 0;
+        const qsizetype complete = last ? pending.size() : pending.lastIndexOf('\n') + 1;
+        if (!last && complete <= (first ? 0 : 1))
+            continue;
+        const QString text = QString::fromUtf8(pending.constData(), complete);
+        unfolder.lines(first ? QStringView(text) : QStringView(text).sliced(1), last);
+        if (last)
+            return Outcome::Read;
+        unfolder.keepPending();
+        pending.remove(0, complete - 1);
+        first = false;
     }
 }
 
@@ -173,29 +414,9 @@ void CardParser::property(QStringView name, QStringView params, QStringView valu
 QList<AddressBookEntry> VCardReader::parse(const QString& text)
 {
     CardParser parser;
-    // The line being gathered: a view into the text, copied only once a fold continues it.
-    QStringView logical;
-    QString folded;
-    const auto flush = [&] {
-        parser.line(folded.isEmpty() ? logical : QStringView(folded));
-        folded.clear();
-    };
-    for (QStringView physical : QStringTokenizer(text, QLatin1Char('\n'))) {
-        if (physical.endsWith(QLatin1Char('\r')))
-            physical.chop(1);
-        // A line that starts with a blank continues the one before, without that blank.
-        if (!physical.isEmpty() &&
-            (physical.front() == QLatin1Char(' ') || physical.front() == QLatin1Char('\t'))) {
-            if (folded.isEmpty())
-                folded = logical.toString();
-            folded.append(physical.mid(1));
-            continue;
-        }
-        flush();
-        logical = physical;
-    }
-    flush();
-    return parser.takeEntries();
+    Unfolder unfolder(parser);
+    unfolder.lines(text, true);
+    return unfolder.finish();
 }
 
 VCardReader::Result VCardReader::readFile(const QString& path)
@@ -207,12 +428,13 @@ VCardReader::Result VCardReader::readFile(const QString& path)
                 tr("The address book \"%1\" could not be read: %2").arg(name, file.errorString())};
     if (file.size() > maximumFileSize)
         return {{}, tr("The address book \"%1\" is larger than 16 MB and was not read.").arg(name)};
-    // The size was checked; a file still growing is refused below.
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() > maximumFileSize)
+    CardParser parser;
+    Unfolder unfolder(parser);
+    const Outcome outcome = readLines(file, unfolder);
+    if (outcome == Outcome::TooLarge)
         return {{}, tr("The address book \"%1\" is larger than 16 MB and was not read.").arg(name)};
-    if (file.error() != QFileDevice::NoError)
+    if (outcome == Outcome::Failed || file.error() != QFileDevice::NoError)
         return {{},
                 tr("The address book \"%1\" could not be read: %2").arg(name, file.errorString())};
-    return {parse(QString::fromUtf8(bytes)), {}};
+    return {unfolder.finish(), {}};
 }

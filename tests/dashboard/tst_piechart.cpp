@@ -24,6 +24,7 @@
 #include <QPageLayout>
 #include <QPdfDocument>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSlider>
@@ -93,6 +94,50 @@ double angleAround(const RizedurGraphHost* host, const QPoint& at)
     const QPointF point = host->plotAreaPoint(at);
     const QRectF plot = host->chart()->plotArea();
     return std::atan2(plot.height() / 2 - point.y(), point.x() - plot.width() / 2);
+}
+
+// Two wide slices, each followed by 1,000 slices of 1, which crowd the ring at any size a
+// screen gives it: slice 0 is "Wide A", 1001 "Wide B", the others "Thin" and their number.
+struct CrowdedInventory {
+    TempInventory home;
+    StoreFixture store;
+
+    CrowdedInventory()
+    {
+        StoreFixture::Entries entries;
+        for (const QString& wide : {QStringLiteral("Wide A"), QStringLiteral("Wide B")}) {
+            store.item(wide, wide);
+            entries.append({wide, wide.endsWith('A') ? 100000 : 50000});
+            for (int i = 0; i < 1000; ++i) {
+                const QString thin = QStringLiteral("Thin %1").arg(entries.size());
+                store.item(thin, thin);
+                entries.append({thin, 1});
+            }
+        }
+        store.snapshot(2024, 5, entries);
+    }
+};
+
+// The model slice under a point of the host: the one whose angles, clockwise from twelve
+// o'clock as Qt counts them, hold the point's.
+int sliceUnder(BigPieChartViewController& screen, const QPoint& inHost)
+{
+    const QPointF point = screen.hostViewA()->plotAreaPoint(inHost);
+    const QRectF plot = screen.hostViewA()->chart()->plotArea();
+    const double pointer =
+        qRadiansToDegrees(std::atan2(point.x() - plot.width() / 2, plot.height() / 2 - point.y()));
+    const int count = screen.model().numberOfRecords();
+    double total = 0;
+    for (int i = 0; i < count; ++i)
+        total += screen.model().valueOfRecord(i).value_or(0);
+    double end = screen.pieChartA()->pieStartAngle();
+    const double wanted = std::fmod(pointer - end + 720, 360) + end;
+    for (int i = 0; i < count; ++i) {
+        end += 360 * screen.model().valueOfRecord(i).value_or(0) / total;
+        if (wanted < end)
+            return i;
+    }
+    return count - 1;
 }
 
 QStringList itemTexts(const QComboBox* popup)
@@ -244,6 +289,51 @@ private Q_SLOTS:
         QVERIFY(qAbs(screen.startAngle() - (before + turn)) < 1e-9);
         sendMouse(viewport, QEvent::MouseButtonRelease, turned, Qt::NoButton);
         QVERIFY(!screen.holdsPie());
+    }
+
+    // A crowded ring draws each run of slices thinner than their outline as one slice in the
+    // outline's colour, without labels; a click on it shows the slice under the pointer.
+    void aCrowdedRingDrawsThinRunsAsOne()
+    {
+        CrowdedInventory inventory;
+        BigPieChartViewController screen;
+        screen.resize(800, 600);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        PieChartModel& model = screen.model();
+        const QList<QPieSlice*> slices = screen.pieChartA()->slices();
+        QCOMPARE(slices.size(), 4);
+        for (int i : {0, 2}) {
+            const int record = i == 0 ? 0 : 1001;
+            QCOMPARE(slices.at(i)->label(), model.labelOfRecord(record).value());
+            QVERIFY(slices.at(i)->isLabelVisible());
+            QCOMPARE(slices.at(i)->brush().color(), model.fillOfRecord(record).value());
+            QCOMPARE(slices.at(i)->value(), model.valueOfRecord(record).value());
+        }
+        for (int i : {1, 3}) {
+            QVERIFY(!slices.at(i)->isLabelVisible());
+            QCOMPARE(slices.at(i)->value(), 1000.0);
+            QCOMPARE(slices.at(i)->brush().color(), slices.at(i)->pen().color());
+        }
+
+        // A point a third into the first run, half-way out on the ring.
+        RizedurGraphHost* host = screen.hostViewA();
+        const QPoint centre =
+            host->mapFromScene(host->chart()->mapToScene(host->chart()->plotArea().center()));
+        const double angle =
+            qDegreesToRadians(slices.at(1)->startAngle() + slices.at(1)->angleSpan() / 3);
+        const double ring =
+            0.7 * host->chart()->plotArea().height() / 2 * screen.pieChartA()->pieSize();
+        const QPoint onRun =
+            centre + QPoint(qRound(ring * std::sin(angle)), -qRound(ring * std::cos(angle)));
+        const int under = sliceUnder(screen, onRun);
+        QVERIFY(under > 0 && under < 1001);
+        sendMouse(host->viewport(), QEvent::MouseButtonPress, onRun, Qt::LeftButton);
+        QVERIFY(screen.holdsPie());
+        sendMouse(host->viewport(), QEvent::MouseButtonRelease, onRun, Qt::NoButton);
+        QVERIFY(screen.pointAnnotationPopover() && screen.pointAnnotationPopover()->isShown());
+        QCOMPARE(screen.annotationController()->monthCtl()->text().trimmed(),
+                 QStringLiteral("Thin %1").arg(under));
     }
 
     void slicePopover()

@@ -4,12 +4,14 @@
 #include "dashboard/core/PieChartModel.h"
 #include "platform/UserDefaults.h"
 #include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -65,6 +67,19 @@ struct Rooms {
                        {{"SOFA", 900}, {"LAMP", 300}, {"CHEST", 50}, {"BOX", 70}, {"LAMP", 5}});
     }
 };
+
+// Every slice's value, label and fill, as a screen asks for them.
+QStringList slicesOf(PieChartModel& chart)
+{
+    QStringList slices;
+    const int count = chart.numberOfRecords();
+    for (int i = 0; i < count; ++i)
+        slices << QStringLiteral("%1 %2 %3")
+                      .arg(chart.valueOfRecord(i).value_or(-1))
+                      .arg(chart.labelOfRecord(i).value_or(QStringLiteral("<none>")),
+                           chart.fillOfRecord(i).value_or(QColor()).name(QColor::HexArgb));
+    return slices;
+}
 
 } // namespace
 
@@ -240,6 +255,83 @@ private Q_SLOTS:
         QCOMPARE(chart.fillOfRecord(0), PieChartModel::missingColor);
         store.item("A", "Another");
         QCOMPARE(labels(chart), QStringList{"100%-Another"});
+    }
+
+    // A chart kept over a seeded run of changes to the items, the snapshot's entries, the
+    // filter, the palette and the mode gives what a chart that kept nothing gives.
+    void aKeptChartFollowsEveryChange()
+    {
+        TempInventory home;
+        StoreFixture store;
+        QRandomGenerator random(20240611);
+        for (int i = 0; i < 40; ++i)
+            store.item(QStringLiteral("I%1").arg(i), QStringLiteral("Item %1").arg(i))->locationID =
+                i % 3 ? "L1" : "L2";
+        Entries values;
+        for (int i = 0; i < 40; ++i)
+            values << QPair<QString, double>(QStringLiteral("I%1").arg(random.bounded(45)),
+                                             random.bounded(5) * 10.0);
+        const auto log = store.snapshot(2024, 1, values);
+        PieChartModel kept = chartOf(PieChartModel::ByItem, PieChartModel::Percentage, false);
+        auto& items = *store.model().assetscat;
+        auto& entries = *log->assetLogs;
+        for (int step = 0; step < 400; ++step) {
+            switch (random.bounded(10)) {
+            case 0:
+                store.item(QStringLiteral("I%1").arg(random.bounded(45)), "New");
+                break;
+            case 1:
+                if (items.size() > 1)
+                    items.removeAt(random.bounded(items.size()));
+                break;
+            case 2:
+                entries.at(random.bounded(entries.size()))->value = random.bounded(4) * 10.0;
+                break;
+            case 3: {
+                auto entry = std::make_shared<QNP_CategoryLog>();
+                entry->categoryID = QStringLiteral("I%1").arg(random.bounded(45));
+                entry->value = 25;
+                entries.append(entry);
+                break;
+            }
+            case 4:
+                kept.filterLocationID =
+                    random.bounded(2) ? std::optional<QString>("L1") : std::nullopt;
+                kept.ApplyFilter();
+                break;
+            case 5:
+                kept.greenOrRedShadeColorScheme = !kept.greenOrRedShadeColorScheme;
+                break;
+            case 6:
+                kept.pieChartType =
+                    random.bounded(3) ? PieChartModel::ByItem : PieChartModel::ByLocation;
+                break;
+            case 7:
+                items.at(random.bounded(items.size()))->locationID = "L2";
+                break;
+            case 8: {
+                // An entry taken by another item's.
+                auto entry = std::make_shared<QNP_CategoryLog>();
+                entry->categoryID = QStringLiteral("I%1").arg(random.bounded(45));
+                entry->value = 15;
+                entries[random.bounded(entries.size())] = entry;
+                break;
+            }
+            default:
+                kept.chooseSnapshot();
+                break;
+            }
+            PieChartModel fresh;
+            fresh.pieChartType = kept.pieChartType;
+            fresh.pieChartLabelStyle = kept.pieChartLabelStyle;
+            fresh.greenOrRedShadeColorScheme = kept.greenOrRedShadeColorScheme;
+            fresh.hideArchivedItems = kept.hideArchivedItems;
+            fresh.filterLocationID = kept.filterLocationID;
+            fresh.OriginalLogItem = kept.OriginalLogItem;
+            fresh.CurrentLogItem = kept.CurrentLogItem;
+            const QStringList shown = slicesOf(kept);
+            QCOMPARE(shown, slicesOf(fresh));
+        }
     }
 
     void percentagesRoundHalvesToEven_data()

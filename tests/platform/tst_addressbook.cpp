@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,235 @@ QList<AddressBookEntry> fixture()
     const VCardReader::Result read = VCardReader::readFile(Fixture::path("people/contacts.vcf"));
     return read.error.isEmpty() ? read.entries : QList<AddressBookEntry>();
 }
+
+// The cards of a text read the plain way, every fold joined before a line is looked at: the
+// oracle of the reader.
+class PlainReader {
+public:
+    static QList<AddressBookEntry> cards(const QString& text)
+    {
+        QStringList lines;
+        for (QString line : text.split(QLatin1Char('\n'))) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            const bool continues = line.startsWith(QLatin1Char(' ')) || line.startsWith('\t');
+            if (continues && !lines.isEmpty())
+                lines.last() += line.mid(1);
+            else
+                lines.append(continues ? line.mid(1) : line);
+        }
+        PlainReader reader;
+        for (const QString& line : std::as_const(lines))
+            reader.read(line);
+        return reader.m_cards;
+    }
+
+private:
+    void read(const QString& line)
+    {
+        qsizetype colon = -1;
+        bool quoted = false;
+        for (qsizetype i = 0; i < line.size() && colon < 0; ++i) {
+            if (line[i] == '"')
+                quoted = !quoted;
+            else if (line[i] == ':' && !quoted)
+                colon = i;
+        }
+        if (colon <= 0)
+            return;
+        const QString head = line.left(colon);
+        const QString value = line.mid(colon + 1);
+        QString name = head.section(';', 0, 0);
+        name = name.mid(name.lastIndexOf('.') + 1).trimmed().toUpper();
+        const QString params = head.contains(';') ? head.section(';', 1) : QString();
+        if (name == "BEGIN" && value.trimmed().compare("vcard", Qt::CaseInsensitive) == 0) {
+            m_card = AddressBookEntry();
+            m_open = true;
+        } else if (!m_open) {
+        } else if (name == "END") {
+            m_cards.append(m_card);
+            m_open = false;
+        } else if (name == "N") {
+            const QStringList parts = split(value);
+            m_card.familyName = parts.value(0);
+            m_card.givenName = parts.value(1);
+        } else if (name == "TEL") {
+            QString number = value.trimmed();
+            if (number.startsWith("tel:", Qt::CaseInsensitive))
+                number = number.mid(4);
+            number = number.section(';', 0, 0);
+            QString digits = number.startsWith('+') ? QStringLiteral("+") : QString();
+            for (const QChar c : std::as_const(number))
+                if (c.isDigit())
+                    digits += c;
+            if (!digits.isEmpty())
+                m_card.phoneNumbers.append(digits);
+        } else if (name == "EMAIL") {
+            const QString address = unescape(value).trimmed();
+            if (!address.isEmpty())
+                m_card.emailAddresses.append(address);
+        } else if (name == "ADR") {
+            const QStringList p = split(value);
+            m_card.postalAddresses.append({p.value(0), p.value(1), p.value(2), p.value(3),
+                                           p.value(4), p.value(5), p.value(6)});
+        } else if (name == "PHOTO" && m_card.imageData.isEmpty()) {
+            m_card.imageData = photo(params, value);
+        }
+    }
+    static QString unescape(const QString& text)
+    {
+        QString out;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != '\\' || i + 1 == text.size()) {
+                out += text[i];
+                continue;
+            }
+            ++i;
+            out += text[i] == 'n' || text[i] == 'N' ? QChar('\n') : text[i];
+        }
+        return text.contains('\\') ? out : text;
+    }
+    static QStringList split(const QString& value)
+    {
+        QStringList parts;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            if (value[i] == '\\') {
+                ++i;
+            } else if (value[i] == ';') {
+                parts.append(unescape(value.mid(start, i - start)));
+                start = i + 1;
+            }
+        }
+        parts.append(unescape(value.mid(start)));
+        return parts;
+    }
+    static QByteArray base64(const QString& text)
+    {
+        QByteArray bytes = text.toLatin1();
+        bytes.replace(' ', "").replace('\t', "");
+        const auto decoded =
+            QByteArray::fromBase64Encoding(bytes, QByteArray::AbortOnBase64DecodingErrors);
+        return decoded ? *decoded : QByteArray();
+    }
+    static QByteArray photo(const QString& params, const QString& value)
+    {
+        if (value.startsWith("data:", Qt::CaseInsensitive)) {
+            const qsizetype comma = value.indexOf(',');
+            if (comma < 0 || !value.left(comma).endsWith(";base64", Qt::CaseInsensitive))
+                return {};
+            return base64(value.mid(comma + 1));
+        }
+        const bool encoded = params.contains("ENCODING=b", Qt::CaseInsensitive) ||
+                             params.contains("ENCODING=BASE64", Qt::CaseInsensitive);
+        return encoded ? base64(value) : QByteArray();
+    }
+
+    QList<AddressBookEntry> m_cards;
+    AddressBookEntry m_card;
+    bool m_open = false;
+};
+
+// Every field of the entries, a null text told from an empty one.
+QString described(const QList<AddressBookEntry>& entries)
+{
+    const auto text = [](const QString& t) {
+        return t.isNull() ? QStringLiteral("~") : '"' + t + '"';
+    };
+    QStringList lines;
+    for (const AddressBookEntry& e : entries) {
+        QStringList fields{text(e.givenName), text(e.familyName),
+                           QString::fromLatin1(e.imageData.toHex())};
+        for (const QString& phone : e.phoneNumbers)
+            fields << "tel " + text(phone);
+        for (const QString& mail : e.emailAddresses)
+            fields << "mail " + text(mail);
+        for (const PostalAddress& a : e.postalAddresses)
+            fields << "adr " + QStringList{text(a.poBox),    text(a.extended), text(a.street),
+                                           text(a.locality), text(a.region),   text(a.postalCode),
+                                           text(a.country)}
+                                   .join('|');
+        lines << fields.join(' ');
+    }
+    return lines.join('\n');
+}
+
+// Random address books: cards begun twice or never ended, properties in any case, with groups,
+// quoted parameters holding colons, escapes, letters beyond ASCII, blanks of every kind,
+// photos, lines that are no property, and lines folded anywhere, the name too.
+class BookWriter {
+public:
+    explicit BookWriter(quint32 seed) : m_random(seed) {}
+
+    QString text(int lines)
+    {
+        QString text;
+        for (int i = 0; i < lines; ++i) {
+            const QString line = logicalLine();
+            // Folded at random places, each fold behind a space or a tab.
+            qsizetype start = 0;
+            while (start < line.size()) {
+                const qsizetype length =
+                    chance(3) ? line.size() - start : 1 + m_random.bounded(qsizetype(12));
+                if (start > 0)
+                    text += chance(2) ? QLatin1Char(' ') : QLatin1Char('\t');
+                text += line.mid(start, length);
+                start += length;
+                if (start < line.size())
+                    text += end();
+            }
+            text += end();
+        }
+        return text;
+    }
+    bool chance(int oneIn) { return m_random.bounded(oneIn) == 0; }
+    QRandomGenerator& random() { return m_random; }
+
+private:
+    QString end() { return chance(3) ? QStringLiteral("\n") : QStringLiteral("\r\n"); }
+    QString pick(const QStringList& list) { return list.at(m_random.bounded(list.size())); }
+    QString logicalLine()
+    {
+        switch (m_random.bounded(14)) {
+        case 0:
+        case 1:
+            return pick({"BEGIN:VCARD", "begin:vcard", "BEGIN: VCARD ", "BEGIN:VCARDS", "BEGIN:"});
+        case 2:
+        case 3:
+            return pick({"END:VCARD", "end:", "END"});
+        case 4:
+            return pick({"", "no colon here", ":starts with a colon", "\u00a0", "\r"});
+        case 5:
+            return "PHOTO" +
+                   pick({";ENCODING=b:", ";encoding=BASE64;TYPE=PNG:", ":",
+                         ":data:image/png;base64,", ":data:image/png,", ";X=\"a:b\":"}) +
+                   pick({"iVBORw0KGgo=", "iVBO Rw0K\tGgo=", "!!", "", "AAAA"});
+        default:
+            return property();
+        }
+    }
+    QString property()
+    {
+        QString name = pick({"N", "n", "TEL", "Tel", "EMAIL", "ADR", "adr", "FN", "NOTE", "VERSION",
+                             "X-TEL", "N ", " EMAIL", "\u00a0TEL", "ADR\u3000"});
+        if (chance(4))
+            name = pick({"item1.", "a.b.", ".", "x\u00e9."}) + name;
+        QString params;
+        for (int n = m_random.bounded(3); n > 0; --n)
+            params += ';' + pick({"TYPE=HOME", "VALUE=uri", "X=\"quoted:colon;and\"", "PREF=1",
+                                  "LABEL=\"a\\\"b\""});
+        QString value;
+        for (int n = m_random.bounded(7); n > 0; --n)
+            value += pick({"Müller",       "Zoë",        ";",    ";",      "\\,",
+                           "\\;",          "\\n",        "\\\\", "\\",     " ",
+                           "\t",           "\u00a0",     "+49",  "(30)",   "123",
+                           "\u0663\u0664", "tel:",       "TEL:", ";ext=9", "a@b.org",
+                           "\U0001F600",   "\U0001D7CE", ":",    "\""});
+        return name + params + ':' + value;
+    }
+
+    QRandomGenerator m_random;
+};
 
 } // namespace
 
@@ -111,6 +341,48 @@ private Q_SLOTS:
         const auto entries = VCardReader::parse("BEGIN:VCARD\nN:A;B\n" + line + "\nEND:VCARD\n");
         QCOMPARE(entries.first().imageData == pngBytes(), picture);
         QCOMPARE(entries.first().imageData.isEmpty(), !picture);
+    }
+
+    // Over random books the reader reads what the plain reader does.
+    void randomBooksReadAsThePlainReaderReadsThem()
+    {
+        for (quint32 seed = 1; seed <= 300; ++seed) {
+            BookWriter writer(seed);
+            const QString text = writer.text(40);
+            const QString expected = described(PlainReader::cards(text));
+            const QString read = described(VCardReader::parse(text));
+            if (read != expected)
+                QFAIL(qPrintable(QStringLiteral("seed %1\n%2\nread:\n%3\nexpected:\n%4")
+                                     .arg(seed)
+                                     .arg(text, read, expected)));
+        }
+    }
+
+    // A file is read in blocks: whatever its bytes, byte order marks and broken UTF-8
+    // sequences among them, it gives the cards of its whole text decoded at once.
+    void aFileReadsAsItsWholeText()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("book.vcf");
+        for (quint32 seed = 1; seed <= 12; ++seed) {
+            BookWriter writer(seed);
+            QByteArray bytes = seed % 2 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+            while (bytes.size() < 100000) {
+                bytes += writer.text(1).toUtf8();
+                if (writer.chance(5))
+                    bytes += QList<QByteArray>{"\xEF\xBB\xBF", "\xFF",         "\xC3",
+                                               "\xE2\x82",     "\xF0\x9F\x98", "\x80"}
+                                 .at(writer.random().bounded(6));
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+            file.close();
+            const VCardReader::Result read = VCardReader::readFile(path);
+            QVERIFY(read.error.isEmpty());
+            QCOMPARE(described(read.entries),
+                     described(VCardReader::parse(QString::fromUtf8(bytes))));
+        }
     }
 
     void propertiesOutsideACardAndCardsWithoutAnEndAreNotEntries()

@@ -296,6 +296,8 @@ void PieChartModel::setColorDictionary()
     const QList<QColor>& colours = greenOrRedShadeColorScheme ? colorArrayGreen() : colorArrayA();
     colorDictionaryA.clear();
     itemColors.clear();
+    m_entryFills.clear();
+    m_colourSource = {};
     qsizetype next = 0;
     const auto nextColour = [&] {
         const QColor colour = colours.at(next);
@@ -309,19 +311,35 @@ void PieChartModel::setColorDictionary()
     }
     const QNData* store = QNData::shared();
     const auto model = store->appData();
-    if (!model || !model->assetscat)
-        return;
-    // Of items sharing an ID the last one's colour is kept, as under the ID.
-    const bool unique = store->inventoryIDsAreUnique();
-    const auto& items = std::as_const(*model->assetscat);
-    itemColors.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (i + prefetchDistance < items.size())
-            __builtin_prefetch(&items.at(i + prefetchDistance)->ID);
-        const auto& item = items.at(i);
-        if (item->ID && passesFilter(*item))
-            itemColors.insert(recordOf(*item, unique), nextColour());
+    if (model && model->assetscat) {
+        // Of items sharing an ID the last one's colour is kept, as under the ID.
+        const bool unique = store->inventoryIDsAreUnique();
+        const auto& items = std::as_const(*model->assetscat);
+        itemColors.reserve(items.size());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i + prefetchDistance < items.size())
+                __builtin_prefetch(&items.at(i + prefetchDistance)->ID);
+            const auto& item = items.at(i);
+            if (item->ID && passesFilter(*item))
+                itemColors.insert(recordOf(*item, unique), nextColour());
+        }
     }
+    const auto& entryItems = this->entryItems();
+    m_entryFills.reserve(entryItems.size());
+    for (const auto& item : entryItems)
+        m_entryFills.append(itemColors.value(item.get(), missingColor));
+    m_colourSource = {m_entriesLookedUp, store->inventoryGeneration(), greenOrRedShadeColorScheme,
+                      true};
+}
+
+bool PieChartModel::itemColoursAreCurrent() const
+{
+    const Entries entries =
+        CurrentLogItem && CurrentLogItem->assetLogs ? *CurrentLogItem->assetLogs : Entries();
+    return m_colourSource.made && !filterIsOn() &&
+           m_colourSource.green == greenOrRedShadeColorScheme &&
+           m_colourSource.generation == QNData::shared()->inventoryGeneration() &&
+           entries.isSharedWith(m_colourSource.entries) && m_entryFills.size() == entries.size();
 }
 
 int PieChartModel::numberOfRecords()
@@ -329,21 +347,32 @@ int PieChartModel::numberOfRecords()
     if (!CurrentLogItem)
         return 0;
     plotObjectsArray.clear();
-    itemSlices.clear();
+    m_itemSlices.clear();
     if (pieChartType == ByItem) {
-        const auto& items = entryItems();
-        if (CurrentLogItem->assetLogs) {
-            const Entries& entries = *CurrentLogItem->assetLogs;
-            itemSlices.reserve(entries.size());
-            for (qsizetype i = 0; i < entries.size(); ++i)
-                if (entries.at(i)->value.value_or(0) > 0 && entries.at(i)->categoryID)
-                    itemSlices.append({entries.at(i), items.at(i)});
-        }
+        buildItemSlices();
+        if (!itemColoursAreCurrent())
+            setColorDictionary();
     } else {
         buildGroupedSlices();
+        setColorDictionary();
     }
-    setColorDictionary();
     return int(std::max<qsizetype>(1, sliceCount()));
+}
+
+void PieChartModel::buildItemSlices()
+{
+    const auto& items = entryItems();
+    if (!CurrentLogItem->assetLogs)
+        return;
+    const Entries& entries = *CurrentLogItem->assetLogs;
+    m_itemSlices.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (i + prefetchDistance < entries.size())
+            __builtin_prefetch(entries.at(i + prefetchDistance).get());
+        const QNP_CategoryLog& entry = *entries.at(i);
+        if (entry.value.value_or(0) > 0 && entry.categoryID)
+            m_itemSlices.append({i, *entry.value, items.at(i).get()});
+    }
 }
 
 void PieChartModel::buildGroupedSlices()
@@ -395,7 +424,7 @@ QHash<const SB_InventoryItem*, double> PieChartModel::firstPositiveValues()
 
 qsizetype PieChartModel::sliceCount() const
 {
-    return pieChartType == ByItem ? itemSlices.size() : plotObjectsArray.size();
+    return pieChartType == ByItem ? m_itemSlices.size() : plotObjectsArray.size();
 }
 
 std::optional<double> PieChartModel::valueOfRecord(qsizetype i) const
@@ -404,14 +433,14 @@ std::optional<double> PieChartModel::valueOfRecord(qsizetype i) const
         return std::nullopt;
     if (pieChartType != ByItem)
         return plotObjectsArray.at(i).value;
-    return itemSlices.at(i).entry->value;
+    return m_itemSlices.at(i).value;
 }
 
 QString PieChartModel::sliceName(qsizetype i) const
 {
     if (pieChartType != ByItem)
         return plotObjectsArray.at(i).name.value_or(QString());
-    const auto& item = itemSlices.at(i).item;
+    const SB_InventoryItem* item = m_itemSlices.at(i).item;
     return item ? item->Name.value_or(QString()) : QString();
 }
 
@@ -435,7 +464,7 @@ std::optional<QColor> PieChartModel::fillOfRecord(qsizetype i) const
         return std::nullopt;
     if (pieChartType != ByItem)
         return colorDictionaryA.value(plotObjectsArray.at(i).objectID, missingColor);
-    return itemColors.value(itemSlices.at(i).item.get(), missingColor);
+    return m_entryFills.value(m_itemSlices.at(i).entry, missingColor);
 }
 
 QString PieChartModel::categoryNameAbbrev(const QString& name) const
@@ -446,10 +475,25 @@ QString PieChartModel::categoryNameAbbrev(const QString& name) const
     return QStringLiteral("%1...").arg(name.left(n - 1));
 }
 
+void PieChartModel::prefetchItemSlice(qsizetype i) const
+{
+    if (pieChartType != ByItem)
+        return;
+    // Two steps: the item, then its name's text once the item is at hand.
+    if (i + 2 * prefetchDistance < m_itemSlices.size())
+        if (const SB_InventoryItem* item = m_itemSlices.at(i + 2 * prefetchDistance).item)
+            __builtin_prefetch(&item->Name);
+    if (i + prefetchDistance < m_itemSlices.size())
+        if (const SB_InventoryItem* item = m_itemSlices.at(i + prefetchDistance).item;
+            item && item->Name)
+            __builtin_prefetch(item->Name->constData());
+}
+
 std::optional<QString> PieChartModel::labelOfRecord(qsizetype i) const
 {
     if (i < 0 || i >= sliceCount())
         return std::nullopt;
+    prefetchItemSlice(i);
     QString amount;
     const double value = valueOfRecord(i).value_or(0);
     if (pieChartLabelStyle == MoneyAmount) {

@@ -32,11 +32,6 @@ public:
         QString name;
         QString amount;
     };
-    // An entry of item mode and the item its ID finds (none when the item is gone).
-    struct ItemSlice {
-        std::shared_ptr<QNP_CategoryLog> entry;
-        std::shared_ptr<SB_InventoryItem> item;
-    };
 
     // The settings of the screen.
     static constexpr QLatin1String typeModeKey{"PieTypeMode"};
@@ -94,7 +89,6 @@ public:
     std::shared_ptr<QNP_QNLog> OriginalLogItem;
     std::shared_ptr<QNP_QNLog> CurrentLogItem;
     QList<PieChartContentDictionaryClass> plotObjectsArray;
-    QList<ItemSlice> itemSlices;
     // The colours of the grouped modes' slices by group ID.
     QHash<QString, QColor> colorDictionaryA;
     // The colours of item mode by item record (the one the item's ID finds), which spares a
@@ -104,6 +98,7 @@ public:
 private:
     // The location, room, collection and tag rules; the archived one is the caller's.
     bool passesFilter(const SB_InventoryItem& item) const;
+    void buildItemSlices();
     void buildGroupedSlices();
     using Entries = QList<std::shared_ptr<QNP_CategoryLog>>;
     // The item each entry of CurrentLogItem names (none where it is gone), in entry order. The
@@ -117,7 +112,31 @@ private:
     std::optional<double> percentTotal(double minimum) const;
     QString sliceName(qsizetype i) const;
 
+    // Whether itemColors and the entries' fills are those setColorDictionary would make now:
+    // without a filter they follow only the items, the entries and the palette.
+    bool itemColoursAreCurrent() const;
+    // A later slice's records, asked for ahead: labels are asked in slice order, and the
+    // records lie apart on the heap.
+    void prefetchItemSlice(qsizetype i) const;
+
+    // A slice of item mode: its entry's place in CurrentLogItem's entries, its value and the
+    // item the entry's ID finds (none when the item is gone).
+    struct ItemSlice {
+        qsizetype entry = 0;
+        double value = 0;
+        const SB_InventoryItem* item = nullptr;
+    };
+    QList<ItemSlice> m_itemSlices;
+
     Entries m_entriesLookedUp;
     QList<std::shared_ptr<SB_InventoryItem>> m_entryItems;
     quint64 m_lookupGeneration = 0;
+    // The fill of each entry of CurrentLogItem in item mode, and what it was made from.
+    QList<QColor> m_entryFills;
+    struct ColourSource {
+        Entries entries;
+        quint64 generation = 0;
+        bool green = false;
+        bool made = false;
+    } m_colourSource;
 };

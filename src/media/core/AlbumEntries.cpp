@@ -2,59 +2,18 @@
 
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
-#include "store/records/QNPAssetLocation.h"
-#include "store/records/QNP_Collections.h"
-#include "store/records/QNP_InventoryDocument.h"
-#include "store/records/QNP_Model.h"
-#include "store/records/QNP_Rooms.h"
-#include "store/records/SB_InventoryItem.h"
 #include "util/TextFold.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-
-const QString AlbumEntries::undefinedKey = QStringLiteral("undefined");
+#include <vector>
 
 namespace {
 
-// The sort key of an entry, pointing into it (none for an absent value), so that sorting moves
-// no texts.
-struct Keyed {
-    const QString* text = nullptr;
-    const QDateTime* date = nullptr;
-    AlbumEntries::Entry entry;
-};
-
-bool lessAscending(const Keyed& a, const Keyed& b)
-{
-    if (a.date || b.date)
-        return !a.date ? bool(b.date) : (b.date && *a.date < *b.date);
-    if (!a.text || !b.text)
-        return !a.text && b.text;
-    return a.text->compare(*b.text, Qt::CaseInsensitive) < 0;
-}
-
-template <class Record>
-std::shared_ptr<Record> cached(QHash<QString, std::shared_ptr<Record>>& cache,
-                               const std::optional<QString>& id,
-                               std::shared_ptr<Record> (QNData::*lookup)(const QNData::Text&) const)
-{
-    if (!id)
-        return {};
-    auto found = cache.constFind(*id);
-    if (found != cache.constEnd())
-        return *found;
-    auto record = (QNData::shared()->*lookup)(id);
-    if (record)
-        cache.insert(*id, record);
-    return record;
-}
-
-template <class Record> std::optional<QString> nameOf(const std::shared_ptr<Record>& record)
-{
-    return record ? record->name : std::nullopt;
-}
+// The walk over a group's rows asks for a later row's texts ahead: the rows lie apart in
+// memory once sorted, and asking early hides most of the wait.
+constexpr qsizetype prefetchDistance = 8;
 
 } // namespace
 
@@ -107,186 +66,107 @@ void AlbumEntries::setSearchText(const std::optional<QString>& text)
 
 void AlbumEntries::loadAllDocumentInformation()
 {
+    const auto model = QNData::shared()->appData();
+    const AlbumRows::Changes changes = m_rows.update(model.get());
+    m_arrangement.update(m_rows, changes, {m_groupBy, m_sortOn, m_sortOrder});
+
     m_documentList.clear();
-    m_byLocation.clear();
-    m_byRoom.clear();
-    m_byCollection.clear();
-    m_locations.clear();
-    m_rooms.clear();
-    m_collections.clear();
-
-    QNData* store = QNData::shared();
-    const auto model = store->appData();
-    if (model && model->documents) {
-        const bool searching = m_searchText && !m_searchText->isEmpty();
-        const QString needle = searching ? TextFold::folded(*m_searchText) : QString();
-        // An item's documents mostly follow one another: the item, its places and its group
-        // are taken over from the entry before when it belongs to the same item.
-        std::shared_ptr<SB_InventoryItem> lastItem;
-        std::shared_ptr<const DocumentViewItem> lastEntry;
-        EntryList* list = nullptr;
-        for (const auto& document : std::as_const(*model->documents)) {
-            std::shared_ptr<SB_InventoryItem> item;
-            if (lastItem && document->itemID == lastItem->ID)
-                item = lastItem;
-            if (searching) {
-                const std::optional<QString>* subject = &document->name;
-                if (m_searchType == 1) {
-                    if (!item)
-                        item = store->getInventoryFromID(document->itemID);
-                    if (!item)
-                        continue;
-                    subject = &item->Name;
-                }
-                if (!*subject || !TextFold::containsFolded(**subject, needle))
-                    continue;
-            }
-            if (!item)
-                item = store->getInventoryFromID(document->itemID);
-            if (!item)
-                continue;
-            if (m_mainDocOnly &&
-                (!item->PrimaryDocumentID || item->PrimaryDocumentID != document->ID))
-                continue;
-
-            const bool sameItem = item == lastItem && lastEntry;
-            auto entry = std::make_shared<const DocumentViewItem>(DocumentViewItem{
-                document->ID,
-                document->name,
-                item->ID,
-                item->Name && document->name && *item->Name == *document->name
-                    ? std::optional<QString>(QStringLiteral(""))
-                    : item->Name,
-                document->path,
-                item->purchaseTS,
-                sameItem
-                    ? lastEntry->LocationName
-                    : nameOf(cached(m_locations, item->locationID, &QNData::getLocationFromID)),
-                sameItem ? lastEntry->RoomName
-                         : nameOf(cached(m_rooms, item->roomID, &QNData::getRoomFromID)),
-                sameItem ? lastEntry->CollectionName
-                         : nameOf(cached(m_collections, item->collectionID,
-                                         &QNData::getCollectionFromID)),
-                std::nullopt,
-            });
-            // The list stays where it is while no new group is made, so until the item changes.
-            if (!sameItem)
-                list = &listFor(groupKeyOf(item->locationID, item->roomID, item->collectionID));
-            list->append(entry);
-            lastItem = item;
-            lastEntry = entry;
+    m_groups.clear();
+    m_recordNames.clear();
+    const bool searching = m_searchText && !m_searchText->isEmpty();
+    const QString needle = searching ? TextFold::folded(*m_searchText) : QString();
+    const auto kind = AlbumArrangement::kindOf(m_groupBy);
+    const QList<AlbumArrangement::Group>& groups = m_arrangement.groups();
+    m_listed.resize(groups.size());
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const Listed& listed = listedOf(g, needle);
+        if (listed.entries.isEmpty())
+            continue;
+        if (!kind) {
+            m_documentList = listed.entries;
+            continue;
         }
+        const AlbumRows::Place& place = m_rows.place(*kind, groups.at(g).place);
+        // The items without an ID of the kind share the group of the ID "undefined"; its
+        // record counts only when a listed item gives that ID.
+        if (place.record && listed.givesID)
+            m_recordNames.insert(place.key, place.name);
+        m_groups.insert(place.key, listed.entries);
     }
-    sortLists();
     orderKeys();
 }
 
-std::optional<QString> AlbumEntries::groupKeyOf(const std::optional<QString>& locationID,
-                                                const std::optional<QString>& roomID,
-                                                const std::optional<QString>& collectionID) const
+const AlbumEntries::Listed& AlbumEntries::listedOf(qsizetype group, const QString& needle)
 {
-    const std::optional<QString>* id = nullptr;
-    switch (m_groupBy) {
-    case 1:
-        id = &locationID;
-        break;
-    case 2:
-        id = &roomID;
-        break;
-    case 3:
-        id = &collectionID;
-        break;
-    default:
-        return std::nullopt;
+    const QList<qsizetype>& order = m_arrangement.groups().at(group).sorted;
+    Listed& kept = m_listed[group];
+    const QList<qsizetype> rows = passing(order, needle);
+    // Entries are made anew only with their rows, which also re-sorts their group.
+    if (kept.from.isSharedWith(order) && kept.rows == rows)
+        return kept;
+    const auto kind = AlbumArrangement::kindOf(m_groupBy);
+    kept.from = order;
+    kept.rows = rows;
+    kept.entries.clear();
+    kept.entries.reserve(rows.size());
+    kept.givesID = false;
+    for (qsizetype i : rows) {
+        const AlbumRows::Row& row = m_rows.rows().at(i);
+        kept.entries.append(row.entry);
+        kept.givesID = kept.givesID || (kind && m_rows.item(row.item).placeIDs[*kind]);
     }
-    return id->value_or(undefinedKey);
+    return kept;
 }
 
-AlbumEntries::EntryList& AlbumEntries::listFor(const std::optional<QString>& groupKey)
+void AlbumEntries::prefetchTexts(const AlbumRows::Row& row) const
 {
-    switch (m_groupBy) {
-    case 1:
-        return m_byLocation[*groupKey];
-    case 2:
-        return m_byRoom[*groupKey];
-    case 3:
-        return m_byCollection[*groupKey];
-    default:
-        return m_documentList;
+    const AlbumRows::Text& subject =
+        m_searchType == 1 ? m_rows.item(row.item).foldedName : row.foldedName;
+    if (subject)
+        __builtin_prefetch(subject->constData());
+}
+
+QList<qsizetype> AlbumEntries::passing(const QList<qsizetype>& order, const QString& needle) const
+{
+    if (needle.isEmpty() && !m_mainDocOnly)
+        return order;
+    const auto& rows = m_rows.rows();
+    QList<qsizetype> passed;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        // Two steps ahead: the row, then the text it points to once it is at hand.
+        if (i + 2 * prefetchDistance < order.size())
+            __builtin_prefetch(&rows.at(order.at(i + 2 * prefetchDistance)));
+        if (i + prefetchDistance < order.size() && !needle.isEmpty())
+            prefetchTexts(rows.at(order.at(i + prefetchDistance)));
+        const AlbumRows::Row& row = rows.at(order.at(i));
+        if (!needle.isEmpty()) {
+            const AlbumRows::Text& subject =
+                m_searchType == 1 ? m_rows.item(row.item).foldedName : row.foldedName;
+            if (!subject || !QStringView(*subject).contains(QStringView(needle)))
+                continue;
+        }
+        if (m_mainDocOnly && !row.isMain)
+            continue;
+        passed.append(order.at(i));
     }
+    return passed;
 }
 
 const QHash<QString, AlbumEntries::EntryList>& AlbumEntries::groups() const
 {
-    static const QHash<QString, EntryList> none;
-    switch (m_groupBy) {
-    case 1:
-        return m_byLocation;
-    case 2:
-        return m_byRoom;
-    case 3:
-        return m_byCollection;
-    default:
-        return none;
-    }
-}
-
-void AlbumEntries::sortLists()
-{
-    if (m_sortOn == 0)
-        return;
-    auto sortList = [this](EntryList& list) {
-        std::vector<Keyed> keyed;
-        keyed.reserve(list.size());
-        for (const Entry& entry : std::as_const(list)) {
-            Keyed k{nullptr, nullptr, entry};
-            const auto& date = entry->InvItemPurchaseDate;
-            const auto& text = m_sortOn == 1 ? entry->DocumentName : entry->InventoryName;
-            if (m_sortOn == 3 && date)
-                k.date = &*date;
-            else if (m_sortOn != 3 && text)
-                k.text = &*text;
-            keyed.push_back(std::move(k));
-        }
-        std::stable_sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
-            return m_sortOrder == 1 ? lessAscending(b, a) : lessAscending(a, b);
-        });
-        for (qsizetype i = 0; i < list.size(); ++i)
-            list[i] = std::move(keyed[size_t(i)].entry);
-    };
-    if (m_groupBy >= 1 && m_groupBy <= 3) {
-        auto& map = m_groupBy == 1 ? m_byLocation : m_groupBy == 2 ? m_byRoom : m_byCollection;
-        for (auto it = map.begin(); it != map.end(); ++it)
-            sortList(*it);
-    } else {
-        sortList(m_documentList);
-    }
+    return m_groups;
 }
 
 std::optional<std::optional<QString>> AlbumEntries::recordNameOfKey(const QString& key) const
 {
-    switch (m_groupBy) {
-    case 1:
-        if (auto it = m_locations.constFind(key); it != m_locations.constEnd())
-            return (*it)->name;
-        break;
-    case 2:
-        if (auto it = m_rooms.constFind(key); it != m_rooms.constEnd())
-            return (*it)->name;
-        break;
-    case 3:
-        if (auto it = m_collections.constFind(key); it != m_collections.constEnd())
-            return (*it)->name;
-        break;
-    default:
-        break;
-    }
+    if (const auto it = m_recordNames.constFind(key); it != m_recordNames.cend())
+        return *it;
     return std::nullopt;
 }
 
 void AlbumEntries::orderKeys()
 {
-    if (m_groupBy < 1 || m_groupBy > 3) {
+    if (!isGrouped()) {
         m_sortedKeys.reset();
         return;
     }
@@ -314,14 +194,14 @@ void AlbumEntries::orderKeys()
 
 int AlbumEntries::sectionCount() const
 {
-    if (m_groupBy >= 1 && m_groupBy <= 3 && !groups().isEmpty())
+    if (isGrouped() && !groups().isEmpty())
         return int(groups().size());
     return 1;
 }
 
 std::optional<QString> AlbumEntries::sectionKey(int section) const
 {
-    if (m_groupBy < 1 || m_groupBy > 3)
+    if (!isGrouped())
         return std::nullopt;
     const QStringList keys = m_sortedKeys ? *m_sortedKeys : groups().keys();
     if (section < 0 || section >= keys.size())
@@ -331,7 +211,7 @@ std::optional<QString> AlbumEntries::sectionKey(int section) const
 
 AlbumEntries::EntryList AlbumEntries::sectionEntries(int section) const
 {
-    if (m_groupBy < 1 || m_groupBy > 3)
+    if (!isGrouped())
         return section == 0 ? m_documentList : EntryList();
     const auto key = sectionKey(section);
     return key ? groups().value(*key) : EntryList();
@@ -339,7 +219,7 @@ AlbumEntries::EntryList AlbumEntries::sectionEntries(int section) const
 
 QString AlbumEntries::sectionTitle(int section) const
 {
-    if (m_groupBy < 1 || m_groupBy > 3)
+    if (!isGrouped())
         return {};
     const auto key = sectionKey(section);
     if (!key)

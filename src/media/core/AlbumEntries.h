@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AlbumArrangement.h"
+#include "AlbumRows.h"
 #include "DocumentViewItem.h"
 
 #include <QHash>
@@ -10,19 +12,15 @@
 #include <memory>
 #include <optional>
 
-class QNPAssetLocation;
-class QNP_Collections;
-class QNP_Rooms;
-
-// The album's entries, rebuilt from scratch from the store's item documents on the GUI thread:
-// filtered by the search text and the main-document switch, grouped by the item's location,
-// room or collection, and sorted. Documents of locations and of deleted items are never listed.
+// The album's entries, rebuilt from the store's item documents on the GUI thread: filtered by
+// the search text and the main-document switch, grouped by the item's location, room or
+// collection, and sorted. Documents of locations and of deleted items are never listed. The
+// rows and their order are kept from one rebuild to the next and redone where the store
+// changed, so that a rebuild for a keystroke only filters them.
 class AlbumEntries {
 public:
     using Entry = std::shared_ptr<const DocumentViewItem>;
     using EntryList = QList<Entry>;
-    // The group of items without a location, room or collection.
-    static const QString undefinedKey;
 
     // The settings as stored (any value the keys may hold).
     struct Settings {
@@ -69,24 +67,33 @@ public:
     QString sectionTitle(int section) const;
 
 private:
-    // The list an entry of the group goes into (documentList when not grouped).
-    EntryList& listFor(const std::optional<QString>& groupKey);
-    std::optional<QString> groupKeyOf(const std::optional<QString>& locationID,
-                                      const std::optional<QString>& roomID,
-                                      const std::optional<QString>& collectionID) const;
-    void sortLists();
+    bool isGrouped() const { return AlbumArrangement::kindOf(m_groupBy).has_value(); }
+    // What a group listed at a rebuild, kept so that a rebuild that lists the same rows hands
+    // out the same list without copying its entries.
+    struct Listed {
+        QList<qsizetype> from; // the group's order the rows were taken from
+        QList<qsizetype> rows;
+        EntryList entries;
+        // Whether an item of the entries gives the group's ID of the grouping kind.
+        bool givesID = false;
+    };
+    // The entries of the arrangement's group that the search and the main-document switch let
+    // through.
+    const Listed& listedOf(qsizetype group, const QString& needle);
+    QList<qsizetype> passing(const QList<qsizetype>& order, const QString& needle) const;
+    void prefetchTexts(const AlbumRows::Row& row) const;
     void orderKeys();
     // The name of the record a group key stands for in the current grouping, if it has one.
     std::optional<std::optional<QString>> recordNameOfKey(const QString& key) const;
 
+    AlbumRows m_rows;
+    AlbumArrangement m_arrangement;
     EntryList m_documentList;
-    QHash<QString, EntryList> m_byLocation;
-    QHash<QString, EntryList> m_byRoom;
-    QHash<QString, EntryList> m_byCollection;
+    QList<Listed> m_listed; // by the arrangement's group
+    QHash<QString, EntryList> m_groups;
+    // The names of the groups' records by key, for the keys whose record exists.
+    QHash<QString, std::optional<QString>> m_recordNames;
     std::optional<QStringList> m_sortedKeys;
-    QHash<QString, std::shared_ptr<QNPAssetLocation>> m_locations;
-    QHash<QString, std::shared_ptr<QNP_Rooms>> m_rooms;
-    QHash<QString, std::shared_ptr<QNP_Collections>> m_collections;
     std::optional<QString> m_searchText;
     int m_sortOn = 0;
     int m_searchType = 0;

@@ -2,14 +2,19 @@
 #include "support/TempInventory.h"
 
 #include "media/core/AlbumEntries.h"
+#include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "util/TextFold.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +41,360 @@ QDateTime day(int d)
 {
     return QDateTime(QDate(2024, 1, d), QTime(12, 0));
 }
+
+using Text = std::optional<QString>;
+
+// An entry's every field, absent ones marked.
+QString fieldsOf(const DocumentViewItem& entry)
+{
+    QStringList fields;
+    for (const Text& text :
+         {entry.DocumentID, entry.DocumentName, entry.InventoryID, entry.InventoryName, entry.Path,
+          entry.LocationName, entry.RoomName, entry.CollectionName})
+        fields.append(text ? '"' + *text + '"' : QStringLiteral("-"));
+    fields.append(entry.InvItemPurchaseDate ? entry.InvItemPurchaseDate->toString(Qt::ISODateWithMs)
+                                            : QStringLiteral("-"));
+    fields.append(entry.Tags ? entry.Tags->join('|') : QStringLiteral("-"));
+    return fields.join(' ');
+}
+
+// One section of the album as a screen shows it.
+struct Section {
+    Text key;
+    QString title;
+    QStringList entries; // each entry's fields
+    bool operator==(const Section&) const = default;
+};
+
+QList<Section> sectionsOf(const AlbumEntries& entries)
+{
+    QList<Section> sections;
+    for (int i = 0; i < entries.sectionCount(); ++i) {
+        Section section{entries.sectionKey(i), entries.sectionTitle(i), {}};
+        for (const auto& entry : entries.sectionEntries(i))
+            section.entries.append(fieldsOf(*entry));
+        sections.append(section);
+    }
+    return sections;
+}
+
+QString describe(const QList<Section>& sections)
+{
+    QStringList lines;
+    for (const Section& section : sections)
+        lines.append(section.key.value_or("-") + " " + section.title + ":\n  " +
+                     section.entries.join("\n  "));
+    return lines.join('\n');
+}
+
+// The album made the plain way, every rebuild from nothing, as it was made before the rows
+// were kept: the oracle of the kept one.
+class PlainAlbum {
+public:
+    QList<Section> sections(const AlbumEntries::Settings& settings, const Text& search,
+                            bool mainOnly) const
+    {
+        const int groupBy = int(settings.groupBy);
+        const bool grouped = groupBy >= 1 && groupBy <= 3;
+        const int sortOn = settings.sortCriterion >= 0 && settings.sortCriterion <= 2
+                               ? int(settings.sortCriterion)
+                               : 3;
+        QHash<QString, QList<DocumentViewItem>> groups;
+        QHash<QString, Text> recordNames; // the keys whose record was found
+        QList<DocumentViewItem> all;
+        QNData* store = QNData::shared();
+        const bool searching = search && !search->isEmpty();
+        const QString needle = searching ? TextFold::folded(*search) : QString();
+        for (const auto& document : std::as_const(*store->appData()->documents)) {
+            const auto item = store->getInventoryFromID(document->itemID);
+            if (!item)
+                continue;
+            const Text& subject = settings.searchSubject != 0 ? item->Name : document->name;
+            if (searching && (!subject || !TextFold::containsFolded(*subject, needle)))
+                continue;
+            if (mainOnly && (!item->PrimaryDocumentID || item->PrimaryDocumentID != document->ID))
+                continue;
+            const auto location =
+                item->locationID ? store->getLocationFromID(item->locationID) : nullptr;
+            const auto room = item->roomID ? store->getRoomFromID(item->roomID) : nullptr;
+            const auto collection =
+                item->collectionID ? store->getCollectionFromID(item->collectionID) : nullptr;
+            const DocumentViewItem entry{
+                document->ID,
+                document->name,
+                item->ID,
+                item->Name && document->name && *item->Name == *document->name
+                    ? Text(QStringLiteral(""))
+                    : item->Name,
+                document->path,
+                item->purchaseTS,
+                location ? location->name : std::nullopt,
+                room ? room->name : std::nullopt,
+                collection ? collection->name : std::nullopt,
+                std::nullopt,
+            };
+            if (!grouped) {
+                all.append(entry);
+                continue;
+            }
+            const Text& id = groupBy == 1   ? item->locationID
+                             : groupBy == 2 ? item->roomID
+                                            : item->collectionID;
+            const QString key = id.value_or(QStringLiteral("undefined"));
+            groups[key].append(entry);
+            const auto found = groupBy == 1   ? location.get() != nullptr
+                               : groupBy == 2 ? room.get() != nullptr
+                                              : collection.get() != nullptr;
+            if (found)
+                recordNames.insert(key, groupBy == 1   ? location->name
+                                        : groupBy == 2 ? room->name
+                                                       : collection->name);
+        }
+        const auto sorted = [&](QList<DocumentViewItem> list) {
+            QStringList shown;
+            const auto less = [sortOn](const DocumentViewItem& a, const DocumentViewItem& b) {
+                if (sortOn == 3) {
+                    const auto& x = a.InvItemPurchaseDate;
+                    const auto& y = b.InvItemPurchaseDate;
+                    return !x ? bool(y) : (y && *x < *y);
+                }
+                const Text& x = sortOn == 1 ? a.DocumentName : a.InventoryName;
+                const Text& y = sortOn == 1 ? b.DocumentName : b.InventoryName;
+                if (!x || !y)
+                    return !x && y;
+                return x->compare(*y, Qt::CaseInsensitive) < 0;
+            };
+            if (sortOn != 0)
+                std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
+                    return settings.sortOrder != 0 ? less(b, a) : less(a, b);
+                });
+            for (const DocumentViewItem& entry : list)
+                shown.append(fieldsOf(entry));
+            return shown;
+        };
+        if (!grouped)
+            return {{std::nullopt, QString(), sorted(all)}};
+        if (groups.isEmpty())
+            return {{std::nullopt, QStringLiteral("(Untagged)"), {}}};
+        QStringList keys = groups.keys();
+        std::sort(keys.begin(), keys.end());
+        std::stable_sort(keys.begin(), keys.end(), [&](const QString& a, const QString& b) {
+            if (recordNames.contains(a) && recordNames.contains(b))
+                return recordNames.value(a).value_or(QString()).compare(
+                           recordNames.value(b).value_or(QString())) < 0;
+            return !recordNames.contains(a) && recordNames.contains(b);
+        });
+        const QString untitled = groupBy == 1   ? QStringLiteral("(Location not specified)")
+                                 : groupBy == 2 ? QStringLiteral("(Room not specified)")
+                                                : QStringLiteral("(Collection not specified)");
+        QList<Section> sections;
+        for (const QString& key : keys)
+            sections.append(
+                {key,
+                 recordNames.contains(key) ? recordNames.value(key).value_or(QString()) : untitled,
+                 sorted(groups.value(key))});
+        return sections;
+    }
+};
+
+// Random changes to an inventory of items in rooms, locations and collections with their
+// documents: texts of every kind (cases, accents, letters beyond the first plane, equal to
+// another record's), absent values, stale IDs, inserts and deletes.
+class Shuffler {
+public:
+    explicit Shuffler(StoreFixture& store, quint32 seed) : m_store(store), m_random(seed)
+    {
+        for (int i = 0; i < 4; ++i) {
+            m_store.add(&QNP_Model::rooms, QStringLiteral("R%1").arg(i), pick(names()));
+            m_store.add(&QNP_Model::locationsArray, QStringLiteral("L%1").arg(i), pick(names()));
+            m_store.add(&QNP_Model::collections, QStringLiteral("C%1").arg(i), pick(names()));
+        }
+        for (int i = 0; i < 12; ++i)
+            addItem();
+        for (int i = 0; i < 40; ++i)
+            addDocument();
+    }
+
+    void change()
+    {
+        auto& documents = *m_store.model().documents;
+        auto& items = *m_store.model().assetscat;
+        switch (m_random.bounded(13)) {
+        case 0:
+            addDocument();
+            break;
+        case 1:
+            if (!documents.isEmpty())
+                documents.removeAt(m_random.bounded(documents.size()));
+            break;
+        case 2:
+            documents.insert(m_random.bounded(documents.size() + 1), newDocument());
+            break;
+        case 3:
+            if (auto d = anyOf(documents))
+                d->name = text();
+            break;
+        case 4:
+            if (auto d = anyOf(documents))
+                d->itemID = itemID();
+            break;
+        case 5:
+            if (auto d = anyOf(documents))
+                d->path = m_random.bounded(4) ? Text(QStringLiteral("/f/%1").arg(m_next++))
+                                              : std::nullopt;
+            break;
+        case 6:
+            addItem();
+            break;
+        case 7:
+            if (items.size() > 1)
+                items.removeAt(m_random.bounded(items.size()));
+            break;
+        case 8:
+            if (auto i = anyOf(items))
+                i->Name = m_random.bounded(3) == 0 && !documents.isEmpty() ? anyOf(documents)->name
+                                                                           : text();
+            break;
+        case 9:
+            if (auto i = anyOf(items)) {
+                i->locationID = placeID('L');
+                i->roomID = placeID('R');
+                i->collectionID = placeID('C');
+            }
+            break;
+        case 10:
+            if (auto i = anyOf(items))
+                i->PrimaryDocumentID = documents.isEmpty() ? std::nullopt : anyOf(documents)->ID;
+            break;
+        case 11:
+            if (auto i = anyOf(items))
+                i->purchaseTS = date();
+            break;
+        default:
+            renamePlace();
+            break;
+        }
+    }
+
+    AlbumEntries::Settings settings()
+    {
+        return {qint64(m_random.bounded(2)), qint64(m_random.bounded(5)),
+                qint64(m_random.bounded(2)), qint64(m_random.bounded(5))};
+    }
+    Text search() { return m_random.bounded(3) == 0 ? std::nullopt : Text(pick(needles())); }
+    bool chance(int oneIn) { return m_random.bounded(oneIn) == 0; }
+
+private:
+    static const QStringList& names()
+    {
+        static const QStringList all = {"Lamp",
+                                        "lamp",
+                                        "LAMP 2",
+                                        "Lämp",
+                                        "Café",
+                                        "cafe",
+                                        "straße",
+                                        "STRASSE",
+                                        "Ωmega",
+                                        "ωmega",
+                                        "ǅungla",
+                                        "\U0001D400 bold",
+                                        "\U00010400 deseret",
+                                        "\U00010428 deseret",
+                                        "",
+                                        "Zebra",
+                                        "apple",
+                                        "Apple",
+                                        "Øre",
+                                        "ørе"};
+        return all;
+    }
+    static const QStringList& needles()
+    {
+        static const QStringList all = {"",  "a", "LAMP",       "lä", "e", "é", "ss",
+                                        "ß", "Ω", "\U00010428", "RA", "2", "x"};
+        return all;
+    }
+    QString pick(const QStringList& list) { return list.at(m_random.bounded(list.size())); }
+    Text text() { return m_random.bounded(6) == 0 ? std::nullopt : Text(pick(names())); }
+    template <class T> std::shared_ptr<T> anyOf(const QList<std::shared_ptr<T>>& list)
+    {
+        return list.isEmpty() ? nullptr : list.at(m_random.bounded(list.size()));
+    }
+    Text itemID()
+    {
+        if (m_random.bounded(8) == 0)
+            return m_random.bounded(2) ? Text(QStringLiteral("gone")) : std::nullopt;
+        const auto item = anyOf(*m_store.model().assetscat);
+        return item ? item->ID : std::nullopt;
+    }
+    // An existing place, a stale one, the literal "undefined" or none.
+    Text placeID(char kind)
+    {
+        switch (m_random.bounded(6)) {
+        case 0:
+            return std::nullopt;
+        case 1:
+            return QStringLiteral("undefined");
+        case 2:
+            return QStringLiteral("%1gone").arg(kind);
+        default:
+            return QStringLiteral("%1%2").arg(kind).arg(m_random.bounded(4));
+        }
+    }
+    std::optional<QDateTime> date()
+    {
+        if (m_random.bounded(4) == 0)
+            return std::nullopt;
+        return QDateTime(QDate(2020, 1, 1).addDays(m_random.bounded(3)), QTime(9, 0));
+    }
+    void addItem()
+    {
+        auto item = m_store.item(QStringLiteral("I%1").arg(m_next++), QString());
+        item->Name = text();
+        item->locationID = placeID('L');
+        item->roomID = placeID('R');
+        item->collectionID = placeID('C');
+        item->purchaseTS = date();
+    }
+    std::shared_ptr<QNP_InventoryDocument> newDocument()
+    {
+        auto document = std::make_shared<QNP_InventoryDocument>();
+        document->ID = QStringLiteral("D%1").arg(m_next++);
+        document->itemID = itemID();
+        document->name = text();
+        document->path = QStringLiteral("/f/%1").arg(m_next++);
+        return document;
+    }
+    void addDocument() { m_store.model().documents->append(newDocument()); }
+    void renamePlace()
+    {
+        auto& model = m_store.model();
+        const int index = m_random.bounded(4);
+        switch (m_random.bounded(4)) {
+        case 0:
+            model.rooms->at(index)->name = text();
+            break;
+        case 1:
+            model.locationsArray->at(index)->name = text();
+            break;
+        case 2:
+            model.collections->at(index)->name = text();
+            break;
+        default:
+            // A room found under the ID of items without one, or no longer.
+            if (model.rooms->size() > 4)
+                model.rooms->removeLast();
+            else
+                m_store.add(&QNP_Model::rooms, QStringLiteral("undefined"), pick(names()));
+            break;
+        }
+    }
+
+    StoreFixture& m_store;
+    QRandomGenerator m_random;
+    int m_next = 0;
+};
 
 } // namespace
 
@@ -181,6 +540,40 @@ private Q_SLOTS:
         StoreFixture store;
         fill(store);
         QCOMPARE(ids(built({0, criterion, order, 0}).documentList()), expected);
+    }
+
+    // One album kept over a seeded run of changes to the store and its settings shows after
+    // every rebuild what a rebuild from nothing shows.
+    void keptEntriesFollowEveryChange()
+    {
+        TempInventory home;
+        StoreFixture store;
+        Shuffler shuffler(store, 20240611);
+        const PlainAlbum plain;
+        AlbumEntries kept;
+        AlbumEntries::Settings settings = shuffler.settings();
+        Text search;
+        bool mainOnly = false;
+        for (int step = 0; step < 1500; ++step) {
+            if (shuffler.chance(6))
+                settings = shuffler.settings();
+            if (shuffler.chance(2))
+                search = shuffler.search();
+            if (shuffler.chance(8))
+                mainOnly = !mainOnly;
+            for (int n = shuffler.chance(3) ? 0 : 1 + step % 3; n > 0; --n)
+                shuffler.change();
+            kept.loadSearchSettings(settings);
+            kept.setSearchText(search);
+            kept.setMainDocOnly(mainOnly);
+            kept.loadAllDocumentInformation();
+            const QList<Section> expected = plain.sections(settings, search, mainOnly);
+            const QList<Section> shown = sectionsOf(kept);
+            if (shown != expected)
+                QFAIL(qPrintable(QStringLiteral("step %1\nshown:\n%2\nexpected:\n%3")
+                                     .arg(step)
+                                     .arg(describe(shown), describe(expected))));
+        }
     }
 
     void descendingInsideGroupsKeepsGroupOrder()
