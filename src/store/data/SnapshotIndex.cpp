@@ -1,0 +1,142 @@
+#include "SnapshotIndex.h"
+
+#include "store/records/QNP_CategoryLog.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::shared_ptr<const SnapshotIndex::Entries>& noEntries()
+{
+    static const auto none = std::make_shared<const SnapshotIndex::Entries>();
+    return none;
+}
+
+// Entries read from the data file share their item's ID text, as do those of snapshots taken
+// here: the very same text needs no look at its characters.
+bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+} // namespace
+
+qsizetype SnapshotIndex::Entries::firstOf(qint32 key) const
+{
+    if (key < 0)
+        return -1;
+    const auto found = std::find(m_keys.cbegin(), m_keys.cend(), key);
+    return found == m_keys.cend() ? -1 : found - m_keys.cbegin();
+}
+
+qint32 SnapshotIndex::Entries::keyOfSharedText(const QString& id) const
+{
+    if (!m_sharedTexts) {
+        auto texts = std::make_unique<QHash<const QChar*, SharedText>>();
+        texts->reserve(size());
+        for (qsizetype i = 0; i < size(); ++i)
+            if (const qint32 key = keyAt(i); key >= 0)
+                texts->insert(at(i)->categoryID->constData(), {key, at(i)->categoryID->size()});
+        m_sharedTexts = std::move(texts);
+    }
+    const auto found = m_sharedTexts->constFind(id.constData());
+    return found != m_sharedTexts->cend() && found->size == id.size() ? found->key : -1;
+}
+
+SnapshotIndex& SnapshotIndex::shared()
+{
+    static SnapshotIndex index;
+    return index;
+}
+
+SnapshotIndex::SnapshotIndex() : m_keys(std::make_shared<Keys>()) {}
+
+std::shared_ptr<const SnapshotIndex::Entries>
+SnapshotIndex::entries(const QNP_Model& model, const QNP_QNLog& log, Member member)
+{
+    follow(model);
+    const RecordList<QNP_CategoryLog>& list = log.*member;
+    if (!list)
+        return noEntries();
+    std::shared_ptr<const Entries>& held = m_byList[list.get()];
+    if (!held || !held->m_list.isSharedWith(*list))
+        held = index(list);
+    return held;
+}
+
+SnapshotIndex::Lists SnapshotIndex::lists(const QNP_Model& model, Member member)
+{
+    Lists lists;
+    if (!model.qnLogArray)
+        return lists;
+    lists.reserve(size_t(model.qnLogArray->size()));
+    for (const auto& log : std::as_const(*model.qnLogArray))
+        lists.push_back(log ? entries(model, *log, member) : nullptr);
+    return lists;
+}
+
+void SnapshotIndex::follow(const QNP_Model& model)
+{
+    const QList<std::shared_ptr<QNP_QNLog>> logs =
+        model.qnLogArray ? *model.qnLogArray : QList<std::shared_ptr<QNP_QNLog>>();
+    if (logs.isSharedWith(m_logs))
+        return;
+    // A non-const access detaches the list without changing it: the same snapshots.
+    const bool same = logs == m_logs;
+    m_logs = logs;
+    if (same)
+        return;
+    QHash<const void*, std::shared_ptr<const Entries>> kept;
+    for (const auto& log : std::as_const(m_logs)) {
+        if (!log)
+            continue;
+        for (const Member member : {&QNP_QNLog::assetLogs, &QNP_QNLog::liabilityLogs}) {
+            const RecordList<QNP_CategoryLog>& list = (*log).*member;
+            const auto held = list ? m_byList.value(list.get()) : nullptr;
+            if (held && held->m_list.isSharedWith(*list))
+                kept.insert(list.get(), held);
+        }
+    }
+    m_byList = std::move(kept);
+    m_previous.reset();
+    // Keys of another inventory's items would only grow the table.
+    if (m_byList.isEmpty())
+        m_keys = std::make_shared<Keys>();
+}
+
+std::shared_ptr<const SnapshotIndex::Entries>
+SnapshotIndex::index(const RecordList<QNP_CategoryLog>& list)
+{
+    auto made = std::make_shared<Entries>();
+    made->m_source = list;
+    made->m_list = *list;
+    const size_t count = size_t(made->m_list.size());
+    made->m_keys.assign(count, -1);
+    made->m_values.assign(count, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const auto& entry = made->m_list.at(qsizetype(i));
+        if (!entry || !entry->categoryID)
+            continue;
+        made->m_keys[i] = keyOfEntry(qsizetype(i), *entry->categoryID);
+        made->m_values[i] = entry->value.value_or(0);
+    }
+    m_previous = made;
+    return made;
+}
+
+qint32 SnapshotIndex::keyOfEntry(qsizetype i, const QString& id)
+{
+    if (m_previous && i < m_previous->size()) {
+        const auto& there = m_previous->at(i);
+        if (there && there->categoryID && sameText(*there->categoryID, id))
+            return m_previous->keyAt(i);
+    }
+    const auto found = m_keys->constFind(id);
+    if (found != m_keys->cend())
+        return *found;
+    const auto key = qint32(m_keys->size());
+    m_keys->insert(id, key);
+    return key;
+}
