@@ -14,13 +14,6 @@ const std::shared_ptr<const SnapshotIndex::Entries>& noEntries()
     return none;
 }
 
-// Entries read from the data file share their item's ID text, as do those of snapshots taken
-// here: the very same text needs no look at its characters.
-bool sameText(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
 } // namespace
 
 qsizetype SnapshotIndex::Entries::firstOf(qint32 key) const
@@ -101,6 +94,7 @@ void SnapshotIndex::follow(const QNP_Model& model)
     }
     m_byList = std::move(kept);
     m_previous.reset();
+    m_seen.clear();
     // Keys of another inventory's items would only grow the table.
     if (m_byList.isEmpty())
         m_keys = std::make_shared<Keys>();
@@ -113,26 +107,32 @@ SnapshotIndex::index(const RecordList<QNP_CategoryLog>& list)
     made->m_source = list;
     made->m_list = *list;
     const size_t count = size_t(made->m_list.size());
-    made->m_keys.assign(count, -1);
-    made->m_values.assign(count, 0);
+    made->m_keys.resize(count);
+    made->m_values.resize(count);
+    m_seen.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const auto& entry = made->m_list.at(qsizetype(i));
-        if (!entry || !entry->categoryID)
+        Seen& seen = m_seen[i];
+        if (!entry || !entry->categoryID) {
+            seen = {};
+            made->m_keys[i] = -1;
             continue;
-        made->m_keys[i] = keyOfEntry(qsizetype(i), *entry->categoryID);
+        }
+        const QString& id = *entry->categoryID;
+        if (!(seen.text == id.constData() && seen.size == id.size()) &&
+            !(seen.id && *seen.id == id))
+            seen.key = addedKey(id);
+        seen = {&id, id.constData(), id.size(), seen.key};
+        made->m_keys[i] = seen.key;
         made->m_values[i] = entry->value.value_or(0);
     }
+    // What m_seen points to lives as long as the list indexed last.
     m_previous = made;
     return made;
 }
 
-qint32 SnapshotIndex::keyOfEntry(qsizetype i, const QString& id)
+qint32 SnapshotIndex::addedKey(const QString& id)
 {
-    if (m_previous && i < m_previous->size()) {
-        const auto& there = m_previous->at(i);
-        if (there && there->categoryID && sameText(*there->categoryID, id))
-            return m_previous->keyAt(i);
-    }
     const auto found = m_keys->constFind(id);
     if (found != m_keys->cend())
         return *found;

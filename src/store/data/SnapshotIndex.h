@@ -80,12 +80,22 @@ private:
     // snapshots has changed; of the keys too when no list is left.
     void follow(const QNP_Model& model);
     std::shared_ptr<const Entries> index(const RecordList<QNP_CategoryLog>& list);
-    qint32 keyOfEntry(qsizetype i, const QString& id);
+    // The text's key, a new one when it has none yet.
+    qint32 addedKey(const QString& id);
 
     QList<std::shared_ptr<QNP_QNLog>> m_logs; // the model's snapshots as last followed
     QHash<const void*, std::shared_ptr<const Entries>> m_byList;
     std::shared_ptr<Keys> m_keys;
-    // The list indexed last: snapshots mostly list the same items in the same order, so an
-    // entry whose ID is the text at its position there takes that key without a look-up.
-    std::shared_ptr<const Entries> m_previous;
+    // The ID at each position of the list indexed last, with its key. Snapshots mostly list
+    // the same items in the same order, and entries read from the data file or made here
+    // share their item's ID text: an ID that is the very text at its position there, or one
+    // that reads the same, takes that key without a look-up.
+    struct Seen {
+        const QString* id = nullptr;
+        const QChar* text = nullptr;
+        qsizetype size = -1;
+        qint32 key = -1;
+    };
+    std::vector<Seen> m_seen;
+    std::shared_ptr<const Entries> m_previous; // the list the texts of m_seen belong to
 };
