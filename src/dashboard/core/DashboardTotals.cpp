@@ -11,7 +11,7 @@ DashboardTotals DashboardTotals::of(const QNP_Model* model)
         return totals;
     if (model->assetscat)
         totals.totalItems = int(model->assetscat->size());
-    totals.totalAssets = TotalTerms::of(*model).sum(model->unitPrice);
+    totals.totalAssets = TotalTerms::totalOf(*model);
     return totals;
 }
 

@@ -42,12 +42,10 @@ RecordList<QNP_CategoryLog> newestEntriesOf(const QNP_Model& model)
 
 } // namespace
 
-const TotalTerms& TotalTerms::of(const QNP_Model& model)
+double TotalTerms::totalOf(const QNP_Model& model)
 {
     static TotalTerms terms;
-    if (!terms.isCurrent(model))
-        terms.make(model);
-    return terms;
+    return terms.isCurrent(model) ? terms.sum(model.unitPrice) : terms.make(model);
 }
 
 double TotalTerms::sum(bool unitPrice) const
@@ -78,30 +76,40 @@ bool TotalTerms::isCurrent(const QNP_Model& model) const
                       [](const auto& item, const ItemKey& key) { return keyOf(item) == key; });
 }
 
-void TotalTerms::make(const QNP_Model& model)
+double TotalTerms::make(const QNP_Model& model)
 {
     m_items = itemsOf(model);
-    m_itemKeys.clear();
-    m_itemKeys.reserve(size_t(m_items.size()));
-    for (const auto& item : std::as_const(m_items))
-        m_itemKeys.push_back(keyOf(item));
     m_entryList = newestEntriesOf(model);
     m_entries = m_entryList ? *m_entryList : QList<std::shared_ptr<QNP_CategoryLog>>();
     // Keyed by views of the records' own IDs: the records outlive the map, and no ID is copied.
     // The standard string hash halves the time of Qt's seeded one here; the nodes come from one
     // arena, freed at once. The map's order is the order the total has always been added up in.
+    struct Valued {
+        Term term;
+        double value = 0;
+    };
     std::pmr::monotonic_buffer_resource arena;
-    std::pmr::unordered_map<std::u16string_view, Term> terms(&arena);
+    std::pmr::unordered_map<std::u16string_view, Valued> terms(&arena);
     terms.reserve(m_items.size());
-    for (const auto& item : std::as_const(m_items))
+    m_itemKeys.clear();
+    m_itemKeys.reserve(size_t(m_items.size()));
+    for (const auto& item : std::as_const(m_items)) {
+        m_itemKeys.push_back(keyOf(item));
         if (item && !item->archived)
-            terms.insert_or_assign(idView(item->ID), Term{item.get(), nullptr});
+            terms.insert_or_assign(idView(item->ID), Valued{{item.get(), nullptr},
+                                                            priceValue(*item, model.unitPrice)});
+    }
     // An entry without an item ID names nothing whose value it could give.
     for (const auto& entry : std::as_const(m_entries))
         if (entry && entry->categoryID)
-            terms.insert_or_assign(idView(entry->categoryID), Term{nullptr, entry.get()});
+            terms.insert_or_assign(idView(entry->categoryID),
+                                   Valued{{nullptr, entry.get()}, entry->value.value_or(0)});
     m_terms.clear();
     m_terms.reserve(terms.size());
-    for (const auto& [id, term] : terms)
-        m_terms.push_back(term);
+    double total = 0;
+    for (const auto& [id, valued] : terms) {
+        m_terms.push_back(valued.term);
+        total += valued.value;
+    }
+    return total;
 }

@@ -17,10 +17,9 @@ class SB_InventoryItem;
 // they are kept while those stay; prices and values are read at each sum. GUI thread only.
 class TotalTerms {
 public:
-    // The terms of the model, made again only when those have changed since the last call.
-    static const TotalTerms& of(const QNP_Model& model);
-    // The total, with prices per unit or not.
-    double sum(bool unitPrice) const;
+    // The model's total. The terms are made again only when the item list, the items' IDs or
+    // archive flags, or the newest snapshot's list of entries changed since the last call.
+    static double totalOf(const QNP_Model& model);
 
 private:
     struct Term {
@@ -37,7 +36,9 @@ private:
 
     static ItemKey keyOf(const std::shared_ptr<SB_InventoryItem>& item);
     bool isCurrent(const QNP_Model& model) const;
-    void make(const QNP_Model& model);
+    double sum(bool unitPrice) const;
+    // Makes the terms, and gives the total they add up to now.
+    double make(const QNP_Model& model);
 
     QList<std::shared_ptr<SB_InventoryItem>> m_items;
     std::vector<ItemKey> m_itemKeys;
