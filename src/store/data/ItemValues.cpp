@@ -21,24 +21,21 @@ void ItemValues::update(const QNP_Model& model)
     m_firstOfKey.clear();
     if (!m_entries)
         return;
-    m_firstOfKey.assign(size_t(m_keys->size()), -1);
+    m_firstOfKey.assign(size_t(m_keys->size()), nullptr);
     // Backwards, so that the first entry of an item is the one that stays.
     for (qsizetype i = m_entries->size() - 1; i >= 0; --i)
         if (const qint32 key = m_entries->keyAt(i); key >= 0)
-            m_firstOfKey[size_t(key)] = qint32(i);
+            m_firstOfKey[size_t(key)] = m_entries->at(i).get();
 }
 
 const QNP_CategoryLog* ItemValues::rawEntry(const SB_InventoryItem& item) const
 {
     if (!item.ID || !m_entries)
         return nullptr;
-    qint32 key = m_entries->keyOfSharedText(*item.ID);
-    if (key < 0)
-        key = m_keys->value(*item.ID, -1);
-    if (key < 0 || size_t(key) >= m_firstOfKey.size())
-        return nullptr;
-    const qint32 at = m_firstOfKey[size_t(key)];
-    return at < 0 ? nullptr : m_entries->at(at).get();
+    if (const QNP_CategoryLog* entry = m_entries->firstOfSharedText(*item.ID))
+        return entry;
+    const qint32 key = m_keys->value(*item.ID, -1);
+    return key >= 0 && size_t(key) < m_firstOfKey.size() ? m_firstOfKey[size_t(key)] : nullptr;
 }
 
 const std::optional<double>* ItemValues::entryOf(const SB_InventoryItem& item) const

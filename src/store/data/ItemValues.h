@@ -47,5 +47,5 @@ private:
     bool m_unitPrice = false;
     std::shared_ptr<const SnapshotIndex::Entries> m_entries;
     std::shared_ptr<const SnapshotIndex::Keys> m_keys;
-    std::vector<qint32> m_firstOfKey; // position of each key's first entry; -1 for none
+    std::vector<const QNP_CategoryLog*> m_firstOfKey; // each key's first entry
 };
