@@ -1,10 +1,13 @@
 // The value-history chart's numbers on a large inventory: 240 monthly snapshots of 10,000
 // items. BM_ChartMode builds a mode's series with its title, labels and ranges, as a settings
 // change does, over snapshots that share one list of entries (small in memory, and the ID
-// texts are the items' own, as in snapshots taken in the application), and over snapshots each
-// with entries of their own whose ID texts are copies (as read from the data file, 2.4 million
-// entries); BM_TimeScaleChange is what a click on the time scale works out again: the
-// stored scale, the window, the symbol size and both axes.
+// texts are the items' own, as in snapshots taken in the application), and over snapshots as
+// the application loads them: written to the data file's bytes and read back, each with
+// entries of its own (2.4 million entries), their ID texts as the reader gives them; the
+// store's index of the entries is built at the first change and kept for the others.
+// BM_FirstChartAfterLoad is the first change after a load, which builds that index.
+// BM_TimeScaleChange is what a click on the time scale works out again: the stored scale, the
+// window, the symbol size and both axes.
 // BM_PanStep is one step of a drag over the chart of 600 months. BM_PieSlices is a reload of
 // the value-distribution pie over 50,000 items, by item (0) and by room (3): the slices with
 // their colours, and every value, label and fill.
@@ -35,21 +38,9 @@ namespace {
 constexpr int itemCount = 10000;
 constexpr int snapshotCount = 240;
 
-// Entries like those of the list, each with a copy of its ID text, as a file's reading gives.
-RecordList<QNP_CategoryLog> entriesAsRead(const RecordList<QNP_CategoryLog>& entries)
-{
-    auto copies = makeRecordList<QNP_CategoryLog>();
-    copies->reserve(entries->size());
-    for (const auto& entry : std::as_const(*entries)) {
-        auto copy = std::make_shared<QNP_CategoryLog>(*entry);
-        copy->categoryID = QString(entry->categoryID->constData(), entry->categoryID->size());
-        copies->append(std::move(copy));
-    }
-    return copies;
-}
-
-// The generated inventory with a collection of every fourth item and 240 snapshots.
-std::shared_ptr<QNP_Model> openHistory(bool entriesOfTheirOwn = false)
+// The generated inventory with a collection of every fourth item and 240 snapshots that share
+// one list of entries.
+std::shared_ptr<QNP_Model> makeHistory()
 {
     auto model = GeneratedInventory::make(itemCount);
     auto collection = std::make_shared<QNP_Collections>();
@@ -65,40 +56,95 @@ std::shared_ptr<QNP_Model> openHistory(bool entriesOfTheirOwn = false)
         auto log = std::make_shared<QNP_QNLog>();
         log->year = 2005 + i / 12;
         log->month = i % 12 + 1;
-        log->assetLogs = entriesOfTheirOwn ? entriesAsRead(entries) : entries;
+        log->assetLogs = entries;
         log->liabilityLogs = makeRecordList<QNP_CategoryLog>();
         log->assets = 1000.0 * i;
         log->liabilities = 10.0 * i;
         model->qnLogArray->append(log);
     }
+    return model;
+}
+
+// The history through the data file, read once for all runs: 2.4 million entries take a while.
+std::shared_ptr<QNP_Model> historyAsRead()
+{
+    static const std::shared_ptr<QNP_Model> read =
+        QNP_Model::fromData(makeHistory()->toData(nullptr), nullptr);
+    return read;
+}
+
+// The history opened in the store, with two tags chosen.
+std::shared_ptr<QNP_Model> openHistory(bool asRead = false)
+{
+    auto model = asRead ? historyAsRead() : makeHistory();
     QNData::shared()->setAppData(model);
     QNData::shared()->sortQNArray(model->qnLogArray);
     QNData::shared()->selectedTagIDs = {*model->tags->at(0)->ID, *model->tags->at(3)->ID};
     return model;
 }
 
+// The chart's settings of the mode, with the last item, the collection and the location chosen.
+void chooseMode(const QNP_Model& model, int mode)
+{
+    UserDefaults::setValue(LineChartSettings::chartType, mode);
+    UserDefaults::setValue(LineChartSettings::assetCategory, *model.assetscat->last()->ID);
+    UserDefaults::setValue(LineChartSettings::collection, QStringLiteral("BENCH-COLLECTION"));
+    UserDefaults::setValue(LineChartSettings::location, *model.locationsArray->first()->ID);
+}
+
+// A settings change, and what the chart then draws from.
+void changeSettings(LineChartModel& chart)
+{
+    chart.lineChartSettingsChanged();
+    benchmark::DoNotOptimize(chart.timeLabels());
+    benchmark::DoNotOptimize(chart.valueAxis());
+    chart.updateWindow();
+}
+
 void BM_ChartMode(benchmark::State& state)
 {
     TempInventory home;
     const auto model = openHistory(state.range(1) != 0);
-    const int mode = int(state.range(0));
-    UserDefaults::setValue(LineChartSettings::chartType, mode);
-    UserDefaults::setValue(LineChartSettings::assetCategory, *model->assetscat->last()->ID);
-    UserDefaults::setValue(LineChartSettings::collection, QStringLiteral("BENCH-COLLECTION"));
-    UserDefaults::setValue(LineChartSettings::location, *model->locationsArray->first()->ID);
+    chooseMode(*model, int(state.range(0)));
     LineChartModel chart;
     chart.loadChartTypeSettings();
-    for (auto _ : state) {
-        chart.lineChartSettingsChanged();
-        benchmark::DoNotOptimize(chart.timeLabels());
-        benchmark::DoNotOptimize(chart.valueAxis());
-        chart.updateWindow();
-    }
+    for (auto _ : state)
+        changeSettings(chart);
     if (chart.dataArray.size() != snapshotCount)
         state.SkipWithError("the series lacks points");
 }
 BENCHMARK(BM_ChartMode)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {0, 1}})
+    ->ArgNames({"mode", "asRead"})
+    ->Unit(benchmark::kMillisecond);
+
+// The first settings change after a load, which indexes every snapshot's entries: before each,
+// the snapshots are given new lists of the same entries, as a load gives new ones.
+void BM_FirstChartAfterLoad(benchmark::State& state)
+{
+    TempInventory home;
+    const auto model = openHistory(state.range(1) != 0);
+    chooseMode(*model, int(state.range(0)));
+    LineChartModel chart;
+    chart.loadChartTypeSettings();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto logs = makeRecordList<QNP_QNLog>();
+        for (const auto& log : std::as_const(*model->qnLogArray)) {
+            auto loaded = std::make_shared<QNP_QNLog>(*log);
+            loaded->assetLogs =
+                std::make_shared<QList<std::shared_ptr<QNP_CategoryLog>>>(*log->assetLogs);
+            loaded->liabilityLogs = makeRecordList<QNP_CategoryLog>();
+            logs->append(std::move(loaded));
+        }
+        model->qnLogArray = logs;
+        QNData::shared()->sortQNArray(logs);
+        state.ResumeTiming();
+        changeSettings(chart);
+    }
+}
+BENCHMARK(BM_FirstChartAfterLoad)
+    ->ArgsProduct({{1, 4}, {0, 1}})
     ->ArgNames({"mode", "asRead"})
     ->Unit(benchmark::kMillisecond);
 

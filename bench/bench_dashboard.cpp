@@ -2,7 +2,9 @@
 // snapshot, depreciated to the chosen month. BM_Proposals builds them for a new editor,
 // BM_MonthChange again for another month, as a change of month does before any edit; the
 // previous snapshot's entries are indexed once per rebuild. BM_Totals adds up the dashboard's
-// total value and item count over the items and the newest snapshot. BM_EventList, BM_Warranties
+// total value and item count over the items and the newest snapshot, again and again as the
+// dashboard's reloads do: which prices and entries it adds, in which order, is kept from the
+// first and taken anew only after the items or the snapshot changed. BM_EventList, BM_Warranties
 // and BM_Policies rebuild the dashboard's lists: the events with their next dates, sorted in
 // the store's array, and the warranties and policies ending within their windows.
 

@@ -8,7 +8,14 @@
 #include "store/records/SB_InventoryItem.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <memory_resource>
+#include <string_view>
+#include <unordered_map>
+
+#include <cmath>
 
 namespace {
 
@@ -20,6 +27,143 @@ struct Case {
     bool archived = false;
     std::optional<double> newestEntry;
     std::optional<double> olderEntry;
+};
+
+std::u16string_view idView(const std::optional<QString>& id)
+{
+    return id ? std::u16string_view(reinterpret_cast<const char16_t*>(id->utf16()),
+                                    size_t(id->size()))
+              : std::u16string_view();
+}
+
+// The total as the dashboard added it up before it kept its terms: the values by ID in a map,
+// summed in the map's order.
+double plainTotal(const QNP_Model& model)
+{
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_map<std::u16string_view, double> values(&arena);
+    values.reserve(model.assetscat->size());
+    for (const auto& item : std::as_const(*model.assetscat))
+        if (item && !item->archived) {
+            const double units =
+                model.unitPrice && item->quantity ? std::trunc(*item->quantity) : 1;
+            values.insert_or_assign(idView(item->ID),
+                                    item->purchasePrice ? units * *item->purchasePrice : 0);
+        }
+    if (const auto newest = model.currentLog(); newest && newest->assetLogs)
+        for (const auto& entry : std::as_const(*newest->assetLogs))
+            if (entry && entry->categoryID)
+                values.insert_or_assign(idView(entry->categoryID), entry->value.value_or(0));
+    double total = 0;
+    for (const auto& [id, value] : values)
+        total += value;
+    return total;
+}
+
+// Items and snapshots changed at random the ways the application changes them. Prices and
+// values are thousandths, so that the order of the sum counts.
+class Changes {
+public:
+    explicit Changes(QNP_Model& model) : m_model(model) {}
+
+    void apply()
+    {
+        auto& items = *m_model.assetscat;
+        auto& logs = *m_model.qnLogArray;
+        const auto newest = m_model.currentLog();
+        switch (m_random.bounded(11)) {
+        case 0:
+            someItem().archived = !someItem().archived;
+            break;
+        case 1:
+            someItem().purchasePrice = amount();
+            someItem().quantity = m_random.bounded(4) + m_random.bounded(10) / 10.0;
+            break;
+        case 2:
+            m_model.unitPrice = !m_model.unitPrice;
+            break;
+        case 3: {
+            auto item = std::make_shared<SB_InventoryItem>();
+            if (m_random.bounded(8) != 0)
+                item->ID = m_random.bounded(4) == 0 && !items.isEmpty()
+                               ? *someItem().ID
+                               : QStringLiteral("N%1").arg(m_added++);
+            item->purchasePrice = amount();
+            items.insert(m_random.bounded(int(items.size()) + 1), item);
+            break;
+        }
+        case 4:
+            if (items.size() > 1)
+                items.removeAt(m_random.bounded(int(items.size())));
+            break;
+        case 5:
+            someItem().ID = QStringLiteral("R%1").arg(m_added++);
+            break;
+        case 6:
+            logs.prepend(snapshot());
+            break;
+        case 7:
+            if (newest)
+                newest->assetLogs = snapshot()->assetLogs;
+            break;
+        case 8:
+            if (newest && !newest->assetLogs->isEmpty())
+                newest->assetLogs->removeAt(m_random.bounded(int(newest->assetLogs->size())));
+            else if (newest)
+                newest->assetLogs->append(entryFor(someItem()));
+            break;
+        case 9:
+            if (newest && !newest->assetLogs->isEmpty())
+                if (const auto& entry =
+                        newest->assetLogs->at(m_random.bounded(int(newest->assetLogs->size()))))
+                    entry->value = amount();
+            break;
+        default:
+            if (!logs.isEmpty())
+                logs.removeFirst();
+        }
+    }
+
+private:
+    double amount() { return m_random.bounded(100000) / 1000.0; }
+    SB_InventoryItem& someItem()
+    {
+        return *m_model.assetscat->at(m_random.bounded(int(m_model.assetscat->size())));
+    }
+
+    std::shared_ptr<QNP_CategoryLog> entryFor(const SB_InventoryItem& item)
+    {
+        auto entry = std::make_shared<QNP_CategoryLog>();
+        entry->value = amount();
+        switch (m_random.bounded(6)) {
+        case 0:
+            entry->categoryID = QStringLiteral("GONE%1").arg(m_random.bounded(3));
+            break;
+        case 1:
+            break; // names nothing
+        case 2:
+            if (item.ID)
+                entry->categoryID = QString(item.ID->constData(), item.ID->size());
+            break;
+        default:
+            entry->categoryID = item.ID;
+        }
+        return entry;
+    }
+
+    std::shared_ptr<QNP_QNLog> snapshot()
+    {
+        auto log = std::make_shared<QNP_QNLog>();
+        log->assetLogs = makeRecordList<QNP_CategoryLog>();
+        for (const auto& item : std::as_const(*m_model.assetscat))
+            if (m_random.bounded(5) != 0)
+                log->assetLogs->append(m_random.bounded(30) == 0 ? nullptr : entryFor(*item));
+        return log;
+    }
+
+    QNP_Model& m_model;
+    QRandomGenerator m_random{20240301};
+    int m_added = 0;
 };
 
 } // namespace
@@ -98,6 +242,30 @@ private Q_SLOTS:
         model.qnLogArray = makeRecordList<QNP_QNLog>();
         model.qnLogArray->append(log);
         QCOMPARE(DashboardTotals::of(&model).totalAssets, 0.0);
+    }
+
+    // The kept terms give the very sum a fresh one gives, whatever changed in between; models
+    // take turns, as when another inventory is opened.
+    void keptTermsAddUpAsBefore()
+    {
+        TempInventory home;
+        StoreFixture first, second;
+        for (StoreFixture* store : {&first, &second})
+            for (int i = 0; i < 30; ++i)
+                store->item(QStringLiteral("I%1").arg(i))->purchasePrice = 1.5 * i + 0.001;
+        Changes firstChanges(first.model()), secondChanges(second.model());
+        for (int step = 0; step < 600; ++step) {
+            const bool turn = step / 100 % 2 == 0;
+            QNP_Model& model = turn ? first.model() : second.model();
+            (turn ? firstChanges : secondChanges).apply();
+            const DashboardTotals totals = DashboardTotals::of(&model);
+            QVERIFY2(totals.totalAssets == plainTotal(model),
+                     qPrintable(QStringLiteral("step %1: %2 and %3")
+                                    .arg(step)
+                                    .arg(totals.totalAssets, 0, 'g', 17)
+                                    .arg(plainTotal(model), 0, 'g', 17)));
+            QCOMPARE(totals.totalItems, int(model.assetscat->size()));
+        }
     }
 
     void amountText_data()

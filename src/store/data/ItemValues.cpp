@@ -1,6 +1,7 @@
 #include "ItemValues.h"
 
 #include "RecordScan.h"
+#include "SnapshotIndex.h"
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
@@ -11,24 +12,30 @@ void ItemValues::update(const QNP_Model& model)
     m_unitPrice = model.unitPrice;
     const auto newest = model.currentLog();
     m_hasSnapshot = newest != nullptr;
-    const RecordList<QNP_CategoryLog> entries = newest ? newest->assetLogs : nullptr;
-    if (entries && entries == m_list && m_indexed.isSharedWith(*entries))
+    SnapshotIndex& index = SnapshotIndex::shared();
+    auto entries = newest ? index.entries(model, *newest, &QNP_QNLog::assetLogs) : nullptr;
+    if (entries == m_entries)
         return;
-    m_entries.clear();
-    m_list = entries;
-    m_indexed = entries ? *entries : QList<std::shared_ptr<QNP_CategoryLog>>();
-    m_entries.reserve(m_indexed.size());
+    m_entries = std::move(entries);
+    m_keys = index.keys();
+    m_firstOfKey.clear();
+    if (!m_entries)
+        return;
+    m_firstOfKey.assign(size_t(m_keys->size()), nullptr);
     // Backwards, so that the first entry of an item is the one that stays.
-    for (auto entry = m_indexed.crbegin(); entry != m_indexed.crend(); ++entry)
-        if (*entry && (*entry)->categoryID)
-            m_entries.insert(*(*entry)->categoryID, entry->get());
+    for (qsizetype i = m_entries->size() - 1; i >= 0; --i)
+        if (const qint32 key = m_entries->keyAt(i); key >= 0)
+            m_firstOfKey[size_t(key)] = m_entries->at(i).get();
 }
 
 const QNP_CategoryLog* ItemValues::rawEntry(const SB_InventoryItem& item) const
 {
-    if (!item.ID)
+    if (!item.ID || !m_entries)
         return nullptr;
-    return m_entries.value(*item.ID, nullptr);
+    if (const QNP_CategoryLog* entry = m_entries->firstOfSharedText(*item.ID))
+        return entry;
+    const qint32 key = m_keys->value(*item.ID, -1);
+    return key >= 0 && size_t(key) < m_firstOfKey.size() ? m_firstOfKey[size_t(key)] : nullptr;
 }
 
 const std::optional<double>* ItemValues::entryOf(const SB_InventoryItem& item) const

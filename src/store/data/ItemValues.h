@@ -1,11 +1,12 @@
 #pragma once
 
-#include "store/mapping/RecordTypes.h"
+#include "SnapshotIndex.h"
 
-#include <QHash>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QNP_CategoryLog;
 class QNP_Model;
@@ -13,9 +14,10 @@ class SB_InventoryItem;
 
 // The newest monthly snapshot, indexed so that a list can ask every item's value without
 // scanning the snapshot per item. Values are read from the entries themselves, so a value
-// changed in place counts at once; update() indexes again only when the newest snapshot or its
-// list of entries has changed since (any change to the list detaches it from the copy kept
-// here). Entries keep their item IDs while they are in a snapshot.
+// changed in place counts at once; update() takes the list's entries by item from the shared
+// SnapshotIndex, which indexes a list once for every list, chart and report that asks, and
+// again only when it has changed. Entries keep their item IDs while they are in a snapshot.
+// GUI thread only.
 class ItemValues {
 public:
     ItemValues() = default;
@@ -43,7 +45,7 @@ private:
 
     bool m_hasSnapshot = false;
     bool m_unitPrice = false;
-    RecordList<QNP_CategoryLog> m_list;
-    QList<std::shared_ptr<QNP_CategoryLog>> m_indexed;
-    QHash<QString, const QNP_CategoryLog*> m_entries;
+    std::shared_ptr<const SnapshotIndex::Entries> m_entries;
+    std::shared_ptr<const SnapshotIndex::Keys> m_keys;
+    std::vector<const QNP_CategoryLog*> m_firstOfKey; // each key's first entry
 };

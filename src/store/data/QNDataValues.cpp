@@ -1,13 +1,12 @@
 #include "QNData.h"
 
 #include "RecordScan.h"
+#include "SnapshotIndex.h"
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
-
-#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -25,59 +24,7 @@ std::shared_ptr<QNP_CategoryLog> firstEntryOf(const QNP_QNLog& log, Entries entr
     return RecordScan::firstWith(log.*entries, &QNP_CategoryLog::categoryID, itemID);
 }
 
-// What was decided about the ID at each position of the snapshot before. Snapshots mostly list
-// the same items in the same order, and the entries of snapshots taken here share the item's
-// ID text: an ID that is the very text decided at its position before takes that decision
-// without a look at its characters. A decision depends on the ID's text alone.
-class DecisionsByPosition {
-public:
-    void cover(qsizetype count)
-    {
-        if (count > qsizetype(m_seen.size()))
-            m_seen.resize(size_t(count));
-    }
-
-    // The decision kept at the position (one of those covered) when the ID is the same text
-    // there, or with readAlike one that reads the same (as in a snapshot read from the file);
-    // else decideAnew's.
-    template <class Decide>
-    bool decide(qsizetype position, const QString& id, bool readAlike, Decide decideAnew)
-    {
-        Seen& seen = m_seen[size_t(position)];
-        const bool same = (seen.text == id.constData() && seen.size == id.size()) ||
-                          (readAlike && seen.id && *seen.id == id);
-        seen = {&id, id.constData(), id.size(), same ? seen.decision : decideAnew()};
-        return seen.decision;
-    }
-
-private:
-    struct Seen {
-        const QString* id = nullptr;
-        const QChar* text = nullptr;
-        qsizetype size = -1;
-        bool decision = false;
-    };
-    std::vector<Seen> m_seen;
-};
-
-// firstEntryOf over successive snapshots, with the same result.
-std::shared_ptr<QNP_CategoryLog> firstEntryOf(const RecordList<QNP_CategoryLog>& entries,
-                                              const std::optional<QString>& itemID,
-                                              DecisionsByPosition& decisions)
-{
-    if (!entries)
-        return nullptr;
-    decisions.cover(entries->size());
-    for (qsizetype i = 0; i < entries->size(); ++i) {
-        const auto& entry = entries->at(i);
-        if (entry && entry->categoryID && decisions.decide(i, *entry->categoryID, false, [&] {
-                return sameText(entry->categoryID, itemID);
-            }))
-            return entry;
-    }
-    return nullptr;
-}
-
+// The item's first entry of each snapshot, newest snapshot first.
 QList<std::shared_ptr<QNP_CategoryLog>> entriesOf(const std::shared_ptr<QNP_Model>& model,
                                                   Entries entries,
                                                   const std::optional<QString>& itemID)
@@ -85,12 +32,17 @@ QList<std::shared_ptr<QNP_CategoryLog>> entriesOf(const std::shared_ptr<QNP_Mode
     QList<std::shared_ptr<QNP_CategoryLog>> found;
     if (!model || !model->qnLogArray || !itemID)
         return found;
-    found.reserve(model->qnLogArray->size());
-    DecisionsByPosition decisions;
-    for (const auto& log : std::as_const(*model->qnLogArray))
-        if (log)
-            if (auto entry = firstEntryOf((*log).*entries, itemID, decisions))
-                found.append(std::move(entry));
+    SnapshotIndex& index = SnapshotIndex::shared();
+    // Every list first: an ID's key is known once the lists that name it are indexed.
+    const SnapshotIndex::Lists lists = index.lists(*model, entries);
+    const qint32 key = index.keyOf(*itemID);
+    if (key < 0)
+        return found;
+    found.reserve(qsizetype(lists.size()));
+    for (const auto& list : lists)
+        if (list)
+            if (const qsizetype at = list->firstOf(key); at >= 0)
+                found.append(list->at(at));
     return found;
 }
 
@@ -109,55 +61,60 @@ QList<QNChartLog> pointsOf(const QList<std::shared_ptr<QNP_CategoryLog>>& entrie
     return points;
 }
 
+// Which keys the IDs of the matching items have: a mark per key of the index.
 template <class Match>
-QSet<QString> idsOfItems(const RecordList<SB_InventoryItem>& items, Match matches)
+std::vector<char> keysOfItems(const SnapshotIndex& index, const RecordList<SB_InventoryItem>& items,
+                              Match matches)
 {
-    QSet<QString> ids;
+    std::vector<char> chosen(size_t(index.keyCount()));
     if (!items)
-        return ids;
-    ids.reserve(items->size());
+        return chosen;
     for (const auto& item : std::as_const(*items))
         if (item && item->ID && matches(*item))
-            ids.insert(*item->ID);
-    return ids;
+            if (const qint32 key = index.keyOf(*item->ID); key >= 0)
+                chosen[size_t(key)] = 1;
+    return chosen;
 }
 
-// Every entry of those items counts, a second one of the same item too.
-double sumOf(const RecordList<QNP_CategoryLog>& entries, const QSet<QString>& itemIDs,
-             DecisionsByPosition& decisions)
+// Every entry of the chosen items counts, a second one of the same item too.
+double sumOf(const SnapshotIndex::Entries& entries, const std::vector<char>& chosen)
 {
     double sum = 0;
-    if (!entries || itemIDs.isEmpty())
-        return sum;
-    decisions.cover(entries->size());
-    for (qsizetype i = 0; i < entries->size(); ++i) {
-        const auto& entry = entries->at(i);
-        if (entry && entry->categoryID && decisions.decide(i, *entry->categoryID, true, [&] {
-                return itemIDs.contains(*entry->categoryID);
-            }))
-            sum += entry->value.value_or(0);
-    }
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (const qint32 key = entries.keyAt(i); key >= 0 && chosen[size_t(key)])
+            sum += entries.valueAt(i);
     return sum;
 }
 
-// One point per snapshot, oldest first, from the sums of the chosen asset and liability items.
-QList<QNChartLog> groupPoints(const std::shared_ptr<QNP_Model>& model,
-                              const QSet<QString>& assetItems, const QSet<QString>& liabilityItems)
+// One point per snapshot, oldest first, from the sums of the matching asset items and, with
+// liabilities, of the matching liability items.
+template <class Match>
+QList<QNChartLog> groupPoints(const std::shared_ptr<QNP_Model>& model, Match matches,
+                              bool liabilities)
 {
     QList<QNChartLog> points;
     if (!model || !model->qnLogArray)
         return points;
-    points.reserve(model->qnLogArray->size());
-    DecisionsByPosition assetDecisions, liabilityDecisions;
-    for (auto it = model->qnLogArray->crbegin(); it != model->qnLogArray->crend(); ++it) {
-        const auto& log = *it;
+    SnapshotIndex& index = SnapshotIndex::shared();
+    // The lists first, so that the items' keys are known.
+    const SnapshotIndex::Lists assetLists = index.lists(*model, &QNP_QNLog::assetLogs);
+    const SnapshotIndex::Lists liabilityLists =
+        liabilities ? index.lists(*model, &QNP_QNLog::liabilityLogs) : SnapshotIndex::Lists();
+    const std::vector<char> assetItems = keysOfItems(index, model->assetscat, matches);
+    const std::vector<char> liabilityItems =
+        liabilities ? keysOfItems(index, model->liabilitycat, matches) : std::vector<char>();
+    const auto& logs = *model->qnLogArray;
+    points.reserve(logs.size());
+    for (qsizetype i = logs.size() - 1; i >= 0; --i) {
+        const auto& log = logs.at(i);
         if (!log)
             continue;
         QNChartLog point;
         point.year = wholeNumber(log->year);
         point.month = wholeNumber(log->month);
-        point.assets = sumOf(log->assetLogs, assetItems, assetDecisions);
-        point.liabilities = sumOf(log->liabilityLogs, liabilityItems, liabilityDecisions);
+        point.assets = sumOf(*assetLists[size_t(i)], assetItems);
+        if (liabilities)
+            point.liabilities = sumOf(*liabilityLists[size_t(i)], liabilityItems);
         point.qn = point.assets - point.liabilities;
         points.append(point);
     }
@@ -231,35 +188,24 @@ QList<QNChartLog> QNData::arrayOfSortedLiabilityLogsFor(const Text& itemID) cons
 
 QList<QNChartLog> QNData::arrayOfCollectionItemLogs(const Text& collectionID) const
 {
-    const auto items = m_appData ? m_appData->assetscat : nullptr;
-    return groupPoints(m_appData,
-                       idsOfItems(items,
-                                  [&](const SB_InventoryItem& item) {
-                                      return sameText(item.collectionID, collectionID);
-                                  }),
-                       {});
+    return groupPoints(
+        m_appData,
+        [&](const SB_InventoryItem& item) { return sameText(item.collectionID, collectionID); },
+        false);
 }
 
 QList<QNChartLog> QNData::arrayOfLocationItemLogs(const Text& locationID) const
 {
-    const auto items = m_appData ? m_appData->assetscat : nullptr;
-    return groupPoints(m_appData,
-                       idsOfItems(items,
-                                  [&](const SB_InventoryItem& item) {
-                                      return sameText(item.locationID, locationID);
-                                  }),
-                       {});
+    return groupPoints(
+        m_appData,
+        [&](const SB_InventoryItem& item) { return sameText(item.locationID, locationID); }, false);
 }
 
 QList<QNChartLog> QNData::arrayOfTaggedCategoryLogs() const
 {
-    if (!m_appData)
-        return {};
-    const auto tagged = [this](const SB_InventoryItem& item) {
-        return carriesAnyTag(item, selectedTagIDs);
-    };
-    return groupPoints(m_appData, idsOfItems(m_appData->assetscat, tagged),
-                       idsOfItems(m_appData->liabilitycat, tagged));
+    return groupPoints(
+        m_appData,
+        [this](const SB_InventoryItem& item) { return carriesAnyTag(item, selectedTagIDs); }, true);
 }
 
 QString QNData::getTagNames(const QStringList& tagIDs) const
