@@ -120,7 +120,7 @@ std::shared_ptr<QNP_QNLog> QNP_Model::currentLog() const
 {
     if (!qnLogArray || qnLogArray->isEmpty())
         return nullptr;
-    return qnLogArray->first();
+    return qnLogArray->constFirst();
 }
 
 QByteArray QNP_Model::toData(QString* error) const
