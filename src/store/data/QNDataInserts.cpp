@@ -21,7 +21,23 @@
 
 #include <QUuid>
 
+#include <array>
+#include <sys/random.h>
+
 namespace {
+
+// A random (version 4) UUID from the kernel's generator. QUuid::createUuid() draws from the
+// processor's generator where there is one, an instruction that takes microseconds on many
+// machines, and an import makes an ID for every line.
+QUuid randomUuid()
+{
+    std::array<uchar, 16> bytes{};
+    if (::getrandom(bytes.data(), bytes.size(), 0) != ssize_t(bytes.size()))
+        return QUuid::createUuid();
+    bytes[6] = uchar((bytes[6] & 0x0F) | 0x40); // the version
+    bytes[8] = uchar((bytes[8] & 0x3F) | 0x80); // the variant of RFC 4122
+    return QUuid::fromRfc4122(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
 
 template <class T> std::shared_ptr<T> withNewID()
 {
@@ -65,7 +81,7 @@ std::shared_ptr<QNP_InventoryDocument> newDocument(const std::optional<QString>&
 
 QString QNData::GetUUID()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    return randomUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
 template <class T>
