@@ -97,6 +97,7 @@ private Q_SLOTS:
             const QString id = QNData::GetUUID();
             const QUuid uuid(id);
             QVERIFY2(isRecordID(id), qPrintable(id));
+            QCOMPARE(uuid.toString(QUuid::WithoutBraces).toUpper(), id);
             QCOMPARE(uuid.version(), QUuid::Random);
             QCOMPARE(uuid.variant(), QUuid::DCE);
             ids.insert(id);
