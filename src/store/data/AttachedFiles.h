@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Deletes and copies of the files attached to documents. Only a regular file whose resolved
+// Deletes, copies and moves of the files attached to documents. Only a regular file whose resolved
 // path lies inside the inventory's folder is touched, one file at a time and never a folder;
 // for anything else the caller drops only the record's reference, and a warning names the path.
 class AttachedFiles {
