@@ -4,6 +4,7 @@
 #include "support/StoreFixture.h"
 #include "support/WriteSeam.h"
 
+#include "exchange/core/CsvCells.h"
 #include "media/core/DocumentImages.h"
 #include "store/data/CsvImportJob.h"
 #include "store/data/QNData.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <thread>
@@ -307,6 +309,65 @@ private slots:
                                   false, {}, {}, QStringLiteral("M.d.yy"));
         QVERIFY(!clean.valuesLeftOut.any());
         QCOMPARE(clean.valuesLeftOut.datePattern, QStringLiteral("M.d.yy"));
+    }
+
+    // Cells that recur are read once per import: every occurrence gets what reading it alone
+    // gives, and each one that does not read is counted. A seeded table of recurring cells,
+    // in both date patterns, the cells in a column that holds a time too.
+    void recurringCellsReadAsEachAlone_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("default pattern") << QString();
+        QTest::newRow("two-digit year") << QStringLiteral("M/d/yy");
+    }
+
+    void recurringCellsReadAsEachAlone()
+    {
+        QFETCH(QString, pattern);
+        const QStringList dates = {
+            "2024-03-15", "2024-03-15 10:30", "3/15/24", "12/31/99", "2/30/24", "abc", "",
+            "1/1/00"};
+        const QStringList amounts = {"$1,234", "(12)", "12.5", "abc", "", "$0", "1.234,5"};
+        const QStringList wholes = {"2.9", "1", "n/a", "", "-3.5", "1,200", "0"};
+        Lines lines{{"SB_Name", "Purchase date", "Price", "Replacement cost", "Qty", "Year"}};
+        QRandomGenerator random(20240315);
+        const auto pick = [&random](const QStringList& cells) {
+            return cells.at(random.bounded(int(cells.size())));
+        };
+        for (int i = 0; i < 300; ++i)
+            lines.append({QStringLiteral("Item %1").arg(i), pick(dates), pick(amounts),
+                          pick(amounts), pick(wholes), pick(wholes)});
+        StoreFixture fixture;
+
+        const auto result = import(
+            lines, true,
+            {"SB_Name", "Purchase date", "Price", "Replacement cost", "Quantity", "Year built"}, {},
+            pattern);
+        QCOMPARE(result.message, QString());
+        QNData::CsvValuesLeftOut alone;
+        const auto unread = [](const QString& cell, const auto& value, int& count) {
+            if (!value && !cell.trimmed().isEmpty())
+                ++count;
+            return value;
+        };
+        for (int i = 0; i < 300; ++i) {
+            const QStringList& line = lines.at(i + 1);
+            const SB_InventoryItem& made = *item(i);
+            QCOMPARE(made.purchaseTS,
+                     unread(line.at(1), CsvCells::date(line.at(1), pattern), alone.dates));
+            QCOMPARE(made.purchasePrice,
+                     unread(line.at(2), CsvCells::money(line.at(2)), alone.amounts));
+            QCOMPARE(made.replacementCost,
+                     unread(line.at(3), CsvCells::money(line.at(3)), alone.amounts));
+            QCOMPARE(made.quantity,
+                     unread(line.at(4), CsvCells::wholeNumber(line.at(4)), alone.numbers));
+            QCOMPARE(made.yearBuilt,
+                     unread(line.at(5), CsvCells::wholeNumber(line.at(5)), alone.numbers));
+        }
+        QCOMPARE(result.valuesLeftOut.dates, alone.dates);
+        QCOMPARE(result.valuesLeftOut.amounts, alone.amounts);
+        QCOMPARE(result.valuesLeftOut.numbers, alone.numbers);
+        QVERIFY(alone.dates > 0 && alone.amounts > 0 && alone.numbers > 0);
     }
 
     void imageNamesBecomePhotos()

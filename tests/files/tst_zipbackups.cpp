@@ -547,6 +547,84 @@ private Q_SLOTS:
         QVERIFY(FolderSnapshot::of(target).isEmpty());
     }
 
+    // Straight into a new folder: the tree, permissions included, that unpacking over a
+    // destination gives, and nothing beside it.
+    void newFolderGetsTheSameTree_data() { foreignArchivesUnpack_data(); }
+
+    void newFolderGetsTheSameTree()
+    {
+        QFETCH(QString, fixture);
+        const QString archive = Fixture::path(fixture);
+        const QString over = sandbox(QStringLiteral("over"));
+        QVERIFY(engine()->unzipArchive(archive, over).isSuccess());
+        QVERIFY(QDir().mkpath(sandbox(QStringLiteral("beside"))));
+        const QString fresh = sandbox(QStringLiteral("beside/fresh"));
+
+        const ZipResult result = engine()->unzipArchiveIntoNewFolder(archive, fresh);
+        QVERIFY2(result.isSuccess(), qPrintable(result.localizedDescription()));
+        QCOMPARE(FolderSnapshot::of(fresh), FolderSnapshot::of(over));
+        QCOMPARE(permissions(fresh), 0700);
+        QCOMPARE(QDir(sandbox(QStringLiteral("beside")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"fresh"}));
+    }
+
+    void newFolderMustNotBeThere_data()
+    {
+        QTest::addColumn<QString>("inTheWay");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("file") << "file";
+        QTest::newRow("link to a folder") << "link";
+    }
+
+    void newFolderMustNotBeThere()
+    {
+        QFETCH(QString, inTheWay);
+        const QString fresh = sandbox(QStringLiteral("fresh"));
+        write(sandbox(QStringLiteral("outside/keep.txt")), QByteArrayLiteral("kept"));
+        if (inTheWay == QLatin1String("folder"))
+            write(fresh + QStringLiteral("/notes.txt"), QByteArrayLiteral("earlier"));
+        else if (inTheWay == QLatin1String("file"))
+            write(fresh, QByteArrayLiteral("a file"));
+        else
+            QVERIFY(QFile::link(sandbox(QStringLiteral("outside")), fresh));
+        const QStringList before = FolderSnapshot::of(sandbox());
+
+        const ZipResult result = engine()->unzipArchiveIntoNewFolder(
+            Fixture::path(QStringLiteral("zip/python.zip")), fresh);
+        QVERIFY(
+            result.localizedDescription().contains(QLatin1String("Unable to create the folder")));
+        QCOMPARE(FolderSnapshot::of(sandbox()), before);
+    }
+
+    // Refused while scanning, or failing while writing: no folder is left.
+    void failureIntoNewFolderLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("hostile name") << "zip/dotdot.zip"
+                                      << "leads outside";
+        QTest::newRow("bad CRC") << "zip/badcrc.zip"
+                                 << "fails its CRC check";
+        QTest::newRow("failed write") << "zip/python.zip"
+                                      << "Disk full";
+    }
+
+    void failureIntoNewFolderLeavesNothing()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, reason);
+        ZipBackups::setWriteHook([](const QString& path, qint64, qint64) {
+            return path.endsWith(QLatin1String("data.bin")) ? QStringLiteral("Disk full")
+                                                            : QString();
+        });
+        const ZipResult result = engine()->unzipArchiveIntoNewFolder(
+            Fixture::path(fixture), sandbox(QStringLiteral("fresh")));
+        QVERIFY2(result.localizedDescription().contains(reason),
+                 qPrintable(result.localizedDescription()));
+        QCOMPARE(FolderSnapshot::of(sandbox()), QStringList());
+    }
+
     void oneOperationAtATime()
     {
         const QString folder = makeTree();

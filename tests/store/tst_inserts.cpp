@@ -20,7 +20,9 @@
 #include "store/records/SB_InventoryItem.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <QUuid>
 
 #include <functional>
 
@@ -86,6 +88,21 @@ private Q_SLOTS:
         QVERIFY2(isRecordID(first), qPrintable(first));
         QVERIFY2(isRecordID(second), qPrintable(second));
         QVERIFY(first != second);
+    }
+
+    void idsAreRandomUuidsOfVersionFour()
+    {
+        QSet<QString> ids;
+        for (int i = 0; i < 2000; ++i) {
+            const QString id = QNData::GetUUID();
+            const QUuid uuid(id);
+            QVERIFY2(isRecordID(id), qPrintable(id));
+            QCOMPARE(uuid.toString(QUuid::WithoutBraces).toUpper(), id);
+            QCOMPARE(uuid.version(), QUuid::Random);
+            QCOMPARE(uuid.variant(), QUuid::DCE);
+            ids.insert(id);
+        }
+        QCOMPARE(ids.size(), 2000);
     }
 
     void inserts_data()

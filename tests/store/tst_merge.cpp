@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -223,6 +224,82 @@ private Q_SLOTS:
         QVERIFY(!home.exists(QStringLiteral("DN.jpg")));
         QCOMPARE(store()->getDocumentfromID(QStringLiteral("DN"))->path.value_or(QString()),
                  home.path(second + QStringLiteral("/DN.jpg")));
+    }
+
+    // The staging folder beside the documents folder, as an earlier merge or anything else may
+    // have left it; a link there is taken away without touching what it leads to.
+    void stagingLeftBehindIsReplaced_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("folder of an earlier merge") << "folder";
+        QTest::newRow("link to a folder") << "link";
+    }
+
+    void stagingLeftBehindIsReplaced()
+    {
+        QFETCH(QString, left);
+        TempInventory home;
+        openHome(home, {});
+        QTemporaryDir out;
+        const QString staging =
+            QFileInfo(home.documentsFolder()).absolutePath() + QStringLiteral("/tempimport");
+        const QString elsewhere = out.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QFile kept(elsewhere + QStringLiteral("/DN.jpg"));
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept") == 4);
+        kept.close();
+        if (left == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(staging));
+            QVERIFY(QFile::copy(kept.fileName(), staging + QStringLiteral("/DN.jpg")));
+        } else {
+            QVERIFY(QFile::link(elsewhere, staging));
+        }
+
+        QCOMPARE(store()->importFromFilePath(backupArchive(out.path())), QString());
+        QCOMPARE(home.read(QStringLiteral("DN.jpg")), kBackupFiles[2].second);
+        QCOMPARE(FolderSnapshot::files(elsewhere), QStringList({"DN.jpg"}));
+        QVERIFY(QFileInfo(staging).isDir() && !QFileInfo(staging).isSymLink());
+        QCOMPARE(QFile::permissions(staging), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadUser |
+                                                  QFile::WriteUser | QFile::ExeUser);
+    }
+
+    // A file of a new document's name already in the open folder is not replaced.
+    void filesThereStayAsTheyAre()
+    {
+        TempInventory home;
+        openHome(home, {});
+        home.write(QStringLiteral("DN.jpg"), "there before");
+        QTemporaryDir out;
+
+        QCOMPARE(store()->importFromFilePath(backupArchive(out.path())), QString());
+        QCOMPARE(home.read(QStringLiteral("DN.jpg")), QByteArray("there before"));
+        QCOMPARE(home.read(QStringLiteral("DN_t.jpg")), kBackupFiles[3].second);
+    }
+
+    // An open inventory on another file system than the staging folder gets copies.
+    void filesReachAnotherFileSystem()
+    {
+        const QString shm = QStringLiteral("/dev/shm");
+        TempInventory home;
+        if (!QFileInfo(shm).isWritable() ||
+            QStorageInfo(shm) == QStorageInfo(home.documentsFolder()))
+            QSKIP("needs /dev/shm on a file system of its own");
+        QTemporaryDir elsewhere(shm + QStringLiteral("/tst_merge-XXXXXX"));
+        const QString second = QStringLiteral("ABCDEF-12");
+        QVERIFY(QFile::link(elsewhere.path(), home.path(second)));
+        home.write(QStringLiteral("sbFiles.json"),
+                   bytesOf({{"file_list", QJsonArray{QJsonObject{{"id", "1"}, {"name", "One"}},
+                                                     QJsonObject{{"id", second}, {"name", "Two"}}}},
+                            {"last_file", second}}));
+        openHome(home, second);
+        QCOMPARE(store()->inventoryFolder(), home.path(second));
+        QTemporaryDir out;
+
+        QCOMPARE(store()->importFromFilePath(backupArchive(out.path())), QString());
+        QCOMPARE(home.read(second + QStringLiteral("/DN.jpg")), kBackupFiles[2].second);
+        QCOMPARE(home.read(second + QStringLiteral("/DM.pdf")), kBackupFiles[4].second);
+        QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("DN_t.jpg"))));
     }
 
     void reminderScheduleStaysAsItWas()

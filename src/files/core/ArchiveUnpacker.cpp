@@ -73,10 +73,11 @@ public:
 
 } // namespace
 
-ArchiveUnpacker::ArchiveUnpacker(QString archive, QString destination, ZipBackups::Verifier verify)
+ArchiveUnpacker::ArchiveUnpacker(QString archive, QString destination, ZipBackups::Verifier verify,
+                                 Into into)
     : m_archive(std::move(archive)),
       m_destination(QDir::cleanPath(QFileInfo(destination).absoluteFilePath())),
-      m_verify(std::move(verify))
+      m_verify(std::move(verify)), m_into(into)
 {
 }
 
@@ -94,17 +95,24 @@ ZipResult ArchiveUnpacker::run()
 
     // A destination reached through a link is unpacked beside the folder it leads to, so that
     // the files can be renamed into place.
-    const bool exists = QFileInfo(m_destination).isDir();
+    const bool exists = m_into == Into::Destination && QFileInfo(m_destination).isDir();
     if (exists)
         m_destination = QFileInfo(m_destination).canonicalFilePath();
     const ZipResult scanned = scan(opened.zip);
     if (!scanned.isSuccess())
         return scanned;
+    if (m_into == Into::NewFolder)
+        return unpackIntoNewFolder();
     if (!exists) {
         const QString error = ZipIo::makeFolder(m_destination);
         if (!error.isNull())
             return refused(error);
     }
+    return unpackOverDestination();
+}
+
+ZipResult ArchiveUnpacker::unpackOverDestination()
+{
     QTemporaryDir staging(QFileInfo(m_destination).absolutePath() + QStringLiteral("/.") +
                           QFileInfo(m_destination).fileName() + QStringLiteral("-unpack-XXXXXX"));
     if (!staging.isValid())
@@ -130,6 +138,22 @@ ZipResult ArchiveUnpacker::run()
         staging.setAutoRemove(!keepPrevious);
     }
     return moveError.isNull() ? ZipResult::success() : refused(moveError);
+}
+
+// The folder is made here, so no link stands in it, and the extraction follows none: nothing
+// needs checking or moving. A failure takes the folder away with what it holds.
+ZipResult ArchiveUnpacker::unpackIntoNewFolder()
+{
+    const QString error = ZipIo::makeNewFolder(m_destination);
+    if (!error.isNull())
+        return refused(error);
+    const ZipResult extracted = extract(m_destination);
+    if (!extracted.isSuccess()) {
+        QDir(m_destination).removeRecursively();
+        return extracted;
+    }
+    ZipIo::syncFileSystem(m_destination);
+    return ZipResult::success();
 }
 
 // Reads the whole directory of the archive before anything is written.

@@ -21,7 +21,12 @@ public:
         ZipEntryReader::Location location;
     };
 
-    ArchiveUnpacker(QString archive, QString destination, ZipBackups::Verifier verify);
+    // Over a destination, all or nothing through a staging folder beside it; or straight into a
+    // new folder that this makes.
+    enum class Into { Destination, NewFolder };
+
+    ArchiveUnpacker(QString archive, QString destination, ZipBackups::Verifier verify,
+                    Into into = Into::Destination);
     ZipResult run();
 
     // The checked name of an entry, or a null text with *reason set; an empty text for an
@@ -29,6 +34,8 @@ public:
     static QString checkedName(const QByteArray& stored, bool* folder, QString* reason);
 
 private:
+    ZipResult unpackOverDestination();
+    ZipResult unpackIntoNewFolder();
     ZipResult scan(void* zip);
     ZipResult claimName(const Entry& entry);
     ZipResult checkFreeSpace(quint64 total) const;
@@ -38,6 +45,7 @@ private:
     QString m_archive;
     QString m_destination;
     ZipBackups::Verifier m_verify;
+    Into m_into;
     ZipIo::ArchiveIn m_in;
     QList<Entry> m_entries;
     QHash<QString, bool> m_claimed; // name -> whether it is a folder

@@ -315,6 +315,11 @@ ZipResult ZipBackups::unzipArchive(const QString& zipFile, const QString& folder
     return ArchiveUnpacker(zipFile, folder, verify).run();
 }
 
+ZipResult ZipBackups::unzipArchiveIntoNewFolder(const QString& zipFile, const QString& folder)
+{
+    return ArchiveUnpacker(zipFile, folder, {}, ArchiveUnpacker::Into::NewFolder).run();
+}
+
 bool ZipBackups::acceptsArchiveExtension(const QString& extension)
 {
     return extension == QLatin1String("zip") || extension == QLatin1String("cbz");

@@ -67,6 +67,10 @@ public:
                            ZipCompressionEx compression, const Log& log = {});
     ZipResult unzipArchive(const QString& zipFile, const QString& folder,
                            const Verifier& verify = {});
+    // Unpacks with the same checks straight into a folder it makes, owner-only, which must not
+    // exist yet, and flushes the files to the disk; for a caller whose folder is a staging folder
+    // itself, so nothing is moved. On failure the folder is removed again.
+    ZipResult unzipArchiveIntoNewFolder(const QString& zipFile, const QString& folder);
 
     // "zip" and "cbz", exactly.
     static bool acceptsArchiveExtension(const QString& extension);

@@ -27,6 +27,12 @@ QByteArray encoded(const QString& path)
     return QFile::encodeName(path);
 }
 
+QString folderFailure(const QString& path, int code)
+{
+    return Messages::tr("Unable to create the folder \"%1\": %2")
+        .arg(QDir::toNativeSeparators(path), ZipIo::errnoText(code));
+}
+
 ZipIo::ArchiveOut* outOf(voidpf stream)
 {
     return static_cast<ZipIo::ArchiveOut*>(stream);
@@ -207,8 +213,14 @@ QString ZipIo::makeFolder(const QString& path)
     struct stat info {};
     if (code == EEXIST && ::lstat(encoded(path).constData(), &info) == 0 && S_ISDIR(info.st_mode))
         return {};
-    return Messages::tr("Unable to create the folder \"%1\": %2")
-        .arg(QDir::toNativeSeparators(path), errnoText(code));
+    return folderFailure(path, code);
+}
+
+QString ZipIo::makeNewFolder(const QString& path)
+{
+    if (::mkdir(encoded(path).constData(), 0700) == 0)
+        return {};
+    return folderFailure(path, errno);
 }
 
 void ZipIo::syncFolder(const QString& folder)

@@ -37,6 +37,8 @@ QString open(ArchiveIn& in, const QString& path);
 QString writeAll(int fd, const char* data, qint64 size, const QString& path);
 // Makes a folder owner-only (0700) unless it exists. Null on success.
 QString makeFolder(const QString& path);
+// Makes a folder owner-only (0700); anything at the path fails it. Null on success.
+QString makeNewFolder(const QString& path);
 // Makes a finished rename in the folder durable.
 void syncFolder(const QString& folder);
 // Flushes the file system that holds the path, so that renames that follow find the data on

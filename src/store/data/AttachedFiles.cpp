@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+
 namespace {
 
 // The resolved path of a regular file inside the folder, else an empty text. A link is refused
@@ -45,6 +49,16 @@ bool copyUnlessThere(const QString& file, const QString& target)
     return true;
 }
 
+// Never over what is at the target. Where a rename cannot be made (another file system, or one
+// that cannot refuse to replace), the file is copied as a copy is made elsewhere.
+bool moveUnlessThere(const QString& file, const QString& target)
+{
+    if (::renameat2(AT_FDCWD, QFile::encodeName(file).constData(), AT_FDCWD,
+                    QFile::encodeName(target).constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    return errno != EEXIST && copyUnlessThere(file, target);
+}
+
 } // namespace
 
 void AttachedFiles::remove(const std::optional<QString>& path, const QString& folder)
@@ -81,27 +95,27 @@ bool AttachedFiles::copy(const std::optional<QString>& source, const QString& ta
     return copyUnlessThere(file, target);
 }
 
-AttachedFiles::FolderCopy::FolderCopy(const QString& sourceFolder, const QString& targetFolder)
+AttachedFiles::FolderMove::FolderMove(const QString& sourceFolder, const QString& targetFolder)
     : m_sourceFolder(SafePath::resolved(sourceFolder)),
       m_targetFolder(SafePath::resolved(targetFolder))
 {
 }
 
 // A single component below a resolved folder lies inside it; only the file itself can be a link.
-bool AttachedFiles::FolderCopy::copy(const QString& name) const
+bool AttachedFiles::FolderMove::move(const QString& name) const
 {
     const bool single = !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
                         name != QLatin1String(".") && name != QLatin1String("..");
     if (!single || m_sourceFolder.isEmpty() || m_targetFolder.isEmpty()) {
-        warnRefused("copied", name, m_sourceFolder);
+        warnRefused("moved", name, m_sourceFolder);
         return false;
     }
     const QString source = m_sourceFolder + QLatin1Char('/') + name;
     const QFileInfo info(source);
     if (info.isSymLink() || !info.isFile()) {
         if (info.exists() || info.isSymLink())
-            warnRefused("copied", source, m_sourceFolder);
+            warnRefused("moved", source, m_sourceFolder);
         return false;
     }
-    return copyUnlessThere(source, m_targetFolder + QLatin1Char('/') + name);
+    return moveUnlessThere(source, m_targetFolder + QLatin1Char('/') + name);
 }

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Deletes and copies of the files attached to documents. Only a regular file whose resolved
+// Deletes, copies and moves of the files attached to documents. Only a regular file whose resolved
 // path lies inside the inventory's folder is touched, one file at a time and never a folder;
 // for anything else the caller drops only the record's reference, and a warning names the path.
 class AttachedFiles {
@@ -19,15 +19,17 @@ public:
     static bool copy(const std::optional<QString>& source, const QString& target,
                      const QString& folder);
 
-    // Copies files by name from one folder into another under the same rule: only a regular
-    // file of the source folder, never a link, and never over anything at the target. The
-    // folders are resolved once, for the thousands of files of a merge.
-    class FolderCopy {
+    // Moves files by name from a folder of the application's own, such as a merge's staging
+    // folder, into another under the same rule: only a regular file of the source folder, never
+    // a link, and never over anything at the target. A rename keeps the file as it is on the
+    // disk, so what was synced stays synced; across file systems the file is copied and synced
+    // instead. The folders are resolved once, for the thousands of files of a merge.
+    class FolderMove {
     public:
-        FolderCopy(const QString& sourceFolder, const QString& targetFolder);
-        // Copies the file of that name, a single path component; whether the copy was made. A
+        FolderMove(const QString& sourceFolder, const QString& targetFolder);
+        // Moves the file of that name, a single path component; whether it was moved. A
         // missing source or an existing target fails quietly.
-        bool copy(const QString& name) const;
+        bool move(const QString& name) const;
 
     private:
         QString m_sourceFolder, m_targetFolder; // resolved; empty when they cannot be

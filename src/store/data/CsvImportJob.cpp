@@ -45,6 +45,29 @@ const QStringList& tagTitles()
     return titles;
 }
 
+using TextField = std::optional<QString> SB_InventoryItem::*;
+
+struct TitledText {
+    const char* title;
+    TextField field;
+};
+
+const TitledText kTextFields[] = {
+    {"Description", &SB_InventoryItem::desc},
+    {"Serial number", &SB_InventoryItem::serialNumber},
+    {"Make", &SB_InventoryItem::make},
+    {"Model", &SB_InventoryItem::model},
+    {"Condition", &SB_InventoryItem::condition},
+    {"Warranty issuer", &SB_InventoryItem::warrantyIssuer},
+    {"Warranty contract", &SB_InventoryItem::warrantyContract},
+    {"Purchased from", &SB_InventoryItem::purchasedFrom},
+    {"Property address", &SB_InventoryItem::propertyAddress},
+    {"Property manager", &SB_InventoryItem::managerInfo},
+    {"Floor area", &SB_InventoryItem::floorArea},
+    {"Lot area", &SB_InventoryItem::lotArea},
+    {"Notes", &SB_InventoryItem::notes},
+};
+
 QString notAFileInTheFolder()
 {
     return Messages::tr("not a file inside the image folder");
@@ -77,6 +100,21 @@ bool anyHoldsText(const QStringList& fields)
                        [](const QString& field) { return holdsText(field); });
 }
 
+// The value of a cell text, read once per import: a file repeats its dates, amounts and
+// quantities many times over, and reading one takes a date parse, a look at the currency
+// settings or several number forms.
+template <class T, class Read>
+std::optional<T> readOnce(QHash<QString, std::optional<T>>& values,
+                          const std::optional<QString>& cell, const Read& read)
+{
+    if (!cell)
+        return read(cell);
+    auto found = values.constFind(*cell);
+    if (found == values.cend())
+        found = values.insert(*cell, read(cell));
+    return *found;
+}
+
 // The value read from a cell; a cell with text that gives none is counted.
 template <class Read>
 auto counted(const std::optional<QString>& cell, int& unread, const Read& read)
@@ -101,11 +139,34 @@ QString withoutBlanks(const QString& text)
 
 } // namespace
 
+CsvImportJob::ItemColumns::ItemColumns(const CsvColumns& columns)
+{
+    const auto of = [&columns](const char* title) {
+        return columns.positionsOf({QString::fromLatin1(title)});
+    };
+    name = of("SB_Name");
+    quantity = of("Quantity");
+    yearBuilt = of("Year built");
+    warrantyTerm = of("Warranty term");
+    purchaseDate = of("Purchase date");
+    price = of("Price");
+    replacementCost = of("Replacement cost");
+    location = of("Location");
+    room = of("Room");
+    collection = of("Collection");
+    heir = of("Heir");
+    imageName = of("Image name");
+    for (const TitledText& text : kTextFields)
+        texts.append(of(text.title));
+    for (const QString& title : tagTitles())
+        tags.append(columns.positionsOf({title}));
+}
+
 CsvImportJob::CsvImportJob(QNData::CsvImportRequest request, std::shared_ptr<QNP_Model> root,
                            QString folder)
     : m_request(std::move(request)), m_root(std::move(root)), m_folder(std::move(folder)),
       m_replacing(m_request.overwriteOld || !m_root), m_records(std::make_shared<QNP_Model>()),
-      m_columns(m_request.toColumns),
+      m_columns(m_request.toColumns), m_at(m_columns),
       m_photoColumn(m_request.fromColumns.indexOf(QStringLiteral("Photo Labels and Filenames"))),
       m_receiptColumn(m_request.fromColumns.indexOf(QStringLiteral("Receipt Labels and Filenames")))
 {
@@ -203,7 +264,7 @@ QString CsvImportJob::nextColour()
 
 void CsvImportJob::planItem(const QStringList& line)
 {
-    const QString name = m_columns.cell(QStringLiteral("SB_Name"), line).value_or(QString());
+    const QString name = CsvColumns::cell(m_at.name, line).value_or(QString());
     if (name.isEmpty()) {
         if (anyHoldsText(line))
             ++m_valuesLeftOut.linesWithoutName;
@@ -232,36 +293,28 @@ void CsvImportJob::countExtraFields(const QStringList& line)
 
 void CsvImportJob::setFields(SB_InventoryItem& item, const QStringList& line)
 {
-    using TextField = std::optional<QString> SB_InventoryItem::*;
-    static const std::pair<const char*, TextField> texts[] = {
-        {"Description", &SB_InventoryItem::desc},
-        {"Serial number", &SB_InventoryItem::serialNumber},
-        {"Make", &SB_InventoryItem::make},
-        {"Model", &SB_InventoryItem::model},
-        {"Condition", &SB_InventoryItem::condition},
-        {"Warranty issuer", &SB_InventoryItem::warrantyIssuer},
-        {"Warranty contract", &SB_InventoryItem::warrantyContract},
-        {"Purchased from", &SB_InventoryItem::purchasedFrom},
-        {"Property address", &SB_InventoryItem::propertyAddress},
-        {"Property manager", &SB_InventoryItem::managerInfo},
-        {"Floor area", &SB_InventoryItem::floorArea},
-        {"Lot area", &SB_InventoryItem::lotArea},
-        {"Notes", &SB_InventoryItem::notes},
+    const auto cell = [&line](const QList<qsizetype>& positions) {
+        return CsvColumns::cell(positions, line);
     };
-    const auto cell = [&](const char* title) {
-        return m_columns.cell(QString::fromLatin1(title), line);
-    };
-    for (const auto& [title, field] : texts)
-        item.*field = cell(title).value_or(QString());
+    for (qsizetype i = 0; i < qsizetype(std::size(kTextFields)); ++i)
+        item.*kTextFields[i].field = cell(m_at.texts.at(i)).value_or(QString());
     QNData::CsvValuesLeftOut& unread = m_valuesLeftOut;
-    item.quantity = counted(cell("Quantity"), unread.numbers, CsvCells::wholeNumber);
-    item.yearBuilt = counted(cell("Year built"), unread.numbers, CsvCells::wholeNumber);
-    item.warrantyTerm = counted(cell("Warranty term"), unread.numbers, CsvCells::wholeNumber);
-    item.purchaseTS = counted(cell("Purchase date"), unread.dates, [this](const auto& date) {
-        return CsvCells::date(date, m_request.dateFormat);
+    const auto whole = [this](const auto& text) {
+        return readOnce(m_wholeNumbers, text, CsvCells::wholeNumber);
+    };
+    item.quantity = counted(cell(m_at.quantity), unread.numbers, whole);
+    item.yearBuilt = counted(cell(m_at.yearBuilt), unread.numbers, whole);
+    item.warrantyTerm = counted(cell(m_at.warrantyTerm), unread.numbers, whole);
+    item.purchaseTS = counted(cell(m_at.purchaseDate), unread.dates, [this](const auto& date) {
+        return readOnce(m_dates, date, [this](const auto& text) {
+            return CsvCells::date(text, m_request.dateFormat);
+        });
     });
-    item.purchasePrice = counted(cell("Price"), unread.amounts, CsvCells::money);
-    item.replacementCost = counted(cell("Replacement cost"), unread.amounts, CsvCells::money);
+    const auto amount = [this](const auto& text) {
+        return readOnce(m_amounts, text, CsvCells::money);
+    };
+    item.purchasePrice = counted(cell(m_at.price), unread.amounts, amount);
+    item.replacementCost = counted(cell(m_at.replacementCost), unread.amounts, amount);
     item.customA =
         counted(CsvColumns::cell(m_custom[0], line), unread.numbers, CsvCells::decimalNumber);
     item.customB =
@@ -275,19 +328,20 @@ void CsvImportJob::setFields(SB_InventoryItem& item, const QStringList& line)
 
 void CsvImportJob::setReferences(SB_InventoryItem& item, const QStringList& line) const
 {
-    const auto id = [&](const QString& title, const Ids& ids) {
-        return CsvColumns::reference(m_columns.cell(title, line), [&ids](const QString& name) {
-            const auto found = ids.constFind(name);
-            return found == ids.cend() ? QNData::Text() : QNData::Text(*found);
-        });
+    const auto id = [&line](const QList<qsizetype>& positions, const Ids& ids) {
+        return CsvColumns::reference(
+            CsvColumns::cell(positions, line), [&ids](const QString& name) {
+                const auto found = ids.constFind(name);
+                return found == ids.cend() ? QNData::Text() : QNData::Text(*found);
+            });
     };
-    item.locationID = id(QStringLiteral("Location"), m_locationIds);
-    item.roomID = id(QStringLiteral("Room"), m_roomIds);
-    item.collectionID = id(QStringLiteral("Collection"), m_collectionIds);
-    item.heirID = id(QStringLiteral("Heir"), m_contactIds);
+    item.locationID = id(m_at.location, m_locationIds);
+    item.roomID = id(m_at.room, m_roomIds);
+    item.collectionID = id(m_at.collection, m_collectionIds);
+    item.heirID = id(m_at.heir, m_contactIds);
     item.tags = makeIdList();
-    for (const QString& title : tagTitles()) {
-        const QNData::Text tag = id(title, m_tagIds);
+    for (const QList<qsizetype>& positions : m_at.tags) {
+        const QNData::Text tag = id(positions, m_tagIds);
         if (!tag.value_or(QString()).isEmpty())
             item.tags->append(*tag);
     }
@@ -349,7 +403,7 @@ void CsvImportJob::planImageNames(const std::shared_ptr<SB_InventoryItem>& item,
                                   const QStringList& line)
 {
     const QString& folder = m_request.imageFolder;
-    const QString cell = m_columns.cell(QStringLiteral("Image name"), line).value_or(QString());
+    const QString cell = CsvColumns::cell(m_at.imageName, line).value_or(QString());
     if (folder.isEmpty() || cell.isEmpty())
         return;
     QStringList names{cell};

@@ -3,6 +3,7 @@
 #include "QNData.h"
 #include "exchange/core/CsvColumns.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QNP_InventoryDocument;
 class QNP_Model;
@@ -40,6 +42,14 @@ private:
         bool thumbnailWritten = false;
     };
     using Ids = QHash<QString, QString>; // record ID by name
+    // The columns of each field of an item, found once for all the lines.
+    struct ItemColumns {
+        explicit ItemColumns(const CsvColumns& columns);
+        QList<qsizetype> name, quantity, yearBuilt, warrantyTerm, purchaseDate, price,
+            replacementCost, location, room, collection, heir, imageName;
+        QList<QList<qsizetype>> texts; // of the text fields, in the order setFields() sets them
+        QList<QList<qsizetype>> tags;  // of "Tag1" to "Tag10"
+    };
 
     CsvImportJob(QNData::CsvImportRequest request, std::shared_ptr<QNP_Model> root, QString folder);
 
@@ -82,12 +92,16 @@ private:
     // The new root record when replacing, else the records to add to the inventory's lists.
     std::shared_ptr<QNP_Model> m_records;
     CsvColumns m_columns;
+    ItemColumns m_at;
     QList<qsizetype> m_custom[7]; // the columns of custom fields A to G
     qsizetype m_photoColumn;      // of "Photo Labels and Filenames", or -1
     qsizetype m_receiptColumn;    // of "Receipt Labels and Filenames", or -1
     Ids m_tagIds, m_roomIds, m_locationIds, m_collectionIds, m_contactIds;
     int m_colours = 0; // tags made so far
     QNData::CsvValuesLeftOut m_valuesLeftOut;
+    // The values read so far, by cell text.
+    QHash<QString, std::optional<QDateTime>> m_dates;
+    QHash<QString, std::optional<double>> m_amounts, m_wholeNumbers;
     QList<PlannedFile> m_files;
     bool m_ran = false;
 };

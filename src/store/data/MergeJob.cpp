@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -79,8 +78,9 @@ QString MergeJob::run()
     if (m_ran)
         return m_error;
     m_ran = true;
-    prepareStagingFolder();
-    const ZipResult unpacked = ZipBackups::shared()->unzipArchive(m_archive, m_staging);
+    removeStagingFolder();
+    const ZipResult unpacked =
+        ZipBackups::shared()->unzipArchiveIntoNewFolder(m_archive, m_staging);
     if (!unpacked.isSuccess()) {
         m_error = unpacked.localizedDescription();
         return m_error;
@@ -99,25 +99,18 @@ QString MergeJob::run()
     return {};
 }
 
-// Emptied or made, readable by the owner only: it holds a whole inventory for a while.
-void MergeJob::prepareStagingFolder() const
+// What an earlier merge left is taken away, a link without what it leads to; the unpacking makes
+// the folder anew, readable by the owner only, as it holds a whole inventory for a while.
+void MergeJob::removeStagingFolder() const
 {
-    QDir staging(m_staging);
-    if (staging.exists()) {
-        const QFileInfoList entries = staging.entryInfoList(QDir::AllEntries | QDir::Hidden |
-                                                            QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo& entry : entries) {
-            const bool removed = entry.isDir() && !entry.isSymLink()
-                                     ? QDir(entry.filePath()).removeRecursively()
-                                     : QFile::remove(entry.filePath());
-            if (!removed)
-                qWarning("Error: %s could not be removed", qPrintable(entry.filePath()));
-        }
-    } else if (!QDir().mkdir(m_staging)) {
-        qWarning("Create folder %s error: it could not be made", qPrintable(m_staging));
+    const QFileInfo staging(m_staging);
+    if (!staging.exists() && !staging.isSymLink())
         return;
-    }
-    QFile::setPermissions(m_staging, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const bool removed = staging.isDir() && !staging.isSymLink()
+                             ? QDir(m_staging).removeRecursively()
+                             : QFile::remove(m_staging);
+    if (!removed)
+        qWarning("Error: %s could not be removed", qPrintable(m_staging));
 }
 
 void MergeJob::choose(const QNP_Model& source)
@@ -168,8 +161,9 @@ void MergeJob::chooseOwned(const QString& ownerID, const DocumentsByOwner& docum
 
 // The files are named after the document's ID in the open folder, whatever names the backup's
 // data file gives them, so that no name from the archive can reach another file; a document
-// whose ID cannot serve as a name is taken without files. Both are copied from the staging
-// folder, the thumbnail first, never over a file that is there.
+// whose ID cannot serve as a name is taken without files. Both are moved from the staging
+// folder, the thumbnail first, never over a file that is there; the unpacking synced them, so
+// they are on the disk before the data file that names them is saved.
 void MergeJob::placeFiles(QNP_InventoryDocument& document)
 {
     if (!hasText(document.path) || !hasText(document.thumbnail))
@@ -186,7 +180,7 @@ void MergeJob::placeFiles(QNP_InventoryDocument& document)
     document.thumbnail = m_openFolder + QLatin1Char('/') + thumbnail;
     for (const QString& file : {thumbnail, name}) {
         const QString target = m_openFolder + QLatin1Char('/') + file;
-        if (m_files->copy(file))
-            m_copied.append(target);
+        if (m_files->move(file))
+            m_placed.append(target);
     }
 }

@@ -28,8 +28,9 @@ class SB_InventoryItem;
 // One merge of a backup archive into the open inventory, made by QNData::beginMerge() on the
 // GUI thread and completed by QNData::finishMerge() there. run() unpacks the archive into the
 // staging folder, reads its data file and chooses the records whose IDs the open inventory
-// lacks, against the IDs copied at the begin, and copies their files; it touches no live record,
-// so it may run on a worker. It holds the right to run (ArchiveGuard) until it is finished.
+// lacks, against the IDs copied at the begin, and moves their files out of the staging folder;
+// it touches no live record, so it may run on a worker. It holds the right to run (ArchiveGuard)
+// until it is finished.
 class MergeJob {
 public:
     static constexpr const char* StagingFolderName = "tempimport";
@@ -63,7 +64,7 @@ private:
     MergeJob(ArchiveGuard guard, QString archive, QString stagingFolder, QString openFolder,
              KnownIDs known, QString appVersion);
 
-    void prepareStagingFolder() const;
+    void removeStagingFolder() const;
     using DocumentsByOwner = QHash<QString, QList<std::shared_ptr<QNP_InventoryDocument>>>;
     void choose(const QNP_Model& source);
     void chooseOwned(const QString& ownerID, const DocumentsByOwner& documents,
@@ -77,8 +78,8 @@ private:
     KnownIDs m_known;
     QString m_appVersion;
     Chosen m_chosen;
-    std::optional<AttachedFiles::FolderCopy> m_files; // from the staging to the open folder
-    QStringList m_copied; // files this merge wrote, removed again when its save fails
+    std::optional<AttachedFiles::FolderMove> m_files; // from the staging to the open folder
+    QStringList m_placed; // files this merge put there, removed again when its save fails
     QStringList m_openLog;
     QString m_error;
     bool m_ran = false;

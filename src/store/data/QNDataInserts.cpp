@@ -21,7 +21,38 @@
 
 #include <QUuid>
 
+#include <sys/random.h>
+
 namespace {
+
+// The 16 bytes of a random (version 4) UUID from the kernel's generator. QUuid::createUuid()
+// draws from the processor's generator where there is one, an instruction that takes
+// microseconds on many machines, and an import makes an ID for every line.
+QByteArray randomUuid()
+{
+    QByteArray bytes(16, Qt::Uninitialized);
+    if (::getrandom(bytes.data(), size_t(bytes.size()), 0) != ssize_t(bytes.size()))
+        return QUuid::createUuid().toRfc4122();
+    bytes[6] = char((bytes[6] & 0x0F) | 0x40); // the version
+    bytes[8] = char((bytes[8] & 0x3F) | 0x80); // the variant of RFC 4122
+    return bytes;
+}
+
+// As QUuid writes it without braces, in upper case, in one pass.
+QString uuidText(const QByteArray& bytes)
+{
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    QString text(36, Qt::Uninitialized);
+    QChar* at = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            *at++ = u'-';
+        const auto byte = uchar(bytes.at(i));
+        *at++ = digits[byte >> 4];
+        *at++ = digits[byte & 0x0F];
+    }
+    return text;
+}
 
 template <class T> std::shared_ptr<T> withNewID()
 {
@@ -65,7 +96,7 @@ std::shared_ptr<QNP_InventoryDocument> newDocument(const std::optional<QString>&
 
 QString QNData::GetUUID()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    return uuidText(randomUuid());
 }
 
 template <class T>

@@ -148,6 +148,6 @@ void QNData::removeMerged(const MergeJob& job)
     dropLast(model.claims, chosen.claims.size());
     dropLast(model.assetscat, chosen.items.size());
     dropLast(model.documents, chosen.documents.size());
-    for (const QString& file : job.m_copied)
+    for (const QString& file : job.m_placed)
         AttachedFiles::remove(file, job.m_openFolder);
 }
