@@ -103,15 +103,23 @@ void ItemListEngine::rebuild(const std::shared_ptr<QNP_Model>& model,
     }
     renumberSortOrder(*model);
     const auto& items = *model->assetscat;
-    const ItemTextCache::Changes texts = m_texts.update(items);
+    const bool moved = m_texts.follow(items);
+    if (settings.sortInventoryBy == 0)
+        m_texts.updateNameKeys(items);
+    else if (settings.sortInventoryBy == 4)
+        m_texts.updateMakeKeys(items);
+    // The texts are looked at only while searched: a text changed meanwhile shows as the
+    // search starts again.
+    const QString needle = TextFold::folded(settings.incSearchText);
+    const bool textsChanged = !needle.isEmpty() && m_texts.updateSearchTexts(items);
     const bool byLoggedValue = settings.sortInventoryBy == 1 && settings.valueTypeSelected == 2;
     const Positions& order =
-        m_orders.order(items, settings, m_texts, byLoggedValue ? &values() : nullptr, texts.moved);
+        m_orders.order(items, settings, m_texts, byLoggedValue ? &values() : nullptr, moved);
     // Every rebuild, a keystroke's too, looks at the records, so whatever changed since shows;
     // the rows kept from the rebuilds before serve while their records are unchanged.
     m_searches.setBase(listedWithoutSearch(*model, settings, order), items,
-                       sameList && !texts.changed && sameButSearch(settings, m_settings));
-    m_rows = m_searches.find(TextFold::folded(settings.incSearchText), items, m_texts).rows;
+                       sameList && !moved && !textsChanged && sameButSearch(settings, m_settings));
+    m_rows = m_searches.find(needle, items, m_texts).rows;
     m_list = model->assetscat;
     m_settings = settings;
 }
@@ -185,10 +193,12 @@ void ItemListEngine::numberInListOrder(QNP_Model& model)
 {
     if (!model.assetscat)
         return;
-    auto& items = *model.assetscat;
+    // Read as a constant list: the records change, the list does not, and a list that the
+    // store's index shares would otherwise be copied.
+    const auto& items = std::as_const(*model.assetscat);
     for (qsizetype i = 0; i < items.size(); ++i)
-        if (items[i])
-            items[i]->sortOrder = qint32(i);
+        if (items.at(i))
+            items.at(i)->sortOrder = qint32(i);
 }
 
 bool ItemListEngine::isFilterInForce(const ItemListSettings& settings)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ItemTextCache.h"
+
 #include <QList>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-class ItemTextCache;
 class SB_InventoryItem;
 
 // The rows found for the search texts of a typing session, kept so that a typed character
@@ -37,8 +38,8 @@ private:
     // every row the needle finds.
     qsizetype narrowest(const QString& needle) const;
     // The positions among those given whose texts contain the needle, in the given order.
-    static Positions narrowed(const Positions& among, const QString& needle, qsizetype count,
-                              const ItemTextCache& texts);
+    static Positions narrowed(const Positions& among, const ItemTextCache::Needle& needle,
+                              qsizetype count, const ItemTextCache& texts);
     void forgetLeastUsed();
 
     // The base first (empty needle), then the searches in the order they were made.

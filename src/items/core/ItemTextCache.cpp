@@ -8,9 +8,7 @@
 
 namespace {
 
-// The buffer of a text, which stands for the very text the entry was made from: a changed text
-// is a new buffer, since the kept copy shares the old one and a write would detach it. None
-// for a missing text, unlike an empty one.
+// None for a missing text, unlike an empty one.
 const QChar* bufferOf(const std::optional<QString>& text)
 {
     return text ? text->constData() : nullptr;
@@ -19,99 +17,177 @@ const QChar* bufferOf(const std::optional<QString>& text)
 // A noncharacter, which a needle holds only when pasted in on purpose.
 constexpr QChar joint(0xFFFF);
 
+// The list in the new order: from[i] is the old position of what goes to position i, or -1.
+template <class T> void reorder(QList<T>& list, const QList<qsizetype>& from)
+{
+    if (list.isEmpty())
+        return;
+    QList<T> moved(from.size());
+    for (qsizetype i = 0; i < from.size(); ++i)
+        if (from.at(i) >= 0)
+            moved[i] = std::move(list[from.at(i)]);
+    list = std::move(moved);
+}
+
 } // namespace
+
+ItemTextCache::Needle::Needle(const QString& folded)
+    : m_text(folded), m_joined(folded.contains(joint))
+{
+}
 
 // After a delete or an insert the items stand at other positions: their entries move with
 // them instead of being folded again.
-bool ItemTextCache::followMovedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items)
+bool ItemTextCache::follow(const Items& items)
 {
     const auto samePlaces = [&] {
-        if (items.size() != m_stamps.size())
+        if (items.size() != m_items.size())
             return false;
         for (qsizetype i = 0; i < items.size(); ++i)
-            if (m_stamps.at(i).item != items.at(i).get())
+            if (m_items.at(i) != items.at(i).get())
                 return false;
         return true;
     };
     if (samePlaces())
         return false;
     QHash<const SB_InventoryItem*, qsizetype> previous;
-    previous.reserve(m_stamps.size());
-    for (qsizetype j = 0; j < m_stamps.size(); ++j)
-        if (m_stamps.at(j).item)
-            previous.insert(m_stamps.at(j).item, j);
-    QList<Entry> moved(items.size());
-    QList<Stamp> movedStamps(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i)
-        if (const auto found = previous.constFind(items.at(i).get()); found != previous.cend()) {
-            moved[i] = std::move(m_entries[*found]);
-            movedStamps[i] = m_stamps.at(*found);
+    previous.reserve(m_items.size());
+    for (qsizetype j = 0; j < m_items.size(); ++j)
+        if (m_items.at(j))
+            previous.insert(m_items.at(j), j);
+    // An item the list holds twice takes its entries to its first place only.
+    QList<qsizetype> from(items.size(), -1);
+    QList<bool> taken(m_items.size());
+    QList<const SB_InventoryItem*> now(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        now[i] = items.at(i).get();
+        const auto found = previous.constFind(now.at(i));
+        if (found != previous.cend() && !taken.at(*found)) {
+            from[i] = *found;
+            taken[*found] = true;
         }
-    m_entries = std::move(moved);
-    m_stamps = std::move(movedStamps);
+    }
+    // The folded texts of the items that went stay unused.
+    for (qsizetype j = 0; j < m_searches.size(); ++j)
+        if (!taken.at(j))
+            forget(m_searches[j]);
+    reorder(m_names, from);
+    reorder(m_makes, from);
+    reorder(m_searches, from);
+    m_items = std::move(now);
     return true;
 }
 
-ItemTextCache::Changes ItemTextCache::update(const QList<std::shared_ptr<SB_InventoryItem>>& items)
+void ItemTextCache::updateNameKeys(const Items& items)
 {
-    // Moved entries stand at other positions: the rows found before are stale.
-    const bool moved = followMovedItems(items);
-    bool changed = moved;
+    update(m_names, items, &SB_InventoryItem::Name);
+}
+
+void ItemTextCache::updateMakeKeys(const Items& items)
+{
+    update(m_makes, items, &SB_InventoryItem::make);
+}
+
+void ItemTextCache::update(QList<Key>& keys, const Items& items, Text text)
+{
+    keys.resize(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
         const SB_InventoryItem* item = items.at(i).get();
-        const Stamp& stamp = m_stamps.at(i);
+        Key& key = keys[i];
         if (!item) {
-            changed = changed || stamp.item;
-            m_entries[i] = {};
-            m_stamps[i] = {};
+            key = {};
             continue;
         }
-        const bool known = stamp.item == item;
-        if (!known || stamp.name != bufferOf(item->Name) || stamp.desc != bufferOf(item->desc) ||
-            stamp.make != bufferOf(item->make)) {
-            renew(i, *item, known);
-            changed = true;
+        const std::optional<QString>& now = item->*text;
+        if (key.item == item && key.buffer == bufferOf(now))
+            continue;
+        key.item = item;
+        key.text = now;
+        key.buffer = bufferOf(key.text);
+        key.key = RowSort::caseless(now);
+    }
+}
+
+bool ItemTextCache::updateSearchTexts(const Items& items)
+{
+    // Once most of the store is unused, the texts are laid out anew in the order of the
+    // positions, which a search of many rows reads them in.
+    if (m_unused > m_foldedTexts.size() / 2)
+        compactFoldedTexts();
+    m_searches.resize(items.size());
+    bool changed = false;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const SB_InventoryItem* item = items.at(i).get();
+        Search& search = m_searches[i];
+        if (!item) {
+            changed = changed || search.item;
+            forget(search);
+            search = {};
+            continue;
         }
+        if (search.item == item && search.nameBuffer == bufferOf(item->Name) &&
+            search.descBuffer == bufferOf(item->desc))
+            continue;
+        // The rows found before rest on the texts that were folded; a first fold changes none.
+        changed = changed || search.item;
+        fold(search, *item);
     }
-    return {moved, changed};
+    return changed;
 }
 
-// Folds again the texts of the entry that changed, or all of a new entry's.
-void ItemTextCache::renew(qsizetype position, const SB_InventoryItem& item, bool known)
+void ItemTextCache::fold(Search& search, const SB_InventoryItem& item)
 {
-    Entry& entry = m_entries[position];
-    Stamp& stamp = m_stamps[position];
-    const bool nameChanged = !known || stamp.name != bufferOf(item.Name);
-    const bool descChanged = !known || stamp.desc != bufferOf(item.desc);
-    if (nameChanged) {
-        entry.name = item.Name;
-        entry.nameKey = RowSort::caseless(item.Name);
-    }
-    if (descChanged)
-        entry.desc = item.desc;
-    if (nameChanged || descChanged) {
-        const QString name = TextFold::folded(entry.name.value_or(QString()));
-        entry.nameLength = name.size();
-        entry.search = name + joint + TextFold::folded(entry.desc.value_or(QString()));
-    }
-    if (!known || stamp.make != bufferOf(item.make)) {
-        entry.make = item.make;
-        entry.makeKey = RowSort::caseless(item.make);
-    }
-    stamp = {&item, bufferOf(entry.name), bufferOf(entry.desc), bufferOf(entry.make)};
+    forget(search);
+    search.item = &item;
+    search.name = item.Name;
+    search.desc = item.desc;
+    search.nameBuffer = bufferOf(search.name);
+    search.descBuffer = bufferOf(search.desc);
+    const QString name = search.name ? TextFold::folded(*search.name) : QString();
+    const QString desc = search.desc ? TextFold::folded(*search.desc) : QString();
+    search.offset = m_foldedTexts.size();
+    search.nameLength = name.size();
+    search.length = name.size() + 1 + desc.size();
+    m_foldedTexts.append(name).append(joint).append(desc).append(joint);
 }
 
-bool ItemTextCache::Entry::finds(const QString& needle) const
+void ItemTextCache::forget(Search& search)
 {
-    if (!needle.contains(joint))
-        return holds(search, needle);
-    const QStringView all(search);
-    return holds(all.left(nameLength), needle) || holds(all.mid(nameLength + 1), needle);
+    if (search.offset >= 0)
+        m_unused += search.length + 1;
+    search.offset = -1;
+}
+
+void ItemTextCache::compactFoldedTexts()
+{
+    QString compact;
+    compact.reserve(m_foldedTexts.size() - m_unused);
+    for (Search& search : m_searches) {
+        if (search.offset < 0)
+            continue;
+        const qsizetype offset = compact.size();
+        compact.append(QStringView(m_foldedTexts).mid(search.offset, search.length + 1));
+        search.offset = offset;
+    }
+    m_foldedTexts = std::move(compact);
+    m_unused = 0;
+}
+
+bool ItemTextCache::finds(qsizetype position, const Needle& needle) const
+{
+    const Search& search = m_searches.at(position);
+    if (search.offset < 0)
+        return false;
+    const QStringView all = QStringView(m_foldedTexts).mid(search.offset, search.length);
+    if (!needle.m_joined)
+        return holds(all, needle.m_text);
+    return holds(all.left(search.nameLength), needle.m_text) ||
+           holds(all.mid(search.nameLength + 1), needle.m_text);
 }
 
 // As QStringView::contains, sooner for the short texts of items: each place of the needle's
 // first character, which a vectorised scan finds, is checked for the rest.
-bool ItemTextCache::Entry::holds(QStringView text, QStringView needle)
+bool ItemTextCache::holds(QStringView text, QStringView needle)
 {
     if (needle.isEmpty())
         return true;
