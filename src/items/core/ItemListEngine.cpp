@@ -1,5 +1,6 @@
 #include "ItemListEngine.h"
 
+#include "ReadAhead.h"
 #include "RowSort.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNP_Model.h"
@@ -104,14 +105,14 @@ void ItemListEngine::rebuild(const std::shared_ptr<QNP_Model>& model,
     renumberSortOrder(*model);
     const auto& items = *model->assetscat;
     const bool moved = m_texts.follow(items);
-    if (settings.sortInventoryBy == 0)
-        m_texts.updateNameKeys(items);
-    else if (settings.sortInventoryBy == 4)
-        m_texts.updateMakeKeys(items);
-    // The texts are looked at only while searched: a text changed meanwhile shows as the
-    // search starts again.
+    // The texts are looked at only while they sort or are searched: a text changed meanwhile
+    // shows as they are needed again.
     const QString needle = TextFold::folded(settings.incSearchText);
-    const bool textsChanged = !needle.isEmpty() && m_texts.updateSearchTexts(items);
+    // The make keys are made with the first rebuild, which reads every item anyway, so that
+    // the first sort by make only checks them.
+    const bool makeKeys = settings.sortInventoryBy == 4 || !m_texts.hasMakeKeys();
+    const bool textsChanged =
+        m_texts.update(items, {settings.sortInventoryBy == 0, makeKeys, !needle.isEmpty()});
     const bool byLoggedValue = settings.sortInventoryBy == 1 && settings.valueTypeSelected == 2;
     const Positions& order =
         m_orders.order(items, settings, m_texts, byLoggedValue ? &values() : nullptr, moved);
@@ -145,8 +146,11 @@ ItemListEngine::Positions ItemListEngine::listedWithoutSearch(const QNP_Model& m
     // The items are read in the store's order, the order they lie in memory; the sorted order
     // then only picks the positions that passed.
     std::vector<char> passed(size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i)
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (inForce)
+            ReadAhead::field(ReadAhead::ahead(items, i), &SB_InventoryItem::archived);
         passed[size_t(i)] = listed(i);
+    }
     Positions rows;
     rows.reserve(order.size());
     for (const qsizetype i : order)

@@ -1,6 +1,7 @@
 #include "ItemSearchResults.h"
 
 #include "ItemTextCache.h"
+#include "ReadAhead.h"
 
 #include <algorithm>
 
@@ -15,8 +16,11 @@ ItemSearchResults::Items rowsAt(const ItemSearchResults::Positions& positions,
 {
     ItemSearchResults::Items rows;
     rows.reserve(positions.size());
-    for (const qsizetype position : positions)
-        rows.append(items.at(position));
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        if (i + ReadAhead::distance < positions.size())
+            ReadAhead::start(items.at(positions.at(i + ReadAhead::distance)).get());
+        rows.append(items.at(positions.at(i)));
+    }
     return rows;
 }
 

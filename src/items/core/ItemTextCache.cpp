@@ -1,5 +1,6 @@
 #include "ItemTextCache.h"
 
+#include "ReadAhead.h"
 #include "RowSort.h"
 #include "store/records/SB_InventoryItem.h"
 #include "util/TextFold.h"
@@ -78,61 +79,67 @@ bool ItemTextCache::follow(const Items& items)
     return true;
 }
 
-void ItemTextCache::updateNameKeys(const Items& items)
+bool ItemTextCache::update(const Items& items, Needs needs)
 {
-    update(m_names, items, &SB_InventoryItem::Name);
-}
-
-void ItemTextCache::updateMakeKeys(const Items& items)
-{
-    update(m_makes, items, &SB_InventoryItem::make);
-}
-
-void ItemTextCache::update(QList<Key>& keys, const Items& items, Text text)
-{
-    keys.resize(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const SB_InventoryItem* item = items.at(i).get();
-        Key& key = keys[i];
-        if (!item) {
-            key = {};
-            continue;
-        }
-        const std::optional<QString>& now = item->*text;
-        if (key.item == item && key.buffer == bufferOf(now))
-            continue;
-        key.item = item;
-        key.text = now;
-        key.buffer = bufferOf(key.text);
-        key.key = RowSort::caseless(now);
+    if (needs.nameKeys)
+        m_names.resize(items.size());
+    if (needs.makeKeys)
+        m_makes.resize(items.size());
+    if (needs.searchTexts) {
+        // Once most of the store is unused, the texts are laid out anew in the order of the
+        // positions, which a search of many rows reads them in.
+        if (m_unused > m_foldedTexts.size() / 2)
+            compactFoldedTexts();
+        m_searches.resize(items.size());
     }
-}
-
-bool ItemTextCache::updateSearchTexts(const Items& items)
-{
-    // Once most of the store is unused, the texts are laid out anew in the order of the
-    // positions, which a search of many rows reads them in.
-    if (m_unused > m_foldedTexts.size() / 2)
-        compactFoldedTexts();
-    m_searches.resize(items.size());
     bool changed = false;
     for (qsizetype i = 0; i < items.size(); ++i) {
+        const SB_InventoryItem* next = ReadAhead::ahead(items, i);
+        if (needs.nameKeys || needs.searchTexts)
+            ReadAhead::field(next, &SB_InventoryItem::Name);
+        if (needs.makeKeys)
+            ReadAhead::field(next, &SB_InventoryItem::make);
         const SB_InventoryItem* item = items.at(i).get();
-        Search& search = m_searches[i];
-        if (!item) {
-            changed = changed || search.item;
-            forget(search);
-            search = {};
-            continue;
-        }
-        if (search.item == item && search.nameBuffer == bufferOf(item->Name) &&
-            search.descBuffer == bufferOf(item->desc))
-            continue;
-        // The rows found before rest on the texts that were folded; a first fold changes none.
-        changed = changed || search.item;
-        fold(search, *item);
+        if (needs.nameKeys)
+            updateKey(m_names[i], item, &SB_InventoryItem::Name);
+        if (needs.makeKeys)
+            updateKey(m_makes[i], item, &SB_InventoryItem::make);
+        if (needs.searchTexts && updateSearch(m_searches[i], item))
+            changed = true;
     }
     return changed;
+}
+
+void ItemTextCache::updateKey(Key& key, const SB_InventoryItem* item, Text text)
+{
+    if (!item) {
+        key = {};
+        return;
+    }
+    const std::optional<QString>& now = item->*text;
+    if (key.item == item && key.buffer == bufferOf(now))
+        return;
+    key.item = item;
+    key.text = now;
+    key.buffer = bufferOf(key.text);
+    key.key = RowSort::caseless(now);
+}
+
+bool ItemTextCache::updateSearch(Search& search, const SB_InventoryItem* item)
+{
+    if (!item) {
+        const bool folded = search.item;
+        forget(search);
+        search = {};
+        return folded;
+    }
+    if (search.item == item && search.nameBuffer == bufferOf(item->Name) &&
+        search.descBuffer == bufferOf(item->desc))
+        return false;
+    // The rows found before rest on the texts that were folded; a first fold changes none.
+    const bool folded = search.item;
+    fold(search, *item);
+    return folded;
 }
 
 void ItemTextCache::fold(Search& search, const SB_InventoryItem& item)

@@ -12,9 +12,9 @@ class SB_InventoryItem;
 // rebuild to the next so that a keystroke does not fold 50,000 names again. An entry follows
 // its item when the item moves to another position (a delete or an insert before it), and is
 // used only while its texts are the very ones it was folded from; anything else folds anew.
-// Each form is made and checked only while it is needed: the name keys while the list is
-// sorted by name, the make keys while it is sorted by make, the folded names and descriptions
-// while it is searched.
+// Each form is checked only while it is needed: the name keys while the list is sorted by
+// name, the make keys while it is sorted by make, the folded names and descriptions while it
+// is searched.
 class ItemTextCache {
 public:
     using Items = QList<std::shared_ptr<SB_InventoryItem>>;
@@ -35,17 +35,23 @@ public:
     // Moves the entries with their items; true when any moved, or came or went.
     bool follow(const Items& items);
 
-    // Bring a form up to date with the items that follow() was given last.
-    void updateNameKeys(const Items& items);
-    void updateMakeKeys(const Items& items);
-    // True when any text changed since the last call.
-    bool updateSearchTexts(const Items& items);
+    // The forms a rebuild needs.
+    struct Needs {
+        bool nameKeys = false;
+        bool makeKeys = false;
+        bool searchTexts = false;
+    };
+    // Brings the forms needed up to date with the items that follow() was given last, reading
+    // each item once; true when a search text changed since they were last brought up to date.
+    bool update(const Items& items, Needs needs);
 
     // The case-folded name or make, as brought up to date.
     const std::optional<QString>& nameKey(qsizetype position) const
     {
         return m_names.at(position).key;
     }
+    // Whether make keys were ever made.
+    bool hasMakeKeys() const { return !m_makes.isEmpty(); }
     const std::optional<QString>& makeKey(qsizetype position) const
     {
         return m_makes.at(position).key;
@@ -78,7 +84,9 @@ private:
     };
     using Text = std::optional<QString> SB_InventoryItem::*;
 
-    static void update(QList<Key>& keys, const Items& items, Text text);
+    static void updateKey(Key& key, const SB_InventoryItem* item, Text text);
+    // True when a text that was folded changed.
+    bool updateSearch(Search& search, const SB_InventoryItem* item);
     void fold(Search& search, const SB_InventoryItem& item);
     void forget(Search& search);
     void compactFoldedTexts();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -87,17 +88,25 @@ private:
     }
 
     // The missing keys first when ascending, last when descending, each in the store's order.
+    // The keys are copied next to each other first: the sort reads them many times over.
     void sortTexts(qsizetype count, bool ascending)
     {
+        qsizetype length = 0;
+        for (const Keyed& key : m_keys)
+            length += key ? key->size() : 0;
+        std::u16string texts;
+        texts.reserve(size_t(length));
         std::vector<TextKeySort::Row> rows;
         rows.reserve(size_t(count));
         Positions missing;
         for (qsizetype p = 0; p < count; ++p) {
             const Keyed& key = m_keys[size_t(p)];
-            if (key)
-                rows.push_back({QStringView(*key), p});
-            else
+            if (!key) {
                 missing.append(p);
+                continue;
+            }
+            rows.push_back({QStringView(texts.data() + texts.size(), key->size()), p});
+            texts.append(QStringView(*key).utf16(), size_t(key->size()));
         }
         TextKeySort::sort(rows, ascending);
         m_order.clear();
