@@ -93,7 +93,7 @@ const ItemSortOrders::Positions& ItemSortOrders::textOrder(int which, qsizetype 
         [&](qsizetype p) -> const std::optional<QString>& {
             return byMake ? texts.makeKey(p) : texts.nameKey(p);
         },
-        sameText);
+        sameText, byMake ? texts.makeKeysVersion() : texts.nameKeysVersion());
 }
 
 template <class Key, class KeyOf>

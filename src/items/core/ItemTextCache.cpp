@@ -69,28 +69,35 @@ bool ItemTextCache::follow(const Items& items)
         }
     }
     // The folded texts of the items that went stay unused.
-    for (qsizetype j = 0; j < m_searches.size(); ++j)
+    for (qsizetype j = 0; j < m_folded.size(); ++j)
         if (!taken.at(j))
-            forget(m_searches[j]);
-    reorder(m_names, from);
-    reorder(m_makes, from);
-    reorder(m_searches, from);
+            forget(m_folded[j]);
+    for (Keys* keys : {&m_names, &m_makes}) {
+        reorder(keys->stamps, from);
+        reorder(keys->held, from);
+    }
+    reorder(m_searchStamps, from);
+    reorder(m_searchTexts, from);
+    reorder(m_folded, from);
     m_items = std::move(now);
     return true;
 }
 
 bool ItemTextCache::update(const Items& items, Needs needs)
 {
-    if (needs.nameKeys)
-        m_names.resize(items.size());
-    if (needs.makeKeys)
-        m_makes.resize(items.size());
+    for (Keys* keys : {needs.nameKeys ? &m_names : nullptr, needs.makeKeys ? &m_makes : nullptr})
+        if (keys) {
+            keys->stamps.resize(items.size());
+            keys->held.resize(items.size());
+        }
     if (needs.searchTexts) {
         // Once most of the store is unused, the texts are laid out anew in the order of the
         // positions, which a search of many rows reads them in.
         if (m_unused > m_foldedTexts.size() / 2)
             compactFoldedTexts();
-        m_searches.resize(items.size());
+        m_searchStamps.resize(items.size());
+        m_searchTexts.resize(items.size());
+        m_folded.resize(items.size());
     }
     bool changed = false;
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -101,80 +108,87 @@ bool ItemTextCache::update(const Items& items, Needs needs)
             ReadAhead::field(next, &SB_InventoryItem::make);
         const SB_InventoryItem* item = items.at(i).get();
         if (needs.nameKeys)
-            updateKey(m_names[i], item, &SB_InventoryItem::Name);
+            updateKey(m_names, i, item, &SB_InventoryItem::Name);
         if (needs.makeKeys)
-            updateKey(m_makes[i], item, &SB_InventoryItem::make);
-        if (needs.searchTexts && updateSearch(m_searches[i], item))
+            updateKey(m_makes, i, item, &SB_InventoryItem::make);
+        if (needs.searchTexts && updateSearch(i, item))
             changed = true;
     }
     return changed;
 }
 
-void ItemTextCache::updateKey(Key& key, const SB_InventoryItem* item, Text text)
+void ItemTextCache::updateKey(Keys& keys, qsizetype position, const SB_InventoryItem* item,
+                              Text text)
 {
+    Stamp& stamp = keys.stamps[position];
     if (!item) {
-        key = {};
+        if (stamp.item) {
+            stamp = {};
+            keys.held[position] = {};
+            ++keys.version;
+        }
         return;
     }
     const std::optional<QString>& now = item->*text;
-    if (key.item == item && key.buffer == bufferOf(now))
+    if (stamp.item == item && stamp.buffer == bufferOf(now))
         return;
-    key.item = item;
-    key.text = now;
-    key.buffer = bufferOf(key.text);
-    key.key = RowSort::caseless(now);
+    HeldKey& held = keys.held[position];
+    held.text = now;
+    held.key = RowSort::caseless(now);
+    stamp = {item, bufferOf(held.text)};
+    ++keys.version;
 }
 
-bool ItemTextCache::updateSearch(Search& search, const SB_InventoryItem* item)
+bool ItemTextCache::updateSearch(qsizetype position, const SB_InventoryItem* item)
 {
+    SearchStamp& stamp = m_searchStamps[position];
+    // The rows found before rest on the texts that were folded; a first fold changes none.
+    const bool folded = stamp.item;
     if (!item) {
-        const bool folded = search.item;
-        forget(search);
-        search = {};
+        forget(m_folded[position]);
+        stamp = {};
+        m_searchTexts[position] = {};
         return folded;
     }
-    if (search.item == item && search.nameBuffer == bufferOf(item->Name) &&
-        search.descBuffer == bufferOf(item->desc))
+    if (stamp.item == item && stamp.name == bufferOf(item->Name) &&
+        stamp.desc == bufferOf(item->desc))
         return false;
-    // The rows found before rest on the texts that were folded; a first fold changes none.
-    const bool folded = search.item;
-    fold(search, *item);
+    fold(position, *item);
     return folded;
 }
 
-void ItemTextCache::fold(Search& search, const SB_InventoryItem& item)
+void ItemTextCache::fold(qsizetype position, const SB_InventoryItem& item)
 {
-    forget(search);
-    search.item = &item;
-    search.name = item.Name;
-    search.desc = item.desc;
-    search.nameBuffer = bufferOf(search.name);
-    search.descBuffer = bufferOf(search.desc);
-    const QString name = search.name ? TextFold::folded(*search.name) : QString();
-    const QString desc = search.desc ? TextFold::folded(*search.desc) : QString();
-    search.offset = m_foldedTexts.size();
-    search.nameLength = name.size();
-    search.length = name.size() + 1 + desc.size();
+    HeldTexts& texts = m_searchTexts[position];
+    Folded& folded = m_folded[position];
+    forget(folded);
+    texts = {item.Name, item.desc};
+    m_searchStamps[position] = {&item, bufferOf(texts.name), bufferOf(texts.desc)};
+    const QString name = texts.name ? TextFold::folded(*texts.name) : QString();
+    const QString desc = texts.desc ? TextFold::folded(*texts.desc) : QString();
+    folded.offset = m_foldedTexts.size();
+    folded.nameLength = name.size();
+    folded.length = name.size() + 1 + desc.size();
     m_foldedTexts.append(name).append(joint).append(desc).append(joint);
 }
 
-void ItemTextCache::forget(Search& search)
+void ItemTextCache::forget(Folded& folded)
 {
-    if (search.offset >= 0)
-        m_unused += search.length + 1;
-    search.offset = -1;
+    if (folded.offset >= 0)
+        m_unused += folded.length + 1;
+    folded.offset = -1;
 }
 
 void ItemTextCache::compactFoldedTexts()
 {
     QString compact;
     compact.reserve(m_foldedTexts.size() - m_unused);
-    for (Search& search : m_searches) {
-        if (search.offset < 0)
+    for (Folded& folded : m_folded) {
+        if (folded.offset < 0)
             continue;
         const qsizetype offset = compact.size();
-        compact.append(QStringView(m_foldedTexts).mid(search.offset, search.length + 1));
-        search.offset = offset;
+        compact.append(QStringView(m_foldedTexts).mid(folded.offset, folded.length + 1));
+        folded.offset = offset;
     }
     m_foldedTexts = std::move(compact);
     m_unused = 0;
@@ -182,14 +196,14 @@ void ItemTextCache::compactFoldedTexts()
 
 bool ItemTextCache::finds(qsizetype position, const Needle& needle) const
 {
-    const Search& search = m_searches.at(position);
-    if (search.offset < 0)
+    const Folded& folded = m_folded.at(position);
+    if (folded.offset < 0)
         return false;
-    const QStringView all = QStringView(m_foldedTexts).mid(search.offset, search.length);
+    const QStringView all = QStringView(m_foldedTexts).mid(folded.offset, folded.length);
     if (!needle.m_joined)
         return holds(all, needle.m_text);
-    return holds(all.left(search.nameLength), needle.m_text) ||
-           holds(all.mid(search.nameLength + 1), needle.m_text);
+    return holds(all.left(folded.nameLength), needle.m_text) ||
+           holds(all.mid(folded.nameLength + 1), needle.m_text);
 }
 
 // As QStringView::contains, sooner for the short texts of items: each place of the needle's

@@ -45,58 +45,76 @@ public:
     // each item once; true when a search text changed since they were last brought up to date.
     bool update(const Items& items, Needs needs);
 
-    // The case-folded name or make, as brought up to date.
+    // The case-folded name or make, as brought up to date, and a number that changes whenever
+    // one of them does.
     const std::optional<QString>& nameKey(qsizetype position) const
     {
-        return m_names.at(position).key;
+        return m_names.held.at(position).key;
     }
+    quint64 nameKeysVersion() const { return m_names.version; }
     // Whether make keys were ever made.
-    bool hasMakeKeys() const { return !m_makes.isEmpty(); }
+    bool hasMakeKeys() const { return !m_makes.stamps.isEmpty(); }
     const std::optional<QString>& makeKey(qsizetype position) const
     {
-        return m_makes.at(position).key;
+        return m_makes.held.at(position).key;
     }
+    quint64 makeKeysVersion() const { return m_makes.version; }
     // Whether the folded name or description at the position contains the needle, as brought
     // up to date.
     bool finds(qsizetype position, const Needle& needle) const;
 
 private:
-    // The buffer of a text stands for the very text an entry was made from: a changed text is
-    // a new buffer, since the kept copy shares the old one and a write would detach it. The
-    // stamps come first, so that a rebuild that finds nothing changed reads little.
-    struct Key {
+    // What an entry was made from: the item and its texts' buffers. The buffer of a text
+    // stands for the very text: a changed text is a new buffer, since the kept copy shares the
+    // old one and a write would detach it. The stamps lie apart from the rest, so that a
+    // rebuild that finds nothing changed reads little.
+    struct Stamp {
         const SB_InventoryItem* item = nullptr;
         const QChar* buffer = nullptr;
+    };
+    struct SearchStamp {
+        const SB_InventoryItem* item = nullptr;
+        const QChar* name = nullptr;
+        const QChar* desc = nullptr;
+    };
+    // The key and the text it was made from, held so that no other text takes its buffer.
+    struct HeldKey {
         std::optional<QString> text;
         std::optional<QString> key;
     };
-    // The folded name, the joining character and the folded description, where they lie in
-    // the store of folded texts; no offset while not folded.
-    struct Search {
-        const SB_InventoryItem* item = nullptr;
-        const QChar* nameBuffer = nullptr;
-        const QChar* descBuffer = nullptr;
-        qsizetype offset = -1;
-        qsizetype nameLength = 0;
-        qsizetype length = 0;
+    struct Keys {
+        QList<Stamp> stamps;
+        QList<HeldKey> held;
+        quint64 version = 0;
+    };
+    struct HeldTexts {
         std::optional<QString> name;
         std::optional<QString> desc;
     };
+    // The folded name, the joining character and the folded description, where they lie in
+    // the store of folded texts; no offset while not folded.
+    struct Folded {
+        qsizetype offset = -1;
+        qsizetype nameLength = 0;
+        qsizetype length = 0;
+    };
     using Text = std::optional<QString> SB_InventoryItem::*;
 
-    static void updateKey(Key& key, const SB_InventoryItem* item, Text text);
+    static void updateKey(Keys& keys, qsizetype position, const SB_InventoryItem* item, Text text);
     // True when a text that was folded changed.
-    bool updateSearch(Search& search, const SB_InventoryItem* item);
-    void fold(Search& search, const SB_InventoryItem& item);
-    void forget(Search& search);
+    bool updateSearch(qsizetype position, const SB_InventoryItem* item);
+    void fold(qsizetype position, const SB_InventoryItem& item);
+    void forget(Folded& folded);
     void compactFoldedTexts();
     static bool holds(QStringView text, QStringView needle);
 
     // The items as follow() saw them last.
     QList<const SB_InventoryItem*> m_items;
-    QList<Key> m_names;
-    QList<Key> m_makes;
-    QList<Search> m_searches;
+    Keys m_names;
+    Keys m_makes;
+    QList<SearchStamp> m_searchStamps;
+    QList<HeldTexts> m_searchTexts;
+    QList<Folded> m_folded;
     // The folded search texts one after the other, each followed by the joining character, in
     // the order of the positions when last compacted; a text that changed leaves its old place
     // unused.

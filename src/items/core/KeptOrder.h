@@ -26,16 +26,22 @@ public:
     using Keyed = std::optional<Key>;
 
     // keyOf(position) gives the item's key now; same(a, b) whether a key is still the one
-    // kept. layout counts the times the items moved to other positions.
+    // kept. layout counts the times the items moved to other positions. version, when known,
+    // changes whenever a key may have: while it stays, the keys are not looked at.
     template <class KeyOf, class Same>
-    const Positions& update(qsizetype count, bool ascending, quint64 layout, KeyOf keyOf, Same same)
+    const Positions& update(qsizetype count, bool ascending, quint64 layout, KeyOf keyOf, Same same,
+                            std::optional<quint64> version = std::nullopt)
     {
+        const bool sameVersion = version && version == m_version;
+        m_version = version;
         if (!m_made || layout != m_layout || ascending != m_ascending ||
             count != qsizetype(m_keys.size())) {
             m_layout = layout;
             sortAll(count, ascending, keyOf);
             return m_order;
         }
+        if (sameVersion)
+            return m_order;
         std::vector<qsizetype> changed;
         for (qsizetype p = 0; p < count; ++p)
             if (const auto& key = keyOf(p); !same(key, m_keys[size_t(p)])) {
@@ -199,6 +205,7 @@ private:
     bool m_made = false;
     bool m_ascending = true;
     quint64 m_layout = 0;
+    std::optional<quint64> m_version;
     std::vector<Keyed> m_keys;
     Positions m_order;
 };
