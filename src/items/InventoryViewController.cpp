@@ -667,6 +667,9 @@ void InventoryViewController::reloadData()
     if (!m_didFinishSettingFilterMenu || m_filterMenusModel.lock() != QNData::shared()->appData())
         setFilteringMenus();
     reloadItemTable();
+    // The first search of a newly loaded inventory need not fold every text.
+    if (!m_keepShownSelection)
+        QTimer::singleShot(0, this, [this] { m_itemList.foldSearchTexts(); });
     if (m_keepShownSelection)
         showItemSelection(m_tableViewA->selectionModel()->selectedRows().size());
     else if (document && m_selectedInventoryItem && document->itemID == m_selectedInventoryItem->ID)

@@ -125,6 +125,19 @@ void ItemListEngine::rebuild(const std::shared_ptr<QNP_Model>& model,
     m_settings = settings;
 }
 
+void ItemListEngine::foldSearchTexts()
+{
+    const auto model = m_model.lock();
+    if (!model || !model->assetscat || m_list.owner_before(model->assetscat) ||
+        model->assetscat.owner_before(m_list))
+        return;
+    const auto& items = *model->assetscat;
+    // Items that moved since are left to the next rebuild, which follows them; texts that
+    // changed make the rows kept for the searches before stale.
+    if (m_texts.follows(items) && m_texts.update(items, {false, false, true}))
+        m_searches.forgetSearches();
+}
+
 ItemListEngine::Positions ItemListEngine::listedWithoutSearch(const QNP_Model& model,
                                                               const ItemListSettings& settings,
                                                               const Positions& order) const

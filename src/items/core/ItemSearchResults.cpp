@@ -37,6 +37,12 @@ void ItemSearchResults::setBase(Positions base, const Items& items, bool stillHo
     m_found.push_back(std::move(found));
 }
 
+void ItemSearchResults::forgetSearches()
+{
+    if (m_found.size() > 1)
+        m_found.erase(m_found.begin() + 1, m_found.end());
+}
+
 const ItemSearchResults::Found& ItemSearchResults::find(const QString& needle, const Items& items,
                                                         const ItemTextCache& texts)
 {

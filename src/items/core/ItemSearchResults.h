@@ -30,6 +30,8 @@ public:
     // The base rows as positions in items. The kept rows stay when stillHolds (the texts and
     // the settings but the search are unchanged) and the base is the kept one.
     void setBase(Positions base, const Items& items, bool stillHolds);
+    // Keeps the base rows alone, as after texts changed.
+    void forgetSearches();
     // The rows whose texts contain the folded needle, from the base rows in their order.
     const Found& find(const QString& needle, const Items& items, const ItemTextCache& texts);
 

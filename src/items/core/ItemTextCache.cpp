@@ -39,17 +39,19 @@ ItemTextCache::Needle::Needle(const QString& folded)
 
 // After a delete or an insert the items stand at other positions: their entries move with
 // them instead of being folded again.
+bool ItemTextCache::follows(const Items& items) const
+{
+    if (items.size() != m_items.size())
+        return false;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (m_items.at(i) != items.at(i).get())
+            return false;
+    return true;
+}
+
 bool ItemTextCache::follow(const Items& items)
 {
-    const auto samePlaces = [&] {
-        if (items.size() != m_items.size())
-            return false;
-        for (qsizetype i = 0; i < items.size(); ++i)
-            if (m_items.at(i) != items.at(i).get())
-                return false;
-        return true;
-    };
-    if (samePlaces())
+    if (follows(items))
         return false;
     QHash<const SB_InventoryItem*, qsizetype> previous;
     previous.reserve(m_items.size());

@@ -34,6 +34,8 @@ public:
 
     // Moves the entries with their items; true when any moved, or came or went.
     bool follow(const Items& items);
+    // Whether the entries stand where the items do.
+    bool follows(const Items& items) const;
 
     // The forms a rebuild needs.
     struct Needs {

@@ -684,8 +684,9 @@ private Q_SLOTS:
     }
 
     // The keys of a sort field and the folded search texts are kept up to date only while
-    // that field sorts or a text is searched; whatever changed meanwhile (a moved, renamed,
-    // missing or twice listed item) shows once they are needed again.
+    // that field sorts, a text is searched or the screen folds the texts ahead; whatever
+    // changed meanwhile (a moved, renamed, missing or twice listed item) shows once they are
+    // needed again.
     void formsKeptWhileUnusedCatchUp()
     {
         StoreFixture store;
@@ -742,6 +743,9 @@ private Q_SLOTS:
             default:
                 break;
             }
+            // The screen folds the texts once idle, after whatever changed since its rebuild.
+            if (random.bounded(3) == 0)
+                kept.foldSearchTexts();
             kept.rebuild(QNData::shared()->appData(), settings);
             ItemListEngine fresh;
             fresh.rebuild(QNData::shared()->appData(), settings);
