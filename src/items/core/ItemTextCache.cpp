@@ -87,6 +87,9 @@ bool ItemTextCache::follow(const Items& items)
 
 bool ItemTextCache::update(const Items& items, Needs needs)
 {
+    // A form made anew reads every text; one brought up to date reads the stamps alone.
+    const bool newNames = needs.nameKeys && m_names.stamps.isEmpty();
+    const bool newMakes = needs.makeKeys && m_makes.stamps.isEmpty();
     for (Keys* keys : {needs.nameKeys ? &m_names : nullptr, needs.makeKeys ? &m_makes : nullptr})
         if (keys) {
             keys->stamps.resize(items.size());
@@ -103,11 +106,18 @@ bool ItemTextCache::update(const Items& items, Needs needs)
     }
     bool changed = false;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const SB_InventoryItem* next = ReadAhead::ahead(items, i);
+        // The records two distances ahead, and the texts to be read of those one distance
+        // ahead.
+        const SB_InventoryItem* far = ReadAhead::ahead(items, i, 2);
+        const SB_InventoryItem* near = ReadAhead::ahead(items, i);
         if (needs.nameKeys || needs.searchTexts)
-            ReadAhead::field(next, &SB_InventoryItem::Name);
+            ReadAhead::field(far, &SB_InventoryItem::Name);
         if (needs.makeKeys)
-            ReadAhead::field(next, &SB_InventoryItem::make);
+            ReadAhead::field(far, &SB_InventoryItem::make);
+        if (newNames)
+            ReadAhead::text(near, &SB_InventoryItem::Name);
+        if (newMakes)
+            ReadAhead::text(near, &SB_InventoryItem::make);
         const SB_InventoryItem* item = items.at(i).get();
         if (needs.nameKeys)
             updateKey(m_names, i, item, &SB_InventoryItem::Name);
