@@ -657,14 +657,19 @@ void InventoryViewController::reloadData()
     const auto document = m_selectedDocumentRecord;
     if (!m_keepShownSelection)
         clearInventoryItemSelection();
-    // An absent value type reads as 0, the purchase price.
-    m_valueTypeSelected =
-        int(UserDefaults::integerForKey(QStringLiteral("UserInventoryValueType")));
+    // An absent value type reads as 0, the purchase price. The preferences post
+    // "dataReFetched" when they change it, so a keystroke keeps the one read last.
+    if (!m_keepShownSelection)
+        m_valueTypeSelected =
+            int(UserDefaults::integerForKey(QStringLiteral("UserInventoryValueType")));
     // The menus of an inventory opened since (another file, the sample data) would offer the
     // records of the one before.
     if (!m_didFinishSettingFilterMenu || m_filterMenusModel.lock() != QNData::shared()->appData())
         setFilteringMenus();
     reloadItemTable();
+    // The first search of a newly loaded inventory need not fold every text.
+    if (!m_keepShownSelection)
+        QTimer::singleShot(0, this, [this] { m_itemList.foldSearchTexts(); });
     if (m_keepShownSelection)
         showItemSelection(m_tableViewA->selectionModel()->selectedRows().size());
     else if (document && m_selectedInventoryItem && document->itemID == m_selectedInventoryItem->ID)

@@ -286,7 +286,7 @@ void InventoryViewController::didClickOnToken(TokenField*)
     GenericSelectionRecordList records;
     const QStringList chosen = m_settings.filter.tagIDs();
     if (const auto model = QNData::shared()->appData(); model && model->tags)
-        for (const auto& tag : *model->tags) {
+        for (const auto& tag : std::as_const(*model->tags)) {
             if (!tag)
                 continue;
             const QString id = tag->ID.value_or(QString());

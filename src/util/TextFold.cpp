@@ -5,14 +5,20 @@
 
 namespace {
 
-bool isAscii(const QString& text)
+// The highest code unit of the text, read in one vectorisable pass: below 0x80 it is ASCII,
+// below 0x100 Latin-1.
+char16_t highestUnit(const QString& text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const char16_t* units = QStringView(text).utf16();
+    char16_t highest = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        highest = std::max(highest, units[i]);
+    return highest;
 }
 
-bool isLatin1(const QString& text)
+bool isAscii(const QString& text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; });
+    return highestUnit(text) < 0x80;
 }
 
 } // namespace
@@ -49,7 +55,7 @@ Latin1Table tableOf(QString (*fold)(const QString&))
     return made;
 }
 
-QString byTable(const QString& text, const Latin1Table& table)
+QString byTableInFull(const QString& text, const Latin1Table& table)
 {
     QString kept;
     kept.reserve(text.size());
@@ -58,17 +64,33 @@ QString byTable(const QString& text, const Latin1Table& table)
     return kept;
 }
 
+// Written in place while every character folds to one; one that folds to several or to none
+// takes the long way.
+QString byTable(const QString& text, const Latin1Table& table)
+{
+    QString kept(text.size(), Qt::Uninitialized);
+    QChar* out = kept.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QString& fold = table[text.at(i).unicode()];
+        if (fold.size() != 1)
+            return byTableInFull(text, table);
+        out[i] = fold.front();
+    }
+    return kept;
+}
+
 // An ASCII text case-folded: only A to Z change, and a text without them is kept as it is.
 QString asciiCaseFolded(const QString& text)
 {
-    const auto upper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
-    const auto first = std::find_if(text.cbegin(), text.cend(), upper);
-    if (first == text.cend())
+    const auto upper = [](char16_t c) { return c >= u'A' && c <= u'Z'; };
+    const char16_t* from = QStringView(text).utf16();
+    const qsizetype size = text.size();
+    if (std::none_of(from, from + size, upper))
         return text;
-    QString folded = text;
-    for (auto c = folded.begin() + (first - text.cbegin()); c != folded.end(); ++c)
-        if (upper(*c))
-            *c = QChar(c->unicode() + (u'a' - u'A'));
+    QString folded(size, Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < size; ++i)
+        to[i] = upper(from[i]) ? char16_t(from[i] + (u'a' - u'A')) : from[i];
     return folded;
 }
 
@@ -82,9 +104,10 @@ QString caseFoldedByQt(const QString& text)
 QString TextFold::folded(const QString& text)
 {
     static const Latin1Table folds = tableOf(&TextFold::foldedInFull);
-    if (isAscii(text))
+    const char16_t highest = highestUnit(text);
+    if (highest < 0x80)
         return asciiCaseFolded(text);
-    if (isLatin1(text))
+    if (highest < 0x100)
         return byTable(text, folds);
     return foldedInFull(text);
 }
@@ -92,9 +115,10 @@ QString TextFold::folded(const QString& text)
 QString TextFold::caseFolded(const QString& text)
 {
     static const Latin1Table folds = tableOf(&caseFoldedByQt);
-    if (isAscii(text))
+    const char16_t highest = highestUnit(text);
+    if (highest < 0x80)
         return asciiCaseFolded(text);
-    if (isLatin1(text))
+    if (highest < 0x100)
         return byTable(text, folds);
     return text.toCaseFolded();
 }

@@ -280,6 +280,35 @@ private Q_SLOTS:
         QCOMPARE(selectedRows(screen), QList<int>({1}));
     }
 
+    // A keystroke keeps the value type read last; the preferences announce a change with
+    // "dataReFetched", after which the keystrokes sort by the new one.
+    void keystrokesSortByTheValueTypeThePreferencesAnnounced()
+    {
+        Inventory inventory;
+        inventory.store.model().assetscat->at(0)->purchasePrice = 1; // Zebra
+        inventory.store.model().assetscat->at(2)->purchasePrice = 3; // Ant
+        inventory.store.model().assetscat->at(3)->purchasePrice = 2; // Bee
+        inventory.store.snapshot(2024, 3, {{"Z", 50}, {"A", 5}, {"B", 20}});
+        UserDefaults::setValue("sortInventoryBy", 1);
+        UserDefaults::setValue("UserInventoryValueType", 0);
+        Screen screen;
+        auto* search = control<QLineEdit>(screen, "itemListSearchCtl");
+        search->setText("e");
+        QCOMPARE(shownIDs(screen), QStringList({"Z", "B"}));
+        UserDefaults::setValue("UserInventoryValueType", 2);
+        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+        QCOMPARE(shownIDs(screen), QStringList({"B", "Z"}));
+        search->setText("");
+        QCOMPARE(shownIDs(screen), QStringList({"A", "B", "Z"}));
+        search->setText("b");
+        QCOMPARE(shownIDs(screen), QStringList({"B", "Z"}));
+        UserDefaults::setValue("UserInventoryValueType", 0);
+        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+        QCOMPARE(shownIDs(screen), QStringList({"Z", "B"}));
+        search->setText("");
+        QCOMPARE(shownIDs(screen), QStringList({"Z", "B", "A"}));
+    }
+
     void firstRecordSelectSelectsTheFirstRow()
     {
         Inventory inventory;

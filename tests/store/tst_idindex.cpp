@@ -256,6 +256,50 @@ private Q_SLOTS:
         QVERIFY(rooms.size() > 10);
     }
 
+    // A delete of the records equal to one finds them through the index while a single record
+    // holds the ID, and by a scan otherwise; either way it removes what a scan removes: the
+    // record itself, an equal copy of it, twins of its ID that are equal or not, and records
+    // without an ID.
+    void removingEqualRecordsAgreesWithAScan()
+    {
+        QRandomGenerator random(20261219);
+        QStringList pool;
+        for (int i = 0; i < 30; ++i)
+            pool << QStringLiteral("ROOM-%1").arg(i);
+        QNP_Model m;
+        m.rooms = makeRecordList<QNP_Rooms>();
+        IdIndex<QNP_Rooms> index(&QNP_Model::rooms);
+        QList<std::shared_ptr<QNP_Rooms>>& rooms = *m.rooms;
+        QList<std::shared_ptr<QNP_Rooms>> plain;
+        const auto someRoom = [&] {
+            auto made = room(pool.at(random.bounded(pool.size())),
+                             random.bounded(2) ? QStringLiteral("Room") : QStringLiteral("Hall"));
+            if (random.bounded(8) == 0)
+                made->ID.reset();
+            return made;
+        };
+        for (int step = 0; step < 600; ++step) {
+            const int kind = rooms.isEmpty() ? 0 : random.bounded(6);
+            if (kind <= 2) {
+                const auto made = someRoom();
+                index.append(rooms, made);
+                plain.append(made);
+            } else {
+                const auto& listed = rooms.at(random.bounded(rooms.size()));
+                const auto gone = kind == 2   ? listed
+                                  : kind == 3 ? std::make_shared<QNP_Rooms>(*listed)
+                                              : someRoom();
+                const qsizetype removed = index.removeEqual(rooms, *gone);
+                QCOMPARE(removed, removeEqualRecords(plain, *gone));
+            }
+            QVERIFY2(rooms == plain, qPrintable(QStringLiteral("step %1").arg(step)));
+            const QString wrong = scanDisagreement(index, m, pool);
+            if (!wrong.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("step %1: %2").arg(step).arg(wrong)));
+        }
+        QVERIFY(rooms.size() > 10);
+    }
+
     // A record outside the list changes its ID without the list's index noticing anything.
     void anIdChangeOutsideTheListLeavesTheIndex()
     {

@@ -1,5 +1,6 @@
 #include "ItemListEngine.h"
 
+#include "ReadAhead.h"
 #include "RowSort.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNP_Model.h"
@@ -103,17 +104,38 @@ void ItemListEngine::rebuild(const std::shared_ptr<QNP_Model>& model,
     }
     renumberSortOrder(*model);
     const auto& items = *model->assetscat;
-    const ItemTextCache::Changes texts = m_texts.update(items);
+    const bool moved = m_texts.follow(items);
+    // The texts are looked at only while they sort or are searched: a text changed meanwhile
+    // shows as they are needed again.
+    const QString needle = TextFold::folded(settings.incSearchText);
+    // The make keys are made with the first rebuild, which reads every item anyway, so that
+    // the first sort by make only checks them.
+    const bool makeKeys = settings.sortInventoryBy == 4 || !m_texts.hasMakeKeys();
+    const bool textsChanged =
+        m_texts.update(items, {settings.sortInventoryBy == 0, makeKeys, !needle.isEmpty()});
     const bool byLoggedValue = settings.sortInventoryBy == 1 && settings.valueTypeSelected == 2;
     const Positions& order =
-        m_orders.order(items, settings, m_texts, byLoggedValue ? &values() : nullptr, texts.moved);
+        m_orders.order(items, settings, m_texts, byLoggedValue ? &values() : nullptr, moved);
     // Every rebuild, a keystroke's too, looks at the records, so whatever changed since shows;
     // the rows kept from the rebuilds before serve while their records are unchanged.
     m_searches.setBase(listedWithoutSearch(*model, settings, order), items,
-                       sameList && !texts.changed && sameButSearch(settings, m_settings));
-    m_rows = m_searches.find(TextFold::folded(settings.incSearchText), items, m_texts).rows;
+                       sameList && !moved && !textsChanged && sameButSearch(settings, m_settings));
+    m_rows = m_searches.find(needle, items, m_texts).rows;
     m_list = model->assetscat;
     m_settings = settings;
+}
+
+void ItemListEngine::foldSearchTexts()
+{
+    const auto model = m_model.lock();
+    if (!model || !model->assetscat || m_list.owner_before(model->assetscat) ||
+        model->assetscat.owner_before(m_list))
+        return;
+    const auto& items = *model->assetscat;
+    // Items that moved since are left to the next rebuild, which follows them; texts that
+    // changed make the rows kept for the searches before stale.
+    if (m_texts.follows(items) && m_texts.update(items, {false, false, true}))
+        m_searches.forgetSearches();
 }
 
 ItemListEngine::Positions ItemListEngine::listedWithoutSearch(const QNP_Model& model,
@@ -137,8 +159,11 @@ ItemListEngine::Positions ItemListEngine::listedWithoutSearch(const QNP_Model& m
     // The items are read in the store's order, the order they lie in memory; the sorted order
     // then only picks the positions that passed.
     std::vector<char> passed(size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i)
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (inForce)
+            ReadAhead::field(ReadAhead::ahead(items, i), &SB_InventoryItem::archived);
         passed[size_t(i)] = listed(i);
+    }
     Positions rows;
     rows.reserve(order.size());
     for (const qsizetype i : order)
@@ -185,10 +210,12 @@ void ItemListEngine::numberInListOrder(QNP_Model& model)
 {
     if (!model.assetscat)
         return;
-    auto& items = *model.assetscat;
+    // Read as a constant list: the records change, the list does not, and a list that the
+    // store's index shares would otherwise be copied.
+    const auto& items = std::as_const(*model.assetscat);
     for (qsizetype i = 0; i < items.size(); ++i)
-        if (items[i])
-            items[i]->sortOrder = qint32(i);
+        if (items.at(i))
+            items.at(i)->sortOrder = qint32(i);
 }
 
 bool ItemListEngine::isFilterInForce(const ItemListSettings& settings)

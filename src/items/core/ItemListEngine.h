@@ -41,6 +41,10 @@ public:
     // A keystroke in the search field is such a rebuild.
     void rebuild(const std::shared_ptr<QNP_Model>& model, const ItemListSettings& settings);
 
+    // Folds the search texts of the last rebuild's items that are not folded yet, so that the
+    // first search need not; the screen calls it once idle after a reload.
+    void foldSearchTexts();
+
     // The last rebuild found a root record with an item array.
     bool hasItems() const { return m_hasItems; }
     // The rows were filtered: an ID or tag filter, a search text, the flagged or missing

@@ -1,6 +1,7 @@
 #include "ItemSearchResults.h"
 
 #include "ItemTextCache.h"
+#include "ReadAhead.h"
 
 #include <algorithm>
 
@@ -15,8 +16,11 @@ ItemSearchResults::Items rowsAt(const ItemSearchResults::Positions& positions,
 {
     ItemSearchResults::Items rows;
     rows.reserve(positions.size());
-    for (const qsizetype position : positions)
-        rows.append(items.at(position));
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        if (i + ReadAhead::distance < positions.size())
+            ReadAhead::start(items.at(positions.at(i + ReadAhead::distance)).get());
+        rows.append(items.at(positions.at(i)));
+    }
     return rows;
 }
 
@@ -33,6 +37,12 @@ void ItemSearchResults::setBase(Positions base, const Items& items, bool stillHo
     m_found.push_back(std::move(found));
 }
 
+void ItemSearchResults::forgetSearches()
+{
+    if (m_found.size() > 1)
+        m_found.erase(m_found.begin() + 1, m_found.end());
+}
+
 const ItemSearchResults::Found& ItemSearchResults::find(const QString& needle, const Items& items,
                                                         const ItemTextCache& texts)
 {
@@ -43,8 +53,14 @@ const ItemSearchResults::Found& ItemSearchResults::find(const QString& needle, c
         return kept;
     Found found;
     found.needle = needle;
-    found.positions = narrowed(kept.positions, needle, items.size(), texts);
-    found.rows = rowsAt(found.positions, items);
+    found.positions = narrowed(kept.positions, ItemTextCache::Needle(needle), items.size(), texts);
+    // A text that finds every row of the one it narrows shares that one's rows.
+    if (found.positions.size() == kept.positions.size()) {
+        found.positions = kept.positions;
+        found.rows = kept.rows;
+    } else {
+        found.rows = rowsAt(found.positions, items);
+    }
     found.lastUse = m_uses;
     if (m_found.size() >= keptSearches)
         forgetLeastUsed();
@@ -53,10 +69,12 @@ const ItemSearchResults::Found& ItemSearchResults::find(const QString& needle, c
 }
 
 ItemSearchResults::Positions ItemSearchResults::narrowed(const Positions& among,
-                                                         const QString& needle, qsizetype count,
+                                                         const ItemTextCache::Needle& needle,
+                                                         qsizetype count,
                                                          const ItemTextCache& texts)
 {
     Positions kept;
+    kept.reserve(among.size());
     // Many rows are read in the store's order, the order their texts lie in memory; the
     // list's order then only picks those found.
     if (among.size() > count / 8) {
@@ -65,14 +83,14 @@ ItemSearchResults::Positions ItemSearchResults::narrowed(const Positions& among,
             looked[size_t(position)] = 1;
         for (qsizetype position = 0; position < count; ++position)
             if (looked[size_t(position)])
-                looked[size_t(position)] = texts.at(position).finds(needle) ? 2 : 0;
+                looked[size_t(position)] = texts.finds(position, needle) ? 2 : 0;
         for (const qsizetype position : among)
             if (looked[size_t(position)] == 2)
                 kept.append(position);
         return kept;
     }
     for (const qsizetype position : among)
-        if (texts.at(position).finds(needle))
+        if (texts.finds(position, needle))
             kept.append(position);
     return kept;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ItemTextCache.h"
+
 #include <QList>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-class ItemTextCache;
 class SB_InventoryItem;
 
 // The rows found for the search texts of a typing session, kept so that a typed character
@@ -29,6 +30,8 @@ public:
     // The base rows as positions in items. The kept rows stay when stillHolds (the texts and
     // the settings but the search are unchanged) and the base is the kept one.
     void setBase(Positions base, const Items& items, bool stillHolds);
+    // Keeps the base rows alone, as after texts changed.
+    void forgetSearches();
     // The rows whose texts contain the folded needle, from the base rows in their order.
     const Found& find(const QString& needle, const Items& items, const ItemTextCache& texts);
 
@@ -37,8 +40,8 @@ private:
     // every row the needle finds.
     qsizetype narrowest(const QString& needle) const;
     // The positions among those given whose texts contain the needle, in the given order.
-    static Positions narrowed(const Positions& among, const QString& needle, qsizetype count,
-                              const ItemTextCache& texts);
+    static Positions narrowed(const Positions& among, const ItemTextCache::Needle& needle,
+                              qsizetype count, const ItemTextCache& texts);
     void forgetLeastUsed();
 
     // The base first (empty needle), then the searches in the order they were made.

@@ -91,9 +91,9 @@ const ItemSortOrders::Positions& ItemSortOrders::textOrder(int which, qsizetype 
     return m_textOrders[orderKey(which, ascending)].update(
         count, ascending, m_layout,
         [&](qsizetype p) -> const std::optional<QString>& {
-            return byMake ? texts.at(p).makeKey : texts.at(p).nameKey;
+            return byMake ? texts.makeKey(p) : texts.nameKey(p);
         },
-        sameText);
+        sameText, byMake ? texts.makeKeysVersion() : texts.nameKeysVersion());
 }
 
 template <class Key, class KeyOf>

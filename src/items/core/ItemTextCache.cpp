@@ -1,5 +1,6 @@
 #include "ItemTextCache.h"
 
+#include "ReadAhead.h"
 #include "RowSort.h"
 #include "store/records/SB_InventoryItem.h"
 #include "util/TextFold.h"
@@ -8,9 +9,7 @@
 
 namespace {
 
-// The buffer of a text, which stands for the very text the entry was made from: a changed text
-// is a new buffer, since the kept copy shares the old one and a write would detach it. None
-// for a missing text, unlike an empty one.
+// None for a missing text, unlike an empty one.
 const QChar* bufferOf(const std::optional<QString>& text)
 {
     return text ? text->constData() : nullptr;
@@ -19,99 +18,209 @@ const QChar* bufferOf(const std::optional<QString>& text)
 // A noncharacter, which a needle holds only when pasted in on purpose.
 constexpr QChar joint(0xFFFF);
 
+// The list in the new order: from[i] is the old position of what goes to position i, or -1.
+template <class T> void reorder(QList<T>& list, const QList<qsizetype>& from)
+{
+    if (list.isEmpty())
+        return;
+    QList<T> moved(from.size());
+    for (qsizetype i = 0; i < from.size(); ++i)
+        if (from.at(i) >= 0)
+            moved[i] = std::move(list[from.at(i)]);
+    list = std::move(moved);
+}
+
 } // namespace
+
+ItemTextCache::Needle::Needle(const QString& folded)
+    : m_text(folded), m_joined(folded.contains(joint))
+{
+}
 
 // After a delete or an insert the items stand at other positions: their entries move with
 // them instead of being folded again.
-bool ItemTextCache::followMovedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items)
+bool ItemTextCache::follows(const Items& items) const
 {
-    const auto samePlaces = [&] {
-        if (items.size() != m_stamps.size())
-            return false;
-        for (qsizetype i = 0; i < items.size(); ++i)
-            if (m_stamps.at(i).item != items.at(i).get())
-                return false;
-        return true;
-    };
-    if (samePlaces())
+    if (items.size() != m_items.size())
         return false;
-    QHash<const SB_InventoryItem*, qsizetype> previous;
-    previous.reserve(m_stamps.size());
-    for (qsizetype j = 0; j < m_stamps.size(); ++j)
-        if (m_stamps.at(j).item)
-            previous.insert(m_stamps.at(j).item, j);
-    QList<Entry> moved(items.size());
-    QList<Stamp> movedStamps(items.size());
     for (qsizetype i = 0; i < items.size(); ++i)
-        if (const auto found = previous.constFind(items.at(i).get()); found != previous.cend()) {
-            moved[i] = std::move(m_entries[*found]);
-            movedStamps[i] = m_stamps.at(*found);
-        }
-    m_entries = std::move(moved);
-    m_stamps = std::move(movedStamps);
+        if (m_items.at(i) != items.at(i).get())
+            return false;
     return true;
 }
 
-ItemTextCache::Changes ItemTextCache::update(const QList<std::shared_ptr<SB_InventoryItem>>& items)
+bool ItemTextCache::follow(const Items& items)
 {
-    // Moved entries stand at other positions: the rows found before are stale.
-    const bool moved = followMovedItems(items);
-    bool changed = moved;
+    if (follows(items))
+        return false;
+    QHash<const SB_InventoryItem*, qsizetype> previous;
+    previous.reserve(m_items.size());
+    for (qsizetype j = 0; j < m_items.size(); ++j)
+        if (m_items.at(j))
+            previous.insert(m_items.at(j), j);
+    // An item the list holds twice takes its entries to its first place only.
+    QList<qsizetype> from(items.size(), -1);
+    QList<bool> taken(m_items.size());
+    QList<const SB_InventoryItem*> now(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
+        now[i] = items.at(i).get();
+        const auto found = previous.constFind(now.at(i));
+        if (found != previous.cend() && !taken.at(*found)) {
+            from[i] = *found;
+            taken[*found] = true;
+        }
+    }
+    // The folded texts of the items that went stay unused.
+    for (qsizetype j = 0; j < m_folded.size(); ++j)
+        if (!taken.at(j))
+            forget(m_folded[j]);
+    for (Keys* keys : {&m_names, &m_makes}) {
+        reorder(keys->stamps, from);
+        reorder(keys->held, from);
+    }
+    reorder(m_searchStamps, from);
+    reorder(m_searchTexts, from);
+    reorder(m_folded, from);
+    m_items = std::move(now);
+    return true;
+}
+
+bool ItemTextCache::update(const Items& items, Needs needs)
+{
+    // A form made anew reads every text; one brought up to date reads the stamps alone.
+    const bool newNames = needs.nameKeys && m_names.stamps.isEmpty();
+    const bool newMakes = needs.makeKeys && m_makes.stamps.isEmpty();
+    for (Keys* keys : {needs.nameKeys ? &m_names : nullptr, needs.makeKeys ? &m_makes : nullptr})
+        if (keys) {
+            keys->stamps.resize(items.size());
+            keys->held.resize(items.size());
+        }
+    if (needs.searchTexts) {
+        // Once most of the store is unused, the texts are laid out anew in the order of the
+        // positions, which a search of many rows reads them in.
+        if (m_unused > m_foldedTexts.size() / 2)
+            compactFoldedTexts();
+        m_searchStamps.resize(items.size());
+        m_searchTexts.resize(items.size());
+        m_folded.resize(items.size());
+    }
+    bool changed = false;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        // The records two distances ahead, and the texts to be read of those one distance
+        // ahead.
+        const SB_InventoryItem* far = ReadAhead::ahead(items, i, 2);
+        const SB_InventoryItem* near = ReadAhead::ahead(items, i);
+        if (needs.nameKeys || needs.searchTexts)
+            ReadAhead::field(far, &SB_InventoryItem::Name);
+        if (needs.makeKeys)
+            ReadAhead::field(far, &SB_InventoryItem::make);
+        if (newNames)
+            ReadAhead::text(near, &SB_InventoryItem::Name);
+        if (newMakes)
+            ReadAhead::text(near, &SB_InventoryItem::make);
         const SB_InventoryItem* item = items.at(i).get();
-        const Stamp& stamp = m_stamps.at(i);
-        if (!item) {
-            changed = changed || stamp.item;
-            m_entries[i] = {};
-            m_stamps[i] = {};
-            continue;
-        }
-        const bool known = stamp.item == item;
-        if (!known || stamp.name != bufferOf(item->Name) || stamp.desc != bufferOf(item->desc) ||
-            stamp.make != bufferOf(item->make)) {
-            renew(i, *item, known);
+        if (needs.nameKeys)
+            updateKey(m_names, i, item, &SB_InventoryItem::Name);
+        if (needs.makeKeys)
+            updateKey(m_makes, i, item, &SB_InventoryItem::make);
+        if (needs.searchTexts && updateSearch(i, item))
             changed = true;
+    }
+    return changed;
+}
+
+void ItemTextCache::updateKey(Keys& keys, qsizetype position, const SB_InventoryItem* item,
+                              Text text)
+{
+    Stamp& stamp = keys.stamps[position];
+    if (!item) {
+        if (stamp.item) {
+            stamp = {};
+            keys.held[position] = {};
+            ++keys.version;
         }
+        return;
     }
-    return {moved, changed};
+    const std::optional<QString>& now = item->*text;
+    if (stamp.item == item && stamp.buffer == bufferOf(now))
+        return;
+    HeldKey& held = keys.held[position];
+    held.text = now;
+    held.key = RowSort::caseless(now);
+    stamp = {item, bufferOf(held.text)};
+    ++keys.version;
 }
 
-// Folds again the texts of the entry that changed, or all of a new entry's.
-void ItemTextCache::renew(qsizetype position, const SB_InventoryItem& item, bool known)
+bool ItemTextCache::updateSearch(qsizetype position, const SB_InventoryItem* item)
 {
-    Entry& entry = m_entries[position];
-    Stamp& stamp = m_stamps[position];
-    const bool nameChanged = !known || stamp.name != bufferOf(item.Name);
-    const bool descChanged = !known || stamp.desc != bufferOf(item.desc);
-    if (nameChanged) {
-        entry.name = item.Name;
-        entry.nameKey = RowSort::caseless(item.Name);
+    SearchStamp& stamp = m_searchStamps[position];
+    // The rows found before rest on the texts that were folded; a first fold changes none.
+    const bool folded = stamp.item;
+    if (!item) {
+        forget(m_folded[position]);
+        stamp = {};
+        m_searchTexts[position] = {};
+        return folded;
     }
-    if (descChanged)
-        entry.desc = item.desc;
-    if (nameChanged || descChanged) {
-        const QString name = TextFold::folded(entry.name.value_or(QString()));
-        entry.nameLength = name.size();
-        entry.search = name + joint + TextFold::folded(entry.desc.value_or(QString()));
-    }
-    if (!known || stamp.make != bufferOf(item.make)) {
-        entry.make = item.make;
-        entry.makeKey = RowSort::caseless(item.make);
-    }
-    stamp = {&item, bufferOf(entry.name), bufferOf(entry.desc), bufferOf(entry.make)};
+    if (stamp.item == item && stamp.name == bufferOf(item->Name) &&
+        stamp.desc == bufferOf(item->desc))
+        return false;
+    fold(position, *item);
+    return folded;
 }
 
-bool ItemTextCache::Entry::finds(const QString& needle) const
+void ItemTextCache::fold(qsizetype position, const SB_InventoryItem& item)
 {
-    if (!needle.contains(joint))
-        return holds(search, needle);
-    const QStringView all(search);
-    return holds(all.left(nameLength), needle) || holds(all.mid(nameLength + 1), needle);
+    HeldTexts& texts = m_searchTexts[position];
+    Folded& folded = m_folded[position];
+    forget(folded);
+    texts = {item.Name, item.desc};
+    m_searchStamps[position] = {&item, bufferOf(texts.name), bufferOf(texts.desc)};
+    const QString name = texts.name ? TextFold::folded(*texts.name) : QString();
+    const QString desc = texts.desc ? TextFold::folded(*texts.desc) : QString();
+    folded.offset = m_foldedTexts.size();
+    folded.nameLength = name.size();
+    folded.length = name.size() + 1 + desc.size();
+    m_foldedTexts.append(name).append(joint).append(desc).append(joint);
+}
+
+void ItemTextCache::forget(Folded& folded)
+{
+    if (folded.offset >= 0)
+        m_unused += folded.length + 1;
+    folded.offset = -1;
+}
+
+void ItemTextCache::compactFoldedTexts()
+{
+    QString compact;
+    compact.reserve(m_foldedTexts.size() - m_unused);
+    for (Folded& folded : m_folded) {
+        if (folded.offset < 0)
+            continue;
+        const qsizetype offset = compact.size();
+        compact.append(QStringView(m_foldedTexts).mid(folded.offset, folded.length + 1));
+        folded.offset = offset;
+    }
+    m_foldedTexts = std::move(compact);
+    m_unused = 0;
+}
+
+bool ItemTextCache::finds(qsizetype position, const Needle& needle) const
+{
+    const Folded& folded = m_folded.at(position);
+    if (folded.offset < 0)
+        return false;
+    const QStringView all = QStringView(m_foldedTexts).mid(folded.offset, folded.length);
+    if (!needle.m_joined)
+        return holds(all, needle.m_text);
+    return holds(all.left(folded.nameLength), needle.m_text) ||
+           holds(all.mid(folded.nameLength + 1), needle.m_text);
 }
 
 // As QStringView::contains, sooner for the short texts of items: each place of the needle's
 // first character, which a vectorised scan finds, is checked for the rest.
-bool ItemTextCache::Entry::holds(QStringView text, QStringView needle)
+bool ItemTextCache::holds(QStringView text, QStringView needle)
 {
     if (needle.isEmpty())
         return true;

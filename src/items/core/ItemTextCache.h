@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QChar>
 #include <QList>
 #include <QString>
 
@@ -13,49 +12,114 @@ class SB_InventoryItem;
 // rebuild to the next so that a keystroke does not fold 50,000 names again. An entry follows
 // its item when the item moves to another position (a delete or an insert before it), and is
 // used only while its texts are the very ones it was folded from; anything else folds anew.
+// Each form is checked only while it is needed: the name keys while the list is sorted by
+// name, the make keys while it is sorted by make, the folded names and descriptions while it
+// is searched.
 class ItemTextCache {
 public:
-    struct Entry {
-        std::optional<QString> name;
-        std::optional<QString> desc;
-        std::optional<QString> make;
-        // The name and the description accent- and case-folded for the search, joined by a
-        // character that no typed text holds; the name's length.
-        QString search;
-        qsizetype nameLength = 0;
-        std::optional<QString> nameKey; // case-folded, for the sorts
-        std::optional<QString> makeKey;
+    using Items = QList<std::shared_ptr<SB_InventoryItem>>;
 
-        // Whether the folded name or description contains the folded needle.
-        bool finds(const QString& needle) const;
+    // A folded search text as the entries look for it.
+    class Needle {
+    public:
+        explicit Needle(const QString& folded);
 
     private:
-        static bool holds(QStringView text, QStringView needle);
+        friend class ItemTextCache;
+        QString m_text;
+        // A needle that holds the joining character is looked for in the name and the
+        // description apart.
+        bool m_joined = false;
     };
 
-    struct Changes {
-        bool moved = false;   // entries moved to other positions, or came or went
-        bool changed = false; // that, or any entry made anew
-    };
+    // Moves the entries with their items; true when any moved, or came or went.
+    bool follow(const Items& items);
+    // Whether the entries stand where the items do.
+    bool follows(const Items& items) const;
 
-    // The entries of the items at their positions.
-    Changes update(const QList<std::shared_ptr<SB_InventoryItem>>& items);
-    const Entry& at(qsizetype position) const { return m_entries.at(position); }
+    // The forms a rebuild needs.
+    struct Needs {
+        bool nameKeys = false;
+        bool makeKeys = false;
+        bool searchTexts = false;
+    };
+    // Brings the forms needed up to date with the items that follow() was given last, reading
+    // each item once; true when a search text changed since they were last brought up to date.
+    bool update(const Items& items, Needs needs);
+
+    // The case-folded name or make, as brought up to date, and a number that changes whenever
+    // one of them does.
+    const std::optional<QString>& nameKey(qsizetype position) const
+    {
+        return m_names.held.at(position).key;
+    }
+    quint64 nameKeysVersion() const { return m_names.version; }
+    // Whether make keys were ever made.
+    bool hasMakeKeys() const { return !m_makes.stamps.isEmpty(); }
+    const std::optional<QString>& makeKey(qsizetype position) const
+    {
+        return m_makes.held.at(position).key;
+    }
+    quint64 makeKeysVersion() const { return m_makes.version; }
+    // Whether the folded name or description at the position contains the needle, as brought
+    // up to date.
+    bool finds(qsizetype position, const Needle& needle) const;
 
 private:
-    // What an entry was made from: its item and its texts' buffers. Kept apart from the
-    // entries, so that a rebuild that finds nothing changed reads little memory.
+    // What an entry was made from: the item and its texts' buffers. The buffer of a text
+    // stands for the very text: a changed text is a new buffer, since the kept copy shares the
+    // old one and a write would detach it. The stamps lie apart from the rest, so that a
+    // rebuild that finds nothing changed reads little.
     struct Stamp {
+        const SB_InventoryItem* item = nullptr;
+        const QChar* buffer = nullptr;
+    };
+    struct SearchStamp {
         const SB_InventoryItem* item = nullptr;
         const QChar* name = nullptr;
         const QChar* desc = nullptr;
-        const QChar* make = nullptr;
     };
+    // The key and the text it was made from, held so that no other text takes its buffer.
+    struct HeldKey {
+        std::optional<QString> text;
+        std::optional<QString> key;
+    };
+    struct Keys {
+        QList<Stamp> stamps;
+        QList<HeldKey> held;
+        quint64 version = 0;
+    };
+    struct HeldTexts {
+        std::optional<QString> name;
+        std::optional<QString> desc;
+    };
+    // The folded name, the joining character and the folded description, where they lie in
+    // the store of folded texts; no offset while not folded.
+    struct Folded {
+        qsizetype offset = -1;
+        qsizetype nameLength = 0;
+        qsizetype length = 0;
+    };
+    using Text = std::optional<QString> SB_InventoryItem::*;
 
-    // True when any entry moved.
-    bool followMovedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items);
-    void renew(qsizetype position, const SB_InventoryItem& item, bool known);
+    static void updateKey(Keys& keys, qsizetype position, const SB_InventoryItem* item, Text text);
+    // True when a text that was folded changed.
+    bool updateSearch(qsizetype position, const SB_InventoryItem* item);
+    void fold(qsizetype position, const SB_InventoryItem& item);
+    void forget(Folded& folded);
+    void compactFoldedTexts();
+    static bool holds(QStringView text, QStringView needle);
 
-    QList<Entry> m_entries;
-    QList<Stamp> m_stamps;
+    // The items as follow() saw them last.
+    QList<const SB_InventoryItem*> m_items;
+    Keys m_names;
+    Keys m_makes;
+    QList<SearchStamp> m_searchStamps;
+    QList<HeldTexts> m_searchTexts;
+    QList<Folded> m_folded;
+    // The folded search texts one after the other, each followed by the joining character, in
+    // the order of the positions when last compacted; a text that changed leaves its old place
+    // unused.
+    QString m_foldedTexts;
+    qsizetype m_unused = 0;
 };

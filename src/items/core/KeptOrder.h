@@ -1,12 +1,15 @@
 #pragma once
 
+#include "TextKeySort.h"
+
 #include <QHash>
 #include <QList>
-#include <QStringView>
+#include <QString>
 
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,20 +24,24 @@ template <class Key> class KeptOrder {
 public:
     using Positions = QList<qsizetype>;
     using Keyed = std::optional<Key>;
-    // What the sort compares: the key itself, or a view of a text.
-    using View = std::conditional_t<std::is_same_v<Key, QString>, QStringView, Key>;
 
     // keyOf(position) gives the item's key now; same(a, b) whether a key is still the one
-    // kept. layout counts the times the items moved to other positions.
+    // kept. layout counts the times the items moved to other positions. version, when known,
+    // changes whenever a key may have: while it stays, the keys are not looked at.
     template <class KeyOf, class Same>
-    const Positions& update(qsizetype count, bool ascending, quint64 layout, KeyOf keyOf, Same same)
+    const Positions& update(qsizetype count, bool ascending, quint64 layout, KeyOf keyOf, Same same,
+                            std::optional<quint64> version = std::nullopt)
     {
+        const bool sameVersion = version && version == m_version;
+        m_version = version;
         if (!m_made || layout != m_layout || ascending != m_ascending ||
             count != qsizetype(m_keys.size())) {
             m_layout = layout;
             sortAll(count, ascending, keyOf);
             return m_order;
         }
+        if (sameVersion)
+            return m_order;
         std::vector<qsizetype> changed;
         for (qsizetype p = 0; p < count; ++p)
             if (const auto& key = keyOf(p); !same(key, m_keys[size_t(p)])) {
@@ -63,14 +70,11 @@ private:
     }
 
     // Below zero when l comes first ascending, zero when equal: a missing key before any.
-    static int compare(const std::optional<View>& l, const std::optional<View>& r)
+    static int compare(const Keyed& l, const Keyed& r)
     {
         if (!l || !r)
             return int(bool(l)) - int(bool(r));
-        if constexpr (std::is_same_v<View, QStringView>)
-            return l->compare(*r);
-        else
-            return int(*r < *l) - int(*l < *r);
+        return int(*r < *l) - int(*l < *r);
     }
 
     template <class KeyOf> void sortAll(qsizetype count, bool ascending, KeyOf keyOf)
@@ -83,23 +87,55 @@ private:
             m_keys.push_back(keyOf(p));
         if constexpr (std::is_floating_point_v<Key>)
             sortSideBySide(count, ascending);
+        else if constexpr (std::is_same_v<Key, QString>)
+            sortTexts(count, ascending);
         else
             sortByDistinctKeys(count, ascending);
+    }
+
+    // The missing keys first when ascending, last when descending, each in the store's order.
+    // The keys are copied next to each other first: the sort reads them many times over.
+    void sortTexts(qsizetype count, bool ascending)
+    {
+        qsizetype length = 0;
+        for (const Keyed& key : m_keys)
+            length += key ? key->size() : 0;
+        std::u16string texts;
+        texts.reserve(size_t(length));
+        std::vector<TextKeySort::Row> rows;
+        rows.reserve(size_t(count));
+        Positions missing;
+        for (qsizetype p = 0; p < count; ++p) {
+            const Keyed& key = m_keys[size_t(p)];
+            if (!key) {
+                missing.append(p);
+                continue;
+            }
+            rows.push_back({QStringView(texts.data() + texts.size(), key->size()), p});
+            texts.append(QStringView(*key).utf16(), size_t(key->size()));
+        }
+        TextKeySort::sort(rows, ascending);
+        m_order.clear();
+        m_order.reserve(count);
+        if (ascending)
+            m_order.append(missing);
+        for (const TextKeySort::Row& row : rows)
+            m_order.append(row.position);
+        if (!ascending)
+            m_order.append(missing);
     }
 
     // The rows sorted side by side with their keys, which the sort reads without a look-up.
     void sortSideBySide(qsizetype count, bool ascending)
     {
         struct Row {
-            std::optional<View> key;
+            Keyed key;
             qsizetype position;
         };
         std::vector<Row> rows;
         rows.reserve(size_t(count));
-        for (qsizetype p = 0; p < count; ++p) {
-            const Keyed& key = m_keys[size_t(p)];
-            rows.push_back({key ? std::optional<View>(View(*key)) : std::nullopt, p});
-        }
+        for (qsizetype p = 0; p < count; ++p)
+            rows.push_back({m_keys[size_t(p)], p});
         std::sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
             const int order = ascending ? compare(a.key, b.key) : compare(b.key, a.key);
             return order < 0 || (order == 0 && a.position < b.position);
@@ -109,22 +145,21 @@ private:
             m_order[i] = rows[size_t(i)].position;
     }
 
-    // Texts and times repeat (a make, a day), and equal ones are equal to the last character:
-    // only the distinct keys are sorted, then the rows are dealt out after them by a counting
-    // sort, which keeps the rows of a key in the store's order.
+    // Times repeat (a day): only the distinct keys are sorted, then the rows are dealt out
+    // after them by a counting sort, which keeps the rows of a key in the store's order.
     void sortByDistinctKeys(qsizetype count, bool ascending)
     {
-        QHash<View, qsizetype> idOf;
-        std::vector<View> distinct;
+        QHash<Key, qsizetype> idOf;
+        std::vector<Key> distinct;
         std::vector<qsizetype> idAt(m_keys.size(), -1);
         for (qsizetype p = 0; p < count; ++p) {
             const Keyed& key = m_keys[size_t(p)];
             if (!key)
                 continue;
-            auto id = idOf.find(View(*key));
+            auto id = idOf.find(*key);
             if (id == idOf.end()) {
-                id = idOf.insert(View(*key), qsizetype(distinct.size()));
-                distinct.push_back(View(*key));
+                id = idOf.insert(*key, qsizetype(distinct.size()));
+                distinct.push_back(*key);
             }
             idAt[size_t(p)] = *id;
         }
@@ -170,6 +205,7 @@ private:
     bool m_made = false;
     bool m_ascending = true;
     quint64 m_layout = 0;
+    std::optional<quint64> m_version;
     std::vector<Keyed> m_keys;
     Positions m_order;
 };

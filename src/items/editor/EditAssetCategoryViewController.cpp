@@ -568,7 +568,7 @@ void EditAssetCategoryViewController::rebuildConditionList()
     for (const QString& text : std::as_const(shown))
         keys.append(text.toLower());
     if (auto model = QNData::shared()->appData(); model && model->assetscat) {
-        for (const auto& item : *model->assetscat) {
+        for (const auto& item : std::as_const(*model->assetscat)) {
             if (!item || StringUtils::isNilOrEmpty(item->condition))
                 continue;
             const QString key = item->condition->toLower();

@@ -183,7 +183,7 @@ void EditAssetCategoryViewController::insertNewItem(const QString& name, const Q
     auto item = QNData::shared()->insertNewAssetCategory(name, desc);
     item->zoomLevel = 1;
     if (auto model = QNData::shared()->appData(); model && model->assetscat)
-        for (const auto& other : *model->assetscat)
+        for (const auto& other : std::as_const(*model->assetscat))
             if (other)
                 ++other->sortOrder;
     item->sortOrder = 0;
@@ -275,7 +275,7 @@ void EditAssetCategoryViewController::discardUnsavedChanges()
         return;
     store->deleteInventoryItem(m_unsavedInsert);
     if (auto model = store->appData(); model && model->assetscat)
-        for (const auto& other : *model->assetscat)
+        for (const auto& other : std::as_const(*model->assetscat))
             if (other)
                 --other->sortOrder;
     if (m_editedItemInventoryItemID == m_unsavedInsert->ID)

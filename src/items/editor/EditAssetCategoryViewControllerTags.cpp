@@ -30,7 +30,7 @@ RecordList<QNP_Tags> inventoryTags()
 std::shared_ptr<QNP_Tags> tagNamedIgnoringCase(const QString& text)
 {
     if (auto tags = inventoryTags())
-        for (const auto& tag : *tags)
+        for (const auto& tag : std::as_const(*tags))
             if (tag && nameOf(tag).compare(text, Qt::CaseInsensitive) == 0)
                 return tag;
     return nullptr;
@@ -49,7 +49,7 @@ void EditAssetCategoryViewController::rebuildTagMenu()
 {
     m_heading.tokenNamesPopup->clear();
     if (auto tags = inventoryTags())
-        for (const auto& tag : *tags)
+        for (const auto& tag : std::as_const(*tags))
             if (tag)
                 m_heading.tokenNamesPopup->addItem(nameOf(tag), tag->ID.value_or(QString()));
 }
@@ -86,7 +86,7 @@ QStringList EditAssetCategoryViewController::completionsForSubstring(TokenField*
     QStringList completions;
     const QString prefix = substring.toLower();
     if (auto tags = inventoryTags())
-        for (const auto& tag : *tags) {
+        for (const auto& tag : std::as_const(*tags)) {
             const QString name = tag ? nameOf(tag) : QString();
             if (tag && name.toLower().startsWith(prefix) && !m_tokenFieldArray.contains(name))
                 completions.append(name);

@@ -84,22 +84,34 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         refresh(list);
-        m_seen = {};
-        List removed;
-        list.removeIf([&](const std::shared_ptr<T>& record) {
-            if (!matches(record))
-                return false;
-            removed.append(record);
-            return true;
-        });
-        m_seen = list;
-        if (removed.isEmpty())
+        return removeMatching(list, matches);
+    }
+
+    // Removes the records of the list that equal the record; returns how many. Equal records
+    // share its ID, so while one record of the list holds that ID, the index finds it and no
+    // other record is read.
+    qsizetype removeEqual(List& list, const T& record)
+    {
+        const auto equal = [&](const std::shared_ptr<T>& one) {
+            return one && one->equals(record);
+        };
+        QMutexLocker lock(&m_mutex);
+        refresh(list);
+        const auto found = record.ID ? m_holders.constFind(*record.ID) : m_holders.cend();
+        if (found == m_holders.cend())
+            return record.ID ? 0 : removeMatching(list, equal);
+        if (found->count > 1)
+            return removeMatching(list, equal);
+        const std::shared_ptr<T> held = found->first;
+        if (!equal(held))
             return 0;
+        const qsizetype at = std::find(list.cbegin(), list.cend(), held) - list.cbegin();
+        m_seen = {};
+        list.removeAt(at);
+        m_seen = list;
         ++m_generation;
-        for (const auto& record : std::as_const(removed))
-            drop(record);
-        settle();
-        return removed.size();
+        drop(held);
+        return 1;
     }
 
     // Gives a record of the list (or one outside it) another ID.
@@ -137,6 +149,27 @@ private:
     };
 
     bool isCurrent(const List& list) const { return m_list == &list && m_seen.isSharedWith(list); }
+
+    // removeIf() on a current index.
+    template <class Match> qsizetype removeMatching(List& list, Match matches)
+    {
+        m_seen = {};
+        List removed;
+        list.removeIf([&](const std::shared_ptr<T>& record) {
+            if (!matches(record))
+                return false;
+            removed.append(record);
+            return true;
+        });
+        m_seen = list;
+        if (removed.isEmpty())
+            return 0;
+        ++m_generation;
+        for (const auto& record : std::as_const(removed))
+            drop(record);
+        settle();
+        return removed.size();
+    }
 
     void refresh(const List& list)
     {

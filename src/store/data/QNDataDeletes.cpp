@@ -38,8 +38,7 @@ void removeEqual(RecordIndexes& indexes, QNP_Model& model, Member<T> list,
                  const std::shared_ptr<T>& record)
 {
     if (record)
-        indexes.removeIf(model, list,
-                         [&](const std::shared_ptr<T>& r) { return r && r->equals(*record); });
+        indexes.removeEqual(model, list, *record);
 }
 
 // Removes the records whose itemID names the owner.
@@ -254,11 +253,18 @@ void QNData::deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item)
     removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::loans, itemID);
     removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::insurance, itemID);
     removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::claims, itemID);
+    // The item's documents are read once; their removal then compares only pointers.
+    QList<const QNP_InventoryDocument*> documents;
     if (m_appData->documents)
         for (const auto& document : std::as_const(*m_appData->documents))
-            if (document && sameText(document->itemID, itemID))
+            if (document && sameText(document->itemID, itemID)) {
                 removeDocumentFiles(*document);
-    removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::documents, itemID);
+                documents.append(document.get());
+            }
+    if (!documents.isEmpty())
+        m_indexes->removeIf(*m_appData, &QNP_Model::documents, [&](const auto& document) {
+            return documents.contains(document.get());
+        });
     removeEqual(*m_indexes, *m_appData, &QNP_Model::assetscat, item);
 }
 

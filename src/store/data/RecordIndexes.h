@@ -55,6 +55,23 @@ public:
         target->removeIf(matches);
     }
 
+    // Removes every record of that list of the root record that equals the given one, when it
+    // has the list; an indexed list finds them through its index.
+    template <class T>
+    void removeEqual(QNP_Model& model, RecordList<T> QNP_Model::*list, const T& record)
+    {
+        RecordList<T>& target = model.*list;
+        if (!target)
+            return;
+        if constexpr (Indexed<T, Indexes>::value) {
+            if (of<T>().member() == list) {
+                of<T>().removeEqual(*target, record);
+                return;
+            }
+        }
+        removeEqualRecords(*target, record);
+    }
+
     void clear()
     {
         std::apply([](auto&... index) { (index.clear(), ...); }, m_indexes);

@@ -2,6 +2,7 @@
 #include "support/StoreFixture.h"
 
 #include "items/core/ItemListEngine.h"
+#include "items/core/TextKeySort.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Model.h"
@@ -12,6 +13,9 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -641,6 +645,111 @@ private Q_SLOTS:
             fresh.rebuild(QNData::shared()->appData(), settings);
             QVERIFY2(idsOf(kept) == idsOf(fresh), qPrintable(QStringLiteral("step %1").arg(step)));
             QCOMPARE(kept.rows(), fresh.rows());
+        }
+    }
+
+    // The radix sort of texts orders as a stable sort by QStringView::compare: texts sharing
+    // long starts, texts that start others, equal texts, characters past Latin-1 and surrogate
+    // pairs, in both directions, in parts large and small.
+    void textSortAgreesWithAPlainStableSort()
+    {
+        QRandomGenerator random(20261217);
+        const QList<QChar> alphabet = {u'a',          u'b',         u'Z',         u' ',
+                                       u'\0',         QChar(0xE9),  QChar(0x3B1), QChar(0xD83D),
+                                       QChar(0xDE00), QChar(0xFFFF)};
+        for (const int count : {0, 1, 5, 13, 200, 3000}) {
+            QStringList texts;
+            for (int i = 0; i < count; ++i) {
+                QString text = random.bounded(3) ? QStringLiteral("shared start ") : QString();
+                for (int length = random.bounded(8); length > 0; --length)
+                    text += alphabet.at(random.bounded(alphabet.size()));
+                texts << (random.bounded(4) || texts.isEmpty()
+                              ? text
+                              : texts.at(random.bounded(texts.size())));
+            }
+            for (const bool ascending : {true, false}) {
+                std::vector<TextKeySort::Row> rows;
+                for (qsizetype i = 0; i < texts.size(); ++i)
+                    rows.push_back({texts.at(i), i});
+                std::vector<TextKeySort::Row> plain = rows;
+                std::stable_sort(plain.begin(), plain.end(), [&](const auto& a, const auto& b) {
+                    return ascending ? a.text.compare(b.text) < 0 : a.text.compare(b.text) > 0;
+                });
+                TextKeySort::sort(rows, ascending);
+                for (size_t i = 0; i < rows.size(); ++i)
+                    QVERIFY2(rows[i].position == plain[i].position,
+                             qPrintable(QStringLiteral("%1 texts, row %2").arg(count).arg(i)));
+            }
+        }
+    }
+
+    // The keys of a sort field and the folded search texts are kept up to date only while
+    // that field sorts, a text is searched or the screen folds the texts ahead; whatever
+    // changed meanwhile (a moved, renamed, missing or twice listed item) shows once they are
+    // needed again.
+    void formsKeptWhileUnusedCatchUp()
+    {
+        StoreFixture store;
+        const auto generated = GeneratedInventory::make(60, 7);
+        QNP_Model& model = store.model();
+        model.assetscat = generated->assetscat;
+        auto& items = *model.assetscat;
+        QRandomGenerator random(20261218);
+        const auto pick = [&](qsizetype count) { return qsizetype(random.bounded(int(count))); };
+        const QStringList texts = {"Café", "cafe", "Lamp", "lamp", "", "Ölbild", "Zebra"};
+        const auto someText = [&] { return texts.at(pick(texts.size())); };
+        ItemListSettings settings = showingAll();
+        ItemListEngine kept;
+        for (int step = 0; step < 1500; ++step) {
+            const auto item = items.at(pick(items.size()));
+            const auto someTextOrNone = [&] {
+                return random.bounded(3) ? std::optional(someText()) : std::optional<QString>();
+            };
+            switch (random.bounded(9)) {
+            case 0:
+                settings.sortInventoryBy = QList<qint64>{0, 2, 4, 9}.at(pick(4));
+                settings.itemsSortOrderAscending = random.bounded(2);
+                break;
+            case 1:
+                settings.incSearchText =
+                    random.bounded(3) ? someText().left(1 + pick(3)) : QString();
+                break;
+            case 2:
+                if (item)
+                    item->Name = someText();
+                break;
+            case 3:
+                if (item)
+                    item->desc = someTextOrNone();
+                break;
+            case 4:
+                if (item)
+                    item->make = someTextOrNone();
+                break;
+            case 5:
+                std::swap(items[pick(items.size())], items[pick(items.size())]);
+                break;
+            case 6:
+                // An item listed twice, or a list entry without an item, then taken out again.
+                if (random.bounded(2))
+                    items.insert(pick(items.size() + 1), random.bounded(2) ? item : nullptr);
+                else if (items.size() > 40)
+                    items.removeAt(pick(items.size()));
+                break;
+            case 7:
+                if (item && item->Name)
+                    item->Name->append(u'e');
+                break;
+            default:
+                break;
+            }
+            // The screen folds the texts once idle, after whatever changed since its rebuild.
+            if (random.bounded(3) == 0)
+                kept.foldSearchTexts();
+            kept.rebuild(QNData::shared()->appData(), settings);
+            ItemListEngine fresh;
+            fresh.rebuild(QNData::shared()->appData(), settings);
+            QVERIFY2(kept.rows() == fresh.rows(), qPrintable(QStringLiteral("step %1").arg(step)));
         }
     }
 

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QStringView>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+// Sorts texts in the order of QStringView::compare, by their UTF-16 code units with a text
+// before every longer one it starts, or the reverse; equal texts in the order of their
+// positions. A three-way radix quicksort: the characters of a start that many texts share are
+// read once for each partition, not once for each comparison.
+class TextKeySort {
+public:
+    struct Row {
+        QStringView text;
+        qsizetype position;
+    };
+
+    static void sort(std::vector<Row>& rows, bool ascending)
+    {
+        sortFrom(rows.data(), qsizetype(rows.size()), 0, ascending);
+    }
+
+private:
+    // Small parts are sorted by comparison.
+    static constexpr qsizetype smallPart = 12;
+    // The characters a partition looks at in one go, each as 17 bits.
+    static constexpr qsizetype unitsAtOnce = 3;
+    static constexpr int unitBits = 17;
+
+    // The order of the characters from the depth on: each the code unit plus one, or zero past
+    // the end of the text, so that a text comes before the longer ones it starts; reversed
+    // when descending.
+    static quint64 unitsAt(const Row& row, qsizetype depth, bool ascending)
+    {
+        quint64 units = 0;
+        for (qsizetype i = depth; i < depth + unitsAtOnce; ++i)
+            units = units << unitBits | (i < row.text.size() ? row.text[i].unicode() + 1u : 0u);
+        return ascending ? units : ~units;
+    }
+    // Whether texts whose characters from the depth on are these end among them.
+    static bool ended(quint64 units, bool ascending)
+    {
+        return ((ascending ? units : ~units) & ((quint64(1) << unitBits) - 1)) == 0;
+    }
+
+    // Sorts the rows, whose texts agree up to the depth.
+    static void sortFrom(Row* rows, qsizetype count, qsizetype depth, bool ascending)
+    {
+        while (count > smallPart) {
+            const quint64 pivot = medianUnits(rows, count, depth, ascending);
+            qsizetype below = 0;
+            qsizetype above = count;
+            for (qsizetype i = 0; i < above;) {
+                const quint64 units = unitsAt(rows[i], depth, ascending);
+                if (units < pivot)
+                    std::swap(rows[below++], rows[i++]);
+                else if (units > pivot)
+                    std::swap(rows[i], rows[--above]);
+                else
+                    ++i;
+            }
+            sortFrom(rows, below, depth, ascending);
+            sortFrom(rows + above, count - above, depth, ascending);
+            rows += below;
+            count = above - below;
+            if (ended(pivot, ascending)) {
+                byPosition(rows, count);
+                return;
+            }
+            depth += unitsAtOnce;
+        }
+        std::sort(rows, rows + count, [&](const Row& a, const Row& b) {
+            const int order = compareFrom(a.text, b.text, depth);
+            return (ascending ? order < 0 : order > 0) || (order == 0 && a.position < b.position);
+        });
+    }
+
+    // QStringView::compare of the texts from the depth on, read in place.
+    static int compareFrom(QStringView a, QStringView b, qsizetype depth)
+    {
+        const qsizetype common = std::min(a.size(), b.size());
+        for (qsizetype i = depth; i < common; ++i)
+            if (a[i] != b[i])
+                return a[i].unicode() < b[i].unicode() ? -1 : 1;
+        return int(a.size() > b.size()) - int(a.size() < b.size());
+    }
+
+    static quint64 medianUnits(const Row* rows, qsizetype count, qsizetype depth, bool ascending)
+    {
+        quint64 a = unitsAt(rows[0], depth, ascending);
+        quint64 b = unitsAt(rows[count / 2], depth, ascending);
+        const quint64 c = unitsAt(rows[count - 1], depth, ascending);
+        if (a > b)
+            std::swap(a, b);
+        return std::clamp(c, a, b);
+    }
+
+    static void byPosition(Row* rows, qsizetype count)
+    {
+        std::sort(rows, rows + count,
+                  [](const Row& a, const Row& b) { return a.position < b.position; });
+    }
+};
