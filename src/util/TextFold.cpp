@@ -64,39 +64,60 @@ QString byTableInFull(const QString& text, const Latin1Table& table)
     return kept;
 }
 
-// Written in place while every character folds to one; one that folds to several or to none
-// takes the long way.
-QString byTable(const QString& text, const Latin1Table& table)
+// Written in place while every character folds to one; false at one that folds to several or
+// to none, which takes the long way.
+bool byTableInPlace(const QString& text, const Latin1Table& table, char16_t* out)
 {
-    QString kept(text.size(), Qt::Uninitialized);
-    QChar* out = kept.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QString& fold = table[text.at(i).unicode()];
         if (fold.size() != 1)
-            return byTableInFull(text, table);
-        out[i] = fold.front();
+            return false;
+        out[i] = fold.front().unicode();
     }
+    return true;
+}
+
+QString byTable(const QString& text, const Latin1Table& table)
+{
+    QString kept(text.size(), Qt::Uninitialized);
+    if (!byTableInPlace(text, table, reinterpret_cast<char16_t*>(kept.data())))
+        return byTableInFull(text, table);
     return kept;
 }
 
-// An ASCII text case-folded: only A to Z change, and a text without them is kept as it is.
+bool isAsciiUpper(char16_t c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+// Writes the ASCII units case-folded: only A to Z change.
+void asciiCaseFold(const char16_t* from, qsizetype size, char16_t* to)
+{
+    for (qsizetype i = 0; i < size; ++i)
+        to[i] = isAsciiUpper(from[i]) ? char16_t(from[i] + (u'a' - u'A')) : from[i];
+}
+
+// An ASCII text case-folded; a text without capitals is kept as it is.
 QString asciiCaseFolded(const QString& text)
 {
-    const auto upper = [](char16_t c) { return c >= u'A' && c <= u'Z'; };
     const char16_t* from = QStringView(text).utf16();
     const qsizetype size = text.size();
-    if (std::none_of(from, from + size, upper))
+    if (std::none_of(from, from + size, isAsciiUpper))
         return text;
     QString folded(size, Qt::Uninitialized);
-    char16_t* to = reinterpret_cast<char16_t*>(folded.data());
-    for (qsizetype i = 0; i < size; ++i)
-        to[i] = upper(from[i]) ? char16_t(from[i] + (u'a' - u'A')) : from[i];
+    asciiCaseFold(from, size, reinterpret_cast<char16_t*>(folded.data()));
     return folded;
 }
 
 QString caseFoldedByQt(const QString& text)
 {
     return text.toCaseFolded();
+}
+
+const Latin1Table& caseFolds()
+{
+    static const Latin1Table folds = tableOf(&caseFoldedByQt);
+    return folds;
 }
 
 } // namespace
@@ -114,13 +135,32 @@ QString TextFold::folded(const QString& text)
 
 QString TextFold::caseFolded(const QString& text)
 {
-    static const Latin1Table folds = tableOf(&caseFoldedByQt);
     const char16_t highest = highestUnit(text);
     if (highest < 0x80)
         return asciiCaseFolded(text);
     if (highest < 0x100)
-        return byTable(text, folds);
+        return byTable(text, caseFolds());
     return text.toCaseFolded();
+}
+
+void TextFold::appendCaseFolded(QString& to, const QString& text)
+{
+    const char16_t highest = highestUnit(text);
+    if (highest >= 0x100) {
+        to.append(text.toCaseFolded());
+        return;
+    }
+    const qsizetype at = to.size();
+    to.resize(at + text.size());
+    char16_t* out = reinterpret_cast<char16_t*>(to.data()) + at;
+    if (highest < 0x80) {
+        asciiCaseFold(QStringView(text).utf16(), text.size(), out);
+        return;
+    }
+    if (!byTableInPlace(text, caseFolds(), out)) {
+        to.resize(at);
+        to.append(byTableInFull(text, caseFolds()));
+    }
 }
 
 bool TextFold::containsFolded(const QString& text, const QString& foldedNeedle)

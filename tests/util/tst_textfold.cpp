@@ -81,6 +81,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QCOMPARE(TextFold::folded(text), TextFold::foldedInFull(text));
         QCOMPARE(TextFold::caseFolded(text), text.toCaseFolded());
+        QString appended = QStringLiteral("kept ");
+        TextFold::appendCaseFolded(appended, text);
+        QCOMPARE(appended, QStringLiteral("kept ") + text.toCaseFolded());
     }
 };
 
