@@ -108,11 +108,8 @@ void ItemListEngine::rebuild(const std::shared_ptr<QNP_Model>& model,
     // The texts are looked at only while they sort or are searched: a text changed meanwhile
     // shows as they are needed again.
     const QString needle = TextFold::folded(settings.incSearchText);
-    // The make keys are made with the first rebuild, which reads every item anyway, so that
-    // the first sort by make only checks them.
-    const bool makeKeys = settings.sortInventoryBy == 4 || !m_texts.hasMakeKeys();
-    const bool textsChanged =
-        m_texts.update(items, {settings.sortInventoryBy == 0, makeKeys, !needle.isEmpty()});
+    const bool textsChanged = m_texts.update(
+        items, {settings.sortInventoryBy == 0, settings.sortInventoryBy == 4, !needle.isEmpty()});
     const bool byLoggedValue = settings.sortInventoryBy == 1 && settings.valueTypeSelected == 2;
     const Positions& order =
         m_orders.order(items, settings, m_texts, byLoggedValue ? &values() : nullptr, moved);

@@ -1,21 +1,13 @@
 #include "ItemSortOrders.h"
 
 #include "ItemListEngine.h"
+#include "ItemTextCache.h"
 #include "RowSort.h"
 #include "store/records/SB_InventoryItem.h"
 
 #include <numeric>
 
 namespace {
-
-// A kept text key is still the key while it is the very string the text cache made: the cache
-// makes a new one whenever the item's text changed.
-bool sameText(const std::optional<QString>& now, const std::optional<QString>& kept)
-{
-    if (!now || !kept)
-        return !now && !kept;
-    return now->constData() == kept->constData() && now->size() == kept->size();
-}
 
 template <class Key> bool sameValue(const std::optional<Key>& now, const std::optional<Key>& kept)
 {
@@ -52,7 +44,7 @@ const ItemSortOrders::Positions& ItemSortOrders::order(const Items& items,
     };
     switch (settings.sortInventoryBy) {
     case 0:
-        return textOrder(0, count, up, texts, false);
+        return textOrder(0, up, texts.nameKeys());
     case 1:
         if (settings.valueTypeSelected == 0)
             return keyOrder(m_numberOrders, 0, count, up, number(&SB_InventoryItem::purchasePrice));
@@ -69,7 +61,7 @@ const ItemSortOrders::Positions& ItemSortOrders::order(const Items& items,
     case 3:
         return keyOrder(m_timeOrders, 1, count, up, time(&SB_InventoryItem::createTS));
     case 4:
-        return textOrder(1, count, up, texts, true);
+        return textOrder(1, up, texts.makeKeys());
     default:
         return storeOrder(count);
     }
@@ -84,16 +76,10 @@ const ItemSortOrders::Positions& ItemSortOrders::storeOrder(qsizetype count)
     return m_storeOrder;
 }
 
-const ItemSortOrders::Positions& ItemSortOrders::textOrder(int which, qsizetype count,
-                                                           bool ascending,
-                                                           const ItemTextCache& texts, bool byMake)
+const ItemSortOrders::Positions& ItemSortOrders::textOrder(int which, bool ascending,
+                                                           const ItemTextKeys& keys)
 {
-    return m_textOrders[orderKey(which, ascending)].update(
-        count, ascending, m_layout,
-        [&](qsizetype p) -> const std::optional<QString>& {
-            return byMake ? texts.makeKey(p) : texts.nameKey(p);
-        },
-        sameText, byMake ? texts.makeKeysVersion() : texts.nameKeysVersion());
+    return m_textOrders[orderKey(which, ascending)].update(keys, ascending, m_layout);
 }
 
 template <class Key, class KeyOf>

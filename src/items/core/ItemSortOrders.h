@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeptOrder.h"
+#include "KeptTextOrder.h"
 
 #include <QDateTime>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <optional>
 
 class ItemTextCache;
+class ItemTextKeys;
 class ItemValues;
 class SB_InventoryItem;
 struct ItemListSettings;
@@ -33,8 +35,7 @@ private:
     template <class Key> using Orders = std::map<int, KeptOrder<Key>>;
 
     const Positions& storeOrder(qsizetype count);
-    const Positions& textOrder(int which, qsizetype count, bool ascending,
-                               const ItemTextCache& texts, bool byMake);
+    const Positions& textOrder(int which, bool ascending, const ItemTextKeys& keys);
     template <class Key, class KeyOf>
     const Positions& keyOrder(Orders<Key>& orders, int which, qsizetype count, bool ascending,
                               KeyOf keyOf);
@@ -42,7 +43,7 @@ private:
     // Counts the moves, so that an order last used before one sorts again.
     quint64 m_layout = 0;
     Positions m_storeOrder;
-    Orders<QString> m_textOrders;
+    std::map<int, KeptTextOrder> m_textOrders;
     Orders<double> m_numberOrders;
     Orders<qint64> m_timeOrders;
 };

@@ -1,7 +1,7 @@
 #include "ItemTextCache.h"
 
+#include "PositionMoves.h"
 #include "ReadAhead.h"
-#include "RowSort.h"
 #include "store/records/SB_InventoryItem.h"
 #include "util/TextFold.h"
 
@@ -9,28 +9,14 @@
 
 namespace {
 
-// None for a missing text, unlike an empty one.
-const QChar* bufferOf(const std::optional<QString>& text)
-{
-    return text ? text->constData() : nullptr;
-}
-
 // A noncharacter, which a needle holds only when pasted in on purpose.
 constexpr QChar joint(0xFFFF);
 
-// The list in the new order: from[i] is the old position of what goes to position i, or -1.
-template <class T> void reorder(QList<T>& list, const QList<qsizetype>& from)
-{
-    if (list.isEmpty())
-        return;
-    QList<T> moved(from.size());
-    for (qsizetype i = 0; i < from.size(); ++i)
-        if (from.at(i) >= 0)
-            moved[i] = std::move(list[from.at(i)]);
-    list = std::move(moved);
-}
-
 } // namespace
+
+ItemTextCache::ItemTextCache() : m_names(&SB_InventoryItem::Name), m_makes(&SB_InventoryItem::make)
+{
+}
 
 ItemTextCache::Needle::Needle(const QString& folded)
     : m_text(folded), m_joined(folded.contains(joint))
@@ -53,6 +39,13 @@ bool ItemTextCache::follow(const Items& items)
 {
     if (follows(items))
         return false;
+    // Nothing was made yet: there is nothing to move.
+    if (m_items.isEmpty()) {
+        m_items.reserve(items.size());
+        for (const auto& item : items)
+            m_items.append(item.get());
+        return true;
+    }
     QHash<const SB_InventoryItem*, qsizetype> previous;
     previous.reserve(m_items.size());
     for (qsizetype j = 0; j < m_items.size(); ++j)
@@ -74,13 +67,11 @@ bool ItemTextCache::follow(const Items& items)
     for (qsizetype j = 0; j < m_folded.size(); ++j)
         if (!taken.at(j))
             forget(m_folded[j]);
-    for (Keys* keys : {&m_names, &m_makes}) {
-        reorder(keys->stamps, from);
-        reorder(keys->held, from);
-    }
-    reorder(m_searchStamps, from);
-    reorder(m_searchTexts, from);
-    reorder(m_folded, from);
+    m_names.reorder(from);
+    m_makes.reorder(from);
+    PositionMoves::apply(m_searchStamps, from);
+    PositionMoves::apply(m_searchTexts, from);
+    PositionMoves::apply(m_folded, from);
     m_items = std::move(now);
     return true;
 }
@@ -88,13 +79,12 @@ bool ItemTextCache::follow(const Items& items)
 bool ItemTextCache::update(const Items& items, Needs needs)
 {
     // A form made anew reads every text; one brought up to date reads the stamps alone.
-    const bool newNames = needs.nameKeys && m_names.stamps.isEmpty();
-    const bool newMakes = needs.makeKeys && m_makes.stamps.isEmpty();
-    for (Keys* keys : {needs.nameKeys ? &m_names : nullptr, needs.makeKeys ? &m_makes : nullptr})
-        if (keys) {
-            keys->stamps.resize(items.size());
-            keys->held.resize(items.size());
-        }
+    const bool newNames = needs.nameKeys && !m_names.isMade();
+    const bool newMakes = needs.makeKeys && !m_makes.isMade();
+    if (needs.nameKeys)
+        m_names.resize(items.size());
+    if (needs.makeKeys)
+        m_makes.resize(items.size());
     if (needs.searchTexts) {
         // Once most of the store is unused, the texts are laid out anew in the order of the
         // positions, which a search of many rows reads them in.
@@ -120,35 +110,13 @@ bool ItemTextCache::update(const Items& items, Needs needs)
             ReadAhead::text(near, &SB_InventoryItem::make);
         const SB_InventoryItem* item = items.at(i).get();
         if (needs.nameKeys)
-            updateKey(m_names, i, item, &SB_InventoryItem::Name);
+            m_names.update(i, item);
         if (needs.makeKeys)
-            updateKey(m_makes, i, item, &SB_InventoryItem::make);
+            m_makes.update(i, item);
         if (needs.searchTexts && updateSearch(i, item))
             changed = true;
     }
     return changed;
-}
-
-void ItemTextCache::updateKey(Keys& keys, qsizetype position, const SB_InventoryItem* item,
-                              Text text)
-{
-    Stamp& stamp = keys.stamps[position];
-    if (!item) {
-        if (stamp.item) {
-            stamp = {};
-            keys.held[position] = {};
-            ++keys.version;
-        }
-        return;
-    }
-    const std::optional<QString>& now = item->*text;
-    if (stamp.item == item && stamp.buffer == bufferOf(now))
-        return;
-    HeldKey& held = keys.held[position];
-    held.text = now;
-    held.key = RowSort::caseless(now);
-    stamp = {item, bufferOf(held.text)};
-    ++keys.version;
 }
 
 bool ItemTextCache::updateSearch(qsizetype position, const SB_InventoryItem* item)
@@ -162,8 +130,8 @@ bool ItemTextCache::updateSearch(qsizetype position, const SB_InventoryItem* ite
         m_searchTexts[position] = {};
         return folded;
     }
-    if (stamp.item == item && stamp.name == bufferOf(item->Name) &&
-        stamp.desc == bufferOf(item->desc))
+    if (stamp.item == item && stamp.name == ItemTextKeys::bufferOf(item->Name) &&
+        stamp.desc == ItemTextKeys::bufferOf(item->desc))
         return false;
     fold(position, *item);
     return folded;
@@ -175,7 +143,8 @@ void ItemTextCache::fold(qsizetype position, const SB_InventoryItem& item)
     Folded& folded = m_folded[position];
     forget(folded);
     texts = {item.Name, item.desc};
-    m_searchStamps[position] = {&item, bufferOf(texts.name), bufferOf(texts.desc)};
+    m_searchStamps[position] = {&item, ItemTextKeys::bufferOf(texts.name),
+                                ItemTextKeys::bufferOf(texts.desc)};
     const QString name = texts.name ? TextFold::folded(*texts.name) : QString();
     const QString desc = texts.desc ? TextFold::folded(*texts.desc) : QString();
     folded.offset = m_foldedTexts.size();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ItemTextKeys.h"
+
 #include <QList>
 #include <QString>
 
@@ -32,6 +34,8 @@ public:
         bool m_joined = false;
     };
 
+    ItemTextCache();
+
     // Moves the entries with their items; true when any moved, or came or went.
     bool follow(const Items& items);
     // Whether the entries stand where the items do.
@@ -47,47 +51,21 @@ public:
     // each item once; true when a search text changed since they were last brought up to date.
     bool update(const Items& items, Needs needs);
 
-    // The case-folded name or make, as brought up to date, and a number that changes whenever
-    // one of them does.
-    const std::optional<QString>& nameKey(qsizetype position) const
-    {
-        return m_names.held.at(position).key;
-    }
-    quint64 nameKeysVersion() const { return m_names.version; }
-    // Whether make keys were ever made.
-    bool hasMakeKeys() const { return !m_makes.stamps.isEmpty(); }
-    const std::optional<QString>& makeKey(qsizetype position) const
-    {
-        return m_makes.held.at(position).key;
-    }
-    quint64 makeKeysVersion() const { return m_makes.version; }
+    // The case-folded names and makes, as brought up to date.
+    const ItemTextKeys& nameKeys() const { return m_names; }
+    const ItemTextKeys& makeKeys() const { return m_makes; }
     // Whether the folded name or description at the position contains the needle, as brought
     // up to date.
     bool finds(qsizetype position, const Needle& needle) const;
 
 private:
-    // What an entry was made from: the item and its texts' buffers. The buffer of a text
-    // stands for the very text: a changed text is a new buffer, since the kept copy shares the
-    // old one and a write would detach it. The stamps lie apart from the rest, so that a
-    // rebuild that finds nothing changed reads little.
-    struct Stamp {
-        const SB_InventoryItem* item = nullptr;
-        const QChar* buffer = nullptr;
-    };
+    // What the folded search texts were made from: the item and its texts' buffers (see
+    // ItemTextKeys). The stamps lie apart from the rest, so that a rebuild that finds nothing
+    // changed reads little.
     struct SearchStamp {
         const SB_InventoryItem* item = nullptr;
         const QChar* name = nullptr;
         const QChar* desc = nullptr;
-    };
-    // The key and the text it was made from, held so that no other text takes its buffer.
-    struct HeldKey {
-        std::optional<QString> text;
-        std::optional<QString> key;
-    };
-    struct Keys {
-        QList<Stamp> stamps;
-        QList<HeldKey> held;
-        quint64 version = 0;
     };
     struct HeldTexts {
         std::optional<QString> name;
@@ -100,9 +78,6 @@ private:
         qsizetype nameLength = 0;
         qsizetype length = 0;
     };
-    using Text = std::optional<QString> SB_InventoryItem::*;
-
-    static void updateKey(Keys& keys, qsizetype position, const SB_InventoryItem* item, Text text);
     // True when a text that was folded changed.
     bool updateSearch(qsizetype position, const SB_InventoryItem* item);
     void fold(qsizetype position, const SB_InventoryItem& item);
@@ -112,8 +87,8 @@ private:
 
     // The items as follow() saw them last.
     QList<const SB_InventoryItem*> m_items;
-    Keys m_names;
-    Keys m_makes;
+    ItemTextKeys m_names;
+    ItemTextKeys m_makes;
     QList<SearchStamp> m_searchStamps;
     QList<HeldTexts> m_searchTexts;
     QList<Folded> m_folded;

@@ -1,57 +1,42 @@
 #pragma once
 
-#include "TextKeySort.h"
+#include "KeptPositions.h"
+#include "NumberKeySort.h"
 
 #include <QHash>
-#include <QList>
-#include <QString>
 
 #include <algorithm>
 #include <numeric>
 #include <optional>
-#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-// The positions of every item of the store's list in the order of one sort key and direction,
-// kept from one rebuild to the next. The order is the one a stable sort of the store's order
-// makes: by key, a missing key first when ascending and last when descending, equal keys in
-// the store's order. A rebuild hands in every position's key; only the items whose key changed
-// are placed anew, and the whole list is sorted again only when items came, went or moved
-// (a new layout), or when many keys changed at once.
-template <class Key> class KeptOrder {
+// A kept order of a number or a time, whose keys it keeps to find the ones that changed. A
+// rebuild hands in every position's key.
+template <class Key> class KeptOrder : public KeptPositions {
 public:
-    using Positions = QList<qsizetype>;
     using Keyed = std::optional<Key>;
 
     // keyOf(position) gives the item's key now; same(a, b) whether a key is still the one
-    // kept. layout counts the times the items moved to other positions. version, when known,
-    // changes whenever a key may have: while it stays, the keys are not looked at.
+    // kept. layout counts the times the items moved to other positions.
     template <class KeyOf, class Same>
-    const Positions& update(qsizetype count, bool ascending, quint64 layout, KeyOf keyOf, Same same,
-                            std::optional<quint64> version = std::nullopt)
+    const Positions& update(qsizetype count, bool ascending, quint64 layout, KeyOf keyOf, Same same)
     {
-        const bool sameVersion = version && version == m_version;
-        m_version = version;
-        if (!m_made || layout != m_layout || ascending != m_ascending ||
-            count != qsizetype(m_keys.size())) {
-            m_layout = layout;
-            sortAll(count, ascending, keyOf);
+        if (needsSortAll(count, ascending, layout)) {
+            sortAll(count, ascending, layout, keyOf);
             return m_order;
         }
-        if (sameVersion)
-            return m_order;
         std::vector<qsizetype> changed;
         for (qsizetype p = 0; p < count; ++p)
             if (const auto& key = keyOf(p); !same(key, m_keys[size_t(p)])) {
                 m_keys[size_t(p)] = key;
                 changed.push_back(p);
             }
-        if (qsizetype(changed.size()) > count / 16)
-            sortAll(count, ascending, keyOf);
+        if (tooManyChanged(changed))
+            sortAll(count, ascending, layout, keyOf);
         else if (!changed.empty())
-            placeAnew(changed);
+            placeAnew(changed, [&](qsizetype a, qsizetype b) { return before(a, b); });
         return m_order;
     }
 
@@ -61,48 +46,27 @@ private:
     {
         const Keyed& x = m_keys[size_t(a)];
         const Keyed& y = m_keys[size_t(b)];
-        const auto less = [](const Keyed& l, const Keyed& r) { return r && (!l || *l < *r); };
-        if (m_ascending ? less(x, y) : less(y, x))
-            return true;
-        if (m_ascending ? less(y, x) : less(x, y))
-            return false;
-        return a < b;
+        const int order = m_ascending ? compare(x, y) : compare(y, x);
+        return order < 0 || (order == 0 && a < b);
     }
 
-    // Below zero when l comes first ascending, zero when equal: a missing key before any.
-    static int compare(const Keyed& l, const Keyed& r)
+    template <class KeyOf>
+    void sortAll(qsizetype count, bool ascending, quint64 layout, KeyOf keyOf)
     {
-        if (!l || !r)
-            return int(bool(l)) - int(bool(r));
-        return int(*r < *l) - int(*l < *r);
-    }
-
-    template <class KeyOf> void sortAll(qsizetype count, bool ascending, KeyOf keyOf)
-    {
-        m_ascending = ascending;
-        m_made = true;
+        sortedAll(count, ascending, layout);
         m_keys.clear();
         m_keys.reserve(size_t(count));
         for (qsizetype p = 0; p < count; ++p)
             m_keys.push_back(keyOf(p));
         if constexpr (std::is_floating_point_v<Key>)
-            sortSideBySide(count, ascending);
-        else if constexpr (std::is_same_v<Key, QString>)
-            sortTexts(count, ascending);
+            sortNumbers(count, ascending);
         else
             sortByDistinctKeys(count, ascending);
     }
 
-    // The missing keys first when ascending, last when descending, each in the store's order.
-    // The keys are copied next to each other first: the sort reads them many times over.
-    void sortTexts(qsizetype count, bool ascending)
+    void sortNumbers(qsizetype count, bool ascending)
     {
-        qsizetype length = 0;
-        for (const Keyed& key : m_keys)
-            length += key ? key->size() : 0;
-        std::u16string texts;
-        texts.reserve(size_t(length));
-        std::vector<TextKeySort::Row> rows;
+        std::vector<NumberKeySort::Row> rows;
         rows.reserve(size_t(count));
         Positions missing;
         for (qsizetype p = 0; p < count; ++p) {
@@ -111,21 +75,19 @@ private:
                 missing.append(p);
                 continue;
             }
-            rows.push_back({QStringView(texts.data() + texts.size(), key->size()), p});
-            texts.append(QStringView(*key).utf16(), size_t(key->size()));
+            const std::optional<quint64> sortKey = NumberKeySort::keyOf(*key, ascending);
+            if (!sortKey) {
+                sortSideBySide(count, ascending);
+                return;
+            }
+            rows.push_back({*sortKey, p});
         }
-        TextKeySort::sort(rows, ascending);
-        m_order.clear();
-        m_order.reserve(count);
-        if (ascending)
-            m_order.append(missing);
-        for (const TextKeySort::Row& row : rows)
-            m_order.append(row.position);
-        if (!ascending)
-            m_order.append(missing);
+        NumberKeySort::sort(rows);
+        takeOrder(rows, missing);
     }
 
-    // The rows sorted side by side with their keys, which the sort reads without a look-up.
+    // The rows sorted side by side with their keys by comparing them, for keys that the radix
+    // sort cannot order: a NaN, which compares equal to every number.
     void sortSideBySide(qsizetype count, bool ascending)
     {
         struct Row {
@@ -167,7 +129,7 @@ private:
         std::vector<qsizetype> sorted(distinct.size());
         std::iota(sorted.begin(), sorted.end(), 0);
         std::sort(sorted.begin(), sorted.end(), [&](qsizetype a, qsizetype b) {
-            return compare(distinct[size_t(a)], distinct[size_t(b)]) < 0;
+            return distinct[size_t(a)] < distinct[size_t(b)];
         });
         // The slot of each key, and of the missing keys: first ascending, last descending.
         std::vector<qsizetype> slotOf(distinct.size());
@@ -187,25 +149,5 @@ private:
             m_order[start[size_t(slotAt(p))]++] = p;
     }
 
-    // Takes the changed positions out and puts each back where its new key belongs.
-    void placeAnew(const std::vector<qsizetype>& changed)
-    {
-        std::vector<bool> taken(m_keys.size());
-        for (const qsizetype p : changed)
-            taken[size_t(p)] = true;
-        m_order.removeIf([&](qsizetype p) { return taken[size_t(p)]; });
-        for (const qsizetype p : changed) {
-            const auto at =
-                std::lower_bound(m_order.cbegin(), m_order.cend(), p,
-                                 [&](qsizetype a, qsizetype b) { return before(a, b); });
-            m_order.insert(at - m_order.cbegin(), p);
-        }
-    }
-
-    bool m_made = false;
-    bool m_ascending = true;
-    quint64 m_layout = 0;
-    std::optional<quint64> m_version;
     std::vector<Keyed> m_keys;
-    Positions m_order;
 };

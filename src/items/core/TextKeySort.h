@@ -9,16 +9,21 @@
 // Sorts texts in the order of QStringView::compare, by their UTF-16 code units with a text
 // before every longer one it starts, or the reverse; equal texts in the order of their
 // positions. A three-way radix quicksort: the characters of a start that many texts share are
-// read once for each partition, not once for each comparison.
+// read once for each partition, not once for each comparison. Each row carries the characters
+// that its partitions look at, read from its text once for each depth, so that partitioning
+// reads the rows alone and not the texts they lie in.
 class TextKeySort {
 public:
     struct Row {
         QStringView text;
         qsizetype position;
+        // The characters at the depth of the rows' partition, as unitsAt() gives them.
+        quint64 units = 0;
     };
 
     static void sort(std::vector<Row>& rows, bool ascending)
     {
+        readUnits(rows.data(), qsizetype(rows.size()), 0, ascending);
         sortFrom(rows.data(), qsizetype(rows.size()), 0, ascending);
     }
 
@@ -39,21 +44,28 @@ private:
             units = units << unitBits | (i < row.text.size() ? row.text[i].unicode() + 1u : 0u);
         return ascending ? units : ~units;
     }
+    static void readUnits(Row* rows, qsizetype count, qsizetype depth, bool ascending)
+    {
+        if (count <= smallPart)
+            return;
+        for (qsizetype i = 0; i < count; ++i)
+            rows[i].units = unitsAt(rows[i], depth, ascending);
+    }
     // Whether texts whose characters from the depth on are these end among them.
     static bool ended(quint64 units, bool ascending)
     {
         return ((ascending ? units : ~units) & ((quint64(1) << unitBits) - 1)) == 0;
     }
 
-    // Sorts the rows, whose texts agree up to the depth.
+    // Sorts the rows, whose texts agree up to the depth and carry their characters there.
     static void sortFrom(Row* rows, qsizetype count, qsizetype depth, bool ascending)
     {
         while (count > smallPart) {
-            const quint64 pivot = medianUnits(rows, count, depth, ascending);
+            const quint64 pivot = medianUnits(rows, count);
             qsizetype below = 0;
             qsizetype above = count;
             for (qsizetype i = 0; i < above;) {
-                const quint64 units = unitsAt(rows[i], depth, ascending);
+                const quint64 units = rows[i].units;
                 if (units < pivot)
                     std::swap(rows[below++], rows[i++]);
                 else if (units > pivot)
@@ -70,6 +82,7 @@ private:
                 return;
             }
             depth += unitsAtOnce;
+            readUnits(rows, count, depth, ascending);
         }
         std::sort(rows, rows + count, [&](const Row& a, const Row& b) {
             const int order = compareFrom(a.text, b.text, depth);
@@ -87,11 +100,11 @@ private:
         return int(a.size() > b.size()) - int(a.size() < b.size());
     }
 
-    static quint64 medianUnits(const Row* rows, qsizetype count, qsizetype depth, bool ascending)
+    static quint64 medianUnits(const Row* rows, qsizetype count)
     {
-        quint64 a = unitsAt(rows[0], depth, ascending);
-        quint64 b = unitsAt(rows[count / 2], depth, ascending);
-        const quint64 c = unitsAt(rows[count - 1], depth, ascending);
+        quint64 a = rows[0].units;
+        quint64 b = rows[count / 2].units;
+        const quint64 c = rows[count - 1].units;
         if (a > b)
             std::swap(a, b);
         return std::clamp(c, a, b);

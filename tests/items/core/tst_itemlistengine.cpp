@@ -2,6 +2,7 @@
 #include "support/StoreFixture.h"
 
 #include "items/core/ItemListEngine.h"
+#include "items/core/NumberKeySort.h"
 #include "items/core/TextKeySort.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_CategoryLog.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -679,6 +682,37 @@ private Q_SLOTS:
                 for (size_t i = 0; i < rows.size(); ++i)
                     QVERIFY2(rows[i].position == plain[i].position,
                              qPrintable(QStringLiteral("%1 texts, row %2").arg(count).arg(i)));
+            }
+        }
+    }
+
+    // The radix sort of numbers orders as a stable sort by value: negative and positive
+    // numbers, -0 as 0, infinities, numbers too small to be normal, equal numbers, in both
+    // directions.
+    void numberSortAgreesWithAPlainStableSort()
+    {
+        QRandomGenerator random(20261219);
+        const double infinity = std::numeric_limits<double>::infinity();
+        const QList<double> numbers = {-infinity, -1e300, -2.5, -1, -1e-310, -0.0,    0.0,
+                                       1e-310,    0.5,    1,    3,  1e300,   infinity};
+        for (const int count : {0, 1, 5, 300, 3000}) {
+            QList<double> keys;
+            for (int i = 0; i < count; ++i)
+                keys << (random.bounded(4) ? numbers.at(random.bounded(int(numbers.size())))
+                                           : random.bounded(200.0) - 100);
+            for (const bool ascending : {true, false}) {
+                std::vector<NumberKeySort::Row> rows;
+                for (qsizetype i = 0; i < keys.size(); ++i)
+                    rows.push_back({*NumberKeySort::keyOf(keys.at(i), ascending), i});
+                std::vector<qsizetype> plain(keys.size());
+                std::iota(plain.begin(), plain.end(), 0);
+                std::stable_sort(plain.begin(), plain.end(), [&](qsizetype a, qsizetype b) {
+                    return ascending ? keys.at(a) < keys.at(b) : keys.at(b) < keys.at(a);
+                });
+                NumberKeySort::sort(rows);
+                for (size_t i = 0; i < rows.size(); ++i)
+                    QVERIFY2(rows[i].position == plain[i],
+                             qPrintable(QStringLiteral("%1 numbers, row %2").arg(count).arg(i)));
             }
         }
     }
