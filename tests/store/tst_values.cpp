@@ -1,6 +1,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
+#include "store/data/ItemValues.h"
 #include "store/data/QNChartLog.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_CategoryLog.h"
@@ -9,8 +10,10 @@
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -310,6 +313,65 @@ private Q_SLOTS:
     }
 
     // An asset and a liability entry make the same point: the entry's month and value, no totals.
+    // The logged values of a whole list, which look for each entry near the one before, are
+    // each item's own look-up: whether the snapshot lists the items in the list's order, in
+    // an order that items inserted and deleted since have shifted, or in another; with items
+    // without an entry or with two, IDs shared with the entries or copied, and unit prices.
+    void loggedValuesOfAListAreEachItemsOwn_data()
+    {
+        QTest::addColumn<QString>("arrangement");
+        QTest::addColumn<bool>("unitPrice");
+        for (const char* arrangement : {"list order", "shifted", "reversed", "shuffled"})
+            for (const bool unitPrice : {false, true})
+                QTest::addRow("%s%s", arrangement, unitPrice ? ", unit prices" : "")
+                    << QString::fromLatin1(arrangement) << unitPrice;
+    }
+    void loggedValuesOfAListAreEachItemsOwn()
+    {
+        QFETCH(QString, arrangement);
+        QFETCH(bool, unitPrice);
+        TempInventory home;
+        StoreFixture f;
+        QRandomGenerator random(20261216);
+        const QList<std::optional<double>> quantities = {std::nullopt, 0.0, 1.0, 3.0, 2.5, -1.0};
+        StoreFixture::Entries entries;
+        for (int i = 0; i < 150; ++i) {
+            const auto item = f.item(QStringLiteral("I%1").arg(i));
+            item->quantity = quantities.at(random.bounded(int(quantities.size())));
+            const QString& id = *item->ID;
+            const QString entryID = random.bounded(2) ? id : QString(id.constData(), id.size());
+            for (int copies = random.bounded(6) ? 1 + (random.bounded(8) == 0) : 0; copies > 0;
+                 --copies)
+                entries.append({entryID, double(random.bounded(1000))});
+        }
+        entries.append({QStringLiteral("gone"), 5});
+        if (arrangement == "reversed")
+            std::reverse(entries.begin(), entries.end());
+        if (arrangement == "shuffled")
+            std::shuffle(entries.begin(), entries.end(), random);
+        f.snapshot(2024, 5, entries);
+        f.model().unitPrice = unitPrice;
+        auto& items = *f.model().assetscat;
+        if (arrangement == "shifted")
+            for (int change = 0; change < 30; ++change) {
+                if (change % 3 == 0)
+                    items.removeAt(random.bounded(int(items.size())));
+                else
+                    items.insert(random.bounded(int(items.size() + 1)),
+                                 change % 3 == 1 ? items.at(random.bounded(int(items.size())))
+                                                 : nullptr);
+            }
+
+        const ItemValues values(f.model());
+        const std::vector<std::optional<double>> all = values.loggedValues(items);
+        QCOMPARE(qsizetype(all.size()), items.size());
+        for (qsizetype p = 0; p < items.size(); ++p) {
+            const auto expected =
+                items.at(p) ? values.loggedValue(*items.at(p)) : std::optional<double>();
+            QVERIFY2(all[size_t(p)] == expected, qPrintable(QStringLiteral("position %1").arg(p)));
+        }
+    }
+
     void entryPoints_data()
     {
         QTest::addColumn<bool>("liability");

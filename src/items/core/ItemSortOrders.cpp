@@ -51,10 +51,11 @@ const ItemSortOrders::Positions& ItemSortOrders::order(const Items& items,
         if (settings.valueTypeSelected == 1)
             return keyOrder(m_numberOrders, 1, count, up,
                             number(&SB_InventoryItem::replacementCost));
-        if (settings.valueTypeSelected == 2 && values && values->hasSnapshot())
-            return keyOrder(m_numberOrders, 2, count, up, [&](qsizetype p) {
-                return item(p) ? values->loggedValue(*item(p)) : std::optional<double>();
-            });
+        if (settings.valueTypeSelected == 2 && values && values->hasSnapshot()) {
+            const std::vector<std::optional<double>> logged = values->loggedValues(items);
+            return keyOrder(m_numberOrders, 2, count, up,
+                            [&](qsizetype p) { return logged[size_t(p)]; });
+        }
         return storeOrder(count);
     case 2:
         return keyOrder(m_timeOrders, 0, count, up, time(&SB_InventoryItem::purchaseTS));

@@ -2,6 +2,7 @@
 
 #include "SnapshotIndex.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -20,6 +21,8 @@ class SB_InventoryItem;
 // GUI thread only.
 class ItemValues {
 public:
+    using Items = QList<std::shared_ptr<SB_InventoryItem>>;
+
     ItemValues() = default;
     explicit ItemValues(const QNP_Model& model) { update(model); }
 
@@ -36,16 +39,28 @@ public:
     // keeps unit prices (a quantity below 1 divides by 1), 0 without an entry; none without a
     // snapshot.
     std::optional<double> loggedValue(const SB_InventoryItem& item) const;
+    // What loggedValue() gives for each item of the list, by position; none for a position
+    // without an item.
+    std::vector<std::optional<double>> loggedValues(const Items& items) const;
     // The newest snapshot's first entry for the item, as stored; none without one.
     const QNP_CategoryLog* rawEntry(const SB_InventoryItem& item) const;
 
 private:
+    // The position of the item's first entry, -1 for none; near is where it may well be.
+    qsizetype entryPosition(const SB_InventoryItem& item, qsizetype near = -1) const;
+    bool sharesID(qsizetype position, const QString& id) const;
+    // The position of the key's first entry, -1 for none.
+    qsizetype firstOfKey(qint32 key) const;
+    std::optional<double> loggedValue(const SB_InventoryItem& item, qsizetype entry) const;
+    void readAhead(const Items& items, qsizetype position, qsizetype shift) const;
     // The value of the item's entry, as the lookups find it.
     const std::optional<double>* entryOf(const SB_InventoryItem& item) const;
+
+    static constexpr qsizetype readAheadDistance = 16;
 
     bool m_hasSnapshot = false;
     bool m_unitPrice = false;
     std::shared_ptr<const SnapshotIndex::Entries> m_entries;
     std::shared_ptr<const SnapshotIndex::Keys> m_keys;
-    std::vector<const QNP_CategoryLog*> m_firstOfKey; // each key's first entry
+    std::vector<qsizetype> m_firstOfKey; // the position of each key's first entry
 };

@@ -24,14 +24,14 @@ qsizetype SnapshotIndex::Entries::firstOf(qint32 key) const
     return found == m_keys.cend() ? -1 : found - m_keys.cbegin();
 }
 
-const QNP_CategoryLog* SnapshotIndex::Entries::firstOfSharedText(const QString& id) const
+qsizetype SnapshotIndex::Entries::firstOfSharedText(const QString& id) const
 {
     if (!m_sharedTexts) {
         const auto last = std::max_element(m_keys.cbegin(), m_keys.cend());
-        std::vector<const QNP_CategoryLog*> firstOfKey(m_keys.empty() ? 0 : size_t(*last + 1));
+        std::vector<qsizetype> firstOfKey(m_keys.empty() ? 0 : size_t(*last + 1));
         for (qsizetype i = size() - 1; i >= 0; --i)
             if (const qint32 key = keyAt(i); key >= 0)
-                firstOfKey[size_t(key)] = at(i).get();
+                firstOfKey[size_t(key)] = i;
         auto texts = std::make_unique<QHash<const QChar*, SharedText>>();
         texts->reserve(size());
         for (qsizetype i = 0; i < size(); ++i)
@@ -42,7 +42,7 @@ const QNP_CategoryLog* SnapshotIndex::Entries::firstOfSharedText(const QString& 
         m_sharedTexts = std::move(texts);
     }
     const auto found = m_sharedTexts->constFind(id.constData());
-    return found != m_sharedTexts->cend() && found->size == id.size() ? found->first : nullptr;
+    return found != m_sharedTexts->cend() && found->size == id.size() ? found->first : -1;
 }
 
 SnapshotIndex& SnapshotIndex::shared()

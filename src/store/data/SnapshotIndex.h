@@ -39,16 +39,16 @@ public:
         const std::shared_ptr<QNP_CategoryLog>& at(qsizetype i) const { return m_list.at(i); }
         // The position of the first entry of the key; -1 when none has it.
         qsizetype firstOf(qint32 key) const;
-        // The first entry of an ID that is the very text of one of these entries (as an item's
-        // ID is for entries read from the data file or made here); none for any other text,
-        // whose entries firstOf() finds by its key. The texts are looked up by their address,
-        // in a table made at the first request.
-        const QNP_CategoryLog* firstOfSharedText(const QString& id) const;
+        // The position of the first entry of an ID that is the very text of one of these
+        // entries (as an item's ID is for entries read from the data file or made here); -1
+        // for any other text, whose entries firstOf() finds by its key. The texts are looked
+        // up by their address, in a table made at the first request.
+        qsizetype firstOfSharedText(const QString& id) const;
 
     private:
         friend class SnapshotIndex;
         struct SharedText {
-            const QNP_CategoryLog* first = nullptr;
+            qsizetype first = -1;
             qsizetype size = 0;
         };
         RecordList<QNP_CategoryLog> m_source;
