@@ -161,11 +161,13 @@ ItemListEngine::Positions ItemListEngine::listedWithoutSearch(const QNP_Model& m
             ReadAhead::field(ReadAhead::ahead(items, i), &SB_InventoryItem::archived);
         passed[size_t(i)] = listed(i);
     }
-    Positions rows;
-    rows.reserve(order.size());
+    // Written in place: an append each is a call each.
+    Positions rows(order.size());
+    qsizetype* out = rows.data();
     for (const qsizetype i : order)
         if (passed[size_t(i)])
-            rows.append(i);
+            *out++ = i;
+    rows.resize(out - rows.data());
     return rows;
 }
 

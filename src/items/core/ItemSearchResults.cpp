@@ -14,12 +14,13 @@ constexpr size_t keptSearches = 32;
 ItemSearchResults::Items rowsAt(const ItemSearchResults::Positions& positions,
                                 const ItemSearchResults::Items& items)
 {
-    ItemSearchResults::Items rows;
-    rows.reserve(positions.size());
+    // Written in place: an append each is a call each.
+    ItemSearchResults::Items rows(positions.size());
+    std::shared_ptr<SB_InventoryItem>* out = rows.data();
     for (qsizetype i = 0; i < positions.size(); ++i) {
         if (i + ReadAhead::distance < positions.size())
             ReadAhead::start(items.at(positions.at(i + ReadAhead::distance)).get());
-        rows.append(items.at(positions.at(i)));
+        out[i] = items.at(positions.at(i));
     }
     return rows;
 }

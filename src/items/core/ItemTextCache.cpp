@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 // A noncharacter, which a needle holds only when pasted in on purpose.
@@ -41,9 +43,9 @@ bool ItemTextCache::follow(const Items& items)
         return false;
     // Nothing was made yet: there is nothing to move.
     if (m_items.isEmpty()) {
-        m_items.reserve(items.size());
-        for (const auto& item : items)
-            m_items.append(item.get());
+        m_items.resize(items.size());
+        std::transform(items.cbegin(), items.cend(), m_items.begin(),
+                       [](const auto& item) { return item.get(); });
         return true;
     }
     QHash<const SB_InventoryItem*, qsizetype> previous;

@@ -52,16 +52,17 @@ protected:
 
     // The order from the rows sorted by their keys and the positions without a key, which come
     // first when ascending and last when descending.
+    // The positions are written in place: an append each is a call each.
     template <class Rows> void takeOrder(const Rows& sorted, const Positions& missing)
     {
-        m_order.clear();
-        m_order.reserve(qsizetype(sorted.size()) + missing.size());
+        m_order.resize(qsizetype(sorted.size()) + missing.size());
+        qsizetype* out = m_order.data();
         if (m_ascending)
-            m_order.append(missing);
+            out = std::copy(missing.cbegin(), missing.cend(), out);
         for (const auto& row : sorted)
-            m_order.append(row.position);
+            *out++ = row.position;
         if (!m_ascending)
-            m_order.append(missing);
+            std::copy(missing.cbegin(), missing.cend(), out);
     }
 
     // Below zero when l comes first ascending, zero when equal: a missing key before any.
