@@ -14,7 +14,7 @@ template <class R> struct Field {
     FieldKind kind;
     bool stored; // false for run-time fields, which are never written or read
     std::function<QJsonValue(const R&, QString& error)> write;
-    std::function<void(const R&, QByteArray& out, QString& error)> writeText;
+    std::function<void(const R&, JsonText& out, QString& error)> writeText;
     std::function<ReadOutcome(R&, const QJsonValue&, const ReadContext&)> read;
     std::function<bool(const R&, const R&)> equal;
     std::function<size_t(const R&)> hash;
@@ -35,7 +35,7 @@ template <class R, class M> Field<R> field(const char* name, const char* key, M 
         Codec::kind,
         true,
         [member](const R& r, QString& error) { return Codec::write(r.*member, error); },
-        [member](const R& r, QByteArray& out, QString& error) {
+        [member](const R& r, JsonText& out, QString& error) {
             Codec::writeText(r.*member, out, error);
         },
         [member](R& r, const QJsonValue& v, const ReadContext& ctx) {
@@ -73,7 +73,7 @@ template <class D, class B> Field<D> inheritedField(const Field<B>& f)
         f.kind,
         f.stored,
         [w = f.write](const D& r, QString& error) { return w(r, error); },
-        [w = f.writeText](const D& r, QByteArray& out, QString& error) { w(r, out, error); },
+        [w = f.writeText](const D& r, JsonText& out, QString& error) { w(r, out, error); },
         [rd = f.read](D& r, const QJsonValue& v, const ReadContext& ctx) { return rd(r, v, ctx); },
         [eq = f.equal](const D& a, const D& b) { return eq(a, b); },
         [h = f.hash](const D& r) { return h(r); },

@@ -39,6 +39,13 @@ QJsonObject RecordOf<Derived, Base>::toJson(WriteContext& ctx) const
 template <class Derived, class Base>
 void RecordOf<Derived, Base>::toJsonText(QByteArray& out, WriteContext& ctx) const
 {
+    JsonText text(out);
+    toJsonText(text, ctx);
+}
+
+template <class Derived, class Base>
+void RecordOf<Derived, Base>::toJsonText(JsonText& out, WriteContext& ctx) const
+{
     Derived::keyTable().writeText(self(), out, ctx);
 }
 
