@@ -150,7 +150,10 @@ template <> struct FieldCodec<std::optional<QDateTime>> {
     }
     static void writeText(const Value& v, JsonText& out, QString&)
     {
-        v ? out.appendString(DateForm::format(*v)) : out.appendNull();
+        if (!v)
+            return out.appendNull();
+        char16_t text[DateForm::MaxLength];
+        out.appendString(QStringView(text, DateForm::format(*v, text)));
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
