@@ -479,7 +479,9 @@ template <class T> struct FieldCodec<RecordList<T>> {
             return out.appendNull();
         out.append('[');
         bool first = true;
-        for (const auto& record : *v) {
+        for (qsizetype i = 0; i < v->size(); ++i) {
+            prefetchAhead(*v, i);
+            const auto& record = v->at(i);
             if (!record)
                 continue;
             if (!first)
@@ -560,6 +562,20 @@ template <class T> struct FieldCodec<RecordList<T>> {
     }
 
 private:
+    // A list may hold tens of thousands of records, which lie apart in memory, as do their
+    // texts: while one is written, the memory of the one after next is asked for, and the texts
+    // of the next, which is at hand by then.
+    static void prefetchAhead(const QList<std::shared_ptr<T>>& records, qsizetype i)
+    {
+        if (i + 2 < records.size() && records.at(i + 2)) {
+            const auto* bytes = reinterpret_cast<const char*>(records.at(i + 2).get());
+            for (size_t at = 0; at < sizeof(T); at += 64)
+                __builtin_prefetch(bytes + at);
+        }
+        if (i + 1 < records.size() && records.at(i + 1))
+            records.at(i + 1)->prefetchTexts();
+    }
+
     static ReadOutcome readList(QJsonValue& in, Value& out, const ReadContext& ctx, bool taking)
     {
         out.reset();

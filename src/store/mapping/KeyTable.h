@@ -12,6 +12,9 @@ public:
     explicit KeyTable(QList<Field<R>> fields)
         : m_fields(std::move(fields)), m_keyTexts(keyTexts(m_fields))
     {
+        for (const Field<R>& f : m_fields)
+            if (f.textMember)
+                m_texts.append(f.textMember);
     }
 
     template <class B> static KeyTable extending(const KeyTable<B>& base, QList<Field<R>> own)
@@ -72,6 +75,15 @@ public:
             }
         }
         out.append('}');
+    }
+
+    // Asks for the memory of the record's texts, which lie apart from the record, ahead of
+    // writing it.
+    void prefetchTexts(const R& record) const
+    {
+        for (const auto text : m_texts)
+            if (const std::optional<QString>& value = record.*text)
+                __builtin_prefetch(value->constData());
     }
 
     // Reads the fields whose keys are present. Returns false with an error only when the read
@@ -237,5 +249,6 @@ private:
     }
 
     QList<Field<R>> m_fields;
-    QList<QByteArray> m_keyTexts; // by field
+    QList<QByteArray> m_keyTexts;               // by field
+    QList<std::optional<QString> R::*> m_texts; // of the stored text fields
 };

@@ -49,6 +49,11 @@ void RecordOf<Derived, Base>::toJsonText(JsonText& out, WriteContext& ctx) const
     Derived::keyTable().writeText(self(), out, ctx);
 }
 
+template <class Derived, class Base> void RecordOf<Derived, Base>::prefetchTexts() const
+{
+    Derived::keyTable().prefetchTexts(self());
+}
+
 template <class Derived, class Base>
 std::shared_ptr<Derived> RecordOf<Derived, Base>::fromJson(const QJsonValue& value,
                                                            const ReadContext& ctx, QString* error)
