@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThreadPool>
 
 #include <thread>
 
@@ -220,6 +221,22 @@ private slots:
         // as one without them.
         QCOMPARE(item(first + 1)->roomID, std::nullopt);
         QCOMPARE(item(first + 2)->roomID, QStringLiteral(""));
+    }
+
+    // The inventory a replacing import saved over goes, while a record that a screen still
+    // holds stays whole.
+    void theReplacedInventoryGoes()
+    {
+        StoreFixture fixture;
+        QCOMPARE(import({{"SB_Name", "Room"}, {"Lamp", "Attic"}}, true).message, QString());
+        const std::weak_ptr<QNP_Model> replaced = store()->appData();
+        const std::shared_ptr<SB_InventoryItem> held = item(0);
+        QCOMPARE(import({{"SB_Name"}, {"Chair"}}, true).message, QString());
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(replaced.expired());
+        QCOMPARE(held->Name, QStringLiteral("Lamp"));
+        QVERIFY(held->roomID && !held->roomID->isEmpty());
+        QCOMPARE(itemNames(), QStringList{"Chair"});
     }
 
     void referencesByName()
