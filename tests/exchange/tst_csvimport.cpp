@@ -223,6 +223,37 @@ private slots:
         QCOMPARE(item(first + 2)->roomID, QStringLiteral(""));
     }
 
+    // Every line names records, with an item or without, in every column of their kind; each
+    // kind keeps the order in which the lines and their columns name them, and items refer to
+    // records that earlier lines named.
+    void recordsInTheOrderTheLinesNameThem()
+    {
+        StoreFixture fixture;
+        import({{"SB_Name", "Tag1", "Tag2", "Room", "Extra tags", "Heir"},
+                {"", "first", "", "Cellar", "extra", "Ann"},
+                {"Lamp", "extra", "second", "Attic", "", ""},
+                {"", "", "", "", "third", ""},
+                { "Chair",
+                  "third",
+                  "first",
+                  "Cellar",
+                  "fourth",
+                  "Ann" }},
+               true, {"SB_Name", "Tag1", "Tag2", "Room", "TagExtra", "Heir"});
+        const auto& model = *store()->appData();
+        QCOMPARE(names(model.tags), (QStringList{"first", "extra", "second", "third", "fourth"}));
+        QCOMPARE(names(model.rooms), (QStringList{"Cellar", "Attic"}));
+        QCOMPARE(names(model.contacts), QStringList{"Ann"});
+        QCOMPARE(itemNames(), (QStringList{"Lamp", "Chair"}));
+        const auto tagID = [&model](qsizetype i) { return *model.tags->at(i)->ID; };
+        QCOMPARE(*item(0)->tags, (QStringList{tagID(1), tagID(2)}));
+        QCOMPARE(*item(1)->tags, (QStringList{tagID(3), tagID(0)}));
+        QCOMPARE(item(0)->roomID, model.rooms->at(1)->ID);
+        QCOMPARE(item(1)->roomID, model.rooms->at(0)->ID);
+        QCOMPARE(item(0)->heirID, std::nullopt);
+        QCOMPARE(item(1)->heirID, model.contacts->at(0)->ID);
+    }
+
     // The inventory a replacing import saved over goes, while a record that a screen still
     // holds stays whole.
     void theReplacedInventoryGoes()
