@@ -125,12 +125,14 @@ void BM_ItemByIdAfterInsert(benchmark::State& state)
     });
 }
 
-// Deletes the last item; the list keeps its length, as an item goes in before each delete.
+// Deletes the last item; the list keeps its length, as an item goes in before each delete. The
+// item is read through const access: last() would detach the list from its index's copy, and
+// the delete would then copy the whole list and compare it with the index's.
 void BM_ItemByIdAfterDelete(benchmark::State& state)
 {
     lookupAfter(state, [](QNData& store, const QNP_Model& model) {
         store.insertNewAssetCategory(QStringLiteral("Desk"), {});
-        store.deleteInventoryItem(model.assetscat->last());
+        store.deleteInventoryItem(model.assetscat->constLast());
     });
 }
 
