@@ -1,6 +1,7 @@
 // The store's queries on a large inventory. Lookups by ID answer from an index of their list, so
 // that one at 50,000 items costs about what one at 5,000 does; lookups by name scan, and the
-// item delete visits every list its cascade reaches. BM_ItemByIdAfterChange adds the cost of a
+// item delete visits every list its cascade reaches (a snapshot's entries through their index,
+// when the list has one that is up to date). BM_ItemByIdAfterChange adds the cost of a
 // list changed in place by a screen, which the index notices at the next lookup.
 // BM_ValueHistoryOfLastItem builds the rows of the item value-history popover, which scans
 // every snapshot's entries in order.
