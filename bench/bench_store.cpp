@@ -12,6 +12,7 @@
 #include "dashboard/views/QNCategoryLogsModel.h"
 #include "items/core/ItemListEngine.h"
 #include "store/data/QNData.h"
+#include "store/data/SnapshotIndex.h"
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
@@ -27,10 +28,19 @@
 
 namespace {
 
+// The shared snapshot index holds the snapshots of the inventory it was last asked about until
+// it is asked about another. Asked about one without snapshots, it lets go of them, so that what
+// one benchmark left in memory does not shape the heap the next one builds its inventory in.
+void releaseSnapshotIndex()
+{
+    SnapshotIndex::shared().entries(QNP_Model(), QNP_QNLog(), &QNP_QNLog::assetLogs);
+}
+
 // A generated inventory installed as the open one, its attached files named inside the
 // inventory's folder (they do not exist, as after files were removed by hand).
 std::shared_ptr<QNP_Model> openInventory(int items)
 {
+    releaseSnapshotIndex();
     auto model = GeneratedInventory::make(items);
     const QString folder = QNData::shared()->inventoryFolder();
     for (const auto& document : *model->documents) {
