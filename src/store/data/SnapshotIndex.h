@@ -44,6 +44,8 @@ public:
         // whose entries firstOf() finds by its key. The texts are looked up by their address,
         // in a table made at the first request.
         const QNP_CategoryLog* firstOfSharedText(const QString& id) const;
+        // Whether the list still holds what was indexed.
+        bool isCurrent() const { return m_source && m_list.isSharedWith(*m_source); }
 
     private:
         friend class SnapshotIndex;
@@ -67,6 +69,9 @@ public:
     // That list of each snapshot of the model, in the order of qnLogArray; none for a missing
     // snapshot.
     Lists lists(const QNP_Model& model, Member member);
+    // That list of the snapshot as last indexed, whether or not the list has changed since
+    // (Entries::isCurrent() tells); none when it was never indexed. Indexes nothing.
+    std::shared_ptr<const Entries> held(const QNP_QNLog& log, Member member) const;
 
     // The keys of the lists indexed so far. A key stays its text's for as long as a list
     // indexed with it is held; texts of lists indexed later only add keys.
