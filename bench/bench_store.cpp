@@ -28,12 +28,12 @@
 
 namespace {
 
-// The shared snapshot index holds the snapshots of the inventory it was last asked about until
-// it is asked about another. Asked about one without snapshots, it lets go of them, so that what
-// one benchmark left in memory does not shape the heap the next one builds its inventory in.
+// The shared snapshot index holds the snapshots of the inventory it last followed. Following
+// one without snapshots lets go of them, so that what one benchmark left in memory does not
+// shape the heap the next one builds its inventory in.
 void releaseSnapshotIndex()
 {
-    SnapshotIndex::shared().entries(QNP_Model(), QNP_QNLog(), &QNP_QNLog::assetLogs);
+    SnapshotIndex::shared().follow(QNP_Model());
 }
 
 // A generated inventory installed as the open one, its attached files named inside the

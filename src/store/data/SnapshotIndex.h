@@ -80,11 +80,12 @@ public:
     qint32 keyOf(const QString& id) const { return m_keys->value(id, -1); }
     qsizetype keyCount() const { return m_keys->size(); }
 
-private:
-    SnapshotIndex();
     // Lets go of the lists of snapshots that are no longer the model's, once its list of
     // snapshots has changed; of the keys too when no list is left.
     void follow(const QNP_Model& model);
+
+private:
+    SnapshotIndex();
     std::shared_ptr<const Entries> index(const RecordList<QNP_CategoryLog>& list);
     // The text's key, a new one when it has none yet.
     qint32 addedKey(const QString& id);
