@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -157,6 +158,8 @@ void BM_ReadBesideBareSplit(benchmark::State& state)
     state.counters["file_MiB"] = double(file.bytes.size()) / (1024 * 1024);
 }
 
+// Both the import and the load free the inventory they replace on a worker; each waits for that
+// outside its time, so that neither is charged with the other's freeing.
 void BM_ApplyBesideLoad(benchmark::State& state)
 {
     const ExportFile file;
@@ -166,10 +169,12 @@ void BM_ApplyBesideLoad(benchmark::State& state)
             if (const QString error = file.apply(); !error.isNull())
                 std::fprintf(stderr, "import failed: %s\n", qPrintable(error));
         });
+        QThreadPool::globalInstance()->waitForDone();
         load += secondsOf([] {
             benchmark::DoNotOptimize(QNData::shared()->getApplicationData());
             QCoreApplication::sendPostedEvents();
         });
+        QThreadPool::globalInstance()->waitForDone();
     }
     const double runs = double(state.iterations());
     state.counters["apply_ms"] = apply / runs * 1000;

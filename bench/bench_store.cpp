@@ -1,6 +1,7 @@
 // The store's queries on a large inventory. Lookups by ID answer from an index of their list, so
 // that one at 50,000 items costs about what one at 5,000 does; lookups by name scan, and the
-// item delete visits every list its cascade reaches. BM_ItemByIdAfterChange adds the cost of a
+// item delete visits every list its cascade reaches (a snapshot's entries through their index,
+// when the list has one that is up to date). BM_ItemByIdAfterChange adds the cost of a
 // list changed in place by a screen, which the index notices at the next lookup.
 // BM_ValueHistoryOfLastItem builds the rows of the item value-history popover, which scans
 // every snapshot's entries in order.
@@ -11,6 +12,7 @@
 #include "dashboard/views/QNCategoryLogsModel.h"
 #include "items/core/ItemListEngine.h"
 #include "store/data/QNData.h"
+#include "store/data/SnapshotIndex.h"
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
@@ -26,10 +28,19 @@
 
 namespace {
 
+// The shared snapshot index holds the snapshots of the inventory it last followed. Following
+// one without snapshots lets go of them, so that what one benchmark left in memory does not
+// shape the heap the next one builds its inventory in.
+void releaseSnapshotIndex()
+{
+    SnapshotIndex::shared().follow(QNP_Model());
+}
+
 // A generated inventory installed as the open one, its attached files named inside the
 // inventory's folder (they do not exist, as after files were removed by hand).
 std::shared_ptr<QNP_Model> openInventory(int items)
 {
+    releaseSnapshotIndex();
     auto model = GeneratedInventory::make(items);
     const QString folder = QNData::shared()->inventoryFolder();
     for (const auto& document : *model->documents) {
@@ -125,12 +136,14 @@ void BM_ItemByIdAfterInsert(benchmark::State& state)
     });
 }
 
-// Deletes the last item; the list keeps its length, as an item goes in before each delete.
+// Deletes the last item; the list keeps its length, as an item goes in before each delete. The
+// item is read through const access: last() would detach the list from its index's copy, and
+// the delete would then copy the whole list and compare it with the index's.
 void BM_ItemByIdAfterDelete(benchmark::State& state)
 {
     lookupAfter(state, [](QNData& store, const QNP_Model& model) {
         store.insertNewAssetCategory(QStringLiteral("Desk"), {});
-        store.deleteInventoryItem(model.assetscat->last());
+        store.deleteInventoryItem(model.assetscat->constLast());
     });
 }
 

@@ -17,6 +17,7 @@ struct PostalAddress {
     QString postalCode;
     QString country;
 };
+Q_DECLARE_TYPEINFO(PostalAddress, Q_RELOCATABLE_TYPE);
 
 // One person of the address book.
 struct AddressBookEntry {
@@ -29,6 +30,7 @@ struct AddressBookEntry {
     QStringList emailAddresses;
     QList<PostalAddress> postalAddresses;
 };
+Q_DECLARE_TYPEINFO(AddressBookEntry, Q_RELOCATABLE_TYPE);
 
 // The user's address book, searched by name. The desktop has no shared one, so the standard
 // book is a vCard file that the user picks once (the setting "AddressBookFile"); tests put a

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QtAlgorithms>
 
 #ifdef __SSE2__
@@ -11,9 +12,32 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
+
+// The index of the first of the marks from a position on, the text's size when there is none.
+// Eight characters are compared at a time: lines and their parts are short, and a call to a
+// library search costs more than such a text.
+template <char16_t... Marks> qsizetype indexOfAny(QStringView text, qsizetype from)
+{
+    const char16_t* data = text.utf16();
+    qsizetype i = from;
+#ifdef __SSE2__
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        __m128i hits = _mm_setzero_si128();
+        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi16(chars, _mm_set1_epi16(short(Marks))))), ...);
+        if (const int mask = _mm_movemask_epi8(hits))
+            return i + qCountTrailingZeroBits(uint(mask)) / 2;
+    }
+#endif
+    for (; i < text.size(); ++i)
+        if (((data[i] == Marks) || ...))
+            return i;
+    return text.size();
+}
 
 // The value with its escapes undone, from the first backslash on; an unknown escape keeps the
 // character after the backslash.
@@ -37,41 +61,64 @@ QString unescapedFrom(QStringView value, qsizetype first)
 
 QString unescaped(QStringView value)
 {
-    // Values are short: a walk finds the backslash sooner than a library search is called.
-    const auto backslash = std::find(value.begin(), value.end(), QLatin1Char('\\'));
-    return backslash == value.end() ? value.toString()
-                                    : unescapedFrom(value, backslash - value.begin());
+    const qsizetype backslash = indexOfAny<u'\\'>(value, 0);
+    return backslash == value.size() ? value.toString() : unescapedFrom(value, backslash);
 }
 
-// The parts of a structured value (N, ADR) split at the semicolons that are not escaped, each
-// with its escapes undone; those past the last one the reader takes are left out.
-template <qsizetype Count> std::array<QString, Count> components(QStringView value)
+// A part of a structured value with its escapes undone, from its first backslash on (-1: none).
+// A part the earlier text equals is that text, shared rather than copied; an empty one is not,
+// as the earlier text may be null.
+QString componentText(QStringView part, qsizetype escape, const QString* earlier)
 {
-    std::array<QString, Count> parts;
+    if (escape >= 0)
+        return unescapedFrom(part, escape);
+    if (earlier && !part.isEmpty() && part == *earlier)
+        return *earlier;
+    return part.toString();
+}
+
+// Splits a structured value (N, ADR) at the semicolons that are not escaped into the texts given,
+// in their order: the parts past the last text are left out, and a text without a part is made
+// null. Each part may share the text of the same place in earlier.
+template <size_t Count>
+void splitComponents(QStringView value, const std::array<QString*, Count>& into,
+                     const std::array<const QString*, Count>& earlier = {})
+{
     qsizetype start = 0;
     qsizetype escape = -1; // the part's first backslash
-    qsizetype count = 0;
+    size_t count = 0;
     const auto take = [&](qsizetype end) {
         const QStringView part = value.sliced(start, end - start);
-        parts[size_t(count++)] = escape < 0 ? part.toString() : unescapedFrom(part, escape - start);
+        *into[count] = componentText(part, escape < 0 ? -1 : escape - start, earlier[count]);
+        ++count;
         start = end + 1;
         escape = -1;
     };
-    for (qsizetype i = 0; i < value.size() && count < Count; ++i) {
-        const char16_t c = value.at(i).unicode();
-        if (c > u'\\') // most letters: neither a backslash nor a semicolon
-            continue;
-        if (c == u'\\') {
+    for (qsizetype i = indexOfAny<u';', u'\\'>(value, 0); i < value.size() && count < Count;
+         i = indexOfAny<u';', u'\\'>(value, i + 1)) {
+        if (value.at(i) == u'\\') {
             if (escape < 0)
                 escape = i;
             ++i;
-        } else if (c == u';') {
+        } else {
             take(i);
         }
     }
     if (count < Count)
         take(value.size());
-    return parts;
+    for (; count < Count; ++count)
+        into[count]->clear();
+}
+
+// Appends a value to a list of a card. Most cards have one address and one e-mail address: the
+// first gets a list of its size, as a list grown by one takes room for more, and that room only
+// takes memory from the cache. (Phone numbers often come in twos, which a list grown by one fits.)
+template <typename T> T& appendFirstExactly(QList<T>& list, T&& value)
+{
+    if (list.isEmpty())
+        list.reserve(1);
+    list.append(std::move(value));
+    return list.last();
 }
 
 // Whether the text is the upper-case ASCII word, letters compared caseless: the length rejects
@@ -158,10 +205,9 @@ std::optional<Property> propertyOf(QStringView line)
     qsizetype colon = -1;
     qsizetype semicolon = -1; // the first, which ends the name
     qsizetype dot = -1;       // the last before the name's end, which ends a group
-    for (qsizetype i = 0; i < line.size(); ++i) {
+    for (qsizetype i = indexOfAny<u'"', u':', u';', u'.'>(line, 0); i < line.size();
+         i = indexOfAny<u'"', u':', u';', u'.'>(line, i + 1)) {
         const char16_t c = line.at(i).unicode();
-        if (c > u';') // letters and most else: none of the marks below
-            continue;
         if (c == u'"') {
             quoted = !quoted;
         } else if (c == u':' && !quoted) {
@@ -186,14 +232,17 @@ std::optional<Property> propertyOf(QStringView line)
 class CardParser {
 public:
     void line(QStringView line);
-    // Whether the rest of a folded line can change what its first part makes: not when its
-    // property is known from the first part and is one the reader passes over now.
+    // Whether a folded line counts: not when its property is known from its first part and is
+    // one the reader passes over now. The rest of a line that counts is joined to it; a line
+    // that does not is not handed on.
     bool needsWhole(QStringView firstPart) const;
     QList<AddressBookEntry> takeEntries();
 
 private:
     void property(const Property& property);
-    bool readsValue(QStringView name) const;
+    void address(QStringView value);
+    const PostalAddress* addressBefore() const;
+    bool counts(QStringView name) const;
 
     // The card being read is the last entry while inCard.
     AddressBookEntry& card() { return m_entries.last(); }
@@ -220,16 +269,18 @@ void CardParser::line(QStringView line)
 bool CardParser::needsWhole(QStringView firstPart) const
 {
     const auto found = propertyOf(firstPart);
-    return !found || readsValue(found->name);
+    return !found || counts(found->name);
 }
 
-// Whether the value of a property of that name counts, in the card read so far.
-bool CardParser::readsValue(QStringView name) const
+// Whether a line of a property of that name changes what is read, in the card read so far.
+bool CardParser::counts(QStringView name) const
 {
     if (isWord(name, QLatin1StringView("BEGIN")))
         return true;
-    if (!m_inCard || isWord(name, QLatin1StringView("END")))
+    if (!m_inCard)
         return false;
+    if (isWord(name, QLatin1StringView("END")))
+        return true;
     if (isWord(name, QLatin1StringView("PHOTO")))
         return m_entries.constLast().imageData.isEmpty();
     return isWord(name, QLatin1StringView("N")) || isWord(name, QLatin1StringView("TEL")) ||
@@ -254,44 +305,53 @@ void CardParser::property(const Property& property)
     if (is(QLatin1StringView("END"))) {
         m_inCard = false;
     } else if (is(QLatin1StringView("N"))) {
-        auto parts = components<2>(value);
-        card().familyName = std::move(parts[0]);
-        card().givenName = std::move(parts[1]);
+        AddressBookEntry& entry = card();
+        splitComponents<2>(value, {&entry.familyName, &entry.givenName});
     } else if (is(QLatin1StringView("TEL"))) {
-        if (const QString digits = phoneDigits(value); !digits.isEmpty())
-            card().phoneNumbers.append(digits);
+        if (QString digits = phoneDigits(value); !digits.isEmpty())
+            card().phoneNumbers.append(std::move(digits));
     } else if (is(QLatin1StringView("EMAIL"))) {
-        if (const QString address = unescaped(value).trimmed(); !address.isEmpty())
-            card().emailAddresses.append(address);
+        if (QString address = unescaped(value).trimmed(); !address.isEmpty())
+            appendFirstExactly(card().emailAddresses, std::move(address));
     } else if (is(QLatin1StringView("ADR"))) {
-        auto parts = components<7>(value);
-        card().postalAddresses.append(
-            {std::move(parts[0]), std::move(parts[1]), std::move(parts[2]), std::move(parts[3]),
-             std::move(parts[4]), std::move(parts[5]), std::move(parts[6])});
+        address(value);
     } else if (is(QLatin1StringView("PHOTO")) && card().imageData.isEmpty()) {
         card().imageData = photoData(property.params, value);
     }
 }
 
-// The index of the next line feed from a position on, -1 when there is none. Eight characters
-// are compared at a time: most lines are short, and a call to a library search costs more than
-// such a line.
-qsizetype nextLineFeed(QStringView text, qsizetype from)
+// The addresses of a book mostly share their country, often their place and postcode: a part
+// the address read before has too is shared with it.
+void CardParser::address(QStringView value)
 {
-    const char16_t* data = text.utf16();
-    qsizetype i = from;
-#ifdef __SSE2__
-    const __m128i feed = _mm_set1_epi16(u'\n');
-    for (; i + 8 <= text.size(); i += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chars, feed)))
-            return i + qCountTrailingZeroBits(uint(mask)) / 2;
+    // The parts in the order of an ADR value.
+    static constexpr std::array<QString PostalAddress::*, 7> parts{
+        &PostalAddress::poBox,    &PostalAddress::extended, &PostalAddress::street,
+        &PostalAddress::locality, &PostalAddress::region,   &PostalAddress::postalCode,
+        &PostalAddress::country};
+    PostalAddress& address = appendFirstExactly(card().postalAddresses, PostalAddress());
+    const PostalAddress* before = addressBefore();
+    std::array<QString*, parts.size()> into;
+    std::array<const QString*, parts.size()> earlier{};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        into[i] = &(address.*parts[i]);
+        if (before)
+            earlier[i] = &(before->*parts[i]);
     }
-#endif
-    for (; i < text.size(); ++i)
-        if (data[i] == u'\n')
-            return i;
-    return -1;
+    splitComponents(value, into, earlier);
+}
+
+// The address before the card's last one: the one before it in its card, else the last of the
+// card before, if any.
+const PostalAddress* CardParser::addressBefore() const
+{
+    const QList<PostalAddress>& addresses = m_entries.constLast().postalAddresses;
+    if (addresses.size() > 1)
+        return &addresses.at(addresses.size() - 2);
+    if (m_entries.size() < 2)
+        return nullptr;
+    const QList<PostalAddress>& previous = m_entries.at(m_entries.size() - 2).postalAddresses;
+    return previous.isEmpty() ? nullptr : &previous.constLast();
 }
 
 // Joins folded lines and hands each unfolded line to the parser. A line is kept as a view into
@@ -321,8 +381,8 @@ private:
 void Unfolder::lines(QStringView text, bool last)
 {
     for (qsizetype start = 0;;) {
-        const qsizetype end = nextLineFeed(text, start);
-        if (end < 0) {
+        const qsizetype end = indexOfAny<u'\n'>(text, start);
+        if (end == text.size()) {
             if (last)
                 physicalLine(text.sliced(start));
             return;
@@ -361,7 +421,8 @@ void Unfolder::keepPending()
 
 void Unfolder::flush()
 {
-    m_parser.line(m_folded.isEmpty() ? m_logical : QStringView(m_folded));
+    if (m_joining.value_or(true)) // a folded line the parser passes over is not handed on
+        m_parser.line(m_folded.isEmpty() ? m_logical : QStringView(m_folded));
     m_folded.clear();
     m_joining.reset();
 }
@@ -377,11 +438,15 @@ enum class Outcome { Read, TooLarge, Failed };
 // Reads the file a block at a time and hands its lines on while they are still in the cache.
 // Each block is decoded from the line feed before it, which no character's bytes cross, so the
 // blocks decode to what the whole file decodes to: a byte order mark after a line feed stays a
-// character, one at the start of the file goes.
+// character, one at the start of the file goes. The buffers serve every block: fresh ones would
+// cost more than the decoding.
 Outcome readLines(QFile& file, Unfolder& unfolder)
 {
     constexpr qsizetype blockSize = 16 * 1024;
     QByteArray pending; // the bytes not yet decoded, after the line feed before them
+    QString text;
+    // Each block on its own, as QString::fromUtf8 decodes it.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     qint64 total = 0;
     bool first = true;
     for (;;) {
@@ -399,12 +464,19 @@ Outcome readLines(QFile& file, Unfolder& unfolder)
         const qsizetype complete = last ? pending.size() : pending.lastIndexOf('\n') + 1;
         if (!last && complete <= (first ? 0 : 1))
             continue;
-        const QString text = QString::fromUtf8(pending.constData(), complete);
+        text.resize(decoder.requiredSpace(complete));
+        const QChar* end =
+            decoder.appendToBuffer(text.data(), QByteArrayView(pending).first(complete));
+        text.truncate(end - text.constData());
         unfolder.lines(first ? QStringView(text) : QStringView(text).sliced(1), last);
         if (last)
             return Outcome::Read;
         unfolder.keepPending();
-        pending.remove(0, complete - 1);
+        // The rest moves to the front, where the next block is read after it: a removal would
+        // only move where the buffer starts, and the next block would need a new one.
+        const qsizetype rest = pending.size() - (complete - 1);
+        std::memmove(pending.data(), pending.constData() + complete - 1, size_t(rest));
+        pending.truncate(rest);
         first = false;
     }
 }

@@ -15,35 +15,54 @@ int digits(QStringView text, int from, int count)
     return value;
 }
 
-void appendPadded(QString& out, int value, int width)
+// Writes the value in decimal with zeros in front up to the width, as QString::rightJustified
+// pads it. A save formats the dates of every record: no text is made for each number.
+char16_t* padded(char16_t* at, int value, int width)
 {
-    out += QString::number(value).rightJustified(width, u'0');
+    char16_t digits[12];
+    int count = 0;
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[count++] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        digits[count++] = u'-';
+    for (int i = count; i < width; ++i)
+        *at++ = u'0';
+    while (count > 0)
+        *at++ = digits[--count];
+    return at;
 }
 
 } // namespace
 
 QString DateForm::format(const QDateTime& dateTime)
 {
+    char16_t text[MaxLength];
+    return QString(reinterpret_cast<const QChar*>(text), format(dateTime, text));
+}
+
+qsizetype DateForm::format(const QDateTime& dateTime, char16_t* out)
+{
     const QDateTime local = dateTime.toLocalTime();
     const QDate d = local.date();
     const QTime t = local.time();
-    QString out;
-    out.reserve(24);
-    appendPadded(out, d.year(), 4);
-    out += u'-';
-    appendPadded(out, d.month(), 2);
-    out += u'-';
-    appendPadded(out, d.day(), 2);
-    out += u'T';
-    appendPadded(out, t.hour(), 2);
-    out += u':';
-    appendPadded(out, t.minute(), 2);
-    out += u':';
-    appendPadded(out, t.second(), 2);
-    out += u'.';
-    appendPadded(out, t.msec(), 3);
-    out += u'Z';
-    return out;
+    char16_t* at = padded(out, d.year(), 4);
+    *at++ = u'-';
+    at = padded(at, d.month(), 2);
+    *at++ = u'-';
+    at = padded(at, d.day(), 2);
+    *at++ = u'T';
+    at = padded(at, t.hour(), 2);
+    *at++ = u':';
+    at = padded(at, t.minute(), 2);
+    *at++ = u':';
+    at = padded(at, t.second(), 2);
+    *at++ = u'.';
+    at = padded(at, t.msec(), 3);
+    *at++ = u'Z';
+    return at - out;
 }
 
 std::optional<QDateTime> DateForm::parse(QStringView text)

@@ -10,5 +10,8 @@
 class DateForm {
 public:
     static QString format(const QDateTime& dateTime);
+    // The same text written into out, which has room for MaxLength units; returns its length.
+    static qsizetype format(const QDateTime& dateTime, char16_t* out);
+    static constexpr qsizetype MaxLength = 7 * 11 + 8; // seven numbers and their separators
     static std::optional<QDateTime> parse(QStringView text);
 };

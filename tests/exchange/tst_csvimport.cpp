@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThreadPool>
 
 #include <thread>
 
@@ -220,6 +221,53 @@ private slots:
         // as one without them.
         QCOMPARE(item(first + 1)->roomID, std::nullopt);
         QCOMPARE(item(first + 2)->roomID, QStringLiteral(""));
+    }
+
+    // Every line names records, with an item or without, in every column of their kind; each
+    // kind keeps the order in which the lines and their columns name them, and items refer to
+    // records that earlier lines named.
+    void recordsInTheOrderTheLinesNameThem()
+    {
+        StoreFixture fixture;
+        import({{"SB_Name", "Tag1", "Tag2", "Room", "Extra tags", "Heir"},
+                {"", "first", "", "Cellar", "extra", "Ann"},
+                {"Lamp", "extra", "second", "Attic", "", ""},
+                {"", "", "", "", "third", ""},
+                { "Chair",
+                  "third",
+                  "first",
+                  "Cellar",
+                  "fourth",
+                  "Ann" }},
+               true, {"SB_Name", "Tag1", "Tag2", "Room", "TagExtra", "Heir"});
+        const auto& model = *store()->appData();
+        QCOMPARE(names(model.tags), (QStringList{"first", "extra", "second", "third", "fourth"}));
+        QCOMPARE(names(model.rooms), (QStringList{"Cellar", "Attic"}));
+        QCOMPARE(names(model.contacts), QStringList{"Ann"});
+        QCOMPARE(itemNames(), (QStringList{"Lamp", "Chair"}));
+        const auto tagID = [&model](qsizetype i) { return *model.tags->at(i)->ID; };
+        QCOMPARE(*item(0)->tags, (QStringList{tagID(1), tagID(2)}));
+        QCOMPARE(*item(1)->tags, (QStringList{tagID(3), tagID(0)}));
+        QCOMPARE(item(0)->roomID, model.rooms->at(1)->ID);
+        QCOMPARE(item(1)->roomID, model.rooms->at(0)->ID);
+        QCOMPARE(item(0)->heirID, std::nullopt);
+        QCOMPARE(item(1)->heirID, model.contacts->at(0)->ID);
+    }
+
+    // The inventory a replacing import saved over goes, while a record that a screen still
+    // holds stays whole.
+    void theReplacedInventoryGoes()
+    {
+        StoreFixture fixture;
+        QCOMPARE(import({{"SB_Name", "Room"}, {"Lamp", "Attic"}}, true).message, QString());
+        const std::weak_ptr<QNP_Model> replaced = store()->appData();
+        const std::shared_ptr<SB_InventoryItem> held = item(0);
+        QCOMPARE(import({{"SB_Name"}, {"Chair"}}, true).message, QString());
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(replaced.expired());
+        QCOMPARE(held->Name, QStringLiteral("Lamp"));
+        QVERIFY(held->roomID && !held->roomID->isEmpty());
+        QCOMPARE(itemNames(), QStringList{"Chair"});
     }
 
     void referencesByName()

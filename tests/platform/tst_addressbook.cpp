@@ -358,6 +358,34 @@ private Q_SLOTS:
         }
     }
 
+    // Where the reader takes less than the plain reader does, it reads the same: address parts
+    // shared with the address before, a name given again, folded lines it passes over.
+    void shortcutsReadAsThePlainReaderReads_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an address twice")
+            << "BEGIN:VCARD\nADR:;;Main St 1;Berlin;;10115;DE\nADR:;;Main St 1;Berlin;;10115;DE\n"
+               "END:VCARD\n";
+        QTest::newRow("empty parts after missing ones")
+            << "BEGIN:VCARD\nADR:a\nADR:a;;c;;\nEND:VCARD\n";
+        QTest::newRow("missing parts after empty ones")
+            << "BEGIN:VCARD\nADR:a;;c;;\nADR:a\nEND:VCARD\n";
+        QTest::newRow("escaped parts") << "BEGIN:VCARD\nADR:a\\,b;c\nADR:a\\,b;c\\;\nEND:VCARD\n";
+        QTest::newRow("across cards")
+            << "BEGIN:VCARD\nADR:;;x;Berlin\nEND:VCARD\nBEGIN:VCARD\nN:A\nEND:VCARD\n"
+               "BEGIN:VCARD\nADR:;;y;Berlin\nEND:VCARD\nBEGIN:VCARD\nADR:;;y;Berlin\nEND:VCARD\n";
+        QTest::newRow("a card begun again")
+            << "BEGIN:VCARD\nADR:a;b\nBEGIN:VCARD\nADR:a;b\nEND:VCARD\n";
+        QTest::newRow("a name given again") << "BEGIN:VCARD\nN:A;B\nN:C\nEND:VCARD\n";
+        QTest::newRow("folded lines passed over")
+            << "BEGIN:VCARD\nNOTE:a\n N:X;Y\nN:A;B\nFN:c\n\tEND:VCARD\nEND:VC\n ARD\nN:Out\n";
+    }
+    void shortcutsReadAsThePlainReaderReads()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(described(VCardReader::parse(text)), described(PlainReader::cards(text)));
+    }
+
     // A file is read in blocks: whatever its bytes, byte order marks and broken UTF-8
     // sequences among them, it gives the cards of its whole text decoded at once.
     void aFileReadsAsItsWholeText()

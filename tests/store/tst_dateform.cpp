@@ -15,6 +15,8 @@ class TestDateForm : public QObject {
 private Q_SLOTS:
     void formatsLocalWallClock_data();
     void formatsLocalWallClock();
+    void formatsOddDatesAsBefore_data();
+    void formatsOddDatesAsBefore();
     void refusesOtherForms_data();
     void refusesOtherForms();
     void skippedLocalTimeStillReads();
@@ -45,6 +47,48 @@ void TestDateForm::formatsLocalWallClock()
     QVERIFY(parsed);
     QCOMPARE(*parsed, local);
     QCOMPARE(parsed->timeSpec(), Qt::LocalTime);
+}
+
+namespace {
+
+// The text as it was made before the numbers were written in place: each number padded by
+// QString::rightJustified.
+QString paddedByQt(const QDateTime& dateTime)
+{
+    const QDateTime local = dateTime.toLocalTime();
+    const auto padded = [](int value, int width) {
+        return QString::number(value).rightJustified(width, u'0');
+    };
+    const QDate d = local.date();
+    const QTime t = local.time();
+    return padded(d.year(), 4) + u'-' + padded(d.month(), 2) + u'-' + padded(d.day(), 2) + u'T' +
+           padded(t.hour(), 2) + u':' + padded(t.minute(), 2) + u':' + padded(t.second(), 2) +
+           u'.' + padded(t.msec(), 3) + u'Z';
+}
+
+} // namespace
+
+// Years outside four digits and a date that is no date are written as they always were.
+void TestDateForm::formatsOddDatesAsBefore_data()
+{
+    QTest::addColumn<QDateTime>("dateTime");
+    const QTime noon(12, 0, 1, 2);
+    QTest::newRow("ordinary") << QDateTime(QDate(2021, 3, 3), noon, Qt::LocalTime);
+    QTest::newRow("year 5") << QDateTime(QDate(5, 1, 2), noon, Qt::LocalTime);
+    QTest::newRow("year 12345") << QDateTime(QDate(12345, 6, 7), noon, Qt::LocalTime);
+    QTest::newRow("year -44") << QDateTime(QDate(-44, 3, 15), noon, Qt::LocalTime);
+    QTest::newRow("year -12345") << QDateTime(QDate(-12345, 3, 15), noon, Qt::LocalTime);
+    QTest::newRow("UTC") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+    QTest::newRow("no date") << QDateTime();
+}
+
+void TestDateForm::formatsOddDatesAsBefore()
+{
+    QFETCH(QDateTime, dateTime);
+    QCOMPARE(DateForm::format(dateTime), paddedByQt(dateTime));
+    char16_t text[DateForm::MaxLength];
+    const qsizetype length = DateForm::format(dateTime, text);
+    QCOMPARE(QStringView(text, length), paddedByQt(dateTime));
 }
 
 void TestDateForm::refusesOtherForms_data()

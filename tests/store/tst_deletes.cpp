@@ -5,6 +5,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
+#include "store/data/SnapshotIndex.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryDocument.h"
 #include "store/records/QNP_CategoryLog.h"
@@ -30,6 +31,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +78,58 @@ std::shared_ptr<T> addOwned(StoreFixture& f, RecordList<T> QNP_Model::*list, con
     auto record = f.add(list, id);
     record->itemID = ownerID;
     return record;
+}
+
+// ---- The snapshots as a plain scan of every entry leaves them after an item's delete ----------
+
+using Entry = std::shared_ptr<QNP_CategoryLog>;
+
+struct SnapshotState {
+    QList<Entry> entries;
+    std::optional<double> assets, qn;
+    bool operator==(const SnapshotState&) const = default;
+};
+
+QList<SnapshotState> snapshotsOf(const QNP_Model& model)
+{
+    QList<SnapshotState> state;
+    for (const auto& log : std::as_const(*model.qnLogArray)) {
+        SnapshotState one{{}, log->assets, log->qn};
+        for (const auto& entry : std::as_const(*log->assetLogs))
+            one.entries.append(entry); // a list of its own, not sharing the snapshot's
+        state.append(one);
+    }
+    return state;
+}
+
+void removePlainly(QList<SnapshotState>& state, const std::optional<QString>& itemID)
+{
+    for (SnapshotState& one : state)
+        for (qsizetype i = 0; i < one.entries.size(); ++i) {
+            const Entry& entry = one.entries.at(i);
+            if (!entry || !entry->categoryID || !itemID || *entry->categoryID != *itemID ||
+                !(entry->value.value_or(0) > 0))
+                continue;
+            one.assets = one.assets.value_or(0) - *entry->value;
+            one.qn = one.qn.value_or(0) - *entry->value;
+            one.entries.removeAt(i);
+            break;
+        }
+}
+
+// Entries of a few items, with twins and values of 0 or less. An entry's ID is its item's very
+// text or one that only reads the same.
+StoreFixture::Entries someEntries(QRandomGenerator& random, const QStringList& pool)
+{
+    const double values[] = {-5, 0, 10, 20, 35};
+    StoreFixture::Entries entries;
+    const int count = random.bounded(12);
+    for (int i = 0; i < count; ++i) {
+        const QString& id = pool.at(random.bounded(pool.size()));
+        entries.append({random.bounded(2) ? id : QString(id.constData(), id.size()),
+                        values[random.bounded(5)]});
+    }
+    return entries;
 }
 
 const QRegularExpression kRefused(QStringLiteral("not a regular file inside the inventory"));
@@ -338,6 +392,69 @@ private Q_SLOTS:
         store()->deleteInventoryItems({a, b});
         QCOMPARE(idsOf(f.model().assetscat), QStringList{"C"});
         QVERIFY(f.model().journal->isEmpty());
+    }
+
+    // The delete finds an item's entries by the snapshot index's keys in a list the index holds
+    // as it is, scans any other and indexes one never indexed; whatever the screens index or
+    // change in between, it removes what a plain scan removes and takes the same values off the
+    // totals.
+    void snapshotEntriesLeaveAsAPlainScanFindsThem()
+    {
+        TempInventory home;
+        StoreFixture f;
+        QRandomGenerator random(20261230);
+        QStringList pool;
+        for (int i = 0; i < 10; ++i)
+            pool << QStringLiteral("ITEM-%1").arg(i);
+        for (int month = 1; month <= 4; ++month)
+            f.snapshot(2024, month, someEntries(random, pool));
+        const auto anyLog = [&] {
+            const auto& logs = *f.model().qnLogArray;
+            return logs.at(random.bounded(logs.size()));
+        };
+        SnapshotIndex& index = SnapshotIndex::shared();
+        int current = 0, changed = 0, neverIndexed = 0;
+        for (int step = 0; step < 500; ++step) {
+            const int kind = random.bounded(10);
+            if (kind == 0) {
+                index.lists(f.model(), &QNP_QNLog::assetLogs);
+            } else if (kind == 1) {
+                index.entries(f.model(), *anyLog(), &QNP_QNLog::assetLogs);
+            } else if (kind == 2) {
+                // A screen edits a snapshot in place; an entry it adds may lack its ID.
+                auto& entries = *anyLog()->assetLogs;
+                if (!entries.isEmpty() && random.bounded(2)) {
+                    entries.removeAt(random.bounded(entries.size()));
+                } else {
+                    auto entry = std::make_shared<QNP_CategoryLog>();
+                    if (random.bounded(4))
+                        entry->categoryID = pool.at(random.bounded(pool.size()));
+                    entry->value = 10;
+                    entries.append(entry);
+                }
+            } else if (kind == 3) {
+                f.snapshot(2025, step % 12 + 1, someEntries(random, pool));
+            } else if (kind == 4) {
+                f.item(pool.at(random.bounded(pool.size())));
+            } else {
+                const auto& items = *f.model().assetscat;
+                const auto item = kind == 5 || items.isEmpty()
+                                      ? store()->insertNewAssetCategory(QStringLiteral("Desk"), {})
+                                      : items.at(random.bounded(items.size()));
+                for (const auto& log : std::as_const(*f.model().qnLogArray)) {
+                    const auto held = index.held(*log, &QNP_QNLog::assetLogs);
+                    ++(!held ? neverIndexed : held->isCurrent() ? current : changed);
+                }
+                QList<SnapshotState> expected = snapshotsOf(f.model());
+                removePlainly(expected, item->ID);
+                store()->deleteInventoryItem(item);
+                QVERIFY2(snapshotsOf(f.model()) == expected,
+                         qPrintable(QStringLiteral("step %1").arg(step)));
+                QVERIFY(!std::as_const(*f.model().assetscat).contains(item));
+            }
+        }
+        // Each way of finding the entries was taken, many times over.
+        QVERIFY(current > 20 && changed > 20 && neverIndexed > 20);
     }
 
     void mainPhotoSuccession_data()

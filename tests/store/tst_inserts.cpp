@@ -25,6 +25,8 @@
 #include <QUuid>
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -103,6 +105,28 @@ private Q_SLOTS:
             ids.insert(id);
         }
         QCOMPARE(ids.size(), 2000);
+    }
+
+    // The random bytes are drawn for many IDs at once, by each thread for itself.
+    void idsOfThreadsAtOnceDiffer()
+    {
+        constexpr int perThread = 1000;
+        QList<QStringList> made(4);
+        std::vector<std::thread> threads;
+        for (QStringList& ids : made)
+            threads.emplace_back([&ids] {
+                for (int i = 0; i < perThread; ++i)
+                    ids << QNData::GetUUID();
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+        QSet<QString> all;
+        for (const QStringList& ids : std::as_const(made))
+            for (const QString& id : ids) {
+                QVERIFY2(isRecordID(id), qPrintable(id));
+                all.insert(id);
+            }
+        QCOMPARE(all.size(), 4 * perThread);
     }
 
     void inserts_data()

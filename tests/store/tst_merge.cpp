@@ -151,6 +151,17 @@ void openHome(const TempInventory& home, const QString& folder)
     QVERIFY(store()->getApplicationData().isNull());
 }
 
+// The second of two inventories of the file list, in its own folder, as the open one.
+void openSecondInventory(const TempInventory& home, const QString& second)
+{
+    home.write(QStringLiteral("sbFiles.json"),
+               bytesOf({{"file_list", QJsonArray{QJsonObject{{"id", "1"}, {"name", "One"}},
+                                                 QJsonObject{{"id", second}, {"name", "Two"}}}},
+                        {"last_file", second}}));
+    openHome(home, second);
+    QCOMPARE(store()->inventoryFolder(), home.path(second));
+}
+
 } // namespace
 
 class TestMerge : public QObject {
@@ -211,12 +222,7 @@ private Q_SLOTS:
     {
         TempInventory home;
         const QString second = QStringLiteral("ABCDEF-12");
-        home.write(QStringLiteral("sbFiles.json"),
-                   bytesOf({{"file_list", QJsonArray{QJsonObject{{"id", "1"}, {"name", "One"}},
-                                                     QJsonObject{{"id", second}, {"name", "Two"}}}},
-                            {"last_file", second}}));
-        openHome(home, second);
-        QCOMPARE(store()->inventoryFolder(), home.path(second));
+        openSecondInventory(home, second);
         QTemporaryDir out;
 
         QCOMPARE(store()->importFromFilePath(backupArchive(out.path())), QString());
@@ -288,12 +294,7 @@ private Q_SLOTS:
         QTemporaryDir elsewhere(shm + QStringLiteral("/tst_merge-XXXXXX"));
         const QString second = QStringLiteral("ABCDEF-12");
         QVERIFY(QFile::link(elsewhere.path(), home.path(second)));
-        home.write(QStringLiteral("sbFiles.json"),
-                   bytesOf({{"file_list", QJsonArray{QJsonObject{{"id", "1"}, {"name", "One"}},
-                                                     QJsonObject{{"id", second}, {"name", "Two"}}}},
-                            {"last_file", second}}));
-        openHome(home, second);
-        QCOMPARE(store()->inventoryFolder(), home.path(second));
+        openSecondInventory(home, second);
         QTemporaryDir out;
 
         QCOMPARE(store()->importFromFilePath(backupArchive(out.path())), QString());

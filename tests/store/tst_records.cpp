@@ -151,6 +151,7 @@ private Q_SLOTS:
     void fullFixtureRoundTrips();
     void fixtureSetsEveryField();
     void textAndObjectWritersAgree();
+    void missingRecordsOfAListAreLeftOut();
     void keyCounts_data();
     void keyCounts();
     void freshRecordsWriteNullsAndInitialValues();
@@ -223,6 +224,32 @@ void TestRecords::textAndObjectWritersAgree()
         QCOMPARE(read(text)->assetscat->at(0)->purchasePrice, n);
     }
     QCOMPARE(read(model->toData(nullptr))->assetscat->at(0)->Name, item->Name);
+}
+
+// A list's missing records are left out wherever they stand, the last ones included, while the
+// writer looks at the records ahead of the one it writes.
+void TestRecords::missingRecordsOfAListAreLeftOut()
+{
+    QNP_Model model;
+    model.allocateEmptyArrays();
+    const auto named = [](const char* name) {
+        auto item = std::make_shared<SB_InventoryItem>();
+        item->Name = QString::fromLatin1(name);
+        return item;
+    };
+    *model.assetscat = {nullptr, named("a"), nullptr, named("b"), named("c"), nullptr, nullptr};
+    WriteContext ctx;
+    const QJsonObject object = model.toJson(ctx);
+    QString error;
+    const QByteArray text = model.toData(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(QJsonDocument::fromJson(text).object(), object);
+    const auto again = read(text);
+    QVERIFY(again);
+    QStringList names;
+    for (const auto& item : std::as_const(*again->assetscat))
+        names << item->Name.value_or(QString());
+    QCOMPARE(names, (QStringList{"a", "b", "c"}));
 }
 
 // Guards the fixture itself: every key of every record holds a value, so the round trip above

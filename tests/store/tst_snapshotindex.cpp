@@ -4,6 +4,7 @@
 #include "store/data/QNChartLog.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
+#include "store/data/SnapshotIndex.h"
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
@@ -329,6 +330,23 @@ private Q_SLOTS:
             QCOMPARE(textsOf(store()->arrayOfTaggedCategoryLogs()),
                      plainGroup(model, tagged, true));
         }
+    }
+
+    // The snapshots of an inventory that another one replaced are let go of at once: they are
+    // not held until the next lookup.
+    void anotherInventoryLetsGoOfTheSnapshots()
+    {
+        TempInventory home;
+        History first(31);
+        const auto log = first.model()->currentLog();
+        QVERIFY(log);
+        store()->recordsForAssetCategoryLogs(QStringLiteral("I0"));
+        QVERIFY(SnapshotIndex::shared().held(*log, &QNP_QNLog::assetLogs));
+
+        auto other = std::make_shared<QNP_Model>();
+        other->allocateEmptyArrays();
+        store()->setAppData(other);
+        QVERIFY(!SnapshotIndex::shared().held(*log, &QNP_QNLog::assetLogs));
     }
 
     // A kept ItemValues, brought up to date at each step, and a new one, against a scan of the

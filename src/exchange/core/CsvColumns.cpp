@@ -42,7 +42,11 @@ std::optional<QString> CsvColumns::cell(const QString& title, const QStringList&
     return found == m_positions.cend() ? std::nullopt : cell(*found, line);
 }
 
-QString CsvColumns::cellValue(QString field)
+QString CsvColumns::cellValue(const QString& field)
 {
-    return field.remove(u'"');
+    // Most cells hold no quote; they are shared as they are, without the call of a removal.
+    if (std::find(field.cbegin(), field.cend(), u'"') == field.cend())
+        return field;
+    QString value = field;
+    return value.remove(u'"');
 }

@@ -22,7 +22,7 @@ public:
     static std::optional<QString> cell(const QList<qsizetype>& positions, const QStringList& line);
     std::optional<QString> cell(const QString& title, const QStringList& line) const;
 
-    static QString cellValue(QString field);
+    static QString cellValue(const QString& field);
 
     // The reference a cell makes to a record through a lookup of its ID by name: the empty text
     // without a column, none for an empty cell or a name that no record has.

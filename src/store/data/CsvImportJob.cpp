@@ -102,12 +102,12 @@ bool anyHoldsText(const QStringList& fields)
 
 // The value of a cell text, read once per import: a file repeats its dates, amounts and
 // quantities many times over, and reading one takes a date parse, a look at the currency
-// settings or several number forms.
+// settings or several number forms. An empty cell reads as none at no cost.
 template <class T, class Read>
 std::optional<T> readOnce(QHash<QString, std::optional<T>>& values,
                           const std::optional<QString>& cell, const Read& read)
 {
-    if (!cell)
+    if (!cell || cell->isEmpty())
         return read(cell);
     auto found = values.constFind(*cell);
     if (found == values.cend())
@@ -123,6 +123,14 @@ auto counted(const std::optional<QString>& cell, int& unread, const Read& read)
     if (!value && holdsText(cell))
         ++unread;
     return value;
+}
+
+// The fields of the lines lie apart in memory: asking for the next line's while one is read
+// keeps a pass over tens of thousands of lines from waiting on each field in turn.
+void prefetchFields(const QStringList& line)
+{
+    for (const QString& field : line)
+        __builtin_prefetch(field.constData());
 }
 
 QString withoutBlanks(const QString& text)
@@ -197,27 +205,20 @@ CsvImportJob::CsvImportJob(QNData::CsvImportRequest request, std::shared_ptr<QNP
         m_collectionIds = idsByName(m_root->collections);
         m_contactIds = idsByName(m_root->contacts);
     }
-    createRecords<QNP_Tags>(m_columns.positionsStartingWith(u"Tag"), &QNP_Model::tags, m_tagIds,
-                            [this](QNP_Tags& tag) {
-                                tag.desc = QStringLiteral("");
-                                tag.hexColorString = nextColour();
-                            });
-    createRecords<QNP_Rooms>(m_columns.positionsOf({QStringLiteral("Room")}), &QNP_Model::rooms,
-                             m_roomIds, [](QNP_Rooms& room) { room.desc = QStringLiteral(""); });
-    createRecords<QNPAssetLocation>(m_columns.positionsOf({QStringLiteral("Location")}),
-                                    &QNP_Model::locationsArray, m_locationIds,
-                                    [](QNPAssetLocation& location) {
-                                        location.desc = QStringLiteral("");
-                                        location.address = QStringLiteral("");
-                                    });
-    createRecords<QNP_Collections>(
-        m_columns.positionsOf({QStringLiteral("Collection")}), &QNP_Model::collections,
-        m_collectionIds, [](QNP_Collections& collection) { collection.desc = QStringLiteral(""); });
-    createRecords<QNP_Contact>(m_columns.positionsOf({QStringLiteral("Heir")}),
-                               &QNP_Model::contacts, m_contactIds,
-                               [](QNP_Contact& contact) { contact.notes = QStringLiteral(""); });
-    for (qsizetype i = 1; i < m_request.lines.size(); ++i)
-        planItem(m_request.lines.at(i));
+    m_tagNames = m_columns.positionsStartingWith(u"Tag");
+    m_roomNames = m_columns.positionsOf({QStringLiteral("Room")});
+    m_locationNames = m_columns.positionsOf({QStringLiteral("Location")});
+    m_collectionNames = m_columns.positionsOf({QStringLiteral("Collection")});
+    m_contactNames = m_columns.positionsOf({QStringLiteral("Heir")});
+    // One pass: a line's cells are read while they are at hand. A line's item refers to records
+    // of its own names or of names of the lines before, which are all made by then.
+    for (qsizetype i = 1; i < m_request.lines.size(); ++i) {
+        if (i + 1 < m_request.lines.size())
+            prefetchFields(m_request.lines.at(i + 1));
+        const QStringList& line = m_request.lines.at(i);
+        createNamedRecords(line);
+        planItem(line);
+    }
 }
 
 bool CsvImportJob::namesAnItem(const QNData::CsvImportRequest& request)
@@ -231,29 +232,45 @@ bool CsvImportJob::namesAnItem(const QNData::CsvImportRequest& request)
     return false;
 }
 
-// One pass over the data lines for one kind of record: every name its columns hold that no
-// record of the kind has yet (or, when replacing, that this pass has not met yet) gets one.
-template <class T>
-void CsvImportJob::createRecords(const QList<qsizetype>& positions, RecordList<T> QNP_Model::*list,
-                                 Ids& ids, const std::function<void(T&)>& complete)
+// The records of the line's names, of every line, whether it names an item or not.
+void CsvImportJob::createNamedRecords(const QStringList& line)
 {
-    if (positions.isEmpty())
-        return;
-    for (qsizetype i = 1; i < m_request.lines.size(); ++i) {
-        const QStringList& line = m_request.lines.at(i);
-        for (const qsizetype position : positions) {
-            if (position >= line.size())
-                continue;
-            const QString name = CsvColumns::cellValue(line.at(position));
-            if (name.isEmpty() || ids.contains(name))
-                continue;
-            auto record = std::make_shared<T>();
-            record->ID = QNData::GetUUID();
-            record->name = name;
-            complete(*record);
-            ((*m_records).*list)->append(record);
-            ids.insert(name, *record->ID);
-        }
+    createRecords<QNP_Tags>(m_tagNames, line, &QNP_Model::tags, m_tagIds, [this](QNP_Tags& tag) {
+        tag.desc = QStringLiteral("");
+        tag.hexColorString = nextColour();
+    });
+    createRecords<QNP_Rooms>(m_roomNames, line, &QNP_Model::rooms, m_roomIds,
+                             [](QNP_Rooms& room) { room.desc = QStringLiteral(""); });
+    createRecords<QNPAssetLocation>(m_locationNames, line, &QNP_Model::locationsArray,
+                                    m_locationIds, [](QNPAssetLocation& location) {
+                                        location.desc = QStringLiteral("");
+                                        location.address = QStringLiteral("");
+                                    });
+    createRecords<QNP_Collections>(
+        m_collectionNames, line, &QNP_Model::collections, m_collectionIds,
+        [](QNP_Collections& collection) { collection.desc = QStringLiteral(""); });
+    createRecords<QNP_Contact>(m_contactNames, line, &QNP_Model::contacts, m_contactIds,
+                               [](QNP_Contact& contact) { contact.notes = QStringLiteral(""); });
+}
+
+// Every name the line's columns of a kind hold that no record of the kind has yet (or, when
+// replacing, that no line before has named) gets one.
+template <class T, class Complete>
+void CsvImportJob::createRecords(const QList<qsizetype>& positions, const QStringList& line,
+                                 RecordList<T> QNP_Model::*list, Ids& ids, const Complete& complete)
+{
+    for (const qsizetype position : positions) {
+        if (position >= line.size())
+            continue;
+        const QString name = CsvColumns::cellValue(line.at(position));
+        if (name.isEmpty() || ids.contains(name))
+            continue;
+        auto record = std::make_shared<T>();
+        record->ID = QNData::GetUUID();
+        record->name = name;
+        complete(*record);
+        ((*m_records).*list)->append(record);
+        ids.insert(name, *record->ID);
     }
 }
 

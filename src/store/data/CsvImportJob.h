@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,9 +55,10 @@ private:
     // Whether some data line gives an item a name.
     static bool namesAnItem(const QNData::CsvImportRequest& request);
 
-    template <class T>
-    void createRecords(const QList<qsizetype>& positions, RecordList<T> QNP_Model::*list, Ids& ids,
-                       const std::function<void(T&)>& complete = {});
+    void createNamedRecords(const QStringList& line);
+    template <class T, class Complete>
+    void createRecords(const QList<qsizetype>& positions, const QStringList& line,
+                       RecordList<T> QNP_Model::*list, Ids& ids, const Complete& complete);
     void planItem(const QStringList& line);
     void setFields(SB_InventoryItem& item, const QStringList& line);
     void countExtraFields(const QStringList& line);
@@ -94,8 +94,11 @@ private:
     CsvColumns m_columns;
     ItemColumns m_at;
     QList<qsizetype> m_custom[7]; // the columns of custom fields A to G
-    qsizetype m_photoColumn;      // of "Photo Labels and Filenames", or -1
-    qsizetype m_receiptColumn;    // of "Receipt Labels and Filenames", or -1
+    // The columns whose names make records: those mapped to a title that starts with "Tag", to
+    // a place or to the heir.
+    QList<qsizetype> m_tagNames, m_roomNames, m_locationNames, m_collectionNames, m_contactNames;
+    qsizetype m_photoColumn;   // of "Photo Labels and Filenames", or -1
+    qsizetype m_receiptColumn; // of "Receipt Labels and Filenames", or -1
     Ids m_tagIds, m_roomIds, m_locationIds, m_collectionIds, m_contactIds;
     int m_colours = 0; // tags made so far
     QNData::CsvValuesLeftOut m_valuesLeftOut;

@@ -105,7 +105,10 @@ public:
         const std::shared_ptr<T> held = found->first;
         if (!equal(held))
             return 0;
-        const qsizetype at = std::find(list.cbegin(), list.cend(), held) - list.cbegin();
+        // The list holds it once; a record made lately, the one most often taken back, is
+        // found at once from the end.
+        const qsizetype at =
+            std::find(list.crbegin(), list.crend(), held).base() - list.cbegin() - 1;
         m_seen = {};
         list.removeAt(at);
         m_seen = list;

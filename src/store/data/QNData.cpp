@@ -3,6 +3,7 @@
 #include "CsvColumns.h"
 #include "QNDataSaveQueue.h"
 #include "RecordIndexes.h"
+#include "SnapshotIndex.h"
 #include "platform/AppPaths.h"
 #include "platform/UserDefaults.h"
 #include "store/records/QNP_Model.h"
@@ -126,6 +127,10 @@ void QNData::setAppData(std::shared_ptr<QNP_Model> model)
 {
     m_appData = std::move(model);
     m_indexes->clear();
+    // Else the snapshots of the inventory replaced stay indexed, and held, until the next
+    // request.
+    if (m_appData)
+        SnapshotIndex::shared().follow(*m_appData);
 }
 
 QString QNData::inventoryFolder() const

@@ -552,6 +552,8 @@ private:
     // Removes a document's file and thumbnail where they are safe to remove.
     void removeDocumentFiles(const QNP_InventoryDocument& document) const;
     void rebuildReminders();
+    // Lets go of an inventory that is no longer open on a worker.
+    static void releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model);
     static void assertGuiThread();
     SaveJob beginSave();
     static WriteOutcome writeSave(const SaveJob& job);

@@ -140,7 +140,7 @@ QNData::CsvImportResult QNData::finishCsvImport(const std::shared_ptr<CsvImportJ
     result.filesLeftOut = job->placeFiles();
     result.valuesLeftOut = job->m_valuesLeftOut;
 
-    const std::shared_ptr<QNP_Model> previous = m_appData;
+    std::shared_ptr<QNP_Model> previous = m_appData;
     QList<std::function<void()>> putBack;
     if (job->m_replacing) {
         setAppData(job->m_records);
@@ -158,8 +158,14 @@ QNData::CsvImportResult QNData::finishCsvImport(const std::shared_ptr<CsvImportJ
     };
     refresh();
     result.message = saveData(false);
-    if (result.message.isNull())
+    if (result.message.isNull()) {
+        if (job->m_replacing) {
+            // The job would otherwise free the replaced inventory when it goes.
+            job->m_root.reset();
+            releaseOffTheGuiThread(std::move(previous));
+        }
         return result;
+    }
 
     // A failed import leaves the inventory as it was.
     if (job->m_replacing)

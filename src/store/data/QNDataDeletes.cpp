@@ -4,6 +4,7 @@
 #include "InventoryHold.h"
 #include "RecordIndexes.h"
 #include "RecordScan.h"
+#include "SnapshotIndex.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNPAssetLocation.h"
@@ -84,27 +85,70 @@ void clearLocation(const RecordList<SB_InventoryItem>& items,
             item->locationID.reset();
 }
 
+bool hasPositiveValue(const QNP_CategoryLog& entry)
+{
+    return entry.value.value_or(0) > 0;
+}
+
+// The position of the item's first entry of positive value, by a scan; -1 when none.
+qsizetype scannedEntryOf(const QList<std::shared_ptr<QNP_CategoryLog>>& entries,
+                         const std::optional<QString>& itemID)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries.at(i);
+        if (entry && sameText(entry->categoryID, itemID) && hasPositiveValue(*entry))
+            return i;
+    }
+    return -1;
+}
+
+// The same from the list's keys: only the item's own entries are read.
+qsizetype indexedEntryOf(const SnapshotIndex::Entries& entries, qint32 key)
+{
+    if (key < 0)
+        return -1;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries.keyAt(i) == key && hasPositiveValue(*entries.at(i)))
+            return i;
+    return -1;
+}
+
+// Where the snapshot's first entry of positive value for the item is; -1 when none. A list the
+// snapshot index holds as it is now is read by its keys; another is scanned. One that was never
+// indexed and has no such entry is indexed then: it stays as it is, and a later delete of an
+// item it lacks, as of one just made, reads none of its entries. One indexed before and changed
+// since is left to the screens that show values: indexing it again after every change would
+// cost more than the scans it spares.
+qsizetype entryToRemove(const QNP_Model& model, const QNP_QNLog& log,
+                        const std::optional<QString>& itemID)
+{
+    SnapshotIndex& index = SnapshotIndex::shared();
+    const auto held = index.held(log, &QNP_QNLog::assetLogs);
+    if (held && held->isCurrent())
+        return itemID ? indexedEntryOf(*held, index.keyOf(*itemID)) : -1;
+    const qsizetype at = scannedEntryOf(*log.assetLogs, itemID);
+    if (at < 0 && !held)
+        index.entries(model, log, &QNP_QNLog::assetLogs);
+    return at;
+}
+
 // The item's first entry of positive value in each snapshot leaves it and is taken off its
 // totals. Entries of 0 or less stay, and so do the totals for them.
-void removeSnapshotEntries(const RecordList<QNP_QNLog>& logs, const std::optional<QString>& itemID)
+void removeSnapshotEntries(const QNP_Model& model, const std::optional<QString>& itemID)
 {
-    if (!logs)
+    if (!model.qnLogArray)
         return;
-    for (const auto& log : std::as_const(*logs)) {
+    for (const auto& log : std::as_const(*model.qnLogArray)) {
         if (!log || !log->assetLogs)
             continue;
-        QList<std::shared_ptr<QNP_CategoryLog>>& entries = *log->assetLogs;
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const auto& entry = entries.at(i);
-            if (!entry || !sameText(entry->categoryID, itemID) || !(entry->value.value_or(0) > 0))
-                continue;
-            const double value = *entry->value;
-            log->assets = log->assets.value_or(0) - value;
-            log->qn = log->qn.value_or(0) - value;
-            // Only this entry: an identical twin would leave the totals short by its value.
-            entries.removeAt(i);
-            break;
-        }
+        const qsizetype at = entryToRemove(model, *log, itemID);
+        if (at < 0)
+            continue;
+        const double value = *log->assetLogs->at(at)->value;
+        log->assets = log->assets.value_or(0) - value;
+        log->qn = log->qn.value_or(0) - value;
+        // Only this entry: an identical twin would leave the totals short by its value.
+        log->assetLogs->removeAt(at);
     }
 }
 
@@ -246,7 +290,7 @@ void QNData::deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item)
     if (!m_appData || !item)
         return;
     const std::optional<QString>& itemID = item->ID;
-    removeSnapshotEntries(m_appData->qnLogArray, itemID);
+    removeSnapshotEntries(*m_appData, itemID);
     removeEvents(m_appData->events,
                  [&](const QNP_Event& event) { return sameText(event.itemID, itemID); });
     removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::journal, itemID);

@@ -21,35 +21,58 @@
 
 #include <QUuid>
 
+#include <array>
+#include <cstring>
+
 #include <sys/random.h>
 
 namespace {
 
+// Random bytes from the kernel's generator, drawn for many IDs at once: a call for each ID would
+// cost more than the ID. 256 bytes is the most that one call always gives in full.
+bool randomBytes(char* out, qsizetype size)
+{
+    thread_local struct {
+        char bytes[256];
+        qsizetype used = sizeof bytes;
+    } pool;
+    if (qsizetype(sizeof pool.bytes) - pool.used < size) {
+        if (::getrandom(pool.bytes, sizeof pool.bytes, 0) != ssize_t(sizeof pool.bytes))
+            return false;
+        pool.used = 0;
+    }
+    std::memcpy(out, pool.bytes + pool.used, size_t(size));
+    pool.used += size;
+    return true;
+}
+
 // The 16 bytes of a random (version 4) UUID from the kernel's generator. QUuid::createUuid()
 // draws from the processor's generator where there is one, an instruction that takes
 // microseconds on many machines, and an import makes an ID for every line.
-QByteArray randomUuid()
+std::array<uchar, 16> randomUuid()
 {
-    QByteArray bytes(16, Qt::Uninitialized);
-    if (::getrandom(bytes.data(), size_t(bytes.size()), 0) != ssize_t(bytes.size()))
-        return QUuid::createUuid().toRfc4122();
-    bytes[6] = char((bytes[6] & 0x0F) | 0x40); // the version
-    bytes[8] = char((bytes[8] & 0x3F) | 0x80); // the variant of RFC 4122
+    std::array<uchar, 16> bytes;
+    if (!randomBytes(reinterpret_cast<char*>(bytes.data()), qsizetype(bytes.size()))) {
+        const QByteArray made = QUuid::createUuid().toRfc4122();
+        std::memcpy(bytes.data(), made.constData(), bytes.size());
+        return bytes;
+    }
+    bytes[6] = uchar((bytes[6] & 0x0F) | 0x40); // the version
+    bytes[8] = uchar((bytes[8] & 0x3F) | 0x80); // the variant of RFC 4122
     return bytes;
 }
 
 // As QUuid writes it without braces, in upper case, in one pass.
-QString uuidText(const QByteArray& bytes)
+QString uuidText(const std::array<uchar, 16>& bytes)
 {
     static const char16_t digits[] = u"0123456789ABCDEF";
     QString text(36, Qt::Uninitialized);
     QChar* at = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10)
             *at++ = u'-';
-        const auto byte = uchar(bytes.at(i));
-        *at++ = digits[byte >> 4];
-        *at++ = digits[byte & 0x0F];
+        *at++ = digits[bytes[i] >> 4];
+        *at++ = digits[bytes[i] & 0x0F];
     }
     return text;
 }

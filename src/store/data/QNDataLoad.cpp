@@ -100,16 +100,6 @@ void giveItemsLists(QNP_Model& model)
             item->tags = makeIdList();
 }
 
-// Lets go of the inventory that was open on a worker: freeing tens of thousands of records takes
-// tens of milliseconds. Records are plain values shared through std::shared_ptr alone, so the
-// worker frees only what nobody holds any more; whatever a screen still holds stays.
-void releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model)
-{
-    if (model)
-        QThreadPool::globalInstance()->start(
-            [model = std::move(model)]() mutable { model.reset(); });
-}
-
 // A snapshot's place in time: months counted from year 0, so that month 13 or 0 falls where
 // the first day of that month would.
 qint64 monthIndex(const QNP_QNLog& log)
@@ -206,6 +196,16 @@ QString QNData::install(LoadResult result)
         return result.error;
     NotificationCenter::defaultCenter()->postQueued(NotificationNames::dataReFetched);
     return {};
+}
+
+// Freeing tens of thousands of records takes tens of milliseconds. Records are plain values
+// shared through std::shared_ptr alone, so the worker frees only what nobody holds any more;
+// whatever a screen still holds stays.
+void QNData::releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model)
+{
+    if (model)
+        QThreadPool::globalInstance()->start(
+            [model = std::move(model)]() mutable { model.reset(); });
 }
 
 // The reminders follow the inventory now open: those of events that are gone are withdrawn.

@@ -77,6 +77,13 @@ SnapshotIndex::Lists SnapshotIndex::lists(const QNP_Model& model, Member member)
     return lists;
 }
 
+std::shared_ptr<const SnapshotIndex::Entries> SnapshotIndex::held(const QNP_QNLog& log,
+                                                                  Member member) const
+{
+    const RecordList<QNP_CategoryLog>& list = log.*member;
+    return list ? m_byList.value(list.get()) : nullptr;
+}
+
 void SnapshotIndex::follow(const QNP_Model& model)
 {
     const QList<std::shared_ptr<QNP_QNLog>> logs =

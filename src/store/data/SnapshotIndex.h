@@ -44,6 +44,8 @@ public:
         // for any other text, whose entries firstOf() finds by its key. The texts are looked
         // up by their address, in a table made at the first request.
         qsizetype firstOfSharedText(const QString& id) const;
+        // Whether the list still holds what was indexed.
+        bool isCurrent() const { return m_source && m_list.isSharedWith(*m_source); }
 
     private:
         friend class SnapshotIndex;
@@ -67,6 +69,9 @@ public:
     // That list of each snapshot of the model, in the order of qnLogArray; none for a missing
     // snapshot.
     Lists lists(const QNP_Model& model, Member member);
+    // That list of the snapshot as last indexed, whether or not the list has changed since
+    // (Entries::isCurrent() tells); none when it was never indexed. Indexes nothing.
+    std::shared_ptr<const Entries> held(const QNP_QNLog& log, Member member) const;
 
     // The keys of the lists indexed so far. A key stays its text's for as long as a list
     // indexed with it is held; texts of lists indexed later only add keys.
@@ -75,11 +80,12 @@ public:
     qint32 keyOf(const QString& id) const { return m_keys->value(id, -1); }
     qsizetype keyCount() const { return m_keys->size(); }
 
-private:
-    SnapshotIndex();
     // Lets go of the lists of snapshots that are no longer the model's, once its list of
     // snapshots has changed; of the keys too when no list is left.
     void follow(const QNP_Model& model);
+
+private:
+    SnapshotIndex();
     std::shared_ptr<const Entries> index(const RecordList<QNP_CategoryLog>& list);
     // The text's key, a new one when it has none yet.
     qint32 addedKey(const QString& id);

@@ -5,6 +5,7 @@
 #include <QLatin1String>
 
 #include <functional>
+#include <type_traits>
 
 // One row of a class's key table: the field as the system names it, its JSON key, its kind and
 // the operations that its codec gives it.
@@ -14,7 +15,7 @@ template <class R> struct Field {
     FieldKind kind;
     bool stored; // false for run-time fields, which are never written or read
     std::function<QJsonValue(const R&, QString& error)> write;
-    std::function<void(const R&, QByteArray& out, QString& error)> writeText;
+    std::function<void(const R&, JsonText& out, QString& error)> writeText;
     std::function<ReadOutcome(R&, const QJsonValue&, const ReadContext&)> read;
     std::function<bool(const R&, const R&)> equal;
     std::function<size_t(const R&)> hash;
@@ -24,18 +25,23 @@ template <class R> struct Field {
     std::function<ReadOutcome(R&, QJsonValue&&, const ReadContext&)> take;
     // The same as read, for a value of a DataDocument. Stored fields only.
     std::function<ReadOutcome(R&, const DataValue&, const ReadContext&)> readData;
+    // A stored text field's member, so that a write can ask for the text's memory ahead.
+    std::optional<QString> R::*textMember = nullptr;
 };
 
 template <class R, class M> Field<R> field(const char* name, const char* key, M R::*member)
 {
     using Codec = FieldCodec<M>;
+    std::optional<QString> R::*textMember = nullptr;
+    if constexpr (std::is_same_v<M, std::optional<QString>>)
+        textMember = member;
     return Field<R>{
         QLatin1String(name),
         QLatin1String(key),
         Codec::kind,
         true,
         [member](const R& r, QString& error) { return Codec::write(r.*member, error); },
-        [member](const R& r, QByteArray& out, QString& error) {
+        [member](const R& r, JsonText& out, QString& error) {
             Codec::writeText(r.*member, out, error);
         },
         [member](R& r, const QJsonValue& v, const ReadContext& ctx) {
@@ -53,6 +59,7 @@ template <class R, class M> Field<R> field(const char* name, const char* key, M 
         [member](R& r, const DataValue& v, const ReadContext& ctx) {
             return Codec::readData(v, r.*member, ctx);
         },
+        textMember,
     };
 }
 
@@ -61,6 +68,7 @@ template <class R, class M> Field<R> runtimeField(const char* name, M R::*member
 {
     Field<R> f = field<R, M>(name, "", member);
     f.stored = false;
+    f.textMember = nullptr;
     return f;
 }
 
@@ -73,7 +81,7 @@ template <class D, class B> Field<D> inheritedField(const Field<B>& f)
         f.kind,
         f.stored,
         [w = f.write](const D& r, QString& error) { return w(r, error); },
-        [w = f.writeText](const D& r, QByteArray& out, QString& error) { w(r, out, error); },
+        [w = f.writeText](const D& r, JsonText& out, QString& error) { w(r, out, error); },
         [rd = f.read](D& r, const QJsonValue& v, const ReadContext& ctx) { return rd(r, v, ctx); },
         [eq = f.equal](const D& a, const D& b) { return eq(a, b); },
         [h = f.hash](const D& r) { return h(r); },
@@ -84,5 +92,6 @@ template <class D, class B> Field<D> inheritedField(const Field<B>& f)
         [rd = f.readData](D& r, const DataValue& v, const ReadContext& ctx) {
             return rd(r, v, ctx);
         },
+        f.textMember,
     };
 }

@@ -60,9 +60,9 @@ template <> struct FieldCodec<std::optional<QString>> {
     using Value = std::optional<QString>;
     static constexpr FieldKind kind = FieldKind::Text;
     static QJsonValue write(const Value& v, QString&) { return v ? QJsonValue(*v) : QJsonValue(); }
-    static void writeText(const Value& v, QByteArray& out, QString&)
+    static void writeText(const Value& v, JsonText& out, QString&)
     {
-        v ? JsonText::appendString(out, *v) : JsonText::appendNull(out);
+        v ? out.appendString(*v) : out.appendNull();
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
@@ -102,15 +102,15 @@ template <> struct FieldCodec<std::optional<double>> {
         }
         return QJsonValue(*v);
     }
-    static void writeText(const Value& v, QByteArray& out, QString& error)
+    static void writeText(const Value& v, JsonText& out, QString& error)
     {
         if (!v)
-            return JsonText::appendNull(out);
+            return out.appendNull();
         if (!std::isfinite(*v)) {
             error = QStringLiteral("is not a finite number");
             return;
         }
-        JsonText::appendNumber(out, *v);
+        out.appendNumber(*v);
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
@@ -148,9 +148,12 @@ template <> struct FieldCodec<std::optional<QDateTime>> {
     {
         return v ? QJsonValue(DateForm::format(*v)) : QJsonValue();
     }
-    static void writeText(const Value& v, QByteArray& out, QString&)
+    static void writeText(const Value& v, JsonText& out, QString&)
     {
-        v ? JsonText::appendString(out, DateForm::format(*v)) : JsonText::appendNull(out);
+        if (!v)
+            return out.appendNull();
+        char16_t text[DateForm::MaxLength];
+        out.appendString(QStringView(text, DateForm::format(*v, text)));
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
@@ -185,7 +188,7 @@ private:
 template <> struct FieldCodec<bool> {
     static constexpr FieldKind kind = FieldKind::Flag;
     static QJsonValue write(bool v, QString&) { return QJsonValue(v); }
-    static void writeText(bool v, QByteArray& out, QString&) { JsonText::appendBool(out, v); }
+    static void writeText(bool v, JsonText& out, QString&) { out.appendBool(v); }
     static ReadOutcome read(const QJsonValue& in, bool& out, const ReadContext&)
     {
         return readFrom(in, out);
@@ -230,7 +233,7 @@ inline ReadOutcome notANumber(bool null)
 template <> struct FieldCodec<qint32> {
     static constexpr FieldKind kind = FieldKind::Integer;
     static QJsonValue write(qint32 v, QString&) { return QJsonValue(v); }
-    static void writeText(qint32 v, QByteArray& out, QString&) { out += QByteArray::number(v); }
+    static void writeText(qint32 v, JsonText& out, QString&) { out.appendInteger(v); }
     static ReadOutcome read(const QJsonValue& in, qint32& out, const ReadContext&)
     {
         return readFrom(in, out);
@@ -268,7 +271,7 @@ template <> struct FieldCodec<double> {
     using Optional = FieldCodec<std::optional<double>>;
     static constexpr FieldKind kind = FieldKind::Number;
     static QJsonValue write(double v, QString& error) { return Optional::write(v, error); }
-    static void writeText(double v, QByteArray& out, QString& error)
+    static void writeText(double v, JsonText& out, QString& error)
     {
         Optional::writeText(v, out, error);
     }
@@ -299,17 +302,17 @@ template <> struct FieldCodec<IdList> {
     {
         return v ? QJsonValue(QJsonArray::fromStringList(*v)) : QJsonValue();
     }
-    static void writeText(const IdList& v, QByteArray& out, QString&)
+    static void writeText(const IdList& v, JsonText& out, QString&)
     {
         if (!v)
-            return JsonText::appendNull(out);
-        out += '[';
+            return out.appendNull();
+        out.append('[');
         for (qsizetype i = 0; i < v->size(); ++i) {
             if (i)
-                out += ',';
-            JsonText::appendString(out, v->at(i));
+                out.append(',');
+            out.appendString(v->at(i));
         }
-        out += ']';
+        out.append(']');
     }
     static ReadOutcome read(const QJsonValue& in, IdList& out, const ReadContext&)
     {
@@ -372,10 +375,7 @@ template <> struct FieldCodec<QJsonValue> {
     {
         return v.isUndefined() ? QJsonValue() : v;
     }
-    static void writeText(const QJsonValue& v, QByteArray& out, QString&)
-    {
-        JsonText::appendValue(out, v);
-    }
+    static void writeText(const QJsonValue& v, JsonText& out, QString&) { out.appendValue(v); }
     static ReadOutcome read(const QJsonValue& in, QJsonValue& out, const ReadContext&)
     {
         out = in;
@@ -405,11 +405,13 @@ template <> struct FieldCodec<std::optional<QByteArray>> {
     {
         return v ? QJsonValue(QString::fromLatin1(v->toBase64())) : QJsonValue();
     }
-    static void writeText(const Value& v, QByteArray& out, QString&)
+    static void writeText(const Value& v, JsonText& out, QString&)
     {
         if (!v)
-            return JsonText::appendNull(out);
-        out += '"' + v->toBase64() + '"';
+            return out.appendNull();
+        out.append('"');
+        out.append(v->toBase64());
+        out.append('"');
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext&)
     {
@@ -471,17 +473,19 @@ template <class T> struct FieldCodec<RecordList<T>> {
         }
         return array;
     }
-    static void writeText(const Value& v, QByteArray& out, QString& error)
+    static void writeText(const Value& v, JsonText& out, QString& error)
     {
         if (!v)
-            return JsonText::appendNull(out);
-        out += '[';
+            return out.appendNull();
+        out.append('[');
         bool first = true;
-        for (const auto& record : *v) {
+        for (qsizetype i = 0; i < v->size(); ++i) {
+            prefetchAhead(*v, i);
+            const auto& record = v->at(i);
             if (!record)
                 continue;
             if (!first)
-                out += ',';
+                out.append(',');
             first = false;
             WriteContext ctx;
             record->toJsonText(out, ctx);
@@ -490,7 +494,7 @@ template <class T> struct FieldCodec<RecordList<T>> {
                 return;
             }
         }
-        out += ']';
+        out.append(']');
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext& ctx)
     {
@@ -558,6 +562,20 @@ template <class T> struct FieldCodec<RecordList<T>> {
     }
 
 private:
+    // A list may hold tens of thousands of records, which lie apart in memory, as do their
+    // texts: while one is written, the memory of the one after next is asked for, and the texts
+    // of the next, which is at hand by then.
+    static void prefetchAhead(const QList<std::shared_ptr<T>>& records, qsizetype i)
+    {
+        if (i + 2 < records.size() && records.at(i + 2)) {
+            const auto* bytes = reinterpret_cast<const char*>(records.at(i + 2).get());
+            for (size_t at = 0; at < sizeof(T); at += 64)
+                __builtin_prefetch(bytes + at);
+        }
+        if (i + 1 < records.size() && records.at(i + 1))
+            records.at(i + 1)->prefetchTexts();
+    }
+
     static ReadOutcome readList(QJsonValue& in, Value& out, const ReadContext& ctx, bool taking)
     {
         out.reset();

@@ -9,7 +9,13 @@
 // description, so that no field is mapped by hand twice.
 template <class R> class KeyTable {
 public:
-    explicit KeyTable(QList<Field<R>> fields) : m_fields(std::move(fields)) {}
+    explicit KeyTable(QList<Field<R>> fields)
+        : m_fields(std::move(fields)), m_keyTexts(keyTexts(m_fields))
+    {
+        for (const Field<R>& f : m_fields)
+            if (f.textMember)
+                m_texts.append(f.textMember);
+    }
 
     template <class B> static KeyTable extending(const KeyTable<B>& base, QList<Field<R>> own)
     {
@@ -51,20 +57,16 @@ public:
     }
 
     // The same object as write() gives, as compact JSON text appended to out.
-    void writeText(const R& record, QByteArray& out, WriteContext& ctx) const
+    void writeText(const R& record, JsonText& out, WriteContext& ctx) const
     {
-        out += '{';
+        out.append('{');
         bool first = true;
-        for (const Field<R>& f : m_fields) {
+        for (qsizetype i = 0; i < m_fields.size(); ++i) {
+            const Field<R>& f = m_fields.at(i);
             if (!f.stored)
                 continue;
-            if (!first)
-                out += ',';
+            out.append(QByteArrayView(m_keyTexts.at(i)).sliced(first ? 1 : 0));
             first = false;
-            // Keys are plain ASCII names and need no escaping.
-            out += '"';
-            out.append(f.key.data(), f.key.size());
-            out += "\":";
             QString error;
             f.writeText(record, out, error);
             if (!error.isEmpty()) {
@@ -72,7 +74,16 @@ public:
                 return;
             }
         }
-        out += '}';
+        out.append('}');
+    }
+
+    // Asks for the memory of the record's texts, which lie apart from the record, ahead of
+    // writing it.
+    void prefetchTexts(const R& record) const
+    {
+        for (const auto text : m_texts)
+            if (const std::optional<QString>& value = record.*text)
+                __builtin_prefetch(value->constData());
     }
 
     // Reads the fields whose keys are present. Returns false with an error only when the read
@@ -203,6 +214,16 @@ private:
         return -1;
     }
 
+    // Each field's key as written after the value before: a comma, the key in quotes and a
+    // colon. Keys are plain ASCII names and need no escaping.
+    static QList<QByteArray> keyTexts(const QList<Field<R>>& fields)
+    {
+        QList<QByteArray> texts;
+        for (const Field<R>& f : fields)
+            texts.append(",\"" + QByteArray(f.key.data(), f.key.size()) + "\":");
+        return texts;
+    }
+
     void logNotes(const R& record, const QStringList& notes, const ReadContext& ctx) const
     {
         for (const QString& note : notes)
@@ -228,4 +249,6 @@ private:
     }
 
     QList<Field<R>> m_fields;
+    QList<QByteArray> m_keyTexts;               // by field
+    QList<std::optional<QString> R::*> m_texts; // of the stored text fields
 };

@@ -8,6 +8,7 @@
 class QByteArray;
 class QJsonObject;
 class QJsonValue;
+class JsonText;
 struct ReadContext;
 struct WriteContext;
 template <class R> class KeyTable;
@@ -24,6 +25,9 @@ public:
     QJsonObject toJson(WriteContext& ctx) const;
     // The same as compact JSON text, appended to out; much faster for whole data files.
     void toJsonText(QByteArray& out, WriteContext& ctx) const;
+    void toJsonText(JsonText& out, WriteContext& ctx) const;
+    // Asks for the memory of the record's texts ahead of a write (see FieldCodec<RecordList>).
+    void prefetchTexts() const;
     // A record from a JSON value, or none with the reason when the value is not an object or a
     // strict read finds an invalid value.
     static std::shared_ptr<Derived> fromJson(const QJsonValue& value, const ReadContext& ctx,

@@ -39,7 +39,19 @@ QJsonObject RecordOf<Derived, Base>::toJson(WriteContext& ctx) const
 template <class Derived, class Base>
 void RecordOf<Derived, Base>::toJsonText(QByteArray& out, WriteContext& ctx) const
 {
+    JsonText text(out);
+    toJsonText(text, ctx);
+}
+
+template <class Derived, class Base>
+void RecordOf<Derived, Base>::toJsonText(JsonText& out, WriteContext& ctx) const
+{
     Derived::keyTable().writeText(self(), out, ctx);
+}
+
+template <class Derived, class Base> void RecordOf<Derived, Base>::prefetchTexts() const
+{
+    Derived::keyTable().prefetchTexts(self());
 }
 
 template <class Derived, class Base>

@@ -20,7 +20,7 @@ Field<QNP_CategoryEx> categoryField()
         FieldKind::Raw,
         false,
         [](const R&, QString&) { return QJsonValue(); },
-        [](const R&, QByteArray&, QString&) {},
+        [](const R&, JsonText&, QString&) {},
         [](R&, const QJsonValue&, const ReadContext&) { return ReadOutcome::ok(); },
         same,
         [](const R& r) { return r.category ? r.category->hashValue() : size_t(0); },
@@ -29,6 +29,7 @@ Field<QNP_CategoryEx> categoryField()
         },
         [](R&, QJsonValue&&, const ReadContext&) { return ReadOutcome::ok(); },
         [](R&, const DataValue&, const ReadContext&) { return ReadOutcome::ok(); },
+        nullptr,
     };
 }
 
