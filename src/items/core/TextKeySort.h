@@ -8,10 +8,11 @@
 
 // Sorts texts in the order of QStringView::compare, by their UTF-16 code units with a text
 // before every longer one it starts, or the reverse; equal texts in the order of their
-// positions. A three-way radix quicksort: the characters of a start that many texts share are
-// read once for each partition, not once for each comparison. Each row carries the characters
-// that its partitions look at, read from its text once for each depth, so that partitioning
-// reads the rows alone and not the texts they lie in.
+// positions, which the rows are given in. A three-way radix quicksort: the characters of a
+// start that many texts share are read once for each partition, not once for each comparison.
+// Each row carries the characters that its partitions look at, read from its text once for
+// each depth, so that partitioning reads the rows alone and not the texts they lie in. The
+// partitions keep the order the rows came in, so that equal texts need no second sort.
 class TextKeySort {
 public:
     struct Row {
@@ -21,10 +22,12 @@ public:
         quint64 units = 0;
     };
 
+    // The rows come in the order of their positions.
     static void sort(std::vector<Row>& rows, bool ascending)
     {
+        std::vector<Row> spare(rows.size());
         readUnits(rows.data(), qsizetype(rows.size()), 0, ascending);
-        sortFrom(rows.data(), qsizetype(rows.size()), 0, ascending);
+        sortFrom(rows.data(), spare.data(), qsizetype(rows.size()), 0, ascending);
     }
 
 private:
@@ -57,30 +60,21 @@ private:
         return ((ascending ? units : ~units) & ((quint64(1) << unitBits) - 1)) == 0;
     }
 
-    // Sorts the rows, whose texts agree up to the depth and carry their characters there.
-    static void sortFrom(Row* rows, qsizetype count, qsizetype depth, bool ascending)
+    // Sorts the rows, whose texts agree up to the depth and carry their characters there;
+    // spare is room for as many rows.
+    static void sortFrom(Row* rows, Row* spare, qsizetype count, qsizetype depth, bool ascending)
     {
         while (count > smallPart) {
             const quint64 pivot = medianUnits(rows, count);
-            qsizetype below = 0;
-            qsizetype above = count;
-            for (qsizetype i = 0; i < above;) {
-                const quint64 units = rows[i].units;
-                if (units < pivot)
-                    std::swap(rows[below++], rows[i++]);
-                else if (units > pivot)
-                    std::swap(rows[i], rows[--above]);
-                else
-                    ++i;
-            }
-            sortFrom(rows, below, depth, ascending);
-            sortFrom(rows + above, count - above, depth, ascending);
+            const auto [below, above] = partition(rows, spare, count, pivot);
+            sortFrom(rows, spare, below, depth, ascending);
+            sortFrom(rows + above, spare + above, count - above, depth, ascending);
             rows += below;
+            spare += below;
             count = above - below;
-            if (ended(pivot, ascending)) {
-                byPosition(rows, count);
+            // Equal texts, already in the order of their positions.
+            if (ended(pivot, ascending))
                 return;
-            }
             depth += unitsAtOnce;
             readUnits(rows, count, depth, ascending);
         }
@@ -110,9 +104,26 @@ private:
         return std::clamp(c, a, b);
     }
 
-    static void byPosition(Row* rows, qsizetype count)
+    // Puts the rows below the pivot first and those above it last, each part in the order the
+    // rows were in; gives where the rows at the pivot begin and end.
+    static std::pair<qsizetype, qsizetype> partition(Row* rows, Row* spare, qsizetype count,
+                                                     quint64 pivot)
     {
-        std::sort(rows, rows + count,
-                  [](const Row& a, const Row& b) { return a.position < b.position; });
+        qsizetype below = 0;
+        qsizetype at = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            below += qsizetype(rows[i].units < pivot);
+            at += qsizetype(rows[i].units == pivot);
+        }
+        // Texts that agree here, as the long start that many share does, stay where they are.
+        if (at == count)
+            return {0, count};
+        qsizetype next[3] = {0, below, below + at};
+        for (qsizetype i = 0; i < count; ++i) {
+            const quint64 units = rows[i].units;
+            spare[next[int(units >= pivot) + int(units > pivot)]++] = rows[i];
+        }
+        std::copy(spare, spare + count, rows);
+        return {below, below + at};
     }
 };
