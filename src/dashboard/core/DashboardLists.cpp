@@ -5,6 +5,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "util/NSDate.h"
+#include "util/ReadAhead.h"
 
 #include <QMutexLocker>
 #include <QRecursiveMutex>
@@ -39,12 +40,9 @@ constexpr qsizetype prefetchDistance = 16;
 
 void prefetchWarrantyFields(const QList<std::shared_ptr<SB_InventoryItem>>& items, qsizetype n)
 {
-    if (n >= items.size())
-        return;
-    if (const SB_InventoryItem* item = items[n].get()) {
-        __builtin_prefetch(&item->warrantyTerm);
-        __builtin_prefetch(&item->purchaseTS);
-    }
+    const SB_InventoryItem* item = ReadAhead::ahead(items, n, prefetchDistance);
+    ReadAhead::field(item, &SB_InventoryItem::warrantyTerm);
+    ReadAhead::field(item, &SB_InventoryItem::purchaseTS);
 }
 
 } // namespace
@@ -84,7 +82,7 @@ QList<ExpireWarrantyClass> DashboardLists::warranties(const RecordList<SB_Invent
     const QDate firstDay = now.toLocalTime().date();
     const QDate lastDay = limit.toLocalTime().date();
     for (qsizetype n = 0; n < items->size(); ++n) {
-        prefetchWarrantyFields(*items, n + prefetchDistance);
+        prefetchWarrantyFields(*items, n);
         const auto& item = items->at(n);
         const double term = item ? item->warrantyTerm.value_or(0) : 0;
         if (!(term >= 1) || !item->purchaseTS)

@@ -12,6 +12,7 @@
 #include "store/records/SB_InventoryItem.h"
 #include "util/ColorUtils.h"
 #include "util/QNCurrencyFormatter.h"
+#include "util/ReadAhead.h"
 
 #include <QStringBuilder>
 
@@ -317,8 +318,7 @@ void PieChartModel::setColorDictionary()
         const auto& items = std::as_const(*model->assetscat);
         itemColors.reserve(items.size());
         for (qsizetype i = 0; i < items.size(); ++i) {
-            if (i + prefetchDistance < items.size())
-                __builtin_prefetch(&items.at(i + prefetchDistance)->ID);
+            ReadAhead::field(ReadAhead::ahead(items, i, prefetchDistance), &SB_InventoryItem::ID);
             const auto& item = items.at(i);
             if (item->ID && passesFilter(*item))
                 itemColors.insert(recordOf(*item, unique), nextColour());
@@ -367,8 +367,7 @@ void PieChartModel::buildItemSlices()
     const Entries& entries = *CurrentLogItem->assetLogs;
     m_itemSlices.reserve(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (i + prefetchDistance < entries.size())
-            __builtin_prefetch(entries.at(i + prefetchDistance).get());
+        ReadAhead::start(ReadAhead::ahead(entries, i, prefetchDistance));
         const QNP_CategoryLog& entry = *entries.at(i);
         if (entry.value.value_or(0) > 0 && entry.categoryID)
             m_itemSlices.append({i, *entry.value, items.at(i).get()});
@@ -481,12 +480,9 @@ void PieChartModel::prefetchItemSlice(qsizetype i) const
         return;
     // Two steps: the item, then its name's text once the item is at hand.
     if (i + 2 * prefetchDistance < m_itemSlices.size())
-        if (const SB_InventoryItem* item = m_itemSlices.at(i + 2 * prefetchDistance).item)
-            __builtin_prefetch(&item->Name);
+        ReadAhead::field(m_itemSlices.at(i + 2 * prefetchDistance).item, &SB_InventoryItem::Name);
     if (i + prefetchDistance < m_itemSlices.size())
-        if (const SB_InventoryItem* item = m_itemSlices.at(i + prefetchDistance).item;
-            item && item->Name)
-            __builtin_prefetch(item->Name->constData());
+        ReadAhead::text(m_itemSlices.at(i + prefetchDistance).item, &SB_InventoryItem::Name);
 }
 
 std::optional<QString> PieChartModel::labelOfRecord(qsizetype i) const

@@ -1,10 +1,10 @@
 #include "ItemListEngine.h"
 
-#include "ReadAhead.h"
 #include "RowSort.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "util/ReadAhead.h"
 #include "util/TextFold.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "ItemSearchResults.h"
 
 #include "ItemTextCache.h"
-#include "ReadAhead.h"
+#include "util/ReadAhead.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "ItemTextCache.h"
 
 #include "PositionMoves.h"
-#include "ReadAhead.h"
 #include "store/records/SB_InventoryItem.h"
+#include "util/ReadAhead.h"
 #include "util/TextFold.h"
 
 #include <QHash>
@@ -100,7 +100,7 @@ bool ItemTextCache::update(const Items& items, Needs needs)
     for (qsizetype i = 0; i < items.size(); ++i) {
         // The records two distances ahead, and the texts to be read of those one distance
         // ahead.
-        const SB_InventoryItem* far = ReadAhead::ahead(items, i, 2);
+        const SB_InventoryItem* far = ReadAhead::ahead(items, i, 2 * ReadAhead::distance);
         const SB_InventoryItem* near = ReadAhead::ahead(items, i);
         if (needs.nameKeys || needs.searchTexts)
             ReadAhead::field(far, &SB_InventoryItem::Name);

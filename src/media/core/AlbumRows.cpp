@@ -7,6 +7,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "util/ReadAhead.h"
 #include "util/TextFold.h"
 
 #include <QTimeZone>
@@ -107,11 +108,9 @@ AlbumRows::Changes AlbumRows::update(const QNP_Model* model)
     refreshPlaces();
     refreshItems();
     for (qsizetype i = 0; i < documents.size(); ++i) {
-        if (i + prefetchDistance < documents.size()) {
-            const QNP_InventoryDocument* ahead = documents.at(i + prefetchDistance).get();
-            __builtin_prefetch(&ahead->ID);
-            __builtin_prefetch(&ahead->path);
-        }
+        const QNP_InventoryDocument* ahead = ReadAhead::ahead(documents, i, prefetchDistance);
+        ReadAhead::field(ahead, &QNP_InventoryDocument::ID);
+        ReadAhead::field(ahead, &QNP_InventoryDocument::path);
         Row& row = m_rows[i];
         row.changed = !isCurrent(row, *documents.at(i), lookUp);
         if (row.changed) {
@@ -184,10 +183,10 @@ void AlbumRows::refreshItems()
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         if (i + prefetchDistance < m_items.size()) {
             const SB_InventoryItem* ahead = m_items.at(i + prefetchDistance).record.get();
-            __builtin_prefetch(&ahead->ID);
-            __builtin_prefetch(&ahead->purchaseTS);
-            __builtin_prefetch(&ahead->collectionID);
-            __builtin_prefetch(&ahead->PrimaryDocumentID);
+            ReadAhead::field(ahead, &SB_InventoryItem::ID);
+            ReadAhead::field(ahead, &SB_InventoryItem::purchaseTS);
+            ReadAhead::field(ahead, &SB_InventoryItem::collectionID);
+            ReadAhead::field(ahead, &SB_InventoryItem::PrimaryDocumentID);
         }
         Item& slot = m_items[i];
         const SB_InventoryItem& item = *slot.record;

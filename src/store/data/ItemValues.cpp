@@ -6,6 +6,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
 #include "store/records/SB_InventoryItem.h"
+#include "util/ReadAhead.h"
 
 void ItemValues::update(const QNP_Model& model)
 {
@@ -109,7 +110,7 @@ std::vector<std::optional<double>> ItemValues::loggedValues(const Items& items) 
         return values;
     qsizetype shift = 0;
     for (qsizetype p = 0; p < items.size(); ++p) {
-        readAhead(items, p + readAheadDistance, shift);
+        readAhead(items, p, shift);
         const SB_InventoryItem* item = items.at(p).get();
         if (!item)
             continue;
@@ -125,14 +126,13 @@ std::vector<std::optional<double>> ItemValues::loggedValues(const Items& items) 
 // work on the items before.
 void ItemValues::readAhead(const Items& items, qsizetype position, qsizetype shift) const
 {
-    if (position >= items.size())
+    const qsizetype at = position + readAheadDistance;
+    if (at >= items.size())
         return;
-    if (const SB_InventoryItem* item = items.at(position).get()) {
-        __builtin_prefetch(&item->ID);
-        if (m_unitPrice)
-            __builtin_prefetch(&item->quantity);
-    }
-    if (const qsizetype near = position + shift; near >= 0 && near < m_entries->size())
-        if (const QNP_CategoryLog* entry = m_entries->at(near).get())
-            __builtin_prefetch(&entry->value);
+    const SB_InventoryItem* item = ReadAhead::ahead(items, position, readAheadDistance);
+    ReadAhead::field(item, &SB_InventoryItem::ID);
+    if (m_unitPrice)
+        ReadAhead::field(item, &SB_InventoryItem::quantity);
+    if (const qsizetype near = at + shift; near >= 0 && near < m_entries->size())
+        ReadAhead::field(m_entries->at(near).get(), &QNP_CategoryLog::value);
 }

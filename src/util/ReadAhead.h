@@ -13,12 +13,12 @@ class ReadAhead {
 public:
     static constexpr qsizetype distance = 8;
 
-    // The record the distance ahead of the position, or that many times it; none past the end.
+    // The record that far ahead of the position; none past the end.
     template <class T>
     static const T* ahead(const QList<std::shared_ptr<T>>& records, qsizetype position,
-                          qsizetype times = 1)
+                          qsizetype by = distance)
     {
-        const qsizetype at = position + times * distance;
+        const qsizetype at = position + by;
         return at < records.size() ? records.at(at).get() : nullptr;
     }
 
