@@ -44,10 +44,7 @@ private:
     // Whether the item at position a comes before the one at b.
     bool before(qsizetype a, qsizetype b) const
     {
-        const Keyed& x = m_keys[size_t(a)];
-        const Keyed& y = m_keys[size_t(b)];
-        const int order = m_ascending ? compare(x, y) : compare(y, x);
-        return order < 0 || (order == 0 && a < b);
+        return KeptPositions::before(m_keys[size_t(a)], a, m_keys[size_t(b)], b);
     }
 
     template <class KeyOf>
@@ -77,7 +74,7 @@ private:
             }
             const std::optional<quint64> sortKey = NumberKeySort::keyOf(*key, ascending);
             if (!sortKey) {
-                sortSideBySide(count, ascending);
+                sortSideBySide(count);
                 return;
             }
             rows.push_back({*sortKey, p});
@@ -88,7 +85,7 @@ private:
 
     // The rows sorted side by side with their keys by comparing them, for keys that the radix
     // sort cannot order: a NaN, which compares equal to every number.
-    void sortSideBySide(qsizetype count, bool ascending)
+    void sortSideBySide(qsizetype count)
     {
         struct Row {
             Keyed key;
@@ -98,9 +95,9 @@ private:
         rows.reserve(size_t(count));
         for (qsizetype p = 0; p < count; ++p)
             rows.push_back({m_keys[size_t(p)], p});
+        // The direction is the order's own, which sortAll() has noted.
         std::sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-            const int order = ascending ? compare(a.key, b.key) : compare(b.key, a.key);
-            return order < 0 || (order == 0 && a.position < b.position);
+            return KeptPositions::before(a.key, a.position, b.key, b.position);
         });
         m_order.resize(count);
         for (qsizetype i = 0; i < count; ++i)

@@ -72,6 +72,13 @@ protected:
             return int(bool(l)) - int(bool(r));
         return int(*r < *l) - int(*l < *r);
     }
+    // Whether position a, keyed x, comes before position b, keyed y, in the order's direction.
+    template <class Keyed>
+    bool before(const Keyed& x, qsizetype a, const Keyed& y, qsizetype b) const
+    {
+        const int order = m_ascending ? compare(x, y) : compare(y, x);
+        return order < 0 || (order == 0 && a < b);
+    }
 
     bool m_ascending = true;
     Positions m_order;

@@ -19,12 +19,8 @@ const KeptPositions::Positions& KeptTextOrder::update(const ItemTextKeys& keys, 
         sortAll(keys, ascending, layout);
         return m_order;
     }
-    placeAnew(changed, [&](qsizetype a, qsizetype b) {
-        const std::optional<QStringView> x = keys.key(a);
-        const std::optional<QStringView> y = keys.key(b);
-        const int order = !x || !y ? int(bool(x)) - int(bool(y)) : x->compare(*y);
-        return (m_ascending ? order < 0 : order > 0) || (order == 0 && a < b);
-    });
+    placeAnew(changed,
+              [&](qsizetype a, qsizetype b) { return before(keys.key(a), a, keys.key(b), b); });
     return m_order;
 }
 
