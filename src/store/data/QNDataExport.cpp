@@ -55,9 +55,10 @@ QString noInventory()
     return Messages::tr("No inventory is open.");
 }
 
+// The reason alone on failure: the message that shows it names the file.
 bool write(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QString reason = AtomicFileWriter::write(path, bytes);
+    const QString reason = AtomicFileWriter::writeGivingReason(path, bytes);
     if (reason.isNull())
         return true;
     *error = reason;
