@@ -327,6 +327,10 @@
         <source>CSV Export failed: %1</source>
         <translation>CSV-Export fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppDelegate</name>

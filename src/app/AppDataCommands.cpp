@@ -14,6 +14,7 @@
 #include "ui/common/Popover.h"
 #include "ui/common/SimpleAlertViewController.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTimer>
 
@@ -82,14 +83,23 @@ SimpleAlertViewController* AppDataCommands::resultView() const
 
 void AppDataCommands::exportImportErrorMessage(const QString& text)
 {
-    const QString shown = text.size() > kLongestResult ? text.left(kLongestResult) : text;
+    showResult(text.size() > kLongestResult ? text.left(kLongestResult) : text);
+}
+
+void AppDataCommands::exportImportFailureMessage(const QString& text)
+{
+    showResult(text);
+}
+
+void AppDataCommands::showResult(const QString& text)
+{
     if (!m_resultPopover) {
         m_resultPopover = new Popover(m_delegate->window());
         m_resultPopover->setContentWidget(new SimpleAlertViewController);
         m_resultPopover->setCanBecomeKey(true);
         m_resultPopover->setBehavior(Popover::Transient);
     }
-    resultView()->alertCtl()->setText(shown);
+    resultView()->alertCtl()->setText(text);
     // A second result takes the place of the first, so that no failure goes unseen.
     if (m_resultPopover->isShown())
         return;
@@ -125,23 +135,29 @@ void AppDataCommands::exportToCSV()
                tr("Error while exporting to a CSV file: %1"), tr("CSV Export failed: %1")});
 }
 
-// The export writes at once; its result shows one turn of the event loop later. A failed
-// export says why, also when it gives no error text.
+// The export writes at once; its result shows one turn of the event loop later. A failure says
+// why first, then names the file, and is shown whole.
 void AppDataCommands::runExport(const ExportTexts& texts)
 {
     const QString path =
         Dialogs::saveFileName(m_delegate->window(), texts.title, texts.proposedName);
     if (path.isEmpty())
         return;
-    QString result;
+    QString failure;
     try {
         QString error;
         const bool written = (QNData::shared()->*texts.operation)(path, &error);
-        result = written && error.isNull() ? texts.success : texts.failure.arg(error);
+        if (!written || !error.isNull())
+            failure = texts.failure.arg(error);
     } catch (const std::exception& exception) {
-        result = texts.exception.arg(QString::fromLocal8Bit(exception.what()));
+        failure = texts.exception.arg(QString::fromLocal8Bit(exception.what()));
     }
-    QTimer::singleShot(0, this, [this, result] { exportImportErrorMessage(result); });
+    if (failure.isNull()) {
+        QTimer::singleShot(0, this, [this, texts] { exportImportErrorMessage(texts.success); });
+        return;
+    }
+    failure += u'\n' + tr("File: %1").arg(QDir::toNativeSeparators(path));
+    QTimer::singleShot(0, this, [this, failure] { exportImportFailureMessage(failure); });
 }
 
 void AppDataCommands::importFromCSV()

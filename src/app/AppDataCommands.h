@@ -21,6 +21,9 @@ public:
     // A short result at the "Inventory data" button, cut to 87 characters when it is longer; a
     // result while one is shown replaces its text.
     void exportImportErrorMessage(const QString& text);
+    // A failure in the same place, never cut: its lines wrap, so that the reason and the file it
+    // names are read whole.
+    void exportImportFailureMessage(const QString& text);
     // None before the first result.
     Popover* resultPopover() const;
     SimpleAlertViewController* resultView() const;
@@ -49,6 +52,7 @@ public:
 private:
     struct ExportTexts;
     void runExport(const ExportTexts& texts);
+    void showResult(const QString& text);
     void toggleImport(QPointer<Popover>& slot, QWidget* (AppDataCommands::*makePanel)() const);
     QWidget* makeCSVPanel() const;
     QWidget* makeBulkPanel() const;

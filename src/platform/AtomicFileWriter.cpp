@@ -52,6 +52,45 @@ QString failure(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+// Null on success, otherwise the reason alone.
+QString writeFile(const QString& path, const QByteArray& bytes,
+                  QFileDevice::Permissions permissions)
+{
+    AtomicFileWriter::Hook current;
+    {
+        QMutexLocker lock(&hookMutex);
+        current = hook();
+    }
+    if (current) {
+        const QString reason = current(path);
+        if (!reason.isNull())
+            return reason;
+    }
+
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QCoreApplication::translate("AtomicFileWriter", "the folder cannot be created");
+    QSaveFile file(path);
+    // Unbuffered, so that every write reaches the system and a failing one says why.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    if (permissions && !file.setPermissions(permissions)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    const QString reason = AtomicFileWriter::writeAll(file, bytes);
+    if (!reason.isNull()) {
+        file.cancelWriting();
+        return reason;
+    }
+    errno = 0;
+    if (!file.commit())
+        return reasonOf(file, errno);
+    syncFolder(folder);
+    return {};
+}
+
 } // namespace
 
 QString AtomicFileWriter::write(const QString& path, const QByteArray& bytes)
@@ -62,40 +101,13 @@ QString AtomicFileWriter::write(const QString& path, const QByteArray& bytes)
 QString AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
                                 QFileDevice::Permissions permissions)
 {
-    AtomicFileWriter::Hook current;
-    {
-        QMutexLocker lock(&hookMutex);
-        current = hook();
-    }
-    if (current) {
-        const QString reason = current(path);
-        if (!reason.isNull())
-            return failure(path, reason);
-    }
+    const QString reason = writeFile(path, bytes, permissions);
+    return reason.isNull() ? reason : failure(path, reason);
+}
 
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return failure(
-            path, QCoreApplication::translate("AtomicFileWriter", "the folder cannot be created"));
-    QSaveFile file(path);
-    // Unbuffered, so that every write reaches the system and a failing one says why.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(path, file.errorString());
-    if (permissions && !file.setPermissions(permissions)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(path, reason);
-    }
-    const QString reason = writeAll(file, bytes);
-    if (!reason.isNull()) {
-        file.cancelWriting();
-        return failure(path, reason);
-    }
-    errno = 0;
-    if (!file.commit())
-        return failure(path, reasonOf(file, errno));
-    syncFolder(folder);
-    return {};
+QString AtomicFileWriter::writeGivingReason(const QString& path, const QByteArray& bytes)
+{
+    return writeFile(path, bytes, {});
 }
 
 QString AtomicFileWriter::writeAll(QFileDevice& device, const QByteArray& bytes)

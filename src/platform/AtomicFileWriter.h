@@ -15,6 +15,9 @@ public:
     // The same, the file getting the permissions before any byte is written to it.
     static QString write(const QString& path, const QByteArray& bytes,
                          QFileDevice::Permissions permissions);
+    // The same, failing with the reason alone ("Permission denied"), for a caller that names
+    // the file in a message of its own.
+    static QString writeGivingReason(const QString& path, const QByteArray& bytes);
 
     // The writing step of write() on an open device: every byte written, flushed and synced
     // to disk. Null on success, otherwise the system's reason ("No space left on device").

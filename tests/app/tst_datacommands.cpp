@@ -5,12 +5,14 @@
 #include "support/ui/ScriptedDialogs.h"
 
 #include "app/AppDataCommands.h"
+#include "app/AppLanguage.h"
 #include "app/AppMenus.h"
 #include "app/TitleBar.h"
 #include "exchange/BulkImportPanelVC.h"
 #include "exchange/CSVImportPanelVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SimpleAlertViewController.h"
@@ -19,12 +21,22 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
 using Command = AppMenus::Command;
+
+void removeTranslators()
+{
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 const QList<Command> kCommands = {Command::Export, Command::ExportCSV, Command::ImportCSV,
                                   Command::BulkImport};
@@ -139,17 +151,74 @@ private slots:
         {
             WriteSeam seam;
             seam.failWith(QStringLiteral("Disk full"));
-            shell.dialogs.answerPaths({dir.filePath(QStringLiteral("failed"))});
+            const QString failed = dir.filePath(QStringLiteral("failed"));
+            shell.dialogs.answerPaths({failed});
             shell.trigger(command);
-            // The reason follows, cut with the rest at 87 characters.
-            QTRY_VERIFY(shell.result().startsWith(failure.arg(QString())));
-            QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("failed"))));
+            QTRY_COMPARE(shell.result(), failure.arg(QStringLiteral("Disk full")) +
+                                             QStringLiteral("\nFile: ") + failed);
+            QVERIFY(!QFile::exists(failed));
         }
 
         QNData::shared()->setAppData(nullptr);
-        shell.dialogs.answerPaths({dir.filePath(QStringLiteral("none"))});
+        const QString none = dir.filePath(QStringLiteral("none"));
+        shell.dialogs.answerPaths({none});
         shell.trigger(command);
-        QTRY_COMPARE(shell.result(), failure.arg(QStringLiteral("No inventory is open.")));
+        QTRY_COMPARE(shell.result(), failure.arg(QStringLiteral("No inventory is open.")) +
+                                         QStringLiteral("\nFile: ") + none);
+    }
+
+    // A target that cannot be written, even by root: the message gives the reason first and
+    // the file after it, whole, in the user's language, and the popover shows all its lines.
+    void aFailedExportShowsItsWholeReason_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("underAFile"); // else in /proc/sys
+        const QString json = QStringLiteral("Fehler beim Exportieren in eine JSON-Datei: ");
+        const QString csv = QStringLiteral("Fehler beim Exportieren in eine CSV-Datei: ");
+        QTest::newRow("JSON, a folder that is a file") << int(Command::Export) << json << true;
+        QTest::newRow("CSV, a folder that is a file") << int(Command::ExportCSV) << csv << true;
+        QTest::newRow("JSON, /proc/sys") << int(Command::Export) << json << false;
+        QTest::newRow("CSV, /proc/sys") << int(Command::ExportCSV) << csv << false;
+    }
+    void aFailedExportShowsItsWholeReason()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, failure);
+        QFETCH(bool, underAFile);
+        Shell shell;
+        UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{"de"});
+        QVERIFY(AppLanguage::install(qApp));
+        const auto english = qScopeGuard(removeTranslators);
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("a folder with a long name"));
+        QVERIFY(QFile(blocker).open(QIODevice::WriteOnly));
+        const QString path = underAFile ? blocker + QStringLiteral("/stowbookExport")
+                                        : QStringLiteral("/proc/sys/stowbookExport");
+        shell.dialogs.answerPaths({path});
+        shell.trigger(command);
+        QTRY_VERIFY(shell.commands->resultPopover());
+        const QString shown = shell.result();
+        const QString file = QStringLiteral("\nDatei: ") + path;
+        QVERIFY2(shown.startsWith(failure) && shown.endsWith(file), qPrintable(shown));
+        const QString reason =
+            shown.mid(failure.size(), shown.size() - failure.size() - file.size());
+        if (underAFile)
+            QCOMPARE(reason, QStringLiteral("der Ordner kann nicht angelegt werden"));
+        QVERIFY2(!reason.isEmpty() && !reason.contains(path), qPrintable(reason));
+
+        QLabel* label = shell.commands->resultView()->alertCtl();
+        Popover* popover = shell.commands->resultPopover();
+        QTRY_VERIFY(popover->isVisible());
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap, shown);
+        QVERIFY2(needed.height() <= label->contentsRect().height(),
+                 qPrintable(QStringLiteral("%1 of %2")
+                                .arg(label->contentsRect().height())
+                                .arg(needed.height())));
+        QVERIFY(needed.width() <= label->contentsRect().width());
+        const QRect inPopover(label->mapTo(popover, QPoint(0, 0)), label->size());
+        QVERIFY(popover->rect().contains(inPopover));
     }
 
     void theResultIsCutAndASecondOneReplacesIt()

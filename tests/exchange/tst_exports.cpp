@@ -239,21 +239,22 @@ private slots:
                    item.floorArea = QStringLiteral("@home");
                })
             << line({{Name, "\"=SUM(A1:A3)\""}, {Serial, "+1-2"}, {FloorArea, "@home"}});
-        QTest::newRow("money: negative in parentheses")
+        QTest::newRow("money: the cents kept") << Setup([](StoreFixture&, SB_InventoryItem& item) {
+            item.purchasePrice = 39.99;
+            item.replacementCost = 0.5;
+        }) << line({{Price, "\"$39.99\""}, {ReplacementCost, "\"$0.50\""}});
+        QTest::newRow("money: grouped, negative in parentheses")
             << Setup([](StoreFixture&, SB_InventoryItem& item) {
                    item.purchasePrice = -12;
-                   item.replacementCost = 1234;
+                   item.replacementCost = 1234.56;
                })
-            << line({{Price, "\"($12)\""}, {ReplacementCost, "\"$1,234\""}});
-        QTest::newRow("money: halves to the even unit")
+            << line({{Price, "\"($12.00)\""}, {ReplacementCost, "\"$1,234.56\""}});
+        QTest::newRow("money: rounded to the cent")
             << Setup([](StoreFixture&, SB_InventoryItem& item) {
-                   item.purchasePrice = 2.5;
-                   item.replacementCost = 3.5;
+                   item.purchasePrice = -0.004; // a loss that rounds to zero
+                   item.replacementCost = 1.999;
                })
-            << line({{Price, "\"$2\""}, {ReplacementCost, "\"$4\""}});
-        QTest::newRow("money: a loss that rounds to zero")
-            << Setup([](StoreFixture&, SB_InventoryItem& item) { item.purchasePrice = -0.4; })
-            << line({{Price, "\"$0\""}});
+            << line({{Price, "\"$0.00\""}, {ReplacementCost, "\"$2.00\""}});
         QTest::newRow("purchase date in local time")
             << Setup([](StoreFixture&, SB_InventoryItem& item) {
                    item.purchaseTS = localTime(2024, 3, 15, 23);
@@ -364,10 +365,88 @@ private slots:
         QCOMPARE(item.at(Name - 1), QString(bad).replace(u'\n', u' '));
         QCOMPARE(item.at(Serial - 1), bad);
         QCOMPARE(item.at(PurchasedFrom - 1), bad);
-        QCOMPARE(item.at(Price - 1), QStringLiteral("($1,234,568)"));
+        QCOMPARE(item.at(Price - 1), QStringLiteral("($1,234,567.50)"));
         QCOMPARE(item.at(CustomG - 1), bad);
         QCOMPARE(item.at(Heir - 1), bad);
         QCOMPARE(item.at(Tag1), bad);
+    }
+
+    // A spreadsheet splits fields at commas outside quotes, so an amount written with a decimal
+    // comma or grouping must come enclosed, in the user's currency form.
+    void amountsInTheUsersForm_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("de_DE") << "de_DE" << 1234.56 << QByteArray("\"1.234,56\xC2\xA0€\"");
+        QTest::newRow("de_DE, cents of a whole amount")
+            << "de_DE" << 40.0 << QByteArray("\"40,00\xC2\xA0€\"");
+        QTest::newRow("de_DE, negative") << "de_DE" << -0.5 << QByteArray("\"(€0,50)\"");
+        QTest::newRow("ja_JP: the yen has no fraction digits")
+            << "ja_JP" << 1234.56 << QByteArray("\"￥1,235\"");
+    }
+    void amountsInTheUsersForm()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, amount);
+        QFETCH(QByteArray, field);
+        QLocale::setDefault(QLocale(locale));
+        StoreFixture fixture;
+        fixture.item(QStringLiteral("I1"), QStringLiteral("Lamp"))->purchasePrice = amount;
+        const QByteArray file = exported();
+        QCOMPARE(file, kHeader + line({{Price, field}}));
+        QCOMPARE(CsvFields::parse(file).value(1).size(), 41);
+    }
+
+    // What the export writes of an amount, the CSV import reads back to the cent.
+    void amountsComeBackThroughTheImport_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QList<double>>("amounts");
+        QTest::addColumn<QList<double>>("readBack");
+        const QList<double> cents{39.99,  1234.56, 0.5,     0.01,        -0.01,
+                                  -12.34, 0,       1999.95, 1234567.89,  -98765.43,
+                                  0.1,    0.2,     100.07,  99999999.99, 4.35};
+        QTest::newRow("en_US") << "en_US" << cents << cents;
+        QTest::newRow("de_DE") << "de_DE" << cents << cents;
+        QTest::newRow("fr_FR, grouped by narrow spaces") << "fr_FR" << cents << cents;
+        QTest::newRow("de_CH, grouped by apostrophes") << "de_CH" << cents << cents;
+        QTest::newRow("hi_IN, grouped in lakhs") << "hi_IN" << cents << cents;
+        QTest::newRow("ja_JP, whole yen")
+            << "ja_JP" << QList<double>{39.99, 1234.4, -12.6} << QList<double>{40, 1234, -13};
+    }
+    void amountsComeBackThroughTheImport()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QList<double>, amounts);
+        QFETCH(QList<double>, readBack);
+        QLocale::setDefault(QLocale(locale));
+        StoreFixture fixture;
+        for (qsizetype i = 0; i < amounts.size(); ++i) {
+            auto item =
+                fixture.item(QStringLiteral("I%1").arg(i), QStringLiteral("Item %1").arg(i));
+            item->purchasePrice = amounts.at(i);
+            item->replacementCost = -amounts.at(i);
+        }
+        QString error;
+        QVERIFY2(QNData::shared()->exportToCSV(m_home->path(QStringLiteral("out.csv")), &error),
+                 qPrintable(error));
+
+        QList<QStringList> lines;
+        QCOMPARE(QNData::importCSVFromFilePath(m_home->path(QStringLiteral("out.csv")), &lines),
+                 QString());
+        const QStringList titles = lines.value(0);
+        const QNData::CsvImportResult result =
+            QNData::shared()->importFromCSV(lines, titles, titles, {}, {}, true, {});
+        QCOMPARE(result.message, QString());
+        const auto& items = *QNData::shared()->appData()->assetscat;
+        QCOMPARE(items.size(), readBack.size());
+        for (qsizetype i = 0; i < readBack.size(); ++i) {
+            const SB_InventoryItem& item = *items.at(i);
+            QVERIFY(item.purchasePrice && item.replacementCost);
+            QCOMPARE(*item.purchasePrice, readBack.at(i));
+            QCOMPARE(*item.replacementCost, -readBack.at(i));
+        }
     }
 
     void textBuilders()

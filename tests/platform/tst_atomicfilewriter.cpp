@@ -83,6 +83,23 @@ private Q_SLOTS:
         QVERIFY2(error.contains(QStringLiteral("blocker")), qPrintable(error));
     }
 
+    // For a message that names the file itself: the same failures, without the path.
+    void reasonAloneLeavesThePathOut()
+    {
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("blocker"));
+        QVERIFY(AtomicFileWriter::write(blocker, "x").isNull());
+        QCOMPARE(AtomicFileWriter::writeGivingReason(blocker + QStringLiteral("/out.csv"), "{}"),
+                 QStringLiteral("the folder cannot be created"));
+        const QString path = dir.filePath(QStringLiteral("out.csv"));
+        AtomicFileWriter::setHook([](const QString&) { return QStringLiteral("disk full"); });
+        const QString error = AtomicFileWriter::writeGivingReason(path, "lost");
+        AtomicFileWriter::setHook({});
+        QCOMPARE(error, QStringLiteral("disk full"));
+        QVERIFY(AtomicFileWriter::writeGivingReason(path, "new").isNull());
+        QCOMPARE(contents(path), QByteArray("new"));
+    }
+
     void hookFailureLeavesTheTargetAlone()
     {
         QTemporaryDir dir;

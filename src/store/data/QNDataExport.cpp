@@ -22,8 +22,6 @@
 #include <QHash>
 #include <QLocale>
 
-#include <cmath>
-
 namespace {
 
 // The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
@@ -57,9 +55,10 @@ QString noInventory()
     return Messages::tr("No inventory is open.");
 }
 
+// The reason alone on failure: the message that shows it names the file.
 bool write(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QString reason = AtomicFileWriter::write(path, bytes);
+    const QString reason = AtomicFileWriter::writeGivingReason(path, bytes);
     if (reason.isNull())
         return true;
     *error = reason;
@@ -87,17 +86,18 @@ private:
     QHash<Key, QString> m_texts;
 };
 
-// Money in whole units of the user's currency, halves to the even unit.
+// Money with the fraction digits of the user's currency, in the form the CSV import reads, so
+// that every cent comes back.
 class MoneyTexts {
 public:
     QString text(double amount)
     {
-        const double whole = std::nearbyint(amount);
-        return m_texts.text(whole, [this, whole] { return m_formatter.stringFromNumber(whole); });
+        return m_texts.text(amount,
+                            [this, amount] { return m_formatter.stringFromNumber(amount); });
     }
 
 private:
-    QNCurrencyFormatter m_formatter{0, QNCurrencyFormatter::parenthesesFormat.toString()};
+    QNCurrencyFormatter m_formatter{-1, QNCurrencyFormatter::parenthesesFormat.toString()};
     TextCache<double> m_texts;
 };
 
