@@ -5753,6 +5753,17 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>SecondStart</name>
+    <message>
+        <source>Stowbook is already running on this documents folder, but its window does not respond.</source>
+        <translation>Stowbook läuft bereits mit diesem Dokumentenordner, aber sein Fenster reagiert nicht.</translation>
+    </message>
+    <message>
+        <source>Wait until it responds, or end it, then start Stowbook again.</source>
+        <translation>Warten Sie, bis es reagiert, oder beenden Sie es, und starten Sie Stowbook dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>ServicePublisher</name>
     <message>
         <source>The event loop does not serve the GLib main context</source>

@@ -3,8 +3,11 @@
 #include "app/AppDelegate.h"
 #include "app/AppLanguage.h"
 #include "app/AppPreferences.h"
+#include "app/MainWindow.h"
 #include "app/PasswordLock.h"
+#include "app/SecondStart.h"
 #include "app/ShellServices.h"
+#include "platform/AppPaths.h"
 
 #include <QApplication>
 
@@ -16,8 +19,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("stowbook"));
     AppLanguage::install(&app);
+    // Held until the window is gone, so that no other start opens the inventory before then.
+    InstanceGuard guard(AppPaths::documentsFolder());
+    if (const auto exitCode = SecondStart::handOver(guard))
+        return *exitCode;
 
     AppDelegate delegate(standardSections());
+    SecondStart::raiseOnRequest(guard, delegate.window());
     auto* preferences = new AppPreferences(&delegate);
     new AppBackupCommands(&delegate, new AppDataCommands(&delegate));
     new PasswordLock(&delegate, preferences);
