@@ -8,6 +8,7 @@
 #include "TitleBar.h"
 #include "WindowButton.h"
 #include "app/core/PasswordKeychain.h"
+#include "companion/SBBonjourServer.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SimpleAlertViewController.h"
 
@@ -78,7 +79,11 @@ void PasswordLock::lockWith(const PasswordKeychain::Lock& lock)
         m_delegate->window()->installEventFilter(this);
     }
     setZoomAndMinimiseEnabled(false);
+    m_delegate->setLocked(true);
+    // A device connected before would otherwise go on exchanging under the lock.
     m_delegate->stopCompanionService();
+    if (SBBonjourServer* server = m_delegate->bonjourServer())
+        server->closeConnection();
     // Nothing beneath the cover takes the keyboard.
     m_delegate->window()->mainView()->setEnabled(false);
     showPasswordView(lock);
@@ -110,6 +115,7 @@ void PasswordLock::completed(bool unlocked)
         m_passcodeOverlayWindowController->shake();
         return;
     }
+    m_delegate->setLocked(false);
     m_delegate->enableManuItems();
     setZoomAndMinimiseEnabled(true);
     m_modalOverlay->closeOverlay();
