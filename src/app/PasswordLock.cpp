@@ -12,7 +12,7 @@
 #include "ui/common/Popover.h"
 #include "ui/common/SimpleAlertViewController.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QWindow>
@@ -74,6 +74,7 @@ void PasswordLock::lockWith(const PasswordKeychain::Lock& lock)
     setTitleButtonsVisible(false);
     if (m_preferences)
         m_preferences->closePreferencesWindow();
+    closeOtherWindows();
     if (!m_closeQuits) {
         m_closeQuits = true;
         m_delegate->window()->installEventFilter(this);
@@ -150,6 +151,15 @@ void PasswordLock::lockButtonHandler()
         tr("You haven't set your password yet ('Settings' form)! "));
     QWidget* anchor = window->titleBar()->button(TitleBar::Button::Lock);
     m_notice->showRelativeTo({}, anchor ? anchor : window->titleBar(), Qt::TopEdge);
+}
+
+// An editor, sheet or popover opened before would stay above the cover and show its records;
+// like the preferences, it closes.
+void PasswordLock::closeOtherWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != m_delegate->window() && window->isVisible())
+            window->close();
 }
 
 void PasswordLock::setTitleButtonsVisible(bool visible)

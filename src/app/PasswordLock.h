@@ -47,6 +47,7 @@ private:
     // Covers the window and asks for the lock's password.
     void lockWith(const PasswordKeychain::Lock& lock);
     void showPasswordView(const PasswordKeychain::Lock& lock);
+    void closeOtherWindows();
     void completed(bool unlocked);
     void setTitleButtonsVisible(bool visible);
     void setZoomAndMinimiseEnabled(bool enabled);

@@ -589,12 +589,18 @@ private Q_SLOTS:
         shell.delegate->showDashboardView();
         shell.preferences->showPreferences();
         QVERIFY(shell.preferences->preferencesWindowController()->isVisible());
+        // An editor the screen opened, showing a record.
+        auto* editor = new Popover(shell.delegate->currentView());
+        editor->setContentWidget(new QLabel(QStringLiteral("Grandfather Clock")));
+        editor->showRelativeTo({}, shell.delegate->currentView(), Qt::BottomEdge);
+        QVERIFY(editor->isVisible());
         Shell::setPassword(kPassword);
         RefetchCounter refetches;
 
         shell.delegate->menus()->action(AppMenus::Command::Lock)->trigger();
         QVERIFY(shell.lock->isLocked());
         QVERIFY(!shell.preferences->preferencesWindowController()->isVisible());
+        QTRY_VERIFY(!editor->isVisible());
         QAction* preferences = shell.delegate->menus()->action(AppMenus::Command::Preferences);
         QVERIFY(!preferences->isEnabled());
         for (TitleBar::Button which : kTitleButtons)
