@@ -90,8 +90,8 @@ QWidget* AppDelegate::screen(Section section) const
 }
 
 // Any screen asks for the items screen, with an item to select or without. The sidebar then
-// shows the items section as the current one in both cases.
-// An item is not shown while locked, whoever asks for it.
+// shows the items section as the current one in both cases. Nothing is shown while locked,
+// whoever asks.
 void AppDelegate::jumpHandler(const QVariant& object)
 {
     if (isLocked())
