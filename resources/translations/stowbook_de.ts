@@ -347,10 +347,6 @@
         <translation>Sie wurde als „%1“ aufbewahrt, und an ihrer Stelle wurde eine neue Datendatei gespeichert.</translation>
     </message>
     <message>
-        <source>Feature request</source>
-        <translation>Funktionswunsch</translation>
-    </message>
-    <message>
         <source>Inventory File Opened:</source>
         <translation>Inventardatei geöffnet:</translation>
     </message>
@@ -492,6 +488,10 @@
     <message>
         <source>Back Up to the Cloud Drive Now</source>
         <translation>Jetzt im Cloud-Laufwerk sichern</translation>
+    </message>
+    <message>
+        <source>Feature request</source>
+        <translation>Funktionswunsch</translation>
     </message>
 </context>
 <context>

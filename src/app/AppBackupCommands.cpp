@@ -120,6 +120,8 @@ QString AppBackupCommands::defaultBackupName()
 
 bool AppBackupCommands::mayStart() const
 {
+    if (m_delegate->isLocked())
+        return false;
     if (!m_running && !ArchiveGuard::isRunning())
         return true;
     Dialogs::warning(m_delegate->window(), ArchiveGuard::busyText());
@@ -279,6 +281,10 @@ void AppBackupCommands::deleteAllDataClick()
 // A new confirmation each time; the command again while it is shown only closes it.
 void AppBackupCommands::toggleConfirmation(QPointer<Popover>& slot, ConfirmationVC* confirmation)
 {
+    if (m_delegate->isLocked()) {
+        delete confirmation;
+        return;
+    }
     if (slot && slot->isShown()) {
         delete confirmation;
         slot->close();

@@ -57,7 +57,7 @@ private:
     static bool isOwn(const QPointer<Popover>& slot,
                       const NotificationCenter::Notification& notification);
     void observe();
-    // False, after telling the user, while a backup, restore or merge runs.
+    // False while locked, and, after telling the user, while a backup, restore or merge runs.
     bool mayStart() const;
     // False, after telling the user, while a report is made from the open inventory.
     bool mayReplaceInventory() const;

@@ -136,9 +136,11 @@ void AppDataCommands::exportToCSV()
 }
 
 // The export writes at once; its result shows one turn of the event loop later. A failure says
-// why first, then names the file, and is shown whole.
+// why first, then names the file, and is shown whole. Nothing is carried out while locked.
 void AppDataCommands::runExport(const ExportTexts& texts)
 {
+    if (m_delegate->isLocked())
+        return;
     const QString path =
         Dialogs::saveFileName(m_delegate->window(), texts.title, texts.proposedName);
     if (path.isEmpty())
@@ -183,10 +185,12 @@ QWidget* AppDataCommands::makeBulkPanel() const
 }
 
 // Each opening gets a new panel, so a reopened one starts empty. The popover stays open until
-// its panel reports back or the command is chosen again.
+// its panel reports back or the command is chosen again. None opens while locked.
 void AppDataCommands::toggleImport(QPointer<Popover>& slot,
                                    QWidget* (AppDataCommands::*makePanel)() const)
 {
+    if (m_delegate->isLocked())
+        return;
     if (slot && slot->isShown()) {
         closeImport(slot);
         return;

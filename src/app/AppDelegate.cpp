@@ -73,6 +73,10 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
     m_menus->setHandler(AppMenus::Command::FileNew, [this] { fileNewMenuHandler(); });
     m_menus->setHandler(AppMenus::Command::FileOpen, [this] { fileOpenMenuHandler(); });
     m_menus->setHandler(AppMenus::Command::FileManage, [this] { fileManageMenuHandler(); });
+    m_menus->setHandler(AppMenus::Command::ShareMenu, [this] { shareButtonHandler(); });
+    m_menus->setHandler(AppMenus::Command::FeatureRequest, [] { IssueReport::featureRequest(); });
+    m_menus->setHandler(AppMenus::Command::DataMenu, [this] { exportButtonHandler(); });
+    m_menus->setHandler(AppMenus::Command::ManualQuestion, [this] { helpButtonHandler(); });
     QNData::shared()->setWindowTitleRefresh([self = QPointer<AppDelegate>(this)] {
         if (self)
             self->setWindowTitleFileName();
@@ -206,13 +210,14 @@ void AppDelegate::whenInventoryInstalled(std::function<void()> then)
         then();
 }
 
-// A device's items are stored into the open inventory: not before it is installed.
+// A device's items are stored into the open inventory: not before it is installed, and not
+// when the application was locked again meanwhile.
 void AppDelegate::startCompanionService()
 {
     whenInventoryInstalled([this] {
         const bool enabled = !UserDefaults::contains(SettingKeys::CompanionExchange) ||
                              UserDefaults::boolForKey(SettingKeys::CompanionExchange);
-        if (m_bonjourServer && enabled)
+        if (m_bonjourServer && enabled && !isLocked())
             m_bonjourServer->startBroadCasting();
     });
 }
@@ -302,6 +307,8 @@ void AppDelegate::registerObservers()
 
 void AppDelegate::laodSampleData()
 {
+    if (isLocked())
+        return;
     if (m_hooks.closeOnboardingSheet)
         m_hooks.closeOnboardingSheet();
     const QNData::SampleDataResult result = QNData::shared()->getTrialApplicationData();
@@ -327,6 +334,16 @@ void AppDelegate::disableManuItems()
 void AppDelegate::enableManuItems()
 {
     m_menus->setDataItemsEnabled(true);
+}
+
+void AppDelegate::setLocked(bool locked)
+{
+    m_menus->setLocked(locked);
+}
+
+bool AppDelegate::isLocked() const
+{
+    return m_menus->isLocked();
 }
 
 void AppDelegate::closePreferencesWindow()

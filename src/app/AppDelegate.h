@@ -90,6 +90,10 @@ public:
     void setWindowTitleFileName();
     void disableManuItems();
     void enableManuItems() override;
+    // While the password lock is shown: the commands that show or change the inventory are off
+    // and refuse to run, and so do the notifications and the companion's questions that would.
+    void setLocked(bool locked);
+    bool isLocked() const override;
     void closePreferencesWindow() override;
     void fileLog(const QString& text) override;
     // The report files a run leaves in the reports folder.
@@ -99,11 +103,12 @@ public:
     void openInventoryFile();
     // Closes the welcome sheet and replaces the primary inventory by the sample inventory,
     // keeping a copy of its data file first; tells the user where that copy is, or what failed.
+    // Nothing while locked.
     void laodSampleData();
 
     // ---- Inventory files -------------------------------------------------------------------
     // The File menu's New, Open and Manage: the inventory list as a sheet of the window, in
-    // its mode; none while no section screen is shown.
+    // its mode; none while no section screen is shown, and none while locked.
     FileManagerVC* fileNewMenuHandler();
     FileManagerVC* fileOpenMenuHandler();
     FileManagerVC* fileManageMenuHandler();

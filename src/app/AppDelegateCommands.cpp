@@ -5,7 +5,6 @@
 #include "PopoverToggle.h"
 #include "TitleBar.h"
 #include "WindowButton.h"
-#include "app/core/IssueReport.h"
 #include "files/FileManagerVC.h"
 #include "platform/MakerLinks.h"
 #include "platform/NotificationCenter.h"
@@ -54,12 +53,10 @@ void AppDelegate::connectTitleBar()
     bind(bar->button(TitleBar::Button::Lock), m_menus->action(AppMenus::Command::Lock));
     bind(bar->button(TitleBar::Button::Settings), m_menus->action(AppMenus::Command::Preferences));
     bind(bar->button(TitleBar::Button::About), m_menus->action(AppMenus::Command::About));
-    connect(bar->button(TitleBar::Button::Share), &QAbstractButton::clicked, this,
-            &AppDelegate::shareButtonHandler);
-    connect(bar->button(TitleBar::Button::InventoryData), &QAbstractButton::clicked, this,
-            &AppDelegate::exportButtonHandler);
-    connect(bar->button(TitleBar::Button::Help), &QAbstractButton::clicked, this,
-            &AppDelegate::helpButtonHandler);
+    bind(bar->button(TitleBar::Button::Share), m_menus->action(AppMenus::Command::ShareMenu));
+    bind(bar->button(TitleBar::Button::InventoryData),
+         m_menus->action(AppMenus::Command::DataMenu));
+    bind(bar->button(TitleBar::Button::Help), m_menus->action(AppMenus::Command::ManualQuestion));
 }
 
 void AppDelegate::shareButtonHandler()
@@ -77,9 +74,9 @@ QMenu* AppDelegate::shareMenu()
     QAction* report = m_menus->action(AppMenus::Command::ReportAnIssue);
     report->setIcon(NamedImages::icon(QStringLiteral("BugN")));
     m_shareMenu->addAction(report);
-    QAction* feature =
-        m_shareMenu->addAction(NamedImages::icon(QStringLiteral("EmailN")), tr("Feature request"));
-    connect(feature, &QAction::triggered, this, [] { IssueReport::featureRequest(); });
+    QAction* feature = m_menus->action(AppMenus::Command::FeatureRequest);
+    feature->setIcon(NamedImages::icon(QStringLiteral("EmailN")));
+    m_shareMenu->addAction(feature);
     return m_shareMenu;
 }
 
@@ -119,19 +116,23 @@ void AppDelegate::helpClick()
     QDesktopServices::openUrl(MakerLinks::productPage());
 }
 
+// None while locked, as while no section screen is shown.
 FileManagerVC* AppDelegate::fileNewMenuHandler()
 {
-    return showFileManager(currentContentViewController(), FileManagerVC::Mode::New);
+    return showFileManager(isLocked() ? nullptr : currentContentViewController(),
+                           FileManagerVC::Mode::New);
 }
 
 FileManagerVC* AppDelegate::fileOpenMenuHandler()
 {
-    return showFileManager(currentContentViewController(), FileManagerVC::Mode::Open);
+    return showFileManager(isLocked() ? nullptr : currentContentViewController(),
+                           FileManagerVC::Mode::Open);
 }
 
 FileManagerVC* AppDelegate::fileManageMenuHandler()
 {
-    return showFileManager(currentContentViewController(), FileManagerVC::Mode::Manage);
+    return showFileManager(isLocked() ? nullptr : currentContentViewController(),
+                           FileManagerVC::Mode::Manage);
 }
 
 void AppDelegate::openInventoryFile()

@@ -90,9 +90,12 @@ QWidget* AppDelegate::screen(Section section) const
 }
 
 // Any screen asks for the items screen, with an item to select or without. The sidebar then
-// shows the items section as the current one in both cases.
+// shows the items section as the current one in both cases. Nothing is shown while locked,
+// whoever asks.
 void AppDelegate::jumpHandler(const QVariant& object)
 {
+    if (isLocked())
+        return;
     showSection(Section::InventoryItems, object.toString());
     clearAllSidebarButtons();
     m_window->sidebar()->button(Section::InventoryItems)->setChecked(true);

@@ -13,10 +13,11 @@ const QList<AppMenus::Command>& AppMenus::dataItems()
     return items;
 }
 
-const QList<AppMenus::Command>& AppMenus::fileItems()
+// The lock's own command, the about box and quitting; everything else waits for the unlock.
+const QSet<AppMenus::Command>& AppMenus::onWhileLocked()
 {
-    static const QList<Command> items = {Command::FileNew, Command::FileOpen, Command::FileManage};
-    return items;
+    static const QSet<Command> commands = {Command::Lock, Command::About, Command::Quit};
+    return commands;
 }
 
 AppMenus::AppMenus(QMainWindow* window) : QObject(window)
@@ -63,14 +64,25 @@ AppMenus::AppMenus(QMainWindow* window) : QObject(window)
     add(help, Command::BackupLog, tr("Backup Log"));
     help->addSeparator();
     add(help, Command::About, tr("About Stowbook"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+
+    // The buttons show images, not these actions' texts.
+    add(nullptr, Command::ShareMenu, QString());
+    add(nullptr, Command::FeatureRequest, tr("Feature request"));
+    add(nullptr, Command::DataMenu, QString());
+    add(nullptr, Command::ManualQuestion, QString());
+    add(nullptr, Command::TestView, QString(),
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_T));
 }
 
 QAction* AppMenus::add(QMenu* menu, Command command, const QString& text, const QKeySequence& key)
 {
-    QAction* action = menu->addAction(text);
+    QAction* action = menu ? menu->addAction(text) : new QAction(text, this);
     action->setShortcut(key);
     action->setEnabled(false);
+    // The action's own check is not enough: its triggered signal can be sent directly.
     connect(action, &QAction::triggered, this, [this, command] {
+        if (refusedWhileLocked(command))
+            return;
         if (const auto handler = m_handlers.value(command))
             handler();
     });
@@ -97,8 +109,20 @@ bool AppMenus::hasHandler(Command command) const
 void AppMenus::setDataItemsEnabled(bool enabled)
 {
     m_dataItemsEnabled = enabled;
-    for (Command command : dataItems() + fileItems())
+    for (Command command : dataItems())
         updateEnabled(command);
+}
+
+void AppMenus::setLocked(bool locked)
+{
+    m_locked = locked;
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        updateEnabled(it.key());
+}
+
+bool AppMenus::refusedWhileLocked(Command command) const
+{
+    return m_locked && !onWhileLocked().contains(command);
 }
 
 void AppMenus::setBlocked(Command command, bool blocked)
@@ -112,8 +136,8 @@ void AppMenus::setBlocked(Command command, bool blocked)
 
 void AppMenus::updateEnabled(Command command)
 {
-    const bool lockable = dataItems().contains(command) || fileItems().contains(command);
-    const bool on =
-        hasHandler(command) && (m_dataItemsEnabled || !lockable) && !m_blocked.contains(command);
+    const bool on = hasHandler(command) && !refusedWhileLocked(command) &&
+                    (m_dataItemsEnabled || !dataItems().contains(command)) &&
+                    !m_blocked.contains(command);
     m_actions.value(command)->setEnabled(on);
 }

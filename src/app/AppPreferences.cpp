@@ -20,8 +20,11 @@ AppPreferences::AppPreferences(AppDelegate* delegate)
     delegate->hooks().closePreferencesWindow = [this] { closePreferencesWindow(); };
 }
 
+// Nothing is set while locked, the password least of all.
 void AppPreferences::showPreferences()
 {
+    if (m_delegate->isLocked())
+        return;
     if (!m_preferencesWindowController) {
         auto* general = new PrefGeneric_SBVC;
         general->setPrivacyPolicyFactory(m_privacyPolicy);
@@ -49,9 +52,12 @@ void AppPreferences::closePreferencesWindow()
         m_preferencesWindowController->close();
 }
 
-// The dashboard opens the editor at its add button, so it is shown first.
+// The dashboard opens the editor at its add button, so it is shown first. The editor lists
+// every item's value: not while locked.
 void AppPreferences::addNewQNRecord()
 {
+    if (m_delegate->isLocked())
+        return;
     m_delegate->showDashboardView();
     NotificationCenter::defaultCenter()->post(NotificationNames::AddNewRecord);
 }

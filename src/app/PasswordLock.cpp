@@ -8,10 +8,11 @@
 #include "TitleBar.h"
 #include "WindowButton.h"
 #include "app/core/PasswordKeychain.h"
+#include "companion/SBBonjourServer.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SimpleAlertViewController.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QWindow>
@@ -73,12 +74,17 @@ void PasswordLock::lockWith(const PasswordKeychain::Lock& lock)
     setTitleButtonsVisible(false);
     if (m_preferences)
         m_preferences->closePreferencesWindow();
+    closeOtherWindows();
     if (!m_closeQuits) {
         m_closeQuits = true;
         m_delegate->window()->installEventFilter(this);
     }
     setZoomAndMinimiseEnabled(false);
+    m_delegate->setLocked(true);
+    // A device connected before would otherwise go on exchanging under the lock.
     m_delegate->stopCompanionService();
+    if (SBBonjourServer* server = m_delegate->bonjourServer())
+        server->closeConnection();
     // Nothing beneath the cover takes the keyboard.
     m_delegate->window()->mainView()->setEnabled(false);
     showPasswordView(lock);
@@ -110,6 +116,7 @@ void PasswordLock::completed(bool unlocked)
         m_passcodeOverlayWindowController->shake();
         return;
     }
+    m_delegate->setLocked(false);
     m_delegate->enableManuItems();
     setZoomAndMinimiseEnabled(true);
     m_modalOverlay->closeOverlay();
@@ -144,6 +151,15 @@ void PasswordLock::lockButtonHandler()
         tr("You haven't set your password yet ('Settings' form)! "));
     QWidget* anchor = window->titleBar()->button(TitleBar::Button::Lock);
     m_notice->showRelativeTo({}, anchor ? anchor : window->titleBar(), Qt::TopEdge);
+}
+
+// An editor, sheet or popover opened before would stay above the cover and show its records;
+// like the preferences, it closes.
+void PasswordLock::closeOtherWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != m_delegate->window() && window->isVisible())
+            window->close();
 }
 
 void PasswordLock::setTitleButtonsVisible(bool visible)

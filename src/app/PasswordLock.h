@@ -13,8 +13,9 @@ class Popover;
 class SimpleAlertViewController;
 
 // The password lock of the main window. With a password set it covers the window at start and
-// at the lock command; until the right password is typed the inventory cannot be seen, the data
-// menu commands and the preferences are out of reach and the companion service is stopped.
+// at the lock command; until the right password is typed the inventory cannot be seen, every
+// command that would show or change it is off (AppMenus::onWhileLocked() names those that stay
+// on) and the companion service is stopped.
 // Without one, the lock command only says that none is set.
 class PasswordLock : public QObject {
     Q_OBJECT
@@ -46,6 +47,7 @@ private:
     // Covers the window and asks for the lock's password.
     void lockWith(const PasswordKeychain::Lock& lock);
     void showPasswordView(const PasswordKeychain::Lock& lock);
+    void closeOtherWindows();
     void completed(bool unlocked);
     void setTitleButtonsVisible(bool visible);
     void setZoomAndMinimiseEnabled(bool enabled);

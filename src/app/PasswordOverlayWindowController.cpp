@@ -153,6 +153,7 @@ void PasswordOverlayWindowController::unlockBtnPress()
         failed();
         return;
     }
+    m_passwordErrorCount = 0;
     m_throttle.reset();
     m_pwdEditCtl->clear();
     m_unlocking = true;
@@ -164,7 +165,8 @@ void PasswordOverlayWindowController::unlockBtnPress()
 // The typed text stays, so that a slip can be mended.
 void PasswordOverlayWindowController::failed()
 {
-    const bool hintDue = m_throttle.failures() >= 1;
+    const bool hintDue = m_passwordErrorCount >= 1;
+    ++m_passwordErrorCount;
     m_throttle.recordFailure();
     if (hintDue) {
         m_hintLabel->setText(m_lock.passwordHint.isEmpty()

@@ -17,8 +17,8 @@ class UnlockButton;
 // The content of the lock: a panel with the padlock, the password field, the unlock button, the
 // hint line and a message line. Each attempt calls completion: with false after a wrong
 // password (the owner shakes the panel), with true once the padlock has turned after the right
-// one. From the second wrong password on the hint is shown; from the third on each next try
-// has to wait longer.
+// one. From the second wrong password on the hint is shown; from the third in a row on, counted
+// across starts of the application, each next try has to wait longer.
 class PasswordOverlayWindowController : public QWidget {
     Q_OBJECT
 
@@ -45,7 +45,8 @@ public:
     // Shakes the panel from side to side; it ends where it started.
     void shake();
 
-    int passwordErrorCount() const { return m_throttle.failures(); }
+    // Wrong passwords since this content was made or since the last unlock.
+    int passwordErrorCount() const { return m_passwordErrorCount; }
     bool isUnlocking() const { return m_unlocking; }
     QWidget* lockView() const { return m_lockView; }
     QN_SecureTextField* pwdEditCtl() const { return m_pwdEditCtl; }
@@ -76,5 +77,6 @@ private:
     PasswordKeychain::Lock m_lock;
     UnlockThrottle m_throttle;
     QTimer m_waitOver;
+    int m_passwordErrorCount = 0;
     bool m_unlocking = false;
 };

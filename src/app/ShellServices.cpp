@@ -17,14 +17,13 @@
 #include "ui/common/Popover.h"
 #include "util/StringUtils.h"
 
-#include <QAction>
-
 namespace {
 
 const QList<AppMenus::Command> kCommands = {
     AppMenus::Command::About,     AppMenus::Command::Welcome,
     AppMenus::Command::WhatsNew,  AppMenus::Command::CommunicationLog,
-    AppMenus::Command::BackupLog, AppMenus::Command::CheckForUpdates};
+    AppMenus::Command::BackupLog, AppMenus::Command::CheckForUpdates,
+    AppMenus::Command::TestView};
 
 } // namespace
 
@@ -76,11 +75,9 @@ void ShellServices::installCommands()
     menus->setHandler(AppMenus::Command::BackupLog, [this] { m_logs->displayBackupLog(); });
     menus->setHandler(AppMenus::Command::CheckForUpdates, [this] { checkForUpdates(true); });
 
-    // The test popover is for developers only, so it has a key but no menu item.
-    auto* test = new QAction(this);
-    test->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_T));
-    connect(test, &QAction::triggered, this, [this] { showTestView(); });
-    m_delegate.window()->addAction(test);
+    // The test popover is for developers only, so its command has a key but no menu item.
+    menus->setHandler(AppMenus::Command::TestView, [this] { showTestView(); });
+    m_delegate.window()->addAction(menus->action(AppMenus::Command::TestView));
 }
 
 InfoAboutVC* ShellServices::infoABoutButtonHandler()

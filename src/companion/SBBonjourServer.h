@@ -83,6 +83,8 @@ public:
 
     void startBroadCasting();
     void stopBroadcasting();
+    // Ends the current transfer, if any; its half-received item is dropped.
+    void closeConnection();
     bool isBroadcasting() const { return m_socketPub != nullptr; }
     quint16 port() const;
     int state() const { return m_state; }

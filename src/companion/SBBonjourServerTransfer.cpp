@@ -119,6 +119,14 @@ void SBBonjourServer::stopBroadcasting()
     withdrawQuestion();
 }
 
+void SBBonjourServer::closeConnection()
+{
+    if (!m_socketCon)
+        return;
+    dropPartialItem();
+    endTransfer(QStringLiteral("    Connection closed by this computer"));
+}
+
 void SBBonjourServer::resetCounts()
 {
     m_itemCounter = 0;

@@ -310,8 +310,12 @@ void DashboardController2::initNotificationHandlers()
     center->observe(NotificationNames::qnRecordSave, this, [this](const N&) { qnrecordSave(); });
     center->observe(NotificationNames::qnRecordDelete, this,
                     [this](const N& n) { qnrecordDelete(n); });
-    center->observe(NotificationNames::AddNewRecord, this,
-                    [this](const N&) { addNewRecordClickHandler(); });
+    // The new snapshot lists every item's value: not over the password lock.
+    center->observe(NotificationNames::AddNewRecord, this, [this](const N&) {
+        const ApplicationDelegate* shell = ApplicationDelegate::shared();
+        if (!shell || !shell->isLocked())
+            addNewRecordClickHandler();
+    });
     center->observe(NotificationNames::CustmAppearanceChanged, this,
                     [this](const N&) { darkModeChanged(); });
 }

@@ -21,4 +21,6 @@ public:
     virtual void closePreferencesWindow() = 0;
     // Trace hook for progress markers.
     virtual void fileLog(const QString& text) = 0;
+    // The password lock is shown: nothing of the inventory may be shown or changed.
+    virtual bool isLocked() const = 0;
 };

@@ -1,31 +1,48 @@
 #include "ShellTesting.h"
 #include "support/FakeClock.h"
 #include "support/FakeSecretStore.h"
+#include "support/FolderSnapshot.h"
 #include "support/RefetchCounter.h"
+#include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "app/AppBackupCommands.h"
+#include "app/AppDataCommands.h"
 #include "app/AppPreferences.h"
 #include "app/LockAnimations.h"
 #include "app/ModalOverlay.h"
 #include "app/PasswordLock.h"
 #include "app/PasswordOverlayWindowController.h"
 #include "app/PreferencesWindowController.h"
+#include "app/ShellServices.h"
 #include "app/TitleBar.h"
 #include "app/UnlockButton.h"
 #include "app/core/PasswordKeychain.h"
 #include "companion/SBBonjourServer.h"
+#include "platform/ApplicationDelegate.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
+#include "store/records/SB_InventoryItem.h"
 #include "ui/common/Popover.h"
 #include "ui/common/QN_SecureTextField.h"
 #include "ui/common/SimpleAlertViewController.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPropertyAnimation>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -63,12 +80,14 @@ public:
     {
         if (!password.isEmpty())
             setPassword(password);
-        delegate.emplace(sections.registry());
-        for (AppMenus::Command command : AppMenus::dataItems())
-            if (!delegate->menus()->hasHandler(command))
-                delegate->menus()->setHandler(command, [] {});
-        preferences = new AppPreferences(&*delegate);
-        lock = new PasswordLock(&*delegate, preferences);
+        assemble();
+    }
+    // Quits and starts again over the same home, launched.
+    void restart()
+    {
+        delegate.reset();
+        assemble();
+        launch(*delegate);
     }
 
     static void setPassword(const QString& password, const QString& hint = kHint)
@@ -114,7 +133,100 @@ public:
     std::optional<AppDelegate> delegate;
     AppPreferences* preferences;
     PasswordLock* lock;
+
+private:
+    void assemble()
+    {
+        delegate.emplace(sections.registry());
+        for (AppMenus::Command command : AppMenus::dataItems())
+            if (!delegate->menus()->hasHandler(command))
+                delegate->menus()->setHandler(command, [] {});
+        preferences = new AppPreferences(&*delegate);
+        lock = new PasswordLock(&*delegate, preferences);
+    }
 };
+
+const QString kItemID = QStringLiteral("CLOCK-1");
+
+// The application with every command and screen as main() assembles it, over an inventory of
+// one item saved in its data file.
+class FullShell {
+public:
+    FullShell()
+    {
+        StoreFixture store;
+        store.item(kItemID, QStringLiteral("Grandfather Clock"))->purchasePrice = 1200;
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        delegate.emplace(standardSections());
+        preferences = new AppPreferences(&*delegate);
+        data = new AppDataCommands(&*delegate);
+        new AppBackupCommands(&*delegate, data);
+        lock = new PasswordLock(&*delegate, preferences);
+        services.emplace(*delegate);
+    }
+
+    AppMenus* menus() const { return delegate->menus(); }
+    QAction* action(AppMenus::Command command) const { return menus()->action(command); }
+    WindowButton* button(TitleBar::Button which) const
+    {
+        return delegate->window()->titleBar()->button(which);
+    }
+    void attempt(const QString& typed)
+    {
+        QN_SecureTextField* field = lock->passcodeOverlayWindowController()->pwdEditCtl();
+        field->setText(typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    // Every command action of the menu bar's menus, of the window's keys and of the title bar.
+    QList<QAction*> actions() const
+    {
+        QList<QAction*> found = delegate->window()->actions();
+        found += menus()->findChildren<QAction*>();
+        QList<QAction*> pending = delegate->window()->menuBar()->actions();
+        while (!pending.isEmpty()) {
+            QAction* action = pending.takeFirst();
+            if (action->menu())
+                pending += action->menu()->actions();
+            else if (!action->isSeparator() && !found.contains(action))
+                found.append(action);
+        }
+        return found;
+    }
+    bool allowed(const QAction* action) const
+    {
+        for (AppMenus::Command command : AppMenus::onWhileLocked())
+            if (menus()->action(command) == action)
+                return true;
+        return false;
+    }
+    QSet<QWidget*> shownWindows() const
+    {
+        QSet<QWidget*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                shown.insert(window);
+        return shown;
+    }
+
+    TempInventory home;
+    ScriptedDialogs dialogs;
+    FakeSecretStore secrets;
+    std::optional<AppDelegate> delegate;
+    AppPreferences* preferences;
+    AppDataCommands* data;
+    PasswordLock* lock;
+    std::optional<ShellServices> services;
+};
+
+// Until the workers the commands may have started are done and what they posted is delivered.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
 
 } // namespace
 
@@ -265,6 +377,142 @@ private Q_SLOTS:
         QVERIFY(content->messageLabel()->isHidden());
     }
 
+    // As after quitting and starting again: the count of the hint starts afresh, the wait does
+    // not; an unlock ends it for the next start too.
+    void theWaitAfterWrongPasswordsLastsIntoTheNextStart()
+    {
+        FakeClock clock(QDateTime(QDate(2026, 5, 4), QTime(9, 0)));
+        Shell shell(kPassword);
+        launch(*shell.delegate);
+        for (int i = 0; i < 3; ++i)
+            shell.attempt(QStringLiteral("wrong"));
+
+        shell.restart();
+        QVERIFY(shell.lock->isLocked());
+        shell.attempt(kPassword);
+        QVERIFY(shell.lock->isLocked());
+        QCOMPARE(shell.content()->messageLabel()->text(),
+                 QStringLiteral("Too many wrong passwords. Try again in 1 second."));
+        QVERIFY(shell.content()->hintLabel()->isHidden());
+        QCOMPARE(shell.content()->passwordErrorCount(), 0);
+
+        clock.advanceSecs(1);
+        shell.attempt(kPassword);
+        QVERIFY(!shell.lock->isLocked());
+
+        shell.restart();
+        for (int i = 0; i < 2; ++i)
+            shell.attempt(QStringLiteral("wrong"));
+        QVERIFY(shell.content()->messageLabel()->isHidden());
+    }
+
+    void lockedCommandsAreOffAndRefuseToRun_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("locked at start") << true;
+        QTest::newRow("locked later") << false;
+    }
+    void lockedCommandsAreOffAndRefuseToRun()
+    {
+        QFETCH(bool, atStart);
+        FullShell shell;
+        UserDefaults::setValue(QStringLiteral("hideOnboarding"), true);
+        if (atStart)
+            Shell::setPassword(kPassword);
+        launch(*shell.delegate);
+        if (!atStart) {
+            Shell::setPassword(kPassword);
+            shell.action(AppMenus::Command::Lock)->trigger();
+        }
+        QVERIFY(shell.lock->isLocked());
+        QWidget* const shownScreen = shell.delegate->currentView();
+        const QSet<QWidget*> shownWindows = shell.shownWindows();
+        const QByteArray dataFile = shell.home.read(QStringLiteral("Stowbook.json"));
+        QVERIFY(dataFile.contains("Grandfather Clock"));
+        const QStringList documents = FolderSnapshot::of(shell.home.documentsFolder());
+        // What a command that slipped through would be given.
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("out.json"));
+        shell.dialogs.answerPaths({target});
+        shell.dialogs.answerButton(QMessageBox::Yes);
+
+        // A screen that appears turns the data items on again; the lock keeps them off.
+        ApplicationDelegate::shared()->enableManuItems();
+        const QList<QAction*> actions = shell.actions();
+        QVERIFY(actions.contains(shell.action(AppMenus::Command::AddNewRecord)));
+        QVERIFY(actions.contains(shell.action(AppMenus::Command::TestView)));
+        for (const QAction* action : actions)
+            QVERIFY2(shell.allowed(action) || !action->isEnabled(),
+                     qPrintable(action->text() + action->shortcut().toString() + " is on"));
+        for (TitleBar::Button which : kTitleButtons) {
+            if (WindowButton* button = shell.button(which)) {
+                QVERIFY(button->isHidden());
+                if (which != TitleBar::Button::Lock && which != TitleBar::Button::About)
+                    QVERIFY2(!button->isEnabled(), qPrintable(button->toolTip()));
+            }
+        }
+
+        for (QAction* action : actions)
+            if (!shell.allowed(action))
+                emit action->triggered(false);
+        for (TitleBar::Button which : kTitleButtons) {
+            WindowButton* button = shell.button(which);
+            if (button && which != TitleBar::Button::Lock && which != TitleBar::Button::About)
+                emit button->clicked(false);
+        }
+        shell.preferences->addNewQNRecord();
+        shell.preferences->showPreferences();
+        QVERIFY(!shell.delegate->fileManageMenuHandler());
+        shell.data->exportToJSON();
+        shell.data->importFromCSV();
+        NotificationCenter* center = NotificationCenter::defaultCenter();
+        center->post(NotificationNames::AddNewRecord);
+        center->post(NotificationNames::JumpToItem, kItemID);
+        center->post(NotificationNames::LoadSampleData);
+        settle();
+
+        QVERIFY(shell.lock->isLocked());
+        QCOMPARE(shell.home.read(QStringLiteral("Stowbook.json")), dataFile);
+        QCOMPARE(FolderSnapshot::of(shell.home.documentsFolder()), documents);
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(shell.dialogs.requests().isEmpty());
+        QCOMPARE(shell.delegate->currentView(), shownScreen);
+        if (atStart)
+            for (const SectionInfo& info : allSections())
+                QVERIFY2(!shell.delegate->screen(info.section), info.toolTip);
+        for (QWidget* window : shell.shownWindows())
+            QVERIFY2(shownWindows.contains(window), window->metaObject()->className());
+        QVERIFY(!shell.preferences->preferencesWindowController());
+
+        shell.attempt(kPassword);
+        QVERIFY(!shell.lock->isLocked());
+        for (AppMenus::Command command : {AppMenus::Command::AddNewRecord,
+                                          AppMenus::Command::Export, AppMenus::Command::DataMenu})
+            QVERIFY(shell.action(command)->isEnabled());
+    }
+
+    // A device connected before the lock exchanges nothing under it, and nothing starts the
+    // service again until the unlock.
+    void lockEndsTheCompanionsTransfer()
+    {
+        Shell shell;
+        launch(*shell.delegate);
+        UserDefaults::setValue(SBBonjourServer::approvedPeersKey, QStringList{"127.0.0.1"});
+        QTcpSocket phone;
+        phone.connectToHost(QHostAddress::LocalHost, shell.delegate->bonjourServer()->port());
+        QVERIFY(phone.waitForConnected(3000));
+        QTRY_VERIFY(phone.bytesAvailable() > 8);
+
+        Shell::setPassword(kPassword);
+        shell.delegate->menus()->action(AppMenus::Command::Lock)->trigger();
+        QTRY_COMPARE(phone.state(), QAbstractSocket::UnconnectedState);
+        shell.delegate->startCompanionService();
+        QVERIFY(!shell.broadcasting());
+
+        shell.attempt(kPassword);
+        QVERIFY(shell.broadcasting());
+    }
+
     void unreadableSecretsKeepTheApplicationLocked_data()
     {
         QTest::addColumn<bool>("damaged");
@@ -341,12 +589,18 @@ private Q_SLOTS:
         shell.delegate->showDashboardView();
         shell.preferences->showPreferences();
         QVERIFY(shell.preferences->preferencesWindowController()->isVisible());
+        // An editor the screen opened, showing a record.
+        auto* editor = new Popover(shell.delegate->currentView());
+        editor->setContentWidget(new QLabel(QStringLiteral("Grandfather Clock")));
+        editor->showRelativeTo({}, shell.delegate->currentView(), Qt::BottomEdge);
+        QVERIFY(editor->isVisible());
         Shell::setPassword(kPassword);
         RefetchCounter refetches;
 
         shell.delegate->menus()->action(AppMenus::Command::Lock)->trigger();
         QVERIFY(shell.lock->isLocked());
         QVERIFY(!shell.preferences->preferencesWindowController()->isVisible());
+        QTRY_VERIFY(!editor->isVisible());
         QAction* preferences = shell.delegate->menus()->action(AppMenus::Command::Preferences);
         QVERIFY(!preferences->isEnabled());
         for (TitleBar::Button which : kTitleButtons)

@@ -47,6 +47,8 @@ public:
     void enableManuItems() override { ++enabled; }
     void closePreferencesWindow() override { ++closed; }
     void fileLog(const QString&) override {}
+    bool isLocked() const override { return locked; }
+    bool locked = false;
     int enabled = 0;
     int closed = 0;
 };
@@ -317,12 +319,20 @@ private Q_SLOTS:
         QCOMPARE(screen.stored(), Months({{2024, 2}}));
     }
 
-    void addNewRecordOpensTheEditorAtTheAddButton()
+    void addNewRecordOpensTheEditorAtTheAddButtonUnlessLocked_data()
     {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("unlocked") << false;
+        QTest::newRow("locked") << true;
+    }
+    void addNewRecordOpensTheEditorAtTheAddButtonUnlessLocked()
+    {
+        QFETCH(bool, locked);
         Screen screen;
+        screen.shell.locked = locked;
         screen.show();
         NotificationCenter::defaultCenter()->post(NotificationNames::AddNewRecord);
-        QVERIFY(screen.editor());
+        QCOMPARE(bool(screen.editor()), !locked);
     }
 
     void deleteNamesTheSnapshotAndRemovesExactlyTheConfirmedOne()
