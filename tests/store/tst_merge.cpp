@@ -352,6 +352,56 @@ private Q_SLOTS:
                                   "docsDirectoryStr: " + home.documentsFolder() + "\n"}));
     }
 
+    // A backup's data file may give its documents IDs that name the inventory's own files
+    // ("sbFiles" with a ".json" file); they come without files, and a later delete of their
+    // item leaves the inventory's files where they are.
+    void documentsNamedAsTheInventorysOwnFilesComeWithoutFiles_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::newRow("primary inventory open") << "";
+        QTest::newRow("another inventory open") << "ABCDEF-12";
+    }
+
+    void documentsNamedAsTheInventorysOwnFilesComeWithoutFiles()
+    {
+        QFETCH(QString, open);
+        TempInventory home;
+        if (open.isEmpty()) {
+            openHome(home, {});
+            home.write(QStringLiteral("sbFiles.json"), "the inventory list");
+        } else {
+            openSecondInventory(home, open);
+        }
+        const QString folder = open.isEmpty() ? home.documentsFolder() : home.path(open);
+        const QByteArray list = home.read(QStringLiteral("sbFiles.json"));
+        const QString old = QStringLiteral("/old/place");
+        const QJsonObject backup{
+            {"a_cat", QJsonArray{QJsonObject{{"ID", "N"}, {"name", "Kayak"}}}},
+            {"documentsarray", QJsonArray{document("sbFiles", "N", old, "sbFiles.json"),
+                                          document("Stowbook", "N", old, "Stowbook.json"),
+                                          document("DN", "N", old)}}};
+        QTemporaryDir out;
+        const QString archive = archiveOf(out.path(), {{"Stowbook.json", bytesOf(backup)},
+                                                       {"sbFiles.json", "the backup's list"},
+                                                       {"sbFiles_t.jpg", "thumbnail"},
+                                                       {"Stowbook_t.jpg", "thumbnail"},
+                                                       {"DN.jpg", "photo"},
+                                                       {"DN_t.jpg", "thumbnail"}});
+        const QStringList ownFiles = open.isEmpty() ? QStringList{"Stowbook.json", "sbFiles.json"}
+                                                    : QStringList{"Stowbook.json"};
+
+        QCOMPARE(store()->importFromFilePath(archive), QString());
+        for (const char* id : {"sbFiles", "Stowbook"}) {
+            const auto crafted = store()->getDocumentfromID(QLatin1String(id));
+            QVERIFY2(crafted && !crafted->path && !crafted->thumbnail, id);
+        }
+        QCOMPARE(FolderSnapshot::files(folder), QStringList({"DN.jpg", "DN_t.jpg"}) + ownFiles);
+        store()->deleteInventoryItem(store()->getInventoryFromID(QStringLiteral("N")));
+        QCOMPARE(store()->saveData(false), QString());
+        QCOMPARE(FolderSnapshot::files(folder), ownFiles);
+        QCOMPARE(home.read(QStringLiteral("sbFiles.json")), list);
+    }
+
     // A data file of the backup that names other files than its documents' own.
     void documentPathsCannotReachOtherFiles()
     {

@@ -161,21 +161,22 @@ void MergeJob::chooseOwned(const QString& ownerID, const DocumentsByOwner& docum
 
 // The files are named after the document's ID in the open folder, whatever names the backup's
 // data file gives them, so that no name from the archive can reach another file; a document
-// whose ID cannot serve as a name is taken without files. Both are moved from the staging
-// folder, the thumbnail first, never over a file that is there; the unpacking synced them, so
-// they are on the disk before the data file that names them is saved.
+// whose ID cannot serve as a name, or gives one of the application's own ("sbFiles" with a
+// ".json" file), is taken without files. Both are moved from the staging folder, the thumbnail
+// first, never over a file that is there; the unpacking synced them, so they are on the disk
+// before the data file that names them is saved.
 void MergeJob::placeFiles(QNP_InventoryDocument& document)
 {
     if (!hasText(document.path) || !hasText(document.thumbnail))
         return;
-    if (!document.ID || !SafePath::isPlainName(*document.ID)) {
+    const QString id = document.ID.value_or(QString());
+    const QString name = QStringLiteral("%1.%2").arg(id, QFileInfo(*document.path).suffix());
+    const QString thumbnail = QStringLiteral("%1_t.jpg").arg(id);
+    if (!SafePath::isPlainName(id) || OwnFiles::isOwnName(name)) {
         document.path.reset();
         document.thumbnail.reset();
         return;
     }
-    const QString name =
-        QStringLiteral("%1.%2").arg(*document.ID, QFileInfo(*document.path).suffix());
-    const QString thumbnail = QStringLiteral("%1_t.jpg").arg(*document.ID);
     document.path = m_openFolder + QLatin1Char('/') + name;
     document.thumbnail = m_openFolder + QLatin1Char('/') + thumbnail;
     for (const QString& file : {thumbnail, name}) {

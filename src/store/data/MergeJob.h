@@ -2,6 +2,7 @@
 
 #include "AttachedFiles.h"
 #include "files/core/ArchiveGuard.h"
+#include "platform/OwnFiles.h"
 #include "store/mapping/RecordTypes.h"
 
 #include <QHash>
@@ -33,7 +34,7 @@ class SB_InventoryItem;
 // until it is finished.
 class MergeJob {
 public:
-    static constexpr const char* StagingFolderName = "tempimport";
+    static constexpr const char* StagingFolderName = OwnFiles::MergeStagingFolderName;
 
     // Null when the records were chosen, else the reason; once only.
     QString run();

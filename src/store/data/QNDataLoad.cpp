@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/OwnFiles.h"
 #include "platform/UserDefaults.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryDocument.h"
@@ -68,7 +69,8 @@ void fillItemDates(QNP_Model& model)
 
 // Attached files lie beside the data file; a moved or restored inventory keeps its links. Path
 // and thumbnail are rebased each on its own, so that a document without a thumbnail does not
-// keep a path into the old place.
+// keep a path into the old place. A name of the application's own files is no attachment: the
+// document keeps no path there, so that no delete, edit or export reaches that file through it.
 void rebaseDocuments(const RecordList<QNP_InventoryDocument>& documents, const QString& folder)
 {
     const auto rebase = [&folder](std::optional<QString>& path) {
@@ -76,6 +78,10 @@ void rebaseDocuments(const RecordList<QNP_InventoryDocument>& documents, const Q
             return;
         // The file name as QFileInfo gives it, without making one for each of many documents.
         const QStringView name = QStringView(*path).sliced(path->lastIndexOf(u'/') + 1);
+        if (OwnFiles::isOwnName(name)) {
+            path.reset();
+            return;
+        }
         QString rebased;
         rebased.reserve(folder.size() + 1 + name.size());
         path = rebased.append(folder).append(u'/').append(name);
