@@ -1,7 +1,5 @@
 #include "OwnFiles.h"
 
-#include "SafePath.h"
-
 #include <QLatin1String>
 
 namespace {
@@ -21,9 +19,8 @@ bool OwnFiles::isOwnName(QStringView name)
     for (const char* file : {DataFileName, InventoryListFileName, CloudBackupTemporaryName})
         if (isOrBeside(name, QLatin1String(file)))
             return true;
-    if (name.startsWith(QLatin1String(VersionBackupPrefix)))
+    if (name.startsWith(QLatin1String(VersionBackupPrefix)) ||
+        name == QLatin1String(MergeStagingFolderName))
         return true;
-    if (name.startsWith(u'.') && name.contains(QLatin1String(UnpackStagingInfix)))
-        return true;
-    return SafePath::isPlainName(name);
+    return name.startsWith(u'.') && name.contains(QLatin1String(UnpackStagingInfix));
 }

@@ -25,8 +25,8 @@ public:
     static constexpr const char* UnpackStagingInfix = "-unpack-";
 
     // Whether the file name is one of the names above; a file made beside one of the files
-    // (a data file set aside, a save's or a zip's temporary file: "<name>.<anything>"); an
-    // inventory's folder (a plain name: letters, digits and hyphens, where every attachment has
-    // an extension); or the folder itself (an empty name, "." or "..").
+    // (a data file set aside, a save's or a zip's temporary file: "<name>.<anything>"); or the
+    // folder itself (an empty name, "." or ".."). The other inventories' folders are named by
+    // their file IDs, which the inventory list holds.
     static bool isOwnName(QStringView name);
 };

@@ -537,7 +537,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("removed");
         QTest::addColumn<bool>("warned");
         QTest::newRow("file inside") << "inside" << true << false;
-        QTest::newRow("file in another inventory's folder") << "subfolder" << false << true;
+        QTest::newRow("file in a subfolder") << "subfolder" << true << false;
+        QTest::newRow("file in another inventory's folder") << "inventory" << false << true;
         QTest::newRow("the data file") << "Stowbook.json" << false << true;
         QTest::newRow("the inventory list") << "sbFiles.json" << false << true;
         QTest::newRow("a version copy of the list") << "version_backup_4.0.0.json" << false << true;
@@ -560,9 +561,13 @@ private Q_SLOTS:
         const QString outside = elsewhere.filePath("precious.jpg");
         StoreFixture::writeFile(outside);
         const QString inside = StoreFixture::writeFile("other.jpg");
+        if (kind == "inventory")
+            StoreFixture::writeFile("ABCDEF-12/Stowbook.json");
         QString path;
         if (kind == "inside" || kind == "subfolder")
-            path = StoreFixture::writeFile(kind == "inside" ? "D1.jpg" : "ABCDEF-12/D1.jpg");
+            path = StoreFixture::writeFile(kind == "inside" ? "D1.jpg" : "sub/D1.jpg");
+        else if (kind == "inventory")
+            path = StoreFixture::writeFile("ABCDEF-12/D1.jpg");
         else if (kind.endsWith(".json"))
             path = StoreFixture::writeFile(kind);
         else if (kind == "gone")

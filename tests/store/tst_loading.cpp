@@ -249,6 +249,7 @@ private Q_SLOTS:
         QTest::newRow("a photo") << "0F8C2A7E.jpg" << false;
         QTest::newRow("a thumbnail") << "0F8C2A7E_t.jpg" << false;
         QTest::newRow("a file that had no extension") << "0F8C2A7E." << false;
+        QTest::newRow("a file without extension") << "0F8C2A7E" << false;
         QTest::newRow("a name like the data file's") << "Stowbook.jpg" << false;
     }
 
@@ -257,6 +258,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, own);
         TempInventory home;
+        home.write("sbFiles.json",
+                   fileList({"1", "0F8C2A7E-51B4-4C1D-9E3A-6D2B7F4A1C90"}, QStringLiteral("1")));
         const QJsonObject document{
             {"ID", "D"}, {"path", "/old/place/" + name}, {"thumbnail", "/old/place/" + name}};
         home.write("Stowbook.json",

@@ -12,14 +12,21 @@
 
 namespace {
 
-// Whether the resolved path can be an attached file of the folder: directly in it (the
-// subfolders of the primary inventory's folder are the other inventories) and not named as one
-// of the application's own files.
+// Whether the resolved path, inside the folder, can be an attached file of it: not named as one
+// of the application's own files, and not in another inventory's folder (a subfolder of the
+// primary inventory's folder that holds a data file).
 bool isAttachmentPath(const QString& resolved, const QString& folder)
 {
-    const qsizetype slash = resolved.lastIndexOf(QLatin1Char('/'));
-    return slash > 0 && QStringView(resolved).first(slash) == SafePath::resolved(folder) &&
-           !OwnFiles::isOwnName(QStringView(resolved).sliced(slash + 1));
+    const QString root = SafePath::resolved(folder) + QLatin1Char('/');
+    if (root.size() < 2 || !resolved.startsWith(root))
+        return false;
+    const QStringView relative = QStringView(resolved).sliced(root.size());
+    if (OwnFiles::isOwnName(relative.sliced(relative.lastIndexOf(u'/') + 1)))
+        return false;
+    const qsizetype slash = relative.indexOf(u'/');
+    return slash < 0 ||
+           !QFileInfo::exists(root + relative.first(slash).toString() + QLatin1Char('/') +
+                              QLatin1String(OwnFiles::DataFileName));
 }
 
 // The resolved path of an attached regular file of the folder, else an empty text. A link is
