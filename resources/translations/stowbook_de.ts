@@ -4739,8 +4739,20 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Ist der Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung gewählt?</translation>
     </message>
     <message>
-        <source>Unable to restore selected file!</source>
-        <translation>Die ausgewählte Datei kann nicht wiederhergestellt werden!</translation>
+        <source>Unable to restore selected file! %1</source>
+        <translation>Die ausgewählte Datei kann nicht wiederhergestellt werden! %1</translation>
+    </message>
+    <message>
+        <source>The backup holds no inventory: there is no &quot;%1&quot; in it.</source>
+        <translation>Die Sicherung enthält kein Inventar: „%1“ ist nicht darin.</translation>
+    </message>
+    <message>
+        <source>The backup holds several inventories, but neither the open one nor the primary one.</source>
+        <translation>Die Sicherung enthält mehrere Inventare, aber weder das geöffnete noch das Hauptinventar.</translation>
+    </message>
+    <message>
+        <source>Its data file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Ihre Datendatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,7 @@ QString SafePath::regularFileInside(const QString& path, const QString& folder)
     return target;
 }
 
-bool SafePath::isPlainName(const QString& name)
+bool SafePath::isPlainName(QStringView name)
 {
     if (name.isEmpty())
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Confines file operations to the folder they belong to. Every delete, copy, export and unpack
 // asks here first, so that a path taken from a data file, an archive or the network can never
@@ -18,5 +19,5 @@ public:
     // one outside) inside the folder; else an empty text.
     static QString regularFileInside(const QString& path, const QString& folder);
     // Whether an ID can serve as a file or folder name: letters, digits and hyphens only.
-    static bool isPlainName(const QString& name);
+    static bool isPlainName(QStringView name);
 };

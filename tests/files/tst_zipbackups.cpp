@@ -290,6 +290,39 @@ private Q_SLOTS:
         QCOMPARE(namesOf(archive).size(), 4);
     }
 
+    // A link in the folder would carry whatever it leads to into the archive, and a restore
+    // would put that in the data folder.
+    void linksInTheFolderAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("file outside") << "outside/secret.txt";
+        QTest::newRow("folder outside") << "outside";
+        QTest::newRow("file inside") << "tree/Stowbook.json";
+    }
+
+    void linksInTheFolderAreNotFollowed()
+    {
+        QFETCH(QString, target);
+        const QString folder = makeTree();
+        const QByteArray secret = QByteArrayLiteral("the contents of a file outside");
+        write(sandbox(QStringLiteral("outside/secret.txt")), secret);
+        const QString link = folder + QStringLiteral("/ABC-1/linked.jpg");
+        QVERIFY(QFile::link(sandbox(target), link));
+        const QString archive = sandbox(QStringLiteral("backup.zip"));
+        QStringList warnings;
+
+        QCOMPARE(engine()->zipWithFolderUrl(folder, archive,
+                                            [&](const QString& line) { warnings << line; }),
+                 QString::fromLatin1(ZipBackups::WarningsText));
+        QCOMPARE(warnings, QStringList{"Warning for file: " + link + ", file skipped\n"});
+        QCOMPARE(namesOf(archive), QStringList({".hidden", "ABC-1/deep/er/note.txt",
+                                                "ABC-1/photo.jpg", "Stowbook.json"}));
+        const QString unpacked = sandbox(QStringLiteral("unpacked"));
+        QCOMPARE(engine()->unzipWithFolderURL(unpacked, archive), QString());
+        for (const QString& file : FolderSnapshot::files(unpacked))
+            QVERIFY2(!read(unpacked + QLatin1Char('/') + file).contains(secret), qPrintable(file));
+    }
+
     void archiveNeverTakesInItself()
     {
         const QString folder = makeTree();

@@ -4,7 +4,9 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
+#include "store/data/SBFilesModel.h"
 #include "store/data/SnapshotIndex.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryDocument.h"
@@ -536,6 +538,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("warned");
         QTest::newRow("file inside") << "inside" << true << false;
         QTest::newRow("file in a subfolder") << "subfolder" << true << false;
+        QTest::newRow("file in another inventory's folder") << "inventory" << false << true;
+        QTest::newRow("the data file") << "Stowbook.json" << false << true;
+        QTest::newRow("the inventory list") << "sbFiles.json" << false << true;
+        QTest::newRow("a version copy of the list") << "version_backup_4.0.0.json" << false << true;
         QTest::newRow("file already gone") << "gone" << false << false;
         QTest::newRow("empty path") << "empty" << false << false;
         QTest::newRow("file outside the folder") << "outside" << false << true;
@@ -555,9 +561,15 @@ private Q_SLOTS:
         const QString outside = elsewhere.filePath("precious.jpg");
         StoreFixture::writeFile(outside);
         const QString inside = StoreFixture::writeFile("other.jpg");
+        if (kind == "inventory")
+            StoreFixture::writeFile("ABCDEF-12/Stowbook.json");
         QString path;
         if (kind == "inside" || kind == "subfolder")
             path = StoreFixture::writeFile(kind == "inside" ? "D1.jpg" : "sub/D1.jpg");
+        else if (kind == "inventory")
+            path = StoreFixture::writeFile("ABCDEF-12/D1.jpg");
+        else if (kind.endsWith(".json"))
+            path = StoreFixture::writeFile(kind);
         else if (kind == "gone")
             path = StoreFixture::filePath("D1.jpg");
         else if (kind == "outside")
@@ -588,8 +600,56 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(path));
         QVERIFY(QFileInfo::exists(outside));
         QVERIFY(QFileInfo::exists(inside));
-        if (kind == "folder" || kind.startsWith("link"))
+        if (warned && kind != "outside" && kind != "dotdot")
             QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+    }
+
+    // A data file from a restore, a sync or a merge may give documents the names of the
+    // inventory's own files and folders; neither deleting the item nor deleting all data may
+    // remove them.
+    void deletesLeaveTheInventorysOwnFiles()
+    {
+        TempInventory home;
+        const QString second = QStringLiteral("ABCDEF-12");
+        const QString list = QStringLiteral(
+            R"({"file_list":[{"id":"1","name":"One"},{"id":"ABCDEF-12","name":"Two"}],"last_file":"1"})");
+        home.write("sbFiles.json", list.toUtf8());
+        home.write("version_backup_4.0.json", "the list as version 4.0 found it");
+        home.write(second + "/Stowbook.json", R"({"a_cat":[{"ID":"S1","name":"Sofa"}]})");
+        home.write("D3.jpg", "an attached photo");
+        const auto document = [](const QString& id, const QString& owner, const QString& path,
+                                 const QString& thumbnail) {
+            return QJsonObject{{"ID", id},
+                               {"item_id", owner},
+                               {"path", "/elsewhere/" + path},
+                               {"thumbnail", "/elsewhere/" + thumbnail}};
+        };
+        const QJsonObject crafted{
+            {"a_cat", QJsonArray{QJsonObject{{"ID", "I1"}, {"name", "Lamp"}},
+                                 QJsonObject{{"ID", "I2"}, {"name", "Desk"}}}},
+            {"documentsarray", QJsonArray{document("D1", "I1", "sbFiles.json", "Stowbook.json"),
+                                          document("D2", "I1", second, "version_backup_4.0.json"),
+                                          document("D3", "I1", "D3.jpg", "D3_t.jpg"),
+                                          document("D4", "I2", "Stowbook.json", "sbFiles.json")}}};
+        home.write("Stowbook.json", QJsonDocument(crafted).toJson());
+        QVERIFY(store()->getApplicationData().isNull());
+        const QStringList own = {"sbFiles.json", "version_backup_4.0.json",
+                                 second + "/Stowbook.json"};
+        QList<QByteArray> contents;
+        for (const QString& file : own)
+            contents.append(home.read(file));
+
+        store()->deleteInventoryItem(store()->getInventoryFromID(QStringLiteral("I1")));
+        QCOMPARE(store()->saveData(false), QString());
+        QVERIFY(!home.exists("D3.jpg"));
+        QCOMPARE(store()->deleteAllRecords(), QString());
+
+        for (qsizetype i = 0; i < own.size(); ++i)
+            QCOMPARE(home.read(own.at(i)), contents.at(i));
+        QVERIFY(QFileInfo(home.path(second)).isDir());
+        const QJsonObject saved = QJsonDocument::fromJson(home.read("Stowbook.json")).object();
+        QVERIFY(saved.value("a_cat").isArray() && saved.value("a_cat").toArray().isEmpty());
+        QCOMPARE(FileModelStore::readModel(home.documentsFolder()).model->FileList.size(), 2);
     }
 
     void deletingLocationDocuments()

@@ -219,9 +219,60 @@ private Q_SLOTS:
         QVERIFY(store()->getApplicationData().isNull());
         const auto docs = store()->appData()->documents;
         QCOMPARE(docs->size(), paths.size());
-        for (qsizetype i = 0; i < paths.size(); ++i)
-            QCOMPARE(docs->at(i)->path.value_or(QString()),
-                     home.documentsFolder() + u'/' + QFileInfo(paths.at(i)).fileName());
+        // A path without a file name names the folder itself, which is no attachment.
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            const QString name = QFileInfo(paths.at(i)).fileName();
+            QCOMPARE(docs->at(i)->path, name.isEmpty()
+                                            ? std::nullopt
+                                            : std::optional(home.documentsFolder() + u'/' + name));
+        }
+    }
+
+    // A data file restored, synced or merged from elsewhere may name the inventory's own files
+    // and folders as a document's; such a document keeps no path there, as if its file were
+    // gone, while ordinary names are kept.
+    void documentsNamingTheInventorysOwnFilesHaveNone_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("the data file") << "Stowbook.json" << true;
+        QTest::newRow("the inventory list") << "sbFiles.json" << true;
+        QTest::newRow("a version copy of the list") << "version_backup_4.0.0.json" << true;
+        QTest::newRow("a data file set aside")
+            << "Stowbook.json.unreadable-20240301-101500" << true;
+        QTest::newRow("a half-written list") << "sbFiles.json.aB3xYz" << true;
+        QTest::newRow("an inventory folder") << "0F8C2A7E-51B4-4C1D-9E3A-6D2B7F4A1C90" << true;
+        QTest::newRow("the merge's staging folder") << "tempimport" << true;
+        QTest::newRow("the cloud backup's archive") << "temp_backup.zip" << true;
+        QTest::newRow("an unpacking's staging folder") << ".Documents-unpack-a1B2c3" << true;
+        QTest::newRow("the folder above") << ".." << true;
+        QTest::newRow("a photo") << "0F8C2A7E.jpg" << false;
+        QTest::newRow("a thumbnail") << "0F8C2A7E_t.jpg" << false;
+        QTest::newRow("a file that had no extension") << "0F8C2A7E." << false;
+        QTest::newRow("a file without extension") << "0F8C2A7E" << false;
+        QTest::newRow("a name like the data file's") << "Stowbook.jpg" << false;
+    }
+
+    void documentsNamingTheInventorysOwnFilesHaveNone()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, own);
+        TempInventory home;
+        home.write("sbFiles.json",
+                   fileList({"1", "0F8C2A7E-51B4-4C1D-9E3A-6D2B7F4A1C90"}, QStringLiteral("1")));
+        const QJsonObject document{
+            {"ID", "D"}, {"path", "/old/place/" + name}, {"thumbnail", "/old/place/" + name}};
+        home.write("Stowbook.json",
+                   QJsonDocument(QJsonObject{{"documentsarray", QJsonArray{document}},
+                                             {"locdocs", QJsonArray{document}}})
+                       .toJson());
+        QVERIFY(store()->getApplicationData().isNull());
+        const auto expected = own ? std::nullopt : std::optional(home.path(name));
+        for (const auto& list : {store()->appData()->documents, store()->appData()->locdocs}) {
+            QCOMPARE(list->size(), 1);
+            QCOMPARE(list->first()->path, expected);
+            QCOMPARE(list->first()->thumbnail, expected);
+        }
     }
 
     void itemsWithoutListsAreSavedWithEmptyLists()

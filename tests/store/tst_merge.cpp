@@ -1,3 +1,4 @@
+#include "support/Fixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/RandomBytes.h"
 #include "support/TempInventory.h"
@@ -320,36 +321,212 @@ private Q_SLOTS:
         QCOMPARE(after, before);
     }
 
+    // Each refusal says why.
     void failuresBeforeTheMergeChangeNothing_data()
     {
-        QTest::addColumn<bool>("withArchive");
-        QTest::newRow("no data file") << true;
-        QTest::newRow("no archive") << false;
+        const auto refused = [](const char* reason) {
+            return QStringLiteral("Unable to restore selected file! ") + QLatin1String(reason);
+        };
+        QTest::addColumn<QString>("backup");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no archive") << "none" << QString();
+        QTest::newRow("no data file")
+            << "no data file"
+            << refused("The backup holds no inventory: there is no \"Stowbook.json\" in it.");
+        QTest::newRow("damaged data file")
+            << "damaged" << refused("Its data file \"Stowbook.json\" cannot be read: ");
+        QTest::newRow("damaged data file of another inventory")
+            << "damaged other"
+            << refused("Its data file \"ABCDEF-12/Stowbook.json\" cannot be "
+                       "read: ");
+        QTest::newRow("several inventories, neither the open one nor the primary one")
+            << "several"
+            << refused("The backup holds several inventories, but neither the open "
+                       "one nor the primary one.");
     }
 
     void failuresBeforeTheMergeChangeNothing()
     {
-        QFETCH(bool, withArchive);
+        QFETCH(QString, backup);
+        QFETCH(QString, reason);
         TempInventory home;
         openHome(home, {});
         const QStringList before = lists();
         const QStringList files = FolderSnapshot::of(home.documentsFolder());
         QTemporaryDir out;
-        const QString archive = withArchive ? archiveOf(out.path(), kBackupFiles)
-                                            : out.filePath(QStringLiteral("gone.zip"));
-        const QString expected =
-            withArchive ? QStringLiteral("Unable to restore selected file!")
-                        : ZipBackups::shared()
-                              ->unzipArchive(archive, out.filePath(QStringLiteral("x")))
-                              .localizedDescription();
+        const QByteArray inventory = bytesOf(backupInventory());
+        const QMap<QString, Files> archives = {
+            {"no data file", kBackupFiles},
+            {"damaged", {{"Stowbook.json", R"({"a_cat":[{"ID":"N")"}}},
+            {"damaged other", {{"ABCDEF-12/Stowbook.json", "[1, 2"}}},
+            {"several",
+             {{"ABCDEF-12/Stowbook.json", inventory}, {"FEDCBA-34/Stowbook.json", inventory}}}};
+        const QString archive = backup == QLatin1String("none")
+                                    ? out.filePath(QStringLiteral("gone.zip"))
+                                    : archiveOf(out.path(), archives.value(backup));
+        if (reason.isNull())
+            reason = ZipBackups::shared()
+                         ->unzipArchive(archive, out.filePath(QStringLiteral("x")))
+                         .localizedDescription();
 
-        QCOMPARE(store()->importFromFilePath(archive), expected);
+        const QString error = store()->importFromFilePath(archive);
+        if (reason.endsWith(QLatin1String(": "))) // the reader's own words follow
+            QVERIFY2(error.startsWith(reason) && error.size() > reason.size(), qPrintable(error));
+        else
+            QCOMPARE(error, reason);
         QCOMPARE(lists(), before);
         QCOMPARE(FolderSnapshot::of(home.documentsFolder()), files);
-        if (!withArchive)
+        if (backup == QLatin1String("none"))
             QCOMPARE(store()->restoreLogArray(),
                      QStringList({"Import from file start\n", "archivePath: " + archive + "\n",
                                   "docsDirectoryStr: " + home.documentsFolder() + "\n"}));
+    }
+
+    // A backup holds the whole documents folder: the primary inventory at its root, every other
+    // one in the folder of its file ID. The merge reads the open inventory's own, else the only
+    // one, else the primary one; the files land in the open inventory's folder. Archives as the
+    // backup format lays them out, older "Documents/" names included.
+    void mergeReadsTheInventoryOfTheBackupThatFits_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("document");
+        const QString second = QStringLiteral("ABCDEF-12");
+        QTest::newRow("one inventory: its own") << "second_inventory" << second << "S1"
+                                                << "SD";
+        QTest::newRow("one inventory: into the primary one") << "second_inventory"
+                                                             << ""
+                                                             << "S1"
+                                                             << "SD";
+        QTest::newRow("one inventory: into another one") << "second_inventory"
+                                                         << "CCCCCC-3"
+                                                         << "S1"
+                                                         << "SD";
+        QTest::newRow("several: the primary one's") << "several_inventories"
+                                                    << ""
+                                                    << "P1"
+                                                    << "PD";
+        QTest::newRow("several: the second one's") << "several_inventories" << second << "S1"
+                                                   << "SD";
+        QTest::newRow("several: the third one's") << "several_inventories"
+                                                  << "FEDCBA-34"
+                                                  << "F1"
+                                                  << "FD";
+        QTest::newRow("several, none of them open: the primary one's") << "several_inventories"
+                                                                       << "CCCCCC-3"
+                                                                       << "P1"
+                                                                       << "PD";
+    }
+
+    void mergeReadsTheInventoryOfTheBackupThatFits()
+    {
+        QFETCH(QString, archive);
+        QFETCH(QString, open);
+        QFETCH(QString, item);
+        QFETCH(QString, document);
+        TempInventory home;
+        if (open.isEmpty())
+            openHome(home, {});
+        else
+            openSecondInventory(home, open);
+        const QString folder = open.isEmpty() ? QString() : open + QLatin1Char('/');
+
+        QCOMPARE(store()->importFromFilePath(Fixture::path("zip/" + archive + ".zip")), QString());
+        QCOMPARE(idsOf(store()->appData()->assetscat), QStringList({"A", item}));
+        const auto merged = store()->getDocumentfromID(document);
+        QVERIFY(merged);
+        QCOMPARE(merged->path.value_or(QString()), home.path(folder + document + ".jpg"));
+        QCOMPARE(home.read(folder + document + ".jpg"), document.toUtf8() + " photo");
+        QCOMPARE(home.read(folder + document + "_t.jpg"), document.toUtf8() + " thumbnail");
+    }
+
+    // As a user does it: a backup made while another inventory is open, an item deleted there,
+    // the item taken back from that backup. The primary inventory, saved with records of its
+    // own or never saved, stays out of it.
+    void anItemDeletedInAnotherInventoryComesBack_data()
+    {
+        QTest::addColumn<bool>("primarySaved");
+        QTest::newRow("primary inventory never saved") << false;
+        QTest::newRow("primary inventory with records") << true;
+    }
+
+    void anItemDeletedInAnotherInventoryComesBack()
+    {
+        QFETCH(bool, primarySaved);
+        TempInventory home;
+        const QString second = QStringLiteral("ABCDEF-12");
+        if (primarySaved)
+            home.write(QStringLiteral("Stowbook.json"),
+                       bytesOf({{"a_cat", QJsonArray{QJsonObject{{"ID", "P"}, {"name", "Piano"}}}},
+                                {"documentsarray", QJsonArray{document("DP", "P", "/x")}}}));
+        openSecondInventory(home, second);
+        const QByteArray photo = randomBytes(300, 8);
+        home.write(second + QStringLiteral("/DA.jpg"), photo);
+        home.write(second + QStringLiteral("/DA_t.jpg"), randomBytes(30, 9));
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("backup.zip"));
+        QNData::BackupError backupError;
+        store()->backupToFilePath(archive, &backupError);
+        QVERIFY(!backupError.isSet());
+        store()->deleteInventoryItem(store()->getInventoryFromID(QStringLiteral("A")));
+        QCOMPARE(store()->saveData(false), QString());
+        QVERIFY(!home.exists(second + QStringLiteral("/DA.jpg")));
+
+        QCOMPARE(store()->importFromFilePath(archive), QString());
+        QCOMPARE(idsOf(store()->appData()->assetscat), QStringList{"A"});
+        QCOMPARE(idsOf(store()->appData()->documents), QStringList{"DA"});
+        QCOMPARE(home.read(second + QStringLiteral("/DA.jpg")), photo);
+    }
+
+    // A backup's data file may give its documents IDs that name the inventory's own files
+    // ("sbFiles" with a ".json" file); they come without files, and a later delete of their
+    // item leaves the inventory's files where they are.
+    void documentsNamedAsTheInventorysOwnFilesComeWithoutFiles_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::newRow("primary inventory open") << "";
+        QTest::newRow("another inventory open") << "ABCDEF-12";
+    }
+
+    void documentsNamedAsTheInventorysOwnFilesComeWithoutFiles()
+    {
+        QFETCH(QString, open);
+        TempInventory home;
+        if (open.isEmpty()) {
+            openHome(home, {});
+            home.write(QStringLiteral("sbFiles.json"), "the inventory list");
+        } else {
+            openSecondInventory(home, open);
+        }
+        const QString folder = open.isEmpty() ? home.documentsFolder() : home.path(open);
+        const QByteArray list = home.read(QStringLiteral("sbFiles.json"));
+        const QString old = QStringLiteral("/old/place");
+        const QJsonObject backup{
+            {"a_cat", QJsonArray{QJsonObject{{"ID", "N"}, {"name", "Kayak"}}}},
+            {"documentsarray", QJsonArray{document("sbFiles", "N", old, "sbFiles.json"),
+                                          document("Stowbook", "N", old, "Stowbook.json"),
+                                          document("DN", "N", old)}}};
+        QTemporaryDir out;
+        const QString archive = archiveOf(out.path(), {{"Stowbook.json", bytesOf(backup)},
+                                                       {"sbFiles.json", "the backup's list"},
+                                                       {"sbFiles_t.jpg", "thumbnail"},
+                                                       {"Stowbook_t.jpg", "thumbnail"},
+                                                       {"DN.jpg", "photo"},
+                                                       {"DN_t.jpg", "thumbnail"}});
+        const QStringList ownFiles = open.isEmpty() ? QStringList{"Stowbook.json", "sbFiles.json"}
+                                                    : QStringList{"Stowbook.json"};
+
+        QCOMPARE(store()->importFromFilePath(archive), QString());
+        for (const char* id : {"sbFiles", "Stowbook"}) {
+            const auto crafted = store()->getDocumentfromID(QLatin1String(id));
+            QVERIFY2(crafted && !crafted->path && !crafted->thumbnail, id);
+        }
+        QCOMPARE(FolderSnapshot::files(folder), QStringList({"DN.jpg", "DN_t.jpg"}) + ownFiles);
+        store()->deleteInventoryItem(store()->getInventoryFromID(QStringLiteral("N")));
+        QCOMPARE(store()->saveData(false), QString());
+        QCOMPARE(FolderSnapshot::files(folder), ownFiles);
+        QCOMPARE(home.read(QStringLiteral("sbFiles.json")), list);
     }
 
     // A data file of the backup that names other files than its documents' own.

@@ -2,6 +2,7 @@
 
 #include "StagedMove.h"
 #include "ZipIo.h"
+#include "platform/OwnFiles.h"
 
 #include <minizip/unzip.h>
 
@@ -114,7 +115,8 @@ ZipResult ArchiveUnpacker::run()
 ZipResult ArchiveUnpacker::unpackOverDestination()
 {
     QTemporaryDir staging(QFileInfo(m_destination).absolutePath() + QStringLiteral("/.") +
-                          QFileInfo(m_destination).fileName() + QStringLiteral("-unpack-XXXXXX"));
+                          QFileInfo(m_destination).fileName() +
+                          QLatin1String(OwnFiles::UnpackStagingInfix) + QStringLiteral("XXXXXX"));
     if (!staging.isValid())
         return refused(Messages::tr("The staging folder beside \"%1\" cannot be made: %2")
                            .arg(QDir::toNativeSeparators(m_destination), staging.errorString()));

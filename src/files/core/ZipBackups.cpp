@@ -55,12 +55,16 @@ zip_fileinfo entryInfo(const struct stat& info)
     return entry;
 }
 
-// One file to read: a regular file (or a link to one), opened without blocking on a pipe.
+// One file to read: a regular file, opened without blocking on a pipe. A symbolic link is not
+// followed: one inside the folder could lead to any file the user can read, which the archive
+// would then carry (and a restore would put in the folder). It is left out like an unreadable
+// file, with its warning line.
 class SourceFile {
 public:
     explicit SourceFile(const QString& path)
     {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        m_fd = ::open(QFile::encodeName(path).constData(),
+                      O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (m_fd < 0)
             return;
         if (::fstat(m_fd, &m_info) != 0 || !S_ISREG(m_info.st_mode)) {

@@ -15,9 +15,10 @@
 //
 // An archive written here holds one entry per file below the folder, named by its relative path,
 // dated by its modification time, with no permission bits; Zip64 records only for entries that
-// need them. Entries are deflated, except files whose content is compressed already, which are
-// stored as they are (EntryMethod). It is written as "<archive>.part", which replaces the
-// archive only once complete and is removed on failure.
+// need them. Symbolic links are never followed: each is left out with a warning. Entries are
+// deflated, except files whose content is compressed already, which are stored as they are
+// (EntryMethod). It is written as "<archive>.part", which replaces the archive only once complete
+// and is removed on failure.
 //
 // Unpacking checks the whole archive first (names, links, duplicates, sizes, free space), writes
 // every entry into a staging folder beside the destination, verifies sizes and CRCs, and only

@@ -1,5 +1,6 @@
 #include "AttachedFiles.h"
 
+#include "platform/OwnFiles.h"
 #include "platform/SafePath.h"
 
 #include <QFile>
@@ -11,13 +12,31 @@
 
 namespace {
 
-// The resolved path of a regular file inside the folder, else an empty text. A link is refused
-// even when it leads to a file inside: removing or copying it would act on another file.
+// Whether the resolved path, inside the folder, can be an attached file of it: not named as one
+// of the application's own files, and not in another inventory's folder (a subfolder of the
+// primary inventory's folder that holds a data file).
+bool isAttachmentPath(const QString& resolved, const QString& folder)
+{
+    const QString root = SafePath::resolved(folder) + QLatin1Char('/');
+    if (root.size() < 2 || !resolved.startsWith(root))
+        return false;
+    const QStringView relative = QStringView(resolved).sliced(root.size());
+    if (OwnFiles::isOwnName(relative.sliced(relative.lastIndexOf(u'/') + 1)))
+        return false;
+    const qsizetype slash = relative.indexOf(u'/');
+    return slash < 0 ||
+           !QFileInfo::exists(root + relative.first(slash).toString() + QLatin1Char('/') +
+                              QLatin1String(OwnFiles::DataFileName));
+}
+
+// The resolved path of an attached regular file of the folder, else an empty text. A link is
+// refused even when it leads to a file inside: removing or copying it would act on another file.
 QString fileInside(const QString& path, const QString& folder)
 {
     if (path.isEmpty() || QFileInfo(path).isSymLink())
         return {};
-    return SafePath::regularFileInside(path, folder);
+    const QString file = SafePath::regularFileInside(path, folder);
+    return isAttachmentPath(file, folder) ? file : QString();
 }
 
 // Nothing stands at the path, and it lies inside the folder: a file that is simply gone.
@@ -30,7 +49,7 @@ bool goneFromFolder(const QString& path, const QString& folder)
 void warnRefused(const char* action, const QString& path, const QString& folder)
 {
     qWarning("Attached file not %s: \"%s\" is not a regular file inside the inventory folder "
-             "\"%s\"",
+             "\"%s\" that can be an attachment",
              action, qPrintable(path), qPrintable(folder));
 }
 
@@ -88,7 +107,8 @@ bool AttachedFiles::copy(const std::optional<QString>& source, const QString& ta
             warnRefused("copied", *source, folder);
         return false;
     }
-    if (!SafePath::isInside(target, folder)) {
+    if (!SafePath::isInside(target, folder) ||
+        !isAttachmentPath(SafePath::resolved(target), folder)) {
         warnRefused("copied to", target, folder);
         return false;
     }
@@ -102,10 +122,11 @@ AttachedFiles::FolderMove::FolderMove(const QString& sourceFolder, const QString
 }
 
 // A single component below a resolved folder lies inside it; only the file itself can be a link.
+// The application's own files are never moved, neither out of an unpacked backup nor over the
+// open inventory's.
 bool AttachedFiles::FolderMove::move(const QString& name) const
 {
-    const bool single = !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
-                        name != QLatin1String(".") && name != QLatin1String("..");
+    const bool single = !name.contains(QLatin1Char('/')) && !OwnFiles::isOwnName(name);
     if (!single || m_sourceFolder.isEmpty() || m_targetFolder.isEmpty()) {
         warnRefused("moved", name, m_sourceFolder);
         return false;

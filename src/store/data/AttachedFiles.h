@@ -5,8 +5,10 @@
 #include <optional>
 
 // Deletes, copies and moves of the files attached to documents. Only a regular file whose resolved
-// path lies inside the inventory's folder is touched, one file at a time and never a folder;
-// for anything else the caller drops only the record's reference, and a warning names the path.
+// path lies inside the inventory's folder, outside the other inventories' folders and under a
+// name that is none of the application's own (OwnFiles), is touched, one file at a time and never
+// a folder; for anything else the caller drops only the record's reference, and a warning names
+// the path.
 class AttachedFiles {
 public:
     AttachedFiles() = delete;

@@ -32,8 +32,9 @@ void keepVersionCopy(const QString& file, const QString& documentsFolder)
     const QString version = QCoreApplication::applicationVersion();
     if (version.isEmpty() || !QFileInfo::exists(file))
         return;
-    const QString copy =
-        documentsFolder + QStringLiteral("/version_backup_") + version + QStringLiteral(".json");
+    const QString copy = documentsFolder + QLatin1Char('/') +
+                         QLatin1String(OwnFiles::VersionBackupPrefix) + version +
+                         QStringLiteral(".json");
     if (!QFileInfo::exists(copy) && !QFile::copy(file, copy))
         qWarning("Couldn't create app version backup for the file list model");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OwnFiles.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -11,7 +13,7 @@ class SBFilesModel;
 // shared, so that a load can run them off the GUI thread.
 class FileModelStore {
 public:
-    static constexpr const char* applicationModelFileName = "sbFiles.json";
+    static constexpr const char* applicationModelFileName = OwnFiles::InventoryListFileName;
 
     static FileModelStore* shared();
 

@@ -63,13 +63,34 @@ bool hasText(const std::optional<QString>& text)
     return text && !text->isEmpty();
 }
 
+bool holdsDataFile(const QString& folder)
+{
+    return QFileInfo(folder + QLatin1Char('/') + QLatin1String(QNData::DataFileName)).isFile();
+}
+
+// The inventories of an unpacked backup by file ID, the primary one's empty: a data file at the
+// root, and one in each folder named by a plain ID, as a backup of the documents folder holds
+// them.
+QStringList inventoriesIn(const QString& folder)
+{
+    QStringList ids;
+    if (holdsDataFile(folder))
+        ids.append(QString());
+    const QStringList folders =
+        QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& name : folders)
+        if (SafePath::isPlainName(name) && holdsDataFile(folder + QLatin1Char('/') + name))
+            ids.append(name);
+    return ids;
+}
+
 } // namespace
 
 MergeJob::MergeJob(ArchiveGuard guard, QString archive, QString stagingFolder, QString openFolder,
-                   KnownIDs known, QString appVersion)
+                   QString openFileID, KnownIDs known, QString appVersion)
     : m_guard(std::move(guard)), m_archive(std::move(archive)), m_staging(std::move(stagingFolder)),
-      m_openFolder(std::move(openFolder)), m_known(std::move(known)),
-      m_appVersion(std::move(appVersion))
+      m_openFolder(std::move(openFolder)), m_openFileID(std::move(openFileID)),
+      m_known(std::move(known)), m_appVersion(std::move(appVersion))
 {
 }
 
@@ -85,18 +106,46 @@ QString MergeJob::run()
         m_error = unpacked.localizedDescription();
         return m_error;
     }
-    ImportModel reader(m_appVersion);
-    QString readError;
-    const std::shared_ptr<QNP_Model> source = reader.openMergeModelData(
-        m_staging + QLatin1Char('/') + QLatin1String(QNData::DataFileName), {}, &readError);
-    m_openLog = reader.log();
+    QString reason;
+    const std::shared_ptr<QNP_Model> source = readSource(&reason);
     if (!source) {
-        m_error = Messages::tr("Unable to restore selected file!");
+        m_error = Messages::tr("Unable to restore selected file! %1").arg(reason);
         return m_error;
     }
-    m_files.emplace(m_staging, m_openFolder);
     choose(*source);
     return {};
+}
+
+// A backup holds every inventory of the documents folder it was made of. The one merged is the
+// open inventory's own when the backup holds it, else the only one it holds, else its primary
+// one; none, with the reason, when there is no such inventory or its data file cannot be read.
+std::shared_ptr<QNP_Model> MergeJob::readSource(QString* reason)
+{
+    const QStringList held = inventoriesIn(m_staging);
+    const bool holdsOpen = held.contains(m_openFileID);
+    if (!holdsOpen && held.size() != 1 && !held.contains(QString())) {
+        *reason = held.isEmpty()
+                      ? Messages::tr("The backup holds no inventory: there is no \"%1\" in it.")
+                            .arg(QLatin1String(QNData::DataFileName))
+                      : Messages::tr("The backup holds several inventories, but neither the "
+                                     "open one nor the primary one.");
+        return nullptr;
+    }
+    const QString id = holdsOpen ? m_openFileID : held.size() == 1 ? held.first() : QString();
+    const QString folder = id.isEmpty() ? m_staging : m_staging + QLatin1Char('/') + id;
+    const QString dataFile = QLatin1String(QNData::DataFileName);
+    ImportModel reader(m_appVersion);
+    QString readError;
+    std::shared_ptr<QNP_Model> source =
+        reader.openMergeModelData(folder + QLatin1Char('/') + dataFile, {}, &readError);
+    m_openLog = reader.log();
+    if (!source) {
+        *reason = Messages::tr("Its data file \"%1\" cannot be read: %2")
+                      .arg(id.isEmpty() ? dataFile : id + QLatin1Char('/') + dataFile, readError);
+        return nullptr;
+    }
+    m_files.emplace(folder, m_openFolder);
+    return source;
 }
 
 // What an earlier merge left is taken away, a link without what it leads to; the unpacking makes
@@ -161,21 +210,22 @@ void MergeJob::chooseOwned(const QString& ownerID, const DocumentsByOwner& docum
 
 // The files are named after the document's ID in the open folder, whatever names the backup's
 // data file gives them, so that no name from the archive can reach another file; a document
-// whose ID cannot serve as a name is taken without files. Both are moved from the staging
-// folder, the thumbnail first, never over a file that is there; the unpacking synced them, so
-// they are on the disk before the data file that names them is saved.
+// whose ID cannot serve as a name, or gives one of the application's own ("sbFiles" with a
+// ".json" file), is taken without files. Both are moved from the staging folder, the thumbnail
+// first, never over a file that is there; the unpacking synced them, so they are on the disk
+// before the data file that names them is saved.
 void MergeJob::placeFiles(QNP_InventoryDocument& document)
 {
     if (!hasText(document.path) || !hasText(document.thumbnail))
         return;
-    if (!document.ID || !SafePath::isPlainName(*document.ID)) {
+    const QString id = document.ID.value_or(QString());
+    const QString name = QStringLiteral("%1.%2").arg(id, QFileInfo(*document.path).suffix());
+    const QString thumbnail = QStringLiteral("%1_t.jpg").arg(id);
+    if (!SafePath::isPlainName(id) || OwnFiles::isOwnName(name)) {
         document.path.reset();
         document.thumbnail.reset();
         return;
     }
-    const QString name =
-        QStringLiteral("%1.%2").arg(*document.ID, QFileInfo(*document.path).suffix());
-    const QString thumbnail = QStringLiteral("%1_t.jpg").arg(*document.ID);
     document.path = m_openFolder + QLatin1Char('/') + name;
     document.thumbnail = m_openFolder + QLatin1Char('/') + thumbnail;
     for (const QString& file : {thumbnail, name}) {

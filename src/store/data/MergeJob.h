@@ -2,6 +2,7 @@
 
 #include "AttachedFiles.h"
 #include "files/core/ArchiveGuard.h"
+#include "platform/OwnFiles.h"
 #include "store/mapping/RecordTypes.h"
 
 #include <QHash>
@@ -27,13 +28,14 @@ class SB_InventoryItem;
 
 // One merge of a backup archive into the open inventory, made by QNData::beginMerge() on the
 // GUI thread and completed by QNData::finishMerge() there. run() unpacks the archive into the
-// staging folder, reads its data file and chooses the records whose IDs the open inventory
-// lacks, against the IDs copied at the begin, and moves their files out of the staging folder;
+// staging folder, reads the data file of the inventory it holds (the open one's own where it
+// holds several) and chooses the records whose IDs the open inventory lacks, against the IDs
+// copied at the begin, and moves their files out of the staging folder;
 // it touches no live record, so it may run on a worker. It holds the right to run (ArchiveGuard)
 // until it is finished.
 class MergeJob {
 public:
-    static constexpr const char* StagingFolderName = "tempimport";
+    static constexpr const char* StagingFolderName = OwnFiles::MergeStagingFolderName;
 
     // Null when the records were chosen, else the reason; once only.
     QString run();
@@ -61,10 +63,12 @@ public:
 
 private:
     friend class QNData;
+    // openFileID: the open inventory's file ID, empty for the primary one.
     MergeJob(ArchiveGuard guard, QString archive, QString stagingFolder, QString openFolder,
-             KnownIDs known, QString appVersion);
+             QString openFileID, KnownIDs known, QString appVersion);
 
     void removeStagingFolder() const;
+    std::shared_ptr<QNP_Model> readSource(QString* reason);
     using DocumentsByOwner = QHash<QString, QList<std::shared_ptr<QNP_InventoryDocument>>>;
     void choose(const QNP_Model& source);
     void chooseOwned(const QString& ownerID, const DocumentsByOwner& documents,
@@ -75,10 +79,12 @@ private:
     QString m_archive;
     QString m_staging;
     QString m_openFolder;
+    QString m_openFileID;
     KnownIDs m_known;
     QString m_appVersion;
     Chosen m_chosen;
-    std::optional<AttachedFiles::FolderMove> m_files; // from the staging to the open folder
+    // From the unpacked inventory's folder in the staging folder to the open folder.
+    std::optional<AttachedFiles::FolderMove> m_files;
     QStringList m_placed; // files this merge put there, removed again when its save fails
     QStringList m_openLog;
     QString m_error;

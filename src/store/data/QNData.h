@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QNChartLog.h"
+#include "platform/OwnFiles.h"
 #include "store/mapping/RecordTypes.h"
 
 #include <QColor>
@@ -49,7 +50,7 @@ template <typename T> class QFuture;
 // gets bytes or fresh records and hands its results back to the GUI thread.
 class QNData {
 public:
-    static constexpr const char* DataFileName = "Stowbook.json";
+    static constexpr const char* DataFileName = OwnFiles::DataFileName;
 
     static QNData* shared();
 
@@ -501,7 +502,7 @@ public:
 
     // ---- Cloud-drive backups (CloudDrive): one archive a day in its Backups folder --------
     static constexpr int CloudFolderErrorCode = -42;
-    static constexpr const char* TempBackupName = "temp_backup.zip";
+    static constexpr const char* TempBackupName = OwnFiles::CloudBackupTemporaryName;
 
     // Zips the documents folder into "temp_backup.zip" beside it and moves that over the day's
     // archive in the Backups folder, on the calling thread (a worker: it touches no record).

@@ -2,11 +2,13 @@
 
 #include "FileModelStore.h"
 #include "ImportModel.h"
+#include "SBFileInfo.h"
 #include "SBFilesModel.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/OwnFiles.h"
 #include "platform/UserDefaults.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryDocument.h"
@@ -68,14 +70,21 @@ void fillItemDates(QNP_Model& model)
 
 // Attached files lie beside the data file; a moved or restored inventory keeps its links. Path
 // and thumbnail are rebased each on its own, so that a document without a thumbnail does not
-// keep a path into the old place.
-void rebaseDocuments(const RecordList<QNP_InventoryDocument>& documents, const QString& folder)
+// keep a path into the old place. A name of the application's own files or of an inventory's
+// folder is no attachment: the document keeps no path there, so that no delete, edit or export
+// reaches that file through it.
+void rebaseDocuments(const RecordList<QNP_InventoryDocument>& documents, const QString& folder,
+                     const QStringList& inventoryIDs)
 {
-    const auto rebase = [&folder](std::optional<QString>& path) {
+    const auto rebase = [&](std::optional<QString>& path) {
         if (!path || path->isEmpty())
             return;
         // The file name as QFileInfo gives it, without making one for each of many documents.
         const QStringView name = QStringView(*path).sliced(path->lastIndexOf(u'/') + 1);
+        if (OwnFiles::isOwnName(name) || inventoryIDs.contains(name)) {
+            path.reset();
+            return;
+        }
         QString rebased;
         rebased.reserve(folder.size() + 1 + name.size());
         path = rebased.append(folder).append(u'/').append(name);
@@ -84,6 +93,17 @@ void rebaseDocuments(const RecordList<QNP_InventoryDocument>& documents, const Q
         rebase(document->thumbnail);
         rebase(document->path);
     }
+}
+
+// The file IDs of the inventory list, which name the other inventories' folders.
+QStringList inventoryIDs(const std::shared_ptr<SBFilesModel>& list)
+{
+    QStringList ids;
+    if (list)
+        for (const auto& entry : std::as_const(list->FileList))
+            if (entry)
+                ids.append(entry->ID);
+    return ids;
 }
 
 // Items without tags or documents are written back with empty lists, not null.
@@ -165,8 +185,9 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
         return result;
     }
     fillItemDates(*model);
-    rebaseDocuments(model->documents, result.folder);
-    rebaseDocuments(model->locdocs, result.folder);
+    const QStringList inventories = inventoryIDs(list.model ? list.model : request.fileList);
+    rebaseDocuments(model->documents, result.folder, inventories);
+    rebaseDocuments(model->locdocs, result.folder, inventories);
     giveItemsLists(*model);
     result.model = std::move(model);
     return result;

@@ -84,8 +84,12 @@ std::shared_ptr<MergeJob> QNData::beginMerge(const QString& path, QString* error
     }
     const QString staging = QFileInfo(documents).absolutePath() + QLatin1Char('/') +
                             QLatin1String(MergeJob::StagingFolderName);
-    return std::shared_ptr<MergeJob>(new MergeJob(std::move(guard), path, staging,
-                                                  inventoryFolder(), knownIDs(*m_appData),
+    // Every inventory but the primary one lies in the folder named by its file ID.
+    const QString folder = inventoryFolder();
+    const QString openFileID =
+        QDir::cleanPath(folder) == QDir::cleanPath(documents) ? QString() : QDir(folder).dirName();
+    return std::shared_ptr<MergeJob>(new MergeJob(std::move(guard), path, staging, folder,
+                                                  openFileID, knownIDs(*m_appData),
                                                   QCoreApplication::applicationVersion()));
 }
 

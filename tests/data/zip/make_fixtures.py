@@ -5,6 +5,7 @@ The archives are committed; the tests never run this script. Run it again (pytho
 Info-ZIP zip needed) only to change a fixture:  python3 make_fixtures.py
 """
 
+import json
 import os
 import shutil
 import stat
@@ -149,8 +150,47 @@ def hostile():
         f.write(data)
 
 
+def inventories():
+    """Backups of a documents folder with several inventories, in the older layout with
+    "Documents/" in front: the primary one's data file at the root, every other one in the
+    folder named by its file ID, the inventory list and its version copy beside them."""
+    second, third = "ABCDEF-12", "FEDCBA-34"
+    old = "/Users/someone/Library/Containers/Documents"
+
+    def inventory(item, name, document, folder):
+        return json.dumps({
+            "a_cat": [{"ID": item, "name": name}],
+            "documentsarray": [{"ID": document, "item_id": item, "name": name,
+                                "path": f"{old}/{folder}{document}.jpg",
+                                "thumbnail": f"{old}/{folder}{document}_t.jpg"}],
+        }).encode()
+
+    def files(folder, document):
+        return [(f"Documents/{folder}{document}.jpg", document.encode() + b" photo"),
+                (f"Documents/{folder}{document}_t.jpg", document.encode() + b" thumbnail")]
+
+    def listing(ids, last):
+        return json.dumps({"version": "4.0.0", "last_file": last, "file_list": [
+            {"id": i, "name": f"Inventory {i}", "notes": ""} for i in ids]}).encode()
+
+    # Made while the second inventory was open, before the primary one was ever saved.
+    write("second_inventory.zip", [
+        (info("Documents/"), b""),
+        ("Documents/sbFiles.json", listing(["1", second], second)),
+        ("Documents/version_backup_4.0.0.json", listing(["1"], "1")),
+        (f"Documents/{second}/Stowbook.json", inventory("S1", "Sofa", "SD", second + "/")),
+    ] + files(second + "/", "SD"))
+    write("several_inventories.zip", [
+        ("Documents/sbFiles.json", listing(["1", second, third], third)),
+        ("Documents/Stowbook.json", inventory("P1", "Piano", "PD", "")),
+        (f"Documents/{second}/Stowbook.json", inventory("S1", "Sofa", "SD", second + "/")),
+        (f"Documents/{third}/Stowbook.json", inventory("F1", "Fridge", "FD", third + "/")),
+    ] + files("", "PD") + files(second + "/", "SD") + files(third + "/", "FD"))
+
+
 if __name__ == "__main__":
     python_made()
     infozip_made()
     layouts()
     hostile()
+    inventories()
