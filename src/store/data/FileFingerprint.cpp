@@ -8,8 +8,16 @@
 
 namespace {
 
-// Covers the coarsest time stamps in use (two seconds on FAT file systems).
-constexpr qint64 kTimeResolutionNs = 2'000'000'000;
+// A time stamp without a fraction of a second comes from a file system that stamps in whole
+// seconds, or two of them (FAT); the others stamp from a clock that moves in ticks of at most
+// ten milliseconds. A change within the tick of the stamp the status shows cannot show in it.
+constexpr qint64 kCoarseTickNs = 2'000'000'000;
+constexpr qint64 kFineTickNs = 20'000'000;
+
+qint64 tickOf(qint64 timeNs)
+{
+    return timeNs % 1'000'000'000 == 0 ? kCoarseTickNs : kFineTickNs;
+}
 
 qint64 nanoseconds(const timespec& time)
 {
@@ -40,7 +48,7 @@ FileFingerprint FileFingerprint::of(const Status& before, QByteArrayView bytes)
     fingerprint.m_kind = Kind::Present;
     fingerprint.m_status = before;
     fingerprint.m_hash = hashOf(bytes);
-    fingerprint.m_recent = wallClockNs() - before.changedNs < kTimeResolutionNs;
+    fingerprint.m_recent = wallClockNs() - before.changedNs < tickOf(before.changedNs);
     return fingerprint;
 }
 
