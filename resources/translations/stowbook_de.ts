@@ -2435,6 +2435,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>The inventory list names the folder &quot;%1&quot;, which is not a plain folder name; the primary inventory is opened instead.</source>
         <translation>Die Inventarliste nennt den Ordner „%1“, der kein einfacher Ordnername ist; stattdessen wird das Hauptinventar geöffnet.</translation>
     </message>
+    <message>
+        <source>The inventory list was changed by another program and cannot be read, so it was not overwritten: %1</source>
+        <translation>Die Inventarliste wurde von einem anderen Programm geändert und kann nicht gelesen werden; sie wurde darum nicht überschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileSecretStore</name>
@@ -4754,6 +4758,22 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Its data file &quot;%1&quot; cannot be read: %2</source>
         <translation>Ihre Datendatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>Stowbook (own version %1).json</source>
+        <translation>Stowbook (eigene Version %1).json</translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; was changed by another program since it was opened, so it was not overwritten.</source>
+        <translation>Die Datendatei „%1“ wurde seit dem Öffnen von einem anderen Programm geändert und darum nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>Your version could not be saved beside it either: %1</source>
+        <translation>Ihre Fassung konnte auch nicht daneben gesichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Your version is saved beside it as &quot;%1&quot;.</source>
+        <translation>Ihre Fassung ist daneben als „%1“ gesichert.</translation>
+    </message>
 </context>
 <context>
     <name>QNEditorImageView</name>
@@ -5762,6 +5782,30 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>ERROR: %1</source>
         <translation>FEHLER: %1</translation>
+    </message>
+    <message>
+        <source>The data file was changed by another program since it was opened.</source>
+        <translation>Die Datendatei wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written over it, but your version could not be saved beside it either: %1</source>
+        <translation>Sie wurde nicht überschrieben, aber Ihre Fassung konnte auch nicht daneben gesichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was written over it. Your version is saved beside it as &quot;%1&quot;.
+
+Reload the data file to go on with the other program&apos;s changes, or keep your version open: until you reload, each save puts it there again.</source>
+        <translation>Sie wurde nicht überschrieben. Ihre Fassung ist daneben als „%1“ gesichert.
+
+Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weiterzuarbeiten, oder behalten Sie Ihre Fassung geöffnet: Bis Sie neu laden, legt jedes Speichern sie wieder dort ab.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep My Version</source>
+        <translation>Meine Fassung behalten</translation>
     </message>
 </context>
 <context>

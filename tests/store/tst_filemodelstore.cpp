@@ -2,10 +2,12 @@
 #include "support/WriteSeam.h"
 
 #include "store/data/FileModelStore.h"
+#include "store/data/QNData.h"
 #include "store/data/SBFileInfo.h"
 #include "store/data/SBFilesModel.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,6 +36,35 @@ std::shared_ptr<SBFilesModel> listOf(int entries, const QString& lastFile)
     }
     list->LastFile = lastFile;
     return list;
+}
+
+QStringList entriesOf(const SBFilesModel& list)
+{
+    QStringList entries;
+    for (const auto& entry : list.FileList)
+        entries << entry->ID + "=" + entry->Name;
+    return entries;
+}
+
+// One change as the file sheet makes it: "add ID name", "rename ID name", "remove ID" or
+// "open ID".
+void make(SBFilesModel& list, const QString& change)
+{
+    const QStringList words = change.split(' ');
+    const auto entry = std::find_if(list.FileList.begin(), list.FileList.end(),
+                                    [&](const auto& e) { return e->ID == words[1]; });
+    if (words[0] == "add") {
+        auto added = std::make_shared<SBFileInfo>();
+        added->ID = words[1];
+        added->Name = words[2];
+        list.FileList.append(added);
+    } else if (words[0] == "rename") {
+        (*entry)->Name = words[2];
+    } else if (words[0] == "remove") {
+        list.FileList.erase(entry);
+    } else {
+        list.LastFile = words[1];
+    }
 }
 
 } // namespace
@@ -196,6 +227,138 @@ private Q_SLOTS:
         copy->LastFile = QStringLiteral("1");
         QCOMPARE(list->FileList[1]->Name, QStringLiteral("Inventory 1"));
         QCOMPARE(list->LastFile, QStringLiteral("INV-1"));
+    }
+
+    // Another program writes the list between our read and our write; our one change goes onto
+    // its list.
+    void aListChangedElsewhereGetsOurChangeOnTop_data()
+    {
+        QTest::addColumn<QByteArray>("theirs");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("entries"); // "ID=name" in the order of the file
+        QTest::addColumn<QString>("lastFile");
+        const auto list = [](const char* entries, const char* lastFile) {
+            return QJsonDocument(
+                       QJsonObject{
+                           {"version", ""},
+                           {"file_list",
+                            QJsonDocument::fromJson(QByteArray("[") + entries + "]").array()},
+                           {"last_file", lastFile}})
+                .toJson();
+        };
+        const char* cabinRemoved = R"({"id":"1","name":"Home"},{"id":"INV-2","name":"Boat"})";
+        QTest::newRow("they add, we add")
+            << list(R"({"id":"1","name":"Home"},{"id":"INV-1","name":"Cabin"},)"
+                    R"({"id":"INV-2","name":"Boat"},{"id":"INV-3","name":"Shed"})",
+                    "1")
+            << "add NEW Flat"
+            << QStringList{"1=Home", "INV-1=Cabin", "INV-2=Boat", "INV-3=Shed", "NEW=Flat"} << "1";
+        QTest::newRow("each renames another")
+            << list(R"({"id":"1","name":"Home"},{"id":"INV-1","name":"Cabin"},)"
+                    R"({"id":"INV-2","name":"Yacht"})",
+                    "1")
+            << "rename INV-1 Chalet" << QStringList{"1=Home", "INV-1=Chalet", "INV-2=Yacht"} << "1";
+        QTest::newRow("both rename one")
+            << list(R"({"id":"1","name":"Home"},{"id":"INV-1","name":"Hut"},)"
+                    R"({"id":"INV-2","name":"Boat"})",
+                    "1")
+            << "rename INV-1 Chalet" << QStringList{"1=Home", "INV-1=Chalet", "INV-2=Boat"} << "1";
+        QTest::newRow("they remove one, we add")
+            << list(cabinRemoved, "1") << "add NEW Flat"
+            << QStringList{"1=Home", "INV-2=Boat", "NEW=Flat"} << "1";
+        QTest::newRow("we remove one, they rename it")
+            << list(R"({"id":"1","name":"Home"},{"id":"INV-1","name":"Cabin"},)"
+                    R"({"id":"INV-2","name":"Yacht"})",
+                    "1")
+            << "remove INV-2" << QStringList{"1=Home", "INV-1=Cabin"} << "1";
+        QTest::newRow("both open another")
+            << list(R"({"id":"1","name":"Home"},{"id":"INV-1","name":"Cabin"},)"
+                    R"({"id":"INV-2","name":"Boat"})",
+                    "INV-2")
+            << "open INV-1" << QStringList{"1=Home", "INV-1=Cabin", "INV-2=Boat"} << "INV-1";
+        QTest::newRow("they open another, we rename")
+            << list(R"({"id":"1","name":"Home"},{"id":"INV-1","name":"Cabin"},)"
+                    R"({"id":"INV-2","name":"Boat"})",
+                    "INV-2")
+            << "rename 1 House" << QStringList{"1=House", "INV-1=Cabin", "INV-2=Boat"} << "INV-2";
+    }
+    void aListChangedElsewhereGetsOurChangeOnTop()
+    {
+        QFETCH(QByteArray, theirs);
+        QFETCH(QString, change);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, lastFile);
+        TempInventory home;
+        home.write("sbFiles.json", R"({"version":"","file_list":[{"id":"1","name":"Home"},)"
+                                   R"({"id":"INV-1","name":"Cabin"},{"id":"INV-2","name":"Boat"}],)"
+                                   R"("last_file":"1"})");
+        QVERIFY(store()->loadModel().isNull());
+        home.write("sbFiles.json", theirs);
+
+        const auto list = store()->filesModel();
+        make(*list, change);
+        QVERIFY(store()->saveWithModel(list).isNull());
+        QCOMPARE(entriesOf(*FileModelStore::readModel(home.documentsFolder()).model), entries);
+        QCOMPARE(listFile(home).value("last_file").toString(), lastFile);
+        QCOMPARE(entriesOf(*list), entries);
+        QCOMPARE(list->LastFile, lastFile);
+    }
+
+    void anEntryHeldByAnEditorStaysTheListsOwn()
+    {
+        TempInventory home;
+        home.write("sbFiles.json", R"({"file_list":[{"id":"1","name":"Home"},)"
+                                   R"({"id":"INV-1","name":"Cabin"}],"last_file":"1"})");
+        QVERIFY(store()->loadModel().isNull());
+        const auto held = store()->filesModel()->FileList.at(1);
+        // Each time another program adds an entry first.
+        for (const QString name : {"Chalet", "Lodge"}) {
+            QJsonObject file = listFile(home);
+            QJsonArray entries = file.value("file_list").toArray();
+            entries.append(QJsonObject{{"id", "OTHER-" + name}, {"name", name + " too"}});
+            file.insert("file_list", entries);
+            home.write("sbFiles.json", QJsonDocument(file).toJson());
+            held->Name = name;
+            QVERIFY(store()->saveWithModel(store()->filesModel()).isNull());
+        }
+        QCOMPARE(entriesOf(*FileModelStore::readModel(home.documentsFolder()).model),
+                 (QStringList{"1=Home", "INV-1=Lodge", "OTHER-Chalet=Chalet too",
+                              "OTHER-Lodge=Lodge too"}));
+    }
+
+    void theListReadByTheInventoryLoadIsCheckedToo()
+    {
+        TempInventory home;
+        home.write("sbFiles.json", R"({"file_list":[{"id":"1","name":"Home"}],"last_file":"1"})");
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        home.write("sbFiles.json", R"({"file_list":[{"id":"1","name":"Home"},)"
+                                   R"({"id":"INV-9","name":"Theirs"}],"last_file":"1"})");
+        make(*store()->filesModel(), QStringLiteral("add NEW Mine"));
+        QVERIFY(store()->saveWithModel(store()->filesModel()).isNull());
+        QCOMPARE(entriesOf(*FileModelStore::readModel(home.documentsFolder()).model),
+                 (QStringList{"1=Home", "INV-9=Theirs", "NEW=Mine"}));
+    }
+
+    void aChangedListThatCannotBeReadIsLeftAsItIs()
+    {
+        TempInventory home;
+        QVERIFY(store()->loadModel().isNull());
+        home.write("sbFiles.json", "{\"file_list\": [");
+        make(*store()->filesModel(), QStringLiteral("add NEW Mine"));
+        const QString error = store()->saveWithModel(store()->filesModel());
+        QVERIFY2(error.contains("changed by another program"), qPrintable(error));
+        QCOMPARE(home.read("sbFiles.json"), QByteArray("{\"file_list\": ["));
+    }
+
+    void aListRemovedSinceTheReadIsWrittenAgain()
+    {
+        TempInventory home;
+        QVERIFY(store()->loadModel().isNull());
+        QVERIFY(QFile::remove(home.path("sbFiles.json")));
+        make(*store()->filesModel(), QStringLiteral("add NEW Mine"));
+        QVERIFY(store()->saveWithModel(store()->filesModel()).isNull());
+        QCOMPARE(entriesOf(*FileModelStore::readModel(home.documentsFolder()).model),
+                 (QStringList{"1=Primary Inventory", "NEW=Mine"}));
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,6 +47,30 @@ void loadEmpty()
 {
     QVERIFY(store()->getApplicationData().isNull());
     QCoreApplication::sendPostedEvents();
+}
+
+QStringList itemNamesIn(const QByteArray& bytes)
+{
+    QStringList names;
+    for (const QJsonValue item : QJsonDocument::fromJson(bytes).object().value("a_cat").toArray())
+        names << item.toObject().value("name").toString();
+    return names;
+}
+
+// A round time, so that setting it again restores the time stamp to the nanosecond.
+const QDateTime kFileTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC);
+
+void setModified(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// The files of the folder that hold a user's own version of a refused save.
+QStringList ownVersions(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("Stowbook (own version*).json")}, QDir::Files);
 }
 
 // The result once the follow-up has run on this thread's event loop.
@@ -277,6 +302,158 @@ private Q_SLOTS:
         QVERIFY(background.isFinished());
         QVERIFY(background.result().isNull());
         QCOMPARE(savedItemName(home), QStringLiteral("Direct"));
+    }
+
+    // What another program does to the data file between our load and our save.
+    void aFileChangedSinceTheLoadIsNotOverwritten_data()
+    {
+        QTest::addColumn<QByteArray>("loaded"); // empty: no data file
+        QTest::addColumn<QByteArray>("other");  // empty: removed
+        QTest::addColumn<bool>("keepTime");
+        const QByteArray lamp = R"({"a_cat":[{"ID":"A","name":"Lamp"}]})";
+        QTest::newRow("other bytes")
+            << lamp << QByteArray(R"({"a_cat":[{"ID":"B","name":"Bench"},{"ID":"C"}]})") << false;
+        QTest::newRow("same size and time")
+            << lamp << QByteArray(R"({"a_cat":[{"ID":"A","name":"Lump"}]})") << true;
+        QTest::newRow("removed") << lamp << QByteArray() << false;
+        QTest::newRow("made where there was none")
+            << QByteArray() << QByteArray(R"({"a_cat":[{"ID":"B","name":"Bench"}]})") << false;
+        QTest::newRow("unreadable, then mended")
+            << QByteArray("{\"a_cat\": [") << QByteArray(R"({"a_cat":[{"ID":"B"}]})") << false;
+    }
+    void aFileChangedSinceTheLoadIsNotOverwritten()
+    {
+        QFETCH(QByteArray, loaded);
+        QFETCH(QByteArray, other);
+        QFETCH(bool, keepTime);
+        TempInventory home;
+        FakeClock clock(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+        const QString file = home.dataFile();
+        if (!loaded.isEmpty()) {
+            home.write("Stowbook.json", loaded);
+            setModified(file, kFileTime);
+        }
+        store()->getApplicationData();
+        QCoreApplication::sendPostedEvents();
+        store()->appData()->allocateEmptyArrays();
+        addItem("Mine");
+
+        if (other.isEmpty()) {
+            QVERIFY(QFile::remove(file));
+        } else {
+            home.write("Stowbook.json", other);
+            if (keepTime)
+                setModified(file, kFileTime);
+            QCOMPARE(QFileInfo(file).size() == loaded.size(), keepTime);
+        }
+
+        const QString error = store()->saveData(false);
+        QVERIFY2(error.contains("was changed by another program"), qPrintable(error));
+        QCOMPARE(home.read("Stowbook.json"), other);
+        QCOMPARE(home.exists("Stowbook.json"), !other.isEmpty());
+        const QString own = QStringLiteral("Stowbook (own version 2024-05-06 07-08).json");
+        QVERIFY2(error.contains(own), qPrintable(error));
+        QCOMPARE(itemNamesIn(home.read(own)).last(), QStringLiteral("Mine"));
+        QCOMPARE(ownVersions(home.documentsFolder()), QStringList{own});
+        QVERIFY(store()->dataFileConflict());
+        QCOMPARE(store()->dataFileConflict()->dataFile, file);
+        QCOMPARE(store()->dataFileConflict()->ownVersionFile, home.path(own));
+        // Nothing of the other program's file is set aside or renamed either.
+        QCOMPARE(QDir(home.documentsFolder()).entryList({"*.unreadable-*"}, QDir::Files),
+                 QStringList());
+    }
+
+    void anUnchangedFileIsWritten_data()
+    {
+        QTest::addColumn<bool>("touched");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("touched, same bytes") << true;
+    }
+    void anUnchangedFileIsWritten()
+    {
+        QFETCH(bool, touched);
+        TempInventory home;
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"A","name":"Lamp"}]})");
+        setModified(home.dataFile(), kFileTime);
+        loadEmpty();
+        if (touched)
+            setModified(home.dataFile(), kFileTime.addDays(1));
+        addItem("Mine");
+        QVERIFY(store()->saveData(false).isNull());
+        // Our own write is what the next save finds.
+        addItem("Again");
+        QVERIFY(store()->saveData(false).isNull());
+        QCOMPARE(itemNamesIn(home.read("Stowbook.json")), (QStringList{"Lamp", "Mine", "Again"}));
+        QVERIFY(!store()->dataFileConflict());
+        QVERIFY(ownVersions(home.documentsFolder()).isEmpty());
+    }
+
+    void refusedSavesRenewTheOneOwnVersion()
+    {
+        TempInventory home;
+        FakeClock clock(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+        home.write("Stowbook.json", R"({"a_cat":[]})");
+        loadEmpty();
+        auto item = addItem("First");
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"B","name":"Bench"}]})");
+        QVERIFY(!store()->saveData(false).isNull());
+        clock.advanceSecs(120);
+        item->Name = QStringLiteral("Second");
+        QVERIFY(!store()->saveData(false).isNull());
+        const QStringList own = ownVersions(home.documentsFolder());
+        QCOMPARE(own, QStringList{"Stowbook (own version 2024-05-06 07-08).json"});
+        QCOMPARE(itemNamesIn(home.read(own[0])), QStringList{"Second"});
+        QCOMPARE(itemNamesIn(home.read("Stowbook.json")), QStringList{"Bench"});
+    }
+
+    void anOwnVersionOfTheSameMinuteIsNotWrittenOver()
+    {
+        TempInventory home;
+        FakeClock clock(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+        home.write("Stowbook (own version 2024-05-06 07-08).json", "earlier");
+        home.write("Stowbook.json", R"({"a_cat":[]})");
+        loadEmpty();
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"B"}]})");
+        QVERIFY(!store()->saveData(false).isNull());
+        QCOMPARE(home.read("Stowbook (own version 2024-05-06 07-08).json"), QByteArray("earlier"));
+        QCOMPARE(store()->dataFileConflict()->ownVersionFile,
+                 home.path("Stowbook (own version 2024-05-06 07-08, 2).json"));
+    }
+
+    void reloadingTakesTheOtherFileAndSavingGoesOnFromIt()
+    {
+        TempInventory home;
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"A","name":"Lamp"}]})");
+        loadEmpty();
+        addItem("Mine");
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"B","name":"Bench"}]})");
+        QVERIFY(!store()->saveData(false).isNull());
+        const QString own = store()->dataFileConflict()->ownVersionFile;
+
+        loadEmpty();
+        QVERIFY(!store()->dataFileConflict());
+        QCOMPARE(store()->appData()->assetscat->size(), 1);
+        QCOMPARE(*store()->appData()->assetscat->first()->Name, QStringLiteral("Bench"));
+        addItem("After");
+        QVERIFY(store()->saveData(false).isNull());
+        QCOMPARE(itemNamesIn(home.read("Stowbook.json")), (QStringList{"Bench", "After"}));
+        QCOMPARE(itemNamesIn(home.read(QFileInfo(own).fileName())), (QStringList{"Lamp", "Mine"}));
+    }
+
+    void anOwnVersionThatCannotBeWrittenIsSaid()
+    {
+        TempInventory home;
+        home.write("Stowbook.json", R"({"a_cat":[]})");
+        loadEmpty();
+        addItem("Mine");
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"B"}]})");
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        const QString error = store()->saveData(false);
+        QVERIFY2(error.contains("was changed by another program"), qPrintable(error));
+        QVERIFY2(error.contains("No space left on device"), qPrintable(error));
+        QVERIFY(store()->dataFileConflict()->ownVersionFile.isEmpty());
+        QCOMPARE(home.read("Stowbook.json"), QByteArray(R"({"a_cat":[{"ID":"B"}]})"));
     }
 };
 

@@ -52,7 +52,10 @@ std::shared_ptr<SBFilesModel> defaultList()
 
 } // namespace
 
-FileModelStore::FileModelStore() : m_filesModel(std::make_shared<SBFilesModel>()) {}
+FileModelStore::FileModelStore()
+    : m_filesModel(std::make_shared<SBFilesModel>()), m_read(std::make_shared<SBFilesModel>())
+{
+}
 
 FileModelStore* FileModelStore::shared()
 {
@@ -60,9 +63,16 @@ FileModelStore* FileModelStore::shared()
     return &store;
 }
 
-void FileModelStore::setFilesModel(std::shared_ptr<SBFilesModel> model)
+void FileModelStore::setFilesModel(std::shared_ptr<SBFilesModel> model, const FileFingerprint& read)
 {
     m_filesModel = model ? std::move(model) : std::make_shared<SBFilesModel>();
+    remember(*m_filesModel, read);
+}
+
+void FileModelStore::remember(const SBFilesModel& list, const FileFingerprint& fingerprint)
+{
+    m_read = list.copy();
+    m_fingerprint = fingerprint;
 }
 
 QString FileModelStore::loadModel(QStringList* notes)
@@ -71,7 +81,7 @@ QString FileModelStore::loadModel(QStringList* notes)
     if (notes)
         notes->append(result.notes);
     if (result.model)
-        m_filesModel = std::move(result.model);
+        setFilesModel(std::move(result.model), result.fingerprint);
     return result.error;
 }
 
@@ -79,7 +89,22 @@ QString FileModelStore::saveWithModel(const std::shared_ptr<SBFilesModel>& model
 {
     if (!model)
         return {};
-    return writeModel(*model, AppPaths::documentsFolder());
+    const QString documents = AppPaths::documentsFolder();
+    const QString path = listPath(documents);
+    // A list removed meanwhile holds nothing to keep.
+    if (!m_fingerprint.matches(path) && QFileInfo::exists(path)) {
+        const ReadResult theirs = readListFile(path);
+        if (!theirs.model)
+            return tr("The inventory list was changed by another program and cannot be read, "
+                      "so it was not overwritten: %1")
+                .arg(theirs.error);
+        model->mergeOnto(*m_read, *theirs.model);
+    }
+    FileFingerprint written;
+    const QString error = writeModel(*model, documents, &written);
+    if (error.isNull())
+        remember(*model, written);
+    return error;
 }
 
 QString FileModelStore::currentFileName() const
@@ -100,19 +125,27 @@ FileModelStore::ReadResult FileModelStore::readModel(const QString& documentsFol
     const QString path = listPath(documentsFolder);
     keepVersionCopy(path, documentsFolder);
 
-    ReadResult result;
     if (!QFileInfo::exists(path)) {
+        ReadResult result;
         result.model = defaultList();
-        result.error = writeModel(*result.model, documentsFolder);
+        result.error = writeModel(*result.model, documentsFolder, &result.fingerprint);
         return result;
     }
+    return readListFile(path);
+}
+
+FileModelStore::ReadResult FileModelStore::readListFile(const QString& path)
+{
+    ReadResult result;
+    const FileFingerprint::Status before = FileFingerprint::statusOf(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = tr("Unable to read the inventory list: %1").arg(file.errorString());
         return result;
     }
+    const QByteArray bytes = file.readAll();
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         result.error = tr("The inventory list is not valid JSON (%1 at offset %2).")
                            .arg(parseError.errorString())
@@ -124,18 +157,23 @@ FileModelStore::ReadResult FileModelStore::readModel(const QString& documentsFol
         return result;
     }
     result.model = SBFilesModel::fromJson(document.object(), &result.notes);
+    result.fingerprint = FileFingerprint::of(before, bytes);
     for (const QString& note : std::as_const(result.notes))
         qWarning("%s", qPrintable(note));
     return result;
 }
 
-QString FileModelStore::writeModel(const SBFilesModel& model, const QString& documentsFolder)
+QString FileModelStore::writeModel(const SBFilesModel& model, const QString& documentsFolder,
+                                   FileFingerprint* written)
 {
     const QString path = listPath(documentsFolder);
-    const QString error =
-        AtomicFileWriter::write(path, QJsonDocument(model.toJson()).toJson(QJsonDocument::Compact));
-    if (error.isNull())
+    const QByteArray bytes = QJsonDocument(model.toJson()).toJson(QJsonDocument::Compact);
+    const QString error = AtomicFileWriter::write(path, bytes);
+    if (error.isNull()) {
         qInfo("Model saved to : %s", qPrintable(path));
+        if (written)
+            *written = FileFingerprint::of(FileFingerprint::statusOf(path), bytes);
+    }
     return error;
 }
 

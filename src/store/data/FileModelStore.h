@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileFingerprint.h"
 #include "platform/OwnFiles.h"
 
 #include <QStringList>
@@ -20,13 +21,17 @@ public:
     // The list in memory (never null): empty until a load succeeds. Callers change its entries
     // and LastFile in place and then pass it to saveWithModel().
     std::shared_ptr<SBFilesModel> filesModel() const { return m_filesModel; }
-    void setFilesModel(std::shared_ptr<SBFilesModel> model);
+    // The list in memory, as the file was when read (unknown: the file is not checked).
+    void setFilesModel(std::shared_ptr<SBFilesModel> model, const FileFingerprint& read = {});
 
     // Reads the list from the documents folder, or makes and saves the default list when there
     // is none. Null on success, else the reason; on a failed read the list in memory stays.
     // Entries that had to be dropped are named in notes.
     QString loadModel(QStringList* notes = nullptr);
-    // Writes the list (a null list writes nothing). Null on success, else the reason.
+    // Writes the list (a null list writes nothing). Null on success, else the reason. When
+    // another program wrote the file since it was read here, the changes made here since are
+    // merged onto that file's list (see SBFilesModel::mergeOnto) and the list given becomes
+    // the merged one; a file that cannot be read then is left as it is, with the reason.
     QString saveWithModel(const std::shared_ptr<SBFilesModel>& model);
     // Name of the entry whose ID is LastFile, or empty.
     QString currentFileName() const;
@@ -36,9 +41,11 @@ public:
         std::shared_ptr<SBFilesModel> model; // none when the file could not be read
         QString error;
         QStringList notes;
+        FileFingerprint fingerprint; // of the file read or written
     };
     static ReadResult readModel(const QString& documentsFolder);
-    static QString writeModel(const SBFilesModel& model, const QString& documentsFolder);
+    static QString writeModel(const SBFilesModel& model, const QString& documentsFolder,
+                              FileFingerprint* written = nullptr);
     // The file ID of the inventory to open: empty for the primary one (a list of fewer than two
     // entries, or LastFile "1" or empty), else LastFile. A LastFile that is not a plain folder
     // name (letters, digits, hyphens) could point outside the documents folder; the primary
@@ -47,5 +54,11 @@ public:
 
 private:
     FileModelStore();
+    static ReadResult readListFile(const QString& path);
+    void remember(const SBFilesModel& list, const FileFingerprint& fingerprint);
+
     std::shared_ptr<SBFilesModel> m_filesModel;
+    // The list as the file held it when last read or written here, and that file.
+    std::shared_ptr<SBFilesModel> m_read;
+    FileFingerprint m_fingerprint;
 };

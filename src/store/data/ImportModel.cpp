@@ -54,16 +54,22 @@ std::shared_ptr<QNP_Model> ImportModel::openInventoryModelData(const QString& pr
 {
     if (error)
         error->clear();
-    QFile file(inventoryFilePath(primaryPath, fileID));
+    const QString path = inventoryFilePath(primaryPath, fileID);
+    m_fingerprint = {};
+    // Taken before the read: a change while reading then shows as a mismatch later.
+    const FileFingerprint::Status before = FileFingerprint::statusOf(path);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         logError(file.errorString());
         if (error)
             *error = QCoreApplication::translate("ImportModel", "Error opening data file.");
         return nullptr;
     }
+    QByteArray bytes = readWithPadding(file);
+    m_fingerprint = FileFingerprint::of(before, bytes);
     QString reason;
     QStringList notes;
-    auto model = QNP_Model::fromData(readWithPadding(file), &reason, &notes);
+    auto model = QNP_Model::fromData(std::move(bytes), &reason, &notes);
     for (const QString& note : std::as_const(notes))
         m_log.append(note + QLatin1Char('\n'));
     if (!model) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileFingerprint.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -32,10 +34,13 @@ public:
 
     // Lines for the open log, each ending with "\n".
     const QStringList& log() const { return m_log; }
+    // The data file as the last open read it; unknown when it could not be opened.
+    const FileFingerprint& fingerprint() const { return m_fingerprint; }
 
 private:
     void logError(const QString& description);
 
     QString m_appVersion;
     QStringList m_log;
+    FileFingerprint m_fingerprint;
 };

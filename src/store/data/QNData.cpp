@@ -90,6 +90,9 @@ void QNData::initialise()
     m_indexes->clear();
     m_basePath.reset();
     m_unreadableFile.clear();
+    m_dataFilePath.clear();
+    m_dataFileFingerprint = {};
+    m_conflict.reset();
     {
         QMutexLocker lock(&m_logMutex);
         m_openLog.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileFingerprint.h"
 #include "QNChartLog.h"
 #include "platform/OwnFiles.h"
 #include "store/mapping/RecordTypes.h"
@@ -118,6 +119,8 @@ public:
         QString unreadableFile;
         QStringList openLog;
         std::shared_ptr<SBFilesModel> fileList; // as read; none when it could not be read
+        FileFingerprint fileListRead;           // the inventory list file as read
+        FileFingerprint dataFileRead;           // the data file as read, or its absence
     };
     // Null when an inventory was installed, else the reason the data file could not be read.
     // "dataReFetched" follows from the event loop after a successful load.
@@ -140,6 +143,25 @@ public:
     // Converts now, or after the save in flight, and writes on a worker. The future finishes on
     // the GUI thread once the follow-up (log, snapshot order, notification) has run.
     QFuture<QString> saveDataInBackground(bool notify);
+
+    // A save writes the data file only while it is still the one the store loaded or last wrote
+    // (or still absent). When another program changed or removed it, the save writes nothing
+    // over it: the open inventory goes beside it, into a file of its own named as the user's
+    // version, and the save fails with a text that says so. From then until a load, or a save
+    // that finds the data file as expected again, dataFileConflict() tells of it, and each
+    // refused save renews that same file.
+    struct DataFileConflict {
+        QString dataFile;
+        QString ownVersionFile;  // empty when it could not be written
+        QString ownVersionError; // why not
+    };
+    const std::optional<DataFileConflict>& dataFileConflict() const { return m_conflict; }
+    struct SaveResult {
+        QString error;                            // null when saved
+        std::optional<DataFileConflict> conflict; // set when this save was refused so
+    };
+    // saveDataInBackground() for a caller that treats a refused save apart.
+    QFuture<SaveResult> saveInBackground(bool notify);
 
     // ---- Lookups and name checks -------------------------------------------------------
     // Each answers what a scan of one list of the root record in list order finds, comparing
@@ -558,7 +580,8 @@ private:
     static void assertGuiThread();
     SaveJob beginSave();
     static WriteOutcome writeSave(const SaveJob& job);
-    QString endSave(const SaveJob& job, const WriteOutcome& outcome, bool notify);
+    static void keepOwnVersion(const SaveJob& job, WriteOutcome& outcome);
+    SaveResult endSave(const SaveJob& job, const WriteOutcome& outcome, bool notify);
     void startNextSave();
     void completeSaveInFlight(quint64 generation);
     void drainSaves();
@@ -570,6 +593,10 @@ private:
     std::optional<QString> m_basePath;
     // A data file that could not be read; the first save into its place keeps it aside.
     QString m_unreadableFile;
+    // The data file as it was loaded or last written, at that path.
+    QString m_dataFilePath;
+    FileFingerprint m_dataFileFingerprint;
+    std::optional<DataFileConflict> m_conflict;
 
     mutable QMutex m_logMutex;
     mutable QRecursiveMutex m_eventsLock;

@@ -162,6 +162,7 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
     if (!list.error.isNull())
         logLine(result.openLog, list.error);
     result.fileList = list.model;
+    result.fileListRead = list.fingerprint;
 
     QString note;
     const QString fileID =
@@ -173,12 +174,14 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
 
     if (!ImportModel::dataFileExists(file)) {
         result.model = newInventory(request.firstLaunch, request.appVersion);
+        result.dataFileRead = FileFingerprint::absent();
         return result;
     }
 
     ImportModel reader(request.appVersion);
     auto model = reader.openInventoryModelData(primary, fileID, &result.error);
     result.openLog.append(reader.log());
+    result.dataFileRead = reader.fingerprint();
     if (!model) {
         result.model = std::make_shared<QNP_Model>();
         result.unreadableFile = file;
@@ -205,9 +208,12 @@ QString QNData::install(LoadResult result)
         m_openLog = result.openLog;
     }
     if (result.fileList)
-        FileModelStore::shared()->setFilesModel(result.fileList);
+        FileModelStore::shared()->setFilesModel(result.fileList, result.fileListRead);
     setAppData(std::move(result.model));
     m_unreadableFile = result.unreadableFile;
+    m_dataFilePath = dataFilePath();
+    m_dataFileFingerprint = result.dataFileRead;
+    m_conflict.reset();
     // Also after a new or failed load, so that no list shows the previous inventory's values.
     updateMakeAndPurchaseFromSets();
     sortQNArray(m_appData->qnLogArray);

@@ -38,6 +38,34 @@ QString keepAside(const QString& path, QString* error)
     return target;
 }
 
+// "Stowbook (own version 2026-12-17 10-15).json" beside the data file: no attachment has such a
+// name (theirs are record IDs), and none of an earlier refused save is written over.
+QString newOwnVersionPath(const QString& dataFile)
+{
+    const QString folder = QFileInfo(dataFile).absolutePath() + QLatin1Char('/');
+    const QString stamp = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    QString name = Messages::tr("Stowbook (own version %1).json").arg(stamp);
+    for (int n = 2; QFileInfo::exists(folder + name); ++n)
+        name = Messages::tr("Stowbook (own version %1).json")
+                   .arg(stamp + QStringLiteral(", %1").arg(n));
+    return folder + name;
+}
+
+QString changedElsewhereText(const QString& dataFile, const QString& ownVersionFile,
+                             const QString& ownVersionError)
+{
+    const QString changed = Messages::tr("The data file \"%1\" was changed by another program "
+                                         "since it was opened, so it was not overwritten.")
+                                .arg(QDir::toNativeSeparators(dataFile));
+    if (ownVersionFile.isEmpty())
+        return changed + QLatin1Char(' ') +
+               Messages::tr("Your version could not be saved beside it either: %1")
+                   .arg(ownVersionError);
+    return changed + QLatin1Char(' ') +
+           Messages::tr("Your version is saved beside it as \"%1\".")
+               .arg(QFileInfo(ownVersionFile).fileName());
+}
+
 } // namespace
 
 QNData::SaveQueue::SaveQueue()
@@ -53,15 +81,20 @@ QString QNData::saveData(bool notify)
     const SaveJob job = beginSave();
     if (!job.error.isNull())
         return job.error;
-    return endSave(job, writeSave(job), notify);
+    return endSave(job, writeSave(job), notify).error;
 }
 
 QFuture<QString> QNData::saveDataInBackground(bool notify)
 {
+    return saveInBackground(notify).then([](const SaveResult& result) { return result.error; });
+}
+
+QFuture<QNData::SaveResult> QNData::saveInBackground(bool notify)
+{
     assertGuiThread();
-    auto promise = std::make_shared<QPromise<QString>>();
+    auto promise = std::make_shared<QPromise<SaveResult>>();
     promise->start();
-    QFuture<QString> future = promise->future();
+    QFuture<SaveResult> future = promise->future();
     m_saves->pending.append(SaveQueue::Pending{notify, std::move(promise)});
     startNextSave();
     return future;
@@ -87,22 +120,48 @@ QNData::SaveJob QNData::beginSave()
     if (!m_unreadableFile.isEmpty() &&
         QDir::cleanPath(m_unreadableFile) == QDir::cleanPath(job.path))
         job.protect = m_unreadableFile;
+    // Only a file the store loaded or wrote is checked: one it never saw it cannot know.
+    if (QDir::cleanPath(m_dataFilePath) == QDir::cleanPath(job.path))
+        job.expected = m_dataFileFingerprint;
+    if (m_conflict && m_conflict->dataFile == job.path)
+        job.ownVersionFile = m_conflict->ownVersionFile;
     return job;
 }
 
 QNData::WriteOutcome QNData::writeSave(const SaveJob& job)
 {
     WriteOutcome outcome;
+    outcome.written = job.expected;
+    // Checked right before the write, on the worker, to leave another program the least time.
+    if (!job.expected.matches(job.path)) {
+        keepOwnVersion(job, outcome);
+        return outcome;
+    }
     if (!job.protect.isEmpty() && QFileInfo::exists(job.protect)) {
         outcome.keptAs = keepAside(job.protect, &outcome.error);
         if (!outcome.error.isNull())
             return outcome;
+        outcome.written = FileFingerprint::absent();
     }
     outcome.error = AtomicFileWriter::write(job.path, job.bytes);
+    if (outcome.error.isNull())
+        outcome.written = FileFingerprint::of(FileFingerprint::statusOf(job.path), job.bytes);
     return outcome;
 }
 
-QString QNData::endSave(const SaveJob& job, const WriteOutcome& outcome, bool notify)
+// The data file is not ours to write any more; the user's version goes beside it.
+void QNData::keepOwnVersion(const SaveJob& job, WriteOutcome& outcome)
+{
+    outcome.changedElsewhere = true;
+    const QString target =
+        job.ownVersionFile.isEmpty() ? newOwnVersionPath(job.path) : job.ownVersionFile;
+    outcome.ownVersionError = AtomicFileWriter::write(target, job.bytes);
+    if (outcome.ownVersionError.isNull())
+        outcome.ownVersionFile = target;
+    outcome.error = changedElsewhereText(job.path, outcome.ownVersionFile, outcome.ownVersionError);
+}
+
+QNData::SaveResult QNData::endSave(const SaveJob& job, const WriteOutcome& outcome, bool notify)
 {
     {
         QMutexLocker lock(&m_logMutex);
@@ -112,6 +171,13 @@ QString QNData::endSave(const SaveJob& job, const WriteOutcome& outcome, bool no
     }
     if (!outcome.error.isNull())
         qWarning("%s", qPrintable(outcome.error));
+    if (outcome.changedElsewhere) {
+        m_conflict = DataFileConflict{job.path, outcome.ownVersionFile, outcome.ownVersionError};
+    } else {
+        m_dataFilePath = job.path;
+        m_dataFileFingerprint = outcome.written;
+        m_conflict.reset();
+    }
     // Once the file is kept aside, or a good file stands in its place, there is nothing left
     // to protect.
     if (!job.protect.isEmpty() && (!outcome.keptAs.isEmpty() || outcome.error.isNull()))
@@ -123,7 +189,10 @@ QString QNData::endSave(const SaveJob& job, const WriteOutcome& outcome, bool no
         sortQNArray(m_appData->qnLogArray);
     if (notify)
         NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-    return outcome.error;
+    SaveResult result{outcome.error, {}};
+    if (outcome.changedElsewhere)
+        result.conflict = m_conflict;
+    return result;
 }
 
 void QNData::startNextSave()
@@ -132,7 +201,7 @@ void QNData::startNextSave()
         SaveQueue::Pending next = m_saves->pending.takeFirst();
         SaveJob job = beginSave();
         if (!job.error.isNull()) {
-            next.promise->addResult(job.error);
+            next.promise->addResult(SaveResult{job.error, {}});
             next.promise->finish();
             continue;
         }
@@ -163,8 +232,7 @@ void QNData::completeSaveInFlight(quint64 generation)
         return;
     SaveQueue::InFlight done = std::move(*m_saves->inFlight);
     m_saves->inFlight.reset();
-    const QString error = endSave(done.job, done.write.result(), done.notify);
-    done.promise->addResult(error);
+    done.promise->addResult(endSave(done.job, done.write.result(), done.notify));
     done.promise->finish();
     startNextSave();
 }

@@ -13,13 +13,19 @@ struct QNData::SaveJob {
     // The data file's bytes, made on the GUI thread; they share nothing with the records, so
     // the worker can write them while the records change.
     QByteArray bytes;
-    QString protect; // an unreadable data file at path, to keep aside before writing
-    QString error;   // why the root record could not be converted
+    QString protect;          // an unreadable data file at path, to keep aside before writing
+    QString error;            // why the root record could not be converted
+    FileFingerprint expected; // the data file as the store last saw it
+    QString ownVersionFile;   // the user's version of an earlier refused save, to renew
 };
 
 struct QNData::WriteOutcome {
     QString error;
-    QString keptAs; // where the unreadable data file went
+    QString keptAs;          // where the unreadable data file went
+    FileFingerprint written; // the data file as it is now, as far as this save knows
+    bool changedElsewhere = false;
+    QString ownVersionFile;
+    QString ownVersionError;
 };
 
 struct QNData::SaveQueue {
@@ -27,13 +33,13 @@ struct QNData::SaveQueue {
 
     struct Pending {
         bool notify;
-        std::shared_ptr<QPromise<QString>> promise;
+        std::shared_ptr<QPromise<SaveResult>> promise;
     };
     struct InFlight {
         quint64 generation;
         SaveJob job;
         bool notify;
-        std::shared_ptr<QPromise<QString>> promise;
+        std::shared_ptr<QPromise<SaveResult>> promise;
         QFuture<WriteOutcome> write;
     };
     QList<Pending> pending;

@@ -2,8 +2,28 @@
 
 #include "SBFileInfo.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+
+namespace {
+
+using Entries = QHash<QString, std::shared_ptr<SBFileInfo>>;
+
+Entries byID(const QList<std::shared_ptr<SBFileInfo>>& list)
+{
+    Entries entries;
+    for (const auto& entry : list)
+        entries.insert(entry->ID, entry);
+    return entries;
+}
+
+bool sameTexts(const SBFileInfo& a, const SBFileInfo& b)
+{
+    return a.Name == b.Name && a.Notes == b.Notes;
+}
+
+} // namespace
 
 std::shared_ptr<SBFilesModel> SBFilesModel::copy() const
 {
@@ -39,4 +59,36 @@ std::shared_ptr<SBFilesModel> SBFilesModel::fromJson(const QJsonObject& object, 
         }
     }
     return list;
+}
+
+void SBFilesModel::mergeOnto(const SBFilesModel& base, const SBFilesModel& theirs)
+{
+    const Entries before = byID(base.FileList);
+    const Entries there = byID(theirs.FileList);
+    const Entries mine = byID(FileList);
+
+    QList<std::shared_ptr<SBFileInfo>> merged;
+    for (const auto& theirEntry : theirs.FileList) {
+        const auto own = mine.value(theirEntry->ID);
+        const auto old = before.value(theirEntry->ID);
+        if (!own) {
+            // Removed here, or added there.
+            if (!old)
+                merged.append(theirEntry->copy());
+            continue;
+        }
+        if (old && sameTexts(*own, *old)) {
+            own->Name = theirEntry->Name;
+            own->Notes = theirEntry->Notes;
+        }
+        merged.append(own);
+    }
+    for (const auto& own : std::as_const(FileList))
+        if (!before.contains(own->ID) && !there.contains(own->ID))
+            merged.append(own);
+    FileList = merged;
+    if (LastFile == base.LastFile)
+        LastFile = theirs.LastFile;
+    if (Version == base.Version)
+        Version = theirs.Version;
 }

@@ -21,4 +21,11 @@ public:
     // Keys that are missing or of another kind keep their defaults. An element of "file_list"
     // that is not an object is dropped alone, with a line in notes.
     static std::shared_ptr<SBFilesModel> fromJson(const QJsonObject& object, QStringList* notes);
+
+    // This list was base, as read, when another program wrote theirs over it: it becomes theirs
+    // with this list's own changes made again on top, entry by entry (by ID). Entries added here
+    // are appended; entries removed here, or there, are gone; an entry renamed here keeps the
+    // name given here; LastFile and Version are this list's where changed here. The entries
+    // kept here stay the same objects, so that a holder of one still edits the list.
+    void mergeOnto(const SBFilesModel& base, const SBFilesModel& theirs);
 };

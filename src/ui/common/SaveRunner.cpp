@@ -2,9 +2,13 @@
 
 #include "Dialogs.h"
 #include "ProgressHud.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
+#include "store/data/InventoryHold.h"
 #include "store/data/QNData.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QPointer>
@@ -44,6 +48,55 @@ void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()>
                        [watcher, start = std::move(start)] { watcher->setFuture(start()); });
 }
 
+// What the user chose after a save that another program's change to the data file refused.
+enum class Choice { NoConflict, KeepOwn, Reload };
+
+// The refused save put the user's version beside the data file; the user goes on with it, or
+// has the shell load the data file as the other program left it.
+Choice askAboutChangedDataFile(QWidget* parent, const QNData::DataFileConflict& conflict)
+{
+    const QString title =
+        Messages::tr("The data file was changed by another program since it was opened.");
+    if (conflict.ownVersionFile.isEmpty()) {
+        Dialogs::critical(parent, title,
+                          Messages::tr("Nothing was written over it, but your version could not "
+                                       "be saved beside it either: %1")
+                              .arg(conflict.ownVersionError));
+        return Choice::KeepOwn;
+    }
+    const QMessageBox::StandardButton answer = Dialogs::alert(
+        parent, Dialogs::Kind::Warning, title,
+        Messages::tr("Nothing was written over it. Your version is saved beside it as \"%1\".\n\n"
+                     "Reload the data file to go on with the other program's changes, or keep "
+                     "your version open: until you reload, each save puts it there again.")
+            .arg(QDir::toNativeSeparators(conflict.ownVersionFile)),
+        QMessageBox::Discard | QMessageBox::Save, QMessageBox::Save,
+        {{QMessageBox::Discard, Messages::tr("Reload")},
+         {QMessageBox::Save, Messages::tr("Keep My Version")}});
+    if (answer != QMessageBox::Discard)
+        return Choice::KeepOwn;
+    if (InventoryHold::isHeld()) {
+        Dialogs::warning(parent, InventoryHold::busyText());
+        return Choice::KeepOwn;
+    }
+    NotificationCenter::defaultCenter()->post(NotificationNames::openInventoryFile);
+    return Choice::Reload;
+}
+
+// The save under the HUD; a refused one is asked about before finished() runs.
+void saveAsking(QWidget* target, std::function<void(const QString& error, Choice choice)> finished)
+{
+    QPointer<QWidget> parent = target;
+    underHud<QNData::SaveResult>(
+        target, SaveRunner::savingLabel(), [] { return QNData::shared()->saveInBackground(false); },
+        [parent, finished = std::move(finished)](const QFuture<QNData::SaveResult>& done) {
+            const QNData::SaveResult result = done.result();
+            finished(result.error, result.conflict
+                                       ? askAboutChangedDataFile(parent, *result.conflict)
+                                       : Choice::NoConflict);
+        });
+}
+
 } // namespace
 
 QString SaveRunner::savingLabel()
@@ -54,20 +107,24 @@ QString SaveRunner::savingLabel()
 void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Done failed)
 {
     QPointer<QLabel> label = errorLabel;
-    save(editor,
-         [label, saved = std::move(saved), failed = std::move(failed)](const QString& error) {
-             if (!error.isNull()) {
-                 if (label) {
-                     label->setText(error);
-                     label->show();
-                 }
-                 if (failed)
-                     failed();
-                 return;
-             }
-             if (saved)
-                 saved();
-         });
+    QPointer<QWidget> shown = editor;
+    saveAsking(editor, [label, shown, saved = std::move(saved),
+                        failed = std::move(failed)](const QString& error, Choice choice) {
+        if (!error.isNull()) {
+            if (label) {
+                label->setText(error);
+                label->show();
+            }
+            if (failed)
+                failed();
+            // The record being edited goes with the inventory the reload replaces.
+            if (choice == Choice::Reload && shown)
+                shown->window()->close();
+            return;
+        }
+        if (saved)
+            saved();
+    });
 }
 
 void SaveRunner::saveScreen(QWidget* screen, Done saved)
@@ -78,25 +135,24 @@ void SaveRunner::saveScreen(QWidget* screen, Done saved)
 void SaveRunner::saveScreenChecked(QWidget* screen, Done saved, Done failed)
 {
     QPointer<QWidget> parent = screen;
-    save(screen,
-         [parent, saved = std::move(saved), failed = std::move(failed)](const QString& error) {
-             const Done& next = error.isNull() ? saved : failed;
-             if (!error.isNull()) {
-                 qWarning("ERROR: %s", qPrintable(error));
-                 Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
-             }
-             if (next)
-                 next();
-         });
+    saveAsking(screen, [parent, saved = std::move(saved),
+                        failed = std::move(failed)](const QString& error, Choice choice) {
+        const Done& next = error.isNull() ? saved : failed;
+        if (!error.isNull()) {
+            qWarning("ERROR: %s", qPrintable(error));
+            // A refused save has been told of already, in its question.
+            if (choice == Choice::NoConflict)
+                Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
+        }
+        if (next)
+            next();
+    });
 }
 
 void SaveRunner::save(QWidget* target, std::function<void(const QString& error)> finished)
 {
-    underHud<QString>(
-        target, savingLabel(), [] { return QNData::shared()->saveDataInBackground(false); },
-        [finished = std::move(finished)](const QFuture<QString>& done) {
-            finished(done.result());
-        });
+    saveAsking(target,
+               [finished = std::move(finished)](const QString& error, Choice) { finished(error); });
 }
 
 void SaveRunner::run(QWidget* target, const QString& label, std::function<void()> work, Done done)

@@ -4,6 +4,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/data/InventoryHold.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
@@ -11,6 +12,7 @@
 #include "ui/common/SaveRunner.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -219,6 +221,87 @@ private Q_SLOTS:
         QCOMPARE(hudOn(&target)->labelText(), QStringLiteral("Restoring ..."));
         QTRY_COMPARE(result, QStringLiteral("restored"));
         QVERIFY(!hudOn(&target));
+    }
+
+    // Another program wrote the data file after the load; the save is refused and the user asked.
+    void aRefusedSaveAsksWhichVersionToGoOnWith_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<int>("answer"); // 0 keep, 1 reload, 2 reload while a report is made
+        QTest::addColumn<bool>("reloads");
+        QTest::newRow("editor, keep") << true << 0 << false;
+        QTest::newRow("editor, reload") << true << 1 << true;
+        QTest::newRow("screen, keep") << false << 0 << false;
+        QTest::newRow("screen, reload") << false << 1 << true;
+        QTest::newRow("screen, reload while held") << false << 2 << false;
+    }
+    void aRefusedSaveAsksWhichVersionToGoOnWith()
+    {
+        QFETCH(bool, editor);
+        QFETCH(int, answer);
+        QFETCH(bool, reloads);
+        TempInventory home;
+        loadInventory();
+        home.write(QStringLiteral("Stowbook.json"), R"({"a_cat":[{"ID":"B","name":"Bench"}]})");
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(answer ? QMessageBox::Discard : QMessageBox::Save);
+        InventoryHold hold = answer == 2 ? InventoryHold::take() : InventoryHold();
+        Editor widget;
+        widget.show();
+        int reloadsAsked = 0;
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::openInventoryFile, &widget,
+            [&](const NotificationCenter::Notification&) { ++reloadsAsked; });
+        bool saved = false;
+        bool failed = false;
+        if (editor)
+            SaveRunner::saveEditor(
+                &widget, widget.error, [&] { saved = true; }, [&] { failed = true; });
+        else
+            SaveRunner::saveScreenChecked(
+                &widget, [&] { saved = true; }, [&] { failed = true; });
+        QTRY_VERIFY(failed);
+        QVERIFY(!saved);
+
+        const Dialogs::Request& question = dialogs.requests().at(0);
+        QCOMPARE(question.kind, Dialogs::Kind::Warning);
+        QVERIFY(question.text.contains(QStringLiteral("changed by another program")));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Discard), QStringLiteral("Reload"));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Save), QStringLiteral("Keep My Version"));
+        const QString own = QNData::shared()->dataFileConflict()->ownVersionFile;
+        QVERIFY(question.informativeText.contains(own));
+        QVERIFY(QFileInfo::exists(own));
+        // A screen shows no error alert after the question; a report being made stops a reload.
+        QCOMPARE(dialogs.requests().size(), answer == 2 ? 2 : 1);
+        QCOMPARE(reloadsAsked, reloads ? 1 : 0);
+        QCOMPARE(widget.isVisible(), !(editor && reloads));
+        if (editor && !reloads)
+            QVERIFY(widget.error->text().contains(QStringLiteral("changed by another program")));
+        QCOMPARE(home.read(QStringLiteral("Stowbook.json")),
+                 QByteArray(R"({"a_cat":[{"ID":"B","name":"Bench"}]})"));
+    }
+
+    void anOwnVersionThatCouldNotBeKeptOffersNoReload()
+    {
+        TempInventory home;
+        loadInventory();
+        home.write(QStringLiteral("Stowbook.json"), R"({"a_cat":[]})");
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        ScriptedDialogs dialogs;
+        QWidget screen;
+        screen.show();
+        int reloadsAsked = 0;
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::openInventoryFile, &screen,
+            [&](const NotificationCenter::Notification&) { ++reloadsAsked; });
+        bool followedUp = false;
+        SaveRunner::saveScreen(&screen, [&] { followedUp = true; });
+        QTRY_VERIFY(followedUp);
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests()[0].kind, Dialogs::Kind::Critical);
+        QVERIFY(dialogs.requests()[0].informativeText.contains("No space left on device"));
+        QCOMPARE(reloadsAsked, 0);
     }
 };
 
