@@ -90,6 +90,8 @@ void QNData::initialise()
     m_indexes->clear();
     m_basePath.reset();
     m_unreadableFile.clear();
+    m_interruptedRestoreChecked = false;
+    m_interruptedRestore = {};
     {
         QMutexLocker lock(&m_logMutex);
         m_openLog.clear();

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -124,6 +125,7 @@ QNData::LoadRequest QNData::prepareLoad()
         !(UserDefaults::contains(kFirstRunKey) && !UserDefaults::boolForKey(kFirstRunKey));
     UserDefaults::setValue(kFirstRunKey, false);
     request.fileList = FileModelStore::shared()->filesModel()->copy();
+    request.finishInterruptedRestore = !std::exchange(m_interruptedRestoreChecked, true);
     return request;
 }
 
@@ -134,6 +136,9 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
         request.documentsFolder + QLatin1Char('/') + QLatin1String(DataFileName);
     result.openLog << QStringLiteral("Open start\n\n")
                    << QStringLiteral("archivePath: %1\n").arg(primary);
+    if (request.finishInterruptedRestore)
+        result.interruptedRestore =
+            finishInterruptedRestore(request.documentsFolder, &result.openLog);
 
     // The list decides which inventory is open, whether or not the primary data file exists.
     FileModelStore::ReadResult list = FileModelStore::readModel(request.documentsFolder);
@@ -187,6 +192,8 @@ QString QNData::install(LoadResult result)
         FileModelStore::shared()->setFilesModel(result.fileList);
     setAppData(std::move(result.model));
     m_unreadableFile = result.unreadableFile;
+    if (!result.interruptedRestore.text.isEmpty())
+        m_interruptedRestore = std::move(result.interruptedRestore);
     // Also after a new or failed load, so that no list shows the previous inventory's values.
     updateMakeAndPurchaseFromSets();
     sortQNArray(m_appData->qnLogArray);
