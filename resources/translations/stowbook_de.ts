@@ -659,10 +659,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Fehler beim Erstellen oder Öffnen des Sicherungsordners im Cloud-Laufwerk. Wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
     </message>
     <message>
-        <source>Unable to create the folder %1</source>
-        <translation>Der Ordner %1 kann nicht erstellt werden</translation>
-    </message>
-    <message>
         <source>Operation was unsuccessful.</source>
         <translation>Der Vorgang war nicht erfolgreich.</translation>
     </message>
@@ -757,6 +753,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Backup</source>
         <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht erstellt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -4727,10 +4727,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Die Sicherungsdatei kann nicht in den Cloud-Laufwerksordner kopiert werden</translation>
     </message>
     <message>
-        <source>Unable to create the folder &quot;%1&quot;.</source>
-        <translation>Der Ordner „%1“ kann nicht erstellt werden.</translation>
-    </message>
-    <message>
         <source>Operation was unsuccessful.</source>
         <translation>Der Vorgang war nicht erfolgreich.</translation>
     </message>
@@ -4757,6 +4753,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The restore could be neither finished nor undone, so the inventory may hold a mix of the backup&apos;s files and earlier ones. The files it replaced are kept in &quot;%1&quot;.</source>
         <translation>Die Wiederherstellung konnte weder abgeschlossen noch rückgängig gemacht werden; das Inventar kann daher Dateien der Sicherung und frühere gemischt enthalten. Die ersetzten Dateien liegen in „%1“.</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>

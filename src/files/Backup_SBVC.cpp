@@ -197,9 +197,11 @@ bool Backup_SBVC::createICloudDriveFolder(QNData::BackupError* error)
         if (container.isEmpty())
             return false;
         const QString folder = CloudDriveBackup::backupsFolder(container);
-        if (!QFileInfo::exists(folder) && !QDir().mkpath(folder) && error)
+        const QString reason = CloudDriveBackup::makeBackupsFolder(container);
+        if (!reason.isNull() && error)
             *error = {QStringLiteral("POSIX"), 0,
-                      tr("Unable to create the folder %1").arg(QDir::toNativeSeparators(folder))};
+                      tr("Unable to create the folder %1: %2")
+                          .arg(QDir::toNativeSeparators(folder), reason)};
         return true;
     } catch (const std::exception& raised) {
         if (error)

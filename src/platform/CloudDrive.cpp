@@ -1,5 +1,6 @@
 #include "CloudDrive.h"
 
+#include "AtomicFileWriter.h"
 #include "SafePath.h"
 #include "UserDefaults.h"
 
@@ -30,30 +31,27 @@ void syncFolder(const QString& folder)
 }
 
 // A copy that is on disk once this returns null; an existing file or link at the target is an
-// error, never written through.
+// error, never written through. Unbuffered, so that a write that stops part-way on a full drive
+// names the system's reason rather than none.
 QString copySynced(const QString& source, const QString& target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return in.errorString();
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return out.errorString();
-    QByteArray buffer(1 << 16, Qt::Uninitialized);
     for (;;) {
-        const qint64 got = in.read(buffer.data(), buffer.size());
-        if (got < 0)
+        const QByteArray chunk = in.read(1 << 16);
+        if (in.error() != QFileDevice::NoError)
             return in.errorString();
-        if (got == 0)
-            break;
-        if (out.write(buffer.constData(), got) != got)
-            return out.errorString();
+        if (chunk.isEmpty())
+            return AtomicFileWriter::writeAll(out, {});
+        const QString error = AtomicFileWriter::writeAll(out, chunk);
+        if (!error.isNull())
+            return error;
     }
-    if (!out.flush() || ::fsync(out.handle()) != 0)
-        return out.error() != QFileDevice::NoError ? out.errorString() : qt_error_string(errno);
-    out.close();
-    return out.error() != QFileDevice::NoError ? out.errorString() : QString();
 }
 
 } // namespace

@@ -135,6 +135,19 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(drive.backups(kDayName)) & 0x0077, 0);
     }
 
+    // A Backups folder that cannot be made says why.
+    void backupsFolderThatCannotBeMadeNamesTheReason()
+    {
+        TempInventory home;
+        Drive drive;
+        writeFile(drive.path() + QStringLiteral("/Documents"), "a file in the way");
+        QNData::BackupError error;
+        QVERIFY(store()->createICloudDriveFolder(&error));
+        QCOMPARE(error.description,
+                 QStringLiteral("Unable to create the folder \"%1\": Not a directory")
+                     .arg(QDir::toNativeSeparators(drive.backups())));
+    }
+
     void withoutADriveNothingIsWritten_data()
     {
         QTest::addColumn<QString>("folder");

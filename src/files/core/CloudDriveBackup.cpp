@@ -1,12 +1,26 @@
 #include "CloudDriveBackup.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 QString CloudDriveBackup::backupsFolder(const QString& container)
 {
     if (container.isEmpty())
         return {};
     return container + QStringLiteral("/Documents/Backups");
+}
+
+QString CloudDriveBackup::makeBackupsFolder(const QString& container)
+{
+    const QString folder = backupsFolder(container);
+    if (folder.isEmpty() || QFileInfo::exists(folder))
+        return {};
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    return error ? QString::fromLocal8Bit(error.message()) : QString();
 }
 
 QString CloudDriveBackup::archiveName(const QDateTime& date)

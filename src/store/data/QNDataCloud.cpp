@@ -116,10 +116,11 @@ bool QNData::createICloudDriveFolder(BackupError* error)
         if (container.isEmpty())
             return false;
         const QString folder = CloudDriveBackup::backupsFolder(container);
-        if (!QFileInfo::exists(folder) && !QDir().mkpath(folder) && error)
+        const QString reason = CloudDriveBackup::makeBackupsFolder(container);
+        if (!reason.isNull() && error)
             *error = {QLatin1String(ErrorDomain), BackupErrorCode,
-                      Messages::tr("Unable to create the folder \"%1\".")
-                          .arg(QDir::toNativeSeparators(folder))};
+                      Messages::tr("Unable to create the folder \"%1\": %2")
+                          .arg(QDir::toNativeSeparators(folder), reason)};
         return true;
     } catch (const std::exception& exception) {
         if (error)
