@@ -4755,6 +4755,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Die Wiederherstellung konnte weder abgeschlossen noch rückgängig gemacht werden; das Inventar kann daher Dateien der Sicherung und frühere gemischt enthalten. Die ersetzten Dateien liegen in „%1“.</translation>
     </message>
     <message>
+        <source>Every name for today&apos;s backup is taken in the cloud drive folder&apos;s Backups folder.</source>
+        <translation>Im Ordner „Backups“ des Cloud-Laufwerks sind alle Namen für die heutige Sicherung vergeben.</translation>
+    </message>
+    <message>
         <source>Unable to create the folder &quot;%1&quot;: %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>

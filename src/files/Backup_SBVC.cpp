@@ -322,7 +322,7 @@ std::optional<QNBackupInfo> Backup_SBVC::recordFromFileName(const QString& path)
 
 QString Backup_SBVC::archiveOf(const QNBackupInfo& record, const QString& container)
 {
-    return CloudDriveBackup::archivePath(container, CloudDriveBackup::archiveName(record.ts));
+    return CloudDriveBackup::archiveOf(container, record.ts);
 }
 
 void Backup_SBVC::tableViewSelectionDidChange()

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +55,23 @@ QString copySynced(const QString& source, const QString& target)
     }
 }
 
+// Fails with EEXIST when anything is at the target by the time the rename happens, such as an
+// archive that another machine's sync client has just put there.
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return -1;
+    // A file system without the flag: a check just before the rename is the best it allows.
+    struct stat info {};
+    if (::lstat(to.constData(), &info) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.constData(), to.constData());
+}
+
 } // namespace
 
 QString CloudDrive::folder()
@@ -91,7 +109,7 @@ QString CloudDrive::container()
     return isSignedIn() ? folder() : QString();
 }
 
-QString CloudDrive::moveItem(const QString& source, const QString& target)
+QString CloudDrive::moveItem(const QString& source, const QString& target, Replace replace)
 {
     const QString part = target + QStringLiteral(".part");
     // A part left by a run that was cut off; unlink never follows a link.
@@ -105,7 +123,10 @@ QString CloudDrive::moveItem(const QString& source, const QString& target)
             return copyError;
         }
     }
-    if (::rename(encoded(part).constData(), encoded(target).constData()) != 0) {
+    const int moved = replace == Replace::Yes
+                          ? ::rename(encoded(part).constData(), encoded(target).constData())
+                          : renameWithoutReplacing(encoded(part), encoded(target));
+    if (moved != 0) {
         const int code = errno;
         ::unlink(encoded(part).constData());
         return qt_error_string(code);

@@ -21,6 +21,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A second file system, so that the move has to copy; empty when there is none.
 QString otherFileSystem()
 {
@@ -46,7 +52,8 @@ QString moveUnderSizeLimit(const QString& source, const QString& target, rlim_t 
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit size{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &size);
-        const QByteArray error = CloudDrive::moveItem(source, target).toUtf8();
+        const QByteArray error =
+            CloudDrive::moveItem(source, target, CloudDrive::Replace::Yes).toUtf8();
         const ssize_t sent = ::write(pipeEnds[1], error.constData(), size_t(error.size()));
         ::_exit(sent == error.size() ? 0 : 1);
     }
@@ -83,6 +90,40 @@ private Q_SLOTS:
         QCOMPARE(moveUnderSizeLimit(source, target, 100000), QStringLiteral("File too large"));
         QCOMPARE(QDir(drive.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // Without leave to replace, a file that is at the target by now stays as it is.
+    void aFileAtTheTargetIsReplacedOnlyWithLeave_data()
+    {
+        QTest::addColumn<bool>("acrossFileSystems");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("renamed, no leave") << false << false;
+        QTest::newRow("renamed, leave") << false << true;
+        QTest::newRow("copied, no leave") << true << false;
+        QTest::newRow("copied, leave") << true << true;
+    }
+
+    void aFileAtTheTargetIsReplacedOnlyWithLeave()
+    {
+        QFETCH(bool, acrossFileSystems);
+        QFETCH(bool, replace);
+        const QString other = otherFileSystem();
+        if (acrossFileSystems && other.isEmpty())
+            QSKIP("no second file system at /dev/shm");
+        QTemporaryDir here;
+        QTemporaryDir drive(acrossFileSystems ? other + QStringLiteral("/drive-XXXXXX")
+                                              : QDir::tempPath() + QStringLiteral("/drive-XXXXXX"));
+        const QString source = here.filePath(QStringLiteral("temp_backup.zip"));
+        writeFile(source, "ours");
+        const QString target = drive.filePath(QStringLiteral("backup.zip"));
+        writeFile(target, "theirs");
+
+        const QString error = CloudDrive::moveItem(
+            source, target, replace ? CloudDrive::Replace::Yes : CloudDrive::Replace::No);
+        QCOMPARE(error, replace ? QString() : QStringLiteral("File exists"));
+        QCOMPARE(contents(target), replace ? QByteArray("ours") : QByteArray("theirs"));
+        QCOMPARE(QDir(drive.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"backup.zip"});
     }
 };
 

@@ -594,8 +594,9 @@ private:
     // The backup of backupToFilePath() for a caller that holds the ArchiveGuard.
     void backupToFilePathHoldingGuard(const QString& path, BackupError* error);
     // What a cloud backup gives once the temporary archive is made or failed.
-    QString storeCloudBackup(const QString& temporary, const QString& target,
-                             const QString& madeResult);
+    // replacesOwn: the target is this installation's archive of the day, which it replaces.
+    QString storeCloudBackup(const QString& temporary, const QString& target, bool replacesOwn,
+                             QDate day, const QString& madeResult);
     // Runs the begun restore to its end; the refusal when none was begun.
     QString restoreNow(const std::shared_ptr<RestoreJob>& job, const QString& refusal);
     // The restore log's first lines; the documents folder.
