@@ -374,6 +374,10 @@
         <source>Deny</source>
         <translation>Ablehnen</translation>
     </message>
+    <message>
+        <source>Interrupted restore</source>
+        <translation>Unterbrochene Wiederherstellung</translation>
+    </message>
 </context>
 <context>
     <name>AppMenus</name>
@@ -659,10 +663,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Fehler beim Erstellen oder Öffnen des Sicherungsordners im Cloud-Laufwerk. Wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
     </message>
     <message>
-        <source>Unable to create the folder %1</source>
-        <translation>Der Ordner %1 kann nicht erstellt werden</translation>
-    </message>
-    <message>
         <source>Operation was unsuccessful.</source>
         <translation>Der Vorgang war nicht erfolgreich.</translation>
     </message>
@@ -757,6 +757,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Backup</source>
         <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1: %2</source>
+        <translation>Der Ordner %1 kann nicht erstellt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -4731,10 +4735,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Die Sicherungsdatei kann nicht in den Cloud-Laufwerksordner kopiert werden</translation>
     </message>
     <message>
-        <source>Unable to create the folder &quot;%1&quot;.</source>
-        <translation>Der Ordner „%1“ kann nicht erstellt werden.</translation>
-    </message>
-    <message>
         <source>Operation was unsuccessful.</source>
         <translation>Der Vorgang war nicht erfolgreich.</translation>
     </message>
@@ -4773,6 +4773,30 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Your version is saved beside it as &quot;%1&quot;.</source>
         <translation>Ihre Fassung ist daneben als „%1“ gesichert.</translation>
+    </message>
+    <message>
+        <source>The application ended during a restore of a backup.</source>
+        <translation>Das Programm wurde während der Wiederherstellung einer Sicherung beendet.</translation>
+    </message>
+    <message>
+        <source>The restore has now been finished: the inventory holds the backup&apos;s data.</source>
+        <translation>Die Wiederherstellung wurde jetzt abgeschlossen: Das Inventar enthält die Daten der Sicherung.</translation>
+    </message>
+    <message>
+        <source>The restore could not be finished and has been undone: the inventory holds the data it held before the restore.</source>
+        <translation>Die Wiederherstellung konnte nicht abgeschlossen werden und wurde rückgängig gemacht: Das Inventar enthält die Daten von vor der Wiederherstellung.</translation>
+    </message>
+    <message>
+        <source>The restore could be neither finished nor undone, so the inventory may hold a mix of the backup&apos;s files and earlier ones. The files it replaced are kept in &quot;%1&quot;.</source>
+        <translation>Die Wiederherstellung konnte weder abgeschlossen noch rückgängig gemacht werden; das Inventar kann daher Dateien der Sicherung und frühere gemischt enthalten. Die ersetzten Dateien liegen in „%1“.</translation>
+    </message>
+    <message>
+        <source>Every name for today&apos;s backup is taken in the cloud drive folder&apos;s Backups folder.</source>
+        <translation>Im Ordner „Backups“ des Cloud-Laufwerks sind alle Namen für die heutige Sicherung vergeben.</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -6272,6 +6296,22 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>Unable to write &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the file that &quot;%1&quot; replaced is gone</source>
+        <translation>die von „%1“ ersetzte Datei ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>Unable to put &quot;%1&quot; back: %2</source>
+        <translation>„%1“ kann nicht zurückgelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>its journal cannot be read</source>
+        <translation>ihr Protokoll kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>some of the backup&apos;s unpacked files are missing or changed</source>
+        <translation>einige entpackte Dateien der Sicherung fehlen oder wurden verändert</translation>
     </message>
 </context>
 <context>

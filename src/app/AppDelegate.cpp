@@ -169,13 +169,20 @@ void AppDelegate::setUpOrLock()
 
 // The window does not wait for a large inventory: the screens show none until the install,
 // which posts "dataReFetched". A data file that cannot be read leaves an empty inventory; the
-// user is told why once the window is up, and start-up goes on.
+// user is told why once the window is up, and start-up goes on. So is the user told what became
+// of a restore that the end of the last run cut off.
 void AppDelegate::loadOpenInventory()
 {
     loadInBackground([this](const QString& error) {
         m_startupLoadRunning = false;
         for (const auto& then : std::exchange(m_afterStartupLoad, {}))
             then();
+        const QNData::RestoreNote restore = QNData::shared()->takeInterruptedRestoreNote();
+        if (!restore.text.isEmpty())
+            QTimer::singleShot(0, this, [this, restore] {
+                const auto show = restore.failed ? &Dialogs::warning : &Dialogs::information;
+                show(m_window.get(), tr("Interrupted restore"), restore.text);
+            });
         if (error.isNull())
             return;
         QTimer::singleShot(0, this, [this, error] {

@@ -197,9 +197,11 @@ bool Backup_SBVC::createICloudDriveFolder(QNData::BackupError* error)
         if (container.isEmpty())
             return false;
         const QString folder = CloudDriveBackup::backupsFolder(container);
-        if (!QFileInfo::exists(folder) && !QDir().mkpath(folder) && error)
+        const QString reason = CloudDriveBackup::makeBackupsFolder(container);
+        if (!reason.isNull() && error)
             *error = {QStringLiteral("POSIX"), 0,
-                      tr("Unable to create the folder %1").arg(QDir::toNativeSeparators(folder))};
+                      tr("Unable to create the folder %1: %2")
+                          .arg(QDir::toNativeSeparators(folder), reason)};
         return true;
     } catch (const std::exception& raised) {
         if (error)
@@ -320,7 +322,7 @@ std::optional<QNBackupInfo> Backup_SBVC::recordFromFileName(const QString& path)
 
 QString Backup_SBVC::archiveOf(const QNBackupInfo& record, const QString& container)
 {
-    return CloudDriveBackup::archivePath(container, CloudDriveBackup::archiveName(record.ts));
+    return CloudDriveBackup::archiveOf(container, record.ts);
 }
 
 void Backup_SBVC::tableViewSelectionDidChange()

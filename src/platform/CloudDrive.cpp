@@ -1,5 +1,6 @@
 #include "CloudDrive.h"
 
+#include "AtomicFileWriter.h"
 #include "SafePath.h"
 #include "UserDefaults.h"
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,30 +32,44 @@ void syncFolder(const QString& folder)
 }
 
 // A copy that is on disk once this returns null; an existing file or link at the target is an
-// error, never written through.
+// error, never written through. Unbuffered, so that a write that stops part-way on a full drive
+// names the system's reason rather than none.
 QString copySynced(const QString& source, const QString& target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return in.errorString();
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return out.errorString();
-    QByteArray buffer(1 << 16, Qt::Uninitialized);
     for (;;) {
-        const qint64 got = in.read(buffer.data(), buffer.size());
-        if (got < 0)
+        const QByteArray chunk = in.read(1 << 16);
+        if (in.error() != QFileDevice::NoError)
             return in.errorString();
-        if (got == 0)
-            break;
-        if (out.write(buffer.constData(), got) != got)
-            return out.errorString();
+        if (chunk.isEmpty())
+            return AtomicFileWriter::writeAll(out, {});
+        const QString error = AtomicFileWriter::writeAll(out, chunk);
+        if (!error.isNull())
+            return error;
     }
-    if (!out.flush() || ::fsync(out.handle()) != 0)
-        return out.error() != QFileDevice::NoError ? out.errorString() : qt_error_string(errno);
-    out.close();
-    return out.error() != QFileDevice::NoError ? out.errorString() : QString();
+}
+
+// Fails with EEXIST when anything is at the target by the time the rename happens, such as an
+// archive that another machine's sync client has just put there.
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return -1;
+    // A file system without the flag: a check just before the rename is the best it allows.
+    struct stat info {};
+    if (::lstat(to.constData(), &info) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.constData(), to.constData());
 }
 
 } // namespace
@@ -93,7 +109,7 @@ QString CloudDrive::container()
     return isSignedIn() ? folder() : QString();
 }
 
-QString CloudDrive::moveItem(const QString& source, const QString& target)
+QString CloudDrive::moveItem(const QString& source, const QString& target, Replace replace)
 {
     const QString part = target + QStringLiteral(".part");
     // A part left by a run that was cut off; unlink never follows a link.
@@ -107,7 +123,10 @@ QString CloudDrive::moveItem(const QString& source, const QString& target)
             return copyError;
         }
     }
-    if (::rename(encoded(part).constData(), encoded(target).constData()) != 0) {
+    const int moved = replace == Replace::Yes
+                          ? ::rename(encoded(part).constData(), encoded(target).constData())
+                          : renameWithoutReplacing(encoded(part), encoded(target));
+    if (moved != 0) {
         const int code = errno;
         ::unlink(encoded(part).constData());
         return qt_error_string(code);

@@ -24,7 +24,9 @@ public:
     static QString container();
 
     // Moves the file to the target in the drive: into "<target>.part" (a rename, or across file
-    // systems a copy synced to disk), which is then renamed over the target. Null on success,
-    // else the reason; the target is then as it was and no part is left.
-    static QString moveItem(const QString& source, const QString& target);
+    // systems a copy synced to disk), which is then renamed to the target: over a file there
+    // only with Replace::Yes. Null on success, else the system's reason; the target is then as
+    // it was and no part is left.
+    enum class Replace { No, Yes };
+    static QString moveItem(const QString& source, const QString& target, Replace replace);
 };

@@ -1,4 +1,5 @@
 #include "ShellTesting.h"
+#include "support/BackupTesting.h"
 #include "support/RefetchCounter.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
@@ -34,6 +35,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QScreen>
 #include <QStyle>
 #include <QTcpSocket>
@@ -121,6 +123,42 @@ private Q_SLOTS:
         QVERIFY(!delegate.usePasswords());
         QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Primary Inventory)"));
         QVERIFY(dialogs.requests().isEmpty());
+    }
+
+    // A restore that the end of the last run cut off is finished before the inventory is read,
+    // and the user is told once the window is up.
+    void anInterruptedRestoreIsToldAfterStart()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        QTemporaryDir backups;
+        const QString archive = backups.filePath(QStringLiteral("backup.zip"));
+        home.write(QStringLiteral("Stowbook.json"),
+                   BackupTesting::inventoryNamed(QStringLiteral("Sofa")));
+        home.write(QStringLiteral("D1.jpg"), "the backup's photo");
+        QNData::BackupError error;
+        QNData::shared()->backupToFilePath(archive, &error);
+        QVERIFY(!error.isSet());
+        home.write(QStringLiteral("Stowbook.json"),
+                   BackupTesting::inventoryNamed(QStringLiteral("Lamp")));
+        home.write(QStringLiteral("D1.jpg"), "the photo before");
+        QProcess restore;
+        restore.start(QStringLiteral(RESTORE_INTERRUPTER),
+                      {"--test-mode", QCoreApplication::applicationName(), "move", "1", archive});
+        QVERIFY(restore.waitForFinished(60000));
+        QCOMPARE(restore.exitStatus(), QProcess::CrashExit);
+
+        FakeSections sections;
+        AppDelegate delegate(sections.registry());
+        launch(delegate);
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        const Dialogs::Request told = dialogs.requests().first();
+        QCOMPARE(told.kind, Dialogs::Kind::Information);
+        QCOMPARE(told.text, QStringLiteral("Interrupted restore"));
+        QVERIFY2(told.informativeText.contains(QLatin1String("finished")),
+                 qPrintable(told.informativeText));
+        QCOMPARE(BackupTesting::itemNames(), QStringLiteral("Sofa"));
+        QCOMPARE(home.read(QStringLiteral("D1.jpg")), QByteArray("the backup's photo"));
     }
 
     void failedLoadIsShownAndStartUpGoesOn()

@@ -2,6 +2,7 @@
 #include "support/TempInventory.h"
 
 #include "files/core/QNBackupInfoManager.h"
+#include "files/core/WrittenBackups.h"
 #include "platform/CloudDrive.h"
 #include "platform/UserDefaults.h"
 
@@ -103,6 +104,40 @@ private Q_SLOTS:
         history()->setBackupHistory({});
         history()->loadAll();
         QCOMPARE(history()->backupHistory().size(), 30);
+    }
+
+    // The oldest day's archive that this installation wrote goes, under whatever name; another
+    // machine's archive of that day stays, and so does one of ours that has changed since.
+    void pruningDeletesOnlyThisInstallationsArchives_data()
+    {
+        QTest::addColumn<bool>("changedSince");
+        QTest::newRow("as written") << false;
+        QTest::newRow("changed since") << true;
+    }
+
+    void pruningDeletesOnlyThisInstallationsArchives()
+    {
+        QFETCH(bool, changedSince);
+        TempInventory home;
+        QTemporaryDir drive;
+        CloudDrive::setFolder(drive.path());
+        const QString backups = drive.filePath(QStringLiteral("Documents/Backups/"));
+        const QString theirs = backups + QStringLiteral("stowbookBackup_10_1_2024.zip");
+        const QString ours = backups + QStringLiteral("stowbookBackup_10_1_2024.laptop.zip");
+        touch(theirs);
+        touch(ours);
+        WrittenBackups::note(ours, kStart.date());
+        if (changedSince) {
+            QFile file(ours);
+            QVERIFY(file.open(QIODevice::Append) && file.write("more") == 4);
+        }
+
+        for (int day = 0; day < 31; ++day)
+            history()->update(kStart.addDays(day), day);
+        QCOMPARE(history()->backupHistory().last().ts, kStart.addDays(1));
+        QCOMPARE(QFileInfo::exists(ours), changedSince);
+        QVERIFY(QFileInfo::exists(theirs));
+        QCOMPARE(WrittenBackups::ofDay(kStart.date()), QStringList());
     }
 
     void withoutADrivePruningKeepsTheFiles()

@@ -411,6 +411,41 @@ private Q_SLOTS:
         QCOMPARE(itemNames(), QStringLiteral("Lamp"));
     }
 
+    // Another machine's archive holds the day's name: the day's row restores the one this
+    // installation made.
+    void theDaysRowRestoresThisInstallationsArchive()
+    {
+        TempInventory home;
+        Drive drive;
+        FakeClock clock(kFifthOfMarch);
+        home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Kayak")));
+        QTemporaryDir elsewhere;
+        QNData::BackupError error;
+        QNData::shared()->backupToFilePath(elsewhere.filePath("theirs.zip"), &error);
+        QVERIFY(!error.isSet());
+        QVERIFY(QDir().mkpath(drive.backups()));
+        QVERIFY(QFile::copy(elsewhere.filePath("theirs.zip"),
+                            drive.backups("stowbookBackup_5_3_2021.zip")));
+        home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Lamp")));
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        QCOMPARE(QNData::shared()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QNBackupInfoManager::shared()->update(kFifthOfMarch, 1);
+        home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Sofa")));
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        QCOMPARE(rowsOf(shown.pane), QStringList{moment(kFifthOfMarch) + "|1 Items"});
+        selectRow(shown.pane, 0);
+        shown.pane.restoreClick();
+        QVERIFY(shown.pane.selectedBackupFilePath() !=
+                drive.backups("stowbookBackup_5_3_2021.zip"));
+        shown.pane.askRestore()->okActionClick();
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().windowTitle, QStringLiteral("Success"));
+        QCOMPARE(itemNames(), QStringLiteral("Lamp"));
+    }
+
     void aFailedRestoreShowsWhy()
     {
         TempInventory home;

@@ -5,6 +5,7 @@
 #include "support/TempInventory.h"
 
 #include "files/core/ArchiveGuard.h"
+#include "files/core/CloudDriveBackup.h"
 #include "files/core/ZipBackups.h"
 #include "platform/CloudDrive.h"
 #include "store/data/QNData.h"
@@ -133,6 +134,70 @@ private Q_SLOTS:
         QCOMPARE(dataFileIn(drive.backups(kDayName)), inventoryNamed(QStringLiteral("Sofa")));
         QCOMPARE(leftovers(), QStringList());
         QCOMPARE(QFile::permissions(drive.backups(kDayName)) & 0x0077, 0);
+    }
+
+    // Another machine syncing the folder may have made the day's archive: it is never replaced.
+    // This installation's archive of the day takes the machine's name, and a later backup of
+    // the day replaces only that one.
+    void anotherMachinesArchiveOfTheDayStays_data()
+    {
+        QTest::addColumn<QStringList>("theirs");
+        QTest::addColumn<bool>("oursReplacedSince");
+        QTest::addColumn<QString>("ours");
+        const QString machine = CloudDriveBackup::machineName();
+        const QString withMachine = "stowbookBackup_5_3_2021." + machine + ".zip";
+        QTest::newRow("the day's name taken") << QStringList{kDayName} << false << withMachine;
+        QTest::newRow("the machine's name taken too")
+            << QStringList{kDayName, withMachine} << false
+            << "stowbookBackup_5_3_2021." + machine + ".2.zip";
+        QTest::newRow("our archive replaced since by another machine's")
+            << QStringList{kDayName} << true << withMachine;
+    }
+
+    void anotherMachinesArchiveOfTheDayStays()
+    {
+        QFETCH(QStringList, theirs);
+        QFETCH(bool, oursReplacedSince);
+        QFETCH(QString, ours);
+        if (CloudDriveBackup::machineName().isEmpty())
+            QSKIP("the machine has no name");
+        TempInventory home;
+        Drive drive;
+        FakeClock clock(kFifthOfMarch);
+        fillInventory(home, QStringLiteral("Lamp"));
+        if (oursReplacedSince)
+            QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        for (const QString& name : theirs)
+            writeFile(drive.backups(name), "another machine's " + name.toUtf8());
+        store()->clearBackupLog();
+
+        QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QVERIFY(store()->backupLogArray().contains("backupToICloudDriveFolder:File name:" + ours +
+                                                   "\n"));
+        QCOMPARE(dataFileIn(drive.backups(ours)), inventoryNamed(QStringLiteral("Lamp")));
+        clock.set(kFifthOfMarch.addSecs(8 * 3600));
+        home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Sofa")));
+        QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QCOMPARE(dataFileIn(drive.backups(ours)), inventoryNamed(QStringLiteral("Sofa")));
+
+        QStringList all = theirs + QStringList{ours};
+        all.sort();
+        QCOMPARE(QDir(drive.backups()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), all);
+        for (const QString& name : theirs)
+            QCOMPARE(readFile(drive.backups(name)), "another machine's " + name.toUtf8());
+    }
+
+    // A Backups folder that cannot be made says why.
+    void backupsFolderThatCannotBeMadeNamesTheReason()
+    {
+        TempInventory home;
+        Drive drive;
+        writeFile(drive.path() + QStringLiteral("/Documents"), "a file in the way");
+        QNData::BackupError error;
+        QVERIFY(store()->createICloudDriveFolder(&error));
+        QCOMPARE(error.description,
+                 QStringLiteral("Unable to create the folder \"%1\": Not a directory")
+                     .arg(QDir::toNativeSeparators(drive.backups())));
     }
 
     void withoutADriveNothingIsWritten_data()

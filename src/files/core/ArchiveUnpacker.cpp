@@ -1,6 +1,8 @@
 #include "ArchiveUnpacker.h"
 
 #include "StagedMove.h"
+#include "StagingLock.h"
+#include "UnpackRecovery.h"
 #include "ZipIo.h"
 #include "platform/OwnFiles.h"
 
@@ -120,6 +122,9 @@ ZipResult ArchiveUnpacker::unpackOverDestination()
     if (!staging.isValid())
         return refused(Messages::tr("The staging folder beside \"%1\" cannot be made: %2")
                            .arg(QDir::toNativeSeparators(m_destination), staging.errorString()));
+    // Held while the folder is in use, so that an instance starting meanwhile does not clean it
+    // up as left by one cut off.
+    const StagingLock lock(staging.path());
     const QString unpacked = staging.filePath(QStringLiteral("new"));
     const QString previous = staging.filePath(QStringLiteral("old"));
     const ZipResult extracted = extract(unpacked);
@@ -135,9 +140,20 @@ ZipResult ArchiveUnpacker::unpackOverDestination()
     StagedMove mover(unpacked, previous, m_destination);
     QString moveError = mover.check(m_entries);
     if (moveError.isNull()) {
-        bool keepPrevious = false;
-        moveError = mover.run(m_entries, &keepPrevious);
-        staging.setAutoRemove(!keepPrevious);
+        bool undone = true;
+        moveError = mover.run(m_entries, staging.path(), &undone);
+        // From the journal on, the order of the removal matters.
+        staging.setAutoRemove(false);
+        if (moveError.isNull())
+            UnpackRecovery::removeStaging(staging.path(), UnpackRecovery::Journal::Last);
+        else if (undone)
+            UnpackRecovery::removeStaging(staging.path(), UnpackRecovery::Journal::First);
+        else
+            moveError +=
+                QLatin1Char(' ') +
+                Messages::tr("Not every replaced file could be put back; they are kept in \"%1\".")
+                    .arg(QDir::toNativeSeparators(
+                        UnpackRecovery::keepReplacedFiles(staging.path(), m_destination)));
     }
     return moveError.isNull() ? ZipResult::success() : refused(moveError);
 }

@@ -1,6 +1,7 @@
 #include "QNBackupInfoManager.h"
 
 #include "CloudDriveBackup.h"
+#include "WrittenBackups.h"
 #include "platform/Clock.h"
 #include "platform/CloudDrive.h"
 #include "platform/SafePath.h"
@@ -115,10 +116,20 @@ void QNBackupInfoManager::deleteBackupFile(const QNBackupInfo& record) const
     const QString container = CloudDrive::container();
     if (container.isEmpty())
         return;
-    const QString file =
-        CloudDriveBackup::archivePath(container, CloudDriveBackup::archiveName(record.ts));
-    // A link is never followed: whatever it points to is not this day's archive.
-    if (!QFileInfo(file).isSymLink() &&
-        !SafePath::regularFileInside(file, CloudDriveBackup::backupsFolder(container)).isEmpty())
-        QFile::remove(file);
+    const QStringList written = WrittenBackups::ofDay(record.ts.toLocalTime().date());
+    // A day from before this installation recorded what it wrote has the day's name.
+    const QStringList files = written.isEmpty()
+                                  ? QStringList{CloudDriveBackup::archivePath(
+                                        container, CloudDriveBackup::archiveName(record.ts))}
+                                  : written;
+    for (const QString& file : files) {
+        // A link is never followed: whatever it points to is not this day's archive. One that
+        // changed since it was written here is another machine's now.
+        if (!QFileInfo(file).isSymLink() &&
+            !SafePath::regularFileInside(file, CloudDriveBackup::backupsFolder(container))
+                 .isEmpty() &&
+            (written.isEmpty() || WrittenBackups::isOurs(file)))
+            QFile::remove(file);
+        WrittenBackups::forget(file);
+    }
 }

@@ -37,7 +37,9 @@ public:
     bool backupTimerCheck() const;
     // Drops the records beyond MAX_BACKUPS, the oldest, with their archives.
     void purgeOldBackups();
-    // Removes the archive of the record's day when it is a regular file in the Backups folder.
+    // Removes the archives this installation wrote on the record's day, unchanged since, when
+    // they are regular files in the Backups folder; for a day before it recorded what it
+    // wrote, the archive of the day's name.
     void deleteBackupFile(const QNBackupInfo& record) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "ArchiveUnpacker.h"
 #include "CloudDriveBackup.h"
 #include "EntryMethod.h"
+#include "StagedMove.h"
 #include "ZipIo.h"
 #include "ZipUtilitiesEx.h"
 
@@ -342,4 +343,9 @@ void ZipBackups::setWriteHook(WriteHook hook)
 void ZipBackups::setFreeSpaceProbe(FreeSpaceProbe probe)
 {
     ZipIo::setFreeSpaceProbe(std::move(probe));
+}
+
+void ZipBackups::setMoveHook(MoveHook hook)
+{
+    StagedMove::setMoveHook(std::move(hook));
 }

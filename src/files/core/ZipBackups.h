@@ -23,7 +23,8 @@
 // Unpacking checks the whole archive first (names, links, duplicates, sizes, free space), writes
 // every entry into a staging folder beside the destination, verifies sizes and CRCs, and only
 // then moves the files into place, all or none. Files of the destination that are not in the
-// archive stay.
+// archive stay. A move cut off by the end of the process is finished or undone by
+// UnpackRecovery at the next start.
 class ZipBackups {
 public:
     // Receives each warning line of a zip (a file left out), ending with "\n".
@@ -79,9 +80,12 @@ public:
 
     // Test seams. A write hook is asked before each write of an archive or an unpacked file; a
     // non-null reason fails that write. A free-space probe stands in for the file system's
-    // free space. An empty function removes either.
+    // free space. A move hook is called after each unpacked file is moved into place, with how
+    // many are, so that a test can end the process there. An empty function removes any.
     using WriteHook = std::function<QString(const QString& path, qint64 offset, qint64 size)>;
     using FreeSpaceProbe = std::function<qint64(const QString& folder)>;
+    using MoveHook = std::function<void(qsizetype placed)>;
     static void setWriteHook(WriteHook hook);
     static void setFreeSpaceProbe(FreeSpaceProbe probe);
+    static void setMoveHook(MoveHook hook);
 };

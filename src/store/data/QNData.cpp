@@ -93,6 +93,8 @@ void QNData::initialise()
     m_dataFilePath.clear();
     m_dataFileFingerprint = {};
     m_conflict.reset();
+    m_interruptedRestoreChecked = false;
+    m_interruptedRestore = {};
     {
         QMutexLocker lock(&m_logMutex);
         m_openLog.clear();

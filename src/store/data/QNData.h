@@ -103,6 +103,12 @@ public:
     // An empty URL when the text is none.
     static QUrl UrlFromPath(const QString& text);
 
+    // What became of a restore that the end of the last run cut off, for the user; no text
+    // when there was none. failed: the restore could be neither finished nor undone.
+    struct RestoreNote {
+        QString text;
+        bool failed = false;
+    };
     // Loading. getApplicationData() is the whole load on the GUI thread. A load that must not
     // block the GUI runs prepareLoad() there, readApplicationData() on a worker and install()
     // back on the GUI thread.
@@ -111,6 +117,8 @@ public:
         QString appVersion;
         bool firstLaunch = false;
         std::shared_ptr<SBFilesModel> fileList; // copy of the list in memory
+        // The store's first load finishes or undoes a restore cut off, before anything is read.
+        bool finishInterruptedRestore = false;
     };
     struct LoadResult {
         std::shared_ptr<QNP_Model> model; // read, new, or empty after a failed read
@@ -121,6 +129,7 @@ public:
         std::shared_ptr<SBFilesModel> fileList; // as read; none when it could not be read
         FileFingerprint fileListRead;           // the inventory list file as read
         FileFingerprint dataFileRead;           // the data file as read, or its absence
+        RestoreNote interruptedRestore;
     };
     // Null when an inventory was installed, else the reason the data file could not be read.
     // "dataReFetched" follows from the event loop after a successful load.
@@ -128,6 +137,8 @@ public:
     LoadRequest prepareLoad();
     static LoadResult readApplicationData(const LoadRequest& request);
     QString install(LoadResult result);
+    // The note of the load that found a restore cut off, once; then no text until the next.
+    RestoreNote takeInterruptedRestoreNote();
 
     // The make and seller lists of the item editor, from all items.
     void updateMakeAndPurchaseFromSets();
@@ -611,8 +622,9 @@ private:
     // The backup of backupToFilePath() for a caller that holds the ArchiveGuard.
     void backupToFilePathHoldingGuard(const QString& path, BackupError* error);
     // What a cloud backup gives once the temporary archive is made or failed.
-    QString storeCloudBackup(const QString& temporary, const QString& target,
-                             const QString& madeResult);
+    // replacesOwn: the target is this installation's archive of the day, which it replaces.
+    QString storeCloudBackup(const QString& temporary, const QString& target, bool replacesOwn,
+                             QDate day, const QString& madeResult);
     // Runs the begun restore to its end; the refusal when none was begun.
     QString restoreNow(const std::shared_ptr<RestoreJob>& job, const QString& refusal);
     // The restore log's first lines; the documents folder.
@@ -620,8 +632,13 @@ private:
     std::shared_ptr<RestoreJob> makeRestoreJob(ArchiveGuard guard, const QString& archive,
                                                const QString& documents);
     QString refusalWhileRestoring() const; // null unless a restore runs
+    // Finishes or undoes a restore that the end of an earlier run cut off, and removes the
+    // staging folders such runs left beside the documents folder; the log gets a line for each.
+    static RestoreNote finishInterruptedRestore(const QString& documents, QStringList* log);
     void appendMerged(MergeJob& job);
     void removeMerged(const MergeJob& job);
     std::weak_ptr<RestoreJob> m_restore; // a restore between its begin and its finish
+    bool m_interruptedRestoreChecked = false;
+    RestoreNote m_interruptedRestore;
     std::function<void()> m_windowTitleRefresh;
 };

@@ -4,6 +4,7 @@
 #include "InventoryHold.h"
 #include "RestoreJob.h"
 #include "files/core/ArchiveGuard.h"
+#include "files/core/UnpackRecovery.h"
 #include "files/core/ZipBackups.h"
 #include "platform/AppPaths.h"
 #include "platform/SafePath.h"
@@ -24,6 +25,44 @@ QString tr(const char* text)
 QNData::BackupError backupError(const QString& message)
 {
     return {QLatin1String(QNData::ErrorDomain), QNData::BackupErrorCode, message};
+}
+
+QString withReason(const QString& text, const QString& reason)
+{
+    return reason.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, reason);
+}
+
+// What the user is told of a restore that the end of the last run cut off.
+QNData::RestoreNote restoreNoteOf(const UnpackRecovery::Outcome& outcome)
+{
+    const QString cutOff =
+        QCoreApplication::translate("QNData", "The application ended during a restore of a "
+                                              "backup.") +
+        QLatin1Char(' ');
+    switch (outcome.kind) {
+    case UnpackRecovery::Outcome::Kind::Nothing:
+        return {};
+    case UnpackRecovery::Outcome::Kind::Finished:
+        return {cutOff + QCoreApplication::translate("QNData", "The restore has now been "
+                                                               "finished: the inventory holds "
+                                                               "the backup's data.")};
+    case UnpackRecovery::Outcome::Kind::Undone:
+        return {withReason(cutOff + QCoreApplication::translate(
+                                        "QNData", "The restore could not be finished and has "
+                                                  "been undone: the inventory holds the data "
+                                                  "it held before the restore."),
+                           outcome.reason)};
+    case UnpackRecovery::Outcome::Kind::Kept:
+        return {withReason(cutOff + QCoreApplication::translate(
+                                        "QNData", "The restore could be neither finished nor "
+                                                  "undone, so the inventory may hold a mix of "
+                                                  "the backup's files and earlier ones. The "
+                                                  "files it replaced are kept in \"%1\".")
+                                        .arg(QDir::toNativeSeparators(outcome.keptFolder)),
+                           outcome.reason),
+                true};
+    }
+    return {};
 }
 
 QString archivePathFor(const QString& path)
@@ -184,4 +223,26 @@ QString QNData::refusalWhileRestoring() const
     if (m_restore.expired())
         return {};
     return tr("A backup is being restored; the inventory was not saved.");
+}
+
+QNData::RestoreNote QNData::finishInterruptedRestore(const QString& documents, QStringList* log)
+{
+    // A restore of this process is running, and none can have been cut off meanwhile.
+    const ArchiveGuard guard = ArchiveGuard::tryAcquire();
+    if (!guard.isHeld())
+        return {};
+    const UnpackRecovery::Outcome outcome = UnpackRecovery::run(documents);
+    for (const QString& staging : outcome.removed)
+        log->append(
+            QStringLiteral("Removed %1, left by a restore that was cut off\n").arg(staging));
+    const RestoreNote note = restoreNoteOf(outcome);
+    if (!note.text.isEmpty())
+        log->append(QStringLiteral("Interrupted restore: %1\n").arg(note.text));
+    return note;
+}
+
+QNData::RestoreNote QNData::takeInterruptedRestoreNote()
+{
+    assertGuiThread();
+    return std::exchange(m_interruptedRestore, {});
 }

@@ -5,6 +5,7 @@
 #include "RestoreJob.h"
 #include "files/core/ArchiveGuard.h"
 #include "files/core/CloudDriveBackup.h"
+#include "files/core/WrittenBackups.h"
 #include "files/core/ZipBackups.h"
 #include "files/core/ZipResult.h"
 #include "platform/AppPaths.h"
@@ -57,8 +58,14 @@ QString QNData::backupToICloudDriveFolder(const QString&)
     BackupError folderError;
     if (!createICloudDriveFolder(&folderError))
         return failed(folderError.isSet() ? folderError.description : folderNotMadeText());
-    const QString name = CloudDriveBackup::archiveName(Clock::now());
-    appendBackupLog(QStringLiteral("backupToICloudDriveFolder:File name:%1\n").arg(name));
+    const QDateTime now = Clock::now();
+    bool replacesOwn = false;
+    const QString target = CloudDriveBackup::targetFor(container, now, &replacesOwn);
+    if (target.isEmpty())
+        return failed(Messages::tr("Every name for today's backup is taken in the cloud drive "
+                                   "folder's Backups folder."));
+    appendBackupLog(QStringLiteral("backupToICloudDriveFolder:File name:%1\n")
+                        .arg(QFileInfo(target).fileName()));
 
     // Beside the documents folder, so that the archive is not part of what it backs up; one
     // inside it would be left by an older version.
@@ -91,13 +98,14 @@ QString QNData::backupToICloudDriveFolder(const QString&)
     appendBackupLog(QLatin1String(TempMadeLine));
     if (!made)
         return result;
-    return storeCloudBackup(temporary, CloudDriveBackup::archivePath(container, name), result);
+    return storeCloudBackup(temporary, target, replacesOwn, now.toLocalTime().date(), result);
 }
 
-QString QNData::storeCloudBackup(const QString& temporary, const QString& target,
-                                 const QString& madeResult)
+QString QNData::storeCloudBackup(const QString& temporary, const QString& target, bool replacesOwn,
+                                 QDate day, const QString& madeResult)
 {
-    const QString moveError = CloudDrive::moveItem(temporary, target);
+    const QString moveError = CloudDrive::moveItem(
+        temporary, target, replacesOwn ? CloudDrive::Replace::Yes : CloudDrive::Replace::No);
     QFile::remove(temporary);
     if (!moveError.isNull()) {
         const QString message = QStringLiteral("%1 <%2>").arg(
@@ -105,6 +113,7 @@ QString QNData::storeCloudBackup(const QString& temporary, const QString& target
         appendBackupLog(QStringLiteral("backupToICloudDriveFolder:%1\n").arg(message));
         return message;
     }
+    WrittenBackups::note(target, day);
     appendBackupLog(QStringLiteral("****** backupToICloudDriveFolder END *******\n"));
     return madeResult;
 }
@@ -116,10 +125,11 @@ bool QNData::createICloudDriveFolder(BackupError* error)
         if (container.isEmpty())
             return false;
         const QString folder = CloudDriveBackup::backupsFolder(container);
-        if (!QFileInfo::exists(folder) && !QDir().mkpath(folder) && error)
+        const QString reason = CloudDriveBackup::makeBackupsFolder(container);
+        if (!reason.isNull() && error)
             *error = {QLatin1String(ErrorDomain), BackupErrorCode,
-                      Messages::tr("Unable to create the folder \"%1\".")
-                          .arg(QDir::toNativeSeparators(folder))};
+                      Messages::tr("Unable to create the folder \"%1\": %2")
+                          .arg(QDir::toNativeSeparators(folder), reason)};
         return true;
     } catch (const std::exception& exception) {
         if (error)

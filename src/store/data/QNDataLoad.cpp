@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -144,6 +145,7 @@ QNData::LoadRequest QNData::prepareLoad()
         !(UserDefaults::contains(kFirstRunKey) && !UserDefaults::boolForKey(kFirstRunKey));
     UserDefaults::setValue(kFirstRunKey, false);
     request.fileList = FileModelStore::shared()->filesModel()->copy();
+    request.finishInterruptedRestore = !std::exchange(m_interruptedRestoreChecked, true);
     return request;
 }
 
@@ -154,6 +156,9 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
         request.documentsFolder + QLatin1Char('/') + QLatin1String(DataFileName);
     result.openLog << QStringLiteral("Open start\n\n")
                    << QStringLiteral("archivePath: %1\n").arg(primary);
+    if (request.finishInterruptedRestore)
+        result.interruptedRestore =
+            finishInterruptedRestore(request.documentsFolder, &result.openLog);
 
     // The list decides which inventory is open, whether or not the primary data file exists.
     FileModelStore::ReadResult list = FileModelStore::readModel(request.documentsFolder);
@@ -214,6 +219,8 @@ QString QNData::install(LoadResult result)
     m_dataFilePath = dataFilePath();
     m_dataFileFingerprint = result.dataFileRead;
     m_conflict.reset();
+    if (!result.interruptedRestore.text.isEmpty())
+        m_interruptedRestore = std::move(result.interruptedRestore);
     // Also after a new or failed load, so that no list shows the previous inventory's values.
     updateMakeAndPurchaseFromSets();
     sortQNArray(m_appData->qnLogArray);
