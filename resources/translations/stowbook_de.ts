@@ -1257,8 +1257,16 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 <context>
     <name>CsvParser</name>
     <message>
-        <source>%1 (line %2)</source>
-        <translation>%1 (Zeile %2)</translation>
+        <source>Line %1: a value opens with a double quote that is never closed.</source>
+        <translation>Zeile %1: Ein Wert beginnt mit einem doppelten Anführungszeichen, das nie geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Line %1: text follows the closing double quote of a value. Inside a value in double quotes, a double quote is written twice.</source>
+        <translation>Zeile %1: Auf das schließende doppelte Anführungszeichen eines Wertes folgt weiterer Text. In einem Wert in doppelten Anführungszeichen wird ein doppeltes Anführungszeichen zweimal geschrieben.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is not enough memory to read the file.</source>
+        <translation>Zeile %1: Der Speicher reicht nicht aus, um die Datei zu lesen.</translation>
     </message>
 </context>
 <context>

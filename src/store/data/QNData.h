@@ -391,8 +391,9 @@ public:
         CsvValuesLeftOut valuesLeftOut;
     };
 
-    // Reads the file, UTF-8 or else Mac OS Roman, and appends its lines to *lineArray. Null on
-    // success, else the text to show (and nothing is appended).
+    // Reads the file, UTF-8 or else Windows-1252, separated as its title line is, and appends
+    // its lines to *lineArray. Null on success, else the text to show (and nothing is
+    // appended).
     static QString importCSVFromFilePath(const QString& path, QList<QStringList>* lineArray);
     // The whole import on the calling (GUI) thread: the records, the copies of the files with
     // their thumbnails, and a save without notification.
