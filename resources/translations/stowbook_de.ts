@@ -1029,6 +1029,26 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Some values were not imported:</source>
         <translation>Einige Werte wurden nicht importiert:</translation>
     </message>
+    <message>
+        <source>1 value in a column that is not imported was left out.</source>
+        <translation>1 Wert in einer Spalte, die nicht importiert wird, wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 values in columns that are not imported were left out.</source>
+        <translation>%1 Werte in Spalten, die nicht importiert werden, wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Every value of the file was imported.</source>
+        <translation>Alle Werte der Datei wurden importiert.</translation>
+    </message>
+    <message>
+        <source>1 item was imported.</source>
+        <translation>1 Gegenstand wurde importiert.</translation>
+    </message>
+    <message>
+        <source>%1 items were imported.</source>
+        <translation>%1 Gegenstände wurden importiert.</translation>
+    </message>
 </context>
 <context>
     <name>CameraCaptureVC</name>
@@ -4745,6 +4765,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Unable to restore selected file!</source>
         <translation>Die ausgewählte Datei kann nicht wiederhergestellt werden!</translation>
+    </message>
+    <message>
+        <source>No column is imported into SB_Name, so the import would make no item. Pick SB_Name for the column that holds the names of the items.</source>
+        <translation>Keine Spalte wird in SB_Name importiert, daher würde der Import keinen Gegenstand anlegen. Wählen Sie SB_Name für die Spalte, die die Namen der Gegenstände enthält.</translation>
     </message>
 </context>
 <context>

@@ -337,8 +337,7 @@ private slots:
         QFETCH(QVariant, value);
         QLocale::setDefault(QLocale(locale));
         const FakeClock clock(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
-        // The cell's quotes never reach the value.
-        const QStringList line{QStringLiteral("x"), u'"' + cell + u'"'};
+        const QStringList line{QStringLiteral("x"), cell};
         const QStringList mapping{QString(), QStringLiteral("Target")};
         QVariant read;
         const auto keep = [&read](const auto& optional) {
@@ -361,7 +360,9 @@ private slots:
         const QStringList mapping{"Room", "SB_Name", "Room", ""};
         const QStringList line{"", "The \"big\" lamp", "Attic", "ignored"};
         const QString name = QStringLiteral("SB_Name");
-        QCOMPARE(QNData::findCSVStringColumn(name, line, mapping), QStringLiteral("The big lamp"));
+        // The quotes the reader left are the value's.
+        QCOMPARE(QNData::findCSVStringColumn(name, line, mapping),
+                 QStringLiteral("The \"big\" lamp"));
         QCOMPARE(QNData::findCSVStringColumn(QStringLiteral("Notes"), line, mapping), QString());
         // The first mapped column, even when its cell is empty.
         QCOMPARE(QNData::findCSVStringColumn(QStringLiteral("Room"), line, mapping), QString());
