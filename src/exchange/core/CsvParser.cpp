@@ -87,27 +87,24 @@ bool endsAfterQuote(QByteArrayView text, qsizetype closing, char separator)
            isLineEnd(text.at(closing + 1));
 }
 
-// Where the text first breaks the rules of quoted fields, or -1.
+// Where the text first breaks the rules of quoted fields, or -1. Only quotes matter, and quoted
+// fields are passed over whole, so a quote found after a separator, a line end or nothing
+// opens a field; any other stands inside an unquoted one.
 qsizetype firstFault(QByteArrayView text, char separator, Fault* fault)
 {
-    bool fieldStart = true;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (c == '"' && fieldStart) {
-            const qsizetype closing = closingQuote(text, i);
-            if (closing < 0) {
-                *fault = Fault::NotClosed;
-                return i;
-            }
-            if (!endsAfterQuote(text, closing, separator)) {
-                *fault = Fault::TextAfterQuote;
-                return closing;
-            }
-            i = closing;
-            fieldStart = false;
-        } else {
-            fieldStart = c == separator || isLineEnd(c);
+    for (qsizetype i = text.indexOf('"'); i >= 0; i = text.indexOf('"', i + 1)) {
+        if (i > 0 && text.at(i - 1) != separator && !isLineEnd(text.at(i - 1)))
+            continue;
+        const qsizetype closing = closingQuote(text, i);
+        if (closing < 0) {
+            *fault = Fault::NotClosed;
+            return i;
         }
+        if (!endsAfterQuote(text, closing, separator)) {
+            *fault = Fault::TextAfterQuote;
+            return closing;
+        }
+        i = closing;
     }
     return -1;
 }
