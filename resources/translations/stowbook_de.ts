@@ -1037,6 +1037,26 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Some values were not imported:</source>
         <translation>Einige Werte wurden nicht importiert:</translation>
     </message>
+    <message>
+        <source>1 value in a column that is not imported was left out.</source>
+        <translation>1 Wert in einer Spalte, die nicht importiert wird, wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 values in columns that are not imported were left out.</source>
+        <translation>%1 Werte in Spalten, die nicht importiert werden, wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Every value of the file was imported.</source>
+        <translation>Alle Werte der Datei wurden importiert.</translation>
+    </message>
+    <message>
+        <source>1 item was imported.</source>
+        <translation>1 Gegenstand wurde importiert.</translation>
+    </message>
+    <message>
+        <source>%1 items were imported.</source>
+        <translation>%1 Gegenstände wurden importiert.</translation>
+    </message>
 </context>
 <context>
     <name>CameraCaptureVC</name>
@@ -1265,8 +1285,16 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 <context>
     <name>CsvParser</name>
     <message>
-        <source>%1 (line %2)</source>
-        <translation>%1 (Zeile %2)</translation>
+        <source>Line %1: a value opens with a double quote that is never closed.</source>
+        <translation>Zeile %1: Ein Wert beginnt mit einem doppelten Anführungszeichen, das nie geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Line %1: text follows the closing double quote of a value. Inside a value in double quotes, a double quote is written twice.</source>
+        <translation>Zeile %1: Auf das schließende doppelte Anführungszeichen eines Wertes folgt weiterer Text. In einem Wert in doppelten Anführungszeichen wird ein doppeltes Anführungszeichen zweimal geschrieben.</translation>
+    </message>
+    <message>
+        <source>Line %1: there is not enough memory to read the file.</source>
+        <translation>Zeile %1: Der Speicher reicht nicht aus, um die Datei zu lesen.</translation>
     </message>
 </context>
 <context>
@@ -4797,6 +4825,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Unable to create the folder &quot;%1&quot;: %2</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>No column is imported into SB_Name, so the import would make no item. Pick SB_Name for the column that holds the names of the items.</source>
+        <translation>Keine Spalte wird in SB_Name importiert, daher würde der Import keinen Gegenstand anlegen. Wählen Sie SB_Name für die Spalte, die die Namen der Gegenstände enthält.</translation>
     </message>
 </context>
 <context>

@@ -426,7 +426,7 @@ void CSVImportPanelVC::finishImport(const std::shared_ptr<CsvImportJob>& job)
         return;
     }
     showMessage({});
-    showLeftOut(result);
+    showClosingMessage(result);
     NotificationCenter::defaultCenter()->post(NotificationNames::CSVImporterImport);
 }
 
@@ -445,6 +445,10 @@ QStringList CSVImportPanelVC::valuesLeftOutLines(const QNData::CsvValuesLeftOut&
     if (leftOut.amounts)
         lines << counted(leftOut.amounts, tr("1 amount could not be read and was left empty."),
                          tr("%1 amounts could not be read and were left empty."));
+    if (leftOut.unmappedFields)
+        lines << counted(leftOut.unmappedFields,
+                         tr("1 value in a column that is not imported was left out."),
+                         tr("%1 values in columns that are not imported were left out."));
     if (leftOut.extraFields)
         lines << counted(leftOut.extraFields,
                          tr("1 field beyond the columns of the title line was not imported."),
@@ -455,20 +459,20 @@ QStringList CSVImportPanelVC::valuesLeftOutLines(const QNData::CsvValuesLeftOut&
     return lines;
 }
 
-// After an import that was saved, what it left out, if anything.
-void CSVImportPanelVC::showLeftOut(const QNData::CsvImportResult& result)
+// After an import that was saved: how many items it made, and what it left out.
+void CSVImportPanelVC::showClosingMessage(const QNData::CsvImportResult& result)
 {
-    const QString files = result.filesLeftOut.join(QLatin1Char('\n'));
+    QStringList parts;
     const QStringList values = valuesLeftOutLines(result.valuesLeftOut);
-    if (values.isEmpty()) {
-        if (!files.isEmpty())
-            Dialogs::information(this, tr("Some files were not imported:"), files);
-        return;
-    }
-    QString details = values.join(QLatin1Char('\n'));
-    if (!files.isEmpty())
-        details += QStringLiteral("\n\n") + tr("Some files were not imported:") + u'\n' + files;
-    Dialogs::information(this, tr("Some values were not imported:"), details);
+    if (!values.isEmpty())
+        parts << tr("Some values were not imported:") + u'\n' + values.join(u'\n');
+    if (!result.filesLeftOut.isEmpty())
+        parts << tr("Some files were not imported:") + u'\n' + result.filesLeftOut.join(u'\n');
+    if (parts.isEmpty())
+        parts << tr("Every value of the file was imported.");
+    Dialogs::information(
+        this, counted(result.items, tr("1 item was imported."), tr("%1 items were imported.")),
+        parts.join(QStringLiteral("\n\n")));
 }
 
 void CSVImportPanelVC::cancelClick()

@@ -85,7 +85,7 @@ private:
     void showMessage(const QString& message);
     void updateMessageLine();
     void finishImport(const std::shared_ptr<CsvImportJob>& job);
-    void showLeftOut(const QNData::CsvImportResult& result);
+    void showClosingMessage(const QNData::CsvImportResult& result);
     void genericSelect_Selected(const GenericSelectionRecordList& records);
     void closePicker();
 

@@ -7,6 +7,7 @@
 #include "items/core/ItemListEngine.h"
 #include "items/core/RecordTabs.h"
 #include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
 #include "ui/common/SaveRunner.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,13 @@ QString damagedArchiveText(const TempInventory& home)
     home.write(QStringLiteral("damaged.zip"), "not an archive");
     return ZipBackups::shared()->unzipWithFolderURL(home.path(QStringLiteral("out")),
                                                     home.path(QStringLiteral("damaged.zip")));
+}
+
+QString unreadableCsvText(const TempInventory& home)
+{
+    home.write(QStringLiteral("open.csv"), "SB_Name\nLamp\n\"Chair\n");
+    QList<QStringList> lines;
+    return QNData::importCSVFromFilePath(home.path(QStringLiteral("open.csv")), &lines);
 }
 
 } // namespace
@@ -148,6 +156,10 @@ private Q_SLOTS:
             << "Speichern ...";
         QTest::newRow("damaged archive")
             << LookedUpText(damagedArchiveText) << "Das Archiv ist beschädigt oder unvollständig.";
+        QTest::newRow("unreadable CSV file")
+            << LookedUpText(unreadableCsvText)
+            << "Zeile 3: Ein Wert beginnt mit einem doppelten Anführungszeichen, das nie "
+               "geschlossen wird.";
         QTest::newRow("chart title") << LookedUpText([](const TempInventory&) {
             LineChartModel chart;
             chart.updateChartWithLogArray(LineChartModel::Series(), true);

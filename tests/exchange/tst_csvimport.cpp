@@ -123,27 +123,37 @@ private slots:
         QTest::addColumn<Lines>("lines");
         QTest::addColumn<QStringList>("mapping");
         QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("message");
+        const QString nothing = QStringLiteral(
+            "Warning: Nothing to import - first line of the CSV file should describe data fields.");
+        const QString noName = QStringLiteral(
+            "No column is imported into SB_Name, so the import would make no item. Pick SB_Name "
+            "for the column that holds the names of the items.");
         const Lines titles{{"SB_Name", "Room"}};
-        QTest::newRow("title line only") << titles << QStringList() << false;
-        QTest::newRow("title line only, replacing") << titles << QStringList() << true;
+        const Lines named = titles + Lines{{"Lamp", "Attic"}};
+        QTest::newRow("title line only") << titles << QStringList() << false << nothing;
+        QTest::newRow("title line only, replacing") << titles << QStringList() << true << nothing;
+        QTest::newRow("no name column mapped")
+            << named << QStringList{"Notes", "Room"} << false << noName;
         QTest::newRow("replacing, no name column mapped")
-            << (titles + Lines{{"Lamp", "Attic"}}) << QStringList{"Notes", "Room"} << true;
+            << named << QStringList{"Notes", "Room"} << true << noName;
+        QTest::newRow("no column mapped") << named << QStringList{"", ""} << false << noName;
         QTest::newRow("replacing, only empty names")
-            << (titles + Lines{{"", "Attic"}, {"\"\"", "Hall"}, {}}) << QStringList() << true;
+            << (titles + Lines{{"", "Attic"}, {}}) << QStringList() << true << nothing;
     }
     void nothingToImportChangesNothing()
     {
         QFETCH(Lines, lines);
         QFETCH(QStringList, mapping);
         QFETCH(bool, replace);
+        QFETCH(QString, message);
         StoreFixture fixture;
         fixture.item(QStringLiteral("OLD"), QStringLiteral("Old"));
         QVERIFY(store()->saveData(false).isNull());
         const QStringList before = FolderSnapshot::of(m_home->documentsFolder());
         const std::shared_ptr<QNP_Model> root = store()->appData();
         const auto result = import(lines, replace, mapping);
-        QCOMPARE(result.message, QStringLiteral("Warning: Nothing to import - first line of the "
-                                                "CSV file should describe data fields."));
+        QCOMPARE(result.message, message);
         QCOMPARE(store()->appData(), root);
         QCOMPARE(itemNames(), QStringList{"Old"});
         QVERIFY(store()->appData()->rooms->isEmpty());
@@ -160,13 +170,15 @@ private slots:
                                     {"Chair"}},
                                    false);
         QCOMPARE(result.message, QString());
-        QCOMPARE(itemNames(), (QStringList{"Old", "The big lamp", "Chair"}));
+        QCOMPARE(result.items, 2);
+        // The quotes the reader left are the name's.
+        QCOMPARE(itemNames(), (QStringList{"Old", "The \"big\" lamp", "Chair"}));
         QCOMPARE(item(1)->desc, QStringLiteral("tall"));
         QCOMPARE(item(2)->desc, QStringLiteral(""));
         QVERIFY(!item(0)->trackValues);
         QVERIFY(item(1)->trackValues && item(2)->trackValues);
         // Saved without a notification, and looked up by ID.
-        QVERIFY(m_home->read(QStringLiteral("Stowbook.json")).contains("The big lamp"));
+        QVERIFY(m_home->read(QStringLiteral("Stowbook.json")).contains(R"(The \"big\" lamp)"));
         QCOMPARE(store()->getInventoryFromID(item(2)->ID), item(2));
     }
 
@@ -274,13 +286,14 @@ private slots:
     {
         StoreFixture fixture;
         import({{"SB_Name", "Location", "Collection", "Heir"},
-                {"Lamp", "Home", "Lights", "Ann"},
+                {"Lamp", "Home \"Elm\"", "Lights", "Ann"},
                 { "Chair",
                   "",
                   "Lights",
                   "Ann" }},
                false);
-        QCOMPARE(nameOf(store()->getLocationFromID(item(0)->locationID)), QStringLiteral("Home"));
+        QCOMPARE(nameOf(store()->getLocationFromID(item(0)->locationID)),
+                 QStringLiteral("Home \"Elm\""));
         QCOMPARE(nameOf(store()->getCollectionFromID(item(0)->collectionID)),
                  QStringLiteral("Lights"));
         QCOMPARE(nameOf(store()->getHeirFromID(item(0)->heirID)), QStringLiteral("Ann"));
@@ -329,13 +342,14 @@ private slots:
     {
         StoreFixture fixture;
         const auto result =
-            import({{"SB_Name", "Purchase date", "Price", "Qty", "Weight"},
-                    {"Lamp", "15.03.2024", "abc", "2.5", "x", "extra", ""},
+            import({{"SB_Name", "Purchase date", "Price", "Qty", "Weight", "Colour"},
+                    {"Lamp", "15.03.2024", "abc", "2.5", "x", "red", "extra", ""},
                     {"Chair", "2024-03-15", "$12", "n/a", "", " ", "more", "and more"},
                     {"", "2024-03-15", "has no name"},
+                    {"", "", "", "", "", "no name either"},
                     {"", "", " "},
-                    {"Desk", " ", "\"\""}},
-                   false, {"SB_Name", "Purchase date", "Price", "Quantity", "CustomA"});
+                    {"Desk", " ", ""}},
+                   false, {"SB_Name", "Purchase date", "Price", "Quantity", "CustomA", ""});
         QCOMPARE(result.message, QString());
         QCOMPARE(itemNames(), (QStringList{"Lamp", "Chair", "Desk"}));
         const QNData::CsvValuesLeftOut& leftOut = result.valuesLeftOut;
@@ -343,8 +357,9 @@ private slots:
         QCOMPARE(leftOut.datePattern, QStringLiteral("yyyy-MM-dd"));
         QCOMPARE(leftOut.amounts, 1);
         QCOMPARE(leftOut.numbers, 2);
+        QCOMPARE(leftOut.unmappedFields, 1);
         QCOMPARE(leftOut.extraFields, 3);
-        QCOMPARE(leftOut.linesWithoutName, 1);
+        QCOMPARE(leftOut.linesWithoutName, 2);
         QCOMPARE(item(0)->purchaseTS, std::nullopt);
         QCOMPARE(item(0)->purchasePrice, std::nullopt);
         QCOMPARE(item(0)->quantity, 2.0);
@@ -468,6 +483,8 @@ private slots:
                           {"Chair", ",p.jpg,ignored", "," + receipt}};
         const auto result = import(lines, false, {"SB_Name", "", ""}, m_pictures);
         QCOMPARE(result.filesLeftOut, QStringList());
+        // Read by their titles, the two columns are not left out.
+        QCOMPARE(result.valuesLeftOut.unmappedFields, 0);
         const auto& documents = *store()->appData()->documents;
         QCOMPARE(documents.size(), 4);
         QCOMPARE(documents.at(0)->name, QStringLiteral("Front"));
@@ -481,7 +498,9 @@ private slots:
         QCOMPARE(item(1)->InvoiceDocumentID, documents.at(3)->ID);
 
         // Either column alone stores nothing.
-        import({lines.at(0).mid(0, 2), lines.at(1).mid(0, 2)}, false, {"SB_Name", ""});
+        const auto alone =
+            import({lines.at(0).mid(0, 2), lines.at(1).mid(0, 2)}, false, {"SB_Name", ""});
+        QCOMPARE(alone.valuesLeftOut.unmappedFields, 1);
         QCOMPARE(documents.size(), 4);
         QCOMPARE(store()->appData()->assetscat->size(), 3);
     }

@@ -1,4 +1,5 @@
 #include "EnglishHome.h"
+#include "support/Fixture.h"
 #include "support/StoreFixture.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -160,6 +161,33 @@ QStringList fieldsOf(const SB_InventoryItem& item)
             name(store->getCollectionFromID(item.collectionID)),
             name(store->getHeirFromID(item.heirID)),
             tags.join(u'|')};
+}
+
+// What the fixtures' columns carry of an item: name, description, notes, quantity, price,
+// replacement cost, purchase date, room, location and tags, records by name.
+QString summaryOf(const SB_InventoryItem& item)
+{
+    QNData* store = QNData::shared();
+    const auto number = [](const std::optional<double>& value) {
+        return value ? QString::number(*value) : QString();
+    };
+    const auto name = [](const auto& record) {
+        return record ? record->name.value_or(QString()) : QString();
+    };
+    QStringList tags;
+    for (const QString& id : *item.tags)
+        tags << name(store->getTagFromID(id));
+    return QStringList{item.Name.value_or(QString()),
+                       item.desc.value_or(QString()),
+                       item.notes.value_or(QString()),
+                       number(item.quantity),
+                       number(item.purchasePrice),
+                       number(item.replacementCost),
+                       item.purchaseTS ? item.purchaseTS->date().toString(Qt::ISODate) : QString(),
+                       name(store->getRoomFromID(item.roomID)),
+                       name(store->getLocationFromID(item.locationID)),
+                       tags.join(u',')}
+        .join(u'|');
 }
 
 QStringList itemNames()
@@ -382,6 +410,7 @@ private slots:
         EnglishHome home;
         StoreFixture store;
         store.item(QStringLiteral("old"), QStringLiteral("Old"));
+        ScriptedDialogs dialogs;
         CSVImportPanelVC panel;
         panel.show();
         Posts imported(NotificationNames::CSVImporterImport);
@@ -392,6 +421,8 @@ private slots:
         panel.importClick(); // pressed again while it runs
         QTRY_VERIFY_WITH_TIMEOUT(!panel.findChild<ProgressHud*>() && !panel.isImporting(), 20000);
         QCOMPARE(imported.count, 1);
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("1 item was imported."));
         QCOMPARE(itemNames(), (QStringList{"Old", "Lamp"}));
         const auto lamp = QNData::shared()->appData()->assetscat->last();
         QVERIFY(lamp->purchaseTS);
@@ -403,6 +434,7 @@ private slots:
         EnglishHome home;
         StoreFixture store;
         store.item(QStringLiteral("old"), QStringLiteral("Old"));
+        ScriptedDialogs dialogs;
         CSVImportPanelVC panel;
         panel.setImportedArray({{QStringLiteral("SB_Name")}, {QStringLiteral("Chair")}});
         panel.overwriteAllData()->setChecked(true);
@@ -473,9 +505,10 @@ private slots:
         QCOMPARE(dialogs.requests().size(), 1);
         const Dialogs::Request& message = dialogs.requests().first();
         QCOMPARE(message.kind, Dialogs::Kind::Information);
-        QCOMPARE(message.text, QStringLiteral("Some values were not imported:"));
+        QCOMPARE(message.text, QStringLiteral("10 items were imported."));
         QCOMPARE(message.informativeText.split(u'\n'),
                  (QStringList{
+                     "Some values were not imported:",
                      "4 dates could not be read with the pattern yyyy-MM-dd and were left empty.",
                      "1 amount could not be read and was left empty.",
                      "1 field beyond the columns of the title line was not imported."}));
@@ -485,7 +518,37 @@ private slots:
         clean.setImportedArray({{"SB_Name", "Purchase date"}, {"Desk", "2024-03-15"}});
         clean.importClick();
         QTRY_COMPARE_WITH_TIMEOUT(imported.count, 2, 20000);
-        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("1 item was imported."));
+        QCOMPARE(dialogs.requests().last().informativeText,
+                 QStringLiteral("Every value of the file was imported."));
+    }
+
+    // Columns left without a field are counted beside what did not read, and the files the
+    // lines name that were not stored follow.
+    void theClosingMessageCountsUnmappedValuesAndFiles()
+    {
+        EnglishHome home;
+        StoreFixture store;
+        ScriptedDialogs dialogs;
+        Posts imported(NotificationNames::CSVImporterImport);
+        CSVImportPanelVC panel;
+        QTemporaryDir pictures;
+        panel.setImportedArray({{"Item", "Colour", "Shelf", "Image name"},
+                                {"Lamp", "red", "", "missing.jpg"},
+                                {"Chair", "blue", "top", ""}});
+        QCOMPARE(panel.mappedArray(), (QStringList{"SB_Name", "", "", "Image name"}));
+        dialogs.answerPaths({pictures.path()});
+        panel.selectImportFolderBtnClick();
+        QTest::mouseClick(panel.importBtn(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
+        const Dialogs::Request& message = dialogs.requests().last();
+        QCOMPARE(message.text, QStringLiteral("2 items were imported."));
+        QCOMPARE(message.informativeText.split(u'\n'),
+                 (QStringList{"Some values were not imported:",
+                              "3 values in columns that are not imported were left out.", "",
+                              "Some files were not imported:",
+                              "\"missing.jpg\": not a file inside the image folder"}));
     }
 
     void theCountsAreWorded_data()
@@ -497,6 +560,7 @@ private slots:
             << QStringList{"1 date could not be read with the pattern d.M.yy and was left empty.",
                            "1 number could not be read and was left empty.",
                            "1 amount could not be read and was left empty.",
+                           "1 value in a column that is not imported was left out.",
                            "1 field beyond the columns of the title line was not imported.",
                            "1 line without a name was skipped."};
         QTest::newRow("several of each")
@@ -504,6 +568,7 @@ private slots:
             << QStringList{"3 dates could not be read with the pattern d.M.yy and were left empty.",
                            "3 numbers could not be read and were left empty.",
                            "3 amounts could not be read and were left empty.",
+                           "3 values in columns that are not imported were left out.",
                            "3 fields beyond the columns of the title line were not imported.",
                            "3 lines without a name were skipped."};
         QTest::newRow("none") << 0 << QStringList();
@@ -513,7 +578,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QStringList, lines);
         QCOMPARE(CSVImportPanelVC::valuesLeftOutLines(
-                     {count, count, count, count, count, QStringLiteral("d.M.yy")}),
+                     {count, count, count, count, count, count, QStringLiteral("d.M.yy")}),
                  lines);
     }
 
@@ -554,9 +619,142 @@ private slots:
         panel.selectImportCSVFileBtnClick();
         panel.importClick();
         QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
-        QCOMPARE(dialogs.requests().size(), 1); // the file's, and no message at the close
+        QCOMPARE(dialogs.requests().size(), 2); // the file's, and the closing message
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("1 item was imported."));
+        QCOMPARE(dialogs.requests().last().informativeText,
+                 QStringLiteral("Every value of the file was imported."));
         QCOMPARE(QNData::shared()->appData()->assetscat->size(), 1);
         QCOMPARE(fieldsOf(*QNData::shared()->appData()->assetscat->first()), exported);
+    }
+
+    // Files as spreadsheets and other programs save them, picked and imported through the
+    // panel with what it proposes: every name, quote, amount, date and place arrives whole.
+    void filesOtherProgramsWriteComeInWhole_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("leftOut");
+        const QString nothing = QStringLiteral("Every value of the file was imported.");
+        QTest::newRow("LibreOffice, German, semicolons")
+            << "de_DE"
+            << "libreoffice_semicolon_de.csv"
+            << QStringList{"Kühlschrank|Kühl-/Gefrierkombination; 300 l||1|1299|1450.5|2024-03-15|"
+                           "Küche||Haushalt",
+                           "Fernseher 55\"|Wandmontage, links||2|899.99||2023-12-01|Wohnzimmer||"
+                           "Elektronik",
+                           "Esstisch \"Eiche\"|Massivholz||1|450|520.5|2022-02-28|Esszimmer||Möbel"}
+            << "Some values were not imported:\n"
+               "2 values in columns that are not imported were left out.";
+        QTest::newRow("Excel, German, Windows-1252")
+            << "de_DE"
+            << "excel_windows1252.csv"
+            << QStringList{"Kühlschrank||Größe 60×180 cm||1299||2024-03-15|Küche|Haus Müller|",
+                           "Bügeleisen||„Dampf“ – 2400 W||39.95||2021-01-02|Waschküche|Haus "
+                           "Müller|",
+                           "Öltank||Füllstand ½; geprüft||2500|||Keller|Garage Öhringen|"}
+            << nothing;
+        QTest::newRow("tab-separated text")
+            << "en_US"
+            << "tab_separated.txt"
+            << QStringList{"Lamp, tall|Brass; 1920s|says \"Art Deco\"||12.5|||||",
+                           "Chair|Oak, 4 legs|plain||80|||||"}
+            << nothing;
+        QTest::newRow("bare inch marks")
+            << "en_US"
+            << "inch_marks.csv"
+            << QStringList{"Fernseher 55\"|Samsung 55\" QLED||||||Wohnzimmer||",
+                           "Monitor 27\"|Dell U2720Q||||||Büro||",
+                           "Bilderrahmen 8\"x10\"|Holz||||||Flur||"}
+            << nothing;
+        QTest::newRow("doubled quotes") << "en_US"
+                                        << "doubled_quotes.csv"
+                                        << QStringList{"Antik \"Eck\" Schrank|Ein \"schöner\", "
+                                                       "alter Schrank|Zeile 1\nZeile 2|||||||",
+                                                       "Fernseher 55\"|Samsung||||||||"}
+                                        << nothing;
+    }
+    void filesOtherProgramsWriteComeInWhole()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, items);
+        QFETCH(QString, leftOut);
+        const LocaleGuard guard(locale);
+        TempInventory home;
+        StoreFixture store;
+        ScriptedDialogs dialogs;
+        Posts imported(NotificationNames::CSVImporterImport);
+        CSVImportPanelVC panel;
+        panel.show();
+        dialogs.answerPaths({Fixture::path(QStringLiteral("csv/") + fixture)});
+        panel.selectImportCSVFileBtnClick();
+        QTest::mouseClick(panel.importBtn(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
+        QStringList made;
+        for (const auto& item : std::as_const(*QNData::shared()->appData()->assetscat))
+            made << summaryOf(*item);
+        QCOMPARE(made, items);
+        QCOMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(dialogs.requests().last().text,
+                 QStringLiteral("%1 items were imported.").arg(items.size()));
+        QCOMPARE(dialogs.requests().last().informativeText, leftOut);
+    }
+
+    // A file whose titles name no field of the program: the import says so and makes nothing,
+    // until the user picks the name column.
+    void withoutANameColumnNothingIsImported()
+    {
+        TempInventory home;
+        StoreFixture store;
+        ScriptedDialogs dialogs;
+        Posts imported(NotificationNames::CSVImporterImport);
+        CSVImportPanelVC panel;
+        panel.resize(600, 600);
+        panel.show();
+        dialogs.answerPaths({writeCsv(home.documentsFolder(), QStringLiteral("de.csv"),
+                                      "Bezeichnung;Raum\nLampe;Flur\nStuhl;K\xC3\xBC"
+                                      "che\n")});
+        panel.selectImportCSVFileBtnClick();
+        QCOMPARE(panel.mappedArray(), (QStringList{"", ""}));
+        QTest::mouseClick(panel.importBtn(), Qt::LeftButton);
+        QVERIFY(panel.messageLabel()->isVisible());
+        QCOMPARE(panel.messageLabel()->text(),
+                 QStringLiteral("No column is imported into SB_Name, so the import would make no "
+                                "item. Pick SB_Name for the column that holds the names of the "
+                                "items."));
+        QCOMPARE(imported.count, 0);
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(QNData::shared()->appData()->assetscat->isEmpty());
+        QVERIFY(QNData::shared()->appData()->rooms->isEmpty());
+
+        panel.chooseFieldForRow(0);
+        QTRY_VERIFY(panel.selectColumnPopover() && panel.selectColumnPopover()->isVisible());
+        panel.fieldPicker()->mainTableView()->selectRow(0); // SB_Name
+        QTest::mouseClick(panel.importBtn(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
+        QCOMPARE(itemNames(), (QStringList{"Lampe", "Stuhl"}));
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("2 items were imported."));
+        QCOMPARE(dialogs.requests().last().informativeText,
+                 QStringLiteral("Some values were not imported:\n"
+                                "2 values in columns that are not imported were left out."));
+    }
+
+    // A file the reader cannot take whole is refused with its line and the reason.
+    void anUnreadableFileSaysWhichLineAndWhy()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        CSVImportPanelVC panel;
+        dialogs.answerPaths({writeCsv(home.documentsFolder(), QStringLiteral("open.csv"),
+                                      "SB_Name;Notes\r\nLamp;ok\r\nChair;\"open\r\nDesk;x\r\n")});
+        panel.selectImportCSVFileBtnClick();
+        QTRY_COMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("Error opening CSV file"));
+        QCOMPARE(dialogs.requests().last().informativeText,
+                 QStringLiteral("CSV import failed: Line 3: a value opens with a double quote "
+                                "that is never closed."));
+        QVERIFY(panel.dataLines().isEmpty());
     }
 
     void cancelPostsClose()

@@ -1,5 +1,6 @@
 #include "EnglishHome.h"
 #include "support/FakeClock.h"
+#include "support/Fixture.h"
 
 #include "exchange/core/CSVParseDelegate.h"
 #include "exchange/core/CsvParser.h"
@@ -37,7 +38,20 @@ private slots:
         QTest::newRow("empty fields") << QByteArray(",\"\",\n") << Lines{{"", "", ""}};
         QTest::newRow("non-ASCII text")
             << QByteArray("caf\xC3\xA9,\xE2\x82\xAC\n") << Lines{{"café", "€"}};
+        QTest::newRow("quote inside an unquoted field is a character")
+            << QByteArray("a,b\n55\" TV,x\"\"y\"\n") << Lines{{"a", "b"}, {"55\" TV", "x\"\"y\""}};
+        QTest::newRow("blank before a quote: the field is unquoted")
+            << QByteArray("a, \"b\"\n") << Lines{{"a", " \"b\""}};
+        QTest::newRow("semicolons")
+            << QByteArray("a;b\n1,5;\"x;y\"\n") << Lines{{"a", "b"}, {"1,5", "x;y"}};
+        QTest::newRow("tabs") << QByteArray("a\tb\nc, d\t\"e\tf\"\n")
+                              << Lines{{"a", "b"}, {"c, d", "e\tf"}};
+        QTest::newRow("the title line's separator holds for the whole file")
+            << QByteArray("a;b\nc,d;e\tf\n") << Lines{{"a", "b"}, {"c,d", "e\tf"}};
+        QTest::newRow("lone CR line ends")
+            << QByteArray("a,b\rc,d\r") << Lines{{"a", "b"}, {"c", "d"}};
     }
+
     void parsing()
     {
         QFETCH(QByteArray, text);
@@ -47,21 +61,62 @@ private slots:
         QCOMPARE(delegate.lines(), lines);
     }
 
+    // The separator gives the title line the most fields outside quotes.
+    void separatorOfTheTitleLine_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("comma") << QByteArray("a,b,c\n") << ',';
+        QTest::newRow("semicolon") << QByteArray("a;b;c\r\n") << ';';
+        QTest::newRow("tab") << QByteArray("a\tb\n") << '\t';
+        QTest::newRow("most fields win") << QByteArray("Name;Price (EUR, gross);Date\n") << ';';
+        QTest::newRow("separators inside quotes do not count")
+            << QByteArray("\"a;b;c\",d\n") << ',';
+        QTest::newRow("a quote inside an unquoted title is a character")
+            << QByteArray("Size 55\";Price\n") << ';';
+        QTest::newRow("a quoted title across a line break")
+            << QByteArray("\"a\nb;c\";d\te\n") << ';';
+        QTest::newRow("only the title line counts") << QByteArray("a;b\n1,2,3,4\n") << ';';
+        QTest::newRow("blank lines before the title") << QByteArray("\r\n\na\tb\n") << '\t';
+        QTest::newRow("one column: comma") << QByteArray("Name\nLamp;Chair\n") << ',';
+        QTest::newRow("a tie: comma") << QByteArray("a,b;c\n") << ',';
+        QTest::newRow("empty text: comma") << QByteArray() << ',';
+    }
+    void separatorOfTheTitleLine()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(char, separator);
+        QCOMPARE(CsvParser::separatorOf(text), separator);
+    }
+
     void parseErrorsNameTheirLine_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("quote never closed") << QByteArray("a,b\nc,\"d\ne\nf\n") << "(line 2)";
-        QTest::newRow("quote inside an unquoted field") << QByteArray("a\nb\nc\"d\n") << "(line 3)";
-        QTest::newRow("text after a closing quote") << QByteArray("\"a\"b\n") << "(line 1)";
+        QTest::addColumn<QString>("error");
+        const QString notClosed =
+            QStringLiteral("Line %1: a value opens with a double quote that is never closed.");
+        const QString textAfter = QStringLiteral(
+            "Line %1: text follows the closing double quote of a value. Inside a value in double "
+            "quotes, a double quote is written twice.");
+        QTest::newRow("quote never closed") << QByteArray("a,b\nc,\"d\ne\nf\n") << notClosed.arg(2);
+        QTest::newRow("quote never closed, CR LF lines")
+            << QByteArray("a,b\r\nc,d\r\n\"e\r\n") << notClosed.arg(3);
+        QTest::newRow("quote never closed, lone CR lines")
+            << QByteArray("a\rb\r\"c\r") << notClosed.arg(3);
+        QTest::newRow("doubled quote at the end of a quoted field")
+            << QByteArray("a\n\"b\"\"\n") << notClosed.arg(2);
+        QTest::newRow("text after a closing quote") << QByteArray("\"a\"b\n") << textAfter.arg(1);
+        QTest::newRow("blank after a closing quote")
+            << QByteArray("a;b\n\"x\n y\" ;z\n") << textAfter.arg(3);
+        QTest::newRow("the export's undoubled quote")
+            << QByteArray("SB_Name,Purchased from\nLamp,\"Shop \"A\"\"\n") << textAfter.arg(2);
     }
     void parseErrorsNameTheirLine()
     {
         QFETCH(QByteArray, text);
-        QFETCH(QString, line);
+        QFETCH(QString, error);
         CSVParseDelegate delegate;
-        const QString error = CsvParser::parse(text, delegate);
-        QVERIFY2(error.endsWith(line), qPrintable(error));
+        QCOMPARE(CsvParser::parse(text, delegate), error);
         QVERIFY(delegate.lines().isEmpty());
     }
 
@@ -87,8 +142,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9") << "café";
         QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBFx,y") << "x,y";
-        QTest::newRow("Mac OS Roman") << QByteArray("caf\x8E,\xA5") << "café,•";
-        QTest::newRow("cut-off UTF-8 sequence") << QByteArray("ab\xC3") << "ab√";
+        QTest::newRow("Windows-1252")
+            << QByteArray("K\xFChlschrank,\x80 12,\x84Ofen\x93 \x96 Fu\xDF")
+            << "Kühlschrank,€ 12,„Ofen“ – Fuß";
+        QTest::newRow("Windows-1252 from 0x80 to 0x9F")
+            << QByteArray("\x80\x82\x8A\x8C\x8E\x91\x92\x99\x9A\x9F") << "€‚ŠŒŽ‘’™šŸ";
+        QTest::newRow("Windows-1252 from 0xA0 up, as ISO-8859-1")
+            << QByteArray("\xA0\xA9\xBD\xC4\xD7\xFF") << "\u00A0©½Ä×ÿ";
+        QTest::newRow("bytes Windows-1252 leaves free")
+            << QByteArray("\x81\x8D\x8F\x90\x9D") << "\u0081\u008D\u008F\u0090\u009D";
+        QTest::newRow("cut-off UTF-8 sequence") << QByteArray("ab\xC3") << "abÃ";
     }
     void textDecoding()
     {
@@ -102,10 +165,10 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Lines>("lines");
         QTest::addColumn<QString>("error");
-        QTest::newRow("lines") << QByteArray("SB_Name,Notes\n\"Lamp\",\"caf\x8E\"\n")
+        QTest::newRow("lines") << QByteArray("SB_Name,Notes\n\"Lamp\",\"caf\xE9\"\n")
                                << Lines{{"SB_Name", "Notes"}, {"Lamp", "café"}} << QString();
         QTest::newRow("unterminated quote")
-            << QByteArray("SB_Name\n\"Lamp\n") << Lines{} << "(line 2)";
+            << QByteArray("SB_Name\n\"Lamp\n") << Lines{} << "Line 2: a value opens with";
     }
     void readingAFile()
     {
@@ -116,8 +179,68 @@ private slots:
         Lines read{{"kept"}};
         const QString result =
             QNData::importCSVFromFilePath(m_home->path(QStringLiteral("in.csv")), &read);
-        QVERIFY2(error.isNull() ? result.isNull() : result.endsWith(error), qPrintable(result));
+        QVERIFY2(error.isNull() ? result.isNull() : result.startsWith(error), qPrintable(result));
         QCOMPARE(read, Lines{{"kept"}} + lines);
+    }
+
+    // Files as spreadsheets and other programs save them, each line as they show it.
+    void filesOtherProgramsWrite_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<Lines>("lines");
+        QTest::newRow("LibreOffice, German, semicolons")
+            << "libreoffice_semicolon_de.csv"
+            << Lines{{"SB_Name", "Description", "Quantity", "Purchase date", "Price",
+                      "Replacement cost", "Room", "Tag1", "Bemerkung"},
+                     {"Kühlschrank", "Kühl-/Gefrierkombination; 300 l", "1", "15.03.2024",
+                      "1.299,00 €", "1.450,50 €", "Küche", "Haushalt", "Garantie bis 2027"},
+                     {"Fernseher 55\"", "Wandmontage, links", "2", "01.12.2023", "899,99 €", "",
+                      "Wohnzimmer", "Elektronik", ""},
+                     {"Esstisch \"Eiche\"", "Massivholz", "1", "28.02.2022", "450,00 €", "520,50",
+                      "Esszimmer", "Möbel", "Erbstück"}};
+        QTest::newRow("Excel, German, Windows-1252")
+            << "excel_windows1252.csv"
+            << Lines{{"SB_Name", "Room", "Location", "Price", "Purchase date", "Notes"},
+                     {"Kühlschrank", "Küche", "Haus Müller", "1.299,00 €", "15.03.2024",
+                      "Größe 60×180 cm"},
+                     {"Bügeleisen", "Waschküche", "Haus Müller", "39,95 €", "02.01.2021",
+                      "„Dampf“ – 2400 W"},
+                     {"Öltank", "Keller", "Garage Öhringen", "2.500,00 €", "",
+                      "Füllstand ½; geprüft"}};
+        QTest::newRow("tab-separated text")
+            << "tab_separated.txt"
+            << Lines{{"SB_Name", "Description", "Price", "Notes"},
+                     {"Lamp, tall", "Brass; 1920s", "12.50", "says \"Art Deco\""},
+                     {"Chair", "Oak, 4 legs", "80", "plain"}};
+        QTest::newRow("bare inch marks")
+            << "inch_marks.csv"
+            << Lines{{"SB_Name", "Description", "Room"},
+                     {"Fernseher 55\"", "Samsung 55\" QLED", "Wohnzimmer"},
+                     {"Monitor 27\"", "Dell U2720Q", "Büro"},
+                     {"Bilderrahmen 8\"x10\"", "Holz", "Flur"}};
+        QTest::newRow("doubled quotes")
+            << "doubled_quotes.csv"
+            << Lines{
+                   {"SB_Name", "Description", "Notes"},
+                   {"Antik \"Eck\" Schrank", "Ein \"schöner\", alter Schrank", "Zeile 1\nZeile 2"},
+                   {"Fernseher 55\"", "Samsung", ""}};
+        QTest::newRow("CR LF") << "crlf.csv"
+                               << Lines{{"SB_Name", "Notes"},
+                                        {"Lamp", "line one\nline two"},
+                                        {"Chair", "plain"}};
+        QTest::newRow("no final line break")
+            << "no_final_break.csv"
+            << Lines{{"SB_Name", "Room"}, {"Lamp", "Attic"}, {"Chair", "Hall"}};
+    }
+    void filesOtherProgramsWrite()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(Lines, lines);
+        Lines read;
+        QCOMPARE(
+            QNData::importCSVFromFilePath(Fixture::path(QStringLiteral("csv/") + fixture), &read),
+            QString());
+        QCOMPARE(read, lines);
     }
 
     void filesThatAreNotRead_data()
@@ -214,8 +337,7 @@ private slots:
         QFETCH(QVariant, value);
         QLocale::setDefault(QLocale(locale));
         const FakeClock clock(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
-        // The cell's quotes never reach the value.
-        const QStringList line{QStringLiteral("x"), u'"' + cell + u'"'};
+        const QStringList line{QStringLiteral("x"), cell};
         const QStringList mapping{QString(), QStringLiteral("Target")};
         QVariant read;
         const auto keep = [&read](const auto& optional) {
@@ -238,7 +360,9 @@ private slots:
         const QStringList mapping{"Room", "SB_Name", "Room", ""};
         const QStringList line{"", "The \"big\" lamp", "Attic", "ignored"};
         const QString name = QStringLiteral("SB_Name");
-        QCOMPARE(QNData::findCSVStringColumn(name, line, mapping), QStringLiteral("The big lamp"));
+        // The quotes the reader left are the value's.
+        QCOMPARE(QNData::findCSVStringColumn(name, line, mapping),
+                 QStringLiteral("The \"big\" lamp"));
         QCOMPARE(QNData::findCSVStringColumn(QStringLiteral("Notes"), line, mapping), QString());
         // The first mapped column, even when its cell is empty.
         QCOMPARE(QNData::findCSVStringColumn(QStringLiteral("Room"), line, mapping), QString());

@@ -32,7 +32,7 @@ std::optional<QString> CsvColumns::cell(const QList<qsizetype>& positions, const
 {
     for (const qsizetype position : positions)
         if (position < line.size())
-            return cellValue(line.at(position));
+            return line.at(position);
     return std::nullopt;
 }
 
@@ -40,13 +40,4 @@ std::optional<QString> CsvColumns::cell(const QString& title, const QStringList&
 {
     const auto found = m_positions.constFind(title);
     return found == m_positions.cend() ? std::nullopt : cell(*found, line);
-}
-
-QString CsvColumns::cellValue(const QString& field)
-{
-    // Most cells hold no quote; they are shared as they are, without the call of a removal.
-    if (std::find(field.cbegin(), field.cend(), u'"') == field.cend())
-        return field;
-    QString value = field;
-    return value.remove(u'"');
 }

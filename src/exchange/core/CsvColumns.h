@@ -7,8 +7,8 @@
 #include <optional>
 
 // The column mapping of a CSV import: for each column of the file, in order, the title of the
-// field it feeds, or an empty text for a column that is not imported. The import reads every
-// mapped field as its cell value: the field with every double quote taken out.
+// field it feeds, or an empty text for a column that is not imported. A cell holds its field as
+// the reader gave it: the quoting of the file is undone there, so every quote left is the value's.
 class CsvColumns {
 public:
     explicit CsvColumns(const QStringList& mapping);
@@ -17,12 +17,10 @@ public:
     QList<qsizetype> positionsOf(const QStringList& titles) const;
     QList<qsizetype> positionsStartingWith(QStringView prefix) const;
 
-    // The cell value of the first of the columns that the line has (a short line may lack the
-    // first ones); none when it has none of them.
+    // The field of the first of the columns that the line has (a short line may lack the first
+    // ones); none when it has none of them.
     static std::optional<QString> cell(const QList<qsizetype>& positions, const QStringList& line);
     std::optional<QString> cell(const QString& title, const QStringList& line) const;
-
-    static QString cellValue(const QString& field);
 
     // The reference a cell makes to a record through a lookup of its ID by name: the empty text
     // without a column, none for an empty cell or a name that no record has.

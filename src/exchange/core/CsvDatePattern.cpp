@@ -1,7 +1,6 @@
 #include "CsvDatePattern.h"
 
 #include "CsvCells.h"
-#include "CsvColumns.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ QString CsvDatePattern::propose(const QList<QStringList>& lines, const QList<qsi
         for (const qsizetype position : positions) {
             if (position >= lines.at(i).size())
                 continue;
-            const QString cell = CsvColumns::cellValue(lines.at(i).at(position));
+            const QString& cell = lines.at(i).at(position);
             if (!cell.trimmed().isEmpty())
                 cells << cell;
         }

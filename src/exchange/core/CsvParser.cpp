@@ -16,6 +16,8 @@ struct Messages {
 
 constexpr qsizetype kBlockSize = 64 * 1024;
 
+enum class Fault { NotClosed, TextAfterQuote };
+
 // What the callbacks share during one parse.
 struct Reading {
     CSVParseDelegate& delegate;
@@ -45,43 +47,142 @@ int noBlank(unsigned char /*c*/)
     return 0;
 }
 
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// CR LF ends a line once, at its LF; a CR alone ends one too.
+bool endsLine(QByteArrayView text, qsizetype i)
+{
+    const char c = text.at(i);
+    return c == '\n' || (c == '\r' && (i + 1 == text.size() || text.at(i + 1) != '\n'));
+}
+
 // The line of the text, counted from 1, that holds the byte at the offset.
 qsizetype lineAt(QByteArrayView text, qsizetype offset)
 {
-    return text.first(offset).count('\n') + 1;
+    qsizetype line = 1;
+    for (qsizetype i = 0; i < offset; ++i)
+        if (endsLine(text, i))
+            ++line;
+    return line;
 }
 
-// The line on which the quoted field that is never closed begins. Up to the end the text passed
-// the strict checks, so every quote opens or closes a field, or stands doubled inside one.
-qsizetype lineOfOpenQuote(QByteArrayView text)
+// The quote that closes the quoted field opened at the offset, or -1; doubled quotes stand
+// inside it.
+qsizetype closingQuote(QByteArrayView text, qsizetype opening)
 {
-    qsizetype line = 1;
-    qsizetype openedOn = 1;
-    bool inside = false;
+    for (qsizetype i = text.indexOf('"', opening + 1); i >= 0; i = text.indexOf('"', i + 2)) {
+        if (i + 1 == text.size() || text.at(i + 1) != '"')
+            return i;
+    }
+    return -1;
+}
+
+// Whether what follows a closing quote lets its field end there.
+bool endsAfterQuote(QByteArrayView text, qsizetype closing, char separator)
+{
+    return closing + 1 == text.size() || text.at(closing + 1) == separator ||
+           isLineEnd(text.at(closing + 1));
+}
+
+// Where the text first breaks the rules of quoted fields, or -1. Only quotes matter, and quoted
+// fields are passed over whole, so a quote found after a separator, a line end or nothing
+// opens a field; any other stands inside an unquoted one.
+qsizetype firstFault(QByteArrayView text, char separator, Fault* fault)
+{
+    for (qsizetype i = text.indexOf('"'); i >= 0; i = text.indexOf('"', i + 1)) {
+        if (i > 0 && text.at(i - 1) != separator && !isLineEnd(text.at(i - 1)))
+            continue;
+        const qsizetype closing = closingQuote(text, i);
+        if (closing < 0) {
+            *fault = Fault::NotClosed;
+            return i;
+        }
+        if (!endsAfterQuote(text, closing, separator)) {
+            *fault = Fault::TextAfterQuote;
+            return closing;
+        }
+        i = closing;
+    }
+    return -1;
+}
+
+// The fields of the first line that holds any; none when a quoted field in it breaks the rules.
+qsizetype titleFields(QByteArrayView text, char separator)
+{
+    qsizetype fields = 0;
+    bool fieldStart = true;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text.at(i);
-        if (c == '\n') {
-            ++line;
-        } else if (c == '"' && inside && i + 1 < text.size() && text.at(i + 1) == '"') {
-            ++i;
-        } else if (c == '"') {
-            if (!inside)
-                openedOn = line;
-            inside = !inside;
+        if (isLineEnd(c)) {
+            if (fields > 0)
+                break;
+            continue;
+        }
+        fields = std::max<qsizetype>(fields, 1);
+        if (c == '"' && fieldStart) {
+            const qsizetype closing = closingQuote(text, i);
+            if (closing < 0 || !endsAfterQuote(text, closing, separator))
+                return 0;
+            i = closing;
+            fieldStart = false;
+        } else {
+            fields += c == separator ? 1 : 0;
+            fieldStart = c == separator;
         }
     }
-    return openedOn;
+    return fields;
+}
+
+QString faultMessage(Fault fault, qsizetype line)
+{
+    if (fault == Fault::NotClosed)
+        return Messages::tr("Line %1: a value opens with a double quote that is never closed.")
+            .arg(line);
+    return Messages::tr("Line %1: text follows the closing double quote of a value. Inside a "
+                        "value in double quotes, a double quote is written twice.")
+        .arg(line);
+}
+
+QString failed(CSVParseDelegate& delegate, const QString& message)
+{
+    delegate.parserDidFailWithError(message);
+    return message;
 }
 
 } // namespace
 
+char CsvParser::separatorOf(QByteArrayView utf8)
+{
+    char best = ',';
+    qsizetype most = 0;
+    for (const char separator : {',', ';', '\t'}) {
+        const qsizetype fields = titleFields(utf8, separator);
+        if (fields > most) {
+            best = separator;
+            most = fields;
+        }
+    }
+    return best;
+}
+
 QString CsvParser::parse(QByteArrayView utf8, CSVParseDelegate& delegate)
 {
+    const char separator = separatorOf(utf8);
+    delegate.parserDidBeginDocument();
+    Fault fault{};
+    if (const qsizetype at = firstFault(utf8, separator, &fault); at >= 0)
+        return failed(delegate, faultMessage(fault, lineAt(utf8, at)));
+
+    // Not strict: the quoted fields passed the checks above, and libcsv's strict mode would
+    // refuse a quote inside an unquoted field.
     csv_parser parser;
-    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+    csv_init(&parser, 0);
+    csv_set_delim(&parser, static_cast<unsigned char>(separator));
     csv_set_space_func(&parser, noBlank);
     Reading reading{delegate};
-    delegate.parserDidBeginDocument();
     qsizetype failedAt = -1;
     for (qsizetype at = 0; at < utf8.size() && failedAt < 0; at += kBlockSize) {
         const qsizetype size = std::min(kBlockSize, utf8.size() - at);
@@ -90,17 +191,14 @@ QString CsvParser::parse(QByteArrayView utf8, CSVParseDelegate& delegate)
         if (parsed != size_t(size))
             failedAt = at + qsizetype(parsed);
     }
-    if (failedAt < 0 && csv_fini(&parser, fieldRead, lineEnded, &reading) != 0)
-        failedAt = utf8.size();
-    const int error = csv_error(&parser);
+    if (failedAt < 0)
+        csv_fini(&parser, fieldRead, lineEnded, &reading);
     csv_free(&parser);
-    if (failedAt < 0) {
-        delegate.parserDidEndDocument();
-        return {};
-    }
-    const qsizetype line = failedAt < utf8.size() ? lineAt(utf8, failedAt) : lineOfOpenQuote(utf8);
-    const QString message =
-        Messages::tr("%1 (line %2)").arg(QString::fromLatin1(csv_strerror(error))).arg(line);
-    delegate.parserDidFailWithError(message);
-    return message;
+    // Only memory runs out once the checks have passed.
+    if (failedAt >= 0)
+        return failed(delegate,
+                      Messages::tr("Line %1: there is not enough memory to read the file.")
+                          .arg(lineAt(utf8, failedAt)));
+    delegate.parserDidEndDocument();
+    return {};
 }

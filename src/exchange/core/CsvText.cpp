@@ -1,13 +1,19 @@
 #include "CsvText.h"
 
 #include <QStringDecoder>
-#include <QTextCodec>
 
 #include <algorithm>
 
 namespace {
 
 constexpr qsizetype kBlockSize = 64 * 1024;
+
+// What Windows-1252 has at 0x80 to 0x9F, where ISO-8859-1 has control characters. The five
+// bytes it leaves free stand for those controls, as the WHATWG encoding standard reads them.
+constexpr char16_t kWindows1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 bool isUtf8(QByteArrayView bytes)
 {
@@ -27,16 +33,39 @@ bool isUtf8(QByteArrayView bytes)
     return true;
 }
 
+// Every character of Windows-1252 lies below U+10000: one to three bytes of UTF-8.
+void appendUtf8(QByteArray& text, char16_t c)
+{
+    if (c < 0x800) {
+        text += char(0xC0 | (c >> 6));
+    } else {
+        text += char(0xE0 | (c >> 12));
+        text += char(0x80 | ((c >> 6) & 0x3F));
+    }
+    text += char(0x80 | (c & 0x3F));
+}
+
+QByteArray fromWindows1252(QByteArrayView bytes)
+{
+    QByteArray text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (const char byte : bytes) {
+        const uchar b = uchar(byte);
+        if (b < 0x80)
+            text += byte;
+        else
+            appendUtf8(text, b < 0xA0 ? kWindows1252[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
 } // namespace
 
 QByteArray CsvText::toUtf8(QByteArray bytes)
 {
-    if (isUtf8(bytes)) {
-        if (bytes.startsWith("\xEF\xBB\xBF"))
-            bytes.remove(0, 3);
-        return bytes;
-    }
-    // Part of Qt's compatibility module: Qt 6.4's own converters know no Mac OS Roman.
-    QTextCodec* macRoman = QTextCodec::codecForName("macintosh");
-    return macRoman ? macRoman->toUnicode(bytes).toUtf8() : bytes;
+    if (!isUtf8(bytes))
+        return fromWindows1252(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return bytes;
 }

@@ -210,6 +210,7 @@ CsvImportJob::CsvImportJob(QNData::CsvImportRequest request, std::shared_ptr<QNP
     m_locationNames = m_columns.positionsOf({QStringLiteral("Location")});
     m_collectionNames = m_columns.positionsOf({QStringLiteral("Collection")});
     m_contactNames = m_columns.positionsOf({QStringLiteral("Heir")});
+    findUnmapped();
     // One pass: a line's cells are read while they are at hand. A line's item refers to records
     // of its own names or of names of the lines before, which are all made by then.
     for (qsizetype i = 1; i < m_request.lines.size(); ++i) {
@@ -262,7 +263,7 @@ void CsvImportJob::createRecords(const QList<qsizetype>& positions, const QStrin
     for (const qsizetype position : positions) {
         if (position >= line.size())
             continue;
-        const QString name = CsvColumns::cellValue(line.at(position));
+        const QString& name = line.at(position);
         if (name.isEmpty() || ids.contains(name))
             continue;
         auto record = std::make_shared<T>();
@@ -287,7 +288,7 @@ void CsvImportJob::planItem(const QStringList& line)
             ++m_valuesLeftOut.linesWithoutName;
         return;
     }
-    countExtraFields(line);
+    countFieldsLeftOut(line);
     auto item = std::make_shared<SB_InventoryItem>();
     item->ID = QNData::GetUUID();
     item->Name = name;
@@ -300,9 +301,27 @@ void CsvImportJob::planItem(const QStringList& line)
     planImageNames(item, line);
 }
 
-// A field beyond the title line's columns has no column to be mapped through.
-void CsvImportJob::countExtraFields(const QStringList& line)
+// The columns of the title line without a field; the photo and receipt columns are read by their
+// titles, together or not at all.
+void CsvImportJob::findUnmapped()
 {
+    const bool listsFiles = m_photoColumn >= 0 && m_receiptColumn >= 0;
+    const QStringList& mapping = m_request.toColumns;
+    for (qsizetype i = 0; i < m_request.lines.first().size(); ++i) {
+        const bool mapped = i < mapping.size() && !mapping.at(i).isEmpty();
+        const bool listed = listsFiles && (i == m_photoColumn || i == m_receiptColumn);
+        if (!mapped && !listed)
+            m_unmapped.append(i);
+    }
+}
+
+// The fields of columns without a field, and those beyond the title line's columns, which have no
+// column to be mapped through.
+void CsvImportJob::countFieldsLeftOut(const QStringList& line)
+{
+    for (const qsizetype column : std::as_const(m_unmapped))
+        if (column < line.size() && holdsText(line.at(column)))
+            ++m_valuesLeftOut.unmappedFields;
     for (qsizetype i = m_request.lines.first().size(); i < line.size(); ++i)
         if (holdsText(line.at(i)))
             ++m_valuesLeftOut.extraFields;

@@ -61,7 +61,8 @@ private:
                        RecordList<T> QNP_Model::*list, Ids& ids, const Complete& complete);
     void planItem(const QStringList& line);
     void setFields(SB_InventoryItem& item, const QStringList& line);
-    void countExtraFields(const QStringList& line);
+    void findUnmapped();
+    void countFieldsLeftOut(const QStringList& line);
     void setReferences(SB_InventoryItem& item, const QStringList& line) const;
     void planListedFiles(const std::shared_ptr<SB_InventoryItem>& item, const QStringList& line);
     void planImageNames(const std::shared_ptr<SB_InventoryItem>& item, const QStringList& line);
@@ -97,8 +98,9 @@ private:
     // The columns whose names make records: those mapped to a title that starts with "Tag", to
     // a place or to the heir.
     QList<qsizetype> m_tagNames, m_roomNames, m_locationNames, m_collectionNames, m_contactNames;
-    qsizetype m_photoColumn;   // of "Photo Labels and Filenames", or -1
-    qsizetype m_receiptColumn; // of "Receipt Labels and Filenames", or -1
+    qsizetype m_photoColumn;     // of "Photo Labels and Filenames", or -1
+    qsizetype m_receiptColumn;   // of "Receipt Labels and Filenames", or -1
+    QList<qsizetype> m_unmapped; // the title line's columns that nothing reads
     Ids m_tagIds, m_roomIds, m_locationIds, m_collectionIds, m_contactIds;
     int m_colours = 0; // tags made so far
     QNData::CsvValuesLeftOut m_valuesLeftOut;

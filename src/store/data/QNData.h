@@ -405,28 +405,36 @@ public:
         CsvImportPictures pictures;
     };
     // What the data lines held that an import did not take in: cells of mapped columns that do
-    // not read (their fields are left without value) and fields beyond the title line's
-    // columns, both over the lines that make items, and lines that hold something but no name.
+    // not read (their fields are left without value), cells of columns that are not imported
+    // and fields beyond the title line's columns, all over the lines that make items, and lines
+    // that hold something but no name.
     struct CsvValuesLeftOut {
         int dates = 0;
         int numbers = 0;
         int amounts = 0;
+        int unmappedFields = 0;
         int extraFields = 0;
         int linesWithoutName = 0;
         QString datePattern; // the pattern the dates were read with
-        bool any() const { return dates || numbers || amounts || extraFields || linesWithoutName; }
+        bool any() const
+        {
+            return dates || numbers || amounts || unmappedFields || extraFields || linesWithoutName;
+        }
     };
     struct CsvImportResult {
         // Null when imported; else the text to show, and the inventory is as it was.
         QString message;
-        // After an import, a line for each file the file names that was not stored.
+        // After an import: the items it made, and a line for each file the file names that was
+        // not stored.
+        int items = 0;
         QStringList filesLeftOut;
         // After an import.
         CsvValuesLeftOut valuesLeftOut;
     };
 
-    // Reads the file, UTF-8 or else Mac OS Roman, and appends its lines to *lineArray. Null on
-    // success, else the text to show (and nothing is appended).
+    // Reads the file, UTF-8 or else Windows-1252, separated as its title line is, and appends
+    // its lines to *lineArray. Null on success, else the text to show (and nothing is
+    // appended).
     static QString importCSVFromFilePath(const QString& path, QList<QStringList>* lineArray);
     // The whole import on the calling (GUI) thread: the records, the copies of the files with
     // their thumbnails, and a save without notification.
@@ -436,18 +444,19 @@ public:
                                   const CsvImportPictures& pictures);
     // The same in three steps, so that the copies can run under a progress HUD: begin on the GUI
     // thread plans the records, none of them in the inventory yet (none, with *refused set,
-    // when there is nothing to import); CsvImportJob::run() on a worker copies the files and
-    // makes the thumbnails; finishCsvImport() back on the GUI thread puts the records in place
-    // in one step and saves. A failed save takes them out again and removes the copies.
+    // when there is nothing to import or no column is mapped to "SB_Name"); CsvImportJob::run() on
+    // a worker copies the files and makes the thumbnails; finishCsvImport() back on the GUI thread
+    // puts the records in place in one step and saves. A failed save takes them out again and
+    // removes the copies.
     std::shared_ptr<CsvImportJob> beginCsvImport(CsvImportRequest request,
                                                  CsvImportResult* refused);
     CsvImportResult finishCsvImport(const std::shared_ptr<CsvImportJob>& job);
 
-    // What the import reads of one line for a target title: the cell value (the field with every
-    // double quote taken out) of the first column mapped to it that the line has. Text: the
-    // empty text without such a column. Numbers, money and dates: none without a column or
-    // for a cell that does not read. Records: the ID of the first record with exactly that
-    // name, none when there is none (or the cell is empty), the empty text without a column.
+    // What the import reads of one line for a target title: the field of the first column mapped
+    // to it that the line has. Text: the empty text without such a column. Numbers, money and
+    // dates: none without a column or for a cell that does not read. Records: the ID of the first
+    // record with exactly that name, none when there is none (or the cell is empty), the empty text
+    // without a column.
     static QString findCSVStringColumn(const QString& title, const QStringList& line,
                                        const QStringList& mappedColumns);
     static std::optional<double> findCSVNumberColumn(const QString& title, const QStringList& line,

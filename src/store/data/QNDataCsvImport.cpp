@@ -36,6 +36,12 @@ QString nothingToImport()
         "Warning: Nothing to import - first line of the CSV file should describe data fields.");
 }
 
+QString noNameColumn()
+{
+    return Messages::tr("No column is imported into SB_Name, so the import would make no item. "
+                        "Pick SB_Name for the column that holds the names of the items.");
+}
+
 // The root record's lists that an import adds to, for the appending and for putting them back.
 template <class F> void forEachImportedList(F&& each)
 {
@@ -116,9 +122,19 @@ std::shared_ptr<CsvImportJob> QNData::beginCsvImport(CsvImportRequest request,
                                                      CsvImportResult* refused)
 {
     assertGuiThread();
+    if (request.lines.size() < 2) {
+        refused->message = nothingToImport();
+        return nullptr;
+    }
+    // Without a name no line makes an item, and the import would only add the records the
+    // lines name.
+    if (!request.toColumns.contains(QStringLiteral("SB_Name"))) {
+        refused->message = noNameColumn();
+        return nullptr;
+    }
     // Replacing everything with nothing would only wipe the inventory.
     const bool replacing = request.overwriteOld || !m_appData;
-    if (request.lines.size() < 2 || (replacing && !CsvImportJob::namesAnItem(request))) {
+    if (replacing && !CsvImportJob::namesAnItem(request)) {
         refused->message = nothingToImport();
         return nullptr;
     }
@@ -139,6 +155,7 @@ QNData::CsvImportResult QNData::finishCsvImport(const std::shared_ptr<CsvImportJ
     }
     result.filesLeftOut = job->placeFiles();
     result.valuesLeftOut = job->m_valuesLeftOut;
+    result.items = int(job->m_records->assetscat->size());
 
     std::shared_ptr<QNP_Model> previous = m_appData;
     QList<std::function<void()>> putBack;
@@ -174,6 +191,7 @@ QNData::CsvImportResult QNData::finishCsvImport(const std::shared_ptr<CsvImportJ
         restore();
     job->removeCopies();
     refresh();
+    result.items = 0;
     result.filesLeftOut.clear();
     result.valuesLeftOut = {};
     return result;
