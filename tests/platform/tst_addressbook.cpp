@@ -468,19 +468,21 @@ private Q_SLOTS:
         QCOMPARE(described(read.entries), described(expected.entries));
     }
 
-    // A large book without a line break after its last card: the last card is read as well.
+    // A book of several blocks without a line break after its last card: the last card is read
+    // as well.
     void theLastCardOfALargeBookWithoutAFinalLineBreakIsRead()
     {
         QByteArray book;
-        for (int i = 0; i < 400; ++i)
+        for (int i = 0; i < 2000; ++i)
             book += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Family" + QByteArray::number(i) +
                     ";Given\r\nTEL:555 01" + QByteArray::number(i) + "\r\nEND:VCARD\r\n";
         book.chop(2);
         QTemporaryDir dir;
         const VCardReader::Result read = readBytes(dir, book);
-        QCOMPARE(read.entries.size(), 400);
-        QCOMPARE(read.entries.last().familyName, QStringLiteral("Family399"));
-        QCOMPARE(read.entries.last().phoneNumbers, QStringList{"55501399"});
+        QVERIFY(book.size() > 2 * VCardReader::blockSize);
+        QCOMPARE(read.entries.size(), 2000);
+        QCOMPARE(read.entries.last().familyName, QStringLiteral("Family1999"));
+        QCOMPARE(read.entries.last().phoneNumbers, QStringList{"555011999"});
     }
 
     // A file is read a block at a time: a line whose fold, soft line break or line end falls
