@@ -199,16 +199,19 @@ QString writeVCards(const QTemporaryDir& dir, int count)
 }
 
 // Goal: within 2x of BM_ReadVCardLines on the same 5,000-entry file. The book read is freed
-// outside the time, as the line split keeps nothing to free.
+// outside the time, as the line split keeps nothing to free, and only once the next one is
+// read: freed before, its memory could go back to the system, and the next read would time the
+// page faults of taking it again.
 void BM_ReadVCardFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = writeVCards(dir, int(state.range(0)));
+    std::optional<VCardReader::Result> before;
     for (auto _ : state) {
         std::optional<VCardReader::Result> book = VCardReader::readFile(path);
         benchmark::DoNotOptimize(book);
         state.PauseTiming();
-        book.reset();
+        before = std::move(book);
         state.ResumeTiming();
     }
 }

@@ -1,106 +1,105 @@
 #include "VCardReader.h"
 
-#include <QCoreApplication>
+#include "VCardLines.h"
+#include "VCardProperty.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
-#include <QtAlgorithms>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
 
 namespace {
 
-// The index of the first of the marks from a position on, the text's size when there is none.
-// Eight characters are compared at a time: lines and their parts are short, and a call to a
-// library search costs more than such a text.
-template <char16_t... Marks> qsizetype indexOfAny(QStringView text, qsizetype from)
+bool isAscii(QByteArrayView bytes)
 {
-    const char16_t* data = text.utf16();
-    qsizetype i = from;
-#ifdef __SSE2__
-    for (; i + 8 <= text.size(); i += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        __m128i hits = _mm_setzero_si128();
-        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi16(chars, _mm_set1_epi16(short(Marks))))), ...);
-        if (const int mask = _mm_movemask_epi8(hits))
-            return i + qCountTrailingZeroBits(uint(mask)) / 2;
-    }
-#endif
-    for (; i < text.size(); ++i)
-        if (((data[i] == Marks) || ...))
-            return i;
-    return text.size();
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
-// The value with its escapes undone, from the first backslash on; an unknown escape keeps the
-// character after the backslash.
-QString unescapedFrom(QStringView value, qsizetype first)
+// A value is read either as its bytes, where they are its UTF-8 text, or as the text decoded
+// from them; these overloads read a part of it alike for both.
+
+QString textOf(QStringView part)
 {
-    QString text(value.size(), Qt::Uninitialized);
-    QChar* out = std::copy(value.begin(), value.begin() + first, text.data());
-    for (qsizetype i = first; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c != QLatin1Char('\\') || i + 1 == value.size()) {
+    return part.toString();
+}
+
+QString textOf(QByteArrayView part)
+{
+    return QString::fromUtf8(part);
+}
+
+// The text with its escapes undone, from the first backslash on; an unknown escape keeps the
+// character after the backslash. Undone in place, as the text only shrinks.
+QString unescapedFrom(QString text, qsizetype first)
+{
+    QChar* out = text.data() + first;
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\\' || i + 1 == text.size()) {
             *out++ = c;
             continue;
         }
-        const QChar next = value.at(++i);
-        *out++ =
-            next == QLatin1Char('n') || next == QLatin1Char('N') ? QChar(QLatin1Char('\n')) : next;
+        const QChar next = text.at(++i);
+        *out++ = next == u'n' || next == u'N' ? QChar(u'\n') : next;
     }
     text.truncate(out - text.constData());
     return text;
 }
 
-QString unescaped(QStringView value)
+QString unescaped(QString text)
 {
-    const qsizetype backslash = indexOfAny<u'\\'>(value, 0);
-    return backslash == value.size() ? value.toString() : unescapedFrom(value, backslash);
+    const qsizetype backslash = text.indexOf(u'\\');
+    return backslash < 0 ? text : unescapedFrom(std::move(text), backslash);
 }
 
-// A part of a structured value with its escapes undone, from its first backslash on (-1: none).
+// Whether a part is the earlier text. Bytes are compared only when they are ASCII, which reads
+// the same in whatever charset the earlier text came.
+bool isSame(QStringView part, const QString& earlier)
+{
+    return part == earlier;
+}
+
+bool isSame(QByteArrayView part, const QString& earlier)
+{
+    return part.size() == earlier.size() && QLatin1StringView(part) == earlier && isAscii(part);
+}
+
+// A part of a structured value with its escapes undone, escape telling whether it has any.
 // A part the earlier text equals is that text, shared rather than copied; an empty one is not,
 // as the earlier text may be null.
-QString componentText(QStringView part, qsizetype escape, const QString* earlier)
+template <typename View> QString componentText(View part, bool escape, const QString* earlier)
 {
-    if (escape >= 0)
-        return unescapedFrom(part, escape);
-    if (earlier && !part.isEmpty() && part == *earlier)
+    if (escape)
+        return unescaped(textOf(part));
+    if (earlier && !part.isEmpty() && isSame(part, *earlier))
         return *earlier;
-    return part.toString();
+    return textOf(part);
 }
 
 // Splits a structured value (N, ADR) at the semicolons that are not escaped into the texts given,
 // in their order: the parts past the last text are left out, and a text without a part is made
 // null. Each part may share the text of the same place in earlier.
-template <size_t Count>
-void splitComponents(QStringView value, const std::array<QString*, Count>& into,
+template <typename View, size_t Count>
+void splitComponents(View value, const std::array<QString*, Count>& into,
                      const std::array<const QString*, Count>& earlier = {})
 {
+    using Char = std::remove_cvref_t<decltype(value.at(0))>;
     qsizetype start = 0;
-    qsizetype escape = -1; // the part's first backslash
+    bool escape = false; // whether the part has a backslash
     size_t count = 0;
     const auto take = [&](qsizetype end) {
-        const QStringView part = value.sliced(start, end - start);
-        *into[count] = componentText(part, escape < 0 ? -1 : escape - start, earlier[count]);
+        *into[count] = componentText(value.sliced(start, end - start), escape, earlier[count]);
         ++count;
         start = end + 1;
-        escape = -1;
+        escape = false;
     };
-    for (qsizetype i = indexOfAny<u';', u'\\'>(value, 0); i < value.size() && count < Count;
-         i = indexOfAny<u';', u'\\'>(value, i + 1)) {
-        if (value.at(i) == u'\\') {
-            if (escape < 0)
-                escape = i;
+    for (qsizetype i = 0; i < value.size() && count < Count; ++i) {
+        if (value.at(i) == Char('\\')) {
+            escape = true;
             ++i;
-        } else {
+        } else if (value.at(i) == Char(';')) {
             take(i);
         }
     }
@@ -108,6 +107,29 @@ void splitComponents(QStringView value, const std::array<QString*, Count>& into,
         take(value.size());
     for (; count < Count; ++count)
         into[count]->clear();
+}
+
+// Calls take with the property's value: its bytes where they are its UTF-8 text, else its text.
+template <typename Take> void withValue(const VCardProperty& property, Take take)
+{
+    if (property.isUtf8())
+        take(property.value());
+    else
+        take(QStringView(property.text()));
+}
+
+// The parts of an address in the order of an ADR value.
+std::array<QString*, 7> partsOf(PostalAddress& a)
+{
+    return {&a.poBox, &a.extended, &a.street, &a.locality, &a.region, &a.postalCode, &a.country};
+}
+
+std::array<const QString*, 7> partsOf(const PostalAddress* a)
+{
+    if (!a)
+        return {};
+    return {&a->poBox,  &a->extended,   &a->street, &a->locality,
+            &a->region, &a->postalCode, &a->country};
 }
 
 // Appends a value to a list of a card. Most cards have one address and one e-mail address: the
@@ -121,33 +143,29 @@ template <typename T> T& appendFirstExactly(QList<T>& list, T&& value)
     return list.last();
 }
 
-// Whether the text is the upper-case ASCII word, letters compared caseless: the length rejects
-// most texts sooner than a caseless comparison would. No character beyond ASCII folds to a
-// letter of the words the reader looks for, so the answer is the caseless comparison's.
-bool isWord(QStringView text, QLatin1StringView word)
+bool startsWithTelScheme(QStringView number)
 {
-    if (text.size() != word.size())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if ((c >= u'a' && c <= u'z' ? c - 32 : c) != char16_t(word.at(i).unicode()))
-            return false;
-    }
-    return true;
+    return number.startsWith(QLatin1String("TEL:"), Qt::CaseInsensitive);
 }
 
-QString phoneDigits(QStringView value)
+bool startsWithTelScheme(QByteArrayView number)
 {
-    QStringView number = value.trimmed();
-    if (isWord(number.left(4), QLatin1StringView("TEL:")))
-        number = number.mid(4);
+    return number.size() >= 4 && number.first(4).compare("TEL:", Qt::CaseInsensitive) == 0;
+}
+
+// The number's digits, and a leading "+"; bytes are read only where they are ASCII.
+template <typename View> QString phoneDigits(View value)
+{
+    View number = value.trimmed();
+    if (startsWithTelScheme(number))
+        number = number.sliced(4);
     QString digits(number.size(), Qt::Uninitialized);
     QChar* out = digits.data();
-    if (number.startsWith(QLatin1Char('+')))
-        *out++ = QLatin1Char('+');
-    for (QChar c : number) {
+    if (number.startsWith('+'))
+        *out++ = u'+';
+    for (const QChar c : number) {
         // A number's extension or other URI parameters are no part of what is dialled first.
-        if (c == QLatin1Char(';'))
+        if (c == u';')
             break;
         if (c.isDigit())
             *out++ = c;
@@ -156,102 +174,59 @@ QString phoneDigits(QStringView value)
     return digits;
 }
 
-QByteArray base64(QStringView text)
+QByteArray base64(QByteArrayView text)
 {
-    QByteArray bytes = text.toLatin1();
+    QByteArray bytes = text.toByteArray();
+    // Folded lines of Base64 keep the indent their writers give them.
     bytes.removeIf([](char c) { return c == ' ' || c == '\t'; });
     const auto decoded =
-        QByteArray::fromBase64Encoding(bytes, QByteArray::AbortOnBase64DecodingErrors);
+        QByteArray::fromBase64Encoding(std::move(bytes), QByteArray::AbortOnBase64DecodingErrors);
     return decoded ? *decoded : QByteArray();
 }
 
-// A photo given inline: a data URI (4.0), or Base64 marked by its ENCODING parameter (3.0). A
-// photo given by an address is not fetched.
-QByteArray photoData(QStringView params, QStringView value)
+// A photo given inline: a data URI (4.0), or Base64 marked by its ENCODING parameter (2.1, 3.0).
+// A photo given by an address is not fetched.
+QByteArray photoData(const VCardProperty& property)
 {
-    if (value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
-        const qsizetype comma = value.indexOf(QLatin1Char(','));
-        if (comma < 0 || !value.left(comma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
+    const QByteArrayView value = property.value();
+    if (value.size() >= 5 && value.first(5).compare("data:", Qt::CaseInsensitive) == 0) {
+        const qsizetype comma = value.indexOf(',');
+        const QByteArrayView head = value.first(std::max<qsizetype>(comma, 0));
+        constexpr QByteArrayView marker(";base64");
+        if (comma < 0 || head.size() < marker.size() ||
+            head.last(marker.size()).compare(marker, Qt::CaseInsensitive) != 0)
             return {};
-        return base64(value.mid(comma + 1));
+        return base64(value.sliced(comma + 1));
     }
-    const bool encoded = params.contains(QLatin1String("ENCODING=b"), Qt::CaseInsensitive) ||
-                         params.contains(QLatin1String("ENCODING=BASE64"), Qt::CaseInsensitive);
-    return encoded ? base64(value) : QByteArray();
+    return property.isBase64() ? base64(value) : QByteArray();
 }
 
-// One unfolded line: [group "."] name *(";" param) ":" value.
-struct Property {
-    QStringView name;
-    QStringView params;
-    QStringView value;
-};
-
-// The name without the blanks around it; most names have none, which a look at their ends
-// shows sooner than a trim.
-QStringView trimmedName(QStringView name)
+bool isBlank(const QString& text)
 {
-    const auto plain = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7f; };
-    if (!name.isEmpty() && plain(name.front()) && plain(name.back()))
-        return name;
-    return name.trimmed();
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
-// The line's property; none for a line that is no property. A colon inside a quoted parameter
-// value does not end the parameters.
-std::optional<Property> propertyOf(QStringView line)
+} // namespace
+
+QList<AddressBookEntry> VCardReader::parse(QByteArrayView bytes)
 {
-    bool quoted = false;
-    qsizetype colon = -1;
-    qsizetype semicolon = -1; // the first, which ends the name
-    qsizetype dot = -1;       // the last before the name's end, which ends a group
-    for (qsizetype i = indexOfAny<u'"', u':', u';', u'.'>(line, 0); i < line.size();
-         i = indexOfAny<u'"', u':', u';', u'.'>(line, i + 1)) {
-        const char16_t c = line.at(i).unicode();
-        if (c == u'"') {
-            quoted = !quoted;
-        } else if (c == u':' && !quoted) {
-            colon = i;
-            break;
-        } else if (semicolon < 0) {
-            if (c == u';')
-                semicolon = i;
-            else if (c == u'.')
-                dot = i;
-        }
-    }
-    if (colon <= 0)
-        return std::nullopt;
-    const qsizetype nameEnd = semicolon < 0 ? colon : semicolon;
-    const QStringView params =
-        semicolon < 0 ? QStringView() : line.sliced(semicolon + 1, colon - semicolon - 1);
-    return Property{trimmedName(line.sliced(dot + 1, nameEnd - dot - 1)), params,
-                    line.mid(colon + 1)};
+    VCardReader reader;
+    reader.read(bytes);
+    return reader.takeEntries();
 }
 
-class CardParser {
-public:
-    void line(QStringView line);
-    // Whether a folded line counts: not when its property is known from its first part and is
-    // one the reader passes over now. The rest of a line that counts is joined to it; a line
-    // that does not is not handed on.
-    bool needsWhole(QStringView firstPart) const;
-    QList<AddressBookEntry> takeEntries();
+void VCardReader::read(QByteArrayView lines)
+{
+    // A byte order mark at the start is no part of the first line.
+    if (!m_begun && lines.startsWith("\xEF\xBB\xBF"))
+        lines = lines.sliced(3);
+    m_begun = true;
+    VCardLines split(lines);
+    while (const std::optional<QByteArrayView> line = split.next())
+        this->line(*line);
+}
 
-private:
-    void property(const Property& property);
-    void address(QStringView value);
-    const PostalAddress* addressBefore() const;
-    bool counts(QStringView name) const;
-
-    // The card being read is the last entry while inCard.
-    AddressBookEntry& card() { return m_entries.last(); }
-
-    QList<AddressBookEntry> m_entries;
-    bool m_inCard = false;
-};
-
-QList<AddressBookEntry> CardParser::takeEntries()
+QList<AddressBookEntry> VCardReader::takeEntries()
 {
     // A card without an end is no entry.
     if (m_inCard)
@@ -260,90 +235,85 @@ QList<AddressBookEntry> CardParser::takeEntries()
     return std::move(m_entries);
 }
 
-void CardParser::line(QStringView line)
+void VCardReader::line(QByteArrayView line)
 {
-    if (const auto found = propertyOf(line))
-        property(*found);
+    const std::optional<VCardProperty> found = VCardProperty::of(line);
+    if (!found)
+        return;
+    // FN counts only where N names no one, which the card's end tells: its line is kept till then.
+    if (m_inCard && found->is("FN")) {
+        if (m_formattedName.isEmpty())
+            m_formattedName.append(line);
+        return;
+    }
+    property(*found);
 }
 
-bool CardParser::needsWhole(QStringView firstPart) const
+void VCardReader::property(const VCardProperty& property)
 {
-    const auto found = propertyOf(firstPart);
-    return !found || counts(found->name);
-}
-
-// Whether a line of a property of that name changes what is read, in the card read so far.
-bool CardParser::counts(QStringView name) const
-{
-    if (isWord(name, QLatin1StringView("BEGIN")))
-        return true;
-    if (!m_inCard)
-        return false;
-    if (isWord(name, QLatin1StringView("END")))
-        return true;
-    if (isWord(name, QLatin1StringView("PHOTO")))
-        return m_entries.constLast().imageData.isEmpty();
-    return isWord(name, QLatin1StringView("N")) || isWord(name, QLatin1StringView("TEL")) ||
-           isWord(name, QLatin1StringView("EMAIL")) || isWord(name, QLatin1StringView("ADR"));
-}
-
-void CardParser::property(const Property& property)
-{
-    const auto is = [&property](QLatin1StringView name) { return isWord(property.name, name); };
-    const QStringView value = property.value;
-    if (is(QLatin1StringView("BEGIN")) && isWord(value.trimmed(), QLatin1StringView("VCARD"))) {
+    if (property.is("BEGIN") &&
+        property.value().trimmed().compare("VCARD", Qt::CaseInsensitive) == 0) {
         // A card begun again starts afresh.
         if (m_inCard)
             card() = {};
         else
             m_entries.emplaceBack();
         m_inCard = true;
+        m_formattedName.truncate(0);
         return;
     }
     if (!m_inCard)
         return;
-    if (is(QLatin1StringView("END"))) {
-        m_inCard = false;
-    } else if (is(QLatin1StringView("N"))) {
-        AddressBookEntry& entry = card();
-        splitComponents<2>(value, {&entry.familyName, &entry.givenName});
-    } else if (is(QLatin1StringView("TEL"))) {
-        if (QString digits = phoneDigits(value); !digits.isEmpty())
+    if (property.is("END")) {
+        endCard();
+    } else if (property.is("N")) {
+        const std::array into{&card().familyName, &card().givenName};
+        withValue(property, [&into](auto value) { splitComponents(value, into); });
+    } else if (property.is("TEL")) {
+        const bool bytes = property.isUtf8() && isAscii(property.value());
+        if (QString digits =
+                bytes ? phoneDigits(property.value()) : phoneDigits(QStringView(property.text()));
+            !digits.isEmpty())
             card().phoneNumbers.append(std::move(digits));
-    } else if (is(QLatin1StringView("EMAIL"))) {
-        if (QString address = unescaped(value).trimmed(); !address.isEmpty())
+    } else if (property.is("EMAIL")) {
+        if (QString address = unescaped(property.text()).trimmed(); !address.isEmpty())
             appendFirstExactly(card().emailAddresses, std::move(address));
-    } else if (is(QLatin1StringView("ADR"))) {
-        address(value);
-    } else if (is(QLatin1StringView("PHOTO")) && card().imageData.isEmpty()) {
-        card().imageData = photoData(property.params, value);
+    } else if (property.is("ADR")) {
+        address(property);
+    } else if (property.is("PHOTO") && card().imageData.isEmpty()) {
+        card().imageData = photoData(property);
     }
+}
+
+// A card whose N gives neither a given nor a family name is named by its FN: the last word is
+// the family name, the words before it the given name.
+void VCardReader::endCard()
+{
+    m_inCard = false;
+    AddressBookEntry& entry = card();
+    if (m_formattedName.isEmpty() || !isBlank(entry.givenName) || !isBlank(entry.familyName))
+        return;
+    const QString name = unescaped(VCardProperty::of(m_formattedName)->text()).trimmed();
+    qsizetype lastWord = name.size();
+    while (lastWord > 0 && !name.at(lastWord - 1).isSpace())
+        --lastWord;
+    entry.familyName = name.sliced(lastWord);
+    entry.givenName = name.first(lastWord).trimmed();
 }
 
 // The addresses of a book mostly share their country, often their place and postcode: a part
 // the address read before has too is shared with it.
-void CardParser::address(QStringView value)
+void VCardReader::address(const VCardProperty& property)
 {
-    // The parts in the order of an ADR value.
-    static constexpr std::array<QString PostalAddress::*, 7> parts{
-        &PostalAddress::poBox,    &PostalAddress::extended, &PostalAddress::street,
-        &PostalAddress::locality, &PostalAddress::region,   &PostalAddress::postalCode,
-        &PostalAddress::country};
     PostalAddress& address = appendFirstExactly(card().postalAddresses, PostalAddress());
-    const PostalAddress* before = addressBefore();
-    std::array<QString*, parts.size()> into;
-    std::array<const QString*, parts.size()> earlier{};
-    for (size_t i = 0; i < parts.size(); ++i) {
-        into[i] = &(address.*parts[i]);
-        if (before)
-            earlier[i] = &(before->*parts[i]);
-    }
-    splitComponents(value, into, earlier);
+    const auto into = partsOf(address);
+    const auto earlier = partsOf(addressBefore());
+    withValue(property, [&](auto value) { splitComponents(value, into, earlier); });
 }
 
 // The address before the card's last one: the one before it in its card, else the last of the
 // card before, if any.
-const PostalAddress* CardParser::addressBefore() const
+const PostalAddress* VCardReader::addressBefore() const
 {
     const QList<PostalAddress>& addresses = m_entries.constLast().postalAddresses;
     if (addresses.size() > 1)
@@ -354,143 +324,6 @@ const PostalAddress* CardParser::addressBefore() const
     return previous.isEmpty() ? nullptr : &previous.constLast();
 }
 
-// Joins folded lines and hands each unfolded line to the parser. A line is kept as a view into
-// the text it came in, copied only when a fold continues it and the parser reads what the fold
-// brings, or when that text goes before the line is complete.
-class Unfolder {
-public:
-    explicit Unfolder(CardParser& parser) : m_parser(parser) {}
-
-    // The text's lines; unless it is the last text, it ends after a line feed.
-    void lines(QStringView text, bool last);
-    // The text of the lines so far is about to go.
-    void keepPending();
-    QList<AddressBookEntry> finish();
-
-private:
-    void physicalLine(QStringView line);
-    void flush();
-
-    CardParser& m_parser;
-    QStringView m_logical;
-    QString m_folded;
-    QString m_kept;
-    std::optional<bool> m_joining; // whether the line's folds are joined; unknown until one
-};
-
-void Unfolder::lines(QStringView text, bool last)
-{
-    for (qsizetype start = 0;;) {
-        const qsizetype end = indexOfAny<u'\n'>(text, start);
-        if (end == text.size()) {
-            if (last)
-                physicalLine(text.sliced(start));
-            return;
-        }
-        physicalLine(text.sliced(start, end - start));
-        start = end + 1;
-    }
-}
-
-void Unfolder::physicalLine(QStringView line)
-{
-    if (line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
-    // A line that starts with a blank continues the one before, without that blank.
-    if (line.isEmpty() || (line.front() != QLatin1Char(' ') && line.front() != QLatin1Char('\t'))) {
-        flush();
-        m_logical = line;
-        return;
-    }
-    if (!m_joining)
-        m_joining = m_parser.needsWhole(m_logical);
-    if (!*m_joining)
-        return;
-    if (m_folded.isEmpty())
-        m_folded = m_logical.toString();
-    m_folded.append(line.mid(1));
-}
-
-void Unfolder::keepPending()
-{
-    if (!m_folded.isEmpty())
-        return;
-    m_kept = m_logical.toString();
-    m_logical = m_kept;
-}
-
-void Unfolder::flush()
-{
-    if (m_joining.value_or(true)) // a folded line the parser passes over is not handed on
-        m_parser.line(m_folded.isEmpty() ? m_logical : QStringView(m_folded));
-    m_folded.clear();
-    m_joining.reset();
-}
-
-QList<AddressBookEntry> Unfolder::finish()
-{
-    flush();
-    return m_parser.takeEntries();
-}
-
-enum class Outcome { Read, TooLarge, Failed };
-
-// Reads the file a block at a time and hands its lines on while they are still in the cache.
-// Each block is decoded from the line feed before it, which no character's bytes cross, so the
-// blocks decode to what the whole file decodes to: a byte order mark after a line feed stays a
-// character, one at the start of the file goes. The buffers serve every block: fresh ones would
-// cost more than the decoding.
-Outcome readLines(QFile& file, Unfolder& unfolder)
-{
-    constexpr qsizetype blockSize = 16 * 1024;
-    QByteArray pending; // the bytes not yet decoded, after the line feed before them
-    QString text;
-    // Each block on its own, as QString::fromUtf8 decodes it.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    qint64 total = 0;
-    bool first = true;
-    for (;;) {
-        const qsizetype kept = pending.size();
-        pending.resize(kept + blockSize);
-        const qint64 got = file.read(pending.data() + kept, blockSize);
-        pending.resize(kept + std::max<qint64>(got, 0));
-        if (got < 0)
-            return Outcome::Failed;
-        total += got;
-        // A file still growing past the size checked before is refused as well.
-        if (total > VCardReader::maximumFileSize)
-            return Outcome::TooLarge;
-        const bool last = got == 0;
-        const qsizetype complete = last ? pending.size() : pending.lastIndexOf('\n') + 1;
-        if (!last && complete <= (first ? 0 : 1))
-            continue;
-        text.resize(decoder.requiredSpace(complete));
-        const QChar* end =
-            decoder.appendToBuffer(text.data(), QByteArrayView(pending).first(complete));
-        text.truncate(end - text.constData());
-        unfolder.lines(first ? QStringView(text) : QStringView(text).sliced(1), last);
-        if (last)
-            return Outcome::Read;
-        unfolder.keepPending();
-        // The rest moves to the front, where the next block is read after it: a removal would
-        // only move where the buffer starts, and the next block would need a new one.
-        const qsizetype rest = pending.size() - (complete - 1);
-        std::memmove(pending.data(), pending.constData() + complete - 1, size_t(rest));
-        pending.truncate(rest);
-        first = false;
-    }
-}
-
-} // namespace
-
-QList<AddressBookEntry> VCardReader::parse(const QString& text)
-{
-    CardParser parser;
-    Unfolder unfolder(parser);
-    unfolder.lines(text, true);
-    return unfolder.finish();
-}
-
 VCardReader::Result VCardReader::readFile(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -498,15 +331,42 @@ VCardReader::Result VCardReader::readFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {{},
                 tr("The address book \"%1\" could not be read: %2").arg(name, file.errorString())};
-    if (file.size() > maximumFileSize)
-        return {{}, tr("The address book \"%1\" is larger than 16 MB and was not read.").arg(name)};
-    CardParser parser;
-    Unfolder unfolder(parser);
-    const Outcome outcome = readLines(file, unfolder);
+    VCardReader reader;
+    const Outcome outcome =
+        file.size() > maximumFileSize ? Outcome::TooLarge : reader.readBlocks(file);
     if (outcome == Outcome::TooLarge)
         return {{}, tr("The address book \"%1\" is larger than 16 MB and was not read.").arg(name)};
-    if (outcome == Outcome::Failed || file.error() != QFileDevice::NoError)
+    if (outcome == Outcome::Failed)
         return {{},
                 tr("The address book \"%1\" could not be read: %2").arg(name, file.errorString())};
-    return {unfolder.finish(), {}};
+    return {reader.takeEntries(), {}};
+}
+
+// Reads to the end rather than to the size checked: a file can grow after the check, and a
+// device has no size. Each block's lines are read while they are still in the cache, up to
+// where no later line continues them; the rest moves to the front of the buffer, where the next
+// block is read after it, so that one buffer serves the whole file.
+VCardReader::Outcome VCardReader::readBlocks(QFile& file)
+{
+    QByteArray buffer;
+    qint64 total = 0;
+    for (;;) {
+        const qsizetype kept = buffer.size();
+        buffer.resize(kept + blockSize);
+        const qint64 got = file.read(buffer.data() + kept, blockSize);
+        buffer.resize(kept + std::max<qint64>(got, 0));
+        if (got < 0 || file.error() != QFileDevice::NoError)
+            return Outcome::Failed;
+        total += got;
+        if (total > maximumFileSize)
+            return Outcome::TooLarge;
+        const bool last = got == 0;
+        const qsizetype complete = last ? buffer.size() : VCardLines::completeEnd(buffer, kept);
+        read(QByteArrayView(buffer).first(complete));
+        if (last)
+            return Outcome::Read;
+        std::memmove(buffer.data(), buffer.constData() + complete,
+                     size_t(buffer.size() - complete));
+        buffer.truncate(buffer.size() - complete);
+    }
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,21 +37,21 @@ QList<AddressBookEntry> fixture()
 // oracle of the reader.
 class PlainReader {
 public:
-    static QList<AddressBookEntry> cards(const QString& text)
+    static QList<AddressBookEntry> cards(QByteArray bytes)
     {
-        QStringList lines;
-        for (QString line : text.split(QLatin1Char('\n'))) {
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-            const bool continues = line.startsWith(QLatin1Char(' ')) || line.startsWith('\t');
+        QByteArrayList lines;
+        // CR, LF, CR LF and CR CR LF all end a line; Latin-1 keeps every byte as it is.
+        bytes = QString::fromLatin1(bytes).replace(QRegularExpression("\r+\n?"), "\n").toLatin1();
+        for (const QByteArray& line : bytes.split('\n')) {
+            const bool continues = line.startsWith(' ') || line.startsWith('\t');
             if (continues && !lines.isEmpty())
                 lines.last() += line.mid(1);
             else
                 lines.append(continues ? line.mid(1) : line);
         }
         PlainReader reader;
-        for (const QString& line : std::as_const(lines))
-            reader.read(line);
+        for (const QByteArray& line : std::as_const(lines))
+            reader.read(QString::fromUtf8(line));
         return reader.m_cards;
     }
 
@@ -70,15 +71,20 @@ private:
         const QString head = line.left(colon);
         const QString value = line.mid(colon + 1);
         QString name = head.section(';', 0, 0);
-        name = name.mid(name.lastIndexOf('.') + 1).trimmed().toUpper();
+        name = asciiTrimmed(name.mid(name.lastIndexOf('.') + 1)).toUpper();
         const QString params = head.contains(';') ? head.section(';', 1) : QString();
-        if (name == "BEGIN" && value.trimmed().compare("vcard", Qt::CaseInsensitive) == 0) {
+        if (name == "BEGIN" && asciiTrimmed(value).compare("vcard", Qt::CaseInsensitive) == 0) {
             m_card = AddressBookEntry();
+            m_formattedName.reset();
             m_open = true;
         } else if (!m_open) {
         } else if (name == "END") {
+            nameByFormattedName();
             m_cards.append(m_card);
             m_open = false;
+        } else if (name == "FN") {
+            if (!m_formattedName)
+                m_formattedName = value;
         } else if (name == "N") {
             const QStringList parts = split(value);
             m_card.familyName = parts.value(0);
@@ -105,6 +111,21 @@ private:
         } else if (name == "PHOTO" && m_card.imageData.isEmpty()) {
             m_card.imageData = photo(params, value);
         }
+    }
+    void nameByFormattedName()
+    {
+        const auto blank = [](const QString& text) { return text.trimmed().isEmpty(); };
+        if (!m_formattedName || !blank(m_card.givenName) || !blank(m_card.familyName))
+            return;
+        const QString name = unescape(*m_formattedName).trimmed();
+        QStringList words =
+            name.split(QRegularExpression("\\s", QRegularExpression::UseUnicodePropertiesOption));
+        m_card.familyName = words.takeLast();
+        m_card.givenName = name.left(name.size() - m_card.familyName.size()).trimmed();
+    }
+    static QString asciiTrimmed(const QString& text)
+    {
+        return QString::fromUtf8(text.toUtf8().trimmed());
     }
     static QString unescape(const QString& text)
     {
@@ -150,13 +171,22 @@ private:
                 return {};
             return base64(value.mid(comma + 1));
         }
-        const bool encoded = params.contains("ENCODING=b", Qt::CaseInsensitive) ||
-                             params.contains("ENCODING=BASE64", Qt::CaseInsensitive);
+        bool encoded = false;
+        for (const QString& param : params.split(';')) {
+            const bool bare = !param.contains('=');
+            const QString key = param.section('=', 0, 0).trimmed().toUpper();
+            const QString word = (bare ? param : param.section('=', 1)).trimmed().toUpper();
+            const bool known =
+                word == "BASE64" || word == "QUOTED-PRINTABLE" || (!bare && word == "B");
+            if ((bare || key == "ENCODING") && known)
+                encoded = word != "QUOTED-PRINTABLE";
+        }
         return encoded ? base64(value) : QByteArray();
     }
 
     QList<AddressBookEntry> m_cards;
     AddressBookEntry m_card;
+    std::optional<QString> m_formattedName;
     bool m_open = false;
 };
 
@@ -186,23 +216,24 @@ QString described(const QList<AddressBookEntry>& entries)
 
 // Random address books: cards begun twice or never ended, properties in any case, with groups,
 // quoted parameters holding colons, escapes, letters beyond ASCII, blanks of every kind,
-// photos, lines that are no property, and lines folded anywhere, the name too.
+// photos, lines that are no property, and lines folded anywhere, the name and the bytes of one
+// character too.
 class BookWriter {
 public:
     explicit BookWriter(quint32 seed) : m_random(seed) {}
 
-    QString text(int lines)
+    QByteArray text(int lines)
     {
-        QString text;
+        QByteArray text;
         for (int i = 0; i < lines; ++i) {
-            const QString line = logicalLine();
+            const QByteArray line = logicalLine().toUtf8();
             // Folded at random places, each fold behind a space or a tab.
             qsizetype start = 0;
             while (start < line.size()) {
                 const qsizetype length =
                     chance(3) ? line.size() - start : 1 + m_random.bounded(qsizetype(12));
                 if (start > 0)
-                    text += chance(2) ? QLatin1Char(' ') : QLatin1Char('\t');
+                    text += chance(2) ? ' ' : '\t';
                 text += line.mid(start, length);
                 start += length;
                 if (start < line.size())
@@ -216,7 +247,7 @@ public:
     QRandomGenerator& random() { return m_random; }
 
 private:
-    QString end() { return chance(3) ? QStringLiteral("\n") : QStringLiteral("\r\n"); }
+    QByteArray end() { return chance(3) ? "\n" : "\r\n"; }
     QString pick(const QStringList& list) { return list.at(m_random.bounded(list.size())); }
     QString logicalLine()
     {
@@ -261,6 +292,39 @@ private:
     QRandomGenerator m_random;
 };
 
+// The fixture's lines ended as given, and with or without a line break after the last.
+QByteArray withLineEnds(const QByteArray& book, const QByteArray& end, bool finalBreak)
+{
+    QByteArray lines = book;
+    lines.replace("\r\n", "\n");
+    if (lines.endsWith('\n'))
+        lines.chop(1);
+    lines.replace("\n", end);
+    return finalBreak ? lines + end : lines;
+}
+
+VCardReader::Result readBytes(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    QFile file(dir.filePath("book.vcf"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the book");
+    file.close();
+    return VCardReader::readFile(file.fileName());
+}
+
+QStringList addressTexts(const QList<PostalAddress>& addresses)
+{
+    QStringList texts;
+    for (const PostalAddress& a : addresses)
+        texts << QStringList{a.poBox,  a.extended,   a.street, a.locality,
+                             a.region, a.postalCode, a.country}
+                     .join('|');
+    return texts;
+}
+
+const QStringList exportedBooks{"android-2.1.vcf", "outlook-2.1.vcf", "macos-3.0.vcf",
+                                "gnome-3.0.vcf",   "iphone-3.0.vcf",  "standard-3.0-4.0.vcf"};
+
 } // namespace
 
 class TestAddressBook : public QObject {
@@ -289,6 +353,270 @@ private Q_SLOTS:
         QCOMPARE(alice.postalAddresses.size(), 2);
     }
 
+    // Books as phones, mail programs and address books export them, each card in full.
+    void readsTheBooksOfOtherPrograms_data()
+    {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QStringList>("phones");
+        QTest::addColumn<QStringList>("emails");
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<bool>("photo");
+        QTest::newRow("Android, quoted-printable and soft line breaks")
+            << "android-2.1.vcf" << 2 << 0 << "Jürgen"
+            << "Müller" << QStringList{"+491712345678", "0221987654"}
+            << QStringList{"juergen.mueller@example.de"}
+            << QStringList{"||Am Großen Garten 12 / Hinterhäuser|Köln-Mülheim|Nordrhein-Westfalen|"
+                           "51063|Deutschland"}
+            << true;
+        QTest::newRow("Android, a line break in a street")
+            << "android-2.1.vcf" << 2 << 1 << "Anna"
+            << "Berg" << QStringList{"+4989998877"} << QStringList{}
+            << QStringList{"||Leopoldstraße 3\n2. Stock|München||80802|Deutschland"} << false;
+        QTest::newRow("Outlook, Windows-1252")
+            << "outlook-2.1.vcf" << 2 << 0 << "Zoë"
+            << "Šimek" << QStringList{"02115550134", "015123456789"}
+            << QStringList{"zoe.simek@example.de"}
+            << QStringList{"||Bahnhofstraße 7|Düsseldorf||40210|Deutschland",
+                           "||Rosenweg 3\nHinterhaus|Münster||48143|Deutschland"}
+            << true;
+        QTest::newRow("Outlook, no address")
+            << "outlook-2.1.vcf" << 2 << 1 << "Siobhán"
+            << "O'Brien" << QStringList{"+35315550199"} << QStringList{"siobhan@example.ie"}
+            << QStringList{} << false;
+        QTest::newRow("Mac, groups and a bare BASE64")
+            << "macos-3.0.vcf" << 2 << 0 << "Åsa"
+            << "Lindqvist" << QStringList{"+46701234567"} << QStringList{"asa.lindqvist@example.se"}
+            << QStringList{"||Storgatan 4|Uppsala||753 20|Sweden"} << true;
+        QTest::newRow("Mac, a company named by FN")
+            << "macos-3.0.vcf" << 2 << 1 << "Tischlerei"
+            << "Hansen" << QStringList{"0462112345"} << QStringList{}
+            << QStringList{"||Hafenstraße 21|Schleswig||24837|Germany"} << false;
+        QTest::newRow("GNOME, escapes and a PNG")
+            << "gnome-3.0.vcf" << 2 << 0 << "Ingrid"
+            << "Sørensen" << QStringList{"+4520123456"}
+            << QStringList{"ingrid@example.dk", "i.sorensen@work.example.dk"}
+            << QStringList{"||Nørregade 10, 2. th.|København K||1165|Danmark"} << true;
+        QTest::newRow("GNOME, the last card without a line break")
+            << "gnome-3.0.vcf" << 2 << 1 << "Pekka"
+            << "Virtanen" << QStringList{"0912345678"} << QStringList{} << QStringList{} << false;
+        QTest::newRow("iPhone, grouped properties")
+            << "iphone-3.0.vcf" << 2 << 0 << "Yūko"
+            << "Nakamura" << QStringList{"+819012345678", "0312345678"}
+            << QStringList{"yuko@example.jp"}
+            << QStringList{"||1-2-3 Jingūmae|Shibuya-ku|Tōkyō|150-0001|Japan"} << true;
+        QTest::newRow("iPhone, a company with an empty N")
+            << "iphone-3.0.vcf" << 2 << 1 << "Bäckerei"
+            << "Krume" << QStringList{"+49403344556"} << QStringList{} << QStringList{} << false;
+        QTest::newRow("3.0, FN alone and BEGIN:vCard")
+            << "standard-3.0-4.0.vcf" << 2 << 0 << "Marta"
+            << "Kowalczyk" << QStringList{"+48585550147", "+48585550148"}
+            << QStringList{"marta@kowalczyk.example", "m.kowalczyk@mail.example"}
+            << QStringList{"||ul. Długa 15|Gdańsk|Pomorskie|80-827|Poland"} << false;
+        QTest::newRow("4.0, telephone URIs and a quoted LABEL")
+            << "standard-3.0-4.0.vcf" << 2 << 1 << "Hélène"
+            << "Tremblay" << QStringList{"+14185550162", "+14185550163"}
+            << QStringList{"helene.tremblay@example.ca"}
+            << QStringList{"||2325 rue de l'Université|Québec|QC|G1V 0A6|Canada"} << false;
+    }
+    void readsTheBooksOfOtherPrograms()
+    {
+        QFETCH(QString, book);
+        QFETCH(int, cards);
+        QFETCH(int, card);
+        const VCardReader::Result read = VCardReader::readFile(Fixture::path("people/" + book));
+        QVERIFY(read.error.isEmpty());
+        QCOMPARE(read.entries.size(), cards);
+        const AddressBookEntry entry = read.entries.at(card);
+        QTEST(entry.givenName, "given");
+        QTEST(entry.familyName, "family");
+        QTEST(entry.phoneNumbers, "phones");
+        QTEST(entry.emailAddresses, "emails");
+        QTEST(addressTexts(entry.postalAddresses), "addresses");
+        QTEST(!QImage::fromData(entry.imageData).isNull(), "photo");
+    }
+
+    // Whatever ends its lines, and whether or not a line break follows the last, a book reads
+    // as it does with the line ends its program wrote.
+    void aBookReadsTheSameWhateverItsLineEnds_data()
+    {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QByteArray>("bytes");
+        const QList<std::pair<const char*, QByteArray>> ends{
+            {"LF", "\n"}, {"CR", "\r"}, {"CR LF", "\r\n"}, {"CR CR LF", "\r\r\n"}};
+        for (const QString& book : exportedBooks) {
+            const QByteArray original = Fixture::read("people/" + book);
+            for (const auto& [name, end] : ends)
+                for (const bool finalBreak : {true, false})
+                    QTest::addRow("%s %s%s", qPrintable(book), name,
+                                  finalBreak ? "" : ", no final line break")
+                        << book << withLineEnds(original, end, finalBreak);
+        }
+    }
+    void aBookReadsTheSameWhateverItsLineEnds()
+    {
+        QFETCH(QString, book);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const VCardReader::Result expected = VCardReader::readFile(Fixture::path("people/" + book));
+        const VCardReader::Result read = readBytes(dir, bytes);
+        QVERIFY(read.error.isEmpty());
+        QCOMPARE(read.entries.size(), expected.entries.size());
+        QCOMPARE(described(read.entries), described(expected.entries));
+    }
+
+    // A book of several blocks without a line break after its last card: the last card is read
+    // as well.
+    void theLastCardOfALargeBookWithoutAFinalLineBreakIsRead()
+    {
+        QByteArray book;
+        for (int i = 0; i < 2000; ++i)
+            book += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Family" + QByteArray::number(i) +
+                    ";Given\r\nTEL:555 01" + QByteArray::number(i) + "\r\nEND:VCARD\r\n";
+        book.chop(2);
+        QTemporaryDir dir;
+        const VCardReader::Result read = readBytes(dir, book);
+        QVERIFY(book.size() > 2 * VCardReader::blockSize);
+        QCOMPARE(read.entries.size(), 2000);
+        QCOMPARE(read.entries.last().familyName, QStringLiteral("Family1999"));
+        QCOMPARE(read.entries.last().phoneNumbers, QStringList{"555011999"});
+    }
+
+    // A file is read a block at a time: a line whose fold, soft line break or line end falls
+    // where one block ends and the next begins reads as it does in one piece.
+    void aLineAcrossTheEndOfABlockReadsWhole_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QList<std::pair<const char*, QByteArray>> lines{
+            {"a fold inside a character", "N:M\xC3\r\n \xBCller;Anna\r\n"},
+            {"a soft line break",
+             "N;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:M=C3=\r\n=BCller;Anna\r\n"},
+            {"CR CR LF", "N:M\xC3\xBCller;Anna\r\r\nTEL:1\r\r\n"},
+            {"CR", "N:M\xC3\xBCller;Anna\rTEL:1\r"}};
+        for (const auto& [name, line] : lines)
+            for (int shift = -2; shift <= line.size() + 2; ++shift) {
+                // The padding puts the line's start shift bytes before the block's end.
+                const QByteArray head = "BEGIN:VCARD\r\nNOTE:";
+                const qsizetype padding = VCardReader::blockSize - shift - head.size() - 2;
+                QTest::addRow("%s, %d", name, shift)
+                    << head + QByteArray(padding, 'x') + "\r\n" + line + "END:VCARD\r\n";
+            }
+    }
+    void aLineAcrossTheEndOfABlockReadsWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const VCardReader::Result read = readBytes(dir, bytes);
+        QCOMPARE(read.entries.size(), 1);
+        QCOMPARE(read.entries.first().familyName, QStringLiteral("Müller"));
+        QCOMPARE(described(read.entries), described(VCardReader::parse(bytes)));
+    }
+
+    // A photo folded over more lines than a block holds is read whole.
+    void aLineLongerThanABlockIsRead()
+    {
+        QByteArray picture(3 * VCardReader::blockSize, Qt::Uninitialized);
+        for (qsizetype i = 0; i < picture.size(); ++i)
+            picture[i] = char(i * 7919 % 251);
+        QByteArray book = "BEGIN:VCARD\r\nN:Berg;Anna\r\nPHOTO;ENCODING=b:";
+        const QByteArray base64 = picture.toBase64();
+        for (qsizetype i = 0; i < base64.size(); i += 74)
+            book += (i ? "\r\n " : "") + base64.mid(i, 74);
+        book += "\r\nEND:VCARD\r\n";
+        QTemporaryDir dir;
+        const VCardReader::Result read = readBytes(dir, book);
+        QCOMPARE(read.entries.size(), 1);
+        QVERIFY(read.entries.first().imageData == picture);
+    }
+
+    // Values are read in their CHARSET, after their quoted-printable is undone.
+    void valuesAreDecodedFromTheirEncodingAndCharset_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("UTF-8 by default") << QByteArray("N:M\xC3\xBCller;J") << "Müller";
+        QTest::newRow("ISO-8859-1") << QByteArray("N;CHARSET=ISO-8859-1:M\xFCller;J") << "Müller";
+        QTest::newRow("Windows-1252")
+            << QByteArray("N;CHARSET=Windows-1252:\x8Aimek \x80 \x93x\x94;J") << "Šimek € “x”";
+        QTest::newRow("quoted CHARSET") << QByteArray("N;CHARSET=\"UTF-8\":Zo\xC3\xAB") << "Zoë";
+        QTest::newRow("unknown CHARSET read as UTF-8")
+            << QByteArray("N;CHARSET=X-NONE:M\xC3\xBCller") << "Müller";
+        QTest::newRow("quoted-printable UTF-8, lower case")
+            << QByteArray("n;charset=utf-8;encoding=quoted-printable:M=c3=bcller;J") << "Müller";
+        QTest::newRow("quoted-printable as a bare word")
+            << QByteArray("N;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:M=FCller") << "Müller";
+        QTest::newRow("quoted-printable Windows-1252")
+            << QByteArray("N;CHARSET=WINDOWS-1252;ENCODING=QUOTED-PRINTABLE:=8Aimek") << "Šimek";
+        QTest::newRow("quoted-printable line break")
+            << QByteArray("N;ENCODING=QUOTED-PRINTABLE:a=0D=0Ab=0Ac") << "a\nb\nc";
+        QTest::newRow("a = not before two hex digits stays")
+            << QByteArray("N;ENCODING=QUOTED-PRINTABLE:a=3Db=zc=4") << "a=b=zc=4";
+        QTest::newRow("folded inside a character")
+            << QByteArray("N;CHARSET=UTF-8:M\xC3\r\n \xBCller") << "Müller";
+        QTest::newRow("soft line break inside a character")
+            << QByteArray("N;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:M=C3=\r\n=BCller") << "Müller";
+        QTest::newRow("a = ends a value that is not quoted-printable")
+            << QByteArray("N:Berg=\r\nTEL:1") << "Berg=";
+    }
+    void valuesAreDecodedFromTheirEncodingAndCharset()
+    {
+        QFETCH(QByteArray, line);
+        const auto entries = VCardReader::parse("BEGIN:VCARD\r\n" + line + "\r\nEND:VCARD\r\n");
+        QCOMPARE(entries.size(), 1);
+        QTEST(entries.first().familyName, "family");
+    }
+
+    // A card whose N names no one takes its name from FN, the last word as the family name.
+    void aCardWithoutANameInNIsNamedByItsFN_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("no N") << QByteArray("FN:Frank Dawson") << "Frank"
+                              << "Dawson";
+        QTest::newRow("an empty N") << QByteArray("N:;;;;\r\nFN:Tischlerei Hansen") << "Tischlerei"
+                                    << "Hansen";
+        QTest::newRow("a blank N") << QByteArray("N: ; ;;;\r\nFN:Anna Berg") << "Anna"
+                                   << "Berg";
+        QTest::newRow("N given before")
+            << QByteArray("N:Dawson;Frank\r\nFN:Someone Else") << "Frank"
+            << "Dawson";
+        QTest::newRow("N given after") << QByteArray("FN:Someone Else\r\nN:Dawson;Frank") << "Frank"
+                                       << "Dawson";
+        QTest::newRow("N with a family name only")
+            << QByteArray("N:Dawson\r\nFN:Someone Else") << ""
+            << "Dawson";
+        QTest::newRow("one word") << QByteArray("FN:Cher") << ""
+                                  << "Cher";
+        QTest::newRow("blanks around and between")
+            << QByteArray("FN:  Dr. H\xC3\xA9l\xC3\xA8ne \t Tremblay ") << "Dr. Hélène"
+            << "Tremblay";
+        QTest::newRow("escapes") << QByteArray("FN:Kowalczyk\\, Marta") << "Kowalczyk,"
+                                 << "Marta";
+        QTest::newRow("quoted-printable")
+            << QByteArray("FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen M=C3=BC=\r\nller")
+            << "Jürgen"
+            << "Müller";
+        QTest::newRow("the first of two") << QByteArray("FN:Anna Berg\r\nFN:Other Name") << "Anna"
+                                          << "Berg";
+        QTest::newRow("folded") << QByteArray("FN:Anna\r\n  Berg") << "Anna"
+                                << "Berg";
+        QTest::newRow("a card begun again forgets it")
+            << QByteArray("FN:Anna Berg\r\nBEGIN:VCARD\r\nN:;;") << ""
+            << "";
+    }
+    void aCardWithoutANameInNIsNamedByItsFN()
+    {
+        QFETCH(QByteArray, lines);
+        const auto entries = VCardReader::parse("BEGIN:VCARD\r\n" + lines + "\r\nEND:VCARD\r\n");
+        QCOMPARE(entries.size(), 1);
+        QTEST(entries.first().givenName, "given");
+        QTEST(entries.first().familyName, "family");
+    }
+
     void phoneNumbersKeepTheirDigitsAndALeadingPlus_data()
     {
         QTest::addColumn<QString>("line");
@@ -304,7 +632,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(QString, digits);
-        const auto entries = VCardReader::parse("BEGIN:VCARD\nN:A;B\n" + line + "\nEND:VCARD\n");
+        const auto entries =
+            VCardReader::parse("BEGIN:VCARD\nN:A;B\n" + line.toUtf8() + "\nEND:VCARD\n");
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries.first().phoneNumbers, QStringList{digits});
     }
@@ -328,17 +657,21 @@ private Q_SLOTS:
         const QString base64 = QString::fromLatin1(pngBytes().toBase64());
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("picture");
+        QTest::newRow("2.1 base64") << "PHOTO;ENCODING=BASE64;TYPE=PNG:" + base64 << true;
+        QTest::newRow("2.1 bare word") << "PHOTO;PNG;BASE64:" + base64 << true;
         QTest::newRow("3.0 base64") << "PHOTO;ENCODING=b;TYPE=PNG:" + base64 << true;
         QTest::newRow("4.0 data uri") << "PHOTO:data:image/png;base64," + base64 << true;
         QTest::newRow("address") << QStringLiteral("PHOTO:http://example.org/a.png") << false;
         QTest::newRow("broken base64")
             << QStringLiteral("PHOTO;ENCODING=b:!!not base64!!") << false;
+        QTest::newRow("b as a type") << "PHOTO;TYPE=b:" + base64 << false;
     }
     void photosComeInlineAsBase64OrDataUri()
     {
         QFETCH(QString, line);
         QFETCH(bool, picture);
-        const auto entries = VCardReader::parse("BEGIN:VCARD\nN:A;B\n" + line + "\nEND:VCARD\n");
+        const auto entries =
+            VCardReader::parse("BEGIN:VCARD\nN:A;B\n" + line.toUtf8() + "\nEND:VCARD\n");
         QCOMPARE(entries.first().imageData == pngBytes(), picture);
         QCOMPARE(entries.first().imageData.isEmpty(), !picture);
     }
@@ -348,13 +681,13 @@ private Q_SLOTS:
     {
         for (quint32 seed = 1; seed <= 300; ++seed) {
             BookWriter writer(seed);
-            const QString text = writer.text(40);
+            const QByteArray text = writer.text(40);
             const QString expected = described(PlainReader::cards(text));
             const QString read = described(VCardReader::parse(text));
             if (read != expected)
                 QFAIL(qPrintable(QStringLiteral("seed %1\n%2\nread:\n%3\nexpected:\n%4")
                                      .arg(seed)
-                                     .arg(text, read, expected)));
+                                     .arg(QString::fromUtf8(text), read, expected)));
         }
     }
 
@@ -383,11 +716,12 @@ private Q_SLOTS:
     void shortcutsReadAsThePlainReaderReads()
     {
         QFETCH(QString, text);
-        QCOMPARE(described(VCardReader::parse(text)), described(PlainReader::cards(text)));
+        QCOMPARE(described(VCardReader::parse(text.toUtf8())),
+                 described(PlainReader::cards(text.toUtf8())));
     }
 
     // A file is read in blocks: whatever its bytes, byte order marks and broken UTF-8
-    // sequences among them, it gives the cards of its whole text decoded at once.
+    // sequences among them, it gives the cards of its bytes read at once.
     void aFileReadsAsItsWholeText()
     {
         QTemporaryDir dir;
@@ -396,7 +730,7 @@ private Q_SLOTS:
             BookWriter writer(seed);
             QByteArray bytes = seed % 2 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
             while (bytes.size() < 100000) {
-                bytes += writer.text(1).toUtf8();
+                bytes += writer.text(1);
                 if (writer.chance(5))
                     bytes += QList<QByteArray>{"\xEF\xBB\xBF", "\xFF",         "\xC3",
                                                "\xE2\x82",     "\xF0\x9F\x98", "\x80"}
@@ -408,8 +742,7 @@ private Q_SLOTS:
             file.close();
             const VCardReader::Result read = VCardReader::readFile(path);
             QVERIFY(read.error.isEmpty());
-            QCOMPARE(described(read.entries),
-                     described(VCardReader::parse(QString::fromUtf8(bytes))));
+            QCOMPARE(described(read.entries), described(VCardReader::parse(bytes)));
         }
     }
 
@@ -440,14 +773,34 @@ private Q_SLOTS:
         QVERIFY(read.error.contains("16 MB"));
     }
 
+    void theStandardBookSearchesTheChosenFileByName_data()
+    {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("given");
+        QTest::newRow("3.0") << "contacts.vcf"
+                             << "Smith"
+                             << "Alice";
+        QTest::newRow("2.1 in quoted-printable") << "android-2.1.vcf"
+                                                 << "Müller"
+                                                 << "Jürgen";
+        QTest::newRow("2.1 in Windows-1252") << "outlook-2.1.vcf"
+                                             << "Šimek"
+                                             << "Zoë";
+        QTest::newRow("named by FN") << "standard-3.0-4.0.vcf"
+                                     << "Marta Kow"
+                                     << "Marta";
+    }
     void theStandardBookSearchesTheChosenFileByName()
     {
-        AddressBook::setFilePath(Fixture::path("people/contacts.vcf"));
+        QFETCH(QString, book);
+        QFETCH(QString, text);
+        AddressBook::setFilePath(Fixture::path("people/" + book));
         const AddressBook::Result found = AddressBook::shared().search(
-            [](const QString& name) { return name.contains("Smith"); });
+            [&text](const QString& name) { return name.contains(text); });
         QVERIFY(found.error.isEmpty());
         QCOMPARE(found.entries.size(), 1);
-        QCOMPARE(found.entries.first().givenName, QStringLiteral("Alice"));
+        QTEST(found.entries.first().givenName, "given");
         UserDefaults::removeObjectForKey(AddressBook::FileKey);
         QVERIFY(!AddressBook::shared().search([](const QString&) { return true; }).error.isEmpty());
     }
