@@ -105,7 +105,10 @@ DateField::DateField(QWidget* parent) : QDateEdit(parent)
     calendar->setSelectionColor(ColorUtils::colorFromHex(QStringLiteral("fea71dc0")));
     calendar->setTodayColor(ColorUtils::colorFromHex(QStringLiteral("b4f0fd50")));
     setCalendarWidget(calendar);
+    // A date picked, even the one shown, answers a refused text.
     connect(this, &QDateEdit::dateChanged, this, [this] { m_refusedText.clear(); });
+    connect(calendar, &QCalendarWidget::clicked, this, [this] { m_refusedText.clear(); });
+    connect(calendar, &QCalendarWidget::activated, this, [this] { m_refusedText.clear(); });
 }
 
 QString DateField::displayFormatFor(const QLocale& locale)
@@ -166,7 +169,9 @@ bool DateField::readTypedText()
     if (!m_typing)
         return true;
     m_typing = false;
-    const QString text = m_kept + m_typed;
+    // A whole date typed from a later section (the year, when Shift+Tab came in) is the date.
+    const bool whole = fieldsOf(m_typed).size() == sectionsOf(displayFormat()).size();
+    const QString text = whole ? m_typed : m_kept + m_typed;
     const auto read = readText(text, displayFormat(), locale(), Clock::now().date(), date());
     if (read && *read >= minimumDate() && *read <= maximumDate()) {
         setDate(*read);

@@ -7,6 +7,7 @@
 #include "ui/common/DateField.h"
 #include "ui/common/SystemBeep.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,8 +111,9 @@ private Q_SLOTS:
         QVERIFY(form.field->displayFormat().contains("yyyy"));
     }
 
-    // Typing starts in the section the user put the cursor in and keeps what lies before it;
-    // sections left untyped keep their value; Backspace takes back a key, Escape the typing.
+    // Typing starts in the section the user put the cursor in and keeps what lies before it,
+    // unless a whole date is typed; sections left untyped keep their value; Backspace takes
+    // back a key, Escape the typing.
     void typingFromASectionKeepsTheRest_data()
     {
         QTest::addColumn<QDateTimeEdit::Section>("section");
@@ -126,6 +128,8 @@ private Q_SLOTS:
             << QDateTimeEdit::DaySection << "15.03.2039<0" << QDate(2030, 3, 15);
         QTest::newRow("back over a separator")
             << QDateTimeEdit::DaySection << "15.04<<3.2030" << QDate(2030, 3, 15);
+        QTest::newRow("a whole date from the year")
+            << QDateTimeEdit::YearSection << "15.03.2030" << QDate(2030, 3, 15);
         QTest::newRow("typing called off") << QDateTimeEdit::DaySection << "15.03.20^" << kToday;
     }
     void typingFromASectionKeepsTheRest()
@@ -187,6 +191,21 @@ private Q_SLOTS:
         form.other->setFocus(Qt::TabFocusReason);
         QCOMPARE(form.field->date(), QDate(2030, 3, 1));
         QVERIFY(form.field->refusedText().isEmpty());
+    }
+
+    // Picking the date shown from the calendar is an answer too, though the date stays.
+    void aDatePickedAfterARefusalAnswersIt()
+    {
+        FakeClock clock(QDateTime(kToday, QTime(9, 0), Qt::LocalTime));
+        SystemBeep::setHandler([] {});
+        Form form{QLocale(QStringLiteral("de_DE"))};
+        QVERIFY(form.typeIn("15.03.203"));
+        form.other->setFocus(Qt::TabFocusReason);
+        SystemBeep::setHandler({});
+        QVERIFY(!form.field->refusedText().isEmpty());
+        emit form.field->calendarWidget()->clicked(kToday);
+        QVERIFY(form.field->refusedText().isEmpty());
+        QCOMPARE(form.field->date(), kToday);
     }
 
     void aTwoDigitYearIsTheNearestToToday_data()
