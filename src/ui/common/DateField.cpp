@@ -224,6 +224,13 @@ void DateField::mousePressEvent(QMouseEvent* event)
     QDateEdit::mousePressEvent(event);
 }
 
+// The wheel steps the date typed so far, and typing does not undo the step afterwards.
+void DateField::wheelEvent(QWheelEvent* event)
+{
+    readTypedText();
+    QDateEdit::wheelEvent(event);
+}
+
 void DateField::type(const QString& text)
 {
     if (!m_typing) {

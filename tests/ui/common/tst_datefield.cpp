@@ -7,11 +7,13 @@
 #include "ui/common/DateField.h"
 #include "ui/common/SystemBeep.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -191,6 +193,24 @@ private Q_SLOTS:
         form.other->setFocus(Qt::TabFocusReason);
         QCOMPARE(form.field->date(), QDate(2030, 3, 1));
         QVERIFY(form.field->refusedText().isEmpty());
+    }
+
+    // The wheel over the field steps from the date being typed, and leaving the field keeps
+    // the step.
+    void theWheelStepsTheTypedDate()
+    {
+        FakeClock clock(QDateTime(kToday, QTime(9, 0), Qt::LocalTime));
+        Form form{QLocale(QStringLiteral("de_DE"))};
+        QVERIFY(form.typeIn("15.03.2030"));
+        const QPoint middle = form.field->rect().center();
+        QWheelEvent wheel(middle, form.field->mapToGlobal(middle), {}, QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form.field, &wheel);
+        const QDate stepped = form.field->date();
+        QCOMPARE(stepped.year(), 2030);
+        QVERIFY(stepped != QDate(2030, 3, 15));
+        form.other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(form.field->date(), stepped);
     }
 
     // Picking the date shown from the calendar is an answer too, though the date stays.
