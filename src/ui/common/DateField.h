@@ -21,8 +21,10 @@ public:
 
     // The locale's short date pattern, with a four-digit year where it has a two-digit one.
     static QString displayFormatFor(const QLocale& locale);
-    // Text in the pattern, any run of other characters between the sections; sections missing
-    // at the end come from the fallback. None for anything else.
+    // Text in the pattern, any run of other characters between the sections: days and months
+    // of one or two digits (or a month's name where the pattern names months), years of four
+    // digits or of two (nearestYear()). Sections missing at the end come from the fallback.
+    // None for anything else.
     static std::optional<QDate> readText(const QString& text, const QString& format,
                                          const QLocale& locale, const QDate& today,
                                          const QDate& fallback);
