@@ -5068,6 +5068,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>FEHLER: %1 ist kein gültiger Betrag!</translation>
     </message>
     <message>
+        <source>ERROR: %1 is not a valid date!</source>
+        <translation>FEHLER: „%1“ ist kein gültiges Datum!</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>

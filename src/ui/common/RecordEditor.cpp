@@ -1,11 +1,10 @@
 #include "RecordEditor.h"
 
-#include "MonthCalendarView.h"
+#include "DateField.h"
 #include "Popover.h"
 #include "SaveRunner.h"
 #include "UnsavedInsert.h"
 #include "platform/NotificationCenter.h"
-#include "util/ColorUtils.h"
 #include "util/QNCurrencyFormatter.h"
 #include "util/StringUtils.h"
 
@@ -42,6 +41,15 @@ void RecordEditor::saveButtonClick()
     if (m_saveInFlight)
         return;
     m_errorLabel->hide();
+    // A date still being typed counts, as if the field had been left; one that reads as no
+    // date stops the save rather than leave the date it had.
+    for (DateField* field : findChildren<DateField*>()) {
+        field->readTypedText();
+        if (!field->refusedText().isEmpty()) {
+            showError(tr("ERROR: %1 is not a valid date!").arg(field->refusedText()));
+            return;
+        }
+    }
     for (const QString& text : requiredTexts()) {
         if (StringUtils::isBlank(text)) {
             showError(requiredMessage());
@@ -110,12 +118,7 @@ void RecordEditor::showAmount(QLineEdit* field, const std::optional<double>& val
 
 QDateEdit* RecordEditor::makeDateField(QDateTime* date)
 {
-    auto* field = new QDateEdit;
-    field->setCalendarPopup(true);
-    auto* calendar = new MonthCalendarView;
-    calendar->setSelectionColor(ColorUtils::colorFromHex(QStringLiteral("fea71dc0")));
-    calendar->setTodayColor(ColorUtils::colorFromHex(QStringLiteral("b4f0fd50")));
-    field->setCalendarWidget(calendar);
+    auto* field = new DateField;
     showDate(field, *date);
     connect(field, &QDateEdit::dateChanged, this, [date](const QDate& day) {
         if (day.isValid())

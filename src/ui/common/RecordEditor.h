@@ -88,8 +88,8 @@ protected:
     // naming the field.
     bool readAmount(const QLineEdit* field, const QString& fieldName, double* value);
     static void showAmount(QLineEdit* field, const std::optional<double>& value);
-    // A date field with its own month calendar, made once and kept: it opens on the field's
-    // date and closes on a click outside. Each change goes into date, keeping its time of day.
+    // A DateField whose month calendar is made once and kept: it opens on the field's date and
+    // closes on a click outside. Each change goes into date, keeping its time of day.
     QDateEdit* makeDateField(QDateTime* date);
     static void showDate(QDateEdit* field, const QDateTime& date);
     // A one-line and a multi-line field of the form, named for the tests.
