@@ -1,5 +1,7 @@
 #include "EditAssetCategoryForm.h"
 
+#include "platform/Clock.h"
+#include "ui/common/DateField.h"
 #include "util/WeightUnit.h"
 
 #include <QDoubleValidator>
@@ -23,9 +25,11 @@ QString EditAssetCategoryForm::dateText(const QDateTime& moment)
 std::optional<QDate> EditAssetCategoryForm::readDate(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    QDate date = QLocale().toDate(trimmed, dateFormat());
-    if (!date.isValid())
-        date = QDate::fromString(trimmed, Qt::ISODate);
+    // Read as the record editors' date fields read typing: one-digit days and months, any
+    // separator, a two-digit year as the nearest one. Every section must be typed.
+    const QDate date =
+        DateField::readText(trimmed, dateFormat(), QLocale(), Clock::now().date(), QDate())
+            .value_or(QDate::fromString(trimmed, Qt::ISODate));
     if (!date.isValid())
         return std::nullopt;
     return date;

@@ -319,6 +319,11 @@ private Q_SLOTS:
         QCOMPARE(EditAssetCategoryForm::readDate("04.03.2021"), QDate(2021, 3, 4));
         QCOMPARE(EditAssetCategoryForm::readDate("2021-03-04"), QDate(2021, 3, 4));
         QCOMPARE(EditAssetCategoryForm::readDate("4 March"), std::nullopt);
+        FakeClock clock(kNow);
+        QCOMPARE(EditAssetCategoryForm::readDate("1.2.2031"), QDate(2031, 2, 1));
+        QCOMPARE(EditAssetCategoryForm::readDate("15.03.30"), QDate(2030, 3, 15));
+        QCOMPARE(EditAssetCategoryForm::readDate("15.03"), std::nullopt);
+        QCOMPARE(EditAssetCategoryForm::readDate("31.02.2030"), std::nullopt);
         QVERIFY(EditAssetCategoryForm::dateFormat().contains("yyyy"));
         QCOMPARE(EditAssetCategoryForm::numberText(1e9), QString("1.000.000.000"));
     }
