@@ -92,7 +92,7 @@ private:
     void addTitlePage(QList<ReportElement>& out) const;
     void addColumnHeadings(int pageIndex, QList<ReportElement>& out) const;
     void addFooter(int pageIndex, QList<ReportElement>& out) const;
-    double measuredHeight(ReportStyle style, const QString& text, double width) const;
+    double lineHeight(ReportStyle style) const;
     void draw(QPainter& painter, const ReportElement& element) const;
 
     ReportHead m_head;
