@@ -58,13 +58,18 @@ QList<ReportElement> ReportTextFit::wrappedBox(ReportStyle style, const QRectF& 
     return out;
 }
 
+void ReportTextFit::fitLine(ReportElement& element)
+{
+    if (element.kind == ReportElement::LineText && !element.text.isEmpty() &&
+        !fits(element.style, element.text, element.width))
+        element.text =
+            metricsOf(element.style).elidedText(element.text, Qt::ElideRight, element.width);
+}
+
 void ReportTextFit::fitLines(QList<ReportElement>& page)
 {
     for (ReportElement& element : page)
-        if (element.kind == ReportElement::LineText && !element.text.isEmpty() &&
-            !fits(element.style, element.text, element.width))
-            element.text =
-                metricsOf(element.style).elidedText(element.text, Qt::ElideRight, element.width);
+        fitLine(element);
 }
 
 QString ReportTextFit::fittedName(ReportStyle style, const QString& format, const QString& name,

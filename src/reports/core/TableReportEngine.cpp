@@ -152,9 +152,13 @@ void TableReportEngine::layOut(TableReportContent content)
                                             kValueW, ListReportEngine::currencyText(m_total)));
     }
     m_pages.append(std::move(page));
+    // Row numbers stay whole: a cut number would be a wrong one, and from 10000 on a number
+    // only reaches across the gap to the name's edge.
     ReportTextFit fit;
     for (QList<ReportElement>& placed : m_pages)
-        fit.fitLines(placed);
+        for (ReportElement& element : placed)
+            if (element.style != ReportStyle::TableRowNumber)
+                fit.fitLine(element);
     addFooters();
 }
 
@@ -222,9 +226,8 @@ void TableReportEngine::placeRow(const TableReportContent::Row& row, int number,
                                  QList<ReportElement>& page) const
 {
     const double rowH = m_rowHeight;
-    // The number may use the gap before the name: a long one is cut only past that.
     page.append(ReportElement::lineText(ReportStyle::TableRowNumber, {kHeaderStartX, y},
-                                        kNameX - kHeaderStartX, QString::number(number)));
+                                        kRowNumberW, QString::number(number)));
     page.append(ReportElement::elidedBoxText(ReportStyle::TableRowText, {kNameX, y - 12}, m_nameW,
                                              2 * rowH, row.name));
     // The text under the name is twice the name column wide, and its rule ends at that x; a

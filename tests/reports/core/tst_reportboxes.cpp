@@ -454,6 +454,22 @@ private slots:
         QCOMPARE(elementStarting(report, "(room").text, "(room not specified) - 1 item(s)");
     }
 
+    void aRowNumberIsNeverCut()
+    {
+        TempInventory home;
+        StoreFixture store;
+        FakeClock clock{kNow};
+        for (int i = 1; i <= 10000; ++i)
+            store.item(QString::number(i), QStringLiteral("Item"));
+        const GenericListReport report(letter(), {}, {});
+        const QList<ReportElement> last = report.elementsOfPage(report.totalPages() - 1);
+        QStringList numbers;
+        for (const ReportElement& element : last)
+            if (element.style == ReportStyle::TableRowNumber)
+                numbers.append(element.text);
+        QCOMPARE(numbers.last(), "10000");
+    }
+
     void aCutSubtitleFitsItsLine()
     {
         // Wide letters first: the ratio of widths would keep more of them than the line holds.
