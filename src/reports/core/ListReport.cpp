@@ -2,6 +2,7 @@
 
 #include "DetailedReportFrame.h"
 #include "ReportImageLoader.h"
+#include "ReportTextFit.h"
 #include "items/core/RowSort.h"
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
@@ -105,25 +106,35 @@ ListReportContent ListReport::placedContent() const
     content.includeMainImage = m_options.includeImage;
     content.imageSizeMultiplier = imageSizeMultiplier(m_options.imageSz);
     const QString undefined = ReportGrouping::undefinedKey();
-    const auto counted = [this](QString heading, qint32 count) {
-        return m_options.includeQuantities ? tr("%1 - %2 item(s)").arg(heading).arg(count)
-                                           : heading;
+    ReportTextFit fit;
+    // A heading keeps its count: only the name is cut to the heading's width.
+    const auto counted = [&](ReportStyle style, const QString& heading, qint32 count,
+                             double width) {
+        if (!m_options.includeQuantities)
+            return heading;
+        const QString format =
+            tr("%1 - %2 item(s)").arg(QStringLiteral("%1"), QString::number(count));
+        return fit.fittedName(style, format, heading, width);
     };
+    const double locationWidth = ListReportWalk::locationHeadingWidth(pageWidth());
+    const double roomWidth = ListReportWalk::roomHeadingWidth(pageWidth());
     for (auto location = m_locations.cbegin(); location != m_locations.cend(); ++location) {
         const SummaryLocationInfo& group = **location;
         ListReportContent::Location placed;
         placed.heading =
-            counted(location.key() == undefined ? tr("(items with unspecified location)")
+            counted(ReportStyle::LocationName,
+                    location.key() == undefined ? tr("(items with unspecified location)")
                                                 : oneLine(group.locationName),
-                    group.numberOfItems);
+                    group.numberOfItems, locationWidth);
         placed.total = amountText(group.totalValue);
         for (auto room = group.roomDictionary->cbegin(); room != group.roomDictionary->cend();
              ++room) {
             const SummaryRoomInfo& roomGroup = **room;
             ListReportContent::Room placedRoom;
-            placedRoom.heading = counted(room.key() == undefined ? tr("(room not specified)")
+            placedRoom.heading = counted(ReportStyle::RoomInfo,
+                                         room.key() == undefined ? tr("(room not specified)")
                                                                  : oneLine(roomGroup.roomName),
-                                         roomGroup.numberOfItems);
+                                         roomGroup.numberOfItems, roomWidth);
             SummaryRoomInfo::Rows rows = *roomGroup.itemDictionary;
             RowSort::stableSortBy(rows, m_options.isAscending,
                                   [](const auto& row) { return RowSort::caseless(row->Name); });

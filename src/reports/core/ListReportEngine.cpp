@@ -3,6 +3,7 @@
 #include "ReportFonts.h"
 #include "ReportImageLoader.h"
 #include "ReportStyles.h"
+#include "ReportTextFit.h"
 #include "media/core/ImageResizer.h"
 #include "platform/Clock.h"
 #include "store/data/ItemValues.h"
@@ -15,6 +16,7 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,6 +24,11 @@ namespace {
 constexpr double kA4Height = 842;
 constexpr double kA4HeightUsed = 841.889862;
 constexpr double kTitleTop = 48;
+// The title and the subtitle wrap to this many lines at most.
+constexpr int kTitleLines = 3;
+// The height the custom title and the filter names may fill: both are followed by the next text
+// of the title page 120 points below their top.
+constexpr double kBlockRoom = 112;
 constexpr double kFooterH = 20;
 
 } // namespace
@@ -179,44 +186,46 @@ QList<ReportElement> ListReportEngine::elementsOfPage(int pageIndex) const
         ListReportWalk(m_content, m_width, m_height)
             .walkPage(pageIndex, m_pageStarts.at(pageIndex - 1), &out);
     }
+    ReportTextFit().fitLines(out);
     addFooter(pageIndex, out);
     return out;
 }
 
-double ListReportEngine::measuredHeight(ReportStyle style, const QString& text, double width) const
+double ListReportEngine::lineHeight(ReportStyle style) const
 {
-    if (text.isEmpty())
-        return ReportFonts::metrics(fontOf(style)).height();
-    return ReportFonts::metrics(fontOf(style))
-        .boundingRect(QRectF(0, 0, width, 1e6), int(Qt::TextWordWrap | alignmentOf(style)), text)
-        .height();
+    return ReportFonts::metrics(fontOf(style)).height();
 }
 
 void ListReportEngine::addTitlePage(QList<ReportElement>& out) const
 {
+    ReportTextFit fit;
+    // Each text wraps within its box; what the box cannot hold ends in an ellipsis, so that no
+    // text runs into the next or off the page.
+    const auto place = [&](ReportStyle style, const QRectF& box, const QString& text) {
+        const QList<ReportElement> lines = fit.wrappedBox(style, box, text);
+        out.append(lines);
+        return std::max<qsizetype>(lines.size(), 1) * lineHeight(style);
+    };
     const double w = m_width - 16;
-    const double titleHeight = measuredHeight(ReportStyle::Title, m_head.mainTitle, w);
-    const double subtitleHeight = measuredHeight(ReportStyle::Subtitle, m_head.subTitle, w);
-    out.append(ReportElement::boxText(ReportStyle::Title, {0, kTitleTop}, w, titleHeight,
-                                      m_head.mainTitle));
+    const double titleHeight =
+        place(ReportStyle::Title, {0, kTitleTop, w, kTitleLines * lineHeight(ReportStyle::Title)},
+              m_head.mainTitle);
     const double y1 = std::floor(titleHeight + 8 + kTitleTop);
-    out.append(
-        ReportElement::boxText(ReportStyle::Subtitle, {0, y1}, w, subtitleHeight, m_head.subTitle));
+    const double subtitleHeight =
+        place(ReportStyle::Subtitle, {0, y1, w, kTitleLines * lineHeight(ReportStyle::Subtitle)},
+              m_head.subTitle);
     const double y2 = std::floor(subtitleHeight + 16 + y1);
-    out.append(ReportElement::boxText(ReportStyle::CustomTitle, {0, y2}, w, 2 * titleHeight,
-                                      m_head.customTitle));
+    place(ReportStyle::CustomTitle, {0, y2, w, std::min(2 * titleHeight, kBlockRoom)},
+          m_head.customTitle);
     out.append(ReportElement::rule({0, y2 - 8, m_width, y2 - 8}, 0.6, 1.1));
+    const double line = lineHeight(ReportStyle::DocumentFilter);
     if (!m_filterNames.isEmpty()) {
-        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 120}, m_width, 0,
-                                          tr("Applied filters")));
-        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 136}, m_width, 0,
-                                          m_filterNames));
+        place(ReportStyle::DocumentFilter, {0, y2 + 120, m_width, line}, tr("Applied filters"));
+        place(ReportStyle::DocumentFilter, {0, y2 + 136, m_width, kBlockRoom}, m_filterNames);
     }
     if (m_content.includeTotalValue) {
-        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 256}, m_width, 0,
-                                          m_totalsTitle));
-        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 272}, m_width, 0,
-                                          m_totalValueString));
+        place(ReportStyle::DocumentFilter, {0, y2 + 256, m_width, line}, m_totalsTitle);
+        place(ReportStyle::DocumentFilter, {0, y2 + 272, m_width, line}, m_totalValueString);
     }
 }
 

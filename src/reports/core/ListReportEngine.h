@@ -66,7 +66,8 @@ public:
 
     int totalPages() const override { return m_totalPages; }
     void drawPage(QPainter& painter, int pageIndex) override;
-    // What page pageIndex draws, pictures as the space they keep.
+    // What page pageIndex draws, pictures as the space they keep and every line text cut to
+    // its width.
     QList<ReportElement> elementsOfPage(int pageIndex) const;
 
     // The font and alignment of a text set, and its colour.
@@ -92,7 +93,7 @@ private:
     void addTitlePage(QList<ReportElement>& out) const;
     void addColumnHeadings(int pageIndex, QList<ReportElement>& out) const;
     void addFooter(int pageIndex, QList<ReportElement>& out) const;
-    double measuredHeight(ReportStyle style, const QString& text, double width) const;
+    double lineHeight(ReportStyle style) const;
     void draw(QPainter& painter, const ReportElement& element) const;
 
     ReportHead m_head;

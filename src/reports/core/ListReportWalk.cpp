@@ -78,7 +78,8 @@ int ListReportWalk::walkPage(int page, int resumeAt, QList<ReportElement>* out) 
         case Cursor::Place:
             if (placing)
                 placed.append(ReportElement::lineText(ReportStyle::LocationName, {15, c.y},
-                                                      0.7 * m_width - 30, location.heading));
+                                                      locationHeadingWidth(m_width),
+                                                      location.heading));
             break;
         case Cursor::Skip:
             break;
@@ -90,7 +91,7 @@ int ListReportWalk::walkPage(int page, int resumeAt, QList<ReportElement>* out) 
         for (const ListReportContent::Room& room : location.rooms) {
             if (c.live() && placing)
                 placed.append(ReportElement::lineText(ReportStyle::RoomInfo, {20, c.y},
-                                                      0.9 * (m_width - 35), room.heading));
+                                                      roomHeadingWidth(m_width), room.heading));
             c.y += kRoomInfoH + kRoomInfoSpacing;
             if (c.step() == Cursor::Break)
                 return c.ordinal;
@@ -143,8 +144,8 @@ void ListReportWalk::placeLocationEnd(const ListReportContent::Location& locatio
     // The rule's whole-point position is taken in the view, whose pages follow each other.
     const double top = page * m_height;
     const double ruleY = std::floor(top + y - 15) - top;
-    out.append(
-        ReportElement::rule({20 + 0.9 * (m_width - 35), ruleY, m_width - 15, ruleY}, 0.5, 0.1));
+    out.append(ReportElement::rule({20 + roomHeadingWidth(m_width), ruleY, m_width - 15, ruleY},
+                                   0.5, 0.1));
     out.append(ReportElement::lineText(ReportStyle::LocationValue, {m_width - 215, y + 5}, 200,
                                        location.total));
 }

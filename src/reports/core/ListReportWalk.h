@@ -32,6 +32,10 @@ public:
     // The ordinal each content page resumes at, one entry per content page; empty without rows.
     QList<int> pageStarts() const;
 
+    // The widths of the location and room headings on a page that wide.
+    static double locationHeadingWidth(double pageWidth) { return 0.7 * pageWidth - 30; }
+    static double roomHeadingWidth(double pageWidth) { return 0.9 * (pageWidth - 35); }
+
     double photoHeight() const { return (kItemH + kItemSpacing) * m_content.imageSizeMultiplier; }
 
 private:

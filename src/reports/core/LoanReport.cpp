@@ -11,6 +11,7 @@
 namespace {
 
 constexpr double kLine = 23; // item height and spacing
+constexpr double kItemX = 55;
 
 QString dayText(const QDateTime& date)
 {
@@ -54,7 +55,7 @@ QList<QList<ReportElement>> LoanReport::contentPages() const
     const double w = pageWidth();
     ReportPageFlow flow(pageHeight());
     flow.add(ReportElement::lineText(ReportStyle::Item, {25, 25}, 20, QStringLiteral("#")));
-    flow.add(ReportElement::lineText(ReportStyle::Item, {55, 25}, 300,
+    flow.add(ReportElement::lineText(ReportStyle::Item, {kItemX, 25}, 300,
                                      tr("Item Name, Loan/Return Date")));
     flow.add(ReportElement::lineText(ReportStyle::Item, {365, 25}, 180, tr("Loaned To")));
     flow.add(ReportElement::rule({15, 30, w - 15, 30}, 0.5, 0.1));
@@ -62,16 +63,18 @@ QList<QList<ReportElement>> LoanReport::contentPages() const
     int number = 0;
     for (const LoanReportRecord& record : m_records) {
         const double y = flow.y();
-        flow.add(ReportElement::lineText(ReportStyle::Item, {25, y}, 20,
+        // The number may use the gap before the item's name: a long one is cut only past that.
+        flow.add(ReportElement::lineText(ReportStyle::Item, {25, y}, kItemX - 25,
                                          QStringLiteral("%1.").arg(++number)));
-        flow.add(ReportElement::lineText(ReportStyle::RoomInfo, {55, y}, 300, record.ItemName));
+        flow.add(ReportElement::lineText(ReportStyle::RoomInfo, {kItemX, y}, 300, record.ItemName));
         flow.add(ReportElement::lineText(ReportStyle::Item, {365, y}, 180, record.ContactName));
         flow.advance(kLine);
         if (record.LoanDate.isValid()) {
             QString dates = dayText(record.LoanDate);
             if (record.ReturnDateSpecified && record.ReturnDate.isValid())
                 dates = QStringLiteral("%1 / %2").arg(dates, dayText(record.ReturnDate));
-            flow.add(ReportElement::lineText(ReportStyle::Item, {55, flow.y() - 5}, 300, dates));
+            flow.add(
+                ReportElement::lineText(ReportStyle::Item, {kItemX, flow.y() - 5}, 300, dates));
         }
         flow.advance(kLine);
     }

@@ -1,7 +1,9 @@
 #include "PackingReport.h"
 
 #include "DetailedReportFrame.h"
+#include "ReportFonts.h"
 #include "ReportPageFlow.h"
+#include "ReportStyles.h"
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
@@ -11,11 +13,14 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kHx = 15; // header start x
 constexpr double kBox = 13;
 constexpr double kBoxRise = 8.666666666666666 + 2; // box top above the baseline
+constexpr double kLabelGap = 5;                    // between the final total's label and amount
 
 } // namespace
 
@@ -79,9 +84,14 @@ struct PackingReport::Layout {
         const double yg = flow.y() + 5;
         const QString label =
             report.m_options.includeValue ? tr("TOTAL VALUE:") : tr("TOTAL WEIGHT:");
-        flow.add(ReportElement::lineText(ReportStyle::LocationName, {20, yg}, 120, label));
-        flow.add(
-            ReportElement::lineText(ReportStyle::LocationValue, {140, yg}, 150, figureText(total)));
+        const QString amount = figureText(total);
+        // The label may run on into what the right-aligned amount leaves free of its box.
+        const double amountWidth =
+            ReportFonts::metrics(ReportStyles::font(ReportStyle::LocationValue))
+                .horizontalAdvance(amount);
+        const double labelWidth = 120 + std::max(0.0, 150 - amountWidth - kLabelGap);
+        flow.add(ReportElement::lineText(ReportStyle::LocationName, {20, yg}, labelWidth, label));
+        flow.add(ReportElement::lineText(ReportStyle::LocationValue, {140, yg}, 150, amount));
     }
 };
 

@@ -57,3 +57,34 @@ QList<ReportElement> ReportTextFit::wrappedBox(ReportStyle style, const QRectF& 
                                            line.text));
     return out;
 }
+
+void ReportTextFit::fitLine(ReportElement& element)
+{
+    if (element.kind == ReportElement::LineText && !element.text.isEmpty() &&
+        !fits(element.style, element.text, element.width))
+        element.text =
+            metricsOf(element.style).elidedText(element.text, Qt::ElideRight, element.width);
+}
+
+void ReportTextFit::fitLines(QList<ReportElement>& page)
+{
+    for (ReportElement& element : page)
+        fitLine(element);
+}
+
+QString ReportTextFit::fittedName(ReportStyle style, const QString& format, const QString& name,
+                                  double width)
+{
+    const QString whole = format.arg(name);
+    if (fits(style, whole, width))
+        return whole;
+    const QFontMetricsF& metrics = metricsOf(style);
+    // Kerning makes widths not quite add up: the name's room shrinks until the whole fits.
+    double room = width - metrics.horizontalAdvance(format.arg(QString()));
+    for (; room > 0; room -= 1) {
+        const QString text = format.arg(metrics.elidedText(name, Qt::ElideRight, room));
+        if (fits(style, text, width))
+            return text;
+    }
+    return format.arg(QString());
+}

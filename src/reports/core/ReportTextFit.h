@@ -20,6 +20,13 @@ public:
     // The text wrapped within the box's width from its top, as the lines on their baselines that
     // fit within its height; the last one shown ends in an ellipsis when text is left over.
     QList<ReportElement> wrappedBox(ReportStyle style, const QRectF& box, const QString& text);
+    // A line text cut with an ellipsis to its width, so that it runs neither into the next
+    // column nor off the paper; every line text of the page.
+    void fitLine(ReportElement& element);
+    void fitLines(QList<ReportElement>& page);
+    // The text made by filling format's %1 with name, the name cut with an ellipsis so that the
+    // whole fits the width: the rest of the format (a count, a unit) is never cut.
+    QString fittedName(ReportStyle style, const QString& format, const QString& name, double width);
 
 private:
     bool fits(ReportStyle style, const QString& text, double width);

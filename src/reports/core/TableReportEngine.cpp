@@ -4,10 +4,12 @@
 #include "ReportFonts.h"
 #include "ReportStyles.h"
 #include "ReportText.h"
+#include "ReportTextFit.h"
 #include "util/GraphemeCut.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,13 +61,19 @@ QString TableReportEngine::locationText(const std::optional<QString>& location,
 
 QString TableReportEngine::fittedSubtitle(const QString& subtitle, double pageWidth)
 {
-    const double width = ReportFonts::metrics(ReportStyles::font(ReportStyle::TableSubtitle))
-                             .horizontalAdvance(subtitle);
+    const QFontMetricsF metrics =
+        ReportFonts::metrics(ReportStyles::font(ReportStyle::TableSubtitle));
+    const double width = metrics.horizontalAdvance(subtitle);
     const double room = pageWidth - 10;
     if (width <= room)
         return subtitle;
-    const auto kept = qsizetype(room / width * double(GraphemeCut::count(subtitle)));
-    return GraphemeCut::left(subtitle, kept) + QStringLiteral("...)");
+    // The ratio of widths may keep more than the box holds when the kept characters are wider
+    // than the average: then characters go until the text fits.
+    auto kept = qsizetype(room / width * double(GraphemeCut::count(subtitle)));
+    QString cut = GraphemeCut::left(subtitle, kept) + QStringLiteral("...)");
+    while (kept > 0 && metrics.horizontalAdvance(cut) > pageWidth)
+        cut = GraphemeCut::left(subtitle, --kept) + QStringLiteral("...)");
+    return cut;
 }
 
 QFont TableReportEngine::fontOf(ReportStyle style) const
@@ -144,6 +152,13 @@ void TableReportEngine::layOut(TableReportContent content)
                                             kValueW, ListReportEngine::currencyText(m_total)));
     }
     m_pages.append(std::move(page));
+    // Row numbers stay whole: a cut number would be a wrong one, and from 10000 on a number
+    // only reaches across the gap to the name's edge.
+    ReportTextFit fit;
+    for (QList<ReportElement>& placed : m_pages)
+        for (ReportElement& element : placed)
+            if (element.style != ReportStyle::TableRowNumber)
+                fit.fitLine(element);
     addFooters();
 }
 
@@ -156,19 +171,19 @@ void TableReportEngine::startPage(QList<ReportElement>& page, int pageIndex) con
         yh = std::floor(ys + m_subtitleHeight) + 48;
     }
     const double h = m_headerHeight;
-    page.append(ReportElement::boxText(ReportStyle::TableHeader, {kHeaderStartX, yh}, kRowNumberW,
-                                       h, QStringLiteral("#")));
-    page.append(ReportElement::boxText(ReportStyle::TableHeader, {kNameX, yh}, m_nameW, h,
-                                       m_content.nameHeader));
+    page.append(ReportElement::elidedBoxText(ReportStyle::TableHeader, {kHeaderStartX, yh},
+                                             kRowNumberW, h, QStringLiteral("#")));
+    page.append(ReportElement::elidedBoxText(ReportStyle::TableHeader, {kNameX, yh}, m_nameW, h,
+                                             m_content.nameHeader));
     double x = kNameX + m_nameW + kColumnSpacing;
     if (m_content.columns.hasLocationColumn()) {
-        page.append(ReportElement::boxText(ReportStyle::TableHeaderRight, {x, yh}, kLocationW, h,
-                                           m_content.locationHeader));
+        page.append(ReportElement::elidedBoxText(ReportStyle::TableHeaderRight, {x, yh}, kLocationW,
+                                                 h, m_content.locationHeader));
         x += kLocationW + kColumnSpacing;
     }
     if (m_content.columns.includeValue)
-        page.append(ReportElement::boxText(ReportStyle::TableHeaderRight, {x, yh}, kValueW, h,
-                                           m_content.valueHeader));
+        page.append(ReportElement::elidedBoxText(ReportStyle::TableHeaderRight, {x, yh}, kValueW, h,
+                                                 m_content.valueHeader));
     const double yr = std::floor(yh + h + 16);
     page.append(ReportElement::rule({0, yr - 8, m_width, yr - 8}, 0.7, 0.8));
 }
@@ -176,20 +191,35 @@ void TableReportEngine::startPage(QList<ReportElement>& page, int pageIndex) con
 void TableReportEngine::addTitleBlock(QList<ReportElement>& page) const
 {
     const double w = m_width;
-    page.append(ReportElement::boxText(ReportStyle::TableTitle, {0, 9}, w / 2 - 8, m_titleHeight,
-                                       m_content.mainTitle));
-    page.append(ReportElement::boxText(ReportStyle::TableCustomTitle,
-                                       {w / 2 + 8, m_content.customTitleTop}, w / 2 - 16,
-                                       3 * m_titleHeight, m_content.customTitle));
     const double ys = std::floor(1 + m_titleHeight + 8);
-    page.append(ReportElement::boxText(ReportStyle::TableSubtitle, {0, ys}, w, m_subtitleHeight,
-                                       m_subtitle));
     const double r = std::floor(ys + m_subtitleHeight);
+    page.append(ReportElement::elidedBoxText(ReportStyle::TableTitle, {0, 9}, w / 2 - 8,
+                                             m_titleHeight, m_content.mainTitle));
+    page.append(ReportElement::elidedBoxText(ReportStyle::TableCustomTitle,
+                                             {w / 2 + 8, m_content.customTitleTop}, w / 2 - 16,
+                                             customTitleHeight(r + 16), m_content.customTitle));
+    page.append(ReportElement::elidedBoxText(ReportStyle::TableSubtitle, {0, ys}, w,
+                                             m_subtitleHeight, m_subtitle));
     if (!m_content.filterLine.isEmpty())
-        page.append(ReportElement::boxText(ReportStyle::TableFilter, {0, r - 5}, w,
-                                           heightOf(ReportStyle::TableFilter),
-                                           m_content.filterLine));
+        page.append(ReportElement::elidedBoxText(ReportStyle::TableFilter, {0, r - 5}, w,
+                                                 heightOf(ReportStyle::TableFilter),
+                                                 m_content.filterLine));
     page.append(ReportElement::rule({0, r + 16, w, r + 16}, 0.6, 1.1));
+}
+
+// Three title heights, but the custom title's lines stay above the rule under the title block,
+// and beside the title alone when the subtitle or the filter line reaches the right half.
+double TableReportEngine::customTitleHeight(double ruleY) const
+{
+    const double top = m_content.customTitleTop;
+    const double left = m_width / 2 + 8 - kColumnSpacing;
+    const double subtitle =
+        ReportFonts::metrics(fontOf(ReportStyle::TableSubtitle)).horizontalAdvance(m_subtitle);
+    const double filter = ReportFonts::metrics(fontOf(ReportStyle::TableFilter))
+                              .horizontalAdvance(m_content.filterLine);
+    if (subtitle > left || filter > left)
+        return std::floor(1 + m_titleHeight + 8) - top;
+    return std::min(3 * m_titleHeight, ruleY - 2 - top);
 }
 
 void TableReportEngine::placeRow(const TableReportContent::Row& row, int number, double y,
@@ -200,14 +230,18 @@ void TableReportEngine::placeRow(const TableReportContent::Row& row, int number,
                                         kRowNumberW, QString::number(number)));
     page.append(ReportElement::elidedBoxText(ReportStyle::TableRowText, {kNameX, y - 12}, m_nameW,
                                              2 * rowH, row.name));
+    // The text under the name is twice the name column wide, and its rule ends at that x; a
+    // wide name column (no location column) would take both past the table's right edge.
+    const TableColumns& columns = m_content.columns;
+    const double right = tableRight(columns);
     if (!row.below.isEmpty())
-        page.append(ReportElement::elidedBoxText(
-            ReportStyle::TableRowText, {kNameX, y + 2 * rowH - 15}, 2 * m_nameW, rowH, row.below));
+        page.append(
+            ReportElement::elidedBoxText(ReportStyle::TableRowText, {kNameX, y + 2 * rowH - 15},
+                                         std::min(2 * m_nameW, right - kNameX), rowH, row.below));
     if (row.ruleUnderName) {
         const double u = std::floor(y + rowH + 2);
-        page.append(ReportElement::rule({kNameX, u, 2 * m_nameW, u}, 0.6, 0.1));
+        page.append(ReportElement::rule({kNameX, u, std::min(2 * m_nameW, right), u}, 0.6, 0.1));
     }
-    const TableColumns& columns = m_content.columns;
     const double xloc = kNameX + kColumnSpacing + m_nameW;
     double xval = xloc;
     if (columns.hasLocationColumn()) {

@@ -66,6 +66,7 @@ private:
     void measure();
     void startPage(QList<ReportElement>& page, int pageIndex) const;
     void addTitleBlock(QList<ReportElement>& page) const;
+    double customTitleHeight(double ruleY) const;
     void placeRow(const TableReportContent::Row& row, int number, double y,
                   QList<ReportElement>& page) const;
     void addFooters();

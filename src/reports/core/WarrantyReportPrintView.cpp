@@ -61,7 +61,8 @@ WarrantyReportPrintView::WarrantyReportPrintView(const QPageLayout& layout, cons
 QString WarrantyReportPrintView::nameText(const std::optional<QString>& name, qint32 quantity)
 {
     const QString text = cut(ListReportEngine::oneLine(name), kNameCut);
-    return quantity >= 2 ? QStringLiteral("%1 (x%2)").arg(text).arg(quantity) : text;
+    // Both at once: a name holding "%1" stays as it is.
+    return quantity >= 2 ? QStringLiteral("%1 (x%2)").arg(text, QString::number(quantity)) : text;
 }
 
 QString WarrantyReportPrintView::warrantyText(const std::optional<QString>& issuer,

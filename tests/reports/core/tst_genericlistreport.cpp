@@ -159,7 +159,14 @@ private slots:
         const QList<ReportElement> page = report->elementsOfPage(0);
         const ReportElement* custom = ofStyle(page, ReportStyle::TableCustomTitle);
         QCOMPARE(custom->at, QPointF(report->pageWidth() / 2 + 8, 17));
-        QCOMPARE(custom->height, 3 * report->titleHeight());
+        // Three title heights, as far as the rule under the title block leaves room.
+        double ruleY = 0;
+        for (const ReportElement& element : page)
+            if (element.kind == ReportElement::Rule && element.lineWidth == 1.1)
+                ruleY = element.line.y1();
+        QVERIFY(custom->height > report->titleHeight());
+        QVERIFY(custom->height <= 3 * report->titleHeight());
+        QVERIFY(custom->at.y() + custom->height < ruleY);
         QCOMPARE(report->fontOf(ReportStyle::TableCustomTitle).weight(), QFont::Normal);
         QCOMPARE(report->subtitleShown(), "Items");
         QCOMPARE(ofStyle(page, ReportStyle::TableFilter), nullptr);

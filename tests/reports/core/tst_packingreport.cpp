@@ -4,12 +4,14 @@
 #include "support/TempInventory.h"
 
 #include "reports/core/PackingReport.h"
+#include "reports/core/ReportFonts.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_PackingList.h"
 #include "store/records/SB_InventoryItem.h"
 
 #include <QTest>
+#include <QTranslator>
 
 using namespace ReportTestPages;
 
@@ -116,6 +118,50 @@ private slots:
         QCOMPARE(page.count("3.3 kg"), 2); // 3.26: the sum and the total
         QVERIFY(page.contains("TOTAL WEIGHT:"));
         QCOMPARE(page.filter(" kg").size(), 4); // no figure for the item without weight
+    }
+
+    void theTotalLabelRunsOnBesideItsAmount_data()
+    {
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("a short amount leaves room") << 12.0 << true;
+        QTest::newRow("a wide amount leaves none") << 1e17 << false;
+    }
+    void theTotalLabelRunsOnBesideItsAmount()
+    {
+        QFETCH(double, weight);
+        QFETCH(bool, whole);
+        // A label a little wider than its box, as the German one is.
+        struct German : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char*, const char* source, const char*, int) const override
+            {
+                return qstrcmp(source, "TOTAL WEIGHT:") == 0 ? QStringLiteral("GESAMTGEWICHT:")
+                                                             : QString();
+            }
+        } german;
+        QCoreApplication::installTranslator(&german);
+        Fixture f;
+        f.item("1")->weight = weight;
+        f.options.includeWeight = true;
+        const auto report = f.report();
+        QCoreApplication::removeTranslator(&german);
+        const QFontMetricsF bold = ReportFonts::metrics(ReportFonts::bold(14));
+        QVERIFY(bold.horizontalAdvance("GESAMTGEWICHT:") > 120);
+        ReportElement label, amount;
+        for (const ReportElement& element : report->elementsOfPage(1)) {
+            if (element.at.x() == 20)
+                label = element;
+            if (element.at.x() == 140)
+                amount = element;
+        }
+        QCOMPARE(label.text == "GESAMTGEWICHT:", whole);
+        if (!whole)
+            QVERIFY(label.text.endsWith(u'…'));
+        // The label ends before the amount begins.
+        const double amountLeft =
+            140 + 150 - ReportFonts::metrics(ReportFonts::bold(12)).horizontalAdvance(amount.text);
+        QVERIFY(20 + bold.horizontalAdvance(label.text) < amountLeft);
     }
 
     void theGeometryOnLetter()

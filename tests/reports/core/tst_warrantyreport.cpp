@@ -134,11 +134,14 @@ private slots:
         const QString shown = cut->subtitleShown();
         QVERIFY(shown.endsWith("...)"));
         QVERIFY(shown.size() < f.head.subTitle.size());
-        const double width =
-            ReportFonts::metrics(ReportFonts::light(16)).horizontalAdvance(cut->content().subtitle);
+        const QFontMetricsF metrics = ReportFonts::metrics(ReportFonts::light(16));
+        const double width = metrics.horizontalAdvance(cut->content().subtitle);
         const double kept =
             std::trunc((cut->pageWidth() - 10) / width * double(cut->content().subtitle.size()));
-        QCOMPARE(shown, cut->content().subtitle.left(qsizetype(kept)) + "...)");
+        // No more than the ratio of widths keeps, and no more than its line holds.
+        QVERIFY(shown.size() - 4 <= qsizetype(kept));
+        QCOMPARE(shown, cut->content().subtitle.left(shown.size() - 4) + "...)");
+        QVERIFY(metrics.horizontalAdvance(shown) <= cut->pageWidth());
         QCOMPARE(cut->subtitleHeight(), plain->subtitleHeight());
         QCOMPARE(find(cut->elementsOfPage(0), shown)->height, plain->subtitleHeight());
     }
@@ -340,6 +343,7 @@ private slots:
         QTest::newRow("71 cut") << seventy + "x" << 1.0 << seventy + " ...";
         QTest::newRow("quantity after the dots") << seventy + "xy" << 3.0 << seventy + " ... (x3)";
         QTest::newRow("quantity on a short name") << "Cup" << 2.0 << "Cup (x2)";
+        QTest::newRow("a name holding a place marker") << "Box %1" << 2.0 << "Box %1 (x2)";
         QTest::newRow("emoji and marks, 70") << mixed << 1.0 << mixed;
         QTest::newRow("emoji and marks, 71") << mixed + emoji << 1.0 << mixed + " ...";
         QTest::newRow("no name") << QString() << 1.0 << QString();
