@@ -7,6 +7,7 @@
 #include "platform/NotificationNames.h"
 #include "store/RecordMetaTypes.h"
 #include "store/data/QNData.h"
+#include "store/mapping/DetachedCopy.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Contact.h"
@@ -85,6 +86,8 @@ void EditAssetCategoryViewController::saveButtonClick()
 
     if (!m_assetRecord)
         insertNewItem(m_heading.categoryNameCtl->text(), m_heading.categoryDescCtl->toPlainText());
+    else if (!m_unsavedInsert && !m_savedItem)
+        m_savedItem = detachedCopy(*m_assetRecord);
     // An item whose first save failed is still new to every screen.
     m_isNewItemRecord = m_unsavedInsert != nullptr;
     SB_InventoryItem& item = *m_assetRecord;
@@ -108,15 +111,11 @@ void EditAssetCategoryViewController::saveButtonClick()
             if (self)
                 self->saveSucceeded();
             // Posted even when the editor is gone: the item is saved all the same.
-            const QVariant object = QVariant::fromValue(saved);
-            NotificationCenter* center = NotificationCenter::defaultCenter();
-            if (isNew) {
-                center->post(NotificationNames::NewInventoryRecordSave, object);
-                return;
-            }
-            if (!secondary)
-                center->post(NotificationNames::dataReFetched);
-            center->post(NotificationNames::AssetCategorySave, object);
+            if (isNew)
+                NotificationCenter::defaultCenter()->post(NotificationNames::NewInventoryRecordSave,
+                                                          QVariant::fromValue(saved));
+            else
+                postChangedItem(saved, secondary);
         },
         [self] {
             if (self)
@@ -246,6 +245,7 @@ void EditAssetCategoryViewController::saveSucceeded()
     m_saveInFlight = false;
     // What was saved is kept by any later close.
     m_unsavedInsert.reset();
+    m_savedItem.reset();
     m_addedTagsArray.reset();
 }
 
@@ -271,6 +271,8 @@ void EditAssetCategoryViewController::discardUnsavedChanges()
                 store->deleteTagRecord(tag);
         m_addedTagsArray.reset();
     }
+    if (m_savedItem)
+        restoreSavedItem();
     if (!m_unsavedInsert)
         return;
     store->deleteInventoryItem(m_unsavedInsert);
@@ -284,6 +286,24 @@ void EditAssetCategoryViewController::discardUnsavedChanges()
         m_assetRecord.reset();
     m_unsavedInsert.reset();
     m_isNewItemRecord = false;
+}
+
+// The screens show the item as it is in memory, so they are told it changed back.
+void EditAssetCategoryViewController::restoreSavedItem()
+{
+    *m_assetRecord = *m_savedItem;
+    m_savedItem.reset();
+    QNData::shared()->updateMakeAndPurchaseFromSets();
+    postChangedItem(m_assetRecord, m_secondaryEdit);
+}
+
+void EditAssetCategoryViewController::postChangedItem(const std::shared_ptr<SB_InventoryItem>& item,
+                                                      bool secondary)
+{
+    NotificationCenter* center = NotificationCenter::defaultCenter();
+    if (!secondary)
+        center->post(NotificationNames::dataReFetched);
+    center->post(NotificationNames::AssetCategorySave, QVariant::fromValue(item));
 }
 
 void EditAssetCategoryViewController::closeEditor()
