@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -202,7 +203,8 @@ private:
     void saveFailed();
     // What a close without a successful save takes back.
     void discardUnsavedChanges();
-    void restoreSavedItem();
+    // The same in the store, as it is now; it may run after the editor is gone.
+    std::function<void()> takingBack() const;
     // What the save of a changed item posts.
     static void postChangedItem(const std::shared_ptr<SB_InventoryItem>& item, bool secondary);
     void closeEditor();

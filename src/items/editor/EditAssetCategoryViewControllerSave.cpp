@@ -117,9 +117,12 @@ void EditAssetCategoryViewController::saveButtonClick()
             else
                 postChangedItem(saved, secondary);
         },
-        [self] {
+        // An editor dropped while its save ran was closed: the failure takes its changes back.
+        [self, takeBack = takingBack()] {
             if (self)
                 self->saveFailed();
+            else
+                takeBack();
         });
 }
 
@@ -264,22 +267,11 @@ void EditAssetCategoryViewController::cancelButtonClick()
 
 void EditAssetCategoryViewController::discardUnsavedChanges()
 {
-    QNData* store = QNData::shared();
-    if (m_addedTagsArray) {
-        for (const QString& tagID : *m_addedTagsArray)
-            if (auto tag = store->getTagFromID(tagID))
-                store->deleteTagRecord(tag);
-        m_addedTagsArray.reset();
-    }
-    if (m_savedItem)
-        restoreSavedItem();
+    takingBack()();
+    m_addedTagsArray.reset();
+    m_savedItem.reset();
     if (!m_unsavedInsert)
         return;
-    store->deleteInventoryItem(m_unsavedInsert);
-    if (auto model = store->appData(); model && model->assetscat)
-        for (const auto& other : std::as_const(*model->assetscat))
-            if (other)
-                --other->sortOrder;
     if (m_editedItemInventoryItemID == m_unsavedInsert->ID)
         m_editedItemInventoryItemID.reset();
     if (m_assetRecord == m_unsavedInsert)
@@ -288,13 +280,29 @@ void EditAssetCategoryViewController::discardUnsavedChanges()
     m_isNewItemRecord = false;
 }
 
-// The screens show the item as it is in memory, so they are told it changed back.
-void EditAssetCategoryViewController::restoreSavedItem()
+// A changed item is posted as after a save, so that the screens show it as it is in memory.
+std::function<void()> EditAssetCategoryViewController::takingBack() const
 {
-    *m_assetRecord = *m_savedItem;
-    m_savedItem.reset();
-    QNData::shared()->updateMakeAndPurchaseFromSets();
-    postChangedItem(m_assetRecord, m_secondaryEdit);
+    return [addedTags = m_addedTagsArray, inserted = m_unsavedInsert, item = m_assetRecord,
+            savedItem = m_savedItem, secondary = m_secondaryEdit] {
+        QNData* store = QNData::shared();
+        if (addedTags)
+            for (const QString& tagID : *addedTags)
+                if (auto tag = store->getTagFromID(tagID))
+                    store->deleteTagRecord(tag);
+        if (savedItem) {
+            *item = *savedItem;
+            store->updateMakeAndPurchaseFromSets();
+            postChangedItem(item, secondary);
+        }
+        if (!inserted)
+            return;
+        store->deleteInventoryItem(inserted);
+        if (auto model = store->appData(); model && model->assetscat)
+            for (const auto& other : std::as_const(*model->assetscat))
+                if (other)
+                    --other->sortOrder;
+    };
 }
 
 void EditAssetCategoryViewController::postChangedItem(const std::shared_ptr<SB_InventoryItem>& item,

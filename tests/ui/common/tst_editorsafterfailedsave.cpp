@@ -239,6 +239,12 @@ void everyKind()
         QTest::newRow(qPrintable(kind)) << kind;
 }
 
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
 // How often a notification was posted since the making.
 struct Heard : QObject {
     int count = 0;
@@ -390,7 +396,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("stored");
         QTest::addColumn<bool>("dropped");
         QTest::addColumn<bool>("fails");
-        for (const char* kind : {"tag", "room", "location"})
+        for (const char* kind : {"tag", "room", "location", "item"})
             for (bool stored : {false, true})
                 for (bool dropped : {false, true})
                     for (bool fails : {true, false})
@@ -405,6 +411,10 @@ private Q_SLOTS:
         QFETCH(bool, dropped);
         QFETCH(bool, fails);
         Inventory inventory(kind, stored ? QStringLiteral("Shed") : QString());
+        const QStringList before = sorted(inventory.kind.names());
+        QStringList after = before;
+        after.removeOne("Shed");
+        after = sorted(after << "Garage");
         WriteSeam seam;
         if (fails)
             seam.failWith(QStringLiteral("No space left on device"));
@@ -416,14 +426,13 @@ private Q_SLOTS:
             delete inventory.editor.data();
         else
             inventory.editor->hide();
-        QCOMPARE(inventory.kind.names(), QStringList{"Garage"});
+        QCOMPARE(sorted(inventory.kind.names()), after);
 
         seam.release();
         QThreadPool::globalInstance()->waitForDone();
-        const QStringList before = stored ? QStringList{"Shed"} : QStringList();
-        const QStringList expected = fails ? before : QStringList{"Garage"};
-        QTRY_COMPARE(inventory.kind.names(), expected);
-        QCOMPARE(inventory.saved(), expected);
+        const QStringList expected = fails ? before : after;
+        QTRY_COMPARE(sorted(inventory.kind.names()), expected);
+        QCOMPARE(sorted(inventory.saved()), expected);
     }
 
     // Cancel, and any other close, after a failed save of a stored record put every field back
