@@ -764,6 +764,14 @@ void InventoryViewController::searchAction(const QString& typed)
     m_incSearchText = typed;
     const QScopedValueRollback keep(m_keepShownSelection, true);
     reloadData();
+    // The rows around the kept selection changed: the item that the form shows stays in sight,
+    // also when a cleared search lists it far down again. The rows are laid out first, as the
+    // scroll range is still the one of the rows before.
+    const QList<int> selected = m_tableViewA->sortedSelectedRows();
+    if (selected.isEmpty())
+        return;
+    m_tableViewA->doItemsLayout();
+    m_tableViewA->scrollTo(m_itemsModel->index(selected.first(), 0));
 }
 
 void InventoryViewController::itemsSortButtonAction()
