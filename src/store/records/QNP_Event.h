@@ -49,7 +49,8 @@ public:
                                  bool isRepeatable);
     // The instance after the acknowledged one, on its day with the acknowledged wall-clock time;
     // where that day skips the time, counted on past the gap (02:30 becomes 03:30), and the
-    // instance after that is back at the own time. The present moment stands for a missing date.
+    // instance after that is back at the event's own time. The present moment stands for a
+    // missing date.
     static std::optional<QDateTime>
     getNextEventInstanceFromACKDate(const std::optional<QDateTime>& date, int repeatType,
                                     bool isRepeatable);
