@@ -4628,6 +4628,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>ProgressHud</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>QIODevice</name>
     <message>
         <source>Unknown error</source>
@@ -5264,6 +5271,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The PDF document could not be started.</source>
         <translation>Das PDF-Dokument konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The report was cancelled.</source>
+        <translation>Der Bericht wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
