@@ -77,6 +77,15 @@ ReportViewer::ReportViewer(QWidget* parent)
     connect(this, &ReportViewer::displayModeChanged, this, &ReportViewer::displayModeChangedInView);
 }
 
+// The document and the views go with the children, once this is no longer a viewer: what they
+// report on the way must not reach its slots.
+ReportViewer::~ReportViewer()
+{
+    disconnect(m_pdfView->pageNavigator(), nullptr, this, nullptr);
+    disconnect(m_twoUp, nullptr, this, nullptr);
+    disconnect(m_document, nullptr, this, nullptr);
+}
+
 QPushButton* ReportViewer::button(const QString& name, const QString& text)
 {
     auto* control = new QPushButton(text);

@@ -20,6 +20,7 @@ public:
     enum class DisplayMode { SinglePage, SinglePageContinuous, TwoUpContinuous };
 
     explicit ReportViewer(QWidget* parent = nullptr);
+    ~ReportViewer() override;
 
     // Opens the file; false, with no document shown, when it cannot be read as PDF.
     bool load(const QString& path);
