@@ -5281,11 +5281,11 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <name>ReportViewer</name>
     <message>
         <source>Previous Page</source>
-        <translation>Vorherige Seite</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation>Nächste Seite</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Zoom In</source>

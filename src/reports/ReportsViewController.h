@@ -180,7 +180,8 @@ private:
     SegmentedControl* segments(const QString& name, const QStringList& labels);
     QLineEdit* titleField(const QString& name);
     QComboBox* popup(const QString& name);
-    QWidget* page(const QString& name, QWidget* options);
+    using OptionRows = std::initializer_list<std::initializer_list<QWidget*>>;
+    QWidget* page(const QString& name, OptionRows rows);
 
     QWidget* makeViewer();
     void showReportFile(const QString& path);
