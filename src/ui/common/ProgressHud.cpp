@@ -101,6 +101,7 @@ void ProgressHud::offerCancel(std::function<void()> cancel)
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* column = static_cast<QVBoxLayout*>(layout());
     column->insertWidget(column->count() - 1, m_cancel, 0, Qt::AlignHCenter);
+    m_cancel->show();
     connect(m_cancel, &QPushButton::clicked, this, [this, cancel = std::move(cancel)] {
         m_cancel->setEnabled(false);
         cancel();
