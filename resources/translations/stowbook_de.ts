@@ -4628,6 +4628,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>ProgressHud</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>QIODevice</name>
     <message>
         <source>Unknown error</source>
@@ -5269,16 +5276,20 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>The PDF document could not be started.</source>
         <translation>Das PDF-Dokument konnte nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>The report was cancelled.</source>
+        <translation>Der Bericht wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>ReportViewer</name>
     <message>
         <source>Previous Page</source>
-        <translation>Vorherige Seite</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation>Nächste Seite</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Zoom In</source>
