@@ -821,6 +821,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Rotation:</source>
         <translation>Drehung:</translation>
     </message>
+    <message>
+        <source>Slices too thin to show on their own are gathered as &quot;%1&quot; (%2 of %3).</source>
+        <translation>Anteile, die zu schmal sind, um einzeln zu erscheinen, sind unter „%1“ zusammengefasst (%2 von %3).</translation>
+    </message>
 </context>
 <context>
     <name>BulkImportJob</name>
@@ -4288,6 +4292,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source> - All Tags -</source>
         <translation> - Alle Schlagwörter -</translation>
+    </message>
+</context>
+<context>
+    <name>PieChartModel</name>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
     </message>
 </context>
 <context>
