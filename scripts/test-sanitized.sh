@@ -24,8 +24,13 @@ cmake --build "$build" --parallel "${SB_JOBS:-$(nproc)}"
 supp="$(pwd)/scripts/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 status=0
-for dir in "$build"/tests/*/; do
-    case $(basename "$dir") in
+# Each folder of tests once: the highest one below tests/ that has tests of its own.
+for file in $(find "$build/tests" -mindepth 2 -name CTestTestfile.cmake | sort); do
+    dir=$(dirname "$file")
+    parent=$(dirname "$dir")
+    [ "$parent" != "$build/tests" ] && [ -f "$parent/CTestTestfile.cmake" ] && continue
+    folder=${dir#"$build/tests/"}
+    case ${folder%%/*} in
     store | files | exchange | companion) leaks=1 ;;
     *) leaks=0 ;;
     esac
