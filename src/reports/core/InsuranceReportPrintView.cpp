@@ -166,6 +166,7 @@ void InsuranceReportPrintView::calculatePage()
     m_filterHeight = lineHeight(ReportStyle::TableFilter, filterNames());
     m_tableHeaderHight = lineHeight(ReportStyle::TableHeader);
     m_tableRowHeight = lineHeight(ReportStyle::TableFilter);
+    m_nameLineHeight = lineHeight(ReportStyle::TableRowText);
 }
 
 void InsuranceReportPrintView::place(int pageIndex, ReportElement element)
@@ -244,7 +245,7 @@ void InsuranceReportPrintView::layOutRow(ReportTextFit& fit, const SB_InventoryI
     };
     line(ReportStyle::TableRowNumber, headerStartX, ColumnW_ROWNUM, Y, QString::number(number));
     // One line: a second would run into the insurer's line below. The quantity is never cut.
-    box({45, Y - 12, ColumnW_NAME, lineHeight(ReportStyle::TableRowText)},
+    box({45, Y - 12, ColumnW_NAME, m_nameLineHeight},
         fit.fittedName(ReportStyle::TableRowText, nameFormat(row), cutName(row), ColumnW_NAME));
     const QString insurer = row.InsuranceCompany ? *row.InsuranceCompany : QStringLiteral("-");
     // The paid amount shares the insurer's line: the insurer stops short of it.

@@ -70,6 +70,7 @@ private:
     double m_filterHeight = 0;
     double m_tableHeaderHight = 0;
     double m_tableRowHeight = 0;
+    double m_nameLineHeight = 0;
     double m_tableVerticalOffset_Page1 = 0;
     double m_tableVerticalOffset = 0;
     double m_sumAmounts = 0;
