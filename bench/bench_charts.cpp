@@ -10,11 +10,13 @@
 // window, the symbol size and both axes.
 // BM_PanStep is one step of a drag over the chart of 600 months. BM_PieSlices is a reload of
 // the value-distribution pie over 50,000 items, by item (0) and by room (3): the slices with
-// their colours, and every value, label and fill.
+// their colours, and every value, label and fill. BM_PieReload is the screen's reload of that
+// pie at a window's size, by item: the model's slices, the ring they make and its drawn slices.
 
 #include "support/GeneratedInventory.h"
 #include "support/TempInventory.h"
 
+#include "dashboard/BigPieChartViewController.h"
 #include "dashboard/LineChartHostView.h"
 #include "dashboard/core/LineChartModel.h"
 #include "dashboard/core/LineChartSettings.h"
@@ -30,6 +32,7 @@
 #include "store/records/SB_InventoryItem.h"
 
 #include <QApplication>
+#include <QPieSeries>
 
 #include <benchmark/benchmark.h>
 
@@ -214,6 +217,24 @@ BENCHMARK(BM_PieSlices)
     ->Arg(PieChartModel::ByItem)
     ->Arg(PieChartModel::ByRoom)
     ->Unit(benchmark::kMillisecond);
+
+void BM_PieReload(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(GeneratedInventory::make(50000));
+    UserDefaults::setValue(PieChartModel::typeModeKey, int(PieChartModel::ByItem));
+    UserDefaults::setValue(PieChartModel::labelTypeKey, int(PieChartModel::Percentage));
+    BigPieChartViewController screen;
+    screen.resize(1100, 800);
+    screen.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        screen.reloadAndFilterData();
+        benchmark::DoNotOptimize(screen.pieChartA()->count());
+    }
+    state.counters["drawn"] = double(screen.pieChartA()->count());
+}
+BENCHMARK(BM_PieReload)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

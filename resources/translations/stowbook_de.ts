@@ -821,6 +821,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Rotation:</source>
         <translation>Drehung:</translation>
     </message>
+    <message>
+        <source>Slices too thin to show on their own are gathered as &quot;%1&quot; (%2 of %3).</source>
+        <translation>Anteile, die zu schmal sind, um einzeln zu erscheinen, sind unter „%1“ zusammengefasst (%2 von %3).</translation>
+    </message>
 </context>
 <context>
     <name>BulkImportJob</name>
@@ -4291,6 +4295,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>PieChartModel</name>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+</context>
+<context>
     <name>PlaceEditor</name>
     <message>
         <source>Add a new collection</source>
@@ -4625,6 +4636,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressHud</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -5269,16 +5287,20 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>The PDF document could not be started.</source>
         <translation>Das PDF-Dokument konnte nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>The report was cancelled.</source>
+        <translation>Der Bericht wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>ReportViewer</name>
     <message>
         <source>Previous Page</source>
-        <translation>Vorherige Seite</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation>Nächste Seite</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Zoom In</source>

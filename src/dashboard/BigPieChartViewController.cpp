@@ -21,6 +21,7 @@
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QRadialGradient>
@@ -92,6 +93,13 @@ BigPieChartViewController::BigPieChartViewController(QWidget* parent) : QWidget(
     m_chartView = new BigPieChartView;
     m_chartView->setObjectName(QStringLiteral("chartView"));
     layout->addWidget(m_chartView, 1);
+    m_otherNote = new QLabel;
+    m_otherNote->setObjectName(QStringLiteral("otherNote"));
+    m_otherNote->setAlignment(Qt::AlignCenter);
+    m_otherNote->setForegroundRole(QPalette::PlaceholderText);
+    m_otherNote->setContentsMargins(12, 4, 12, 8);
+    m_otherNote->hide();
+    layout->addWidget(m_otherNote);
     m_rotationView = new QNColoredRotationView_A;
     m_rotationView->setObjectName(QStringLiteral("rotationView"));
     auto* chartLayout = new QVBoxLayout(m_chartView);
@@ -398,57 +406,63 @@ void BigPieChartViewController::reloadAndFilterData()
     fillRing(PieRingSegments::of(m_values, ringRadius()));
 }
 
-void BigPieChartViewController::fillRing(const QList<PieRingSegments::Segment>& segments)
+void BigPieChartViewController::fillRing(const PieRingSegments::Ring& ring)
 {
     m_pie->clear();
-    m_segments = segments;
+    m_ring = ring;
     const QFont font = labelFont();
     const QColor colour = labelColor();
     QList<QPieSlice*> slices;
-    slices.reserve(segments.size());
-    for (const PieRingSegments::Segment& segment : segments)
-        slices << (segment.count == 1 ? sliceOf(int(segment.first), font, colour) : runOf(segment));
+    slices.reserve(ring.slices.size() + 1);
+    for (qsizetype i : ring.slices)
+        slices << sliceOf(int(i), font, colour);
+    if (ring.otherCount > 0)
+        slices << otherSlice(font, colour);
     m_pie->append(slices);
+    showOtherNote();
 }
 
-QPieSlice* BigPieChartViewController::sliceOf(int i, const QFont& font, const QColor& colour)
+QPieSlice* BigPieChartViewController::newSlice(const std::optional<QString>& label, double value,
+                                               const QFont& font, const QColor& colour)
 {
-    const auto label = m_model.labelOfRecord(i);
-    auto* slice = new QPieSlice(label.value_or(QString()), m_values.at(i));
-    if (const auto fill = m_model.fillOfRecord(i))
-        slice->setBrush(*fill);
+    auto* slice = new QPieSlice(label.value_or(QString()), value);
     slice->setLabelVisible(label.has_value());
     slice->setLabelPosition(QPieSlice::LabelOutside);
     slice->setLabelFont(font);
     slice->setLabelColor(colour);
     slice->setLabelArmLengthFactor(0.08);
     connect(slice, &QPieSlice::pressed, this, [this] { m_currentPlot = true; });
+    return slice;
+}
+
+QPieSlice* BigPieChartViewController::sliceOf(int i, const QFont& font, const QColor& colour)
+{
+    QPieSlice* slice = newSlice(m_model.labelOfRecord(i), m_values.at(i), font, colour);
+    if (const auto fill = m_model.fillOfRecord(i))
+        slice->setBrush(*fill);
     connect(slice, &QPieSlice::clicked, this, [this, i] { sliceWasSelected(i); });
     return slice;
 }
 
-QPieSlice* BigPieChartViewController::runOf(const PieRingSegments::Segment& segment)
+QPieSlice* BigPieChartViewController::otherSlice(const QFont& font, const QColor& colour)
 {
-    auto* slice = new QPieSlice(QString(), segment.value);
-    // Thin slices show as their outlines, which the chart's theme colours.
-    connect(slice, &QPieSlice::penChanged, slice,
-            [slice] { slice->setBrush(slice->pen().color()); });
-    connect(slice, &QPieSlice::pressed, this, [this] { m_currentPlot = true; });
-    connect(slice, &QPieSlice::clicked, this, [this, slice, segment] {
-        sliceWasSelected(int(
-            PieRingSegments::sliceAt(segment, m_values, m_pie->sum(), degreesIntoSlice(*slice))));
-    });
+    QPieSlice* slice =
+        newSlice(m_model.labelOfOther(m_ring.otherValue), m_ring.otherValue, font, colour);
+    slice->setBrush(PieChartModel::otherColor);
+    connect(slice, &QPieSlice::clicked, this, &BigPieChartViewController::otherWasSelected);
     return slice;
 }
 
-double BigPieChartViewController::degreesIntoSlice(const QPieSlice& slice) const
+void BigPieChartViewController::showOtherNote()
 {
-    const QRectF plot = m_chart->plotArea();
-    const QPointF fromCentre = m_lastMousePosition - QPointF(plot.width() / 2, plot.height() / 2);
-    // Qt counts degrees clockwise from twelve o'clock.
-    const double pointer = qRadiansToDegrees(std::atan2(fromCentre.x(), -fromCentre.y()));
-    const double into = std::fmod(pointer - slice.startAngle(), 360.0);
-    return into < 0 ? into + 360 : into;
+    m_otherNote->setVisible(m_ring.otherCount > 0);
+    if (m_ring.otherCount == 0)
+        return;
+    const QLocale locale;
+    m_otherNote->setText(
+        tr("Slices too thin to show on their own are gathered as \"%1\" (%2 of %3).")
+            .arg(PieChartModel::otherName(), locale.toString(qlonglong(m_ring.otherCount)),
+                 locale.toString(qlonglong(m_values.size()))));
 }
 
 double BigPieChartViewController::ringRadius() const
@@ -461,9 +475,9 @@ double BigPieChartViewController::ringRadius() const
 
 void BigPieChartViewController::refitRing()
 {
-    const QList<PieRingSegments::Segment> segments = PieRingSegments::of(m_values, ringRadius());
-    if (segments != m_segments)
-        fillRing(segments);
+    const PieRingSegments::Ring ring = PieRingSegments::of(m_values, ringRadius());
+    if (ring != m_ring)
+        fillRing(ring);
 }
 
 void BigPieChartViewController::pieChartSettingsChange()
@@ -491,7 +505,6 @@ void BigPieChartViewController::placeRim()
 void BigPieChartViewController::mouseHit(const QString& type, const QPointF& at,
                                          const QPoint& inHost)
 {
-    m_lastMousePosition = at;
     m_lastHostPosition = inHost;
     if (type == QLatin1String("mouseMoved"))
         return;
@@ -509,9 +522,18 @@ void BigPieChartViewController::mouseHit(const QString& type, const QPointF& at,
 
 void BigPieChartViewController::sliceWasSelected(int index)
 {
+    showSliceAnnotation(m_model.sliceAnnotation(index));
+}
+
+void BigPieChartViewController::otherWasSelected()
+{
+    showSliceAnnotation(m_model.otherAnnotation(m_ring.otherValue));
+}
+
+void BigPieChartViewController::showSliceAnnotation(const PieChartModel::SliceAnnotation& shown)
+{
     m_currentPlot = true;
     closeChartInfoView();
-    const auto shown = m_model.sliceAnnotation(index);
     if (!m_pointAnnotationPopover) {
         m_annotation = new NSPLotPointAnnotationController;
         m_annotation->view();

@@ -13,6 +13,7 @@ class BigPieChartView;
 class QCheckBox;
 class QChart;
 class QGraphicsEllipseItem;
+class QLabel;
 class QNColoredRotationView_A;
 class QPieSeries;
 class QPieSlice;
@@ -55,6 +56,8 @@ public:
     // Pointer tracking and drag turning, in plot-area coordinates.
     void mouseHit(const QString& type, const QPointF& at, const QPoint& inHost);
     void sliceWasSelected(int index);
+    // The gathered slice "Other" was clicked.
+    void otherWasSelected();
     void closeChartInfoView();
 
     static void setFilterButtonStatus(QToolButton* button, bool filterIsOn);
@@ -76,6 +79,9 @@ public:
     QCheckBox* showArchivedCheck() const { return m_showArchivedCheck; }
     QSlider* rotationSliderCtl() const { return m_rotationSliderCtl; }
     QToolButton* filterButton() const { return m_filterButton; }
+    // Says how many slices "Other" gathers; hidden when it gathers none.
+    QLabel* otherNote() const { return m_otherNote; }
+    const PieRingSegments::Ring& ring() const { return m_ring; }
     Popover* filterPopover() const { return m_filterPopover; }
     PieChartItemFilterVC* filterContent() const { return m_filterContent; }
     Popover* pointAnnotationPopover() const { return m_pointAnnotationPopover; }
@@ -89,14 +95,17 @@ private:
     // The segmented controls to the modes in force.
     void showModes();
     void placeRim();
-    // The ring's slices anew from the segments: a slice per segment, a run of thin slices as one.
-    void fillRing(const QList<PieRingSegments::Segment>& segments);
+    // The ring's slices anew: the slices drawn on their own, then "Other" with the note on it.
+    void fillRing(const PieRingSegments::Ring& ring);
+    // A labelled slice that holds the pie on a press.
+    QPieSlice* newSlice(const std::optional<QString>& label, double value, const QFont& font,
+                        const QColor& colour);
     QPieSlice* sliceOf(int i, const QFont& font, const QColor& colour);
-    QPieSlice* runOf(const PieRingSegments::Segment& segment);
-    // The ring filled again when its size makes other runs.
+    QPieSlice* otherSlice(const QFont& font, const QColor& colour);
+    void showOtherNote();
+    // The ring filled again when its size gathers other slices.
     void refitRing();
-    // The degrees from the slice's start to the pointer, clockwise.
-    double degreesIntoSlice(const QPieSlice& slice) const;
+    void showSliceAnnotation(const PieChartModel::SliceAnnotation& shown);
     // The ring's outer radius in pixels at the host's size.
     double ringRadius() const;
     QFont labelFont() const;
@@ -115,6 +124,7 @@ private:
     QCheckBox* m_showArchivedCheck = nullptr;
     QSlider* m_rotationSliderCtl = nullptr;
     QToolButton* m_filterButton = nullptr;
+    QLabel* m_otherNote = nullptr;
     QPointer<Popover> m_filterPopover;
     QPointer<PieChartItemFilterVC> m_filterContent;
     bool m_filterClosing = false; // the filter popover closed during the current press
@@ -122,10 +132,9 @@ private:
     QPointer<NSPLotPointAnnotationController> m_annotation;
     double m_startAngle = 0;
     double m_pieSize = 0.75;
-    // The model's slice values and the segments the ring draws them as.
+    // The model's slice values and the ring they are drawn as.
     QList<double> m_values;
-    QList<PieRingSegments::Segment> m_segments;
-    QPointF m_lastMousePosition;
+    PieRingSegments::Ring m_ring;
     QPoint m_lastHostPosition;
     double m_lastAngle = 0;
     bool m_currentPlot = false;

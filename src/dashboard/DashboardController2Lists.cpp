@@ -136,13 +136,12 @@ void DashboardController2::buildLists()
                          : std::nullopt;
         },
         events);
-    eventCells->setClick([this](const QModelIndex& index, const QRect& cell, const QPoint& at) {
-        const auto event = m_eventsModel->recordAt(index.row());
-        if (!event || !event->date || !EventsCellView::ackButtonRect(cell).contains(at))
-            return false;
-        dashboardAckButtonHandler(index.row());
-        return true;
-    });
+    eventCells->setButton(
+        [this](const QModelIndex& index, const QRect& cell, const QPoint& at) {
+            const auto event = m_eventsModel->recordAt(index.row());
+            return event && event->date && EventsCellView::ackButtonRect(cell).contains(at);
+        },
+        [this](const QModelIndex& index) { dashboardAckButtonHandler(index.row()); });
     events->setItemDelegate(eventCells);
 
     HoverTableView* warranties = m_lists[WarrantiesTab].table;

@@ -52,6 +52,9 @@ void styleAxis(QCategoryAxis* axis)
 LineChartHostView::LineChartHostView(QWidget* parent) : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
+    // A symbol on the plot area's edge reaches past it, beyond what the chart reports as
+    // changed: a change of the visible window would leave the old symbols' outer halves behind.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     QChart* graph = chart();
     graph->legend()->hide();
     graph->setBackgroundRoundness(0);

@@ -559,13 +559,13 @@ void InventoryViewController::installCells()
     installCell<ClaimCellView>(tab(Tab::Claims).table, tabModel<QNP_Claim>(), &Cells::claimCell);
     auto* events = installCell<EventsCellView>(tab(Tab::Events).table, tabModel<QNP_Event>(),
                                                &Cells::eventCell);
-    events->setClick([this, events](const QModelIndex& index, const QRect& cell, const QPoint& at) {
-        const auto shown = events->cellFor(index);
-        if (!shown || shown->ackButton.hidden || !EventsCellView::ackButtonRect(cell).contains(at))
-            return false;
-        emit eventAckRequested(index.row());
-        return true;
-    });
+    events->setButton(
+        [events](const QModelIndex& index, const QRect& cell, const QPoint& at) {
+            const auto shown = events->cellFor(index);
+            return shown && !shown->ackButton.hidden &&
+                   EventsCellView::ackButtonRect(cell).contains(at);
+        },
+        [this](const QModelIndex& index) { emit eventAckRequested(index.row()); });
     installCell<LoanCellView>(tab(Tab::Loans).table, tabModel<QNP_Loan>(), &Cells::loanCell);
 
     connect(tab(Tab::Documents).table->selectionModel(), &QItemSelectionModel::selectionChanged,
@@ -764,6 +764,14 @@ void InventoryViewController::searchAction(const QString& typed)
     m_incSearchText = typed;
     const QScopedValueRollback keep(m_keepShownSelection, true);
     reloadData();
+    // The rows around the kept selection changed: the item that the form shows stays in sight,
+    // also when a cleared search lists it far down again. The rows are laid out first, as the
+    // scroll range is still the one of the rows before.
+    const QList<int> selected = m_tableViewA->sortedSelectedRows();
+    if (selected.isEmpty())
+        return;
+    m_tableViewA->doItemsLayout();
+    m_tableViewA->scrollTo(m_itemsModel->index(selected.first(), 0));
 }
 
 void InventoryViewController::itemsSortButtonAction()
@@ -1061,10 +1069,12 @@ bool InventoryViewController::eventFilter(QObject* watched, QEvent* event)
         if (watched != controls.table->viewport())
             continue;
         const auto type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
-            controls.clickedRow =
-                controls.table->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
-        if (type == QEvent::MouseButtonDblClick)
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+            continue;
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        controls.clickedRow = controls.table->rowAt(at.y());
+        // A double click on a cell's button (an event's check mark) is the button's alone.
+        if (type == QEvent::MouseButtonDblClick && !controls.table->isCellButtonAt(at))
             recordDoubleClickHandler(Tab(i), controls.table);
     }
     return QWidget::eventFilter(watched, event);

@@ -23,7 +23,7 @@ constexpr double kMaxScale = 16.0;
 
 ReportViewer::ReportViewer(QWidget* parent)
     : QWidget(parent), m_document(new QPdfDocument(this)), m_pdfView(new QPdfView),
-      m_twoUp(new TwoUpPdfView), m_stack(new QStackedWidget)
+      m_twoUp(new TwoUpPdfView), m_stack(new QStackedWidget), m_blank(new QWidget)
 {
     m_pdfView->setObjectName(QStringLiteral("pdfView"));
     m_pdfView->setDocument(m_document);
@@ -31,6 +31,7 @@ ReportViewer::ReportViewer(QWidget* parent)
     m_twoUp->setDocument(m_document);
     m_stack->addWidget(m_pdfView);
     m_stack->addWidget(m_twoUp);
+    m_stack->addWidget(m_blank);
 
     m_pageUp = button(QStringLiteral("pageUpButton"), tr("Previous Page"));
     m_pageDn = button(QStringLiteral("pageDnButton"), tr("Next Page"));
@@ -76,6 +77,15 @@ ReportViewer::ReportViewer(QWidget* parent)
     connect(this, &ReportViewer::displayModeChanged, this, &ReportViewer::displayModeChangedInView);
 }
 
+// The document and the views go with the children, once this is no longer a viewer: what they
+// report on the way must not reach its slots.
+ReportViewer::~ReportViewer()
+{
+    disconnect(m_pdfView->pageNavigator(), nullptr, this, nullptr);
+    disconnect(m_twoUp, nullptr, this, nullptr);
+    disconnect(m_document, nullptr, this, nullptr);
+}
+
 QPushButton* ReportViewer::button(const QString& name, const QString& text)
 {
     auto* control = new QPushButton(text);
@@ -84,8 +94,51 @@ QPushButton* ReportViewer::button(const QString& name, const QString& text)
     return control;
 }
 
+QList<QPushButton*> ReportViewer::buttons() const
+{
+    return {m_pageUp,     m_pageDn,     m_zoomIn, m_zoomOut, m_zoomOne,
+            m_singlePage, m_doublePage, m_print,  m_save,    m_mail};
+}
+
+void ReportViewer::hideReport()
+{
+    if (m_hidden)
+        return;
+    m_hidden = true;
+    m_enabledBeforeHiding.clear();
+    for (QPushButton* control : buttons()) {
+        m_enabledBeforeHiding.append(control->isEnabled());
+        control->setEnabled(false);
+    }
+    m_pageNumberBeforeHiding = m_pageNumberLabel->text();
+    m_pageNumberLabel->setText(QStringLiteral("-"));
+    m_stack->setCurrentWidget(m_blank);
+}
+
+void ReportViewer::restoreReport()
+{
+    if (!m_hidden)
+        return;
+    m_hidden = false;
+    const QList<QPushButton*> controls = buttons();
+    for (qsizetype index = 0; index < controls.size(); ++index)
+        controls.at(index)->setEnabled(m_enabledBeforeHiding.value(index));
+    m_pageNumberLabel->setText(m_pageNumberBeforeHiding);
+    showModeView();
+}
+
+void ReportViewer::showModeView()
+{
+    if (m_hidden)
+        return;
+    m_stack->setCurrentWidget(
+        m_mode == DisplayMode::TwoUpContinuous ? static_cast<QWidget*>(m_twoUp) : m_pdfView);
+}
+
 bool ReportViewer::load(const QString& path)
 {
+    m_hidden = false;
+    showModeView();
     m_document->close();
     m_loaded = m_document->load(path) == QPdfDocument::Error::None && m_document->pageCount() > 0;
     if (!m_loaded)
@@ -207,9 +260,9 @@ void ReportViewer::setDisplayMode(DisplayMode mode)
     if (!twoUp)
         m_pdfView->setPageMode(mode == DisplayMode::SinglePage ? QPdfView::PageMode::SinglePage
                                                                : QPdfView::PageMode::MultiPage);
-    m_stack->setCurrentWidget(twoUp ? static_cast<QWidget*>(m_twoUp) : m_pdfView);
     const bool changed = mode != m_mode;
     m_mode = mode;
+    showModeView();
     if (changed)
         emit displayModeChanged();
 }
@@ -223,7 +276,7 @@ void ReportViewer::updatePageControls()
 
 void ReportViewer::pageChangedInView()
 {
-    if (!m_loaded)
+    if (!m_loaded || m_hidden)
         return;
     updatePageControls();
     emit pageChanged();
@@ -232,7 +285,7 @@ void ReportViewer::pageChangedInView()
 // One button is offered for the mode not shown; the view starts again at the first page.
 void ReportViewer::displayModeChangedInView()
 {
-    if (m_placeholder)
+    if (m_placeholder || m_hidden)
         return;
     const bool singleMode = m_mode != DisplayMode::TwoUpContinuous;
     m_singlePage->setEnabled(!singleMode);

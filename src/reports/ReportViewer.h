@@ -20,6 +20,7 @@ public:
     enum class DisplayMode { SinglePage, SinglePageContinuous, TwoUpContinuous };
 
     explicit ReportViewer(QWidget* parent = nullptr);
+    ~ReportViewer() override;
 
     // Opens the file; false, with no document shown, when it cannot be read as PDF.
     bool load(const QString& path);
@@ -52,6 +53,13 @@ public:
     void setPlaceholder(bool placeholder) { m_placeholder = placeholder; }
     bool isPlaceholder() const { return m_placeholder; }
 
+    // While a report is made the viewer shows and offers nothing; restoreReport() brings back
+    // the document and the controls as they were, should the run not replace them. A load ends
+    // the hiding.
+    void hideReport();
+    void restoreReport();
+    bool isReportHidden() const { return m_hidden; }
+
     // Sets the paging buttons and the page number label from the view.
     void updatePageControls();
 
@@ -79,16 +87,22 @@ private:
     void applyScale();
     void pageChangedInView();
     void displayModeChangedInView();
+    void showModeView();
+    QList<QPushButton*> buttons() const;
 
     QPdfDocument* m_document;
     QPdfView* m_pdfView;
     TwoUpPdfView* m_twoUp;
     QStackedWidget* m_stack;
+    QWidget* m_blank;
     DisplayMode m_mode = DisplayMode::SinglePageContinuous;
     double m_scale = 1.0;
     bool m_autoScales = false;
     bool m_loaded = false;
     bool m_placeholder = false;
+    bool m_hidden = false;
+    QList<bool> m_enabledBeforeHiding;
+    QString m_pageNumberBeforeHiding;
 
     QPushButton* m_pageUp;
     QPushButton* m_pageDn;

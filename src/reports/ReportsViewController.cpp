@@ -28,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QUrl>
 
@@ -39,6 +40,17 @@ const QColor kSystemOrange(255, 149, 0);
 
 using Text = ReportsViewController::Text;
 
+// Widens the pop-up, when needed, so that the text shows whole in whatever language.
+void fitText(QComboBox* box, const QString& text)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QSize content(box->fontMetrics().horizontalAdvance(text), box->fontMetrics().height());
+    const int width =
+        box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, box).width();
+    box->setMinimumWidth(qMax(box->minimumSizeHint().width(), width));
+}
+
 // Fills a record pop-up: its first row (none for a null title), then one row per record titled
 // with its name and carrying its ID. Selects the row of the stored filter's record, else the
 // first row; answers whether the stored record was found.
@@ -48,8 +60,10 @@ bool fillPopup(QComboBox* box, const QString& firstRow, const RecordList<T>& rec
 {
     const QSignalBlocker blocker(box);
     box->clear();
-    if (!firstRow.isNull())
+    if (!firstRow.isNull()) {
         box->addItem(firstRow);
+        fitText(box, firstRow);
+    }
     int remembered = -1;
     if (records) {
         for (const std::shared_ptr<T>& record : *records) {

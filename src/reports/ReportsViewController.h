@@ -14,6 +14,7 @@
 
 class MonthCalendarView;
 class Popover;
+class ProgressHud;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -120,9 +121,10 @@ public:
     void helpButtonCLick();
 
     // Report generation: the view is made here, on the GUI thread, from the page set-up, and
-    // drawn on a worker into the report's file under the HUD "Making report ..."; the viewer
-    // then shows the new file from its first page. A failed run keeps the old file and the
-    // viewer as they were and says why. One run at a time.
+    // drawn on a worker into the report's file under the HUD "Making report ...", which offers
+    // Cancel; the viewer shows nothing meanwhile, then the new file from its first page. A
+    // failed or cancelled run keeps the old file and brings the viewer back as it was; a
+    // failure says why. One run at a time.
     using ViewFactory =
         std::function<std::unique_ptr<ReportPrintView>(const QPageLayout& pageSetup)>;
     void generateReport(int reportID, ViewFactory makeView);
@@ -178,7 +180,8 @@ private:
     SegmentedControl* segments(const QString& name, const QStringList& labels);
     QLineEdit* titleField(const QString& name);
     QComboBox* popup(const QString& name);
-    QWidget* page(const QString& name, QWidget* options);
+    using OptionRows = std::initializer_list<std::initializer_list<QWidget*>>;
+    QWidget* page(const QString& name, OptionRows rows);
 
     QWidget* makeViewer();
     void showReportFile(const QString& path);
@@ -186,7 +189,9 @@ private:
     // Installing another inventory removes the report files: the one shown goes with its file.
     void dropReportWhenGone();
     void showProgress(double fraction);
-    void reportGenerated(int reportID, const QString& error);
+    // The HUD of the run being made, none between runs.
+    ProgressHud* hud() const;
+    void reportGenerated(int reportID, const QString& error, bool cancelled);
 
     void refillPackingLists();
     void placeDivider();

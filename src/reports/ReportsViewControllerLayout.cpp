@@ -20,7 +20,7 @@
 namespace {
 
 constexpr qint64 kYearSeconds = 365 * 86400;
-constexpr int kOptionColumns = 4;
+constexpr int kOptionSpacing = 8;
 
 struct TileInfo {
     const char* tile;
@@ -57,26 +57,32 @@ QLabel* caption(const QString& text, const QString& name = {})
     return label;
 }
 
-// Lays the widgets out in rows of up to kOptionColumns cells; a null cell stays empty.
-QWidget* grid(std::initializer_list<std::initializer_list<QWidget*>> rows)
+// Lays the options out a row at a time: a row that starts with a caption keeps it in the column
+// of captions, its other controls follow one after the other. Rows share no further columns,
+// so that a wide control widens its own row only and every control keeps its text's width. The
+// last row ends in the trailing widget, at the right.
+QWidget* grid(std::initializer_list<std::initializer_list<QWidget*>> rows, QWidget* trailing)
 {
     auto* options = new QWidget;
     auto* layout = new QGridLayout(options);
-    layout->setContentsMargins(8, 6, 8, 0);
     layout->setVerticalSpacing(4);
     int row = 0;
     for (const auto& cells : rows) {
-        int column = 0;
-        for (QWidget* cell : cells) {
-            // A short row's last cell takes the rest of the row, so that it widens no column.
-            const int span = column + 1 == int(cells.size()) ? kOptionColumns - column : 1;
-            if (cell)
-                layout->addWidget(cell, row, column, 1, span, Qt::AlignLeft);
-            ++column;
-        }
+        const auto* first = cells.begin();
+        const bool captioned = qobject_cast<QLabel*>(*first) != nullptr;
+        if (captioned)
+            layout->addWidget(*first++, row, 0);
+        auto* flow = new QHBoxLayout;
+        flow->setSpacing(kOptionSpacing); // also between two segmented controls
+        for (const auto* cell = first; cell != cells.end(); ++cell)
+            flow->addWidget(*cell);
+        flow->addStretch();
         ++row;
+        if (row == int(rows.size()))
+            flow->addWidget(trailing);
+        layout->addLayout(flow, row - 1, captioned ? 1 : 0, 1, captioned ? 1 : 2);
     }
-    layout->setColumnStretch(kOptionColumns, 1);
+    layout->setColumnStretch(1, 1);
     layout->setRowStretch(row, 1);
     return options;
 }
@@ -212,12 +218,13 @@ QWidget* ReportsViewController::makeFilterPanel()
     tagRow->addWidget(m_tagNamesPopup);
     tagRow->addWidget(m_tagImage);
     grid->addWidget(caption(tr("Filter by:"), QStringLiteral("locationFilterLabel")), 0, 0, 1, 4);
+    // The short names and their pop-ups' short first rows share the first pair of columns.
     grid->addWidget(caption(tr("Location:")), 1, 0);
     grid->addWidget(m_locNamesPopup, 1, 1);
-    grid->addWidget(caption(tr("Room:")), 1, 2);
-    grid->addWidget(m_roomNamesPopup, 1, 3);
-    grid->addWidget(caption(tr("Collection:")), 2, 0);
-    grid->addWidget(m_collectionNamesPopup, 2, 1);
+    grid->addWidget(caption(tr("Collection:")), 1, 2);
+    grid->addWidget(m_collectionNamesPopup, 1, 3);
+    grid->addWidget(caption(tr("Room:")), 2, 0);
+    grid->addWidget(m_roomNamesPopup, 2, 1);
     grid->addWidget(caption(tr("Tag:")), 2, 2);
     grid->addLayout(tagRow, 2, 3);
     grid->addWidget(caption(tr("Values:")), 3, 0);
@@ -278,22 +285,20 @@ QLineEdit* ReportsViewController::titleField(const QString& name)
     auto* field = new QLineEdit;
     field->setObjectName(name);
     field->setPlaceholderText(tr("Custom title"));
-    field->setMinimumWidth(220);
+    field->setMinimumWidth(180);
     return field;
 }
 
-// An options page: its options above and the generate button, which report generation enables.
-QWidget* ReportsViewController::page(const QString& name, QWidget* options)
+// An options page: its rows of options, the last ending in the generate button, which report
+// generation enables.
+QWidget* ReportsViewController::page(const QString& name, OptionRows rows)
 {
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 4);
-    layout->addWidget(options, 1);
     auto* generate = new QPushButton(tr("Generate Report"));
     generate->setObjectName(QStringLiteral("generateButton"));
     generate->setEnabled(false);
-    layout->addWidget(generate, 0, Qt::AlignRight);
+    QWidget* page = grid(rows, generate);
+    page->setObjectName(name);
+    page->layout()->setContentsMargins(8, 6, 0, 4);
     return page;
 }
 
@@ -320,22 +325,22 @@ QWidget* ReportsViewController::makeItemListPage()
     m_r1_imageSzLabel = caption(tr("Image size:"), QStringLiteral("r1_imageSzLabel"));
     m_r1_customFieldSegment =
         segments(QStringLiteral("r1_customFieldSegment"), {"A", "B", "C", "D"});
-    return page(QStringLiteral("itemListTab"),
-                grid({{caption(tr("Sort by:")), segments(QStringLiteral("r1_SortCtl"), sortFields),
-                       segments(QStringLiteral("r1_AscendingCtl"), directions)},
-                      {caption(tr("Third column:")),
-                       segments(QStringLiteral("r1_SerialOrValue"),
-                                {tr("Serial Number"), tr("Value"), tr("Custom Field")}),
-                       checkBox(QStringLiteral("r1_LocationCheck"), tr("Location")),
-                       checkBox(QStringLiteral("r1_RoomCheck"), tr("Room"))},
-                      {caption(tr("Custom field:"), QStringLiteral("r1_customLabel")),
-                       m_r1_customFieldSegment,
-                       checkBox(QStringLiteral("r1_customAggregate"), tr("Its total"))},
-                      {checkBox(QStringLiteral("r1_ValueCheck"), tr("Total value")),
-                       checkBox(QStringLiteral("r1_Quantities"), tr("Quantities")),
-                       checkBox(QStringLiteral("r1_ShowColumnNames"), tr("Column names"))},
-                      {m_r1_includeImage, m_r1_imageSzLabel, m_r1_imageSzSeg},
-                      {caption(tr("Title:")), titleField(QStringLiteral("r1_CustomTitle"))}}));
+    return page(
+        QStringLiteral("itemListTab"),
+        {{caption(tr("Sort by:")), segments(QStringLiteral("r1_SortCtl"), sortFields),
+          segments(QStringLiteral("r1_AscendingCtl"), directions)},
+         {caption(tr("Third column:")),
+          segments(QStringLiteral("r1_SerialOrValue"),
+                   {tr("Serial Number"), tr("Value"), tr("Custom Field")})},
+         {caption(tr("Custom field:"), QStringLiteral("r1_customLabel")), m_r1_customFieldSegment,
+          checkBox(QStringLiteral("r1_customAggregate"), tr("Its total"))},
+         {checkBox(QStringLiteral("r1_LocationCheck"), tr("Location")),
+          checkBox(QStringLiteral("r1_RoomCheck"), tr("Room")),
+          checkBox(QStringLiteral("r1_ValueCheck"), tr("Total value")),
+          checkBox(QStringLiteral("r1_Quantities"), tr("Quantities")),
+          checkBox(QStringLiteral("r1_ShowColumnNames"), tr("Column names"))},
+         {m_r1_includeImage, m_r1_imageSzLabel, m_r1_imageSzSeg},
+         {caption(tr("Title:")), titleField(QStringLiteral("r1_CustomTitle"))}});
 }
 
 QWidget* ReportsViewController::makeComprehensivePage()
@@ -344,56 +349,53 @@ QWidget* ReportsViewController::makeComprehensivePage()
     numPhotos->setObjectName(QStringLiteral("r2_NumPhotosCtl"));
     for (int count = 1; count <= 6; ++count)
         numPhotos->addItem(QString::number(count));
-    return page(
-        QStringLiteral("comprehensiveTab"),
-        grid({{caption(tr("Sort by:")),
-               segments(QStringLiteral("r2_SortCtl"), {tr("Name"), tr("Location"), tr("Room")}),
-               segments(QStringLiteral("r2_AscendingCtl"), {tr("Ascending"), tr("Descending")})},
-              {checkBox(QStringLiteral("r2_ImageCheck"), tr("Photos")),
-               caption(tr("Photos per item:")), numPhotos},
-              {checkBox(QStringLiteral("r2_TwoItemsPerPageCheck"), tr("Two items a page")),
-               checkBox(QStringLiteral("r2_totalCheck"), tr("Totals")),
-               checkBox(QStringLiteral("r2_appendInvoice"), tr("Append invoices"))},
-              {caption(tr("Title:")), titleField(QStringLiteral("r2_CustomTitle"))}}));
+    return page(QStringLiteral("comprehensiveTab"),
+                {{caption(tr("Sort by:")),
+                  segments(QStringLiteral("r2_SortCtl"), {tr("Name"), tr("Location"), tr("Room")}),
+                  segments(QStringLiteral("r2_AscendingCtl"), {tr("Ascending"), tr("Descending")})},
+                 {checkBox(QStringLiteral("r2_ImageCheck"), tr("Photos")),
+                  caption(tr("Photos per item:")), numPhotos},
+                 {checkBox(QStringLiteral("r2_TwoItemsPerPageCheck"), tr("Two items a page")),
+                  checkBox(QStringLiteral("r2_appendInvoice"), tr("Append invoices"))},
+                 {checkBox(QStringLiteral("r2_totalCheck"), tr("Totals"))},
+                 {caption(tr("Title:")), titleField(QStringLiteral("r2_CustomTitle"))}});
 }
 
 QWidget* ReportsViewController::makeWarrantyPage()
 {
     return page(QStringLiteral("warrantyTab"),
-                grid({{checkBox(QStringLiteral("r3_ExpiredCheck"), tr("Expired warranties")),
-                       checkBox(QStringLiteral("r3_LocationCheck"), tr("Location")),
-                       checkBox(QStringLiteral("r3_RoomCheck"), tr("Room"))},
-                      {checkBox(QStringLiteral("r3_SerialNumCheck"), tr("Serial number")),
-                       checkBox(QStringLiteral("r3_ValueCheck"), tr("Value"))},
-                      {caption(tr("Title:")), titleField(QStringLiteral("r3_CustomTitle"))}}));
+                {{checkBox(QStringLiteral("r3_ExpiredCheck"), tr("Expired warranties")),
+                  checkBox(QStringLiteral("r3_LocationCheck"), tr("Location")),
+                  checkBox(QStringLiteral("r3_RoomCheck"), tr("Room"))},
+                 {checkBox(QStringLiteral("r3_SerialNumCheck"), tr("Serial number")),
+                  checkBox(QStringLiteral("r3_ValueCheck"), tr("Value"))},
+                 {caption(tr("Title:")), titleField(QStringLiteral("r3_CustomTitle"))}});
 }
 
 QWidget* ReportsViewController::makeSummaryPage()
 {
     return page(QStringLiteral("summaryTab"),
-                grid({{caption(tr("Title:")), titleField(QStringLiteral("r4_CustomTitle"))}}));
+                {{caption(tr("Title:")), titleField(QStringLiteral("r4_CustomTitle"))}});
 }
 
 QWidget* ReportsViewController::makePhotoListPage()
 {
-    return page(
-        QStringLiteral("photoListTab"),
-        grid(
-            // Segment numbers are the report's document kinds: every kind, photos,
-            // documents, receipts, then one main picture per item.
-            {{caption(tr("Show:")), segments(QStringLiteral("r5_documentTypeCtl"),
-                                             {tr("All"), tr("Photos"), tr("Documents"),
-                                              tr("Receipts"), tr("Main Photos")})},
-             {checkBox(QStringLiteral("r5_includePhotoNameCheck"), tr("Photo names")),
-              checkBox(QStringLiteral("r5_Quantity"), tr("Quantities")),
-              checkBox(QStringLiteral("r5_PageBreaks"), tr("New page for each room"))},
-             // Quality 0 prints at three times the cell resolution, 2 at its own; grouping 1
-             // is by collection, any other by room.
-             {caption(tr("Photo quality:")),
-              segments(QStringLiteral("r5_photoQuality"), {tr("High"), tr("Medium"), tr("Low")}),
-              caption(tr("Group by:")),
-              segments(QStringLiteral("r5_groupBy"), {tr("Room"), tr("Collection")})},
-             {caption(tr("Title:")), titleField(QStringLiteral("r5_CustomTitle"))}}));
+    return page(QStringLiteral("photoListTab"),
+                // Segment numbers are the report's document kinds: every kind, photos,
+                // documents, receipts, then one main picture per item.
+                {{caption(tr("Show:")), segments(QStringLiteral("r5_documentTypeCtl"),
+                                                 {tr("All"), tr("Photos"), tr("Documents"),
+                                                  tr("Receipts"), tr("Main Photos")})},
+                 {checkBox(QStringLiteral("r5_includePhotoNameCheck"), tr("Photo names")),
+                  checkBox(QStringLiteral("r5_Quantity"), tr("Quantities")),
+                  checkBox(QStringLiteral("r5_PageBreaks"), tr("New page for each room"))},
+                 // Quality 0 prints at three times the cell resolution, 2 at its own; grouping 1
+                 // is by collection, any other by room.
+                 {caption(tr("Photo quality:")), segments(QStringLiteral("r5_photoQuality"),
+                                                          {tr("High"), tr("Medium"), tr("Low")})},
+                 {caption(tr("Group by:")),
+                  segments(QStringLiteral("r5_groupBy"), {tr("Room"), tr("Collection")})},
+                 {caption(tr("Title:")), titleField(QStringLiteral("r5_CustomTitle"))}});
 }
 
 QWidget* ReportsViewController::makeEstatePage()
@@ -401,12 +403,12 @@ QWidget* ReportsViewController::makeEstatePage()
     m_heirNamesPopup = popup(QStringLiteral("heirNamesPopup"));
     return page(
         QStringLiteral("estateTab"),
-        grid({{caption(tr("Form:")), segments(QStringLiteral("r6_documentTypeCtl"),
-                                              {tr("Item List"), tr("Heirs & Items"), tr("Heirs")})},
-              {caption(tr("Heir:"), QStringLiteral("r6_heirLabel")), m_heirNamesPopup},
-              {checkBox(QStringLiteral("heirReportItemCheck"), tr("All items")),
-               checkBox(QStringLiteral("r6_includeItemPhoto"), tr("Item photos"))},
-              {caption(tr("Title:")), titleField(QStringLiteral("r6_CustomTitle"))}}));
+        {{caption(tr("Form:")), segments(QStringLiteral("r6_documentTypeCtl"),
+                                         {tr("Item List"), tr("Heirs & Items"), tr("Heirs")})},
+         {caption(tr("Heir:"), QStringLiteral("r6_heirLabel")), m_heirNamesPopup},
+         {checkBox(QStringLiteral("heirReportItemCheck"), tr("All items")),
+          checkBox(QStringLiteral("r6_includeItemPhoto"), tr("Item photos"))},
+         {caption(tr("Title:")), titleField(QStringLiteral("r6_CustomTitle"))}});
 }
 
 QWidget* ReportsViewController::makeInsurancePage()
@@ -428,28 +430,27 @@ QWidget* ReportsViewController::makeInsurancePage()
     for (QWidget* widget : widgets)
         rangeLayout->addWidget(widget);
     return page(QStringLiteral("customTab"),
-                grid({{caption(tr("Report on:")), m_R8_typeCtl},
-                      {m_R8_dateLabel, range},
-                      {caption(tr("Title:")), titleField(QStringLiteral("r7_CustomTitle"))}}));
+                {{caption(tr("Report on:")), m_R8_typeCtl},
+                 {m_R8_dateLabel, range},
+                 {caption(tr("Title:")), titleField(QStringLiteral("r7_CustomTitle"))}});
 }
 
 QWidget* ReportsViewController::makeLoansPage()
 {
-    return page(
-        QStringLiteral("loansTab"),
-        grid({{checkBox(QStringLiteral("onlyOverdueItemsBtn"), tr("Only overdue loans")),
-               checkBox(QStringLiteral("loanRep_ShowOverdueCheck"), tr("Mark overdue loans"))},
-              {caption(tr("Title:")), titleField(QStringLiteral("r9_CustomTitle"))}}));
+    return page(QStringLiteral("loansTab"),
+                {{checkBox(QStringLiteral("onlyOverdueItemsBtn"), tr("Only overdue loans")),
+                  checkBox(QStringLiteral("loanRep_ShowOverdueCheck"), tr("Mark overdue loans"))},
+                 {caption(tr("Title:")), titleField(QStringLiteral("r9_CustomTitle"))}});
 }
 
 QWidget* ReportsViewController::makePackingListPage()
 {
     m_packingListsPopup = popup(QStringLiteral("packingListsPopup"));
     return page(QStringLiteral("packingListTab"),
-                grid({{caption(tr("Packing list:")), m_packingListsPopup},
-                      {caption(tr("Column:")), segments(QStringLiteral("packingSegment"),
-                                                        {tr("Weight"), tr("Value"), tr("None")})},
-                      {checkBox(QStringLiteral("groupByLocationCheck"), tr("Group by location")),
-                       checkBox(QStringLiteral("showTwoCheckboxes"), tr("Two check boxes a row"))},
-                      {caption(tr("Title:")), titleField(QStringLiteral("r8_CustomTitle"))}}));
+                {{caption(tr("Packing list:")), m_packingListsPopup},
+                 {caption(tr("Column:")), segments(QStringLiteral("packingSegment"),
+                                                   {tr("Weight"), tr("Value"), tr("None")})},
+                 {checkBox(QStringLiteral("groupByLocationCheck"), tr("Group by location")),
+                  checkBox(QStringLiteral("showTwoCheckboxes"), tr("Two check boxes a row"))},
+                 {caption(tr("Title:")), titleField(QStringLiteral("r8_CustomTitle"))}});
 }

@@ -49,6 +49,19 @@ QString localePaperName()
     return QPageSize(QSizeF(width, height), QPageSize::Millimeter).name();
 }
 
+// Each page of a long report would otherwise queue an update: only a change the bar shows goes.
+ReportRenderer::Progress throttled(std::function<void(double)> post)
+{
+    auto shown = std::make_shared<int>(0);
+    return [post = std::move(post), shown](double done) {
+        const int step = qRound(qBound(0.0, done, 1.0) * ProgressHud::kSteps);
+        if (step == *shown)
+            return;
+        *shown = step;
+        post(done);
+    };
+}
+
 } // namespace
 
 void ReportsViewController::setPaperNameSource(std::function<QString()> source)
@@ -103,38 +116,51 @@ void ReportsViewController::generateReport(int reportID, ViewFactory makeView)
     if (!view)
         return;
     m_generating = true;
+    // What is shown is not the report being made; it comes back should the run not replace it.
+    m_viewer->hideReport();
     // Until the file is written and shown, no other inventory takes this one's place.
     auto hold = std::make_shared<InventoryHold>(InventoryHold::take());
+    auto stop = std::make_shared<std::atomic_bool>(false);
     const QString path = ReportKinds::filePath(reportID);
     const QString title = ReportKinds::jobTitle(reportID);
     QPointer<ReportsViewController> screen(this);
-    std::function<QString()> work = [view, path, title, screen] {
-        return ReportRenderer::renderToFile(*view, title, *reportFile(path), [screen](double done) {
-            QMetaObject::invokeMethod(
-                screen, [screen, done] { screen->showProgress(done); }, Qt::QueuedConnection);
-        });
+    const ReportRenderer::Progress progress = throttled([screen](double done) {
+        QMetaObject::invokeMethod(
+            screen, [screen, done] { screen->showProgress(done); }, Qt::QueuedConnection);
+    });
+    std::function<QString()> work = [view, path, title, progress, stop] {
+        return ReportRenderer::renderToFile(*view, title, *reportFile(path), progress, stop.get());
     };
     SaveRunner::run<QString>(this, tr("Making report ..."), std::move(work),
-                             [screen, reportID, hold](QString error) {
+                             [screen, reportID, hold, stop](QString error) {
                                  if (screen)
-                                     screen->reportGenerated(reportID, error);
+                                     screen->reportGenerated(reportID, error, stop->load());
                                  hold->release();
                              });
+    hud()->offerCancel([stop] { stop->store(true); });
     showProgress(0);
+}
+
+ProgressHud* ReportsViewController::hud() const
+{
+    return findChild<ProgressHud*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void ReportsViewController::showProgress(double fraction)
 {
     m_lastProgress = fraction;
-    if (auto* hud = findChild<ProgressHud*>(QString(), Qt::FindDirectChildrenOnly))
-        hud->setProgress(fraction);
+    if (ProgressHud* shown = hud())
+        shown->setProgress(fraction);
 }
 
-void ReportsViewController::reportGenerated(int reportID, const QString& error)
+// A cancelled or failed run leaves the viewer as it was before; only a failure is told.
+void ReportsViewController::reportGenerated(int reportID, const QString& error, bool cancelled)
 {
     m_generating = false;
     if (!error.isNull()) {
-        Dialogs::warning(this, tr("The report could not be created."), error);
+        m_viewer->restoreReport();
+        if (!cancelled)
+            Dialogs::warning(this, tr("The report could not be created."), error);
         return;
     }
     showReportFile(ReportKinds::filePath(reportID));

@@ -59,7 +59,7 @@ QString writeJpeg(const QImage& image, const QString& path)
         return file.errorString();
     QImageWriter writer(&file, "jpeg");
     writer.setQuality(jpegQuality);
-    if (!writer.write(image))
+    if (!writer.write(ImageUtils::onBackdrop(image, ImageUtils::viewBackdrop)))
         return writer.errorString();
     if (!file.commit())
         return file.errorString();
@@ -89,6 +89,17 @@ bool ImageUtils::writeToFile(const QImage& image, const QUrl& url, QString* erro
 bool ImageUtils::writeToFilePath(const QImage& image, const QString& path, QString* error)
 {
     return reportWrite(path, writeJpeg(image, path), error);
+}
+
+QImage ImageUtils::onBackdrop(const QImage& picture, const QColor& backdrop)
+{
+    if (!picture.hasAlphaChannel())
+        return picture;
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.setDevicePixelRatio(picture.devicePixelRatio());
+    opaque.fill(QColor(backdrop.red(), backdrop.green(), backdrop.blue()));
+    QPainter(&opaque).drawImage(0, 0, picture);
+    return opaque;
 }
 
 QImage ImageUtils::imageByScalingProportionallyToSize(const QImage& image, const QSize& target)

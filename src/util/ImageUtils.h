@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -11,10 +12,19 @@ class QUrl;
 // background. Every operation gives a null image for a null one.
 class ImageUtils {
 public:
+    // What the lists and the album show pictures on (the light appearance's base colour).
+    static constexpr QColor viewBackdrop{255, 255, 255};
+
     // Writes a JPEG through a temporary file that replaces the target only once complete, so a
-    // failed write leaves any old file whole. False with the reason on failure.
+    // failed write leaves any old file whole. JPEG has no transparency and its encoder would
+    // turn clear pixels black, so the picture is drawn on viewBackdrop first: a thumbnail's
+    // margins (a fitted picture that does not fill its frame) then show as the view around them.
+    // False with the reason on failure.
     static bool writeToFile(const QImage& image, const QUrl& url, QString* error = nullptr);
     static bool writeToFilePath(const QImage& image, const QString& path, QString* error = nullptr);
+
+    // The picture drawn over the colour, opaque; an opaque picture is given back as it is.
+    static QImage onBackdrop(const QImage& picture, const QColor& backdrop);
 
     // An image of exactly the target size with the picture fitted and centred in it.
     static QImage imageByScalingProportionallyToSize(const QImage& image, const QSize& target);

@@ -80,6 +80,21 @@ QDateTime NSDate::localDateTime(QDate day, QTime time)
     return day.startOfDay().addMSecs(time.msecsSinceStartOfDay());
 }
 
+QTime NSDate::wallClockTime(const QDateTime& date)
+{
+    const QDateTime local = date.toLocalTime();
+    const QDate day = local.date();
+    const qint64 elapsed = day.startOfDay().msecsTo(local);
+    if (elapsed < 0 || elapsed >= secondsPerDay * 1000)
+        return local.time();
+    const QTime counted = QTime::fromMSecsSinceStartOfDay(int(elapsed));
+    if (counted >= local.time())
+        return local.time();
+    const QDateTime shown(day, counted, Qt::LocalTime);
+    const bool skipped = !shown.isValid() || shown.time() != counted;
+    return skipped ? counted : local.time();
+}
+
 QDateTime NSDate::startOfDay(QDate day)
 {
     return day.isValid() ? day.startOfDay() : QDateTime();

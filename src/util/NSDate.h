@@ -67,4 +67,9 @@ public:
     // That wall-clock time of the day in local time; a time the clock skips at a daylight-saving
     // change counts on from the start of the day, as a clock that did not skip would.
     static QDateTime localDateTime(QDate day, QTime time);
+    // The wall-clock time of day that localDateTime made the date from: its own, except just
+    // after a skip, where it stands for the skipped time counted on from the start of the day
+    // (on the day 02:00 jumps to 03:00, 03:30 gives 02:30). A time the clock really showed in
+    // that stretch reads the same way: the instant cannot tell the two apart.
+    static QTime wallClockTime(const QDateTime& date);
 };

@@ -2,6 +2,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/MouseGestures.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "dashboard/DashEventsCellView.h"
@@ -182,17 +183,51 @@ private Q_SLOTS:
         QCOMPARE(cell.calendarView.name, QStringLiteral("QNCalendar3"));
     }
 
-    void aPeriodWithoutScheduleKeepsTheDateAndSavesNothing()
+    void aPeriodOutsideTheMenuMovesOnMonthly()
     {
         Screen screen;
         screen.monthly->repeatPeriod = 7;
         screen.show();
         WriteSeam seam;
-        const auto date = screen.monthly->date;
         screen.screen->dashboardAckButtonHandler(1);
+        screen.waitForSave();
+        QCOMPARE(screen.monthly->date, QDateTime(QDate(2024, 7, 20), QTime(9, 30)));
+        QCOMPARE(seam.writtenPaths().count(screen.home.dataFile()), 1);
+    }
+
+    // Each click on the check mark acknowledges once; the two clicks of a double click count as
+    // one and open no editor.
+    void theCheckMarkAnswersEachClickOnce_data()
+    {
+        QTest::addColumn<QList<bool>>("doubleClicks");
+        QTest::addColumn<int>("monthsOn");
+        QTest::newRow("a click") << QList<bool>{false} << 1;
+        QTest::newRow("a double click") << QList<bool>{true} << 1;
+        QTest::newRow("a double click, then a click") << QList<bool>{true, false} << 2;
+    }
+    void theCheckMarkAnswersEachClickOnce()
+    {
+        QFETCH(QList<bool>, doubleClicks);
+        QFETCH(int, monthsOn);
+        Screen screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.screen.get()));
+        HoverTableView* events = screen.table(Tab::EventsTab);
+        QTRY_VERIFY(events->isVisible());
+        for (const bool twice : doubleClicks) {
+            QCOMPARE(screen.cell<DashEventsCellView>(Tab::EventsTab, 1).nameField.text,
+                     QStringLiteral("Oil (Drill)"));
+            const QRect cell = events->visualRect(events->model()->index(1, 0));
+            const QPoint at = EventsCellView::ackButtonRect(cell).center();
+            if (twice)
+                MouseGestures::doubleClick(events->viewport(), at, [&] { screen.waitForSave(); });
+            else
+                QTest::mouseClick(events->viewport(), Qt::LeftButton, {}, at);
+            screen.waitForSave();
+        }
         QTest::qWait(50);
-        QCOMPARE(screen.monthly->date, date);
-        QVERIFY(seam.writtenPaths().isEmpty());
+        QCOMPARE(screen.monthly->date, QDateTime(QDate(2024, 6 + monthsOn, 20), QTime(9, 30)));
+        QVERIFY(!screen.screen->eventEditor()->isShown());
     }
 
     void commandsActOnTheRowShownAfterTheSwitchGoesOnAndOff()

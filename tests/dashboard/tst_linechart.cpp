@@ -23,6 +23,8 @@
 #include <QLineSeries>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QPropertyAnimation>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -119,6 +121,63 @@ private Q_SLOTS:
         QCOMPARE(screen.model().xStartLocation, ChartAxes::monthIndex(2023, 12) - 60.0);
         QCOMPARE(screen.model().timeWindow().global,
                  ChartAxes::Range({double(ChartAxes::monthIndex(2023, 1)), 11}).expanded(1.03));
+    }
+
+    // What the screen shows after a change of the time scale is what a fresh drawing of the
+    // chart shows: no symbol of the old window is left behind.
+    void timeScaleChangeLeavesNothingBehind_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("all to twelve months")
+            << int(ChartAxes::WholeRange) << int(ChartAxes::TwelveMonths);
+        QTest::newRow("twelve months to all")
+            << int(ChartAxes::TwelveMonths) << int(ChartAxes::WholeRange);
+        QTest::newRow("all to five years")
+            << int(ChartAxes::WholeRange) << int(ChartAxes::SixtyMonths);
+    }
+    void timeScaleChangeLeavesNothingBehind()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        TempInventory home;
+        StoreFixture store;
+        store.item("D", "Drill");
+        // Thirty months of a value that rises and falls, so that symbols lie on every edge.
+        for (int i = 0; i < 30; ++i)
+            store.snapshot(2021 + i / 12, 1 + i % 12, {{"D", 1000.0 + (i % 7) * 300}});
+        QNData::shared()->sortQNArray(store.model().qnLogArray);
+        UserDefaults::setValue(LineChartSettings::dateRange, from);
+        LineChartViewController screen;
+        screen.resize(900, 500);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        screen.refreshView();
+        LineChartHostView* host = screen.hostView();
+        // The plots' fade-in, ended.
+        QList<QObject*> faded{host->stackedBars()};
+        for (QAbstractSeries* series : host->chart()->series())
+            faded.append(series);
+        for (QObject* plot : faded)
+            for (auto* fade : plot->findChildren<QPropertyAnimation*>())
+                fade->setCurrentTime(fade->duration());
+        const auto shown = [&] {
+            QCoreApplication::processEvents();
+            const QRect inWindow(host->mapTo(host->window(), QPoint(0, 0)), host->size());
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(screen.winId())
+                .toImage()
+                .copy(inWindow)
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_COMPARE(shown(), host->grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+        const auto segments = screen.timeScaleCtl()->findChildren<QToolButton*>();
+        QTest::mouseClick(segments.at(to), Qt::LeftButton);
+        QCOMPARE(screen.model().timeScale, to);
+        QTest::qWait(50);
+        const QImage fresh = host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown(), fresh);
     }
 
     void oneSnapshot()

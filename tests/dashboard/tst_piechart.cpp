@@ -97,7 +97,8 @@ double angleAround(const RizedurGraphHost* host, const QPoint& at)
 }
 
 // Two wide slices, each followed by 1,000 slices of 1, which crowd the ring at any size a
-// screen gives it: slice 0 is "Wide A", 1001 "Wide B", the others "Thin" and their number.
+// screen gives it and are each too thin to show: slice 0 is "Wide A", 1001 "Wide B", the
+// others "Thin" and their number.
 struct CrowdedInventory {
     TempInventory home;
     StoreFixture store;
@@ -117,28 +118,6 @@ struct CrowdedInventory {
         store.snapshot(2024, 5, entries);
     }
 };
-
-// The model slice under a point of the host: the one whose angles, clockwise from twelve
-// o'clock as Qt counts them, hold the point's.
-int sliceUnder(BigPieChartViewController& screen, const QPoint& inHost)
-{
-    const QPointF point = screen.hostViewA()->plotAreaPoint(inHost);
-    const QRectF plot = screen.hostViewA()->chart()->plotArea();
-    const double pointer =
-        qRadiansToDegrees(std::atan2(point.x() - plot.width() / 2, plot.height() / 2 - point.y()));
-    const int count = screen.model().numberOfRecords();
-    double total = 0;
-    for (int i = 0; i < count; ++i)
-        total += screen.model().valueOfRecord(i).value_or(0);
-    double end = screen.pieChartA()->pieStartAngle();
-    const double wanted = std::fmod(pointer - end + 720, 360) + end;
-    for (int i = 0; i < count; ++i) {
-        end += 360 * screen.model().valueOfRecord(i).value_or(0) / total;
-        if (wanted < end)
-            return i;
-    }
-    return count - 1;
-}
 
 QStringList itemTexts(const QComboBox* popup)
 {
@@ -291,9 +270,10 @@ private Q_SLOTS:
         QVERIFY(!screen.holdsPie());
     }
 
-    // A crowded ring draws each run of slices thinner than their outline as one slice in the
-    // outline's colour, without labels; a click on it shows the slice under the pointer.
-    void aCrowdedRingDrawsThinRunsAsOne()
+    // A crowded ring draws its wide slices and gathers the thin ones, wherever they lie, into
+    // "Other" in a colour of its own, labelled and said so under the chart; a click on it shows
+    // what they make together.
+    void aCrowdedRingGathersThinSlicesAsOther()
     {
         CrowdedInventory inventory;
         BigPieChartViewController screen;
@@ -302,38 +282,44 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         PieChartModel& model = screen.model();
         const QList<QPieSlice*> slices = screen.pieChartA()->slices();
-        QCOMPARE(slices.size(), 4);
-        for (int i : {0, 2}) {
+        QCOMPARE(slices.size(), 3);
+        for (int i : {0, 1}) {
             const int record = i == 0 ? 0 : 1001;
             QCOMPARE(slices.at(i)->label(), model.labelOfRecord(record).value());
-            QVERIFY(slices.at(i)->isLabelVisible());
             QCOMPARE(slices.at(i)->brush().color(), model.fillOfRecord(record).value());
             QCOMPARE(slices.at(i)->value(), model.valueOfRecord(record).value());
         }
-        for (int i : {1, 3}) {
-            QVERIFY(!slices.at(i)->isLabelVisible());
-            QCOMPARE(slices.at(i)->value(), 1000.0);
-            QCOMPARE(slices.at(i)->brush().color(), slices.at(i)->pen().color());
-        }
+        QPieSlice* other = slices.at(2);
+        QCOMPARE(other->value(), 2000.0);
+        QCOMPARE(other->label(), "$2,000-Other");
+        QVERIFY(other->isLabelVisible());
+        QCOMPARE(other->brush().color(), PieChartModel::otherColor);
+        QVERIFY(other->brush().color() != other->pen().color());
+        QVERIFY(screen.otherNote()->isVisible());
+        QCOMPARE(
+            screen.otherNote()->text(),
+            "Slices too thin to show on their own are gathered as \"Other\" (2,000 of 2,002).");
 
-        // A point a third into the first run, half-way out on the ring.
+        // A point half-way round "Other", half-way out on the ring.
         RizedurGraphHost* host = screen.hostViewA();
         const QPoint centre =
             host->mapFromScene(host->chart()->mapToScene(host->chart()->plotArea().center()));
-        const double angle =
-            qDegreesToRadians(slices.at(1)->startAngle() + slices.at(1)->angleSpan() / 3);
+        const double angle = qDegreesToRadians(other->startAngle() + other->angleSpan() / 2);
         const double ring =
             0.7 * host->chart()->plotArea().height() / 2 * screen.pieChartA()->pieSize();
-        const QPoint onRun =
+        const QPoint onOther =
             centre + QPoint(qRound(ring * std::sin(angle)), -qRound(ring * std::cos(angle)));
-        const int under = sliceUnder(screen, onRun);
-        QVERIFY(under > 0 && under < 1001);
-        sendMouse(host->viewport(), QEvent::MouseButtonPress, onRun, Qt::LeftButton);
+        sendMouse(host->viewport(), QEvent::MouseButtonPress, onOther, Qt::LeftButton);
         QVERIFY(screen.holdsPie());
-        sendMouse(host->viewport(), QEvent::MouseButtonRelease, onRun, Qt::NoButton);
+        sendMouse(host->viewport(), QEvent::MouseButtonRelease, onOther, Qt::NoButton);
         QVERIFY(screen.pointAnnotationPopover() && screen.pointAnnotationPopover()->isShown());
-        QCOMPARE(screen.annotationController()->monthCtl()->text().trimmed(),
-                 QStringLiteral("Thin %1").arg(under));
+        QCOMPARE(screen.annotationController()->monthCtl()->text().trimmed(), "Other");
+        QCOMPARE(screen.annotationController()->amountCtl()->text(), "$2,000 (1%)");
+
+        // Grouped by room nothing is crowded: every slice shows and the note goes.
+        emit screen.amountTypeModeCtl()->segmentClicked(PieChartModel::ByRoom);
+        QVERIFY(screen.otherNote()->isHidden());
+        QCOMPARE(screen.ring().otherCount, 0);
     }
 
     void slicePopover()

@@ -4,12 +4,12 @@
 #include <QTest>
 #include <QtMath>
 
-using Segment = PieRingSegments::Segment;
+using Ring = PieRingSegments::Ring;
 
 namespace {
 
-// A ring of radius 10 has a rim of 62.8 pixels: more slices than that crowd it, and a slice of
-// less than one 62.8th of the total is thin.
+// A ring of radius 10 has a rim of 62.8 pixels: more than 31 slices crowd it, and there a slice
+// of less than two 62.8ths of the total is thin.
 constexpr double radius = 10;
 
 // The values with slices of 1 after them up to 100 slices, which crowds the ring.
@@ -20,88 +20,87 @@ QList<double> crowd(QList<double> values)
     return values;
 }
 
+QList<qsizetype> upTo(qsizetype count)
+{
+    QList<qsizetype> all;
+    for (qsizetype i = 0; i < count; ++i)
+        all.append(i);
+    return all;
+}
+
 } // namespace
 
 class TestPieRingSegments : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void aRingWithRoomHasAPartPerSlice()
+    void aRingWithRoomDrawsEverySlice_data()
     {
-        const QList<double> values{0, 0, 0.001, 500, 0};
-        QCOMPARE(PieRingSegments::of(values, radius),
-                 (QList<Segment>{{0, 1, 0}, {1, 1, 0}, {2, 1, 0.001}, {3, 1, 500}, {4, 1, 0}}));
-        QCOMPARE(PieRingSegments::of(crowd({0, 0}), 0).size(), 100);
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("radius");
+        QTest::newRow("few slices, some empty or tiny")
+            << QList<double>{0, 0, 0.001, 500, 0} << radius;
+        QTest::newRow("31 slices, the most that have room") << QList<double>(31, 1.0) << radius;
+        QTest::newRow("a ring of no known size") << crowd({0, 0}) << 0.0;
+        QTest::newRow("a crowded ring of nothing") << QList<double>(200, 0.0) << radius;
+    }
+    void aRingWithRoomDrawsEverySlice()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(double, radius);
+        QCOMPARE(PieRingSegments::of(values, radius), (Ring{upTo(values.size()), 0, 0}));
     }
 
-    void aCrowdedRingDrawsRunsOfThinSlicesAsOne()
+    void aCrowdedRingGathersItsThinSlicesAsOther()
     {
-        // The total is 3,101, so a slice below some 49 is thin.
+        // The total is 3,101, so a slice below some 98.7 is thin, wherever it lies.
         const QList<double> values = crowd({1, 2, 1000, 3, 1000, 0, 0, 4, 1000});
-        QCOMPARE(PieRingSegments::of(values, radius),
-                 (QList<Segment>{{0, 2, 3},
-                                 {2, 1, 1000},
-                                 {3, 1, 3}, // alone between wide ones
-                                 {4, 1, 1000},
-                                 {5, 3, 4},
-                                 {8, 1, 1000},
-                                 {9, 91, 91}}));
+        QCOMPARE(PieRingSegments::of(values, radius), (Ring{{2, 4, 8}, 97, 101}));
     }
 
-    void partsCoverTheSlicesAsTheRuleSays()
+    // Fifty thousand items of about one value on a ring of a screen's size: no item is wide
+    // enough to show, so all of them are gathered, and the few large ones still show.
+    void fiftyThousandItemsShowTheLargeOnesAndGatherTheRest()
+    {
+        QList<double> values(50000, 120.0);
+        values[10] = 2e6;
+        values[30000] = 1e6;
+        const Ring ring = PieRingSegments::of(values, 250);
+        QCOMPARE(ring.slices, (QList<qsizetype>{10, 30000}));
+        QCOMPARE(ring.otherCount, 49998);
+        QCOMPARE(ring.otherValue, 49998 * 120.0);
+    }
+
+    // On a crowded ring every slice drawn shows its colour, every gathered one would not have,
+    // and together they make the whole ring.
+    void everySliceIsDrawnOrGathered()
     {
         QRandomGenerator random(7);
+        const double rim = 2 * M_PI * radius;
         for (int round = 0; round < 200; ++round) {
             QList<double> values;
-            const int count = 1 + random.bounded(300);
-            for (int i = 0; i < count; ++i)
-                values.append(random.bounded(4) ? random.bounded(5.0) : random.bounded(2000.0));
+            const int count = 32 + random.bounded(300);
             double total = 0;
-            for (double value : values)
-                total += value;
-            const bool crowded = count > 2 * M_PI * radius;
-            const auto thin = [&](qsizetype i) {
-                return crowded && values.at(i) < total / (2 * M_PI * radius);
-            };
-            qsizetype next = 0;
-            for (const Segment& segment : PieRingSegments::of(values, radius)) {
-                QCOMPARE(segment.first, next);
-                double sum = 0;
-                for (qsizetype i = segment.first; i < segment.first + segment.count; ++i) {
-                    sum += values.at(i);
-                    if (segment.count > 1)
-                        QVERIFY(thin(i));
-                }
-                QCOMPARE(segment.value, sum);
-                // A segment ends where a run of thin slices does.
-                const qsizetype end = segment.first + segment.count;
-                if (end < values.size() && thin(end))
-                    QVERIFY(!thin(end - 1));
-                next = end;
+            for (int i = 0; i < count; ++i) {
+                values.append(random.bounded(4) ? random.bounded(5.0) : random.bounded(2000.0));
+                total += values.last();
             }
-            QCOMPARE(next, values.size());
+            const auto arc = [&](qsizetype i) { return values.at(i) * rim / total; };
+            const Ring ring = PieRingSegments::of(values, radius);
+            double drawn = 0;
+            qsizetype next = 0;
+            for (qsizetype i : ring.slices) {
+                QVERIFY(arc(i) >= PieRingSegments::minimumArc);
+                for (; next < i; ++next)
+                    QVERIFY(arc(next) < PieRingSegments::minimumArc);
+                drawn += values.at(i);
+                next = i + 1;
+            }
+            for (; next < values.size(); ++next)
+                QVERIFY(arc(next) < PieRingSegments::minimumArc);
+            QCOMPARE(ring.slices.size() + ring.otherCount, values.size());
+            QVERIFY(qAbs(drawn + ring.otherValue - total) < 1e-6 * total);
         }
-    }
-
-    void aPointFindsTheSliceUnderIt_data()
-    {
-        // A run of slices 1 to 4 with the values 10, 0, 20 and 10 of a ring totalling 360:
-        // slice 1 from 0 to 10 degrees, slice 3 from 10 to 30, slice 4 from 30 to 40.
-        QTest::addColumn<double>("degrees");
-        QTest::addColumn<qsizetype>("slice");
-        QTest::newRow("start") << 0.0 << qsizetype(1);
-        QTest::newRow("inside the first") << 9.9 << qsizetype(1);
-        QTest::newRow("where two meet: the later, past the empty one") << 10.0 << qsizetype(3);
-        QTest::newRow("inside the third") << 29.0 << qsizetype(3);
-        QTest::newRow("the last") << 35.0 << qsizetype(4);
-        QTest::newRow("past the end, rounded") << 40.0 << qsizetype(4);
-    }
-    void aPointFindsTheSliceUnderIt()
-    {
-        QFETCH(double, degrees);
-        QFETCH(qsizetype, slice);
-        const QList<double> values{300, 10, 0, 20, 10, 20};
-        QCOMPARE(PieRingSegments::sliceAt({1, 4, 40}, values, 360, degrees), slice);
     }
 };
 

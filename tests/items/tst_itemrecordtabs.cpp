@@ -2,6 +2,7 @@
 
 #include "support/FakeUserNotificationCenter.h"
 #include "support/WriteSeam.h"
+#include "support/ui/MouseGestures.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "lists/editors/RBLAskDeleteJournalViewController.h"
@@ -583,23 +584,74 @@ private Q_SLOTS:
         QCOMPARE(reminder->subtitle, QString());
     }
 
-    void aPeriodWithoutScheduleKeepsTheDate()
+    void aPeriodOutsideTheMenuMovesOnMonthly()
     {
         Records inventory;
         inventory.event->repeats = true;
         inventory.event->repeatPeriod = 7;
-        const auto date = inventory.event->date;
         ShownScreen window;
         Screen& screen = window.screen;
         selectApple(screen);
         Heard change(NotificationNames::DashboardEventChange);
         WriteSeam seam;
         screen.ackButtonHandler(0);
+        waitForSave(screen);
+        QCOMPARE(inventory.event->date, QDateTime(QDate(2030, 4, 10), QTime(9, 30)));
+        QCOMPARE(seam.writtenPaths().count(inventory.home.dataFile()), 1);
+        QCOMPARE(change.count, 1);
+    }
+
+    // Each click on the check mark acknowledges once; the two clicks of a double click count as
+    // one and open no editor.
+    void theCheckMarkAnswersEachClickOnce_data()
+    {
+        QTest::addColumn<QList<bool>>("doubleClicks");
+        QTest::addColumn<int>("yearsOn");
+        QTest::newRow("a click") << QList<bool>{false} << 1;
+        QTest::newRow("a double click") << QList<bool>{true} << 1;
+        QTest::newRow("a double click, then a click") << QList<bool>{true, false} << 2;
+        QTest::newRow("two clicks") << QList<bool>{false, false} << 2;
+    }
+    void theCheckMarkAnswersEachClickOnce()
+    {
+        QFETCH(QList<bool>, doubleClicks);
+        QFETCH(int, yearsOn);
+        Records inventory;
+        inventory.event->repeats = true;
+        inventory.event->repeatPeriod = QNP_Event::Yearly;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        control<QTabWidget>(screen, "mainInventoryTabView")->setCurrentIndex(5);
+        QTableView* events = table(screen, "eventsTable");
+        QTRY_VERIFY(events->isVisible());
+        for (const bool twice : doubleClicks) {
+            const QRect cell = events->visualRect(events->model()->index(0, 0));
+            const QPoint at = EventsCellView::ackButtonRect(cell).center();
+            if (twice)
+                MouseGestures::doubleClick(events->viewport(), at, [&] { waitForSave(screen); });
+            else
+                QTest::mouseClick(events->viewport(), Qt::LeftButton, {}, at);
+            waitForSave(screen);
+        }
         QTest::qWait(50);
-        QVERIFY(!screen.findChild<ProgressHud*>());
-        QCOMPARE(inventory.event->date, date);
-        QVERIFY(seam.writtenPaths().isEmpty());
-        QCOMPARE(change.count, 0);
+        QCOMPARE(inventory.event->date, QDateTime(QDate(2030 + yearsOn, 3, 10), QTime(9, 30)));
+        QVERIFY(!screen.recordEditor(Tab::Events)->isShown());
+    }
+
+    void aDoubleClickBesideTheCheckMarkOpensTheEvent()
+    {
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        control<QTabWidget>(screen, "mainInventoryTabView")->setCurrentIndex(5);
+        QTableView* events = table(screen, "eventsTable");
+        QTRY_VERIFY(events->isVisible());
+        const QRect cell = events->visualRect(events->model()->index(0, 0));
+        MouseGestures::doubleClick(events->viewport(), cell.center());
+        QTRY_VERIFY(screen.recordEditor(Tab::Events)->isShown());
+        QVERIFY(!inventory.event->acked);
     }
 
     // ---- Loan return ---------------------------------------------------------------------

@@ -354,6 +354,37 @@ private Q_SLOTS:
         QVERIFY(!enabled(screen, "editButtonA"));
     }
 
+    // A cleared search lists the selected item far down again: the list shows it selected, as
+    // the form does, instead of the first rows with no selection in sight.
+    void aClearedSearchKeepsTheSelectedItemInSight()
+    {
+        Inventory inventory;
+        for (int i = 1; i <= 30; ++i)
+            inventory.store.item(QString("F%1").arg(i),
+                                 QString("Amplifier %1").arg(i, 2, 10, QChar('0')));
+        inventory.store.item("G1", "Guitar, acoustic");
+        inventory.store.item("G2", "Guitar, electric");
+        ShownScreen window;
+        Screen& screen = window.screen;
+        auto* search = control<QLineEdit>(screen, "itemListSearchCtl");
+        QTableView* items = itemTable(screen);
+        QTest::keyClicks(search, "Guitar");
+        QCOMPARE(items->model()->rowCount(), 2);
+        const QRect electric = items->visualRect(items->model()->index(1, 0));
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, electric.center());
+        QCOMPARE(fieldText(screen, "nameCtl"), QString("Guitar, electric"));
+
+        QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QCOMPARE(items->model()->rowCount(), 35);
+        const QList<int> rows = selectedRows(items);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(idOf(screen.selectedInventoryItem()), QString("G2"));
+        QCOMPARE(fieldText(screen, "nameCtl"), QString("Guitar, electric"));
+        const QRect shown = items->visualRect(items->model()->index(rows.first(), 0));
+        QVERIFY(items->viewport()->rect().contains(shown));
+    }
+
     void aRebuiltTabListForgetsItsSelection()
     {
         Inventory inventory;

@@ -1,15 +1,10 @@
 #include "platform/AtomicFileWriter.h"
+#include "support/SizeLimitedRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -17,35 +12,6 @@ QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Writes in a child process whose files may grow to limit bytes, as with a quota set by ulimit;
-// SIGXFSZ is ignored there so that the write fails with EFBIG instead of ending the process.
-QString writeUnderSizeLimit(const QString& path, const QByteArray& bytes, rlim_t limit)
-{
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return QStringLiteral("no pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit size{limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &size);
-        const QByteArray error = AtomicFileWriter::write(path, bytes).toUtf8();
-        const ssize_t sent = ::write(pipeEnds[1], error.constData(), size_t(error.size()));
-        ::_exit(sent == error.size() ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    QByteArray received;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        received.append(buffer, n);
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(received)
-                                                         : QStringLiteral("child failed");
 }
 
 } // namespace
@@ -148,7 +114,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Stowbook.json"));
         QVERIFY(AtomicFileWriter::write(path, "kept").isNull());
-        const QString error = writeUnderSizeLimit(path, QByteArray(size, 'n'), rlim_t(limit));
+        const QString error = SizeLimitedRun::errorOf(
+            limit, [&] { return AtomicFileWriter::write(path, QByteArray(size, 'n')); });
         QCOMPARE(error, QStringLiteral("Unable to write \"%1\": File too large")
                             .arg(QDir::toNativeSeparators(path)));
         QCOMPARE(contents(path), QByteArray("kept"));

@@ -1,16 +1,12 @@
 #include "platform/CloudDrive.h"
+#include "support/SizeLimitedRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -39,36 +35,6 @@ QString otherFileSystem()
     return QStringLiteral("/dev/shm");
 }
 
-// Moves in a child process whose files may grow to limit bytes, as a drive that fills up stops
-// a write part-way; SIGXFSZ is ignored there so that the write fails with EFBIG.
-QString moveUnderSizeLimit(const QString& source, const QString& target, rlim_t limit)
-{
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return QStringLiteral("no pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit size{limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &size);
-        const QByteArray error =
-            CloudDrive::moveItem(source, target, CloudDrive::Replace::Yes).toUtf8();
-        const ssize_t sent = ::write(pipeEnds[1], error.constData(), size_t(error.size()));
-        ::_exit(sent == error.size() ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    QByteArray received;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        received.append(buffer, n);
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(received)
-                                                         : QStringLiteral("child failed");
-}
-
 } // namespace
 
 class TestCloudDrive : public QObject {
@@ -87,7 +53,12 @@ private Q_SLOTS:
         writeFile(source, QByteArray(300000, 'z'));
         const QString target = drive.filePath(QStringLiteral("backup.zip"));
 
-        QCOMPARE(moveUnderSizeLimit(source, target, 100000), QStringLiteral("File too large"));
+        QCOMPARE(SizeLimitedRun::errorOf(100000,
+                                         [&] {
+                                             return CloudDrive::moveItem(source, target,
+                                                                         CloudDrive::Replace::Yes);
+                                         }),
+                 QStringLiteral("File too large"));
         QCOMPARE(QDir(drive.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
     }

@@ -119,6 +119,28 @@ private slots:
                  {QStringLiteral("ItemListReport.pdf")});
     }
 
+    void aStoppedRunDrawsNoFurtherPageAndKeepsTheOldFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("ItemListReport.pdf"));
+        TextPagesView first(ReportPageSetup::layoutForPaperName(QString()), 2);
+        QSaveFile file(path);
+        QVERIFY(ReportRenderer::renderToFile(first, QStringLiteral("T"), file).isNull());
+        const QByteArray old = readAll(path);
+
+        TextPagesView second(ReportPageSetup::layoutForPaperName(QString()), 40);
+        std::atomic_bool stop = false;
+        QSaveFile replacement(path);
+        const QString failure = ReportRenderer::renderToFile(
+            second, QStringLiteral("T"), replacement, [&](double done) { stop = done >= 3.0 / 40; },
+            &stop);
+        QCOMPARE(failure, ReportRenderer::cancelledText());
+        QCOMPARE(second.drawnPages, 3);
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 {QStringLiteral("ItemListReport.pdf")});
+    }
+
     void reportsAFileThatCannotBeOpened()
     {
         QTemporaryDir folder;

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPdfDocument>
+#include <QPdfView>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -268,6 +269,71 @@ private slots:
         QVERIFY(!InventoryHold::isHeld());
         QVERIFY(!viewer()->isPlaceholder());
         QCOMPARE(viewer()->pageCount(), 2);
+    }
+
+    // Made: the viewer shows and offers nothing of the last report. Shown: the new one.
+    void aNewRunClearsTheViewerUntilItsReportIsShown()
+    {
+        generate(1, 2);
+        HeldReportRun held;
+        m_screen->generateReport(
+            1, [](const QPageLayout& setup) { return std::make_unique<TextPagesView>(setup, 5); });
+        QVERIFY(held.waitUntilWriting());
+        QVERIFY(viewer()->isReportHidden());
+        QVERIFY(!viewer()->pdfView()->isVisible());
+        QCOMPARE(viewer()->pageNumberLabel()->text(), QStringLiteral("-"));
+        for (QPushButton* control :
+             {viewer()->printButton(), viewer()->saveButton(), viewer()->mailButton(),
+              viewer()->zoomInButton(), viewer()->pageDnButton(), viewer()->doublePageButton()})
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        held.release();
+        QTRY_VERIFY(!m_screen->isGenerating());
+        QVERIFY(!viewer()->isReportHidden());
+        QVERIFY(viewer()->pdfView()->isVisible());
+        QCOMPARE(viewer()->pageCount(), 5);
+        QVERIFY(viewer()->printButton()->isEnabled());
+    }
+
+    // A report far too long to finish in a test, cancelled once it is under way.
+    void cancelStopsTheRunAndLeavesEverythingAsBefore()
+    {
+        generate(1, 2);
+        const QByteArray old = readAll(ReportKinds::filePath(1));
+        viewer()->zoomInButton()->click();
+        viewer()->pageDnButton()->click();
+        QTRY_COMPARE(viewer()->currentPage(), 1);
+        const double scale = viewer()->scaleFactor();
+
+        m_screen->generateReport(1, [](const QPageLayout& setup) {
+            return std::make_unique<TextPagesView>(setup, 1000000);
+        });
+        QTRY_VERIFY(m_screen->lastProgress() > 0);
+        QVERIFY(InventoryHold::isHeld());
+        QVERIFY(viewer()->isReportHidden());
+        auto* hud = m_screen->findChild<ProgressHud*>();
+        QVERIFY(hud && hud->cancelButton() && hud->cancelButton()->isVisible());
+        QTest::mouseClick(hud->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!m_screen->isGenerating());
+
+        QVERIFY(m_screen->lastProgress() < 0.1);
+        QVERIFY(!m_screen->findChild<ProgressHud*>());
+        QVERIFY(!InventoryHold::isHeld());
+        QCOMPARE(readAll(ReportKinds::filePath(1)), old);
+        QCOMPARE(QDir(AppPaths::reportsFolder()).entryList(QDir::Files | QDir::Hidden),
+                 {QStringLiteral("ItemListReport.pdf")});
+        QVERIFY(m_dialogs->requests().isEmpty()); // cancelling is no failure
+        QVERIFY(!viewer()->isReportHidden());
+        QCOMPARE(viewer()->pageCount(), 2);
+        QCOMPARE(viewer()->currentPage(), 1);
+        QCOMPARE(viewer()->scaleFactor(), scale);
+        QCOMPARE(viewer()->pageNumberLabel()->text(), QStringLiteral("2"));
+        for (QPushButton* control : {viewer()->printButton(), viewer()->saveButton(),
+                                     viewer()->mailButton(), viewer()->pageUpButton()})
+            QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+        QVERIFY(!viewer()->pageDnButton()->isEnabled());
+
+        generate(1, 3); // the screen makes reports again
+        QCOMPARE(viewer()->pageCount(), 3);
     }
 
     void aFailedRunGivesUpItsHold()

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <cmath>
+#include <ctime>
+
 // Runs once per time zone (see CMakeLists.txt): instances are local calendar days.
 class TestEvent : public QObject {
     Q_OBJECT
@@ -23,6 +26,10 @@ private Q_SLOTS:
     void nextInstanceOfRepeatingEventWithoutDateStartsNow();
     void acknowledgingWithoutDateStartsNow();
     void nullRepeatPeriodCountsAsMonthly();
+    void aPeriodOutsideTheMenuAcknowledgesAsMonthly_data();
+    void aPeriodOutsideTheMenuAcknowledgesAsMonthly();
+    void acknowledgingKeepsTheWallClockTime_data();
+    void acknowledgingKeepsTheWallClockTime();
     void reminderCarriesEventTexts_data();
     void reminderCarriesEventTexts();
     void reminderIsReplacedAndWithdrawn();
@@ -55,6 +62,32 @@ QNP_Event makeEvent(const QString& id, const QDateTime& date, bool repeats = fal
     e.repeatPeriod = period;
     e.createNotification = true;
     return e;
+}
+
+// The process's local zone for as long as it lives.
+class LocalZone {
+public:
+    explicit LocalZone(const QByteArray& zone) : m_before(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        qputenv("TZ", m_before);
+        tzset();
+    }
+    LocalZone(const LocalZone&) = delete;
+    LocalZone& operator=(const LocalZone&) = delete;
+
+private:
+    QByteArray m_before;
+};
+
+QString wallClock(const std::optional<QDateTime>& date)
+{
+    return date ? date->toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                : QStringLiteral("none");
 }
 
 } // namespace
@@ -219,6 +252,84 @@ void TestEvent::nullRepeatPeriodCountsAsMonthly()
     QCOMPARE(QNP_Event::getNextEventInstanceFromACKDate(e->date, int(e->repeatPeriod.value_or(0)),
                                                         e->repeats),
              opt(at(2021, 4, 15, 10, 30)));
+}
+
+// A data file may hold any number; only 0 to 3 name a schedule of their own.
+void TestEvent::aPeriodOutsideTheMenuAcknowledgesAsMonthly_data()
+{
+    QTest::addColumn<double>("period");
+    QTest::newRow("7") << 7.0;
+    QTest::newRow("4") << 4.0;
+    QTest::newRow("negative") << -1.0;
+    QTest::newRow("beyond an int") << 1e12;
+    QTest::newRow("not a number") << std::nan("");
+}
+
+void TestEvent::aPeriodOutsideTheMenuAcknowledgesAsMonthly()
+{
+    QFETCH(double, period);
+    FakeUserNotificationCenter center;
+    QNP_Event e = makeEvent(QStringLiteral("E1"), at(2024, 5, 6, 9, 30), true, period);
+    QVERIFY(e.acknowledge(QStringLiteral("Boiler")));
+    QCOMPARE(e.date, opt(at(2024, 6, 6, 9, 30)));
+    QCOMPARE(e.nextDate, e.date);
+    // The stored period stays as the file has it.
+    QVERIFY(e.repeatPeriod && std::isnan(*e.repeatPeriod) == std::isnan(period));
+    QVERIFY(std::isnan(period) || *e.repeatPeriod == period);
+    QCOMPARE(center.find(QStringLiteral("E1"))->deliveryDate, at(2024, 6, 6, 9, 30));
+}
+
+// An instance on a day whose clock skips the event's time is at the time counted on past the
+// gap; the instance after it is back at the event's own time. Zones whose clocks jump at
+// midnight start that day at 01:00.
+void TestEvent::acknowledgingKeepsTheWallClockTime_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QStringList>("instances");
+
+    QTest::newRow("Berlin, yearly at 02:30")
+        << QByteArray("Europe/Berlin") << 1 << QDate(2026, 3, 28) << QTime(2, 30)
+        << QStringList{"2027-03-28 03:30", "2028-03-28 02:30", "2029-03-28 02:30"};
+    QTest::newRow("Berlin, monthly at 02:30")
+        << QByteArray("Europe/Berlin") << 0 << QDate(2027, 2, 28) << QTime(2, 30)
+        << QStringList{"2027-03-28 03:30", "2027-04-28 02:30"};
+    QTest::newRow("Berlin, monthly at 05:00 past the gap")
+        << QByteArray("Europe/Berlin") << 0 << QDate(2027, 2, 28) << QTime(5, 0)
+        << QStringList{"2027-03-28 05:00", "2027-04-28 05:00"};
+    QTest::newRow("Berlin, yearly at 02:30 on the day the clocks go back")
+        << QByteArray("Europe/Berlin") << 1 << QDate(2026, 10, 31) << QTime(2, 30)
+        << QStringList{"2027-10-31 02:30", "2028-10-31 02:30"};
+    QTest::newRow("Havana, monthly at midnight")
+        << QByteArray("America/Havana") << 0 << QDate(2027, 2, 14) << QTime(0, 0)
+        << QStringList{"2027-03-14 01:00", "2027-04-14 00:00"};
+    QTest::newRow("Havana, three-monthly at 00:30")
+        << QByteArray("America/Havana") << 3 << QDate(2026, 12, 14) << QTime(0, 30)
+        << QStringList{"2027-03-14 01:30", "2027-06-14 00:30"};
+    QTest::newRow("Beirut, yearly at midnight")
+        << QByteArray("Asia/Beirut") << 1 << QDate(2026, 3, 28) << QTime(0, 0)
+        << QStringList{"2027-03-28 01:00", "2028-03-28 00:00"};
+}
+
+void TestEvent::acknowledgingKeepsTheWallClockTime()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, period);
+    QFETCH(QDate, day);
+    QFETCH(QTime, time);
+    QFETCH(QStringList, instances);
+    const LocalZone local(zone);
+    FakeUserNotificationCenter center;
+    QNP_Event e =
+        makeEvent(QStringLiteral("E1"), QDateTime(day, time, Qt::LocalTime), true, period);
+    QStringList seen;
+    for (qsizetype i = 0; i < instances.size(); ++i) {
+        QVERIFY(e.acknowledge(QStringLiteral("Boiler")));
+        seen << wallClock(e.date);
+    }
+    QCOMPARE(seen, instances);
 }
 
 void TestEvent::reminderCarriesEventTexts_data()

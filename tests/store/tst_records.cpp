@@ -2,6 +2,7 @@
 #include "support/GeneratedInventory.h"
 
 #include "store/data/CategoryRowCache.h"
+#include "store/mapping/DetachedCopy.h"
 #include "store/mapping/JsonText.h"
 #include "store/mapping/KeyTable.h"
 #include "store/records/BACKSYNC_InventoryItem.h"
@@ -173,6 +174,7 @@ private Q_SLOTS:
     void crossedDocumentKeys();
     void allocateEmptyArraysFillsOnlyAbsentLists();
     void equalityHashAndCopy();
+    void aDetachedCopyKeepsItsListsWhenTheRecordsChangeInPlace();
     void removeEqualRecordsRemovesEveryCopy();
     void reportRows();
     void listRowsAreKeptForListedItemsOnly();
@@ -760,6 +762,36 @@ void TestRecords::equalityHashAndCopy()
     QCOMPARE(policy->company, QStringLiteral("Safe Ins"));
     auto claimCopy = model->claims->at(0)->deepCopy();
     QVERIFY(*claimCopy == *model->claims->at(0));
+}
+
+// An editor's changes to an item's lists in place, or a delete's to a snapshot's entries,
+// leave the copy taken before them as it was; the records in the lists stay shared.
+void TestRecords::aDetachedCopyKeepsItsListsWhenTheRecordsChangeInPlace()
+{
+    auto item = std::make_shared<SB_InventoryItem>();
+    item->tags = makeIdList({"T1", "T2"});
+    item->documentList = makeIdList({"D1"});
+    const auto itemCopy = detachedCopy(*item);
+    item->tags->removeAll("T1");
+    item->documentList->clear();
+    QCOMPARE(*itemCopy->tags, (QStringList{"T1", "T2"}));
+    QCOMPARE(*itemCopy->documentList, QStringList{"D1"});
+    QVERIFY(!itemCopy->PrimaryDocumentID);
+
+    QNP_QNLog log;
+    log.assetLogs = makeRecordList<QNP_CategoryLog>();
+    log.assetLogs->append(std::make_shared<QNP_CategoryLog>());
+    const auto logCopy = detachedCopy(log);
+    const auto entry = log.assetLogs->takeFirst();
+    QCOMPARE(logCopy->assetLogs->size(), 1);
+    QCOMPARE(logCopy->assetLogs->first(), entry);
+    QVERIFY(!logCopy->liabilityLogs);
+
+    // A subclass's copy detaches the lists of the fields it inherits.
+    const auto row = SB_InventoryItemEx::initWith(*itemCopy);
+    const auto rowCopy = detachedCopy(*row);
+    row->tags->clear();
+    QCOMPARE(*rowCopy->tags, (QStringList{"T1", "T2"}));
 }
 
 void TestRecords::removeEqualRecordsRemovesEveryCopy()

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void largeReductionIsAveraged();
     void nullImageGivesNone();
     void writesJpegAtHalfQuality();
+    void writesClearPixelsOnTheBackdrop();
     void failedWriteIsReportedAndLeavesOldFile_data();
     void failedWriteIsReportedAndLeavesOldFile();
     void refusesNonLocalUrl();
@@ -268,6 +269,22 @@ void TestImageUtils::writesJpegAtHalfQuality()
     QVERIFY(ImageUtils::writeToFilePath(halves(10, 10), target));
     QCOMPARE(QImageReader(target).size(), QSize(10, 10));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"ABC_t.jpg"});
+}
+
+// JPEG keeps no transparency: the margins of a fitted picture, and a half-clear one, are
+// written as they look over the lists' backdrop.
+void TestImageUtils::writesClearPixelsOnTheBackdrop()
+{
+    QImage picture = ImageUtils::imageByScalingProportionallyToSize(halves(60, 30), {60, 60});
+    QPainter(&picture).fillRect(0, 50, 10, 5, QColor(255, 0, 0, 128));
+    const QString target = path(QStringLiteral("ABC_t.jpg"));
+    QVERIFY(ImageUtils::writeToFilePath(picture, target));
+    const QImage written(target);
+    QCOMPARE(written.size(), QSize(60, 60));
+    QVERIFY(looksLike(written.pixelColor(30, 2), ImageUtils::viewBackdrop));
+    QVERIFY(looksLike(written.pixelColor(30, 57), ImageUtils::viewBackdrop));
+    QVERIFY(looksLike(written.pixelColor(30, 20), blue));
+    QVERIFY(looksLike(written.pixelColor(3, 52), QColor(255, 127, 127)));
 }
 
 void TestImageUtils::failedWriteIsReportedAndLeavesOldFile_data()

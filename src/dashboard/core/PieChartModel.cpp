@@ -14,6 +14,7 @@
 #include "util/QNCurrencyFormatter.h"
 #include "util/ReadAhead.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 #include <algorithm>
@@ -490,8 +491,22 @@ std::optional<QString> PieChartModel::labelOfRecord(qsizetype i) const
     if (i < 0 || i >= sliceCount())
         return std::nullopt;
     prefetchItemSlice(i);
+    return labelFor(valueOfRecord(i).value_or(0), sliceName(i));
+}
+
+QString PieChartModel::labelOfOther(double value) const
+{
+    return labelFor(value, otherName());
+}
+
+QString PieChartModel::otherName()
+{
+    return QCoreApplication::translate("PieChartModel", "Other");
+}
+
+QString PieChartModel::labelFor(double value, const QString& sliceName) const
+{
     QString amount;
-    const double value = valueOfRecord(i).value_or(0);
     if (pieChartLabelStyle == MoneyAmount) {
         amount = QNCurrencyFormatter(0, QNCurrencyFormatter::parenthesesFormat.toString())
                      .stringFromNumber(value);
@@ -501,7 +516,7 @@ std::optional<QString> PieChartModel::labelOfRecord(qsizetype i) const
     }
     if (!displayCategoryNameInLabel)
         return amount;
-    const QString name = categoryNameAbbrev(sliceName(i));
+    const QString name = categoryNameAbbrev(sliceName);
     if (pieChartLabelStyle == NoAmount)
         return name;
     return QString(amount % QLatin1Char('-') % name);
@@ -511,11 +526,21 @@ PieChartModel::SliceAnnotation PieChartModel::sliceAnnotation(qsizetype i) const
 {
     if (i < 0 || i >= sliceCount())
         return {};
+    return annotationFor(valueOfRecord(i).value_or(0), sliceName(i));
+}
+
+PieChartModel::SliceAnnotation PieChartModel::otherAnnotation(double value) const
+{
+    return annotationFor(value, otherName());
+}
+
+PieChartModel::SliceAnnotation PieChartModel::annotationFor(double value,
+                                                            const QString& sliceName) const
+{
     SliceAnnotation shown;
-    shown.name = sliceName(i);
+    shown.name = sliceName;
     if (shown.name.size() >= 31)
         shown.name = QStringLiteral("%1 ...").arg(shown.name.left(30));
-    const double value = valueOfRecord(i).value_or(0);
     shown.amount = QNCurrencyFormatter::currencyFormattedString(value, false);
     if (const auto total = percentTotal(0.001))
         shown.amount = QStringLiteral("%1 (%2)").arg(shown.amount, percentText(value, *total));

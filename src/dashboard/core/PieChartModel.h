@@ -70,12 +70,18 @@ public:
     std::optional<QColor> fillOfRecord(qsizetype i) const;
     QString categoryNameAbbrev(const QString& name) const;
     SliceAnnotation sliceAnnotation(qsizetype i) const;
+    // The label and popover texts of the slice that gathers the ring's thinnest slices.
+    QString labelOfOther(double value) const;
+    SliceAnnotation otherAnnotation(double value) const;
+    static QString otherName();
     // The slices drawn: grouped slices or item entries.
     qsizetype sliceCount() const;
 
     static const QList<QColor>& colorArrayA();
     static const QList<QColor>& colorArrayGreen();
     static constexpr QColor missingColor{128, 128, 128};
+    // The gathered slice's, apart from both palettes and from a missing colour.
+    static constexpr QColor otherColor{190, 190, 190};
 
     int pieChartType = ByItem;
     int pieChartLabelStyle = MoneyAmount;
@@ -111,6 +117,8 @@ private:
     // The sum the percentages are taken of; none when too small to divide by.
     std::optional<double> percentTotal(double minimum) const;
     QString sliceName(qsizetype i) const;
+    QString labelFor(double value, const QString& sliceName) const;
+    SliceAnnotation annotationFor(double value, const QString& sliceName) const;
 
     // Whether itemColors and the entries' fills are those setColorDictionary would make now:
     // without a filter they follow only the items, the entries and the palette.

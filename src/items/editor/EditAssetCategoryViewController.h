@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,7 +54,9 @@ class TagTokenField;
 // "dataReFetched" (not for a secondary edit) and "AssetCategorySave" (a changed item), each
 // with the item; the opener closes the popover on them. A failed save shows its reason and
 // keeps the editor open. Any close without a successful save counts as Cancel: the tags the
-// editor created and an item it inserted leave the inventory again.
+// editor created and an item it inserted leave the inventory again, and an item it changed
+// gets back the values the store last saved, posted as after a save so that the screens show
+// it so.
 class EditAssetCategoryViewController : public ACatBGView, public TokenFieldDelegate {
     Q_OBJECT
 
@@ -200,6 +203,10 @@ private:
     void saveFailed();
     // What a close without a successful save takes back.
     void discardUnsavedChanges();
+    // The same in the store, as it is now; it may run after the editor is gone.
+    std::function<void()> takingBack() const;
+    // What the save of a changed item posts.
+    static void postChangedItem(const std::shared_ptr<SB_InventoryItem>& item, bool secondary);
     void closeEditor();
 
     void reloadDocumentTables();
@@ -320,6 +327,8 @@ private:
     std::optional<QStringList> m_addedTagsArray;
     // The item this editor inserted, until a save of it succeeds.
     std::shared_ptr<SB_InventoryItem> m_unsavedInsert;
+    // The edited item as the store last saved it, while a failed save's changes are in it.
+    std::shared_ptr<SB_InventoryItem> m_savedItem;
     bool m_saveInFlight = false;
     bool m_closedWhileSaving = false;
 

@@ -7,6 +7,7 @@
 #include "platform/NotificationNames.h"
 #include "store/RecordMetaTypes.h"
 #include "store/data/QNData.h"
+#include "store/mapping/DetachedCopy.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Contact.h"
@@ -85,6 +86,8 @@ void EditAssetCategoryViewController::saveButtonClick()
 
     if (!m_assetRecord)
         insertNewItem(m_heading.categoryNameCtl->text(), m_heading.categoryDescCtl->toPlainText());
+    else if (!m_unsavedInsert && !m_savedItem)
+        m_savedItem = detachedCopy(*m_assetRecord);
     // An item whose first save failed is still new to every screen.
     m_isNewItemRecord = m_unsavedInsert != nullptr;
     SB_InventoryItem& item = *m_assetRecord;
@@ -108,19 +111,18 @@ void EditAssetCategoryViewController::saveButtonClick()
             if (self)
                 self->saveSucceeded();
             // Posted even when the editor is gone: the item is saved all the same.
-            const QVariant object = QVariant::fromValue(saved);
-            NotificationCenter* center = NotificationCenter::defaultCenter();
-            if (isNew) {
-                center->post(NotificationNames::NewInventoryRecordSave, object);
-                return;
-            }
-            if (!secondary)
-                center->post(NotificationNames::dataReFetched);
-            center->post(NotificationNames::AssetCategorySave, object);
+            if (isNew)
+                NotificationCenter::defaultCenter()->post(NotificationNames::NewInventoryRecordSave,
+                                                          QVariant::fromValue(saved));
+            else
+                postChangedItem(saved, secondary);
         },
-        [self] {
+        // An editor dropped while its save ran was closed: the failure takes its changes back.
+        [self, takeBack = takingBack()] {
             if (self)
                 self->saveFailed();
+            else
+                takeBack();
         });
 }
 
@@ -246,6 +248,7 @@ void EditAssetCategoryViewController::saveSucceeded()
     m_saveInFlight = false;
     // What was saved is kept by any later close.
     m_unsavedInsert.reset();
+    m_savedItem.reset();
     m_addedTagsArray.reset();
 }
 
@@ -264,26 +267,51 @@ void EditAssetCategoryViewController::cancelButtonClick()
 
 void EditAssetCategoryViewController::discardUnsavedChanges()
 {
-    QNData* store = QNData::shared();
-    if (m_addedTagsArray) {
-        for (const QString& tagID : *m_addedTagsArray)
-            if (auto tag = store->getTagFromID(tagID))
-                store->deleteTagRecord(tag);
-        m_addedTagsArray.reset();
-    }
+    takingBack()();
+    m_addedTagsArray.reset();
+    m_savedItem.reset();
     if (!m_unsavedInsert)
         return;
-    store->deleteInventoryItem(m_unsavedInsert);
-    if (auto model = store->appData(); model && model->assetscat)
-        for (const auto& other : std::as_const(*model->assetscat))
-            if (other)
-                --other->sortOrder;
     if (m_editedItemInventoryItemID == m_unsavedInsert->ID)
         m_editedItemInventoryItemID.reset();
     if (m_assetRecord == m_unsavedInsert)
         m_assetRecord.reset();
     m_unsavedInsert.reset();
     m_isNewItemRecord = false;
+}
+
+// A changed item is posted as after a save, so that the screens show it as it is in memory.
+std::function<void()> EditAssetCategoryViewController::takingBack() const
+{
+    return [addedTags = m_addedTagsArray, inserted = m_unsavedInsert, item = m_assetRecord,
+            savedItem = m_savedItem, secondary = m_secondaryEdit] {
+        QNData* store = QNData::shared();
+        if (addedTags)
+            for (const QString& tagID : *addedTags)
+                if (auto tag = store->getTagFromID(tagID))
+                    store->deleteTagRecord(tag);
+        if (savedItem) {
+            *item = *savedItem;
+            store->updateMakeAndPurchaseFromSets();
+            postChangedItem(item, secondary);
+        }
+        if (!inserted)
+            return;
+        store->deleteInventoryItem(inserted);
+        if (auto model = store->appData(); model && model->assetscat)
+            for (const auto& other : std::as_const(*model->assetscat))
+                if (other)
+                    --other->sortOrder;
+    };
+}
+
+void EditAssetCategoryViewController::postChangedItem(const std::shared_ptr<SB_InventoryItem>& item,
+                                                      bool secondary)
+{
+    NotificationCenter* center = NotificationCenter::defaultCenter();
+    if (!secondary)
+        center->post(NotificationNames::dataReFetched);
+    center->post(NotificationNames::AssetCategorySave, QVariant::fromValue(item));
 }
 
 void EditAssetCategoryViewController::closeEditor()

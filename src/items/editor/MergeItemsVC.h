@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -14,7 +15,8 @@ class SB_InventoryItem;
 // Popover content that merges the items selected on the item screen into one of them, chosen
 // in a combo box: the others' documents move to it, the others are deleted with their events,
 // journal entries, loans, policies and claims. Merge saves and posts "dataReFetched", and
-// closes the popover only once the save has succeeded.
+// closes the popover only once the save has succeeded; a failed save shows its reason, takes
+// the merge back and posts "dataReFetched" too, so that the lists show the items as before.
 class MergeItemsVC : public QWidget {
     Q_OBJECT
 
@@ -41,7 +43,8 @@ protected:
 
 private:
     void loadView();
-    void merge();
+    // Merges in memory; returns how to take the merge back.
+    std::function<void()> merge();
 
     QList<std::shared_ptr<SB_InventoryItem>> m_selectedInventoryItems;
     QList<AGTuple> m_itemsArray;

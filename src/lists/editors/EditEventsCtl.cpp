@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
+#include "store/mapping/DetachedCopy.h"
 #include "store/records/QNP_Event.h"
 #include "util/NSDate.h"
 
@@ -160,6 +161,21 @@ std::function<void()> EditEventsCtl::withdrawal() const
         QNData* data = QNData::shared();
         const QMutexLocker lock(&data->eventsLock());
         data->deleteEvent(event);
+    };
+}
+
+// The failed save scheduled the edited event's reminder; the restored one gets its own again.
+std::function<void()> EditEventsCtl::restoration() const
+{
+    return [event = m_objectRecord, saved = detachedCopy(*m_objectRecord),
+            itemName = inventoryItemName().value_or(QString())] {
+        const bool rescheduled = saved->hasScheduleChangedFromEvent(*event);
+        {
+            const QMutexLocker lock(&QNData::shared()->eventsLock());
+            *event = *saved;
+        }
+        if (rescheduled)
+            event->scheduleSystemNotificationForItem(itemName);
     };
 }
 

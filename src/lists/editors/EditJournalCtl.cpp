@@ -4,6 +4,7 @@
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Journal.h"
+#include "ui/common/UnsavedChange.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -84,6 +85,11 @@ void EditJournalCtl::insertRecord()
 std::function<void()> EditJournalCtl::withdrawal() const
 {
     return [entry = m_objectRecord] { QNData::shared()->deleteJournal(entry); };
+}
+
+std::function<void()> EditJournalCtl::restoration() const
+{
+    return UnsavedChange::restoring(m_objectRecord);
 }
 
 void EditJournalCtl::writeFields()

@@ -11,6 +11,7 @@
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/RecordTableModel.h"
+#include "ui/common/UnsavedChange.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -199,6 +200,11 @@ void PackingEditControl::insertRecord()
 std::function<void()> PackingEditControl::withdrawal() const
 {
     return [list = m_packingRecord] { QNData::shared()->deletePackingRecord(list); };
+}
+
+std::function<void()> PackingEditControl::restoration() const
+{
+    return UnsavedChange::restoring(m_packingRecord);
 }
 
 void PackingEditControl::writeFields()

@@ -5,6 +5,7 @@
 #include "store/data/RecordScan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
+#include "ui/common/UnsavedChange.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -200,6 +201,11 @@ void TagEditControl::insertRecord()
 std::function<void()> TagEditControl::withdrawal() const
 {
     return [tag = m_tagRecord] { QNData::shared()->deleteTagRecord(tag); };
+}
+
+std::function<void()> TagEditControl::restoration() const
+{
+    return UnsavedChange::restoring(m_tagRecord);
 }
 
 void TagEditControl::writeFields()

@@ -7,7 +7,6 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QPainter>
 #include <QSaveFile>
 
 namespace {
@@ -43,7 +42,7 @@ QString EditedImageWriter::save(const QImage& picture, const QString& path,
         return file.errorString();
     const Format format = formatOf(path);
     // JPEG has no transparency: its encoder would turn every clear pixel black.
-    const QImage opaque = onBackdrop(picture, backdrop);
+    const QImage opaque = ImageUtils::onBackdrop(picture, backdrop);
     const QString error = encode(format == Format::Jpeg ? opaque : picture, format, file);
     if (!error.isNull())
         return error;
@@ -56,17 +55,6 @@ QString EditedImageWriter::save(const QImage& picture, const QString& path,
     if (!file.commit())
         return file.errorString();
     return {};
-}
-
-QImage EditedImageWriter::onBackdrop(const QImage& picture, const QColor& backdrop)
-{
-    if (!picture.hasAlphaChannel())
-        return picture;
-    QImage opaque(picture.size(), QImage::Format_RGB32);
-    opaque.setDevicePixelRatio(picture.devicePixelRatio());
-    opaque.fill(QColor(backdrop.red(), backdrop.green(), backdrop.blue()));
-    QPainter(&opaque).drawImage(0, 0, picture);
-    return opaque;
 }
 
 QString EditedImageWriter::refusal(const QString& path, const std::optional<QString>& thumbnailPath,

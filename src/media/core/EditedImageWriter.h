@@ -29,9 +29,6 @@ public:
                         const std::optional<QString>& thumbnailPath, const QString& folder,
                         const QColor& backdrop);
 
-    // The picture drawn over the colour, opaque.
-    static QImage onBackdrop(const QImage& picture, const QColor& backdrop);
-
 private:
     static QString refusal(const QString& path, const std::optional<QString>& thumbnailPath,
                            const QString& folder);

@@ -8,6 +8,7 @@
 #include "store/records/QNP_Model.h"
 #include "ui/common/GenericSelectionVC.h"
 #include "ui/common/Popover.h"
+#include "ui/common/UnsavedChange.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -182,6 +183,11 @@ void EditClaimCtl::insertRecord()
 std::function<void()> EditClaimCtl::withdrawal() const
 {
     return [claim = m_objectRecord] { QNData::shared()->deleteClaim(claim); };
+}
+
+std::function<void()> EditClaimCtl::restoration() const
+{
+    return UnsavedChange::restoring(m_objectRecord);
 }
 
 void EditClaimCtl::writeFields()

@@ -12,6 +12,7 @@
 #include "ui/common/ChromeTableView.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/NamedImages.h"
+#include "ui/common/UnsavedChange.h"
 #include "util/ImageUtils.h"
 #include "util/TextFold.h"
 
@@ -375,6 +376,11 @@ void EditContact::insertRecord()
 std::function<void()> EditContact::withdrawal() const
 {
     return [contact = m_objectRecord] { QNData::shared()->deleteContact(contact); };
+}
+
+std::function<void()> EditContact::restoration() const
+{
+    return UnsavedChange::restoring(m_objectRecord);
 }
 
 void EditContact::writeFields()

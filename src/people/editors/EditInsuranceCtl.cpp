@@ -4,6 +4,7 @@
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Insurance.h"
+#include "ui/common/UnsavedChange.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -112,6 +113,11 @@ void EditInsuranceCtl::insertRecord()
 std::function<void()> EditInsuranceCtl::withdrawal() const
 {
     return [policy = m_objectRecord] { QNData::shared()->deleteInsurance(policy); };
+}
+
+std::function<void()> EditInsuranceCtl::restoration() const
+{
+    return UnsavedChange::restoring(m_objectRecord);
 }
 
 void EditInsuranceCtl::writeFields()

@@ -50,6 +50,7 @@ protected:
     bool hasRecord() const override { return m_objectRecord != nullptr; }
     void insertRecord() override;
     std::function<void()> withdrawal() const override;
+    std::function<void()> restoration() const override;
     void writeFields() override;
     QStringList savedNotifications() const override;
 

@@ -10,6 +10,7 @@
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/common/AGAvatarImageView.h"
 #include "ui/common/NamedImages.h"
+#include "ui/common/UnsavedChange.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -264,6 +265,11 @@ void EditLoanCtl::insertRecord()
 std::function<void()> EditLoanCtl::withdrawal() const
 {
     return [loan = m_objectRecord] { QNData::shared()->deleteLoan(loan); };
+}
+
+std::function<void()> EditLoanCtl::restoration() const
+{
+    return UnsavedChange::restoring(m_objectRecord);
 }
 
 void EditLoanCtl::writeFields()

@@ -11,7 +11,7 @@
 #include "ui/common/MonthCalendarView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
-#include "ui/common/UnsavedInsert.h"
+#include "ui/common/UnsavedChange.h"
 #include "util/ColorUtils.h"
 #include "util/QNCurrencyFormatter.h"
 
@@ -51,7 +51,7 @@ QString decimalText(const std::optional<double>& number)
 } // namespace
 
 LocEditControl::LocEditControl(QWidget* parent)
-    : QWidget(parent), m_unsavedInsert(new UnsavedInsert(this)), m_titleLabel(new QLabel),
+    : QWidget(parent), m_unsavedChange(new UnsavedChange(this)), m_titleLabel(new QLabel),
       m_errorLabel(new QLabel), m_tagNameCtl(field("tagNameCtl")),
       m_tagDescCtl(field("tagDescCtl")), m_tagAddressCtl(field("tagAddressCtl")),
       m_fldLotArea(field("fldLotArea")), m_fldFloorArea(field("fldFloorArea")),
@@ -317,26 +317,36 @@ void LocEditControl::saveButtonClick()
             m_tagNameCtl->text(), m_tagDescCtl->text(), m_tagAddressCtl->text());
         if (!m_locationRecord)
             return;
-        m_unsavedInsert->inserted(
+        m_unsavedChange->changed(
             [location = m_locationRecord] { QNData::shared()->deleteLocationRecord(location); });
+    } else if (!m_unsavedChange->isPending()) {
+        m_unsavedChange->changed(
+            [restore = UnsavedChange::restoring(m_locationRecord), location = m_locationRecord] {
+                restore();
+                postSaved(location);
+            });
     }
     writeRecord();
     m_saveInFlight = true;
     QPointer<LocEditControl> self = this;
-    const auto ended = [self, end = m_unsavedInsert->saveStarted()](bool succeeded) {
+    const auto ended = [self, end = m_unsavedChange->saveStarted()](bool succeeded) {
         if (self)
             self->m_saveInFlight = false;
         end(succeeded);
     };
-    const auto location = m_locationRecord;
     SaveRunner::saveEditor(
         this, m_errorLabel,
-        [ended, location] {
+        [ended, location = m_locationRecord] {
             ended(true);
-            NotificationCenter::defaultCenter()->post(NotificationNames::LocRecordSave,
-                                                      QVariant::fromValue(location));
+            postSaved(location);
         },
         [ended] { ended(false); });
+}
+
+void LocEditControl::postSaved(const std::shared_ptr<QNPAssetLocation>& location)
+{
+    NotificationCenter::defaultCenter()->post(NotificationNames::LocRecordSave,
+                                              QVariant::fromValue(location));
 }
 
 void LocEditControl::writeRecord()
@@ -369,7 +379,7 @@ void LocEditControl::writeRecord()
 
 void LocEditControl::cancelButtonClick()
 {
-    m_unsavedInsert->closed();
+    m_unsavedChange->closed();
     window()->close();
 }
 

@@ -15,7 +15,7 @@ class QLineEdit;
 class QNPAssetLocation;
 class QPushButton;
 class QRadioButton;
-class UnsavedInsert;
+class UnsavedChange;
 
 // The popover editor of one property location: name, description, address or map coordinates,
 // purchase date and price, estimated value, mortgage and interest rate, areas and the bank,
@@ -23,9 +23,10 @@ class UnsavedInsert;
 // exactly, coordinates that do not read or lie out of range, and amounts that do not read; it
 // creates the location through the store or changes it in place, saves under the progress
 // overlay and posts "LocRecordSave" with the location. The screen that opened it closes it on
-// that notification. A failed save shows its reason and the next Save saves the same location;
-// a new one leaves the store when the editor closes without a successful save (see
-// UnsavedInsert). One editor serves one opening; the locations screen and the dashboard both
+// that notification. A failed save shows its reason and the next Save saves the same location.
+// When the editor closes without a successful save, a new location leaves the store and a
+// stored one gets back the values the store last saved, posted as after a save (see
+// UnsavedChange). One editor serves one opening; the locations screen and the dashboard both
 // open it.
 class LocEditControl : public QWidget {
     Q_OBJECT
@@ -76,6 +77,8 @@ private:
     // The amount of a money or rate field: 0 when empty, none when the text does not read.
     std::optional<double> amountOf(const QLineEdit* field) const;
     void writeRecord();
+    // What a save posts; the screens show the location as it is in memory.
+    static void postSaved(const std::shared_ptr<QNPAssetLocation>& location);
 
     std::shared_ptr<QNPAssetLocation> m_locationRecord;
     std::optional<QString> m_originalLocationName;
@@ -83,7 +86,7 @@ private:
     QDateTime m_purchaseTSB;
     bool m_useGeoLocation = false;
     bool m_saveInFlight = false;
-    UnsavedInsert* m_unsavedInsert;
+    UnsavedChange* m_unsavedChange;
     QPointer<Popover> m_calendarPopover;
     MonthCalendarView* m_calendarView = nullptr;
 

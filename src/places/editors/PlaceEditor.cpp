@@ -3,7 +3,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "ui/common/SaveRunner.h"
-#include "ui/common/UnsavedInsert.h"
+#include "ui/common/UnsavedChange.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 PlaceEditor::PlaceEditor(const Description& description, QWidget* parent)
-    : QWidget(parent), m_description(description), m_unsavedInsert(new UnsavedInsert(this)),
+    : QWidget(parent), m_description(description), m_unsavedChange(new UnsavedChange(this)),
       m_titleLabel(new QLabel), m_categoryNameCtl(new QLineEdit), m_categoryDescCtl(new QLineEdit),
       m_errorLabel(new QLabel)
 {
@@ -100,31 +100,42 @@ void PlaceEditor::saveButtonClick()
     if (!check(name))
         return;
     const QString desc = m_categoryDescCtl->text();
+    const QLatin1String notification = m_description.saveNotification;
     if (!hasRecord()) {
         insertRecord(name, desc);
-        m_unsavedInsert->inserted(withdrawal());
+        m_unsavedChange->changed(withdrawal());
+    } else if (!m_unsavedChange->isPending()) {
+        m_unsavedChange->changed([restore = restoration(), notification] {
+            restore();
+            postSaved(notification);
+        });
     }
     writeRecord(name, desc);
     m_saveInFlight = true;
     QPointer<PlaceEditor> self = this;
-    const auto ended = [self, end = m_unsavedInsert->saveStarted()](bool succeeded) {
+    const auto ended = [self, end = m_unsavedChange->saveStarted()](bool succeeded) {
         if (self)
             self->m_saveInFlight = false;
         end(succeeded);
     };
     SaveRunner::saveEditor(
         this, m_errorLabel,
-        [ended, notification = m_description.saveNotification] {
+        [ended, notification] {
             ended(true);
-            auto* center = NotificationCenter::defaultCenter();
-            center->post(NotificationNames::dataReFetched);
-            center->post(notification);
+            postSaved(notification);
         },
         [ended] { ended(false); });
 }
 
+void PlaceEditor::postSaved(QLatin1String notification)
+{
+    auto* center = NotificationCenter::defaultCenter();
+    center->post(NotificationNames::dataReFetched);
+    center->post(notification);
+}
+
 void PlaceEditor::cancelButtonClick()
 {
-    m_unsavedInsert->closed();
+    m_unsavedChange->closed();
     window()->close();
 }

@@ -7,15 +7,16 @@
 
 class QLabel;
 class QLineEdit;
-class UnsavedInsert;
+class UnsavedChange;
 
 // The popover editor of a room or a collection: a name and a description. Save refuses a name
 // that is blank, or that another record of the kind has as its exact text (unless it is the
 // edited record's own name as it was when the editor was filled); it stores the name as typed,
 // creates a new record through the store, saves under the progress overlay and then posts
 // "dataReFetched" and the kind's save notification. A failed save shows its reason in the error
-// label and posts nothing; the next Save saves the same record again, and a new one leaves the
-// store when the editor closes without a successful save (see UnsavedInsert). The editor never
+// label and posts nothing; the next Save saves the same record again. When the editor closes
+// without a successful save, a new record leaves the store and a stored one gets back the
+// values the store last saved, and the screens are told so (see UnsavedChange). The editor never
 // closes its popover after a save; its screen does, on the notification. EditRoomsCtl and
 // EditCollection are its two forms.
 class PlaceEditor : public QWidget {
@@ -57,14 +58,18 @@ protected:
     // How to take the inserted record out of the store again, with what its insert changed; it
     // may run after the editor is gone.
     virtual std::function<void()> withdrawal() const = 0;
+    // How to put the edited record back as it is now; it may run after the editor is gone.
+    virtual std::function<void()> restoration() const = 0;
 
 private:
     bool check(const QString& name);
+    // What a save posts, so that the screens show the records as they are in memory.
+    static void postSaved(QLatin1String notification);
 
     const Description& m_description;
     bool m_canReorder = false;
     bool m_saveInFlight = false;
-    UnsavedInsert* m_unsavedInsert;
+    UnsavedChange* m_unsavedChange;
     std::optional<QString> m_originalCategoryName;
     QLabel* m_titleLabel;
     QLineEdit* m_categoryNameCtl;

@@ -4,6 +4,7 @@
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNP_Model.h"
+#include "ui/common/UnsavedChange.h"
 
 #include <QList>
 
@@ -63,6 +64,10 @@ protected:
                 if (const auto moved = weak.lock())
                     --moved->sortOrder;
         };
+    }
+    std::function<void()> restoration() const override
+    {
+        return UnsavedChange::restoring(m_objectRecord);
     }
     void writeRecord(const QString& name, const QString& desc) override
     {

@@ -17,9 +17,15 @@ QString tr(const char* text)
 
 } // namespace
 
-QString ReportRenderer::render(ReportPrintView& view, const QString& title, QIODevice& device,
-                               const Progress& progress)
+QString ReportRenderer::cancelledText()
 {
+    return tr("The report was cancelled.");
+}
+
+QString ReportRenderer::render(ReportPrintView& view, const QString& title, QIODevice& device,
+                               const Progress& progress, const std::atomic_bool* stop)
+{
+    const auto stopped = [stop] { return stop && stop->load(); };
     WriteGuardDevice guard(device);
     guard.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     QPdfWriter writer(&guard);
@@ -33,7 +39,7 @@ QString ReportRenderer::render(ReportPrintView& view, const QString& title, QIOD
         return guard.failure().isNull() ? tr("The PDF document could not be started.")
                                         : guard.failure();
     const int pages = view.totalPages();
-    for (int index = 0; index < pages && guard.failure().isNull(); ++index) {
+    for (int index = 0; index < pages && guard.failure().isNull() && !stopped(); ++index) {
         if (index > 0)
             writer.newPage();
         painter.save();
@@ -43,15 +49,17 @@ QString ReportRenderer::render(ReportPrintView& view, const QString& title, QIOD
             progress(view.progressAfterPage(index));
     }
     painter.end();
+    if (guard.failure().isNull() && stopped())
+        return cancelledText();
     return guard.failure();
 }
 
 QString ReportRenderer::renderToFile(ReportPrintView& view, const QString& title, QSaveFile& file,
-                                     const Progress& progress)
+                                     const Progress& progress, const std::atomic_bool* stop)
 {
     if (!file.isOpen() && !file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const QString failure = render(view, title, file, progress);
+    const QString failure = render(view, title, file, progress, stop);
     if (!failure.isNull()) {
         file.cancelWriting(); // the temporary file goes with the QSaveFile
         return failure;

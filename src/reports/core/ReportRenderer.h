@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class QIODevice;
@@ -16,11 +17,14 @@ public:
     // Called after each page with the view's progress, on the rendering thread.
     using Progress = std::function<void(double fraction)>;
 
-    // Onto an open device. Null on success, otherwise the reason.
+    // Onto an open device. Null on success, otherwise the reason. Once stop is set (from any
+    // thread) no further page is drawn and the run fails with cancelledText().
     static QString render(ReportPrintView& view, const QString& title, QIODevice& device,
-                          const Progress& progress = {});
+                          const Progress& progress = {}, const std::atomic_bool* stop = nullptr);
     // Into a file that is replaced only when the whole document is written: file is opened
     // here and committed on success, otherwise discarded, which leaves the old file whole.
     static QString renderToFile(ReportPrintView& view, const QString& title, QSaveFile& file,
-                                const Progress& progress = {});
+                                const Progress& progress = {},
+                                const std::atomic_bool* stop = nullptr);
+    static QString cancelledText();
 };

@@ -314,6 +314,11 @@ public:
     // journal entries, loans, policies, claims and documents with their files.
     void deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item);
     void deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items);
+    // For item deletes that stand only if their save succeeds: keeps what they change, the
+    // lists they take records from and the snapshots' entries and totals, as they are now. The
+    // function returned puts it all back (unless another inventory was opened since) and
+    // schedules the reminders again; files a delete removed stay removed.
+    std::function<void()> keepForItemDeletes();
     // Removes the files and the record; the owner item gets its first other document as main
     // photo when wasPrimary is set, or when checkForPrimary is set and this was its main photo.
     void deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> document, bool wasPrimary,

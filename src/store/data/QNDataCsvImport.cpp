@@ -1,6 +1,7 @@
 #include "QNData.h"
 
 #include "CsvImportJob.h"
+#include "ListKeeper.h"
 #include "RecordIndexes.h"
 #include "exchange/core/CSVParseDelegate.h"
 #include "exchange/core/CsvCells.h"
@@ -52,18 +53,6 @@ template <class F> void forEachImportedList(F&& each)
     each(&QNP_Model::contacts);
     each(&QNP_Model::assetscat);
     each(&QNP_Model::documents);
-}
-
-// Puts one list of the root record back as it is now.
-template <class T> std::function<void()> keeper(QNP_Model& model, RecordList<T> QNP_Model::*member)
-{
-    RecordList<T> list = model.*member;
-    QList<std::shared_ptr<T>> contents = list ? *list : QList<std::shared_ptr<T>>();
-    return [&model, member, list, contents] {
-        model.*member = list;
-        if (list)
-            *list = contents;
-    };
 }
 
 template <class ByName>

@@ -2,6 +2,7 @@
 
 #include "AttachedFiles.h"
 #include "InventoryHold.h"
+#include "ListKeeper.h"
 #include "RecordIndexes.h"
 #include "RecordScan.h"
 #include "SnapshotIndex.h"
@@ -316,6 +317,48 @@ void QNData::deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items
 {
     for (const auto& item : items)
         deleteInventoryItem(item);
+}
+
+std::function<void()> QNData::keepForItemDeletes()
+{
+    const std::shared_ptr<QNP_Model> model = m_appData;
+    if (!model)
+        return [] {};
+    const QList<std::function<void()>> lists = {
+        keeper(*model, &QNP_Model::assetscat), keeper(*model, &QNP_Model::events),
+        keeper(*model, &QNP_Model::journal),   keeper(*model, &QNP_Model::loans),
+        keeper(*model, &QNP_Model::insurance), keeper(*model, &QNP_Model::claims),
+        keeper(*model, &QNP_Model::documents),
+    };
+    // A delete takes an entry out of a snapshot's own list and changes its totals in place.
+    struct KeptSnapshot {
+        std::shared_ptr<QNP_QNLog> log;
+        QNP_QNLog fields;
+        QList<std::shared_ptr<QNP_CategoryLog>> entries;
+    };
+    QList<KeptSnapshot> snapshots;
+    if (model->qnLogArray)
+        for (const auto& log : std::as_const(*model->qnLogArray))
+            if (log)
+                snapshots.append(
+                    {log, *log,
+                     log->assetLogs ? *log->assetLogs : QList<std::shared_ptr<QNP_CategoryLog>>()});
+    return [this, model, lists, snapshots] {
+        if (m_appData != model)
+            return;
+        {
+            // The hourly pass walks the events on its own thread.
+            const QMutexLocker lock(&m_eventsLock);
+            for (const auto& putBack : lists)
+                putBack();
+        }
+        for (const KeptSnapshot& kept : snapshots) {
+            *kept.log = kept.fields;
+            if (kept.log->assetLogs)
+                *kept.log->assetLogs = kept.entries;
+        }
+        rebuildReminders();
+    };
 }
 
 void QNData::deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> document,

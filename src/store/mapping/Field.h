@@ -27,7 +27,27 @@ template <class R> struct Field {
     std::function<ReadOutcome(R&, const DataValue&, const ReadContext&)> readData;
     // A stored text field's member, so that a write can ask for the text's memory ahead.
     std::optional<QString> R::*textMember = nullptr;
+    // Gives a shared list field a list of its own with the same elements, so that a change of
+    // the list in place leaves the other records that shared it as they were; none for the
+    // fields that are values.
+    std::function<void(R&)> detach;
 };
+
+template <class M> constexpr bool isSharedList = false;
+template <class E> constexpr bool isSharedList<std::shared_ptr<QList<E>>> = true;
+
+// The detach of a field of kind M.
+template <class R, class M> std::function<void(R&)> detacher(M R::*member)
+{
+    if constexpr (isSharedList<M>) {
+        return [member](R& r) {
+            if (r.*member)
+                r.*member = std::make_shared<typename M::element_type>(*(r.*member));
+        };
+    } else {
+        return {};
+    }
+}
 
 template <class R, class M> Field<R> field(const char* name, const char* key, M R::*member)
 {
@@ -60,6 +80,7 @@ template <class R, class M> Field<R> field(const char* name, const char* key, M 
             return Codec::readData(v, r.*member, ctx);
         },
         textMember,
+        detacher<R>(member),
     };
 }
 
@@ -93,5 +114,6 @@ template <class D, class B> Field<D> inheritedField(const Field<B>& f)
             return rd(r, v, ctx);
         },
         f.textMember,
+        f.detach ? std::function<void(D&)>([dt = f.detach](D& r) { dt(r); }) : nullptr,
     };
 }

@@ -163,6 +163,14 @@ public:
         return h;
     }
 
+    // Gives the record lists of its own in place of the ones it shares (see Field::detach).
+    void detach(R& record) const
+    {
+        for (const Field<R>& f : m_fields)
+            if (f.detach)
+                f.detach(record);
+    }
+
     QString describe(const R& record) const
     {
         QString out = QStringLiteral("<%1: %2> {").arg(record.className(), identity(record));

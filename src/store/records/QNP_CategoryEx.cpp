@@ -30,6 +30,7 @@ Field<QNP_CategoryEx> categoryField()
         [](R&, QJsonValue&&, const ReadContext&) { return ReadOutcome::ok(); },
         [](R&, const DataValue&, const ReadContext&) { return ReadOutcome::ok(); },
         nullptr,
+        {},
     };
 }
 

@@ -143,10 +143,7 @@ bool QNP_Event::acknowledge(const QString& itemName)
         acked = !acked;
         return true;
     }
-    const int period = int(repeatPeriod.value_or(Monthly));
-    if (period < Monthly || period > ThreeMonthly)
-        return false;
-    const auto next = getNextEventInstanceFromACKDate(date, period, repeats);
+    const auto next = getNextEventInstanceFromACKDate(date, asInt(repeatPeriod), repeats);
     if (!next)
         return false;
     nextDate = next;
@@ -207,7 +204,9 @@ QNP_Event::getNextEventInstanceFromACKDate(const std::optional<QDateTime>& date,
     if (!isRepeatable)
         return date;
     const QDateTime acknowledged = date ? *date : Clock::now();
-    const QTime timeOfDay(acknowledged.time().hour(), acknowledged.time().minute());
+    // An instance moved past a skipped time goes back to the event's own time at the next one.
+    const QTime wallClock = NSDate::wallClockTime(acknowledged);
+    const QTime timeOfDay(wallClock.hour(), wallClock.minute());
     // The next calendar day, not 86,400 seconds on: on the day the clocks go back that would
     // still be the acknowledged day, and the event would not move.
     const QDateTime from = NSDate::localDateTime(acknowledged.date().addDays(1), timeOfDay);

@@ -28,8 +28,8 @@ public:
     void scheduleSystemNotificationForItem(const QString& itemName) const;
     // The user acknowledges the pending instance: a repeating event moves to its next instance
     // (with its time of day) and its reminder with it, a one-off event toggles acked. A period
-    // that names no schedule (a data file may hold any number) has no next instance: the event
-    // stays as it is and false tells that nothing changed.
+    // that names no schedule (a data file may hold any number) moves on monthly. False tells
+    // that nothing changed: no next instance could be worked out.
     bool acknowledge(const QString& itemName);
     // Withdraws the event's reminder; for an event that leaves the inventory.
     void withdrawSystemNotification() const;
@@ -47,8 +47,10 @@ public:
     static std::optional<QDateTime>
     GetNextEventInstanceFromDate(const std::optional<QDateTime>& date, int repeatType,
                                  bool isRepeatable);
-    // The instance after the acknowledged one, on its day with the acknowledged time of day; the
-    // present moment stands for a missing date.
+    // The instance after the acknowledged one, on its day with the acknowledged wall-clock time;
+    // where that day skips the time, counted on past the gap (02:30 becomes 03:30), and the
+    // instance after that is back at the event's own time. The present moment stands for a
+    // missing date.
     static std::optional<QDateTime>
     getNextEventInstanceFromACKDate(const std::optional<QDateTime>& date, int repeatType,
                                     bool isRepeatable);

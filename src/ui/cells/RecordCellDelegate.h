@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Paints the rows of a list with one of the painted cells (QNCategoryCellView, QNDocCellView,
 // QNJournalCellView, InsuranceCellView, ClaimCellView, EventsCellView, LoanCellView): for every
@@ -28,9 +29,11 @@
 template <class Cell> class RecordCellDelegate : public AGRowDelegate {
 public:
     using Fill = std::function<std::optional<Cell>(const QModelIndex& index)>;
-    // A left click released inside a row, at a point of the cell's rectangle; true when taken.
-    using Click =
+    // Whether a point of the cell's rectangle lies on the cell's button.
+    using Button =
         std::function<bool(const QModelIndex& index, const QRect& cell, const QPoint& position)>;
+    // What a left click on the button does.
+    using Click = std::function<void(const QModelIndex& index)>;
 
     // The view, when given, is repainted as previews arrive and is the delegate's parent.
     explicit RecordCellDelegate(Fill fill, QAbstractItemView* view = nullptr)
@@ -41,7 +44,11 @@ public:
                              [viewport = view->viewport()] { viewport->update(); });
     }
 
-    void setClick(Click click) { m_click = std::move(click); }
+    void setButton(Button button, Click click)
+    {
+        m_button = std::move(button);
+        m_click = std::move(click);
+    }
     PreviewImageLoader& previews() const { return *m_previews; }
 
     // The cell of a row as it is painted now; none for a row without a record.
@@ -74,15 +81,17 @@ public:
         return true;
     }
 
+    bool isButtonAt(const QStyleOptionViewItem& option, const QModelIndex& index,
+                    const QPoint& position) const override
+    {
+        return m_button && index.isValid() && m_button(index, option.rect, position);
+    }
+
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override
     {
-        if (m_click && event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton &&
-                m_click(index, option.rect, mouse->position().toPoint()))
-                return true;
-        }
+        if (answersButton(event, option, index))
+            return true;
         return AGRowDelegate::editorEvent(event, model, option, index);
     }
 
@@ -95,7 +104,29 @@ protected:
     }
 
 private:
+    // A click released on the button is answered; of a double click only the first, as the view
+    // hands the second press here (ChromeTableView) and its release is let go.
+    bool answersButton(QEvent* event, const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress)
+            m_inDoubleClick = false;
+        if (type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton ||
+            !isButtonAt(option, index, mouse->position().toPoint()))
+            return false;
+        if (type == QEvent::MouseButtonDblClick)
+            m_inDoubleClick = true;
+        else if (!std::exchange(m_inDoubleClick, false))
+            m_click(index);
+        return true;
+    }
+
     Fill m_fill;
+    Button m_button;
     Click m_click;
+    bool m_inDoubleClick = false;
     PreviewImageLoader* m_previews;
 };

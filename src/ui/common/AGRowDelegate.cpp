@@ -16,6 +16,11 @@ QRect AGRowDelegate::thumbnailRect(const QStyleOptionViewItem&, const QModelInde
     return {};
 }
 
+bool AGRowDelegate::isButtonAt(const QStyleOptionViewItem&, const QModelIndex&, const QPoint&) const
+{
+    return false;
+}
+
 QStyleOptionViewItem AGRowDelegate::clearedOption(const QStyleOptionViewItem& option)
 {
     QStyleOptionViewItem cleared(option);

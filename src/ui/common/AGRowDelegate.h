@@ -24,6 +24,10 @@ public:
     // Where a cell shows a clickable thumbnail, in the view's viewport coordinates; empty when
     // it shows none. The click-to-edit tables with thumbnails report clicks inside it.
     virtual QRect thumbnailRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // Whether a cell shows a button of its own at the position (viewport coordinates). A double
+    // click there is the button's: the view does not take it as a double click on the row.
+    virtual bool isButtonAt(const QStyleOptionViewItem& option, const QModelIndex& index,
+                            const QPoint& position) const;
 
     // The option with nothing of any cell's data left in it and no selection, hover or focus
     // state.

@@ -1,9 +1,11 @@
 #include "ChromeTableView.h"
 
+#include "AGRowDelegate.h"
 #include "RowChromeSupport.h"
 
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -58,6 +60,31 @@ void ChromeTableView::selectOnlyRows(const QList<int>& rows)
     }
     selectionModel()->select(selection,
                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool ChromeTableView::isCellButtonAt(const QPoint& position) const
+{
+    const QModelIndex index = indexAt(position);
+    const auto* cells = qobject_cast<AGRowDelegate*>(itemDelegateForIndex(index));
+    if (!index.isValid() || !cells)
+        return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return cells->isButtonAt(option, index, position);
+}
+
+// The second press of a double click on a cell's button goes to the button's delegate alone,
+// which answers the two clicks once; the row is not opened.
+void ChromeTableView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !isCellButtonAt(position)) {
+        RowChromeView::mouseDoubleClickEvent(event);
+        return;
+    }
+    edit(indexAt(position), NoEditTriggers, event);
+    event->accept();
 }
 
 void ChromeTableView::paintEvent(QPaintEvent* event)

@@ -31,7 +31,10 @@ public:
     QList<int> sortedSelectedRows() const;
     // Selects exactly these rows, whole.
     void selectOnlyRows(const QList<int>& rows);
+    // Whether the position (viewport coordinates) lies on a button that its row's cell shows.
+    bool isCellButtonAt(const QPoint& position) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

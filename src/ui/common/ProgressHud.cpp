@@ -5,11 +5,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kSteps = 1000;
 
 bool isInput(QEvent::Type type)
 {
@@ -94,6 +93,21 @@ double ProgressHud::progress() const
     return m_bar->maximum() == 0 ? -1.0 : double(m_bar->value()) / kSteps;
 }
 
+void ProgressHud::offerCancel(std::function<void()> cancel)
+{
+    if (m_cancel)
+        return;
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->insertWidget(column->count() - 1, m_cancel, 0, Qt::AlignHCenter);
+    m_cancel->show();
+    connect(m_cancel, &QPushButton::clicked, this, [this, cancel = std::move(cancel)] {
+        m_cancel->setEnabled(false);
+        cancel();
+    });
+}
+
 bool ProgressHud::covers(QObject* object) const
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -106,7 +120,8 @@ bool ProgressHud::eventFilter(QObject* watched, QEvent* event)
         setGeometry(m_target->rect());
         return false;
     }
-    if (isInput(event->type()) && covers(watched)) {
+    const bool toCancel = m_cancel && watched == m_cancel;
+    if (isInput(event->type()) && covers(watched) && !toCancel) {
         // An accepted override keeps window shortcuts from firing on the swallowed key.
         event->accept();
         return true;

@@ -3,7 +3,7 @@
 #include "DateField.h"
 #include "Popover.h"
 #include "SaveRunner.h"
-#include "UnsavedInsert.h"
+#include "UnsavedChange.h"
 #include "platform/NotificationCenter.h"
 #include "util/QNCurrencyFormatter.h"
 #include "util/StringUtils.h"
@@ -22,7 +22,7 @@
 
 RecordEditor::RecordEditor(QWidget* parent)
     : QWidget(parent), m_titleLabel(plainLabel()), m_errorLabel(plainLabel()),
-      m_unsavedInsert(new UnsavedInsert(this))
+      m_unsavedChange(new UnsavedChange(this))
 {
     QFont bold = m_titleLabel->font();
     bold.setBold(true);
@@ -60,37 +60,58 @@ void RecordEditor::saveButtonClick()
         return;
     if (!hasRecord()) {
         insertRecord();
-        m_unsavedInsert->inserted(withdrawal());
+        m_unsavedChange->changed(withdrawal());
+    } else if (!m_unsavedChange->isPending()) {
+        m_unsavedChange->changed(takingBack());
     }
     writeFields();
 
     m_saveInFlight = true;
     QPointer<RecordEditor> self = this;
-    const auto ended = [self, end = m_unsavedInsert->saveStarted()](bool succeeded) {
+    const auto ended = [self, end = m_unsavedChange->saveStarted()](bool succeeded) {
         if (self)
             self->m_saveInFlight = false;
         end(succeeded);
     };
-    QList<std::pair<QString, QVariant>> notifications;
-    for (const QString& name : savedNotifications())
-        notifications.append({name, savedObject(name)});
     // The HUD is gone before the follow-up runs, so an opener that closes the popover on the
     // first notification finds nothing of the save left in it.
     SaveRunner::saveEditor(
         this, m_errorLabel,
-        [self, ended, notifications] {
+        [self, ended, notifications = notifications()] {
             ended(true);
-            for (const auto& [name, object] : notifications)
-                NotificationCenter::defaultCenter()->post(name, object);
+            post(notifications);
             if (self)
                 emit self->saved();
         },
         [ended] { ended(false); });
 }
 
+RecordEditor::Notifications RecordEditor::notifications() const
+{
+    Notifications notifications;
+    for (const QString& name : savedNotifications())
+        notifications.append({name, savedObject(name)});
+    return notifications;
+}
+
+void RecordEditor::post(const Notifications& notifications)
+{
+    for (const auto& [name, object] : notifications)
+        NotificationCenter::defaultCenter()->post(name, object);
+}
+
+// The screens show the record as it is in memory, so they are told it changed back.
+std::function<void()> RecordEditor::takingBack() const
+{
+    return [restore = restoration(), notifications = notifications()] {
+        restore();
+        post(notifications);
+    };
+}
+
 void RecordEditor::cancelButtonClick()
 {
-    m_unsavedInsert->closed();
+    m_unsavedChange->closed();
     if (Popover* popover = Popover::enclosing(this))
         popover->close();
     else

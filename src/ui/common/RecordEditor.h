@@ -14,7 +14,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class UnsavedInsert;
+class UnsavedChange;
 
 // The base of the small record editors shown in popovers (policies, claims, loans, contacts,
 // tags, packing lists, events, journal entries). A new editor serves one opening; the opener
@@ -27,8 +27,10 @@ class UnsavedInsert;
 // after a successful save the editor's notifications are posted, in order, and saved() is
 // emitted for the opener, which closes the popover. A failed save shows its reason in the
 // error label, keeps the editor open and posts nothing; the record stays changed in memory,
-// and the next Save saves it again. A new record leaves the store again when the editor closes
-// before a save of it succeeded (see UnsavedInsert).
+// and the next Save saves it again. When the editor closes before a save of it succeeded, a
+// new record leaves the store again and a stored one gets back the values the store last
+// saved, after which the notifications are posted so that the screens show it so (see
+// UnsavedChange).
 class RecordEditor : public QWidget {
     Q_OBJECT
 
@@ -77,6 +79,9 @@ protected:
     // How to take the record insertRecord() made out of the store again; it may run after the
     // editor is gone.
     virtual std::function<void()> withdrawal() const = 0;
+    // How to put the stored record back as it is now, before writeFields() changes it; it may
+    // run after the editor is gone. UnsavedChange::restoring() serves most editors.
+    virtual std::function<void()> restoration() const = 0;
     virtual void writeFields() = 0;
     // Posted after a successful save, in this order, each with its object (none by default).
     virtual QStringList savedNotifications() const = 0;
@@ -101,10 +106,17 @@ protected:
     void layOut(QWidget* form);
 
 private:
+    using Notifications = QList<std::pair<QString, QVariant>>;
+
+    Notifications notifications() const;
+    static void post(const Notifications& notifications);
+    // The stored record back as it is now, then shown so.
+    std::function<void()> takingBack() const;
+
     QString m_inventoryItemID;
     std::optional<QString> m_inventoryItemName;
     QLabel* m_titleLabel;
     QLabel* m_errorLabel;
     bool m_saveInFlight = false;
-    UnsavedInsert* m_unsavedInsert;
+    UnsavedChange* m_unsavedChange;
 };

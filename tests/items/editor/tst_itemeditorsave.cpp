@@ -4,6 +4,7 @@
 #include "support/WriteSeam.h"
 
 #include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryDocument.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Insurance.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
@@ -416,6 +418,62 @@ private Q_SLOTS:
         QCOMPARE(inventory.tagNames(), QStringList());
         QVERIFY(!editor.editedItemInventoryItemID());
         QVERIFY(!editor.assetRecord());
+    }
+
+    // The item's lists change in place and its make joins the completions; any close without a
+    // successful save takes all of it back, and the screens are told as after a save.
+    void aChangedItemWhoseSaveFailedGetsItsStoredValuesBack_data()
+    {
+        QTest::addColumn<bool>("byCancel");
+        QTest::newRow("cancel") << true;
+        QTest::newRow("popover closed") << false;
+    }
+    void aChangedItemWhoseSaveFailedGetsItsStoredValuesBack()
+    {
+        QFETCH(bool, byCancel);
+        EditorInventory inventory;
+        inventory.tag("T1", "Kitchen");
+        for (const char* id : {"D1", "D2"})
+            inventory.store.add(&QNP_Model::documentsArray, id, QStringLiteral("Doc ") + id);
+        auto item = inventory.store.item("I1", "Ring");
+        *item->tags = {"T1"};
+        *item->documentList = {"D1", "D2"};
+        item->make = "Acme";
+        QNData::shared()->updateMakeAndPurchaseFromSets();
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const QString before = item->description();
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("Disk full"));
+        SaveNotifications notifications;
+        EditorPopover shown(item);
+        EditAssetCategoryViewController& editor = *shown.editor;
+        type(editor, "categoryNameCtl", "Renamed");
+        popUp(editor, "makeCombo")->setCurrentText("Zenith");
+        control<QListWidget>(editor, "assetDocsTable")->item(0)->setSelected(true);
+        editor.removeDocClick();
+        QLineEdit* tags = control<TagTokenField>(editor, "tokenField")->lineEdit();
+        tags->setFocus();
+        QTest::keyClicks(tags, "Garage,");
+
+        save(editor);
+        QCOMPARE(*item->documentList, QStringList{"D2"});
+        QCOMPARE(item->tags->size(), 2);
+        QCOMPARE(inventory.tagNames(), (QStringList{"Kitchen", "Garage"}));
+        QVERIFY(QNData::shared()->makeList.contains("Zenith"));
+        if (byCancel)
+            editor.cancelButtonClick();
+        else
+            shown.popover->close();
+        QTRY_VERIFY(!shown.popover->isVisible());
+        QCOMPARE(item->description(), before);
+        QCOMPARE(inventory.tagNames(), QStringList{"Kitchen"});
+        QCOMPARE(QNData::shared()->makeList, QSet<QString>{"Acme"});
+        QCOMPARE(notifications.heard, (QStringList{"dataReFetched", "AssetCategorySave I1"}));
+
+        seam.failWith({});
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        QVERIFY(!dataFile(inventory).contains("Renamed"));
+        QVERIFY(dataFile(inventory).contains("Ring"));
     }
 
     void aNewItemSavedAfterAFailedSaveIsStillNew()

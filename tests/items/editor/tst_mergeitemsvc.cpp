@@ -4,9 +4,13 @@
 #include "support/WriteSeam.h"
 
 #include "items/editor/MergeItemsVC.h"
+#include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Event.h"
+#include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Journal.h"
 #include "store/records/QNP_Loan.h"
+#include "store/records/QNP_QNLog.h"
 
 namespace {
 
@@ -166,18 +170,67 @@ private Q_SLOTS:
         QCOMPARE(refetches.count, 0);
     }
 
-    void aSaveErrorStaysInThePopover()
+    // A merge the data file does not hold is taken back whole: every record, list, snapshot
+    // entry and total, document owner and reminder is as before, the lists are told, and the
+    // next save of anything writes the inventory as it was.
+    void aFailedSaveTakesTheMergeBack()
     {
         MergeInventory inventory;
+        inventory.store.add(&QNP_Model::insurance, "P1")->itemID = "C";
+        inventory.store.add(&QNP_Model::claims, "CL1")->itemID = "C";
+        inventory.store.add(&QNP_Model::journal, "J1")->itemID = "C";
+        const auto snapshot = inventory.store.snapshot(2024, 1, {{"A", 100}, {"B", 20}, {"C", 3}});
+        const auto event = inventory.store.model().events->first();
+        event->createNotification = true;
+        event->date = QDateTime::currentDateTime().addDays(3);
+        event->scheduleSystemNotificationForItem("Apple");
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const QByteArray stored = inventory.home.read("Stowbook.json");
+        const QStringList owners = inventory.owners();
+        const QString survivor = inventory.b->description();
+        const QString totals = snapshot->description();
+
         WriteSeam seam;
         seam.failWith("disk full");
         RefetchCounter refetches;
-        ShownMerge shown({inventory.a, inventory.b});
+        ShownMerge shown({inventory.a, inventory.b, inventory.c});
+        choose(shown.merge->itemsCombo(), 1);
         shown.save();
         QVERIFY(shown.merge->errorStrLabel()->text().contains("disk full"));
         QVERIFY(!shown.merge->errorStrLabel()->isHidden());
         QVERIFY(shown.popover->isShown());
-        QCOMPARE(refetches.count, 0);
+
+        QCOMPARE(inventory.itemIDs(), (QStringList{"A", "B", "C"}));
+        QCOMPARE(inventory.items().at(2), inventory.c);
+        QCOMPARE(QNData::shared()->getInventoryFromID("C"), inventory.c);
+        QCOMPARE(inventory.owners(), owners);
+        QCOMPARE(inventory.b->description(), survivor);
+        QCOMPARE(snapshot->description(), totals);
+        QCOMPARE(inventory.store.model().insurance->size(), 1);
+        QCOMPARE(inventory.store.model().claims->size(), 1);
+        QCOMPARE(inventory.store.model().journal->size(), 1);
+        QCOMPARE(inventory.store.model().loans->size(), 1);
+        QCOMPARE(inventory.home.reminders().scheduledNotifications().size(), 1);
+        QCOMPARE(refetches.count, 1);
+        seam.failWith({});
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        QCOMPARE(inventory.home.read("Stowbook.json"), stored);
+    }
+
+    void mergingAgainAfterAFailedSaveMerges()
+    {
+        MergeInventory inventory;
+        auto seam = std::make_unique<WriteSeam>();
+        seam->failWith("disk full");
+        ShownMerge shown({inventory.a, inventory.b, inventory.c});
+        shown.save();
+        QCOMPARE(inventory.itemIDs().size(), 3);
+        seam.reset();
+
+        shown.save();
+        QCOMPARE(inventory.itemIDs(), QStringList{"A"});
+        QCOMPARE(inventory.owners(), (QStringList{"DA:A", "DC1:A", "DC2:A"}));
+        QTRY_VERIFY(!shown.popover->isVisible());
     }
 };
 

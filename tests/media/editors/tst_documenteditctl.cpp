@@ -314,7 +314,10 @@ private Q_SLOTS:
         const QImage stored(*document->thumbnail);
         QCOMPARE(stored.size(), QSize(229, 280));
         QVERIFY(stored.pixelColor(114, 140).red() > 200);
-        QCOMPARE(stored.pixelColor(114, 20).red() > 200, !letterboxed);
+        // The margins show the white the lists show thumbnails on, never black.
+        const QColor top = stored.pixelColor(114, 20);
+        QVERIFY2(top.red() > 200, qPrintable(top.name()));
+        QCOMPARE(top.green() > 200, letterboxed);
     }
 
     void dateFromTheCalendar()

@@ -33,6 +33,7 @@ protected:
     bool hasRecord() const override { return false; }
     void insertRecord() override {}
     std::function<void()> withdrawal() const override { return {}; }
+    std::function<void()> restoration() const override { return {}; }
     void writeFields() override {}
     QStringList savedNotifications() const override { return {}; }
 };

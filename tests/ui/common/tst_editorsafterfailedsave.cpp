@@ -1,10 +1,12 @@
-// Every editor that creates records, after a save that failed: the next Save saves the record
-// the editor inserted, and closing the editor instead leaves no trace of it.
+// Every editor of records, after a save that failed: the next Save saves the record the editor
+// inserted or changed, and closing the editor instead leaves no trace of the new record and
+// puts a stored one back as the store last saved it.
 
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
 
+#include "items/editor/EditAssetCategoryViewController.h"
 #include "lists/editors/EditEventsCtl.h"
 #include "lists/editors/EditJournalCtl.h"
 #include "lists/editors/PackingEditControl.h"
@@ -16,6 +18,8 @@
 #include "places/editors/EditCollection.h"
 #include "places/editors/EditRoomsCtl.h"
 #include "places/editors/LocEditControl.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Claim.h"
@@ -29,6 +33,7 @@
 #include "store/records/QNP_PackingList.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
+#include "store/records/SB_InventoryItem.h"
 #include "ui/common/Popover.h"
 #include "ui/common/ProgressHud.h"
 
@@ -53,17 +58,19 @@ const QString kOwner = QStringLiteral("ITEM-1");
 
 // One kind of editor: how to open it for a new record (an empty name) or for a stored one, how
 // to store another record of the kind, the field that holds the record's name and the other
-// fields a save requires, the names of the kind's records in the store, and where the data
-// file keeps them.
+// fields a save requires, the names of the kind's records in the store and the first record of
+// a name, where the data file keeps them, and what the kind's screens reload on.
 struct Kind {
     std::function<QWidget*(const QString& storedName)> open;
     std::function<void(const QString& name)> add;
     QString nameField;
     QList<QPair<QString, QString>> required;
     std::function<QStringList()> names;
+    std::function<std::shared_ptr<Record>(const QString& name)> find;
     QString key;
     QString nameKey;
     bool uniqueNames;
+    QString shown;
 };
 
 // A list of the root record and the field that names its records.
@@ -88,12 +95,20 @@ template <class T> struct Records {
             names.append(((*record).*name).value_or(QString()));
         return names;
     }
+    std::shared_ptr<T> find(const QString& text) const
+    {
+        for (const auto& record : *(QNData::shared()->appData().get()->*list))
+            if ((*record).*name == text)
+                return record;
+        return nullptr;
+    }
 };
 
 // The kind of an editor that open(record or none) makes ready, as its opener does.
 template <class T, class Open>
 Kind kind(Records<T> records, Open open, const QString& nameField, const QString& key,
-          const QString& nameKey, bool uniqueNames, QList<QPair<QString, QString>> required = {})
+          const QString& nameKey, bool uniqueNames, const QString& shown,
+          QList<QPair<QString, QString>> required = {})
 {
     return {[records, open](const QString& storedName) -> QWidget* {
                 return open(storedName.isEmpty() ? nullptr : records.add(storedName));
@@ -102,9 +117,11 @@ Kind kind(Records<T> records, Open open, const QString& nameField, const QString
             nameField,
             required,
             [records] { return records.names(); },
+            [records](const QString& name) { return records.find(name); },
             key,
             nameKey,
-            uniqueNames};
+            uniqueNames,
+            shown};
 }
 
 // A record editor with its owner handed over.
@@ -132,6 +149,14 @@ template <class Editor> auto placeEditor()
     };
 }
 
+QWidget* itemEditor(const std::shared_ptr<SB_InventoryItem>& item)
+{
+    auto* editor = new EditAssetCategoryViewController;
+    editor->setAssetRecord(item);
+    editor->setValues();
+    return editor;
+}
+
 QWidget* locationEditor(const std::shared_ptr<QNPAssetLocation>& location)
 {
     auto* editor = new LocEditControl;
@@ -151,46 +176,61 @@ QWidget* eventEditor(const std::shared_ptr<QNP_Event>& event)
 
 Kind kindOf(const QString& name)
 {
+    namespace N = NotificationNames;
     const QList<QPair<QString, QString>> policyNumber = {{"fldPolicy", "HM-1"}};
     if (name == "policy")
         return kind(Records<QNP_Insurance>{&QNP_Model::insurance, &QNP_Insurance::company},
                     recordEditor<EditInsuranceCtl>(), "categoryNameCtl", "insurance", "company",
-                    false, policyNumber);
+                    false, N::InsuranceSave, policyNumber);
     if (name == "claim")
         return kind(Records<QNP_Claim>{&QNP_Model::claims, &QNP_Claim::title},
                     recordEditor<EditClaimCtl>(), "categoryNameCtl", "claims", "title", false,
-                    policyNumber);
+                    N::ClaimSave, policyNumber);
     if (name == "loan")
         return kind(Records<QNP_Loan>{&QNP_Model::loans, &QNP_Loan::name},
-                    recordEditor<EditLoanCtl>(), "nameButton", "loans", "name", false);
+                    recordEditor<EditLoanCtl>(), "nameButton", "loans", "name", false,
+                    N::LoanCategorySave);
     if (name == "contact")
         return kind(Records<QNP_Contact>{&QNP_Model::contacts, &QNP_Contact::name},
-                    recordEditor<EditContact>(), "categoryNameCtl", "contacts", "name", true);
+                    recordEditor<EditContact>(), "categoryNameCtl", "contacts", "name", true,
+                    N::ContactsSave);
     if (name == "tag")
         return kind(Records<QNP_Tags>{&QNP_Model::tags, &QNP_Tags::name},
-                    recordEditor<TagEditControl>(), "tagNameCtl", "tags", "name", true);
+                    recordEditor<TagEditControl>(), "tagNameCtl", "tags", "name", true,
+                    N::TagRecordSave);
     if (name == "event")
         return kind(Records<QNP_Event>{&QNP_Model::events, &QNP_Event::name}, eventEditor,
-                    "categoryNameCtl", "events", "name", false);
+                    "categoryNameCtl", "events", "name", false, N::EventsSave);
     if (name == "packing list")
         return kind(Records<QNP_PackingList>{&QNP_Model::packing, &QNP_PackingList::name},
-                    recordEditor<PackingEditControl>(), "tagNameCtl", "packing", "name", true);
+                    recordEditor<PackingEditControl>(), "tagNameCtl", "packing", "name", true,
+                    N::PListRecordSave);
     if (name == "journal entry")
         return kind(Records<QNP_Journal>{&QNP_Model::journal, &QNP_Journal::name},
-                    recordEditor<EditJournalCtl>(), "categoryNameCtl", "journal", "name", false);
+                    recordEditor<EditJournalCtl>(), "categoryNameCtl", "journal", "name", false,
+                    N::JournalCategorySave);
     if (name == "room")
         return kind(Records<QNP_Rooms>{&QNP_Model::rooms, &QNP_Rooms::name},
-                    placeEditor<EditRoomsCtl>(), "categoryNameCtl", "rooms", "name", true);
+                    placeEditor<EditRoomsCtl>(), "categoryNameCtl", "rooms", "name", true,
+                    N::RoomsSave);
     if (name == "collection")
         return kind(Records<QNP_Collections>{&QNP_Model::collections, &QNP_Collections::name},
-                    placeEditor<EditCollection>(), "categoryNameCtl", "collections", "name", true);
+                    placeEditor<EditCollection>(), "categoryNameCtl", "collections", "name", true,
+                    N::CollectionsSave);
+    if (name == "item")
+        return kind(Records<SB_InventoryItem>{&QNP_Model::assetscat, &SB_InventoryItem::Name},
+                    itemEditor, "categoryNameCtl", "a_cat", "name", false, N::AssetCategorySave);
     return kind(Records<QNPAssetLocation>{&QNP_Model::locationsArray, &QNPAssetLocation::name},
-                locationEditor, "tagNameCtl", "locations", "name", true);
+                locationEditor, "tagNameCtl", "locations", "name", true, N::LocRecordSave);
 }
 
 const QStringList kAllKinds = {"policy", "claim",      "loan",         "contact",
                                "tag",    "event",      "packing list", "journal entry",
                                "room",   "collection", "location"};
+
+// The item editor edits stored items only here: the owner of the other kinds' records is an
+// item already, which its list of names would show.
+const QStringList kStoredKinds = kAllKinds + QStringList{"item"};
 
 void everyKind()
 {
@@ -198,6 +238,23 @@ void everyKind()
     for (const QString& kind : kAllKinds)
         QTest::newRow(qPrintable(kind)) << kind;
 }
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+// How often a notification was posted since the making.
+struct Heard : QObject {
+    int count = 0;
+
+    explicit Heard(const QString& name)
+    {
+        NotificationCenter::defaultCenter()->observe(
+            name, this, [this](const NotificationCenter::Notification&) { ++count; });
+    }
+};
 
 // An open inventory in a temporary home, saved once, with an editor of one kind shown.
 struct Inventory {
@@ -331,26 +388,33 @@ private Q_SLOTS:
         QCOMPARE(inventory.store.model().rooms->at(1)->sortOrder, 1);
     }
 
-    // Closed while its first save runs, or dropped with its popover as the openers do: the
-    // save's end decides, since it may still succeed.
-    void closingWhileTheFirstSaveRunsLetsItsOutcomeDecide_data()
+    // Closed while a save runs, or dropped with its popover as the openers do: the save's end
+    // decides, since it may still succeed.
+    void closingWhileASaveRunsLetsItsOutcomeDecide_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("stored");
         QTest::addColumn<bool>("dropped");
         QTest::addColumn<bool>("fails");
-        for (const char* kind : {"tag", "room", "location"})
-            for (bool dropped : {false, true})
-                for (bool fails : {true, false})
-                    QTest::addRow("%s, %s, the save %s", kind, dropped ? "dropped" : "closed",
-                                  fails ? "fails" : "succeeds")
-                        << QString(kind) << dropped << fails;
+        for (const char* kind : {"tag", "room", "location", "item"})
+            for (bool stored : {false, true})
+                for (bool dropped : {false, true})
+                    for (bool fails : {true, false})
+                        QTest::addRow("%s, %s, %s, the save %s", kind, stored ? "stored" : "new",
+                                      dropped ? "dropped" : "closed", fails ? "fails" : "succeeds")
+                            << QString(kind) << stored << dropped << fails;
     }
-    void closingWhileTheFirstSaveRunsLetsItsOutcomeDecide()
+    void closingWhileASaveRunsLetsItsOutcomeDecide()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, stored);
         QFETCH(bool, dropped);
         QFETCH(bool, fails);
-        Inventory inventory(kind);
+        Inventory inventory(kind, stored ? QStringLiteral("Shed") : QString());
+        const QStringList before = sorted(inventory.kind.names());
+        QStringList after = before;
+        after.removeOne("Shed");
+        after = sorted(after << "Garage");
         WriteSeam seam;
         if (fails)
             seam.failWith(QStringLiteral("No space left on device"));
@@ -362,13 +426,83 @@ private Q_SLOTS:
             delete inventory.editor.data();
         else
             inventory.editor->hide();
-        QCOMPARE(inventory.kind.names(), QStringList{"Garage"});
+        QCOMPARE(sorted(inventory.kind.names()), after);
 
         seam.release();
         QThreadPool::globalInstance()->waitForDone();
-        const QStringList expected = fails ? QStringList() : QStringList{"Garage"};
-        QTRY_COMPARE(inventory.kind.names(), expected);
-        QCOMPARE(inventory.saved(), expected);
+        const QStringList expected = fails ? before : after;
+        QTRY_COMPARE(sorted(inventory.kind.names()), expected);
+        QCOMPARE(sorted(inventory.saved()), expected);
+    }
+
+    // Cancel, and any other close, after a failed save of a stored record put every field back
+    // as the store last saved it (a reminder included) and tell the kind's screens, so that no
+    // later save writes what the user cancelled.
+    void closingAfterAFailedSaveRestoresTheStoredRecord_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("cancel");
+        for (const QString& kind : kStoredKinds) {
+            QTest::addRow("%s, Cancel", qPrintable(kind)) << kind << true;
+            QTest::addRow("%s, closed", qPrintable(kind)) << kind << false;
+        }
+    }
+    void closingAfterAFailedSaveRestoresTheStoredRecord()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, cancel);
+        Inventory inventory(kind, QStringLiteral("Shed"));
+        const std::shared_ptr<Record> record = inventory.kind.find("Shed");
+        const QString before = record->description();
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        inventory.type("Garage");
+        inventory.save();
+        QVERIFY(inventory.error()->isVisible());
+        QVERIFY(inventory.kind.names().contains("Garage"));
+
+        const Heard shown(inventory.kind.shown);
+        if (cancel)
+            inventory.editor->findChild<QPushButton*>("cancelButton")->click();
+        else
+            inventory.editor->hide();
+        QCOMPARE(record->description(), before);
+        QCOMPARE(inventory.kind.find("Shed"), record);
+        QCOMPARE(shown.count, 1);
+        QVERIFY(inventory.home.reminders().scheduledNotifications().isEmpty());
+        seam.failWith({});
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        QVERIFY(inventory.saved().contains("Shed"));
+        QVERIFY(!inventory.saved().contains("Garage"));
+    }
+
+    // Once a save has succeeded, a close takes nothing back, not even the change of the save
+    // that failed before it.
+    void aSuccessfulSaveAfterAFailedOneIsKeptWhenTheEditorCloses_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : kStoredKinds)
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void aSuccessfulSaveAfterAFailedOneIsKeptWhenTheEditorCloses()
+    {
+        QFETCH(QString, kind);
+        Inventory inventory(kind, QStringLiteral("Shed"));
+        const std::shared_ptr<Record> record = inventory.kind.find("Shed");
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        inventory.type("Garage");
+        inventory.save();
+        seam.failWith({});
+        inventory.save();
+        QVERIFY2(inventory.error()->isHidden(), qPrintable(inventory.error()->text()));
+        const QString saved = record->description();
+
+        if (inventory.editor)
+            inventory.editor->hide();
+        QCOMPARE(record->description(), saved);
+        QVERIFY(inventory.saved().contains("Garage"));
+        QVERIFY(!inventory.saved().contains("Shed"));
     }
 
     void aSuccessfulSaveKeepsTheRecordWhenTheEditorCloses_data() { everyKind(); }

@@ -19,8 +19,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <limits>
 
 namespace {
@@ -221,6 +223,40 @@ private Q_SLOTS:
         QCOMPARE(hudOn(&target)->labelText(), QStringLiteral("Restoring ..."));
         QTRY_COMPARE(result, QStringLiteral("restored"));
         QVERIFY(!hudOn(&target));
+    }
+
+    // Work that can stop early: its Cancel takes the click, everything else stays swallowed.
+    void anOfferedCancelIsTheOneControlThatTakesInput()
+    {
+        Editor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto stop = std::make_shared<std::atomic_bool>(false);
+        bool done = false;
+        SaveRunner::run(
+            &editor, QStringLiteral("Making ..."),
+            [stop] {
+                // Bounded, so that a test that fails still ends.
+                for (int wait = 0; wait < 2000 && !stop->load(); ++wait)
+                    QThread::msleep(5);
+            },
+            [&] { done = true; });
+        ProgressHud* hud = hudOn(&editor);
+        QVERIFY(!hud->cancelButton());
+        hud->offerCancel([stop] { stop->store(true); });
+        QVERIFY(hud->cancelButton()->isVisible());
+        QSignalSpy clicked(editor.button, &QPushButton::clicked);
+        QTest::mouseClick(editor.button, Qt::LeftButton);
+        QTest::keyClicks(editor.field, QStringLiteral("typed"));
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(editor.field->text(), QString());
+        QTest::qWait(50);
+        QVERIFY(!done);
+
+        QTest::mouseClick(hud->cancelButton(), Qt::LeftButton);
+        QVERIFY(!hud->cancelButton()->isEnabled());
+        QTRY_VERIFY(done);
+        QVERIFY(!hudOn(&editor));
     }
 
     // Another program wrote the data file after the load; the save is refused and the user asked.
