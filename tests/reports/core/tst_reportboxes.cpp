@@ -1,6 +1,7 @@
 #include "ReportTestPages.h"
 #include "TextRecorder.h"
 #include "support/FakeClock.h"
+#include "support/PdfText.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
@@ -36,10 +37,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -302,33 +300,6 @@ QString faultOf(const QList<TextRecorder::Run>& runs, const QPageLayout& layout)
     return {};
 }
 
-// The words of a PDF page (from 1) with their boxes, as pdftotext reads them.
-struct Word {
-    QString text;
-    double xMin, xMax;
-};
-QList<Word> pdfWords(const QByteArray& pdf, int page)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath("r.pdf"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return {};
-    file.close();
-    QProcess reader;
-    const QString number = QString::number(page);
-    reader.start("pdftotext", {"-bbox", "-f", number, "-l", number, file.fileName(), "-"});
-    reader.waitForFinished(20000);
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
-    QList<Word> out;
-    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
-    for (auto match = word.globalMatch(html); match.hasNext();) {
-        const auto found = match.next();
-        out.append({found.captured(3), found.captured(1).toDouble(), found.captured(2).toDouble()});
-    }
-    return out;
-}
-
 // The element whose text starts with the start given, on any page.
 ReportElement elementStarting(const ListReportEngine& report, const QString& start)
 {
@@ -435,7 +406,7 @@ private slots:
         const double left = report.pageLayout().margins(QPageLayout::Point).left();
         const QStringList itemWords = item.split(u' ');
         int itemSeen = 0, borrowerSeen = 0;
-        for (const Word& word : pdfWords(pdfOf(report), 2)) {
+        for (const PdfText::Word& word : PdfText::words(pdfOf(report), 2)) {
             // The words of the entry's first line: the item's left of the borrower's column,
             // the borrower's within it.
             if (itemWords.contains(word.text)) {
