@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 bool isCurrencyCode(QStringView code)
@@ -130,7 +132,9 @@ void ExchangeRateDownload::received()
 // False once more has arrived than a feed may have.
 bool ExchangeRateDownload::takeArrived(QNetworkReply* reply)
 {
-    m_body += reply->read(m_limits.maxReplyBytes - m_body.size() + 1);
+    // Reading no more than is there keeps read() from reserving the whole allowance each time.
+    m_body +=
+        reply->read(std::min(reply->bytesAvailable(), m_limits.maxReplyBytes - m_body.size() + 1));
     return m_body.size() <= m_limits.maxReplyBytes;
 }
 
