@@ -5856,6 +5856,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>SBFileInfo</name>
+    <message>
+        <source>Primary Inventory</source>
+        <translation>Hauptinventar</translation>
+    </message>
+</context>
+<context>
     <name>SaveRunner</name>
     <message>
         <source>Saving ...</source>
