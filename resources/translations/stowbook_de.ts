@@ -2571,8 +2571,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Gerät</translation>
     </message>
     <message>
-        <source>Photo Booth</source>
-        <translation>Photo Booth</translation>
+        <source>Webcam</source>
+        <translation>Webcam</translation>
     </message>
     <message>
         <source>Edit document</source>
