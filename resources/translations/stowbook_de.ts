@@ -1287,6 +1287,117 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>CsvFieldNames</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Year built</source>
+        <translation>Baujahr</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Warranty issuer</source>
+        <translation>Garantiegeber</translation>
+    </message>
+    <message>
+        <source>Warranty contract</source>
+        <translation>Garantievertrag</translation>
+    </message>
+    <message>
+        <source>Warranty term</source>
+        <translation>Garantiedauer</translation>
+    </message>
+    <message>
+        <source>Purchased from</source>
+        <translation>Gekauft bei</translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>Kaufdatum</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Kaufpreis</translation>
+    </message>
+    <message>
+        <source>Replacement cost</source>
+        <translation>Wiederbeschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Property address</source>
+        <translation>Adresse der Immobilie</translation>
+    </message>
+    <message>
+        <source>Property manager</source>
+        <translation>Hausverwaltung</translation>
+    </message>
+    <message>
+        <source>Floor area</source>
+        <translation>Wohnfläche</translation>
+    </message>
+    <message>
+        <source>Lot area</source>
+        <translation>Grundstücksfläche</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>Heir</source>
+        <translation>Erbe</translation>
+    </message>
+    <message>
+        <source>Image name</source>
+        <translation>Bildname</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>Schlagwort %1</translation>
+    </message>
+    <message>
+        <source>Custom field %1</source>
+        <translation>Eigenes Feld %1</translation>
+    </message>
+</context>
+<context>
     <name>CsvParser</name>
     <message>
         <source>Line %1: a value opens with a double quote that is never closed.</source>
