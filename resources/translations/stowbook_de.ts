@@ -6322,6 +6322,101 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     </message>
 </context>
 <context>
+    <name>WelcomeSlide</name>
+    <message>
+        <source>Everything you own, in one place</source>
+        <translation>Alles, was Sie besitzen, an einem Ort</translation>
+    </message>
+    <message>
+        <source>Record each item with its maker, model, serial number, price and warranty.</source>
+        <translation>Erfassen Sie jeden Gegenstand mit Hersteller, Modell, Seriennummer, Preis und Garantie.</translation>
+    </message>
+    <message>
+        <source>Road bicycle</source>
+        <translation>Rennrad</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Klavier</translation>
+    </message>
+    <message>
+        <source>Camera and lenses</source>
+        <translation>Kamera und Objektive</translation>
+    </message>
+    <message>
+        <source>Grandmother&apos;s ring</source>
+        <translation>Großmutters Ring</translation>
+    </message>
+    <message>
+        <source>Photos, receipts and documents</source>
+        <translation>Fotos, Belege und Dokumente</translation>
+    </message>
+    <message>
+        <source>Attach pictures and papers to items and places, and keep them with the record.</source>
+        <translation>Hängen Sie Bilder und Unterlagen an Gegenstände und Orte an – sie bleiben beim Eintrag.</translation>
+    </message>
+    <message>
+        <source>Rooms, places and collections</source>
+        <translation>Räume, Orte und Sammlungen</translation>
+    </message>
+    <message>
+        <source>Know where everything is: by property, by room, by collection and by tag.</source>
+        <translation>Wissen, wo alles ist: nach Immobilie, Raum, Sammlung und Schlagwort.</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Küche</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Arbeitszimmer</translation>
+    </message>
+    <message>
+        <source>Living room</source>
+        <translation>Wohnzimmer</translation>
+    </message>
+    <message>
+        <source>Garage</source>
+        <translation>Garage</translation>
+    </message>
+    <message>
+        <source>Heirlooms</source>
+        <translation>Erbstücke</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>Vinyl records</source>
+        <translation>Schallplatten</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+    <message>
+        <source>Values, charts and reports</source>
+        <translation>Werte, Diagramme und Berichte</translation>
+    </message>
+    <message>
+        <source>Follow what your belongings are worth, and print reports for insurers and heirs.</source>
+        <translation>Verfolgen Sie, was Ihr Besitz wert ist, und drucken Sie Berichte für Versicherer und Erben.</translation>
+    </message>
+    <message>
+        <source>Safe backups, and your phone along</source>
+        <translation>Sicher gesichert – und Ihr Telefon ist dabei</translation>
+    </message>
+    <message>
+        <source>Back up to a zip archive, automatically to your cloud folder, and share with the phone app.</source>
+        <translation>Sichern Sie in ein Zip-Archiv, automatisch in Ihren Cloud-Ordner, und teilen Sie mit der Telefon-App.</translation>
+    </message>
+    <message>
+        <source>backup.zip</source>
+        <translation>sicherung.zip</translation>
+    </message>
+</context>
+<context>
     <name>WhatsNewSheet</name>
     <message>
         <source>What&apos;s New in Stowbook</source>
