@@ -94,7 +94,7 @@ void EditFileInfoVC::initFields(const std::shared_ptr<SBFileInfo>& entry)
     if (entry) {
         m_titleLabel->setText(tr("Edit Inventory File Info"));
         m_usedGUID = entry->ID;
-        m_nameCtl->setText(entry->Name);
+        m_nameCtl->setText(entry->displayName());
         m_noteCtl->setText(entry->Notes);
     } else {
         m_titleLabel->setText(tr("New Inventory File Info"));
@@ -119,10 +119,13 @@ bool EditFileInfoVC::nameIsTaken(const QString& name) const
 {
     const QString wanted = name.normalized(QString::NormalizationForm_C);
     const auto& list = FileModelStore::shared()->filesModel()->FileList;
-    for (const auto& entry : list)
-        if (entry->ID != m_usedGUID &&
-            entry->Name.normalized(QString::NormalizationForm_C) == wanted)
-            return true;
+    for (const auto& entry : list) {
+        if (entry->ID == m_usedGUID)
+            continue;
+        for (const QString& taken : {entry->Name, entry->displayName()})
+            if (taken.normalized(QString::NormalizationForm_C) == wanted)
+                return true;
+    }
     return false;
 }
 
@@ -143,7 +146,10 @@ void EditFileInfoVC::saveClick()
 
 void EditFileInfoVC::saveExisting()
 {
-    m_modelRecord->Name = m_nameCtl->text();
+    // The primary inventory's default name is shown translated; left as shown, it stays stored
+    // as it was.
+    if (m_nameCtl->text() != m_modelRecord->displayName())
+        m_modelRecord->Name = m_nameCtl->text();
     m_modelRecord->Notes = m_noteCtl->text();
     FileModelStore* store = FileModelStore::shared();
     const QString error = store->saveWithModel(store->filesModel());

@@ -107,7 +107,7 @@ void FileManagerVC::buildTable()
     m_tableView->verticalHeader()->setMinimumSectionSize(0);
     m_tableView->verticalHeader()->setDefaultSectionSize(FileManagerCellView::rowHeight);
     m_model = new RecordTableModel<SBFileInfo>(
-        [](const SBFileInfo& entry) { return entry.Name; },
+        [](const SBFileInfo& entry) { return entry.displayName(); },
         [this](const SBFileInfo& entry) {
             return FileManagerCellView::forEntry(entry, openID(), palette()).fileNotes;
         },
@@ -308,7 +308,7 @@ void FileManagerVC::deleteRecordHandler()
     m_toDeleteRecord = entryAt(row);
     if (m_askDeletePopover->isShown())
         m_askDeletePopover->close();
-    m_askDelete->itemNameCtl()->setText(m_toDeleteRecord->Name);
+    m_askDelete->itemNameCtl()->setText(m_toDeleteRecord->displayName());
     m_askDeletePopover->showRelativeTo(rowRect(row), m_tableView->viewport(), Qt::BottomEdge);
 }
 

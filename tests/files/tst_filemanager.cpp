@@ -1,4 +1,5 @@
 #include "support/FolderSnapshot.h"
+#include "support/TableTranslator.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -183,6 +184,32 @@ private slots:
         QVERIFY(primary.fileNotes.startsWith(QStringLiteral("Primary inventory file.")));
         QCOMPARE(primary.activeBox.alpha(), 0);
         QCOMPARE(primary.nameColor, palette.color(QPalette::Text));
+    }
+
+    // The sheet's first row names the primary inventory in the user's language; another one
+    // keeps the name the user gave it.
+    void rowsNameThePrimaryInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("default primary") << "1"
+                                         << "Primary Inventory"
+                                         << "Hauptinventar";
+        QTest::newRow("renamed primary") << "1"
+                                         << "Main"
+                                         << "Main";
+        QTest::newRow("another") << kSecond << "Flat"
+                                 << "Flat";
+    }
+    void rowsNameThePrimaryInTheUsersLanguage()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        TableTranslator german({{{"SBFileInfo", "Primary Inventory"}, "Hauptinventar"}});
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QCOMPARE(FileManagerCellView::forEntry(*entry(id, name), kSecond, QPalette()).Name, shown);
     }
 
     void openingTheOpenEntryOnlyCloses()
