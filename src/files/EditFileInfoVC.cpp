@@ -49,12 +49,15 @@ QLineEdit* field(const char* name)
 } // namespace
 
 EditFileInfoVC::EditFileInfoVC(QWidget* parent)
-    : QWidget(parent), m_nameCtl(field("nameCtl")), m_idCtl(field("idCtl")),
+    : QWidget(parent), m_nameCtl(field("nameCtl")), m_idCtl(new QLabel),
       m_noteCtl(field("noteCtl")), m_titleLabel(new QLabel), m_errorStr(new QLabel),
       m_saveButton(new QPushButton(tr("Save"))), m_cancelButton(new QPushButton(tr("Cancel")))
 {
-    m_idCtl->setReadOnly(true);
-    m_idCtl->setFocusPolicy(Qt::NoFocus);
+    // The ID names the inventory's folder and is never typed: plain text, for reading and
+    // copying only.
+    m_idCtl->setObjectName(QStringLiteral("idCtl"));
+    m_idCtl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_idCtl->setForegroundRole(QPalette::PlaceholderText);
     QFont title = m_titleLabel->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.2);

@@ -111,6 +111,32 @@ private slots:
         QCOMPARE(editor.noteCtl()->text(), cafe->Notes);
     }
 
+    // The ID names the folder: it is shown as text to read, not as a field to type into.
+    void theIDIsShownAsPlainText()
+    {
+        EditFileInfoVC editor;
+        QPalette look = editor.palette();
+        look.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+        look.setColor(QPalette::Base, Qt::white);
+        editor.setPalette(look);
+        editor.setAutoFillBackground(true);
+        editor.initFields(nullptr);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QString shown = editor.idCtl()->text();
+
+        QTest::mouseClick(editor.idCtl(), Qt::LeftButton);
+        QTest::keyClicks(editor.idCtl(), QStringLiteral("abc"));
+        QCOMPARE(editor.idCtl()->text(), shown);
+        QCOMPARE(editor.usedGUID(), shown);
+
+        // Beside the text the form's own background shows, not a field's.
+        const QImage image = editor.grab().toImage();
+        const QRect id = editor.idCtl()->geometry();
+        const QPoint beside(id.right() - 4, id.center().y());
+        QCOMPARE(image.pixelColor(beside), QColor(0xE0, 0xE0, 0xE0));
+    }
+
     void checksTheName_data()
     {
         QTest::addColumn<QString>("name");

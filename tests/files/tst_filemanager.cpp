@@ -364,13 +364,39 @@ private slots:
         QVERIFY(!sheet->editor()->modelRecord());
         QVERIFY(!sheet->buttonView()->isHidden());
 
-        // Saving closes the editor; the new inventory is the last row.
-        sheet->editor()->nameCtl()->setText(QStringLiteral("Workshop"));
-        sheet->editor()->saveClick();
+        // Saving closes the editor; the new inventory is the last row, selected, so that Open
+        // right away opens it.
+        QTest::keyClicks(sheet->editor()->nameCtl(), QStringLiteral("Werkstatt"));
+        QTest::keyClick(sheet->editor()->nameCtl(), Qt::Key_Return);
         QTRY_VERIFY(!sheet->popover() || !sheet->popover()->isShown());
         QCOMPARE(sheet->tableView()->model()->rowCount(), 2);
         QCOMPARE(sheet->tableView()->model()->index(1, 0).data().toString(),
-                 QStringLiteral("Workshop"));
+                 QStringLiteral("Werkstatt"));
+        const QString created = list()->FileList.last()->ID;
+        QCOMPARE(sheet->selectedRecord()->ID, created);
+        QCOMPARE(sheet->tableView()->selectionModel()->selectedRows().value(0).row(), 1);
+        QVERIFY(sheet->deleteButton()->isEnabled());
+
+        OpenCatcher catcher;
+        QTest::mouseClick(sheet->openButton(), Qt::LeftButton);
+        QCOMPARE(catcher.opened, QStringList{created});
+        QCOMPARE(list()->LastFile, created);
+    }
+
+    void editingKeepsTheEditedEntrySelected()
+    {
+        useList({entry(kSecond, QStringLiteral("Flat")), entry(kThird, QStringLiteral("Shed"))},
+                QStringLiteral("1"));
+        QPointer<FileManagerVC> sheet = openSheet(FileManagerVC::Mode::Manage);
+        select(sheet, 2);
+        sheet->editRecordHandler();
+        QTRY_VERIFY(sheet->editor());
+        sheet->editor()->nameCtl()->setText(QStringLiteral("Garden shed"));
+        sheet->editor()->saveClick();
+        QTRY_VERIFY(!sheet->popover() || !sheet->popover()->isShown());
+        QCOMPARE(sheet->selectedRecord()->ID, kThird);
+        QCOMPARE(sheet->tableView()->model()->index(2, 0).data().toString(),
+                 QStringLiteral("Garden shed"));
         sheet->close();
     }
 
