@@ -1287,6 +1287,117 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>CsvFieldNames</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Year built</source>
+        <translation>Baujahr</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Warranty issuer</source>
+        <translation>Garantiegeber</translation>
+    </message>
+    <message>
+        <source>Warranty contract</source>
+        <translation>Garantievertrag</translation>
+    </message>
+    <message>
+        <source>Warranty term</source>
+        <translation>Garantiedauer</translation>
+    </message>
+    <message>
+        <source>Purchased from</source>
+        <translation>Gekauft bei</translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>Kaufdatum</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Kaufpreis</translation>
+    </message>
+    <message>
+        <source>Replacement cost</source>
+        <translation>Wiederbeschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Property address</source>
+        <translation>Adresse der Immobilie</translation>
+    </message>
+    <message>
+        <source>Property manager</source>
+        <translation>Hausverwaltung</translation>
+    </message>
+    <message>
+        <source>Floor area</source>
+        <translation>Wohnfläche</translation>
+    </message>
+    <message>
+        <source>Lot area</source>
+        <translation>Grundstücksfläche</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Collection</source>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>Heir</source>
+        <translation>Erbe</translation>
+    </message>
+    <message>
+        <source>Image name</source>
+        <translation>Bildname</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>Schlagwort %1</translation>
+    </message>
+    <message>
+        <source>Custom field %1</source>
+        <translation>Eigenes Feld %1</translation>
+    </message>
+</context>
+<context>
     <name>CsvParser</name>
     <message>
         <source>Line %1: a value opens with a double quote that is never closed.</source>
@@ -2571,8 +2682,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Gerät</translation>
     </message>
     <message>
-        <source>Photo Booth</source>
-        <translation>Photo Booth</translation>
+        <source>Webcam</source>
+        <translation>Webcam</translation>
     </message>
     <message>
         <source>Edit document</source>
@@ -5856,6 +5967,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>SBFileInfo</name>
+    <message>
+        <source>Primary Inventory</source>
+        <translation>Hauptinventar</translation>
+    </message>
+</context>
+<context>
     <name>SaveRunner</name>
     <message>
         <source>Saving ...</source>
@@ -6201,6 +6319,101 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeSlide</name>
+    <message>
+        <source>Everything you own, in one place</source>
+        <translation>Alles, was Sie besitzen, an einem Ort</translation>
+    </message>
+    <message>
+        <source>Record each item with its maker, model, serial number, price and warranty.</source>
+        <translation>Erfassen Sie jeden Gegenstand mit Hersteller, Modell, Seriennummer, Preis und Garantie.</translation>
+    </message>
+    <message>
+        <source>Road bicycle</source>
+        <translation>Rennrad</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Klavier</translation>
+    </message>
+    <message>
+        <source>Camera and lenses</source>
+        <translation>Kamera und Objektive</translation>
+    </message>
+    <message>
+        <source>Grandmother&apos;s ring</source>
+        <translation>Großmutters Ring</translation>
+    </message>
+    <message>
+        <source>Photos, receipts and documents</source>
+        <translation>Fotos, Belege und Dokumente</translation>
+    </message>
+    <message>
+        <source>Attach pictures and papers to items and places, and keep them with the record.</source>
+        <translation>Hängen Sie Bilder und Unterlagen an Gegenstände und Orte an – sie bleiben beim Eintrag.</translation>
+    </message>
+    <message>
+        <source>Rooms, places and collections</source>
+        <translation>Räume, Orte und Sammlungen</translation>
+    </message>
+    <message>
+        <source>Know where everything is: by property, by room, by collection and by tag.</source>
+        <translation>Wissen, wo alles ist: nach Immobilie, Raum, Sammlung und Schlagwort.</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Küche</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Arbeitszimmer</translation>
+    </message>
+    <message>
+        <source>Living room</source>
+        <translation>Wohnzimmer</translation>
+    </message>
+    <message>
+        <source>Garage</source>
+        <translation>Garage</translation>
+    </message>
+    <message>
+        <source>Heirlooms</source>
+        <translation>Erbstücke</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>Vinyl records</source>
+        <translation>Schallplatten</translation>
+    </message>
+    <message>
+        <source>Camping</source>
+        <translation>Camping</translation>
+    </message>
+    <message>
+        <source>Values, charts and reports</source>
+        <translation>Werte, Diagramme und Berichte</translation>
+    </message>
+    <message>
+        <source>Follow what your belongings are worth, and print reports for insurers and heirs.</source>
+        <translation>Verfolgen Sie, was Ihr Besitz wert ist, und drucken Sie Berichte für Versicherer und Erben.</translation>
+    </message>
+    <message>
+        <source>Safe backups, and your phone along</source>
+        <translation>Sicher gesichert – und Ihr Telefon ist dabei</translation>
+    </message>
+    <message>
+        <source>Back up to a zip archive, automatically to your cloud folder, and share with the phone app.</source>
+        <translation>Sichern Sie in ein Zip-Archiv, automatisch in Ihren Cloud-Ordner, und teilen Sie mit der Telefon-App.</translation>
+    </message>
+    <message>
+        <source>backup.zip</source>
+        <translation>sicherung.zip</translation>
     </message>
 </context>
 <context>

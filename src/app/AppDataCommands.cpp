@@ -110,13 +110,12 @@ void AppDataCommands::showResult(const QString& text)
 
 void AppDataCommands::showAtCommandAnchor(Popover* popover) const
 {
-    const TitleBar* bar = m_delegate->window()->titleBar();
-    if (m_delegate->dataMenuAtButton()) {
-        popover->showRelativeTo({}, bar->button(TitleBar::Button::InventoryData), Qt::BottomEdge);
-        return;
-    }
-    WindowButton* lock = bar->button(TitleBar::Button::Lock);
-    popover->showRelativeTo(QRect(lock->width() - 1, 0, 1, lock->height()), lock, Qt::BottomEdge);
+    MainWindow* window = m_delegate->window();
+    if (m_delegate->dataMenuAtButton())
+        popover->showRelativeTo({}, window->titleBar()->button(TitleBar::Button::InventoryData),
+                                Qt::BottomEdge);
+    else
+        popover->showAsSheet(window);
 }
 
 void AppDataCommands::exportToJSON()

@@ -29,8 +29,8 @@ public:
     SimpleAlertViewController* resultView() const;
 
     // Shows a command's popover where the command was chosen: at the "Inventory data" button
-    // when the data menu was popped up there, else along the right edge of the lock button
-    // (the menu bar's menu has no button of its own).
+    // when the data menu was popped up there, else as a sheet centred over the window (the
+    // menu bar's menu has no control of its own to point at).
     void showAtCommandAnchor(Popover* popover) const;
 
     void exportToJSON();

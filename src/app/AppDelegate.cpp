@@ -330,7 +330,7 @@ void AppDelegate::laodSampleData()
 void AppDelegate::setWindowTitleFileName()
 {
     m_window->setWindowTitle(
-        QStringLiteral("(%1)").arg(FileModelStore::shared()->currentFileName()));
+        QStringLiteral("(%1)").arg(FileModelStore::shared()->currentFileDisplayName()));
 }
 
 void AppDelegate::disableManuItems()

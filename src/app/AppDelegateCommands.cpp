@@ -150,7 +150,7 @@ void AppDelegate::finishInventorySwitch(const QString& error)
         setWindowTitleFileName();
         Dialogs::information(
             m_window.get(), tr("Inventory File Opened:"),
-            QStringLiteral("\"%1\"").arg(FileModelStore::shared()->currentFileName()));
+            QStringLiteral("\"%1\"").arg(FileModelStore::shared()->currentFileDisplayName()));
     }
     NotificationCenter::defaultCenter()->post(NotificationNames::firstRecordSelect);
 }

@@ -7,11 +7,10 @@
 #include "SettingKeys.h"
 #include "SlideView.h"
 #include "UsageReporter.h"
+#include "WelcomeSlide.h"
 #include "WhatsNewSheet.h"
 #include "WhatsnewManager.h"
 #include "platform/UserDefaults.h"
-#include "ui/common/ImageView.h"
-#include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 
 #include <QCheckBox>
@@ -20,8 +19,6 @@
 #include <QUrl>
 
 namespace {
-
-const QSize kSlideSize(640, 400);
 
 QUrl pageUrl(const QString& path)
 {
@@ -90,11 +87,8 @@ void WelcomeSheets::showOnboardingView()
 void WelcomeSheets::loadOnboardingSheet()
 {
     m_onboardingSheet = new OnboardingSheet(m_mainWindow);
-    for (const QString& name : OnboardingSheet::slideNames()) {
-        auto* slide = new ImageView;
-        slide->setImage(NamedImages::image(name, kSlideSize));
-        m_onboardingSheet->onboardSliderView()->addSlide(slide);
-    }
+    for (int number = 1; number <= WelcomeSlide::slideCount; ++number)
+        m_onboardingSheet->onboardSliderView()->addSlide(new WelcomeSlide(number));
     // Clicks only: setting the boxes from the user defaults writes nothing back.
     connect(m_onboardingSheet->hideWelcomeWindow(), &QCheckBox::clicked, this,
             &WelcomeSheets::onboardingHideAction);

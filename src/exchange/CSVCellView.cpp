@@ -1,5 +1,7 @@
 #include "CSVCellView.h"
 
+#include "CsvFieldNames.h"
+
 #include <QPainter>
 
 namespace {
@@ -31,7 +33,7 @@ void CSVCellView::paintCell(QPainter* painter, const QStyleOptionViewItem& optio
 {
     const QRect from = mapFromRect(option.rect);
     const QRect to = mapToRect(option.rect);
-    const QString target = index.data(MapToRole).toString();
+    const QString target = CsvFieldNames::displayName(index.data(MapToRole).toString());
     const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine;
     const QPalette& palette = option.palette;
 

@@ -1,6 +1,7 @@
 #include "CSVImportPanelVC.h"
 
 #include "CSVCellView.h"
+#include "CsvFieldNames.h"
 #include "exchange/core/CsvColumns.h"
 #include "exchange/core/CsvDatePattern.h"
 #include "media/core/DocumentImages.h"
@@ -291,11 +292,13 @@ GenericSelectionRecordList CSVImportPanelVC::prepareSBColumnList()
 {
     GenericSelectionRecordList records;
     for (const QString& title : std::as_const(QNData::shared()->sbColumns))
-        records << GenericSelectionRecord::make(title, title);
+        records << GenericSelectionRecord::make(title, CsvFieldNames::displayName(title));
     const std::array<QString, 7> labels = customLabels();
     for (int i = 0; i < 7; ++i) {
         const QString name = customTarget(i, labels);
-        records << GenericSelectionRecord::make(name, name);
+        const bool labelled = !labels[size_t(i)].isEmpty();
+        records << GenericSelectionRecord::make(name,
+                                                labelled ? name : CsvFieldNames::displayName(name));
     }
     return records;
 }
@@ -329,8 +332,8 @@ void CSVImportPanelVC::chooseFieldForRow(int row)
 void CSVImportPanelVC::genericSelect_Selected(const GenericSelectionRecordList& records)
 {
     if (!records.isEmpty() && m_pickerRow >= 0 && m_pickerRow < m_mappedArray.size()) {
-        m_mappedArray[m_pickerRow] = records.first()->name;
-        m_model->item(m_pickerRow)->setData(records.first()->name, CSVCellView::MapToRole);
+        m_mappedArray[m_pickerRow] = records.first()->ID;
+        m_model->item(m_pickerRow)->setData(records.first()->ID, CSVCellView::MapToRole);
     }
     closePicker();
 }

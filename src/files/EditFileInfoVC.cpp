@@ -49,12 +49,15 @@ QLineEdit* field(const char* name)
 } // namespace
 
 EditFileInfoVC::EditFileInfoVC(QWidget* parent)
-    : QWidget(parent), m_nameCtl(field("nameCtl")), m_idCtl(field("idCtl")),
+    : QWidget(parent), m_nameCtl(field("nameCtl")), m_idCtl(new QLabel),
       m_noteCtl(field("noteCtl")), m_titleLabel(new QLabel), m_errorStr(new QLabel),
       m_saveButton(new QPushButton(tr("Save"))), m_cancelButton(new QPushButton(tr("Cancel")))
 {
-    m_idCtl->setReadOnly(true);
-    m_idCtl->setFocusPolicy(Qt::NoFocus);
+    // The ID names the inventory's folder and is never typed: plain text, for reading and
+    // copying only.
+    m_idCtl->setObjectName(QStringLiteral("idCtl"));
+    m_idCtl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_idCtl->setForegroundRole(QPalette::PlaceholderText);
     QFont title = m_titleLabel->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.2);
@@ -94,7 +97,7 @@ void EditFileInfoVC::initFields(const std::shared_ptr<SBFileInfo>& entry)
     if (entry) {
         m_titleLabel->setText(tr("Edit Inventory File Info"));
         m_usedGUID = entry->ID;
-        m_nameCtl->setText(entry->Name);
+        m_nameCtl->setText(entry->displayName());
         m_noteCtl->setText(entry->Notes);
     } else {
         m_titleLabel->setText(tr("New Inventory File Info"));
@@ -119,10 +122,13 @@ bool EditFileInfoVC::nameIsTaken(const QString& name) const
 {
     const QString wanted = name.normalized(QString::NormalizationForm_C);
     const auto& list = FileModelStore::shared()->filesModel()->FileList;
-    for (const auto& entry : list)
-        if (entry->ID != m_usedGUID &&
-            entry->Name.normalized(QString::NormalizationForm_C) == wanted)
-            return true;
+    for (const auto& entry : list) {
+        if (entry->ID == m_usedGUID)
+            continue;
+        for (const QString& taken : {entry->Name, entry->displayName()})
+            if (taken.normalized(QString::NormalizationForm_C) == wanted)
+                return true;
+    }
     return false;
 }
 
@@ -143,7 +149,10 @@ void EditFileInfoVC::saveClick()
 
 void EditFileInfoVC::saveExisting()
 {
-    m_modelRecord->Name = m_nameCtl->text();
+    // The primary inventory's default name is shown translated; left as shown, it stays stored
+    // as it was.
+    if (m_nameCtl->text() != m_modelRecord->displayName())
+        m_modelRecord->Name = m_nameCtl->text();
     m_modelRecord->Notes = m_noteCtl->text();
     FileModelStore* store = FileModelStore::shared();
     const QString error = store->saveWithModel(store->filesModel());

@@ -31,7 +31,7 @@ public:
     std::shared_ptr<SBFileInfo> modelRecord() const { return m_modelRecord; }
     QString usedGUID() const { return m_usedGUID; }
     QLineEdit* nameCtl() const { return m_nameCtl; }
-    QLineEdit* idCtl() const { return m_idCtl; }
+    QLabel* idCtl() const { return m_idCtl; }
     QLineEdit* noteCtl() const { return m_noteCtl; }
     QLabel* titleLabel() const { return m_titleLabel; }
     QLabel* errorStr() const { return m_errorStr; }
@@ -50,7 +50,7 @@ private:
     QString makeInventoryFolder(const QString& folder);
 
     QLineEdit* m_nameCtl;
-    QLineEdit* m_idCtl;
+    QLabel* m_idCtl;
     QLineEdit* m_noteCtl;
     QLabel* m_titleLabel;
     QLabel* m_errorStr;

@@ -26,7 +26,7 @@ FileManagerCellView FileManagerCellView::forEntry(const SBFileInfo& entry, const
                                                   const QPalette& palette)
 {
     FileManagerCellView cell;
-    cell.Name = entry.Name;
+    cell.Name = entry.displayName();
     const bool primary = entry.ID == QLatin1String("1");
     cell.idShown = !primary;
     cell.ID = primary ? QString() : entry.ID;

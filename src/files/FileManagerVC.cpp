@@ -6,6 +6,7 @@
 #include "platform/AppPaths.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/RecordMetaTypes.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/InventoryHold.h"
 #include "store/data/SBFileInfo.h"
@@ -107,7 +108,7 @@ void FileManagerVC::buildTable()
     m_tableView->verticalHeader()->setMinimumSectionSize(0);
     m_tableView->verticalHeader()->setDefaultSectionSize(FileManagerCellView::rowHeight);
     m_model = new RecordTableModel<SBFileInfo>(
-        [](const SBFileInfo& entry) { return entry.Name; },
+        [](const SBFileInfo& entry) { return entry.displayName(); },
         [this](const SBFileInfo& entry) {
             return FileManagerCellView::forEntry(entry, openID(), palette()).fileNotes;
         },
@@ -159,8 +160,9 @@ void FileManagerVC::observeNotifications()
     using N = NotificationCenter::Notification;
     center->observe(NotificationNames::CustmAppearanceChanged, this,
                     [this](const N&) { updateCommandBarLook(m_buttonView); });
-    center->observe(NotificationNames::fileInfoRecordSaved, this,
-                    [this](const N&) { recordSavedWithNotfication(); });
+    center->observe(NotificationNames::fileInfoRecordSaved, this, [this](const N& n) {
+        recordSavedWithNotfication(n.object.value<std::shared_ptr<SBFileInfo>>());
+    });
     center->observe(NotificationNames::fileInfoRecordDelete, this, [this](const N& n) {
         if (m_askDelete->isShownConfirmation(n))
             recordDeletedWithNotfication();
@@ -290,11 +292,19 @@ void FileManagerVC::showEditForm(const std::shared_ptr<SBFileInfo>& entry, bool 
         popover->showRelativeTo({}, m_addButton, Qt::TopEdge);
 }
 
-void FileManagerVC::recordSavedWithNotfication()
+// The saved entry becomes the selection, so that Open right after adding opens the new one.
+void FileManagerVC::recordSavedWithNotfication(const std::shared_ptr<SBFileInfo>& saved)
 {
     if (m_popover && m_popover->isShown())
         m_popover->close();
     reloadTable();
+    for (int row = 0; saved && row < m_model->rowCount(); ++row) {
+        if (entryAt(row)->ID == saved->ID) {
+            m_tableView->selectRow(row);
+            m_tableView->scrollTo(m_model->index(row, 0));
+            return;
+        }
+    }
 }
 
 // ---- Delete ------------------------------------------------------------------------------
@@ -308,7 +318,7 @@ void FileManagerVC::deleteRecordHandler()
     m_toDeleteRecord = entryAt(row);
     if (m_askDeletePopover->isShown())
         m_askDeletePopover->close();
-    m_askDelete->itemNameCtl()->setText(m_toDeleteRecord->Name);
+    m_askDelete->itemNameCtl()->setText(m_toDeleteRecord->displayName());
     m_askDeletePopover->showRelativeTo(rowRect(row), m_tableView->viewport(), Qt::BottomEdge);
 }
 

@@ -72,7 +72,7 @@ private:
     void updateCommandBarLook(CommandBarView* bar);
     void tableViewSelectionDidChange();
     void reloadTable();
-    void recordSavedWithNotfication();
+    void recordSavedWithNotfication(const std::shared_ptr<SBFileInfo>& saved);
     void recordDeletedWithNotfication();
     void deleteEntry(const std::shared_ptr<SBFileInfo>& entry);
     void finishDelete(const QString& id, const QString& removalError, bool missing);

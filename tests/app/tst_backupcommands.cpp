@@ -279,6 +279,9 @@ private slots:
         Popover* shown = command == int(Command::Import) ? shell.commands->ImportNewPopover()
                                                          : shell.commands->DeleteAllPopover();
         QVERIFY(shown && shown->isShown());
+        // From the menu bar: a sheet over the window, pointing at nothing.
+        QVERIFY(shown->isSheet() && !shown->arrowShown());
+        QVERIFY(shell.delegate.window()->geometry().contains(shown->frameGeometry()));
         shell.trigger(Command(command));
         QTRY_VERIFY(!shown || !shown->isShown());
         QCOMPARE(posts.count, 0);

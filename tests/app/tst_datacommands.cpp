@@ -324,9 +324,12 @@ private slots:
     void aCommandOpensAtTheControlItCameFrom()
     {
         Shell shell;
-        shell.trigger(Command::ImportCSV); // from the menu bar
+        shell.trigger(Command::ImportCSV); // from the menu bar: a sheet over the window
         Popover* popover = shell.commands->ImportCSVPopover();
-        QCOMPARE(popover->anchorWidget(), shell.button(TitleBar::Button::Lock));
+        QVERIFY(popover->isSheet() && !popover->arrowShown());
+        const QPoint offset =
+            popover->frameGeometry().center() - shell.delegate.window()->geometry().center();
+        QVERIFY(offset.manhattanLength() <= 2);
         shell.trigger(Command::ImportCSV);
 
         shell.delegate.exportButtonHandler();
@@ -337,6 +340,7 @@ private slots:
         shell.trigger(Command::BulkImport); // the item's command, which runs after the hide
         QCOMPARE(shell.commands->BulkImportPopover()->anchorWidget(),
                  shell.button(TitleBar::Button::InventoryData));
+        QVERIFY(shell.commands->BulkImportPopover()->arrowShown());
         QTRY_VERIFY(!shell.delegate.dataMenuAtButton());
     }
 };

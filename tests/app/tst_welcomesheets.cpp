@@ -3,6 +3,7 @@
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "app/AppLanguage.h"
 #include "app/AskSampleData.h"
 #include "app/OnboardingSheet.h"
 #include "app/PrivacyPolicyVC.h"
@@ -10,6 +11,7 @@
 #include "app/SlideView.h"
 #include "app/UsageReporter.h"
 #include "app/WelcomeSheets.h"
+#include "app/WelcomeSlide.h"
 #include "app/WhatsNewSheet.h"
 #include "app/WhatsnewManager.h"
 #include "platform/UserDefaults.h"
@@ -21,11 +23,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -61,6 +65,69 @@ class TestWelcomeSheets : public QObject {
 private Q_SLOTS:
     void initTestCase() { Popover::setAnimationDuration(0); }
     void init() { QCoreApplication::setApplicationVersion(QStringLiteral("4.4.9")); }
+    void cleanup()
+    {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::system());
+    }
+
+    // The slides' words come from the translation, their numbers in the locale's form; the
+    // pictures under them hold no words.
+    void slidesSpeakTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("firstRow");
+        QTest::newRow("English") << "en"
+                                 << QStringList{"Everything you own, in one place",
+                                                "Photos, receipts and documents",
+                                                "Rooms, places and collections",
+                                                "Values, charts and reports",
+                                                "Safe backups, and your phone along"}
+                                 << QStringList{"Road bicycle", "1,250"};
+        QTest::newRow("German") << "de"
+                                << QStringList{"Alles, was Sie besitzen, an einem Ort",
+                                               "Fotos, Belege und Dokumente",
+                                               "Räume, Orte und Sammlungen",
+                                               "Werte, Diagramme und Berichte",
+                                               "Sicher gesichert – und Ihr Telefon ist dabei"}
+                                << QStringList{"Rennrad", "1.250"};
+    }
+    void slidesSpeakTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, firstRow);
+        TempInventory home;
+        UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{language});
+        QCOMPARE(AppLanguage::install(qApp), language == QLatin1String("de"));
+        QLocale::setDefault(
+            QLocale(language == QLatin1String("de") ? QLocale::German : QLocale::English,
+                    language == QLatin1String("de") ? QLocale::Germany : QLocale::UnitedStates));
+        Start start;
+        QList<WelcomeSlide*> slides = start.onboarding()->findChildren<WelcomeSlide*>();
+        std::sort(slides.begin(), slides.end(), [](const WelcomeSlide* a, const WelcomeSlide* b) {
+            return a->number() < b->number();
+        });
+        QCOMPARE(slides.size(), titles.size());
+        for (qsizetype i = 0; i < slides.size(); ++i) {
+            QVERIFY(!slides.at(i)->image().isNull());
+            QCOMPARE(slides.at(i)->shownTexts().first(), titles.at(i));
+        }
+        QCOMPARE(slides.first()->shownTexts().mid(2, 2), firstRow);
+    }
+
+    void slidePicturesHoldNoWords()
+    {
+        for (const QString& name : OnboardingSheet::slideNames()) {
+            QFile picture(QStringLiteral(":/images/%1.svg").arg(name));
+            QVERIFY2(picture.open(QIODevice::ReadOnly), qPrintable(name));
+            QVERIFY2(!picture.readAll().contains("<text"), qPrintable(name));
+        }
+    }
 
     void firstLaunchShowsTheWelcomeSheetWithEveryBoxOn()
     {

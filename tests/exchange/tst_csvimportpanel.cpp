@@ -1,6 +1,7 @@
 #include "EnglishHome.h"
 #include "support/Fixture.h"
 #include "support/StoreFixture.h"
+#include "support/TableTranslator.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "exchange/CSVCellView.h"
@@ -285,22 +286,57 @@ private slots:
         StoreFixture store;
         store.model().customB = QStringLiteral("Colour");
         const GenericSelectionRecordList records = CSVImportPanelVC::prepareSBColumnList();
-        QStringList names;
+        QStringList ids;
         for (const auto& record : records) {
-            QCOMPARE(record->ID, record->name);
             QVERIFY(!record->name.isEmpty());
-            names << record->name;
+            ids << record->ID;
         }
         QCOMPARE(QNData::shared()->sbColumns.size(), 35);
-        QCOMPARE(names.mid(0, 35), QNData::shared()->sbColumns);
-        QCOMPARE(names.mid(35), (QStringList{"CustomA", "Colour", "CustomC", "CustomD", "CustomE",
-                                             "CustomF", "CustomG"}));
+        QCOMPARE(ids.mid(0, 35), QNData::shared()->sbColumns);
+        QCOMPARE(ids.mid(35), (QStringList{"CustomA", "Colour", "CustomC", "CustomD", "CustomE",
+                                           "CustomF", "CustomG"}));
+    }
+
+    // The list names each field in the user's language and maps it by its title; a custom
+    // field's label is the user's and stays as typed.
+    void theFieldListNamesTheFieldsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("English") << false << QStringList{"Name",   "Serial number",  "Tag 3",
+                                                         "Tag 10", "Custom field A", "Colour"};
+        QTest::newRow("German") << true
+                                << QStringList{"Name",          "Seriennummer",   "Schlagwort 3",
+                                               "Schlagwort 10", "Eigenes Feld A", "Colour"};
+    }
+    void theFieldListNamesTheFieldsInTheUsersLanguage()
+    {
+        QFETCH(bool, german);
+        QFETCH(QStringList, names);
+        TempInventory home;
+        StoreFixture store;
+        store.model().customB = QStringLiteral("Colour");
+        TableTranslator translation({{{"CsvFieldNames", "Serial number"}, "Seriennummer"},
+                                     {{"CsvFieldNames", "Tag %1"}, "Schlagwort %1"},
+                                     {{"CsvFieldNames", "Custom field %1"}, "Eigenes Feld %1"},
+                                     {{"CsvFieldNames", "Colour"}, "Farbe"}});
+        if (german)
+            QVERIFY(QCoreApplication::installTranslator(&translation));
+        QHash<QString, QString> shown;
+        for (const auto& record : CSVImportPanelVC::prepareSBColumnList())
+            shown.insert(record->ID, record->name);
+        const QStringList titles{"SB_Name", "Serial number", "Tag3", "Tag10", "CustomA", "Colour"};
+        for (qsizetype i = 0; i < titles.size(); ++i)
+            QCOMPARE(shown.value(titles.at(i)), names.at(i));
     }
 
     void thePickedFieldBecomesTheRowsTarget()
     {
         TempInventory home;
         StoreFixture store;
+        // Picked by its German name, the field is still mapped by its title.
+        TableTranslator german({{{"CsvFieldNames", "Price"}, "Kaufpreis"}});
+        QVERIFY(QCoreApplication::installTranslator(&german));
         CSVImportPanelVC panel;
         panel.resize(600, 600);
         panel.show();

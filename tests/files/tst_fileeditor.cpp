@@ -1,3 +1,4 @@
+#include "support/TableTranslator.h"
 #include "support/TempInventory.h"
 
 #include "files/EditFileInfoVC.h"
@@ -110,6 +111,32 @@ private slots:
         QCOMPARE(editor.noteCtl()->text(), cafe->Notes);
     }
 
+    // The ID names the folder: it is shown as text to read, not as a field to type into.
+    void theIDIsShownAsPlainText()
+    {
+        EditFileInfoVC editor;
+        QPalette look = editor.palette();
+        look.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+        look.setColor(QPalette::Base, Qt::white);
+        editor.setPalette(look);
+        editor.setAutoFillBackground(true);
+        editor.initFields(nullptr);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QString shown = editor.idCtl()->text();
+
+        QTest::mouseClick(editor.idCtl(), Qt::LeftButton);
+        QTest::keyClicks(editor.idCtl(), QStringLiteral("abc"));
+        QCOMPARE(editor.idCtl()->text(), shown);
+        QCOMPARE(editor.usedGUID(), shown);
+
+        // Beside the text the form's own background shows, not a field's.
+        const QImage image = editor.grab().toImage();
+        const QRect id = editor.idCtl()->geometry();
+        const QPoint beside(id.right() - 4, id.center().y());
+        QCOMPARE(image.pixelColor(beside), QColor(0xE0, 0xE0, 0xE0));
+    }
+
     void checksTheName_data()
     {
         QTest::addColumn<QString>("name");
@@ -156,6 +183,42 @@ private slots:
                 .toObject();
         QCOMPARE(saved.value(QStringLiteral("notes")).toString(), QStringLiteral("Holiday home"));
         QVERIFY(subfolders(*m_home).isEmpty());
+    }
+
+    // In German the primary inventory reads "Hauptinventar" in the editor; saved as shown it
+    // keeps its stored English name, renamed it takes the new one; its German name is taken.
+    void thePrimarysTranslatedNameIsShownNotStored_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("left as shown") << QString() << "Primary Inventory";
+        QTest::newRow("renamed") << "Unser Haus"
+                                 << "Unser Haus";
+    }
+    void thePrimarysTranslatedNameIsShownNotStored()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TableTranslator german({{{"SBFileInfo", "Primary Inventory"}, "Hauptinventar"}});
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        EditFileInfoVC editor;
+        editor.initFields(list()->FileList.at(0));
+        QCOMPARE(editor.nameCtl()->text(), QStringLiteral("Hauptinventar"));
+        if (!typed.isNull())
+            editor.nameCtl()->setText(typed);
+        editor.saveClick();
+        QVERIFY2(editor.errorStr()->isHidden(), qPrintable(editor.errorStr()->text()));
+        const QJsonObject saved =
+            QJsonDocument::fromJson(m_home->read(QStringLiteral("sbFiles.json"))).object();
+        QCOMPARE(saved.value("file_list").toArray().at(0).toObject().value("name").toString(),
+                 stored);
+
+        if (typed.isNull()) {
+            editor.initFields(nullptr);
+            editor.nameCtl()->setText(QStringLiteral("Hauptinventar"));
+            editor.saveClick();
+            QCOMPARE(editor.errorStr()->text(), QStringLiteral("Name already taken"));
+        }
     }
 
     void createsANewInventory()

@@ -1,4 +1,5 @@
 #include "support/FolderSnapshot.h"
+#include "support/TableTranslator.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -185,6 +186,32 @@ private slots:
         QCOMPARE(primary.nameColor, palette.color(QPalette::Text));
     }
 
+    // The sheet's first row names the primary inventory in the user's language; another one
+    // keeps the name the user gave it.
+    void rowsNameThePrimaryInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("default primary") << "1"
+                                         << "Primary Inventory"
+                                         << "Hauptinventar";
+        QTest::newRow("renamed primary") << "1"
+                                         << "Main"
+                                         << "Main";
+        QTest::newRow("another") << kSecond << "Flat"
+                                 << "Flat";
+    }
+    void rowsNameThePrimaryInTheUsersLanguage()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        TableTranslator german({{{"SBFileInfo", "Primary Inventory"}, "Hauptinventar"}});
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QCOMPARE(FileManagerCellView::forEntry(*entry(id, name), kSecond, QPalette()).Name, shown);
+    }
+
     void openingTheOpenEntryOnlyCloses()
     {
         useList({entry(kSecond, QStringLiteral("Flat"))}, kSecond);
@@ -337,13 +364,39 @@ private slots:
         QVERIFY(!sheet->editor()->modelRecord());
         QVERIFY(!sheet->buttonView()->isHidden());
 
-        // Saving closes the editor; the new inventory is the last row.
-        sheet->editor()->nameCtl()->setText(QStringLiteral("Workshop"));
-        sheet->editor()->saveClick();
+        // Saving closes the editor; the new inventory is the last row, selected, so that Open
+        // right away opens it.
+        QTest::keyClicks(sheet->editor()->nameCtl(), QStringLiteral("Werkstatt"));
+        QTest::keyClick(sheet->editor()->nameCtl(), Qt::Key_Return);
         QTRY_VERIFY(!sheet->popover() || !sheet->popover()->isShown());
         QCOMPARE(sheet->tableView()->model()->rowCount(), 2);
         QCOMPARE(sheet->tableView()->model()->index(1, 0).data().toString(),
-                 QStringLiteral("Workshop"));
+                 QStringLiteral("Werkstatt"));
+        const QString created = list()->FileList.last()->ID;
+        QCOMPARE(sheet->selectedRecord()->ID, created);
+        QCOMPARE(sheet->tableView()->selectionModel()->selectedRows().value(0).row(), 1);
+        QVERIFY(sheet->deleteButton()->isEnabled());
+
+        OpenCatcher catcher;
+        QTest::mouseClick(sheet->openButton(), Qt::LeftButton);
+        QCOMPARE(catcher.opened, QStringList{created});
+        QCOMPARE(list()->LastFile, created);
+    }
+
+    void editingKeepsTheEditedEntrySelected()
+    {
+        useList({entry(kSecond, QStringLiteral("Flat")), entry(kThird, QStringLiteral("Shed"))},
+                QStringLiteral("1"));
+        QPointer<FileManagerVC> sheet = openSheet(FileManagerVC::Mode::Manage);
+        select(sheet, 2);
+        sheet->editRecordHandler();
+        QTRY_VERIFY(sheet->editor());
+        sheet->editor()->nameCtl()->setText(QStringLiteral("Garden shed"));
+        sheet->editor()->saveClick();
+        QTRY_VERIFY(!sheet->popover() || !sheet->popover()->isShown());
+        QCOMPARE(sheet->selectedRecord()->ID, kThird);
+        QCOMPARE(sheet->tableView()->model()->index(2, 0).data().toString(),
+                 QStringLiteral("Garden shed"));
         sheet->close();
     }
 

@@ -1,3 +1,4 @@
+#include "support/TableTranslator.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
 
@@ -90,6 +91,52 @@ private Q_SLOTS:
         QVERIFY(store()->hasOnlyPrimaryModel());
         // No copy of a list that did not exist before.
         QVERIFY(!home.exists(QStringLiteral("version_backup_4.0.0.json")));
+    }
+
+    // The primary inventory's default name is read in the user's language and stored in English.
+    void thePrimarysDefaultNameIsShownTranslated_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("default primary") << "1"
+                                         << "Primary Inventory"
+                                         << "Hauptinventar";
+        QTest::newRow("renamed primary") << "1"
+                                         << "Our flat"
+                                         << "Our flat";
+        QTest::newRow("another named so") << "INV-1"
+                                          << "Primary Inventory"
+                                          << "Primary Inventory";
+        QTest::newRow("letter case differs") << "1"
+                                             << "primary inventory"
+                                             << "primary inventory";
+    }
+    void thePrimarysDefaultNameIsShownTranslated()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        TableTranslator german({{{"SBFileInfo", "Primary Inventory"}, "Hauptinventar"}});
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        SBFileInfo entry;
+        entry.ID = id;
+        entry.Name = name;
+        QCOMPARE(entry.displayName(), shown);
+        QCOMPARE(entry.Name, name);
+    }
+
+    void aNewListStoresTheEnglishNameWhateverTheLanguage()
+    {
+        TempInventory home;
+        TableTranslator german({{{"SBFileInfo", "Primary Inventory"}, "Hauptinventar"}});
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QVERIFY(store()->loadModel().isNull());
+        QCOMPARE(store()->currentFileDisplayName(), QStringLiteral("Hauptinventar"));
+        QCOMPARE(store()->currentFileName(), QStringLiteral("Primary Inventory"));
+        const QJsonArray entries = listFile(home).value("file_list").toArray();
+        QCOMPARE(entries[0].toObject().value("name").toString(),
+                 QStringLiteral("Primary Inventory"));
     }
 
     void missingKeysLoadEmptyAndAreWrittenBack()

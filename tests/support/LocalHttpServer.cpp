@@ -2,6 +2,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -45,6 +46,12 @@ void LocalHttpServer::route(const QString& path, int status, const QByteArray& b
     m_routes.insert(path, Response{status, body});
 }
 
+void LocalHttpServer::routeEndless(const QString& path, const QByteArray& start,
+                                   const QByteArray& filler, int intervalMs)
+{
+    m_endless.insert(path, Endless{start, filler, intervalMs});
+}
+
 QString LocalHttpServer::unreachableUrl()
 {
     QTcpServer probe;
@@ -65,14 +72,41 @@ void LocalHttpServer::answer(QTcpSocket* socket)
     const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
     const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine.at(1)) : QString();
     m_requests.append(path);
+    m_heads.remove(socket);
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    if (m_endless.contains(path)) {
+        stream(socket, m_endless.value(path));
+        emit requested(path);
+        return;
+    }
     const Response response = m_routes.value(path);
     socket->write("HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
                   reason(response.status) + "\r\nContent-Type: application/octet-stream" +
                   "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
                   "\r\nConnection: close\r\n\r\n");
     socket->write(response.body);
-    m_heads.remove(socket);
-    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
     socket->disconnectFromHost();
     emit requested(path);
+}
+
+// Without a stated length the body runs until the connection closes, which it never does here.
+// Without an interval the next filler is written once the last has gone, so the socket's
+// buffer stays small however fast the client reads.
+void LocalHttpServer::stream(QTcpSocket* socket, const Endless& endless)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nConnection: close\r\n\r\n" +
+                  endless.start);
+    if (endless.intervalMs == 0) {
+        connect(socket, &QTcpSocket::bytesWritten, socket, [socket, filler = endless.filler] {
+            if (socket->bytesToWrite() == 0)
+                socket->write(filler);
+        });
+        return;
+    }
+    auto* timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket, [socket, filler = endless.filler] {
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            socket->write(filler);
+    });
+    timer->start(endless.intervalMs);
 }

@@ -20,6 +20,11 @@ public:
     // "http://127.0.0.1:<port>/".
     QString baseUrl() const;
     void route(const QString& path, int status, const QByteArray& body);
+    // Answers the path with status 200 and a body of no stated length that never ends: the
+    // start, then the filler again and again until the client hangs up, one filler every
+    // intervalMs, or as fast as the client reads when intervalMs is 0.
+    void routeEndless(const QString& path, const QByteArray& start, const QByteArray& filler,
+                      int intervalMs);
     // The paths asked for, in order.
     const QStringList& requests() const { return m_requests; }
 
@@ -34,10 +39,17 @@ private:
         int status = 404;
         QByteArray body;
     };
+    struct Endless {
+        QByteArray start;
+        QByteArray filler;
+        int intervalMs = 0;
+    };
     void answer(QTcpSocket* socket);
+    static void stream(QTcpSocket* socket, const Endless& endless);
 
     QTcpServer* m_server;
     QHash<QString, Response> m_routes;
+    QHash<QString, Endless> m_endless;
     QHash<QTcpSocket*, QByteArray> m_heads;
     QStringList m_requests;
 };

@@ -156,8 +156,8 @@ QWidget* ImageBrowserVC::buildSourceBar()
     m_iPHotoLabelB = sourceLabel(tr("Device"), true);
     add(2, m_iPhotoButton, m_iPHotoLabel, m_iPHotoLabelB);
     m_photoBoothButton = new MediaSourceButton(QStringLiteral("BoothMediaD"));
-    m_photoBoothLabel = sourceLabel(tr("Photo Booth"), false);
-    m_photoBoothLabelB = sourceLabel(tr("Photo Booth"), true);
+    m_photoBoothLabel = sourceLabel(tr("Webcam"), false);
+    m_photoBoothLabelB = sourceLabel(tr("Webcam"), true);
     add(3, m_photoBoothButton, m_photoBoothLabel, m_photoBoothLabelB);
     connect(m_folderButton, &QAbstractButton::clicked, this, [this] { folderClick(); });
     connect(m_photosButton, &QAbstractButton::clicked, this, [this] { photosClick(); });

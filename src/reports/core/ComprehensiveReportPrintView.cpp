@@ -2,6 +2,7 @@
 
 #include "ListReportEngine.h"
 #include "ReportImageLoader.h"
+#include "ReportTextFit.h"
 #include "items/core/RowSort.h"
 #include "media/core/DocumentImages.h"
 #include "store/data/ItemValues.h"
@@ -365,9 +366,10 @@ void ComprehensiveReportPrintView::placeInvoice(int row, double top, QPainter* p
     const QImage read = ReportImageLoader::load(m_invoicePaths.at(row), box);
     if (read.isNull())
         return;
-    const ReportElement caption = ReportElement::lineText(
+    ReportElement caption = ReportElement::lineText(
         ReportStyle::LineValue, {0.1 * W, top + 24}, box.width(),
         tr("Invoice for: %1").arg(ListReportEngine::oneLine(recordsArray().at(row)->Name)));
+    ReportTextFit().fitLine(caption);
     const ReportElement picture = ReportElement::picture({0.1 * W, top + 24 + 0.1 * H}, box.width(),
                                                          box.height(), m_invoicePaths.at(row));
     if (placed)

@@ -18,6 +18,9 @@
 
 namespace {
 
+// From the filter names' top to 8 points above the totals below them.
+constexpr double kFilterRoom = 112;
+
 double singleLineHeight(ReportStyle style)
 {
     return ReportFonts::metrics(ReportStyles::font(style)).height();
@@ -121,31 +124,34 @@ double DetailedReportFrame::computeEntriesFromTableRecords(int contentPages)
     return std::floor(viewHeight());
 }
 
+// Each text wraps within its box and ends in an ellipsis where the box is full, so that a long
+// title or a name without spaces runs neither into the next text nor off the paper.
 QList<ReportElement> DetailedReportFrame::titlePageElements() const
 {
     QList<ReportElement> out;
     const double W = m_pageWidth;
     const double w = W - 16;
-    out.append(ReportElement::boxText(ReportStyle::Title, {0, kTitleTop}, w, m_titleHeight,
-                                      m_head.mainTitle));
+    out.append(ReportElement::elidedBoxText(ReportStyle::Title, {0, kTitleTop}, w, m_titleHeight,
+                                            m_head.mainTitle));
     const double y1 = std::floor(kTitleTop + m_titleHeight + 8);
-    out.append(ReportElement::boxText(ReportStyle::Subtitle, {0, y1}, w, m_subtitleHeight,
-                                      m_head.subTitle));
+    out.append(ReportElement::elidedBoxText(ReportStyle::Subtitle, {0, y1}, w, m_subtitleHeight,
+                                            m_head.subTitle));
     const double y2 = std::floor(y1 + m_subtitleHeight + 16);
-    out.append(ReportElement::boxText(ReportStyle::CustomTitle, {0, y2}, w, 2 * m_titleHeight,
-                                      m_head.customTitle));
+    out.append(ReportElement::elidedBoxText(ReportStyle::CustomTitle, {0, y2}, w, 2 * m_titleHeight,
+                                            m_head.customTitle));
     out.append(ReportElement::rule({0, y2 - 8, W, y2 - 8}, 0.6, 1.1));
     if (!m_filterTitle.isEmpty())
-        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 120}, W,
-                                          m_filterHeight, m_filterTitle));
+        out.append(ReportElement::elidedBoxText(ReportStyle::DocumentFilter, {0, y2 + 120}, W,
+                                                m_filterHeight, m_filterTitle));
+    // The filter names may fill the room above the totals.
     if (!m_filterNames.isEmpty())
-        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 136}, W,
-                                          m_filterHeight, m_filterNames));
+        out.append(ReportElement::elidedBoxText(ReportStyle::DocumentFilter, {0, y2 + 136}, W,
+                                                kFilterRoom, m_filterNames));
     if (!m_totalsTitle.isEmpty()) {
-        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 256}, W,
-                                          m_filterHeight, m_totalsTitle));
-        out.append(ReportElement::boxText(ReportStyle::DocumentFilter, {0, y2 + 272}, W,
-                                          m_filterHeight, m_totalValueString));
+        out.append(ReportElement::elidedBoxText(ReportStyle::DocumentFilter, {0, y2 + 256}, W,
+                                                m_filterHeight, m_totalsTitle));
+        out.append(ReportElement::elidedBoxText(ReportStyle::DocumentFilter, {0, y2 + 272}, W,
+                                                m_filterHeight, m_totalValueString));
     }
     return out;
 }

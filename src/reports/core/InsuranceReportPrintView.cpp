@@ -27,6 +27,11 @@ double lineHeight(ReportStyle style, const QString& text = QStringLiteral("#"))
     return ReportFonts::textSize(text, ReportStyles::font(style)).height();
 }
 
+double widthOf(ReportStyle style, const QString& text)
+{
+    return ReportFonts::metrics(ReportStyles::font(style)).horizontalAdvance(text);
+}
+
 // The text cut to `count` characters and marked, when it is longer.
 QString cut(const QString& text, qsizetype count)
 {
@@ -135,14 +140,21 @@ QList<DetailedReportFrame::Row> InsuranceReportPrintView::getReportData() const
 
 QString InsuranceReportPrintView::nameText(const SB_InventoryItemEx& row)
 {
-    QString name = row.Name.value_or(QString());
-    if (row.isForLocation)
-        name = tr("%1 [PROP.]").arg(name);
-    name = cut(name, kNameCut);
+    return nameFormat(row).arg(cutName(row));
+}
+
+QString InsuranceReportPrintView::cutName(const SB_InventoryItemEx& row)
+{
+    const QString name = row.Name.value_or(QString());
+    return cut(row.isForLocation ? tr("%1 [PROP.]").arg(name) : name, kNameCut);
+}
+
+QString InsuranceReportPrintView::nameFormat(const SB_InventoryItemEx& row)
+{
     const qint32 quantity = RecordScan::wholeNumber(row.quantity);
-    if (quantity >= 2)
-        name = QStringLiteral("%1 (x%2)").arg(name).arg(quantity);
-    return name;
+    return quantity >= 2
+               ? QStringLiteral("%1 (x%2)").arg(QStringLiteral("%1"), QString::number(quantity))
+               : QStringLiteral("%1");
 }
 
 void InsuranceReportPrintView::calculatePage()
@@ -154,6 +166,7 @@ void InsuranceReportPrintView::calculatePage()
     m_filterHeight = lineHeight(ReportStyle::TableFilter, filterNames());
     m_tableHeaderHight = lineHeight(ReportStyle::TableHeader);
     m_tableRowHeight = lineHeight(ReportStyle::TableFilter);
+    m_nameLineHeight = lineHeight(ReportStyle::TableRowText);
 }
 
 void InsuranceReportPrintView::place(int pageIndex, ReportElement element)
@@ -163,36 +176,52 @@ void InsuranceReportPrintView::place(int pageIndex, ReportElement element)
     m_pages[pageIndex].append(std::move(element));
 }
 
+// Each text wraps within its box and ends in an ellipsis where the box is full. The custom title
+// beside the title stays above the subtitle when the subtitle or the filter line reaches the
+// right half, and above the rule under the block otherwise.
+void InsuranceReportPrintView::placeTitleBlock(double top)
+{
+    const double W = pageWidth();
+    const double y1 = std::floor(top + 1 + m_titleHeight + 8);
+    const double y2 = std::floor(y1 + m_subtitleHeight);
+    const double customTop = top + 12;
+    const double right = W / 2 + 8 - columnSpacing;
+    const bool lowerLinesReachRight = widthOf(ReportStyle::TableSubtitle, m_subtitle) > right ||
+                                      widthOf(ReportStyle::TableFilter, filterNames()) > right;
+    const double customBottom =
+        lowerLinesReachRight ? y1 : std::min(customTop + 3 * m_titleHeight, y2 + 16 - 2);
+    place(0, ReportElement::elidedBoxText(ReportStyle::TableTitle, {0, top + 9}, W / 2 - 8,
+                                          m_titleHeight, head().mainTitle));
+    place(0,
+          ReportElement::elidedBoxText(ReportStyle::TableCustomTitle, {W / 2 + 8, customTop},
+                                       W / 2 - 16, customBottom - customTop, head().customTitle));
+    place(0, ReportElement::elidedBoxText(ReportStyle::TableSubtitle, {0, y1}, W, m_subtitleHeight,
+                                          m_subtitle));
+    place(0, ReportElement::elidedBoxText(ReportStyle::TableFilter, {0, y2 - 5}, W, m_filterHeight,
+                                          filterNames()));
+    place(0, ReportElement::rule({0, y2 + 16, W, y2 + 16}, 0.6, 1.1));
+}
+
 void InsuranceReportPrintView::drawPageDetails(int pageIndex)
 {
     const double W = pageWidth();
     const double b = qint32(pageIndex * pageHeight());
     double y = b + 9;
     if (pageIndex == 0) {
-        place(0, ReportElement::boxText(ReportStyle::TableTitle, {0, b + 9}, W / 2 - 8,
-                                        m_titleHeight, head().mainTitle));
-        place(0, ReportElement::boxText(ReportStyle::TableCustomTitle, {W / 2 + 8, b + 12},
-                                        W / 2 - 16, 3 * m_titleHeight, head().customTitle));
-        const double y1 = std::floor(b + 1 + m_titleHeight + 8);
-        place(0, ReportElement::boxText(ReportStyle::TableSubtitle, {0, y1}, W, m_subtitleHeight,
-                                        m_subtitle));
-        const double y2 = std::floor(y1 + m_subtitleHeight);
-        place(0, ReportElement::boxText(ReportStyle::TableFilter, {0, y2 - 5}, W, m_filterHeight,
-                                        filterNames()));
-        place(0, ReportElement::rule({0, y2 + 16, W, y2 + 16}, 0.6, 1.1));
-        y = y2 + 48;
+        placeTitleBlock(b);
+        y = std::floor(std::floor(b + 1 + m_titleHeight + 8) + m_subtitleHeight) + 48;
     }
     const double h = m_tableHeaderHight;
     const QString amount = m_isInsurance ? tr("Amount") : tr("Claimed/Paid Amount");
     const QString date = m_isInsurance ? tr("Expire date") : tr("Claim date");
-    place(pageIndex, ReportElement::boxText(ReportStyle::TableHeader, {headerStartX, y},
-                                            ColumnW_ROWNUM, h, QStringLiteral("#")));
-    place(pageIndex, ReportElement::boxText(ReportStyle::TableHeader, {45, y}, ColumnW_NAME, h,
-                                            tr("Item name, policy information")));
-    place(pageIndex, ReportElement::boxText(ReportStyle::TableHeaderRight, {250, y},
-                                            ColumnW_LOCATION, h, amount));
-    place(pageIndex,
-          ReportElement::boxText(ReportStyle::TableHeaderRight, {465, y}, ColumnW_VALUE, h, date));
+    place(pageIndex, ReportElement::elidedBoxText(ReportStyle::TableHeader, {headerStartX, y},
+                                                  ColumnW_ROWNUM, h, QStringLiteral("#")));
+    place(pageIndex, ReportElement::elidedBoxText(ReportStyle::TableHeader, {45, y}, ColumnW_NAME,
+                                                  h, tr("Item name, policy information")));
+    place(pageIndex, ReportElement::elidedBoxText(ReportStyle::TableHeaderRight, {250, y},
+                                                  ColumnW_LOCATION, h, amount));
+    place(pageIndex, ReportElement::elidedBoxText(ReportStyle::TableHeaderRight, {465, y},
+                                                  ColumnW_VALUE, h, date));
     const double yh = std::floor(y + h + 16);
     place(pageIndex, ReportElement::rule({0, yh - 8, W, yh - 8}, 0.7, 0.8));
     if (pageIndex == 0) {
@@ -215,9 +244,20 @@ void InsuranceReportPrintView::layOutRow(ReportTextFit& fit, const SB_InventoryI
             place(page, std::move(element));
     };
     line(ReportStyle::TableRowNumber, headerStartX, ColumnW_ROWNUM, Y, QString::number(number));
-    box({45, Y - 12, ColumnW_NAME, 2 * h}, nameText(row));
+    // One line: a second would run into the insurer's line below. The quantity is never cut.
+    box({45, Y - 12, ColumnW_NAME, m_nameLineHeight},
+        fit.fittedName(ReportStyle::TableRowText, nameFormat(row), cutName(row), ColumnW_NAME));
     const QString insurer = row.InsuranceCompany ? *row.InsuranceCompany : QStringLiteral("-");
-    box({45, Y + h - 15, 2 * ColumnW_NAME, h}, cut(insurer, kInsurerCut));
+    // The paid amount shares the insurer's line: the insurer stops short of it.
+    const QString paid = !m_isInsurance && row.PaidAmount
+                             ? ListReportEngine::currencyText(*row.PaidAmount)
+                             : QString();
+    const double insurerEnd =
+        paid.isEmpty()
+            ? 45 + 2 * ColumnW_NAME
+            : std::min(45 + 2 * ColumnW_NAME, 250 + ColumnW_LOCATION - columnSpacing -
+                                                  fit.width(ReportStyle::InsurancePaid, paid));
+    box({45, Y + h - 15, insurerEnd - 45, h}, cut(insurer, kInsurerCut));
     const QString policyNo = row.PolicyNumber.value_or(QString());
     box({45, Y + 1.8 * h - 15, 2 * ColumnW_NAME, h},
         m_isInsurance && row.expired ? tr("Policy #: %1 (EXPIRED)").arg(policyNo)
@@ -227,9 +267,8 @@ void InsuranceReportPrintView::layOutRow(ReportTextFit& fit, const SB_InventoryI
              ListReportEngine::currencyText(*row.PolicyOrClaimedAmount));
         m_sumAmounts += *row.PolicyOrClaimedAmount;
     }
-    if (!m_isInsurance && row.PaidAmount) {
-        line(ReportStyle::InsurancePaid, 250, ColumnW_LOCATION, Y + 1.8 * h - 15,
-             ListReportEngine::currencyText(*row.PaidAmount));
+    if (!paid.isEmpty()) {
+        line(ReportStyle::InsurancePaid, 250, ColumnW_LOCATION, Y + 1.8 * h - 15, paid);
         m_sumPaid += *row.PaidAmount;
     }
     const ReportStyle dateStyle = !m_isInsurance ? ReportStyle::TableRowRight

@@ -53,6 +53,10 @@ private:
     void layOut();
     // Places page pageIndex's header (page 1's block on page 0) and column header.
     void drawPageDetails(int pageIndex);
+    void placeTitleBlock(double top);
+    // A row's name, cut, and the format that adds its quantity to it.
+    static QString cutName(const SB_InventoryItemEx& row);
+    static QString nameFormat(const SB_InventoryItemEx& row);
     void layOutRow(ReportTextFit& fit, const SB_InventoryItemEx& row, int number, int page,
                    double y);
     void place(int pageIndex, ReportElement element);
@@ -66,6 +70,7 @@ private:
     double m_filterHeight = 0;
     double m_tableHeaderHight = 0;
     double m_tableRowHeight = 0;
+    double m_nameLineHeight = 0;
     double m_tableVerticalOffset_Page1 = 0;
     double m_tableVerticalOffset = 0;
     double m_sumAmounts = 0;

@@ -4,6 +4,7 @@
 #include "ReportFonts.h"
 #include "ReportImageLoader.h"
 #include "ReportStyles.h"
+#include "ReportTextFit.h"
 #include "util/ImageUtils.h"
 
 #include <QPainter>
@@ -27,7 +28,7 @@ double promptWidth(const QString& prompt)
 int layOutParagraph(QTextLayout& layout, double width, double height)
 {
     QTextOption option(Qt::AlignJustify);
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     int fitting = 0;
     double top = 0;
@@ -62,19 +63,22 @@ QPaintDevice* measuringDevice()
 
 } // namespace
 
-// Where drawn lines go: onto the painter and into the placed list, either of them optional.
+// Where drawn lines go: onto the painter and into the placed list, either of them optional. Line
+// texts are cut to their width on the way.
 struct PDFReportLineRenderer::Output {
     QPainter* painter;
     QList<ReportElement>* placed;
+    ReportTextFit fit;
 
-    void text(const ReportElement& element) const
+    void text(ReportElement element)
     {
+        fit.fitLine(element);
         if (placed)
             placed->append(element);
         if (painter)
             ReportStyles::draw(*painter, element, Qt::black, 0);
     }
-    void picture(const ReportElement& box, const QImage& image) const
+    void picture(const ReportElement& box, const QImage& image)
     {
         if (placed)
             placed->append(box);
@@ -92,7 +96,7 @@ double PDFReportLineRenderer::drawLines(const QList<PDFReportLineInfo>& lines, i
                                         double x, double W, double y, QPainter* painter,
                                         QList<ReportElement>* placed) const
 {
-    Output out{painter, placed};
+    Output out{painter, placed, {}};
     for (const PDFReportLineInfo& line : lines)
         y = drawLine(line, itemNumber, x, W, y, out);
     return y;
@@ -154,23 +158,26 @@ void PDFReportLineRenderer::placeLabelled(const QString& prompt, const QString& 
                                           double end, double y, Output& out) const
 {
     const QString promptLine = ListReportEngine::oneLine(prompt);
-    const double p = promptWidth(promptLine);
+    const QString valueLine = ListReportEngine::oneLine(value);
+    const double room = valueLine.isEmpty() ? end - x : (end - x) / 2;
+    const double p = std::min(promptWidth(promptLine), room);
     out.text(ReportElement::lineText(ReportStyle::LinePrompt, {x, y}, p, promptLine));
     const double valueX = x + p + kPromptGap;
-    out.text(ReportElement::lineText(ReportStyle::LineValue, {valueX, y}, end - valueX,
-                                     ListReportEngine::oneLine(value)));
+    out.text(ReportElement::lineText(ReportStyle::LineValue, {valueX, y}, end - valueX, valueLine));
 }
 
 void PDFReportLineRenderer::placeParagraph(const PDFReportLineInfo& line, double x, double W,
                                            double y, Output& out) const
 {
     const QString prompt = ListReportEngine::oneLine(line.column1Prompt);
-    const double p = promptWidth(prompt);
+    const double p = std::min(promptWidth(prompt), (W - 2 * x) / 2);
     out.text(ReportElement::lineText(ReportStyle::LinePrompt, {x, y}, p, prompt));
-    const QRectF box(x + p + kPromptGap, y, W - 2 * x - p - kPromptGap,
-                     line.height * line.numParagraphLines);
-    QTextLayout layout(line.column1Value.value_or(""),
-                       ReportStyles::font(ReportStyle::LineParagraph), measuringDevice());
+    // The first line's baseline lies on y like the prompt's, as every line of the renderer
+    // does: from y itself the last lines would run into the line below the reserved area.
+    const QFont font = ReportStyles::font(ReportStyle::LineParagraph);
+    const QRectF box(x + p + kPromptGap, y - ReportFonts::metrics(font).ascent(),
+                     W - 2 * x - p - kPromptGap, line.height * line.numParagraphLines);
+    QTextLayout layout(line.column1Value.value_or(""), font, measuringDevice());
     const int fitting = layOutParagraph(layout, box.width(), box.height());
     if (out.placed)
         out.placed->append(ReportElement::boxText(ReportStyle::LineParagraph, box.topLeft(),

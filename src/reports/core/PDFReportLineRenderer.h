@@ -10,9 +10,11 @@
 class QPainter;
 
 // Draws a detailed report's lines one under the other from a start position, advancing by each
-// line's height. Titles, prompts and values are single lines on their baseline, never wrapped
-// (a text longer than its place runs on); a paragraph wraps, justified, inside the lines it
-// reserves and is cut after them. Pictures are read while drawing, only from inside the
+// line's height. Titles, prompts and values are single lines on their baseline, never wrapped,
+// cut with an ellipsis where they would run past their column (a prompt takes at most half of
+// a column that has a value to show); a paragraph wraps, justified and within a word too long for
+// its line, inside the lines it reserves, its first baseline on the line's y, and is cut after
+// them. Pictures are read while drawing, only from inside the
 // inventory's folder, fitted whole and centred into an image three times their box; a picture
 // that cannot be read leaves its box empty. Any thread.
 class PDFReportLineRenderer {

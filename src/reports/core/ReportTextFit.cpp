@@ -19,15 +19,19 @@ const QFontMetricsF& metricsOf(ReportStyle style)
 } // namespace
 
 // Measured only when the text's length at the font's widest character could exceed the width.
-bool ReportTextFit::fits(ReportStyle style, const QString& text, double width)
+bool ReportTextFit::fits(ReportStyle style, const QString& text, double room)
 {
-    const QFontMetricsF& metrics = metricsOf(style);
-    if (double(text.size()) * metrics.maxWidth() <= width)
+    if (double(text.size()) * metricsOf(style).maxWidth() <= room)
         return true;
+    return width(style, text) <= room;
+}
+
+double ReportTextFit::width(ReportStyle style, const QString& text)
+{
     auto found = m_widths.constFind({int(style), text});
     if (found == m_widths.constEnd())
-        found = m_widths.insert({int(style), text}, metrics.horizontalAdvance(text));
-    return *found <= width;
+        found = m_widths.insert({int(style), text}, metricsOf(style).horizontalAdvance(text));
+    return *found;
 }
 
 ReportElement ReportTextFit::elidedLine(ReportStyle style, QPointF at, double width,

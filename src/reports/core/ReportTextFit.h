@@ -28,8 +28,11 @@ public:
     // whole fits the width: the rest of the format (a count, a unit) is never cut.
     QString fittedName(ReportStyle style, const QString& format, const QString& name, double width);
 
+    // The text's advance in the style.
+    double width(ReportStyle style, const QString& text);
+
 private:
-    bool fits(ReportStyle style, const QString& text, double width);
+    bool fits(ReportStyle style, const QString& text, double room);
 
     QHash<std::pair<int, QString>, double> m_widths;
 };

@@ -2,6 +2,7 @@
 
 #include "ListReportEngine.h"
 #include "ReportStyles.h"
+#include "ReportTextFit.h"
 #include "store/data/ItemValues.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
@@ -10,10 +11,11 @@
 #include <QPainter>
 
 // Where the layout stands: a content page (1 for the first after the title page, counted from
-// 0) and a position measured from that page's top.
+// 0) and a position measured from that page's top; and the texts it has fitted.
 struct SummaryReportPrintView::Cursor {
     int page = 1;
     double y = kContentTop;
+    ReportTextFit fit;
 };
 
 SummaryReportPrintView::SummaryReportPrintView(const QPageLayout& layout, const ReportHead& head,
@@ -65,8 +67,13 @@ void SummaryReportPrintView::placeLocation(Cursor& at, const QString& key,
     };
     const auto lineText = [&](ReportStyle style, double x, double y, double width,
                               const QString& text) {
-        place(ReportElement::lineText(style, {x, at.page * H + y}, width,
-                                      ReportStyles::elided(style, text, width)));
+        place(at.fit.elidedLine(style, {x, at.page * H + y}, width, text));
+    };
+    // A heading's count is never cut, only the name before it.
+    const auto heading = [&](ReportStyle style, double x, double width, const QString& format,
+                             const QString& name) {
+        place(ReportElement::lineText(style, {x, at.page * H + at.y}, width,
+                                      at.fit.fittedName(style, format, name, width)));
     };
     const auto nextLine = [&](double advance) {
         at.y += advance;
@@ -84,8 +91,8 @@ void SummaryReportPrintView::placeLocation(Cursor& at, const QString& key,
         count += room->numberOfItems;
     const QString name = key == undefined ? tr("(items with unspecified location)")
                                           : location.locationName.value_or(QString());
-    lineText(ReportStyle::SummaryLocation, kHeaderStartX, at.y, 0.7 * W - 30,
-             tr("%1 - %2 item(s)").arg(name).arg(count));
+    heading(ReportStyle::SummaryLocation, kHeaderStartX, 0.7 * W - 30,
+            tr("%1 - %2 item(s)").arg(QStringLiteral("%1"), QString::number(count)), name);
     place(ReportElement::rule(
         {kHeaderStartX, at.page * H + at.y + 5, W - kHeaderStartX, at.page * H + at.y + 5}, 0.5,
         0.1));
@@ -95,8 +102,9 @@ void SummaryReportPrintView::placeLocation(Cursor& at, const QString& key,
         const SummaryRoomInfo& room = *it.value();
         const QString roomName =
             it.key() == undefined ? tr("(not specified)") : room.roomName.value_or(QString());
-        lineText(ReportStyle::SummaryRoom, 45, at.y, R,
-                 tr("%1 - (%2)").arg(roomName).arg(room.numberOfItems));
+        heading(ReportStyle::SummaryRoom, 45, R,
+                tr("%1 - (%2)").arg(QStringLiteral("%1"), QString::number(room.numberOfItems)),
+                roomName);
         lineText(ReportStyle::SummaryRoomValue, valueX, at.y, valueW,
                  ListReportEngine::currencyText(room.totalValue));
         nextLine(kRoomInfoH + kRoomInfoSpacing);

@@ -44,7 +44,7 @@ std::shared_ptr<SBFilesModel> defaultList()
     auto list = std::make_shared<SBFilesModel>();
     auto primary = std::make_shared<SBFileInfo>();
     primary->ID = QStringLiteral("1");
-    primary->Name = QStringLiteral("Primary Inventory");
+    primary->Name = SBFileInfo::defaultPrimaryName();
     list->FileList.append(primary);
     list->LastFile = primary->ID;
     return list;
@@ -112,6 +112,14 @@ QString FileModelStore::currentFileName() const
     for (const auto& entry : std::as_const(m_filesModel->FileList))
         if (entry->ID == m_filesModel->LastFile)
             return entry->Name;
+    return QString(QLatin1String(""));
+}
+
+QString FileModelStore::currentFileDisplayName() const
+{
+    for (const auto& entry : std::as_const(m_filesModel->FileList))
+        if (entry->ID == m_filesModel->LastFile)
+            return entry->displayName();
     return QString(QLatin1String(""));
 }
 

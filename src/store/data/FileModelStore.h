@@ -35,6 +35,8 @@ public:
     QString saveWithModel(const std::shared_ptr<SBFilesModel>& model);
     // Name of the entry whose ID is LastFile, or empty.
     QString currentFileName() const;
+    // The same as the user reads it (see SBFileInfo::displayName).
+    QString currentFileDisplayName() const;
     bool hasOnlyPrimaryModel() const;
 
     struct ReadResult {

@@ -1,6 +1,25 @@
 #include "SBFileInfo.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
+
+namespace {
+
+const char* const kPrimaryName = QT_TRANSLATE_NOOP("SBFileInfo", "Primary Inventory");
+
+} // namespace
+
+QString SBFileInfo::defaultPrimaryName()
+{
+    return QString::fromLatin1(kPrimaryName);
+}
+
+QString SBFileInfo::displayName() const
+{
+    if (ID == QLatin1String("1") && Name == QLatin1String(kPrimaryName))
+        return QCoreApplication::translate("SBFileInfo", kPrimaryName);
+    return Name;
+}
 
 std::shared_ptr<SBFileInfo> SBFileInfo::copy() const
 {

@@ -40,29 +40,20 @@ bool vertical(Qt::Edge edge)
     return edge == Qt::TopEdge || edge == Qt::BottomEdge;
 }
 
-// The side to open on: the preferred one unless the popover does not fit there and the
-// opposite side has more room.
-Qt::Edge fittingEdge(Qt::Edge edge, const QRect& target, const QSize& size, const QRect& screen)
+// Room on a side of the target inside the area.
+int room(Qt::Edge side, const QRect& target, const QRect& area)
 {
-    if (!screen.isValid())
-        return edge;
-    auto room = [&](Qt::Edge side) {
-        switch (side) {
-        case Qt::TopEdge:
-            return target.top() - screen.top();
-        case Qt::BottomEdge:
-            return screen.bottom() - target.bottom();
-        case Qt::LeftEdge:
-            return target.left() - screen.left();
-        case Qt::RightEdge:
-            break;
-        }
-        return screen.right() - target.right();
-    };
-    const int needed = vertical(edge) ? size.height() : size.width();
-    if (room(edge) >= needed || room(opposite(edge)) <= room(edge))
-        return edge;
-    return opposite(edge);
+    switch (side) {
+    case Qt::TopEdge:
+        return target.top() - area.top();
+    case Qt::BottomEdge:
+        return area.bottom() - target.bottom();
+    case Qt::LeftEdge:
+        return target.left() - area.left();
+    case Qt::RightEdge:
+        break;
+    }
+    return area.right() - target.right();
 }
 
 int clamped(int value, int low, int high)
@@ -118,15 +109,27 @@ void Popover::showRelativeTo(const QRect& rect, QWidget* anchor, Qt::Edge edge)
 {
     if (!anchor)
         return;
-    if (isShown() && anchor == m_anchor) {
+    if (isShown() && anchor == m_anchor && !m_sheet) {
         beginClose();
         return;
     }
+    open(rect.isNull() ? anchor->rect() : rect, anchor, edge, false);
+}
+
+void Popover::showAsSheet(QWidget* window)
+{
+    if (window)
+        open(window->rect(), window, Qt::BottomEdge, true);
+}
+
+void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet)
+{
     closeNow();
     m_anchor = anchor;
     m_anchorWindow = anchor->window();
-    m_anchorRect = rect.isNull() ? anchor->rect() : rect;
+    m_anchorRect = rect;
     m_edge = edge;
+    m_sheet = sheet;
     m_hadKey = false;
 
     emit popoverWillShow(this);
@@ -259,7 +262,7 @@ bool Popover::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (owns(widget))
             return false;
-        if (m_closesOnAnchorPress && m_anchor &&
+        if (m_closesOnAnchorPress && m_anchor && !m_sheet &&
             (widget == m_anchor || m_anchor->isAncestorOf(widget))) {
             beginClose();
             return true;
@@ -316,21 +319,96 @@ void Popover::applicationStateChanged(Qt::ApplicationState state)
         beginClose();
 }
 
-void Popover::reposition()
+// The windows the popover is shown over: its anchor's window and the windows that one is a
+// popover or a sheet of, kept to the screen's free area. A dimension the body does not fit in
+// takes the screen's instead, so that nothing is pushed off the screen.
+QRect Popover::fitArea(const QSize& body) const
 {
-    if (!m_anchor || m_repositioning)
-        return;
-    m_repositioning = true;
-    const QRect target(m_anchor->mapToGlobal(m_anchorRect.topLeft()), m_anchorRect.size());
+    QRect area;
+    for (const QWidget* window = m_anchorWindow; window; window = overWindow(window))
+        area = area.united(window->geometry());
     const QScreen* screen = m_anchor->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (!screen)
+        return area;
+    const QRect available = screen->availableGeometry();
+    area &= available;
+    if (area.isEmpty())
+        return available;
+    // With room for the arrow either way.
+    if (body.width() + arrowHeight > area.width())
+        area.setCoords(available.left(), area.top(), available.right(), area.bottom());
+    if (body.height() + arrowHeight > area.height())
+        area.setCoords(area.left(), available.top(), area.right(), available.bottom());
+    return area;
+}
 
-    // The arrow's side only decides which dimension the arrow adds to, the same for both
-    // sides of an axis, so the size is known before the side is chosen.
-    auto* inner = m_clip->layout();
-    auto setArrowSide = [&](Qt::Edge side) {
-        QMargins margins(padding, padding, padding, padding);
-        switch (side) {
+// The window a popover or a sheet lies over; none for a window of its own.
+const QWidget* Popover::overWindow(const QWidget* window)
+{
+    if (const auto* popover = qobject_cast<const Popover*>(window)) {
+        if (popover->m_anchorWindow)
+            return popover->m_anchorWindow;
+        return popover->parentWidget() ? popover->parentWidget()->window() : nullptr;
+    }
+    const Qt::WindowType type = window->windowType();
+    if ((type == Qt::Dialog || type == Qt::Sheet) && window->parentWidget())
+        return window->parentWidget()->window();
+    return nullptr;
+}
+
+// The side to open on: the preferred one, else the opposite one, else one across, whichever the
+// popover fits beside first. Where it fits beside none, it takes the one of the preferred axis
+// with more room and is moved over the target.
+Popover::Placement Popover::besideTarget(const QRect& target, const QSize& body,
+                                         const QRect& area) const
+{
+    const auto framed = [&](Qt::Edge side) {
+        return vertical(side) ? body + QSize(0, arrowHeight) : body + QSize(arrowHeight, 0);
+    };
+    const auto fits = [&](Qt::Edge side) {
+        const QSize frame = framed(side);
+        return room(side, target, area) >= (vertical(side) ? frame.height() : frame.width());
+    };
+    Qt::Edge across = vertical(m_edge) ? Qt::RightEdge : Qt::BottomEdge;
+    if (room(opposite(across), target, area) > room(across, target, area))
+        across = opposite(across);
+    Placement placement;
+    for (Qt::Edge side : {m_edge, opposite(m_edge), across, opposite(across)}) {
+        if (fits(side)) {
+            placement.side = side;
+            placement.arrow = true;
+            break;
+        }
+    }
+    if (!placement.arrow)
+        placement.side = room(opposite(m_edge), target, area) > room(m_edge, target, area)
+                             ? opposite(m_edge)
+                             : m_edge;
+    const QSize frame = placement.arrow ? framed(placement.side) : body;
+    QPoint position = target.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    switch (placement.side) {
+    case Qt::TopEdge:
+        position.setY(target.top() - frame.height());
+        break;
+    case Qt::BottomEdge:
+        position.setY(target.bottom() + 1);
+        break;
+    case Qt::LeftEdge:
+        position.setX(target.left() - frame.width());
+        break;
+    case Qt::RightEdge:
+        position.setX(target.right() + 1);
+        break;
+    }
+    placement.frame = QRect(position, frame);
+    return placement;
+}
+
+void Popover::setArrowSide(const Placement& placement)
+{
+    QMargins margins(padding, padding, padding, padding);
+    if (placement.arrow) {
+        switch (opposite(placement.side)) {
         case Qt::TopEdge:
             margins.setTop(padding + arrowHeight);
             break;
@@ -344,57 +422,67 @@ void Popover::reposition()
             margins.setRight(padding + arrowHeight);
             break;
         }
-        inner->setContentsMargins(margins);
-        inner->activate();
-        layout()->activate();
-    };
-    setArrowSide(opposite(m_edge));
-    m_shownEdge = fittingEdge(m_edge, target, size(), available);
-    const Qt::Edge arrowSide = opposite(m_shownEdge);
-    setArrowSide(arrowSide);
-
-    const QSize frame = size();
-    QPoint position;
-    qreal tip;
-    const int margin = cornerRadius + arrowHalfWidth;
-    if (vertical(m_shownEdge)) {
-        const int y =
-            m_shownEdge == Qt::BottomEdge ? target.bottom() + 1 : target.top() - frame.height();
-        int x = target.center().x() - frame.width() / 2;
-        if (available.isValid())
-            x = clamped(x, available.left(), available.right() + 1 - frame.width());
-        position = QPoint(x, y);
-        tip = clamped(target.center().x() - x, margin, frame.width() - margin);
-    } else {
-        const int x =
-            m_shownEdge == Qt::RightEdge ? target.right() + 1 : target.left() - frame.width();
-        int y = target.center().y() - frame.height() / 2;
-        if (available.isValid())
-            y = clamped(y, available.top(), available.bottom() + 1 - frame.height());
-        position = QPoint(x, y);
-        tip = clamped(target.center().y() - y, margin, frame.height() - margin);
     }
-    move(position);
+    m_clip->layout()->setContentsMargins(margins);
+    m_clip->layout()->activate();
+    layout()->activate();
+}
 
-    QRectF body(QPointF(0, 0), QSizeF(frame));
+void Popover::reposition()
+{
+    if (!m_anchor || m_repositioning)
+        return;
+    m_repositioning = true;
+    const QRect target(m_anchor->mapToGlobal(m_anchorRect.topLeft()), m_anchorRect.size());
+    Placement placement;
+    placement.side = m_edge;
+    setArrowSide(placement);
+    const QSize body = size();
+    const QRect area = fitArea(body);
+    if (m_sheet)
+        placement.frame =
+            QRect(target.center() - QPoint(body.width() / 2, body.height() / 2), body);
+    else
+        placement = besideTarget(target, body, area);
+    setArrowSide(placement);
+    QRect frame = placement.frame;
+    frame.moveTo(clamped(frame.x(), area.left(), area.right() + 1 - frame.width()),
+                 clamped(frame.y(), area.top(), area.bottom() + 1 - frame.height()));
+    move(frame.topLeft());
+    m_shownEdge = placement.side;
+    m_arrowShown = placement.arrow;
+    shapeOutline(placement, target, frame);
+    m_repositioning = false;
+}
+
+void Popover::shapeOutline(const Placement& placement, const QRect& target, const QRect& frame)
+{
+    const Qt::Edge arrowSide = opposite(placement.side);
+    const int margin = cornerRadius + arrowHalfWidth;
+    const qreal tip =
+        vertical(placement.side)
+            ? clamped(target.center().x() - frame.x(), margin, frame.width() - margin)
+            : clamped(target.center().y() - frame.y(), margin, frame.height() - margin);
+    QRectF body(QPointF(0, 0), QSizeF(frame.size()));
     const qreal inset = m_borderWidth / 2;
     body.adjust(inset, inset, -inset, -inset);
+    const qreal height = placement.arrow ? arrowHeight : 0;
     switch (arrowSide) {
     case Qt::TopEdge:
-        body.setTop(body.top() + arrowHeight);
+        body.setTop(body.top() + height);
         break;
     case Qt::BottomEdge:
-        body.setBottom(body.bottom() - arrowHeight);
+        body.setBottom(body.bottom() - height);
         break;
     case Qt::LeftEdge:
-        body.setLeft(body.left() + arrowHeight);
+        body.setLeft(body.left() + height);
         break;
     case Qt::RightEdge:
-        body.setRight(body.right() - arrowHeight);
+        body.setRight(body.right() - height);
         break;
     }
-    const QPainterPath path = PopoverClippingView::outline(body, arrowSide, tip, arrowHeight,
-                                                           arrowHalfWidth, cornerRadius);
+    const QPainterPath path = PopoverClippingView::outline(
+        body, arrowSide, tip, height, placement.arrow ? arrowHalfWidth : 0, cornerRadius);
     m_clip->setClippingPath(path);
     // Without a compositor the transparent corners would show black: the window keeps to the
     // outline and its stroke.
@@ -402,7 +490,6 @@ void Popover::reposition()
     stroker.setWidth(m_borderWidth + 2);
     setMask(QRegion(path.united(stroker.createStroke(path)).toFillPolygon().toPolygon(),
                     Qt::WindingFill));
-    m_repositioning = false;
 }
 
 void Popover::applyLook()

@@ -65,18 +65,26 @@ public:
 
     // Shows the popover next to rect (in the anchor's coordinates; a null rect is the whole
     // anchor) on the given side of it: Qt::BottomEdge opens it below the rectangle with the
-    // arrow on its top pointing up. When it does not fit on the screen on that side it opens
-    // on the opposite side if there is more room there. See above for a second call while
-    // shown.
+    // arrow on its top pointing up. It stays inside the window it is shown over (for a
+    // popover within a popover or a sheet: the window under those), on the screen: where it
+    // does not fit on that side it opens on the opposite side, else on a side across, else it
+    // is moved over the anchor without its arrow. See above for a second call while shown.
     void showRelativeTo(const QRect& rect, QWidget* anchor, Qt::Edge edge);
+    // Shows the popover as a sheet: centred over the window, without an arrow, for commands
+    // that come from no control of their own (the menu bar). A press on the window counts as
+    // any other press; a second call shows it afresh.
+    void showAsSheet(QWidget* window);
     // Begins closing: fades out, then hides. A close of the window through QWidget (the
     // application quitting, window()->close() from a content) closes at once.
     bool close();
     // Shown or fading in; false once closing has begun.
     bool isShown() const;
     QWidget* anchorWidget() const { return m_anchor; }
-    // The side of the anchor the popover opened on, after fitting it on the screen.
+    // The side of the anchor the popover opened on, after fitting it into its window.
     Qt::Edge shownEdge() const { return m_shownEdge; }
+    // False for a sheet, and where the popover had to be moved over its anchor to fit.
+    bool arrowShown() const { return m_arrowShown; }
+    bool isSheet() const { return m_sheet; }
 
     // The presets. Each sets the border width to 2 and fades in and out. The border follows
     // the palette's accent (highlight) colour at the alpha given, the background the palette's
@@ -140,7 +148,21 @@ private:
     // Closes without the fade, reporting willClose unless closing had begun.
     void closeNow();
     void finishClose();
+    // Where the popover goes: the side of the target it opened on, whether it points there,
+    // and its frame before it is kept inside its area.
+    struct Placement {
+        Qt::Edge side = Qt::BottomEdge;
+        bool arrow = false;
+        QRect frame;
+    };
+
+    void open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet);
     void reposition();
+    QRect fitArea(const QSize& body) const;
+    static const QWidget* overWindow(const QWidget* window);
+    Placement besideTarget(const QRect& target, const QSize& body, const QRect& area) const;
+    void setArrowSide(const Placement& placement);
+    void shapeOutline(const Placement& placement, const QRect& target, const QRect& frame);
     void applyLook();
     bool owns(const QWidget* widget) const;
     bool owns(const QWindow* window) const;
@@ -159,6 +181,8 @@ private:
     bool m_hadKey = false;
     bool m_finishing = false;
     bool m_repositioning = false;
+    bool m_sheet = false;
+    bool m_arrowShown = true;
 
     Behavior m_behavior = ApplicationDefined;
     bool m_closesOnEscape = true;

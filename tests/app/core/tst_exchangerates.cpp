@@ -11,11 +11,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFeedPath = QStringLiteral("/stats/eurofxref/eurofxref-daily.xml");
 
 using Rates = QHash<QString, QString>;
+using StoreRates = QHash<QString, double>;
 
 QByteArray cubes(const QByteArray& elements)
 {
@@ -52,6 +55,13 @@ qsizetype postsOfOneDownload(ExchangeRateDownload& download)
 void useSite(const QString& address)
 {
     UserDefaults::setValue(QStringLiteral("ExchangeRateSite"), address);
+}
+
+// Whether one of the lines holds the text.
+bool mentions(const QStringList& lines, const QString& text)
+{
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [&text](const QString& line) { return line.contains(text); });
 }
 
 } // namespace
@@ -104,6 +114,29 @@ private Q_SLOTS:
         QTest::newRow("words") << QByteArray("<Cube currency='USD' rate='one'/>") << Rates{};
         QTest::newRow("decimal comma")
             << QByteArray("<Cube currency='USD' rate='1,08'/>") << Rates{};
+        QTest::newRow("group separator")
+            << QByteArray("<Cube currency='USD' rate='1,088'/>") << Rates{};
+        QTest::newRow("exponent") << QByteArray("<Cube currency='USD' rate='1e3'/>") << Rates{};
+        QTest::newRow("huge exponent")
+            << QByteArray("<Cube currency='USD' rate='1e300'/>") << Rates{};
+        QTest::newRow("plus sign") << QByteArray("<Cube currency='USD' rate='+1.08'/>") << Rates{};
+        QTest::newRow("no digit before the point")
+            << QByteArray("<Cube currency='USD' rate='.5'/>") << Rates{};
+        QTest::newRow("no digit after the point")
+            << QByteArray("<Cube currency='USD' rate='5.'/>") << Rates{};
+        QTest::newRow("two points") << QByteArray("<Cube currency='USD' rate='1.0.8'/>") << Rates{};
+        QTest::newRow("hexadecimal") << QByteArray("<Cube currency='USD' rate='0x1A'/>") << Rates{};
+        QTest::newRow("above the range")
+            << QByteArray("<Cube currency='USD' rate='1000000.5'/>") << Rates{};
+        QTest::newRow("below the range")
+            << QByteArray("<Cube currency='USD' rate='0.0000009'/>") << Rates{};
+        QTest::newRow("at the bounds")
+            << QByteArray("<Cube currency='USD' rate='0.000001'/><Cube currency='IDR' "
+                          "rate='1000000'/>")
+            << Rates{{"USD", "0.000001"}, {"IDR", "1000000"}};
+        QTest::newRow("a refused rate keeps the earlier one")
+            << QByteArray("<Cube currency='USD' rate='1.08'/><Cube currency='USD' rate='1,088'/>")
+            << Rates{{"USD", "1.08"}};
     }
     void onlyWellFormedRatesAreTaken()
     {
@@ -112,6 +145,24 @@ private Q_SLOTS:
         bool ok = false;
         QCOMPARE(ExchangeRateDownload::parseRates(cubes(elements), &ok), rates);
         QVERIFY(ok);
+    }
+
+    // Every rate element passed over is named with its reason; the good ones are still taken.
+    void refusedRatesAreExplained()
+    {
+        QStringList refusals;
+        bool ok = false;
+        const Rates rates = ExchangeRateDownload::parseRates(
+            cubes("<Cube currency='USD' rate='1,088'/><Cube currency='GBP' rate='1e300'/>"
+                  "<Cube currency='JPY' rate='2000000'/><Cube currency='usd' rate='1.08'/>"
+                  "<Cube currency='CHF' rate='0.9607'/>"),
+            &ok, &refusals);
+        QVERIFY(ok);
+        QCOMPARE(rates, (Rates{{"CHF", "0.9607"}}));
+        QCOMPARE(refusals.size(), 4);
+        for (const char* text : {"USD: the rate \"1,088\"", "GBP: the rate \"1e300\"",
+                                 "JPY: the rate 2000000", "\"usd\""})
+            QVERIFY2(mentions(refusals, QString::fromUtf8(text)), text);
     }
 
     void badXmlGivesNoRates_data()
@@ -146,19 +197,30 @@ private Q_SLOTS:
         QCOMPARE(download.xmlExchange().value("GBP"), QStringLiteral("0.84143"));
     }
 
-    // A feed without a rate still counts as the day's rates; anything that is not the feed
-    // leaves the store's rates and their flag as they were.
+    // A feed without a rate still counts as the day's rates, and a refused rate leaves the
+    // currency's old one; anything that is not the feed leaves the store's rates and their flag
+    // as they were. The download's problems say why.
     void whatAReplyChanges_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("serverDown");
         QTest::addColumn<bool>("upToDate");
-        QTest::newRow("feed without rates") << 200 << cubes({}) << false << true;
-        QTest::newRow("bad XML") << 200 << QByteArray("<Cube currency='USD'") << false << false;
-        QTest::newRow("not found page")
-            << 404 << QByteArray("<html><body>Not Found</body></html>") << false << false;
-        QTest::newRow("server down") << 200 << cubes({}) << true << false;
+        QTest::addColumn<StoreRates>("storeRates");
+        QTest::addColumn<QString>("problem");
+        const StoreRates old{{"USD", 1.05}};
+        QTest::newRow("feed without rates") << 200 << cubes({}) << false << true << old << "";
+        QTest::newRow("bad XML") << 200 << QByteArray("<Cube currency='USD'") << false << false
+                                 << old << "well-formed";
+        QTest::newRow("not found page") << 404 << QByteArray("<html><body>Not Found</body></html>")
+                                        << false << false << old << "Not Found";
+        QTest::newRow("server down") << 200 << cubes({}) << true << false << old << "refused";
+        QTest::newRow("group separator")
+            << 200 << cubes("<Cube currency='USD' rate='1,088'/><Cube currency='GBP' rate='0.84'/>")
+            << false << true << StoreRates{{"USD", 1.05}, {"GBP", 0.84}} << "1,088";
+        QTest::newRow("huge exponent")
+            << 200 << cubes("<Cube currency='USD' rate='1e300'/><Cube currency='GBP' rate='0.84'/>")
+            << false << true << StoreRates{{"USD", 1.05}, {"GBP", 0.84}} << "1e300";
     }
     void whatAReplyChanges()
     {
@@ -166,6 +228,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(bool, serverDown);
         QFETCH(bool, upToDate);
+        QFETCH(StoreRates, storeRates);
+        QFETCH(QString, problem);
         TempInventory home;
         LocalHttpServer server;
         server.route(kFeedPath, status, body);
@@ -175,7 +239,60 @@ private Q_SLOTS:
 
         QCOMPARE(postsOfOneDownload(download), 1);
         QCOMPARE(QNData::shared()->exchangeRateIsUpToDate, upToDate);
-        QCOMPARE(QNData::shared()->exchangeRates, (QHash<QString, double>{{"USD", 1.05}}));
+        QCOMPARE(QNData::shared()->exchangeRates, storeRates);
+        if (problem.isEmpty())
+            QCOMPARE(download.lastProblems(), QStringList());
+        else
+            QVERIFY2(mentions(download.lastProblems(), problem),
+                     qPrintable(download.lastProblems().join(u'\n')));
+    }
+
+    // A reply past the size or time a feed needs is stopped and changes nothing, however good
+    // its start; the next download runs as usual.
+    void anOverlongReplyIsStopped_data()
+    {
+        QTest::addColumn<QByteArray>("filler");
+        QTest::addColumn<int>("intervalMs");
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<QString>("problem");
+        const QByteArray comment = "<!--" + QByteArray(1000, 'x') + "-->";
+        QTest::newRow("stated length above the cap")
+            << comment.repeated(200) << 0 << false << "announces";
+        QTest::newRow("endless flood") << comment.repeated(16) << 0 << true << "larger than";
+        QTest::newRow("trickle") << QByteArray(" ") << 50 << true << "No complete reply";
+        QTest::newRow("silence") << QByteArray(" ") << 60'000 << true << "No byte arrived";
+    }
+    void anOverlongReplyIsStopped()
+    {
+        QFETCH(QByteArray, filler);
+        QFETCH(int, intervalMs);
+        QFETCH(bool, endless);
+        QFETCH(QString, problem);
+        TempInventory home;
+        const QByteArray feed = cubes("<Cube currency='USD' rate='1.08'/>");
+        LocalHttpServer server;
+        if (endless)
+            server.routeEndless(kFeedPath, feed.left(feed.indexOf("</Cube></Cube>")), filler,
+                                intervalMs);
+        else
+            server.route(kFeedPath, 200, feed + filler);
+        useSite(server.baseUrl());
+        QNData::shared()->exchangeRates.insert(QStringLiteral("USD"), 1.05);
+        ExchangeRateDownload download;
+        download.setLimits({64 * 1024, 400, 1000});
+
+        QCOMPARE(postsOfOneDownload(download), 1);
+        QVERIFY(!QNData::shared()->exchangeRateIsUpToDate);
+        QCOMPARE(QNData::shared()->exchangeRates, (StoreRates{{"USD", 1.05}}));
+        QVERIFY2(mentions(download.lastProblems(), problem),
+                 qPrintable(download.lastProblems().join(u'\n')));
+
+        LocalHttpServer next;
+        next.route(kFeedPath, 200, feed);
+        useSite(next.baseUrl());
+        QCOMPARE(postsOfOneDownload(download), 1);
+        QCOMPARE(QNData::shared()->exchangeRates, (StoreRates{{"USD", 1.08}}));
+        QCOMPARE(download.lastProblems(), QStringList());
     }
 };
 

@@ -821,6 +821,18 @@ private Q_SLOTS:
         QTRY_COMPARE(bench.sheet->folderButton()->imageName(), QStringLiteral("FolderMediaD"));
         QVERIFY(bench.sheet->pendingSource().kind == AttachSource::Kind::None);
     }
+
+    // The camera source shows the Webcam folder, and says so: there is no Photo Booth here.
+    void theCameraSourceIsNamedAfterItsFolder()
+    {
+        SheetBench bench;
+        bench.openForItem();
+        QStringList shown;
+        for (const QLabel* label : bench.sheet->findChildren<QLabel*>())
+            shown << label->text();
+        QVERIFY2(shown.contains(QStringLiteral("Webcam")), qPrintable(shown.join('|')));
+        QVERIFY2(!shown.contains(QStringLiteral("Photo Booth")), qPrintable(shown.join('|')));
+    }
 };
 
 QTEST_MAIN(TestImageBrowserVC)

@@ -1,5 +1,6 @@
 #include "ReportFixture.h"
 #include "support/NoisyPhoto.h"
+#include "support/PdfText.h"
 
 #include "reports/core/ListReport.h"
 #include "reports/core/ReportPageSetup.h"
@@ -53,34 +54,6 @@ QStringList texts(const QList<ReportElement>& elements)
         if (!element.text.isEmpty())
             out.append(element.text);
     return out;
-}
-
-// The words of a PDF page (from 1) with their boxes, as pdftotext reads them.
-struct Word {
-    QString text;
-    double xMin, xMax;
-};
-QList<Word> wordsOf(const QByteArray& pdf, int page)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath("r.pdf"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return {};
-    file.close();
-    QProcess reader;
-    const QString number = QString::number(page);
-    reader.start("pdftotext", {"-bbox", "-f", number, "-l", number, file.fileName(), "-"});
-    reader.waitForFinished(20000);
-    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
-    QList<Word> words;
-    for (auto match = word.globalMatch(html); match.hasNext();) {
-        const auto found = match.next();
-        words.append(
-            {found.captured(3), found.captured(1).toDouble(), found.captured(2).toDouble()});
-    }
-    return words;
 }
 
 QByteArray pdfOf(ListReport& report)
@@ -352,7 +325,7 @@ private slots:
         // Every row is drawn once, on the pages counted; texts in their columns.
         QStringList drawn;
         for (int page = 2; page <= n; ++page) {
-            const QList<Word> words = wordsOf(bytes, page);
+            const QList<PdfText::Word> words = PdfText::words(bytes, page);
             if (words.isEmpty())
                 QSKIP("pdftotext is not available");
             for (qsizetype i = 0; i + 1 < words.size(); ++i)
@@ -369,7 +342,7 @@ private slots:
         }
         QCOMPARE(drawn.size(), 40);
         QCOMPARE(QSet<QString>(drawn.cbegin(), drawn.cend()).size(), 40);
-        const QList<Word> last = wordsOf(bytes, n);
+        const QList<PdfText::Word> last = PdfText::words(bytes, n);
         QCOMPARE(last.at(last.size() - 4).text, "Page");
         QCOMPARE(last.last().text, QString::number(n));
     }

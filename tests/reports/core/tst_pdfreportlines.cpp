@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(fractional[0].line.y1(), 10.0);
     }
 
-    void longTextsStayOnOneLine()
+    void longTextsStayOnOneLineWithinTheirColumn()
     {
         Fixture f;
         const QString longValue = QString("word ").repeated(200) + "\nafter a break";
@@ -197,9 +197,19 @@ private slots:
         for (const ReportElement& element : out) {
             QCOMPARE(element.kind, ReportElement::LineText);
             QVERIFY(!element.text.contains(u'\n'));
+            QVERIFY(ReportFonts::metrics(ReportStyles::font(element.style))
+                        .horizontalAdvance(element.text) <= element.width);
         }
-        QVERIFY(out[0].text.endsWith("word  after a break"));
-        QCOMPARE(out[2].text.size(), longValue.size()); // not shortened
+        QVERIFY(out[0].text.startsWith("1 - word word"));
+        QVERIFY(out[0].text.endsWith(u'…'));
+        QCOMPARE(out[0].width, kW - 2 * kX);
+        // A long prompt takes half its column; its value the rest, up to the second column.
+        const double column = kW / 2 - PDFReportLineRenderer::kColumnGap - kX;
+        QCOMPARE(out[1].width, column / 2);
+        QVERIFY(out[1].text.endsWith(u'…'));
+        QCOMPARE(out[2].at.x(), kX + column / 2 + PDFReportLineRenderer::kPromptGap);
+        QCOMPARE(out[2].at.x() + out[2].width, kW / 2 - PDFReportLineRenderer::kColumnGap);
+        QVERIFY(out[2].text.startsWith("word word") && out[2].text.endsWith(u'…'));
         QCOMPARE(out[3].at.y(), kY + 25);
 
         // Drawn, the long value's words keep one baseline.
@@ -227,7 +237,10 @@ private slots:
         const ReportElement& box = out[1];
         QCOMPARE(box.kind, ReportElement::BoxText);
         QCOMPARE(box.style, ReportStyle::LineParagraph);
-        QCOMPARE(box.at, QPointF(kX + 8, kY));
+        // The first line's baseline on the line's y, like the prompt's.
+        const double ascent =
+            ReportFonts::metrics(ReportStyles::font(ReportStyle::LineParagraph)).ascent();
+        QCOMPARE(box.at, QPointF(kX + 8, kY - ascent));
         QCOMPARE(box.width, kW - 2 * kX - 8);
         QCOMPARE(box.height, 60.0);
         // Lines 12 high at most and 2 apart: four of them fit in 60 points.

@@ -1,22 +1,31 @@
 #include "ReportTestPages.h"
 #include "TextRecorder.h"
 #include "support/FakeClock.h"
+#include "support/PdfText.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
+#include "reports/core/ComprehensiveReportPrintView.h"
 #include "reports/core/EstateListReport.h"
+#include "reports/core/EstateReport.h"
 #include "reports/core/GenericListReport.h"
+#include "reports/core/InsuranceReportPrintView.h"
 #include "reports/core/ListReport.h"
 #include "reports/core/ListReportWalk.h"
 #include "reports/core/LoanReport.h"
 #include "reports/core/PackingReport.h"
+#include "reports/core/PhotoReport.h"
 #include "reports/core/ReportFonts.h"
 #include "reports/core/ReportStyles.h"
+#include "reports/core/SummaryReportPrintView.h"
 #include "reports/core/TableReportEngine.h"
 #include "reports/core/WarrantyReportPrintView.h"
 #include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_PackingList.h"
@@ -25,11 +34,10 @@
 #include "store/records/SB_InventoryItem.h"
 #include "util/GraphemeCut.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -66,6 +74,14 @@ enum class Kind {
     Warranty,
     WarrantyNameOnly,
     GenericList,
+    Summary,
+    Insurance,
+    Claims,
+    Estate,
+    EstateHeirsOnly,
+    Comprehensive,
+    ComprehensiveTwoPerPage,
+    Photo,
 };
 
 } // namespace
@@ -98,6 +114,8 @@ struct LongTexts {
         item("I2", oneWord("Clock"), "L1", "R2", "C2", list);
         item("I3", words("Sideboard"), "L2", "R1", "C2", list);
         item("I4", oneWord("Mirror"), "L2", "R2", "C1", list);
+        store.model().customA = oneWord("Appraised");
+        store.model().customD = words("Appraiser");
         head.mainTitle = words("Stowbook");
         head.subTitle = words("Report");
         head.customTitle = words("Prepared");
@@ -124,6 +142,10 @@ struct LongTexts {
         made->purchaseTS = kNow.addDays(-10);
         made->warrantyIssuer = words("Issuer");
         made->warrantyContract = oneWord("Contract");
+        made->desc = oneWord("Carved");
+        made->notes = words("Restored").repeated(4);
+        made->customD = oneWord("Expert");
+        picture(id, words("Photo"));
         list->itemList->append(id);
         auto loan = store.add(&QNP_Model::loans, "Loan" + id);
         loan->itemID = id;
@@ -131,6 +153,28 @@ struct LongTexts {
         loan->loanDate = kNow.addDays(-3);
         loan->returnDate = kNow.addDays(30);
         loan->returnDateSet = true;
+        auto policy = store.add(&QNP_Model::insurance, "Policy" + id);
+        policy->itemID = id;
+        policy->dateTo = kNow.addDays(100);
+        policy->policyNo = oneWord("No");
+        policy->company = words("Mutual");
+        policy->policyLimit = 123456789012.0;
+        auto claim = store.add(&QNP_Model::claims, "Claim" + id);
+        claim->itemID = id;
+        claim->date = kNow.addDays(-1);
+        claim->policyNo = policy->policyNo;
+        claim->claimAmount = claim->paidAmount = 123456789012.0;
+    }
+    void picture(const QString& itemID, const QString& name)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        StoreFixture::writeFile(itemID + ".png", bytes);
+        store.document("D" + itemID, itemID, itemID + ".png")->name = name;
     }
 
     std::unique_ptr<ReportPrintView> report(Kind kind, const QPageLayout& layout) const
@@ -174,6 +218,35 @@ struct LongTexts {
             GenericListReportOptions options;
             options.columns = {true, true, true, true};
             return std::make_unique<GenericListReport>(layout, head, options);
+        }
+        case Kind::Summary:
+            return std::make_unique<SummaryReportPrintView>(layout, head,
+                                                            DetailedReportFrame::Choices{});
+        case Kind::Insurance:
+        case Kind::Claims:
+            return std::make_unique<InsuranceReportPrintView>(layout, head, kind == Kind::Insurance,
+                                                              kNow.addYears(-1), kNow.addYears(1));
+        case Kind::Estate:
+        case Kind::EstateHeirsOnly: {
+            EstateReport::Options options;
+            options.addInventoryItemList = kind == Kind::Estate;
+            options.showItemPhoto = true;
+            return std::make_unique<EstateReport>(layout, head, options);
+        }
+        case Kind::Comprehensive:
+        case Kind::ComprehensiveTwoPerPage: {
+            ComprehensiveReportPrintView::Options options;
+            options.includeTotals = true;
+            options.includeImage = kind == Kind::Comprehensive;
+            options.twoPerPage = kind == Kind::ComprehensiveTwoPerPage;
+            return std::make_unique<ComprehensiveReportPrintView>(layout, head, options,
+                                                                  DetailedReportFrame::Choices{});
+        }
+        case Kind::Photo: {
+            PhotoReport::Options options;
+            options.displayPhotoName = options.displayQuantity = true;
+            return std::make_unique<PhotoReport>(layout, head, DetailedReportFrame::Choices{},
+                                                 options);
         }
         }
         return {};
@@ -227,33 +300,6 @@ QString faultOf(const QList<TextRecorder::Run>& runs, const QPageLayout& layout)
     return {};
 }
 
-// The words of a PDF page (from 1) with their boxes, as pdftotext reads them.
-struct Word {
-    QString text;
-    double xMin, xMax;
-};
-QList<Word> pdfWords(const QByteArray& pdf, int page)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath("r.pdf"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return {};
-    file.close();
-    QProcess reader;
-    const QString number = QString::number(page);
-    reader.start("pdftotext", {"-bbox", "-f", number, "-l", number, file.fileName(), "-"});
-    reader.waitForFinished(20000);
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
-    QList<Word> out;
-    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
-    for (auto match = word.globalMatch(html); match.hasNext();) {
-        const auto found = match.next();
-        out.append({found.captured(3), found.captured(1).toDouble(), found.captured(2).toDouble()});
-    }
-    return out;
-}
-
 // The element whose text starts with the start given, on any page.
 ReportElement elementStarting(const ListReportEngine& report, const QString& start)
 {
@@ -296,6 +342,16 @@ private slots:
             {"warranty", Kind::Warranty, rows + QStringList{"Kitchen", "SNWW", "Issuer"}},
             {"warranty, name only", Kind::WarrantyNameOnly, rows + QStringList{"Issuer"}},
             {"generic list", Kind::GenericList, rows + QStringList{"Cellar", "SNWW"}},
+            {"summary", Kind::Summary, {"Farmhouse", "Barn", "Kitchen", "- 2 item(s)", "- (1)"}},
+            {"insurance", Kind::Insurance, rows + QStringList{"Mutual", "NoWW", "Location"}},
+            {"claims", Kind::Claims, rows + QStringList{"Mutual", "Total paid:"}},
+            {"estate", Kind::Estate, rows + QStringList{"Maximiliane", "Bartholomew"}},
+            {"estate, heirs only", Kind::EstateHeirsOnly, {"Maximiliane", "Bartholomew"}},
+            {"comprehensive", Kind::Comprehensive,
+             rows + QStringList{"Carved", "Restored", "Appraiser", "ExpertWW", "SNWW"}},
+            {"comprehensive, two per page", Kind::ComprehensiveTwoPerPage,
+             rows + QStringList{"Carved", "Farmhouse", "Cellar"}},
+            {"photo", Kind::Photo, {"Farmhouse", "Barn", "Kitchen", "Photo", "quantity"}},
         };
         for (const auto& k : kinds)
             for (const QString paper : {"A4", "Letter"})
@@ -350,7 +406,7 @@ private slots:
         const double left = report.pageLayout().margins(QPageLayout::Point).left();
         const QStringList itemWords = item.split(u' ');
         int itemSeen = 0, borrowerSeen = 0;
-        for (const Word& word : pdfWords(pdfOf(report), 2)) {
+        for (const PdfText::Word& word : PdfText::words(pdfOf(report), 2)) {
             // The words of the entry's first line: the item's left of the borrower's column,
             // the borrower's within it.
             if (itemWords.contains(word.text)) {

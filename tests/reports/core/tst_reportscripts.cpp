@@ -1,6 +1,7 @@
 // Names in other scripts than the Latin one come out whole in the reports' PDF files: the
 // report faces lack CJK glyphs, which the fallback face gives.
 #include "support/FakeClock.h"
+#include "support/PdfText.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
@@ -16,9 +17,7 @@
 #include "store/records/QNP_PackingList.h"
 #include "store/records/SB_InventoryItem.h"
 
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -33,25 +32,15 @@ const QString kHeir = QStringLiteral("Ива 李明");
 
 using MakeReport = std::function<std::unique_ptr<ReportPrintView>(const ReportHead&)>;
 
-// The text pdftotext reads from the document, without white space (a long name may wrap).
-QString pdfText(const QByteArray& pdf)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("r.pdf")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return {};
-    file.close();
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {file.fileName(), QStringLiteral("-")});
-    reader.waitForFinished(20000);
-    QString text = QString::fromUtf8(reader.readAllStandardOutput());
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    return text;
-}
-
 QString squeezed(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The text pdftotext reads from the document, without white space (a long name may wrap).
+QString pdfText(const QByteArray& pdf)
+{
+    return squeezed(PdfText::read(pdf));
 }
 
 } // namespace

@@ -196,14 +196,16 @@ private slots:
         QCOMPARE(lines, expected);
     }
 
-    void aLongLocationNameIsCutAtItsBox()
+    void aLongLocationNameIsCutAtItsBoxKeepingTheCount()
     {
         Fixture f;
         f.store.add(&QNP_Model::locationsArray, "L1", QString("Summer house ").repeated(20));
         f.item("A", 5, "L1");
         const auto report = f.report();
         const ReportElement line = report->elementsOfPage(2).first();
-        QVERIFY(line.text.endsWith(QChar(0x2026)));
+        QVERIFY2(line.text.startsWith("Summer house Summer") &&
+                     line.text.endsWith(u"… - 1 item(s)"),
+                 qPrintable(line.text));
         QCOMPARE(line.width, 0.7 * report->pageWidth() - 30);
         QVERIFY(ReportFonts::metrics(ReportStyles::font(line.style)).horizontalAdvance(line.text) <=
                 line.width);

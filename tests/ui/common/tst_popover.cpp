@@ -102,8 +102,10 @@ private Q_SLOTS:
     void neverStopsTheApplicationClosingItsWindows();
     void signalsComeInOrderAlsoWhenFading();
     void hiddenFromOutsideStillReportsTheClose();
-    void opensBesideTheAnchorWithTheArrowOnIt_data();
-    void opensBesideTheAnchorWithTheArrowOnIt();
+    void staysInsideItsWindowPointingAtTheAnchor_data();
+    void staysInsideItsWindowPointingAtTheAnchor();
+    void tooBigForEverySideCoversTheAnchor();
+    void aSheetIsCentredOverItsWindow();
     void presetsFollowTheAccentColour();
 
     void unsetClippingPathDrawsNothing();
@@ -332,36 +334,87 @@ void TestPopover::hiddenFromOutsideStillReportsTheClose()
     QVERIFY(!screen.popover->isShown());
 }
 
-void TestPopover::opensBesideTheAnchorWithTheArrowOnIt_data()
+namespace {
+
+// A window with one small button placed freely, and a popover of a fixed size for it.
+struct PlacedAnchor {
+    QWidget window;
+    QPushButton* button = new QPushButton(&window);
+    Popover* popover = new Popover(&window);
+
+    PlacedAnchor(const QPoint& windowAt, const QSize& content)
+    {
+        window.setGeometry(QRect(windowAt, QSize(600, 400)));
+        button->resize(30, 20);
+        auto* filler = new QWidget;
+        filler->setFixedSize(content);
+        popover->setContentWidget(filler);
+        window.show();
+    }
+    QRect target() const { return {button->mapToGlobal(QPoint(0, 0)), button->size()}; }
+    // Where the popover may lie: its window, on the screen.
+    QRect area() const { return window.geometry() & window.screen()->availableGeometry(); }
+};
+
+} // namespace
+
+void TestPopover::staysInsideItsWindowPointingAtTheAnchor_data()
 {
     QTest::addColumn<QPoint>("windowAt");
+    QTest::addColumn<QPoint>("anchorAt");
     QTest::addColumn<int>("edge");
     QTest::addColumn<int>("shownEdge");
 
-    QTest::newRow("below") << QPoint(100, 100) << int(Qt::BottomEdge) << int(Qt::BottomEdge);
-    QTest::newRow("above") << QPoint(100, 300) << int(Qt::TopEdge) << int(Qt::TopEdge);
-    QTest::newRow("no room above turns it below")
-        << QPoint(100, 0) << int(Qt::TopEdge) << int(Qt::BottomEdge);
-    QTest::newRow("to the right") << QPoint(100, 100) << int(Qt::RightEdge) << int(Qt::RightEdge);
-    QTest::newRow("no room left turns it right")
-        << QPoint(0, 100) << int(Qt::LeftEdge) << int(Qt::RightEdge);
+    const QPoint at(100, 100);
+    QTest::newRow("room below") << at << QPoint(285, 20) << int(Qt::BottomEdge)
+                                << int(Qt::BottomEdge);
+    QTest::newRow("room to the right")
+        << at << QPoint(20, 190) << int(Qt::RightEdge) << int(Qt::RightEdge);
+    QTest::newRow("top edge turns it below")
+        << at << QPoint(285, 5) << int(Qt::TopEdge) << int(Qt::BottomEdge);
+    QTest::newRow("bottom edge turns it above")
+        << at << QPoint(285, 375) << int(Qt::BottomEdge) << int(Qt::TopEdge);
+    QTest::newRow("left edge turns it right")
+        << at << QPoint(5, 190) << int(Qt::LeftEdge) << int(Qt::RightEdge);
+    QTest::newRow("right edge turns it left")
+        << at << QPoint(565, 190) << int(Qt::RightEdge) << int(Qt::LeftEdge);
+    QTest::newRow("top left corner")
+        << at << QPoint(5, 5) << int(Qt::TopEdge) << int(Qt::BottomEdge);
+    QTest::newRow("top right corner")
+        << at << QPoint(565, 5) << int(Qt::BottomEdge) << int(Qt::BottomEdge);
+    QTest::newRow("bottom left corner")
+        << at << QPoint(5, 375) << int(Qt::BottomEdge) << int(Qt::TopEdge);
+    QTest::newRow("bottom right corner")
+        << at << QPoint(565, 375) << int(Qt::LeftEdge) << int(Qt::LeftEdge);
+    // Too flat a window for above or below: it opens beside the anchor.
+    QTest::newRow("no room above or below turns it across")
+        << at << QPoint(60, 190) << int(Qt::BottomEdge) << int(Qt::RightEdge);
+    QTest::newRow("window partly off the screen")
+        << QPoint(-250, 100) << QPoint(285, 20) << int(Qt::BottomEdge) << int(Qt::BottomEdge);
 }
 
-void TestPopover::opensBesideTheAnchorWithTheArrowOnIt()
+void TestPopover::staysInsideItsWindowPointingAtTheAnchor()
 {
     QFETCH(QPoint, windowAt);
+    QFETCH(QPoint, anchorAt);
     QFETCH(int, edge);
     QFETCH(int, shownEdge);
 
-    Screen screen;
-    screen.window.move(windowAt);
-    QVERIFY(QTest::qWaitForWindowActive(&screen.window));
-    QPushButton* anchor = screen.button;
-    screen.popover->showRelativeTo({}, anchor, Qt::Edge(edge));
-    QCOMPARE(int(screen.popover->shownEdge()), shownEdge);
+    const bool flat = QByteArray(QTest::currentDataTag()).contains("across");
+    PlacedAnchor placed(windowAt, flat ? QSize(200, 220) : QSize(240, 150));
+    QVERIFY(QTest::qWaitForWindowExposed(&placed.window));
+    placed.button->move(anchorAt);
+    placed.popover->showRelativeTo({}, placed.button, Qt::Edge(edge));
+    QCOMPARE(int(placed.popover->shownEdge()), shownEdge);
+    QVERIFY(placed.popover->arrowShown());
 
-    const QRect target(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
-    const QRect frame = screen.popover->frameGeometry();
+    const QRect frame = placed.popover->frameGeometry();
+    QVERIFY2(placed.area().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())));
+    const QRect target = placed.target();
     switch (Qt::Edge(shownEdge)) {
     case Qt::BottomEdge:
         QCOMPARE(frame.top(), target.bottom() + 1);
@@ -376,13 +429,48 @@ void TestPopover::opensBesideTheAnchorWithTheArrowOnIt()
         QCOMPARE(frame.right(), target.left() - 1);
         break;
     }
-    // The arrow's tip points at the middle of the anchor's side.
-    const QPainterPath path = screen.popover->findChild<PopoverClippingView*>()->clippingPath();
+    // The arrow's tip points at the anchor, at its middle where the popover was not moved.
+    const QPainterPath path = placed.popover->findChild<PopoverClippingView*>()->clippingPath();
     const QPointF tip = arrowTip(path, Qt::Edge(shownEdge)) + frame.topLeft();
-    if (shownEdge == Qt::BottomEdge || shownEdge == Qt::TopEdge)
-        QVERIFY(qAbs(tip.x() - target.center().x()) <= 1);
-    else
-        QVERIFY(qAbs(tip.y() - target.center().y()) <= 1);
+    const bool across = shownEdge == Qt::BottomEdge || shownEdge == Qt::TopEdge;
+    const qreal along = across ? tip.x() : tip.y();
+    QVERIFY(along >= (across ? target.left() : target.top()));
+    QVERIFY(along <= (across ? target.right() : target.bottom()));
+    if (QByteArray(QTest::currentDataTag()).startsWith("room"))
+        QVERIFY(qAbs(along - (across ? target.center().x() : target.center().y())) <= 1);
+}
+
+// Taller than the room above and below, wider than the room beside: it covers its anchor
+// rather than leave the window, and shows no arrow pointing nowhere.
+void TestPopover::tooBigForEverySideCoversTheAnchor()
+{
+    PlacedAnchor placed({100, 100}, QSize(260, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(&placed.window));
+    placed.button->setGeometry(20, 190, 560, 20);
+    placed.popover->showRelativeTo({}, placed.button, Qt::BottomEdge);
+    QVERIFY(placed.area().contains(placed.popover->frameGeometry()));
+    QVERIFY(!placed.popover->arrowShown());
+}
+
+void TestPopover::aSheetIsCentredOverItsWindow()
+{
+    PlacedAnchor placed({100, 100}, QSize(240, 150));
+    placed.popover->setBehavior(Popover::ApplicationDefined);
+    QVERIFY(QTest::qWaitForWindowExposed(&placed.window));
+    placed.popover->showAsSheet(&placed.window);
+    QVERIFY(placed.popover->isShown() && placed.popover->isSheet());
+    QVERIFY(!placed.popover->arrowShown());
+    const QPoint offset =
+        placed.popover->frameGeometry().center() - placed.window.geometry().center();
+    QVERIFY(offset.manhattanLength() <= 2);
+
+    // The window is no anchor that a press on it would toggle.
+    QTest::mouseClick(&placed.window, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(placed.popover->isShown());
+
+    placed.popover->close();
+    placed.popover->showRelativeTo({}, placed.button, Qt::BottomEdge);
+    QVERIFY(!placed.popover->isSheet() && placed.popover->arrowShown());
 }
 
 void TestPopover::presetsFollowTheAccentColour()
