@@ -85,7 +85,7 @@ void SummaryReportPrintView::placeLocation(Cursor& at, const QString& key,
     const QString name = key == undefined ? tr("(items with unspecified location)")
                                           : location.locationName.value_or(QString());
     lineText(ReportStyle::SummaryLocation, kHeaderStartX, at.y, 0.7 * W - 30,
-             tr("%1 - %2 item(s)").arg(name).arg(count));
+             tr("%1 - %Ln item(s)", nullptr, count).arg(name));
     place(ReportElement::rule(
         {kHeaderStartX, at.page * H + at.y + 5, W - kHeaderStartX, at.page * H + at.y + 5}, 0.5,
         0.1));
@@ -96,7 +96,7 @@ void SummaryReportPrintView::placeLocation(Cursor& at, const QString& key,
         const QString roomName =
             it.key() == undefined ? tr("(not specified)") : room.roomName.value_or(QString());
         lineText(ReportStyle::SummaryRoom, 45, at.y, R,
-                 tr("%1 - (%2)").arg(roomName).arg(room.numberOfItems));
+                 tr("%1 - (%2)").arg(roomName, QLocale().toString(room.numberOfItems)));
         lineText(ReportStyle::SummaryRoomValue, valueX, at.y, valueW,
                  ListReportEngine::currencyText(room.totalValue));
         nextLine(kRoomInfoH + kRoomInfoSpacing);
