@@ -161,6 +161,8 @@ private Q_SLOTS:
     void bothReadersReadMutatedFilesAlike();
     void textsNumbersAndKeysReadAsPinned_data();
     void textsNumbersAndKeysReadAsPinned();
+    void aRefusedRootValueIsNamed_data();
+    void aRefusedRootValueIsNamed();
     void rootEdgeCases_data();
     void rootEdgeCases();
     void nullFlagKeepsRecordAndLogs_data();
@@ -474,6 +476,46 @@ void TestRecords::textsNumbersAndKeysReadAsPinned()
     QFETCH(QByteArray, json);
     QFETCH(QString, read);
     QCOMPARE(readSummary(json), read);
+}
+
+// A root value that fails the read is named with its value as the file holds it, whichever
+// reader reads the file.
+void TestRecords::aRefusedRootValueIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("error");
+    const auto row = [](const char* name, const QByteArray& json, const char* key,
+                        const QString& value, const char* error) {
+        for (const bool byQt : {false, true})
+            QTest::addRow("%s, %s", name, byQt ? "Qt reader" : "read in place")
+                << (byQt ? "\xef\xbb\xbf" + json : json) << QString::fromUtf8(key) << value
+                << QString::fromUtf8(error);
+    };
+    row("null flag", R"({"rooms":[],"unit_price":null})", "unit_price", "null",
+        R"(QNP_Model: "unit_price" is null, read as NO)");
+    row("text flag", R"({"unit_price":"yes"})", "unit_price", "\"yes\"",
+        R"(QNP_Model: "unit_price" is not a flag, read as NO)");
+    row("number list", R"({"a_cat":5})", "a_cat", "5",
+        R"(QNP_Model: "a_cat" is not a list of records, read as absent)");
+    row("long value", R"({"l_cat":")" + QByteArray(60, 'x') + R"("})", "l_cat",
+        "\"" + QString(38, u'x') + QChar(0x2026),
+        R"(QNP_Model: "l_cat" is not a list of records, read as absent)");
+}
+
+void TestRecords::aRefusedRootValueIsNamed()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, error);
+    QString reason;
+    ReadContext::Refusal refusal;
+    QVERIFY(!QNP_Model::fromData(json, &reason, nullptr, &refusal));
+    QCOMPARE(reason, error);
+    QCOMPARE(refusal.key, key);
+    QCOMPARE(refusal.value, value);
 }
 
 void TestRecords::rootEdgeCases_data()
