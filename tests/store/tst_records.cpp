@@ -2,6 +2,7 @@
 #include "support/GeneratedInventory.h"
 
 #include "store/data/CategoryRowCache.h"
+#include "store/mapping/DataDocument.h"
 #include "store/mapping/DetachedCopy.h"
 #include "store/mapping/JsonText.h"
 #include "store/mapping/KeyTable.h"
@@ -161,6 +162,8 @@ private Q_SLOTS:
     void bothReadersReadMutatedFilesAlike();
     void textsNumbersAndKeysReadAsPinned_data();
     void textsNumbersAndKeysReadAsPinned();
+    void zerosAndUnderflowsReadAsByTheQtReader_data();
+    void zerosAndUnderflowsReadAsByTheQtReader();
     void aRefusedRootValueIsNamed_data();
     void aRefusedRootValueIsNamed();
     void rootEdgeCases_data();
@@ -476,6 +479,51 @@ void TestRecords::textsNumbersAndKeysReadAsPinned()
     QFETCH(QByteArray, json);
     QFETCH(QString, read);
     QCOMPARE(readSummary(json), read);
+}
+
+// A zero written as one is read in place, an underflow to zero is left to the Qt reader, which
+// refuses it; either way both readers read the document alike.
+void TestRecords::zerosAndUnderflowsReadAsByTheQtReader_data()
+{
+    QTest::addColumn<QByteArray>("price");
+    QTest::addColumn<bool>("readInPlace");
+    const auto row = [](const char* price, bool readInPlace) {
+        QTest::newRow(price) << QByteArray(price) << readInPlace;
+    };
+    row("0.0", true);
+    row("-0.0", true);
+    row("0e5", true);
+    row("-0e+0", true);
+    row("0.000e-999", true);
+    row("-0", true);
+    row("1e-320", true); // subnormal, not zero
+    row("5e-324", true);
+    row("1e-400", false);
+    row("-1e-400", false);
+    row("0.0001e-330", false);
+    row("2.4e-324", false); // below half the smallest subnormal
+    // The underflow's text is found past zeros, integers and texts that look like numbers.
+    row(R"(0.0,"x":[7,"0.5",-1.5,0e3,18446744073709551615,true,null,1e-400])", false);
+    row(R"(0.0,"x":[7,"1e-400",-1.5,0e3,{"1e-400":0.0}])", true);
+}
+
+void TestRecords::zerosAndUnderflowsReadAsByTheQtReader()
+{
+    QFETCH(QByteArray, price);
+    QFETCH(bool, readInPlace);
+    const QByteArray json = itemPriced(price);
+    DataDocument document;
+    QCOMPARE(document.parse(json), readInPlace);
+    QString error, qtError;
+    const auto model = read(json, &error);
+    const auto byQt = readByQt(json, &qtError, nullptr);
+    QCOMPARE(bool(model), bool(byQt));
+    if (!model) {
+        QVERIFY(error.contains(QLatin1String("illegal number")));
+        return;
+    }
+    QCOMPARE(readSummary(json), readSummary("\xef\xbb\xbf" + json));
+    QVERIFY(model->equals(*byQt));
 }
 
 // A root value that fails the read is named with its value as the file holds it, whichever
