@@ -164,6 +164,8 @@ private Q_SLOTS:
     void textsNumbersAndKeysReadAsPinned();
     void zerosAndUnderflowsReadAsByTheQtReader_data();
     void zerosAndUnderflowsReadAsByTheQtReader();
+    void carriedWholeNumbersKeepTheirDigits_data();
+    void carriedWholeNumbersKeepTheirDigits();
     void aRefusedRootValueIsNamed_data();
     void aRefusedRootValueIsNamed();
     void rootEdgeCases_data();
@@ -524,6 +526,43 @@ void TestRecords::zerosAndUnderflowsReadAsByTheQtReader()
     }
     QCOMPARE(readSummary(json), readSummary("\xef\xbb\xbf" + json));
     QVERIFY(model->equals(*byQt));
+}
+
+// Bare whole numbers carried unchanged keep every digit through a load and a save, through
+// either reader.
+void TestRecords::carriedWholeNumbersKeepTheirDigits_data()
+{
+    QTest::addColumn<QByteArray>("counts");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("byQt");
+    const auto row = [](const char* name, const char* counts, const char* written) {
+        for (const bool byQt : {false, true})
+            QTest::addRow("%s, %s", name, byQt ? "Qt reader" : "read in place")
+                << QByteArray(counts) << QByteArray(written) << byQt;
+    };
+    row("2^53 + 1", "9007199254740993", "9007199254740993");
+    row("minus 2^53 + 1", "-9007199254740993", "-9007199254740993");
+    row("largest 64-bit", "9223372036854775807", "9223372036854775807");
+    row("smallest 64-bit", "-9223372036854775808", "-9223372036854775808");
+    row("whole decimal", "1E2", "100");
+    row("fraction", "0.30000000000000004", "0.30000000000000004");
+    row("past 64 bits", "18446744073709551615", "18446744073709552000");
+}
+
+void TestRecords::carriedWholeNumbersKeepTheirDigits()
+{
+    QFETCH(QByteArray, counts);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, byQt);
+    const QByteArray json = R"({"packing":[{"ID":"P","item_count_list":)" + counts + "}]}";
+    QString error;
+    const auto model = byQt ? readByQt(json, &error, nullptr) : read(json, &error);
+    QVERIFY2(model, qPrintable(error));
+    const QByteArray saved = model->toData(&error);
+    QVERIFY2(saved.contains(R"("item_count_list":)" + written + "}"), saved.constData());
+    const auto again = read(saved, &error);
+    QVERIFY(again && again->equals(*model));
+    QCOMPARE(again->toData(&error), saved);
 }
 
 // A root value that fails the read is named with its value as the file holds it, whichever
