@@ -2820,6 +2820,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 <context>
     <name>ImportModel</name>
     <message>
+        <source>The value %1 of &quot;%2&quot; cannot be read.</source>
+        <translation>Der Wert %1 von „%2“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
         <source>Error opening data file.</source>
         <translation>Fehler beim Öffnen der Datendatei.</translation>
     </message>
@@ -4827,6 +4831,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>QNData</name>
+    <message>
+        <source>The inventory was not opened. %1</source>
+        <translation>Das Inventar wurde nicht geöffnet. %1</translation>
+    </message>
     <message>
         <source>ZIP error - a backup cannot be saved inside the data folder it backs up: %1</source>
         <translation>ZIP-Fehler – eine Sicherung kann nicht in dem Datenordner gespeichert werden, den sie sichert: %1</translation>

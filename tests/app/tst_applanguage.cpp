@@ -47,6 +47,12 @@ QString unreadableCsvText(const TempInventory& home)
     return QNData::importCSVFromFilePath(home.path(QStringLiteral("open.csv")), &lines);
 }
 
+QString refusedDataFileText(const TempInventory& home)
+{
+    home.write(QStringLiteral("Stowbook.json"), R"({"unit_price":null})");
+    return QNData::shared()->getApplicationData();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LookedUpText)
@@ -258,6 +264,10 @@ private Q_SLOTS:
             << LookedUpText(unreadableCsvText)
             << "Zeile 3: Ein Wert beginnt mit einem doppelten Anführungszeichen, das nie "
                "geschlossen wird.";
+        QTest::newRow("refused data file")
+            << LookedUpText(refusedDataFileText)
+            << "Das Inventar wurde nicht geöffnet. Der Wert null von „unit_price“ kann nicht "
+               "gelesen werden.";
         QTest::newRow("chart title") << LookedUpText([](const TempInventory&) {
             LineChartModel chart;
             chart.updateChartWithLogArray(LineChartModel::Series(), true);
