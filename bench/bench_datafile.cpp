@@ -2,8 +2,10 @@
 // save of it, beside the bare JSON parse and serialise of the same bytes, which is the floor any
 // mapping pays. BM_LoadBesideBareParse times both in one run and reports their ratio, and the
 // peak memory and the time of each as a fresh process runs it, measured in a child process of its
-// own (this program run with --peak). Each time is given as wall-clock and as CPU time of the
-// thread (the "cpu" counters): on a busy machine the CPU time is the steadier figure.
+// own (this program run with --peak); BM_LoadWithDecimalZerosBesideBareParse does the same for
+// the file as another program writes it, with zeros written as decimals. Each time is given as
+// wall-clock and as CPU time of the thread (the "cpu" counters): on a busy machine the CPU time
+// is the steadier figure.
 // To profile the load alone: `bench_datafile --write <folder>/Stowbook.json 50000` writes the
 // generated file, and `bench_datafile --peak load <folder>` loads it once.
 
@@ -37,6 +39,25 @@ const QByteArray& bytesOf(int items)
     if (!cache.contains(items)) {
         QString error;
         cache.insert(items, GeneratedInventory::make(items)->toData(&error));
+    }
+    return cache[items];
+}
+
+// The same inventory as another program writes it, with zeros as decimals (Python writes a zero
+// float as 0.0): every 143rd item's price, 350 of 50,000, is 0.0 or -0.0.
+const QByteArray& zeroedBytesOf(int items)
+{
+    static QHash<int, QByteArray> cache;
+    if (!cache.contains(items)) {
+        QByteArray bytes = bytesOf(items);
+        const QByteArray key = "\"purchase_price\":";
+        int seen = 0;
+        for (qsizetype at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at)) {
+            at += key.size();
+            if (seen++ % 143 == 0)
+                bytes.replace(at, bytes.indexOf(',', at) - at, seen % 2 ? "0.0" : "-0.0");
+        }
+        cache.insert(items, bytes);
     }
     return cache[items];
 }
@@ -175,9 +196,8 @@ ChildRun childRun(const char* what, const QString& folder)
 
 // The load against the bare parse of the same bytes, in one run: the time of each and their
 // ratio, and in a fresh process each, the peak memory and the time of each and their ratios.
-void BM_LoadBesideBareParse(benchmark::State& state)
+void loadBesideBareParse(benchmark::State& state, const QByteArray& bytes)
 {
-    const QByteArray& bytes = bytesOf(int(state.range(0)));
     TempInventory home;
     home.write(QStringLiteral("Stowbook.json"), bytes);
     double loadSeconds = 0, parseSeconds = 0, loadCpu = 0, parseCpu = 0;
@@ -214,9 +234,23 @@ void BM_LoadBesideBareParse(benchmark::State& state)
         parse.cpuMilliseconds > 0 ? load.cpuMilliseconds / parse.cpuMilliseconds : 0;
 }
 
+void BM_LoadBesideBareParse(benchmark::State& state)
+{
+    loadBesideBareParse(state, bytesOf(int(state.range(0))));
+}
+
+void BM_LoadWithDecimalZerosBesideBareParse(benchmark::State& state)
+{
+    loadBesideBareParse(state, zeroedBytesOf(int(state.range(0))));
+}
+
 } // namespace
 
 BENCHMARK(BM_LoadBesideBareParse)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadWithDecimalZerosBesideBareParse)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_LoadInventory)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveInventory)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelToBytes)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

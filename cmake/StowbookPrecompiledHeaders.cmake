@@ -147,7 +147,8 @@ endfunction()
 # Called once every target exists.
 function(sb_precompile_headers_everywhere)
     sb_collect_targets(${PROJECT_SOURCE_DIR} targets)
-    list(FILTER targets EXCLUDE REGEX "^sb_pch_")
+    # The fuzz targets are compiled with sanitizers, which a reused header would have to share.
+    list(FILTER targets EXCLUDE REGEX "^(sb_pch_|fuzz_)")
     set(test_programs "")
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         foreach(target IN LISTS targets)

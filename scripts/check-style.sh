@@ -4,7 +4,7 @@
 # later refuse the latter at compile time through QT_NO_CONTEXTLESS_CONNECT; Debian's Qt is older.
 set -eu
 cd "$(dirname "$0")/.."
-sources=$(find src tests bench tools -name '*.cpp' -o -name '*.h')
+sources=$(find src tests bench tools fuzz -name '*.cpp' -o -name '*.h')
 clang-format --dry-run -Werror $sources
 perl -0777 -ne '
     while (/connect\(\s*[^,;()]+\s*,\s*&[\w:]+\s*,\s*(?:\[|&?[\w:]+\s*\))/g) {

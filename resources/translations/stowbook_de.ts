@@ -43,21 +43,30 @@
         <source>Delete (%1)</source>
         <translation>Löschen (%1)</translation>
     </message>
-    <message>
-        <source>Delete %1 selected item(s)</source>
-        <translation>%1 ausgewählte(n) Eintrag/Einträge löschen</translation>
+    <message numerus="yes">
+        <source>Delete %Ln selected item(s)</source>
+        <translation>
+            <numerusform>%Ln ausgewählten Eintrag löschen</numerusform>
+            <numerusform>%Ln ausgewählte Einträge löschen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Export %1 selected item(s)</source>
-        <translation>%1 ausgewählte(n) Eintrag/Einträge exportieren</translation>
+    <message numerus="yes">
+        <source>Export %Ln selected item(s)</source>
+        <translation>
+            <numerusform>%Ln ausgewählten Eintrag exportieren</numerusform>
+            <numerusform>%Ln ausgewählte Einträge exportieren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Unable to open selected file!</source>
         <translation>Die ausgewählte Datei kann nicht geöffnet werden!</translation>
     </message>
-    <message>
-        <source>%1 selected items</source>
-        <translation>%1 ausgewählte Einträge</translation>
+    <message numerus="yes">
+        <source>%Ln selected item(s)</source>
+        <translation>
+            <numerusform>%Ln ausgewählter Eintrag</numerusform>
+            <numerusform>%Ln ausgewählte Einträge</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 of %2 files were not exported.</source>
@@ -1485,9 +1494,12 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Edit selected insurance policy</source>
         <translation>Ausgewählte Versicherungspolice bearbeiten</translation>
     </message>
-    <message>
-        <source>%1 (for %2 items)</source>
-        <translation>%1 (für %2 Gegenstände)</translation>
+    <message numerus="yes">
+        <source>%1 (for %Ln item(s))</source>
+        <translation>
+            <numerusform>%1 (für %Ln Gegenstand)</numerusform>
+            <numerusform>%1 (für %Ln Gegenstände)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hide acknowledged events</source>
@@ -2189,10 +2201,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Adressbuch wählen</translation>
     </message>
     <message>
-        <source>vCard files (*.vcf *.vcard);;All files (*)</source>
-        <translation>vCard-Dateien (*.vcf *.vcard);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>A contact name cannot be empty!</source>
         <translation>Der Name eines Kontakts darf nicht leer sein!</translation>
     </message>
@@ -2499,6 +2507,37 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>FileFolders</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Zip-Archive (*.zip)</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf *.vcard)</source>
+        <translation>vCard-Dateien (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff *.webp)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff *.webp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>FileManagerCellView</name>
     <message>
         <source>Primary inventory file. If you don&apos;t need to manage inventories of other people you don&apos;t need to create other inventory files.</source>
@@ -2780,6 +2819,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>ImportModel</name>
+    <message>
+        <source>The value %1 of &quot;%2&quot; cannot be read.</source>
+        <translation>Der Wert %1 von „%2“ kann nicht gelesen werden.</translation>
+    </message>
     <message>
         <source>Error opening data file.</source>
         <translation>Fehler beim Öffnen der Datendatei.</translation>
@@ -3655,9 +3698,12 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>ListReport</name>
-    <message>
-        <source>%1 - %2 item(s)</source>
-        <translation>%1 - %2 Gegenstand/Gegenstände</translation>
+    <message numerus="yes">
+        <source>%1 - %Ln item(s)</source>
+        <translation>
+            <numerusform>%1 - %Ln Gegenstand</numerusform>
+            <numerusform>%1 - %Ln Gegenstände</numerusform>
+        </translation>
     </message>
     <message>
         <source>(items with unspecified location)</source>
@@ -3732,13 +3778,19 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>ListedItemCells</name>
-    <message>
-        <source>%1 item(s). Total current value: %2</source>
-        <translation>%1 Gegenstand/Gegenstände. Aktueller Gesamtwert: %2</translation>
+    <message numerus="yes">
+        <source>%Ln item(s). Total current value: %1</source>
+        <translation>
+            <numerusform>%Ln Gegenstand. Aktueller Gesamtwert: %1</numerusform>
+            <numerusform>%Ln Gegenstände. Aktueller Gesamtwert: %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 item(s). Current value: %2</source>
-        <translation>%1 Gegenstand/Gegenstände. Aktueller Wert: %2</translation>
+    <message numerus="yes">
+        <source>%Ln item(s). Current value: %1</source>
+        <translation>
+            <numerusform>%Ln Gegenstand. Aktueller Wert: %1</numerusform>
+            <numerusform>%Ln Gegenstände. Aktueller Wert: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4779,6 +4831,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>QNData</name>
+    <message>
+        <source>The inventory was not opened. %1</source>
+        <translation>Das Inventar wurde nicht geöffnet. %1</translation>
+    </message>
     <message>
         <source>ZIP error - a backup cannot be saved inside the data folder it backs up: %1</source>
         <translation>ZIP-Fehler – eine Sicherung kann nicht in dem Datenordner gespeichert werden, den sie sichert: %1</translation>
@@ -6119,9 +6175,12 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
         <source>(items with unspecified location)</source>
         <translation>(Gegenstände ohne Ort)</translation>
     </message>
-    <message>
-        <source>%1 - %2 item(s)</source>
-        <translation>%1 - %2 Gegenstand/Gegenstände</translation>
+    <message numerus="yes">
+        <source>%1 - %Ln item(s)</source>
+        <translation>
+            <numerusform>%1 - %Ln Gegenstand</numerusform>
+            <numerusform>%1 - %Ln Gegenstände</numerusform>
+        </translation>
     </message>
     <message>
         <source>(not specified)</source>

@@ -199,8 +199,8 @@ void AppBackupCommands::backupClick()
 {
     if (!mayStart())
         return;
-    const QString path = Dialogs::saveFileName(
-        m_delegate->window(), tr("Backup all records to a file"), defaultBackupName());
+    const QString path = Dialogs::saveFile(m_delegate->window(), tr("Backup all records to a file"),
+                                           FileFolders::Kind::Backup, defaultBackupName());
     if (path.isEmpty())
         return;
     // An archive anywhere inside the data folder would take in itself.
@@ -361,7 +361,7 @@ void AppBackupCommands::restoreOrMerge(bool merge)
                          tr("Stowbook data successfully restored from the selected file."),
                          tr("Restore failed: %1")};
     QWidget* window = m_delegate->window();
-    const QString path = Dialogs::openFileName(window, texts.title);
+    const QString path = Dialogs::openFile(window, texts.title, FileFolders::Kind::Backup);
     if (path.isEmpty())
         return;
     QPointer<AppBackupCommands> self = this;

@@ -29,6 +29,7 @@ constexpr qsizetype kLongestResult = 87;
 // What one export calls and says.
 struct AppDataCommands::ExportTexts {
     bool (QNData::*operation)(const QString& path, QString* error) const;
+    FileFolders::Kind kind;
     QString proposedName;
     QString title;
     QString success;
@@ -120,15 +121,15 @@ void AppDataCommands::showAtCommandAnchor(Popover* popover) const
 
 void AppDataCommands::exportToJSON()
 {
-    runExport({&QNData::exportToJSON, QStringLiteral("stowbookExport.json"),
-               tr("Export inventory items to a JSON file"),
+    runExport({&QNData::exportToJSON, FileFolders::Kind::Json,
+               QStringLiteral("stowbookExport.json"), tr("Export inventory items to a JSON file"),
                tr("Stowbook data successfully exported to selected JSON file."),
                tr("Error while exporting to a JSON file: %1"), tr("JSON Export failed: %1")});
 }
 
 void AppDataCommands::exportToCSV()
 {
-    runExport({&QNData::exportToCSV, QStringLiteral("stowbookExport.csv"),
+    runExport({&QNData::exportToCSV, FileFolders::Kind::Csv, QStringLiteral("stowbookExport.csv"),
                tr("Export inventory items to a CSV file"),
                tr("Stowbook data successfully exported to selected CSV file."),
                tr("Error while exporting to a CSV file: %1"), tr("CSV Export failed: %1")});
@@ -141,7 +142,7 @@ void AppDataCommands::runExport(const ExportTexts& texts)
     if (m_delegate->isLocked())
         return;
     const QString path =
-        Dialogs::saveFileName(m_delegate->window(), texts.title, texts.proposedName);
+        Dialogs::saveFile(m_delegate->window(), texts.title, texts.kind, texts.proposedName);
     if (path.isEmpty())
         return;
     QString failure;

@@ -29,9 +29,13 @@ QLocale AppLanguage::chosenLocale()
 
 bool AppLanguage::install(QCoreApplication* application)
 {
+    const QString texts = QStringLiteral(":/translations");
+    // The English plural forms, installed first so that a chosen language's own forms win
+    // and a language without a translation still counts "1 item", "2 items".
+    installTranslation(application, QLocale(QLocale::English), QStringLiteral("stowbook"), texts);
     const QLocale locale = chosenLocale();
-    if (!installTranslation(application, locale, QStringLiteral("stowbook"),
-                            QStringLiteral(":/translations")))
+    if (locale.language() == QLocale::English ||
+        !installTranslation(application, locale, QStringLiteral("stowbook"), texts))
         return false;
     // The toolkit's own texts (standard buttons, file dialogs), when the system has them.
     installTranslation(application, locale, QStringLiteral("qtbase"),

@@ -10,7 +10,7 @@ class AppLanguage {
 public:
     // The locale the texts are chosen for.
     static QLocale chosenLocale();
-    // Installs the translation of the chosen language, when there is one; false otherwise
-    // (English, or a language without a translation).
+    // Installs the English plural forms, then the translation of the chosen language, when
+    // there is one; false when there is none (English, or a language without a translation).
     static bool install(QCoreApplication* application);
 };

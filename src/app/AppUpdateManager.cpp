@@ -138,8 +138,8 @@ void UpdateCheck::offer(const QString& version)
         finish({});
         return;
     }
-    const QString folder =
-        Dialogs::existingDirectory(m_window, tr("Please choose the download folderr"));
+    const QString folder = Dialogs::chooseFolder(m_window, tr("Please choose the download folderr"),
+                                                 FileFolders::Kind::DownloadFolder);
     if (folder.isEmpty()) {
         finish({});
         return;

@@ -382,7 +382,7 @@ void DashboardController2::qnDataReFetchedHandler()
 void DashboardController2::setTotalsText()
 {
     const QString amount = m_totals.amountText();
-    const QString text = tr("%1 (for %2 items)").arg(amount).arg(m_totals.totalItems);
+    const QString text = tr("%1 (for %Ln item(s))", nullptr, m_totals.totalItems).arg(amount);
     const qsizetype at = text.indexOf(amount);
     const QString orange = ColorUtils::colorFromHex(QStringLiteral("FFAA00FF")).name();
     const QString styled =

@@ -173,8 +173,8 @@ GenericImagePreviewVC* BulkImportPanelVC::imagePreview() const
 
 void BulkImportPanelVC::selectImportFolderBtnClick()
 {
-    const QString folder =
-        Dialogs::existingDirectory(this, tr("Select the import folder"), {}, tr("Select"));
+    const QString folder = Dialogs::chooseFolder(this, tr("Select the import folder"),
+                                                 FileFolders::Kind::ImportFolder, tr("Select"));
     if (folder.isEmpty())
         return;
     m_selectedFolderPath->setText(folder);

@@ -102,7 +102,7 @@ QStringList datePatternCandidates()
 // "One" for a count of one, else "many" with the count.
 QString counted(int count, const QString& one, const QString& many)
 {
-    return count == 1 ? one : many.arg(count);
+    return count == 1 ? one : many.arg(QLocale().toString(count));
 }
 
 QNData::CsvImportPictures pictures()
@@ -231,7 +231,8 @@ void CSVImportPanelVC::observe()
 
 void CSVImportPanelVC::selectImportCSVFileBtnClick()
 {
-    const QString path = Dialogs::openFileName(this, tr("Import inventory items from a CSV file"));
+    const QString path = Dialogs::openFile(this, tr("Import inventory items from a CSV file"),
+                                           FileFolders::Kind::Csv);
     if (path.isEmpty())
         return;
     m_csvFileLabel->setText(path);
@@ -348,8 +349,8 @@ void CSVImportPanelVC::closePicker()
 
 void CSVImportPanelVC::selectImportFolderBtnClick()
 {
-    const QString folder =
-        Dialogs::existingDirectory(this, tr("Select the import folder"), {}, tr("Select"));
+    const QString folder = Dialogs::chooseFolder(this, tr("Select the import folder"),
+                                                 FileFolders::Kind::ImportFolder, tr("Select"));
     if (folder.isEmpty())
         return;
     m_imageFolderURL = folder;

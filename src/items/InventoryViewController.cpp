@@ -685,7 +685,8 @@ void InventoryViewController::reloadItemTable()
     m_itemsModel->setRows(m_itemList.rows());
     m_clickedRow = -1;
     if (m_itemList.hasItems())
-        m_itemListCount->setText(QStringLiteral("(%1)").arg(m_itemList.count()));
+        m_itemListCount->setText(
+            QStringLiteral("(%1)").arg(QLocale().toString(m_itemList.count())));
     applyToolTip(m_itemsSortButton,
                  ItemListEngine::sortTooltip(m_settings.sortInventoryBy, m_valueTypeSelected));
     restoreItemSelection(selectedIDs);

@@ -165,7 +165,8 @@ void InventoryViewController::removeRetakenFile()
 
 void InventoryViewController::retakeMenuAddFromFileCommand()
 {
-    const QString path = Dialogs::openFileName(this, tr("Replace a document"));
+    const QString path =
+        Dialogs::openFile(this, tr("Replace a document"), FileFolders::Kind::Document);
     if (!path.isEmpty())
         addOrEditDocument(
             m_documentDetails->button(DocumentDetailArea::FileButton::ReplaceFromFile),

@@ -117,8 +117,8 @@ void AAPLSlide::menuWillOpen(QMenu* menu)
     m_deleteSelected->setEnabled(n > 0);
     m_exportItem->setEnabled(n > 0);
     if (n > 0) {
-        m_deleteSelected->setText(tr("Delete %1 selected item(s)").arg(n));
-        m_exportItem->setText(tr("Export %1 selected item(s)").arg(n));
+        m_deleteSelected->setText(tr("Delete %Ln selected item(s)", nullptr, n));
+        m_exportItem->setText(tr("Export %Ln selected item(s)", nullptr, n));
     }
 }
 
@@ -318,8 +318,8 @@ void AAPLSlide::deleteSelectedItemsAction()
     const int n = int(m_grid->selectionIndexPaths().size());
     const Documents documents = selectedDocuments();
     makeDeleteConfirmation();
-    showDeleteConfirmation(NotificationNames::DocsDeleteFromAlbum, tr("%1 selected items").arg(n),
-                           documents, true);
+    showDeleteConfirmation(NotificationNames::DocsDeleteFromAlbum,
+                           tr("%Ln selected item(s)", nullptr, n), documents, true);
 }
 
 void AAPLSlide::deleteConfirmed()
@@ -404,7 +404,9 @@ void AAPLSlide::exportConfirmed()
             }
             if (notExported > 0)
                 Dialogs::warning(
-                    window, tr("%1 of %2 files were not exported.").arg(notExported).arg(total),
+                    window,
+                    tr("%1 of %2 files were not exported.")
+                        .arg(QLocale().toString(notExported), QLocale().toString(total)),
                     tr("A file of the same name is in the folder already, or the file "
                        "could not be read or written. Files in the folder were not "
                        "replaced."));

@@ -527,7 +527,8 @@ void LocationDocumentsTab::retakeMenuAddFromFileCommand()
 {
     if (!m_selectedDocumentRecord)
         return;
-    const QString path = Dialogs::openFileName(m_screen, tr("Replace a document"));
+    const QString path =
+        Dialogs::openFile(m_screen, tr("Replace a document"), FileFolders::Kind::Document);
     if (!path.isEmpty())
         addOrEditDocument(m_details->button(DocumentDetailArea::FileButton::ReplaceFromFile),
                           QUrl::fromLocalFile(path), {}, false);

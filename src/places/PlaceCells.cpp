@@ -28,7 +28,7 @@ QString PlaceCells::tallyToolTip(const PlaceTally& tally)
 QNRoomCellView PlaceCells::roomCell(const QNP_Rooms& room, const PlaceTally& tally)
 {
     auto cell = titled<QNRoomCellView>(room);
-    cell.countField.text = QString::number(tally.count);
+    cell.countField.text = QLocale().toString(tally.count);
     cell.countField.toolTip = tallyToolTip(tally);
     return cell;
 }

@@ -69,8 +69,8 @@ void ReportViewerVC::saveHandler()
     if (m_PDFURL.isEmpty())
         return;
     const QString source = m_PDFURL.toLocalFile();
-    const QString target = Dialogs::saveFileName(
-        this, QStringLiteral("Save the report as a PDF file"), QFileInfo(source).fileName());
+    const QString target = Dialogs::saveFile(this, QStringLiteral("Save the report as a PDF file"),
+                                             FileFolders::Kind::Pdf, QFileInfo(source).fileName());
     if (target.isEmpty())
         return;
     const QString error = ReportFileCopy::copy(source, target);

@@ -237,8 +237,9 @@ void ReportsViewController::savePdfToFileClick()
     const QString source = ReportKinds::filePath(m_selectedReportID);
     if (!QFileInfo::exists(source))
         return;
-    const QString chosen = Dialogs::saveFileName(this, tr("Save the report as a PDF file"),
-                                                 ReportKinds::proposedSaveName(m_selectedReportID));
+    const QString chosen =
+        Dialogs::saveFile(this, tr("Save the report as a PDF file"), FileFolders::Kind::Pdf,
+                          ReportKinds::proposedSaveName(m_selectedReportID));
     if (chosen.isEmpty())
         return;
     const QString target = ReportFileCopy::withPdfExtension(chosen);

@@ -11,6 +11,7 @@
 #include "ui/common/SaveRunner.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 
@@ -44,6 +45,12 @@ QString unreadableCsvText(const TempInventory& home)
     home.write(QStringLiteral("open.csv"), "SB_Name\nLamp\n\"Chair\n");
     QList<QStringList> lines;
     return QNData::importCSVFromFilePath(home.path(QStringLiteral("open.csv")), &lines);
+}
+
+QString refusedDataFileText(const TempInventory& home)
+{
+    home.write(QStringLiteral("Stowbook.json"), R"({"unit_price":null})");
+    return QNData::shared()->getApplicationData();
 }
 
 } // namespace
@@ -130,6 +137,103 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(english)), german);
     }
 
+    // Counted texts take the language's singular and plural and the locale's digit grouping;
+    // a language without a translation counts as English does.
+    void countsTakeTheLanguagesPlurals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        const QString cell = QStringLiteral("%Ln item(s). Current value: %1");
+        const QString heading = QStringLiteral("%1 - %Ln item(s)");
+        QTest::newRow("English one")
+            << "en"
+            << "ListedItemCells" << cell << 1 << "1 item. Current value: %1";
+        QTest::newRow("English many")
+            << "en"
+            << "ListedItemCells" << cell << 49484 << "49,484 items. Current value: %1";
+        QTest::newRow("English none")
+            << "en"
+            << "ListedItemCells" << cell << 0 << "0 items. Current value: %1";
+        QTest::newRow("German one")
+            << "de"
+            << "ListedItemCells" << cell << 1 << "1 Gegenstand. Aktueller Wert: %1";
+        QTest::newRow("German many")
+            << "de"
+            << "ListedItemCells" << cell << 12499 << "12.499 Gegenstände. Aktueller Wert: %1";
+        QTest::newRow("untranslated language")
+            << "sv"
+            << "ListedItemCells" << cell << 2 << "2 items. Current value: %1";
+        QTest::newRow("English tooltip")
+            << "en"
+            << "ListedItemCells"
+            << "%Ln item(s). Total current value: %1" << 1 << "1 item. Total current value: %1";
+        QTest::newRow("German tooltip") << "de"
+                                        << "ListedItemCells"
+                                        << "%Ln item(s). Total current value: %1" << 3
+                                        << "3 Gegenstände. Aktueller Gesamtwert: %1";
+        QTest::newRow("English list report") << "en"
+                                             << "ListReport" << heading << 1 << "%1 - 1 item";
+        QTest::newRow("German list report") << "de"
+                                            << "ListReport" << heading << 1 << "%1 - 1 Gegenstand";
+        QTest::newRow("English summary report")
+            << "en"
+            << "SummaryReportPrintView" << heading << 1200 << "%1 - 1,200 items";
+        QTest::newRow("German summary report")
+            << "de"
+            << "SummaryReportPrintView" << heading << 1200 << "%1 - 1.200 Gegenstände";
+        QTest::newRow("English dashboard") << "en"
+                                           << "DashboardController2"
+                                           << "%1 (for %Ln item(s))" << 1 << "%1 (for 1 item)";
+        QTest::newRow("German dashboard")
+            << "de"
+            << "DashboardController2"
+            << "%1 (for %Ln item(s))" << 50000 << "%1 (für 50.000 Gegenstände)";
+        QTest::newRow("English album delete")
+            << "en"
+            << "AAPLSlide"
+            << "Delete %Ln selected item(s)" << 1 << "Delete 1 selected item";
+        QTest::newRow("German album delete")
+            << "de"
+            << "AAPLSlide"
+            << "Delete %Ln selected item(s)" << 1 << "1 ausgewählten Eintrag löschen";
+        QTest::newRow("English album export")
+            << "en"
+            << "AAPLSlide"
+            << "Export %Ln selected item(s)" << 2 << "Export 2 selected items";
+        QTest::newRow("German album export")
+            << "de"
+            << "AAPLSlide"
+            << "Export %Ln selected item(s)" << 2 << "2 ausgewählte Einträge exportieren";
+        QTest::newRow("English album selection")
+            << "en"
+            << "AAPLSlide"
+            << "%Ln selected item(s)" << 1 << "1 selected item";
+        QTest::newRow("German album selection")
+            << "de"
+            << "AAPLSlide"
+            << "%Ln selected item(s)" << 5 << "5 ausgewählte Einträge";
+    }
+    void countsTakeTheLanguagesPlurals()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        TempInventory home;
+        UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{language});
+        AppLanguage::install(qApp);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(language));
+        const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+        QCOMPARE(
+            QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, count),
+            expected);
+    }
+
     // The standard buttons of dialogs speak the chosen language too.
     void toolkitTextsFollowTheLanguage()
     {
@@ -160,6 +264,10 @@ private Q_SLOTS:
             << LookedUpText(unreadableCsvText)
             << "Zeile 3: Ein Wert beginnt mit einem doppelten Anführungszeichen, das nie "
                "geschlossen wird.";
+        QTest::newRow("refused data file")
+            << LookedUpText(refusedDataFileText)
+            << "Das Inventar wurde nicht geöffnet. Der Wert null von „unit_price“ kann nicht "
+               "gelesen werden.";
         QTest::newRow("chart title") << LookedUpText([](const TempInventory&) {
             LineChartModel chart;
             chart.updateChartWithLogArray(LineChartModel::Series(), true);

@@ -125,6 +125,9 @@ private slots:
         QTRY_COMPARE(shell.result(),
                      QStringLiteral("Stowbook data successfully restored from the selected file."));
         QCOMPARE(shell.lastRequest().text, QStringLiteral("Restore all records from a file"));
+        // Restores start where the last backup went, and offer archives first.
+        QCOMPARE(shell.lastRequest().directory, out.path());
+        QCOMPARE(shell.lastRequest().filter, QStringLiteral("Zip archives (*.zip);;All files (*)"));
         QCOMPARE(shell.itemCount(), 1);
         QTRY_VERIFY(reloads.count >= 1);
 
@@ -133,6 +136,7 @@ private slots:
         QTRY_COMPARE(shell.result(),
                      QStringLiteral("New Inventory data imported from the selected file."));
         QCOMPARE(shell.lastRequest().text, QStringLiteral("Import records from a file"));
+        QCOMPARE(shell.lastRequest().directory, out.path());
         QCOMPARE(shell.itemCount(), 2);
         QTRY_VERIFY(reloads.count >= 2);
     }
@@ -173,7 +177,10 @@ private slots:
         Shell shell;
         FakeClock clock(QDateTime(day, QTime(9, 0)));
         shell.trigger(Command::Backup); // cancelled
-        QCOMPARE(shell.lastRequest().directory, name);
+        QCOMPARE(shell.lastRequest().directory,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                     QLatin1Char('/') + name);
+        QCOMPARE(shell.lastRequest().filter, QStringLiteral("Zip archives (*.zip);;All files (*)"));
         QVERIFY(!UserDefaults::contains(AppBackupCommands::ExportPathKey));
         QVERIFY(!UserDefaults::contains(AppBackupCommands::LastBackupTimeKey));
     }

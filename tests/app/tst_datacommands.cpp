@@ -18,6 +18,7 @@
 #include "ui/common/SimpleAlertViewController.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -110,14 +111,17 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("success");
         QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("filter");
         QTest::newRow("JSON") << int(Command::Export) << "stowbookExport.json"
                               << "Export inventory items to a JSON file"
                               << "Stowbook data successfully exported to selected JSON file."
-                              << "Error while exporting to a JSON file: %1";
+                              << "Error while exporting to a JSON file: %1"
+                              << "JSON files (*.json);;All files (*)";
         QTest::newRow("CSV") << int(Command::ExportCSV) << "stowbookExport.csv"
                              << "Export inventory items to a CSV file"
                              << "Stowbook data successfully exported to selected CSV file."
-                             << "Error while exporting to a CSV file: %1";
+                             << "Error while exporting to a CSV file: %1"
+                             << "CSV files (*.csv);;All files (*)";
     }
 
     void exports()
@@ -127,6 +131,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, success);
         QFETCH(QString, failure);
+        QFETCH(QString, filter);
         Shell shell;
         QTemporaryDir dir;
 
@@ -135,7 +140,10 @@ private slots:
         const Dialogs::Request& asked = shell.dialogs.requests().first();
         QCOMPARE(asked.kind, Dialogs::Kind::SaveFile);
         QCOMPARE(asked.text, title);
-        QCOMPARE(asked.directory, name);
+        QCOMPARE(asked.directory,
+                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .filePath(name));
+        QCOMPARE(asked.filter, filter);
         QTest::qWait(20);
         QVERIFY(!shell.commands->resultPopover());
 
@@ -147,6 +155,8 @@ private slots:
         QVERIFY(shell.commands->resultPopover()->isShown());
         QCOMPARE(shell.commands->resultPopover()->anchorWidget(),
                  shell.button(TitleBar::Button::InventoryData));
+        shell.trigger(command); // cancelled: proposed where the last export went
+        QCOMPARE(shell.dialogs.requests().last().directory, path);
 
         {
             WriteSeam seam;

@@ -2,6 +2,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/EnglishPlurals.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "dashboard/DashboardController2.h"
@@ -124,6 +125,7 @@ class TestDashboardScreen : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QVERIFY(EnglishPlurals::install()); }
     void init() { UserDefaults::removeObjectForKey(DashboardWelcomeView::showStartFormKey); }
     void cleanupTestCase() { init(); }
 

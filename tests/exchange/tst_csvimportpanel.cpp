@@ -382,9 +382,14 @@ private slots:
         QCOMPARE(panel.csvFileLabel()->text(), first);
         QCOMPARE(dialogs.requests().first().text,
                  QStringLiteral("Import inventory items from a CSV file"));
+        QCOMPARE(dialogs.requests().first().directory,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QCOMPARE(dialogs.requests().first().filter,
+                 QStringLiteral("CSV files (*.csv);;All files (*)"));
 
         dialogs.answerPaths({second});
         panel.selectImportCSVFileBtnClick();
+        QCOMPARE(dialogs.requests().last().directory, dir.path());
         QCOMPARE(panel.inputColumns(), QStringList{QStringLiteral("SB_Name")});
         QCOMPARE(panel.mainTableView()->model()->rowCount(), 1);
 
@@ -576,6 +581,9 @@ private slots:
         QCOMPARE(panel.mappedArray(), (QStringList{"SB_Name", "", "", "Image name"}));
         dialogs.answerPaths({pictures.path()});
         panel.selectImportFolderBtnClick();
+        QCOMPARE(dialogs.requests().last().kind, Dialogs::Kind::Directory);
+        QCOMPARE(dialogs.requests().last().directory,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QTest::mouseClick(panel.importBtn(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
         const Dialogs::Request& message = dialogs.requests().last();

@@ -24,6 +24,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -223,6 +224,29 @@ private Q_SLOTS:
         control<QLineEdit>(screen, "itemListSearchCtl")->setText("E");
         QCOMPARE(shownIDs(screen), QStringList({"B", "Z"}));
         QCOMPARE(control<QLabel>(screen, "itemListCount")->text(), QString("(2)"));
+    }
+
+    // Large inventories are counted with the user's digit grouping.
+    void theCountIsGroupedAsTheUsersLocaleWrites_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "(1.234)";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "(1,234)";
+    }
+    void theCountIsGroupedAsTheUsersLocaleWrites()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, count);
+        TempInventory home;
+        StoreFixture store;
+        for (int i = 0; i < 1234; ++i)
+            store.item(QString::number(i), QStringLiteral("Item %1").arg(i));
+        const QLocale previous;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+        Screen screen;
+        QCOMPARE(control<QLabel>(screen, "itemListCount")->text(), count);
     }
 
     void sortButtonTogglesAndStoresTheDirection()

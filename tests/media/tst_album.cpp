@@ -3,6 +3,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/EnglishPlurals.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "media/AAPLSlide.h"
@@ -95,7 +96,11 @@ class TestAlbum : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Popover::setAnimationDuration(0); }
+    void initTestCase()
+    {
+        Popover::setAnimationDuration(0);
+        QVERIFY(EnglishPlurals::install());
+    }
 
     void deleteTitle_data()
     {
@@ -129,9 +134,14 @@ private Q_SLOTS:
         album.grid()->setSelectionIndexPaths({{0, 0}, {0, 2}});
         slide->menuWillOpen(slide->itemContectMenu());
         QCOMPARE(slide->deleteSelectedItemsMenu()->text(),
-                 QStringLiteral("Delete 2 selected item(s)"));
-        QCOMPARE(slide->exportItemMenu()->text(), QStringLiteral("Export 2 selected item(s)"));
+                 QStringLiteral("Delete 2 selected items"));
+        QCOMPARE(slide->exportItemMenu()->text(), QStringLiteral("Export 2 selected items"));
         QVERIFY(slide->exportItemMenu()->isEnabled());
+        album.grid()->setSelectionIndexPaths({{0, 2}});
+        slide->menuWillOpen(slide->itemContectMenu());
+        QCOMPARE(slide->deleteSelectedItemsMenu()->text(),
+                 QStringLiteral("Delete 1 selected item"));
+        QCOMPARE(slide->exportItemMenu()->text(), QStringLiteral("Export 1 selected item"));
     }
 
     void deleteTwoSelected()

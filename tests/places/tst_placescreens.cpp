@@ -94,6 +94,15 @@ class TestPlaceScreens : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void theCountIsGroupedAsGermanWrites()
+    {
+        Screens screens(1234);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        RoomsVC& rooms = screens.show(screens.rooms);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(child<QLabel>(rooms, "itemListCount")->text(), QString("(1.234)"));
+    }
+
     void theSetUpListsTheRecordsByNameAndWritesTheKeys()
     {
         Screens screens;

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -423,7 +424,11 @@ private slots:
         const Dialogs::Request panel = m_dialogs->requests().last();
         QCOMPARE(panel.kind, Dialogs::Kind::SaveFile);
         QCOMPARE(panel.text, QStringLiteral("Save the report as a PDF file"));
-        QCOMPARE(panel.directory, QStringLiteral("StowbookReport_Inventory.pdf"));
+        // Proposed in the documents folder before any PDF was saved, PDF files offered first.
+        QCOMPARE(panel.directory,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                     QStringLiteral("/StowbookReport_Inventory.pdf"));
+        QCOMPARE(panel.filter, QStringLiteral("PDF files (*.pdf);;All files (*)"));
         QCOMPARE(readAll(target.filePath(saved)), readAll(ReportKinds::filePath(1)));
         QVERIFY(QFile::exists(ReportKinds::filePath(1)));
     }
@@ -440,7 +445,8 @@ private slots:
         viewer()->saveButton()->click();
         QCOMPARE(m_dialogs->requests().last().kind, Dialogs::Kind::Question);
         QCOMPARE(readAll(target.filePath(QStringLiteral("Report.pdf"))), QByteArray("older"));
-        QCOMPARE(m_dialogs->requests().at(m_dialogs->requests().size() - 2).directory,
+        QCOMPARE(QFileInfo(m_dialogs->requests().at(m_dialogs->requests().size() - 2).directory)
+                     .fileName(),
                  QStringLiteral("StowbookReport_PackingList.pdf"));
 
         m_dialogs->answerPaths({target.filePath(QStringLiteral("Report"))});
@@ -509,7 +515,9 @@ private slots:
 
         m_dialogs->answerPaths({folder.filePath(QStringLiteral("Report"))});
         viewerVC.saveHandler();
-        QCOMPARE(m_dialogs->requests().last().directory, QStringLiteral("ItemListReport.pdf"));
+        QCOMPARE(m_dialogs->requests().last().directory,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                     QStringLiteral("/ItemListReport.pdf"));
         QCOMPARE(readAll(folder.filePath(QStringLiteral("Report"))), readAll(report));
         QVERIFY(QFile::exists(report));
 

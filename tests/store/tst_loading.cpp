@@ -395,34 +395,52 @@ private Q_SLOTS:
         QCOMPARE(notes(store()->appData()->qnLogArray), oldestFirst);
     }
 
+    // The user is told that the inventory was not opened and which value stopped it; the open
+    // log keeps the reader's own line.
     void aFailedReadIsReportedAndPostsNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("not JSON") << QByteArray("{\"a_cat\": [") << "not valid JSON";
-        QTest::newRow("rejected by the mapping")
-            << QByteArray(R"({"unit_price": null})") << "unit_price";
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("logged");
+        const QString notJson =
+            QStringLiteral("The data file is not valid JSON (unterminated array at offset 11).");
+        QTest::newRow("not JSON") << QByteArray("{\"a_cat\": [")
+                                  << "The inventory was not opened. " + notJson << notJson;
+        QTest::newRow("null flag")
+            << QByteArray(R"({"unit_price": null})")
+            << R"(The inventory was not opened. The value null of "unit_price" cannot be read.)"
+            << R"(QNP_Model: "unit_price" is null, read as NO)";
+        QTest::newRow("null flag, Qt reader")
+            << QByteArray("\xef\xbb\xbf"
+                          R"({"a_cat":[{"ID":"A"}],"unit_price": null})")
+            << R"(The inventory was not opened. The value null of "unit_price" cannot be read.)"
+            << R"(QNP_Model: "unit_price" is null, read as NO)";
+        QTest::newRow("no list")
+            << QByteArray(R"({"a_cat": "many"})")
+            << R"(The inventory was not opened. The value "many" of "a_cat" cannot be read.)"
+            << R"(QNP_Model: "a_cat" is not a list of records, read as absent)";
     }
     void aFailedReadIsReportedAndPostsNothing()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, reason);
+        QFETCH(QString, shown);
+        QFETCH(QString, logged);
         TempInventory home;
         home.write("CABIN-2/Stowbook.json", bytes);
         home.write("sbFiles.json", fileList({"1", "CABIN-2"}, "CABIN-2"));
         RefetchCounter refetched;
 
-        const QString error = store()->getApplicationData();
-        QVERIFY2(error.contains(reason), qPrintable(error));
+        QCOMPARE(store()->getApplicationData(), shown);
         const QStringList log = store()->lastOpenLog();
         QCOMPARE(log.size(), 3);
         QCOMPARE(log[0], QStringLiteral("Open start\n\n"));
         QCOMPARE(log[1], QStringLiteral("archivePath: %1\n").arg(home.dataFile()));
-        QCOMPARE(log[2], QStringLiteral("Error: %1\n").arg(error));
+        QCOMPARE(log[2], QStringLiteral("Error: %1\n").arg(logged));
 
         const auto model = store()->appData();
         QVERIFY(model && !model->assetscat && !model->version);
         QCOMPARE(store()->BASE_PATH().value_or(QString()), home.path("CABIN-2"));
+        QCOMPARE(home.read("CABIN-2/Stowbook.json"), bytes);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(refetched.count, 0);

@@ -2,6 +2,7 @@
 #include "support/GeneratedInventory.h"
 
 #include "store/data/CategoryRowCache.h"
+#include "store/mapping/DataDocument.h"
 #include "store/mapping/DetachedCopy.h"
 #include "store/mapping/JsonText.h"
 #include "store/mapping/KeyTable.h"
@@ -161,6 +162,12 @@ private Q_SLOTS:
     void bothReadersReadMutatedFilesAlike();
     void textsNumbersAndKeysReadAsPinned_data();
     void textsNumbersAndKeysReadAsPinned();
+    void zerosAndUnderflowsReadAsByTheQtReader_data();
+    void zerosAndUnderflowsReadAsByTheQtReader();
+    void carriedWholeNumbersKeepTheirDigits_data();
+    void carriedWholeNumbersKeepTheirDigits();
+    void aRefusedRootValueIsNamed_data();
+    void aRefusedRootValueIsNamed();
     void rootEdgeCases_data();
     void rootEdgeCases();
     void nullFlagKeepsRecordAndLogs_data();
@@ -474,6 +481,128 @@ void TestRecords::textsNumbersAndKeysReadAsPinned()
     QFETCH(QByteArray, json);
     QFETCH(QString, read);
     QCOMPARE(readSummary(json), read);
+}
+
+// A zero written as one is read in place, an underflow to zero is left to the Qt reader, which
+// refuses it; either way both readers read the document alike.
+void TestRecords::zerosAndUnderflowsReadAsByTheQtReader_data()
+{
+    QTest::addColumn<QByteArray>("price");
+    QTest::addColumn<bool>("readInPlace");
+    const auto row = [](const char* price, bool readInPlace) {
+        QTest::newRow(price) << QByteArray(price) << readInPlace;
+    };
+    row("0.0", true);
+    row("-0.0", true);
+    row("0e5", true);
+    row("-0e+0", true);
+    row("0.000e-999", true);
+    row("-0", true);
+    row("1e-320", true); // subnormal, not zero
+    row("5e-324", true);
+    row("1e-400", false);
+    row("-1e-400", false);
+    row("0.0001e-330", false);
+    row("2.4e-324", false); // below half the smallest subnormal
+    // The underflow's text is found past zeros, integers and texts that look like numbers.
+    row(R"(0.0,"x":[7,"0.5",-1.5,0e3,18446744073709551615,true,null,1e-400])", false);
+    row(R"(0.0,"x":[7,"1e-400",-1.5,0e3,{"1e-400":0.0}])", true);
+}
+
+void TestRecords::zerosAndUnderflowsReadAsByTheQtReader()
+{
+    QFETCH(QByteArray, price);
+    QFETCH(bool, readInPlace);
+    const QByteArray json = itemPriced(price);
+    DataDocument document;
+    QCOMPARE(document.parse(json), readInPlace);
+    QString error, qtError;
+    const auto model = read(json, &error);
+    const auto byQt = readByQt(json, &qtError, nullptr);
+    QCOMPARE(bool(model), bool(byQt));
+    if (!model) {
+        QVERIFY(error.contains(QLatin1String("illegal number")));
+        return;
+    }
+    QCOMPARE(readSummary(json), readSummary("\xef\xbb\xbf" + json));
+    QVERIFY(model->equals(*byQt));
+}
+
+// Bare whole numbers carried unchanged keep every digit through a load and a save, through
+// either reader.
+void TestRecords::carriedWholeNumbersKeepTheirDigits_data()
+{
+    QTest::addColumn<QByteArray>("counts");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("byQt");
+    const auto row = [](const char* name, const char* counts, const char* written) {
+        for (const bool byQt : {false, true})
+            QTest::addRow("%s, %s", name, byQt ? "Qt reader" : "read in place")
+                << QByteArray(counts) << QByteArray(written) << byQt;
+    };
+    row("2^53 + 1", "9007199254740993", "9007199254740993");
+    row("minus 2^53 + 1", "-9007199254740993", "-9007199254740993");
+    row("largest 64-bit", "9223372036854775807", "9223372036854775807");
+    row("smallest 64-bit", "-9223372036854775808", "-9223372036854775808");
+    row("whole decimal", "1E2", "100");
+    row("fraction", "0.30000000000000004", "0.30000000000000004");
+    row("past 64 bits", "18446744073709551615", "18446744073709552000");
+}
+
+void TestRecords::carriedWholeNumbersKeepTheirDigits()
+{
+    QFETCH(QByteArray, counts);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, byQt);
+    const QByteArray json = R"({"packing":[{"ID":"P","item_count_list":)" + counts + "}]}";
+    QString error;
+    const auto model = byQt ? readByQt(json, &error, nullptr) : read(json, &error);
+    QVERIFY2(model, qPrintable(error));
+    const QByteArray saved = model->toData(&error);
+    QVERIFY2(saved.contains(R"("item_count_list":)" + written + "}"), saved.constData());
+    const auto again = read(saved, &error);
+    QVERIFY(again && again->equals(*model));
+    QCOMPARE(again->toData(&error), saved);
+}
+
+// A root value that fails the read is named with its value as the file holds it, whichever
+// reader reads the file.
+void TestRecords::aRefusedRootValueIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("error");
+    const auto row = [](const char* name, const QByteArray& json, const char* key,
+                        const QString& value, const char* error) {
+        for (const bool byQt : {false, true})
+            QTest::addRow("%s, %s", name, byQt ? "Qt reader" : "read in place")
+                << (byQt ? "\xef\xbb\xbf" + json : json) << QString::fromUtf8(key) << value
+                << QString::fromUtf8(error);
+    };
+    row("null flag", R"({"rooms":[],"unit_price":null})", "unit_price", "null",
+        R"(QNP_Model: "unit_price" is null, read as NO)");
+    row("text flag", R"({"unit_price":"yes"})", "unit_price", "\"yes\"",
+        R"(QNP_Model: "unit_price" is not a flag, read as NO)");
+    row("number list", R"({"a_cat":5})", "a_cat", "5",
+        R"(QNP_Model: "a_cat" is not a list of records, read as absent)");
+    row("long value", R"({"l_cat":")" + QByteArray(60, 'x') + R"("})", "l_cat",
+        "\"" + QString(38, u'x') + QChar(0x2026),
+        R"(QNP_Model: "l_cat" is not a list of records, read as absent)");
+}
+
+void TestRecords::aRefusedRootValueIsNamed()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, error);
+    QString reason;
+    ReadContext::Refusal refusal;
+    QVERIFY(!QNP_Model::fromData(json, &reason, nullptr, &refusal));
+    QCOMPARE(reason, error);
+    QCOMPARE(refusal.key, key);
+    QCOMPARE(refusal.value, value);
 }
 
 void TestRecords::rootEdgeCases_data()

@@ -39,7 +39,7 @@ QNTagCellView TagsViewController::tagCell(const QNP_Tags& tag)
     const auto model = QNData::shared()->appData();
     const TagItems items =
         model ? TagItems::of(*model, tag.ID, m_itemValues, TagItems::Keep::Totals) : TagItems();
-    cell.countField.text = QString::number(items.count);
+    cell.countField.text = QLocale().toString(items.count);
     cell.countField.toolTip = ListedItemCells::tallyToolTip(items.count, items.total);
     return cell;
 }

@@ -359,7 +359,7 @@ void ImageBrowserVC::folderClick()
     reloadBrowser();
     animateClickSelect(m_folderButton, QStringLiteral("FolderMediaE"), true, m_folderLabelB,
                        m_folderLabel);
-    const QString path = Dialogs::openFileName(this, tr("Add a document"));
+    const QString path = Dialogs::openFile(this, tr("Add a document"), FileFolders::Kind::Document);
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {

@@ -37,8 +37,8 @@ void RBLAskExportFileViewController::setPropertiesWithNotificationName(const QSt
 
 void RBLAskExportFileViewController::selectImportFolderBtnClick()
 {
-    const QString folder =
-        Dialogs::existingDirectory(this, tr("Select the export folder"), {}, tr("Select"));
+    const QString folder = Dialogs::chooseFolder(this, tr("Select the export folder"),
+                                                 FileFolders::Kind::ExportFolder, tr("Select"));
     if (folder.isEmpty())
         return;
     m_selectedURL = QUrl::fromLocalFile(folder);

@@ -16,7 +16,6 @@
 #include "util/ImageUtils.h"
 #include "util/TextFold.h"
 
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -198,7 +197,7 @@ void EditContact::setPhoto(const QImage& picture)
 
 void EditContact::imageClick()
 {
-    const QString path = Dialogs::openFileName(this, tr("Select a photo"));
+    const QString path = Dialogs::openFile(this, tr("Select a photo"), FileFolders::Kind::Image);
     if (!path.isEmpty())
         dropComplete(path);
 }
@@ -231,9 +230,8 @@ void EditContact::deleteImageClick()
 
 void EditContact::chooseAddressBook()
 {
-    const QString path = Dialogs::openFileName(this, tr("Choose the address book"),
-                                               QFileInfo(AddressBook::filePath()).absolutePath(),
-                                               tr("vCard files (*.vcf *.vcard);;All files (*)"));
+    const QString path =
+        Dialogs::openFile(this, tr("Choose the address book"), FileFolders::Kind::VCard);
     if (path.isEmpty())
         return;
     AddressBook::setFilePath(path);

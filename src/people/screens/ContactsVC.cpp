@@ -213,7 +213,7 @@ QNContactCellView ContactsVC::contactCell(const QNP_Contact& contact)
     }
     const HeirItems::Tally tally =
         contact.ID ? m_paintTallies->value(*contact.ID) : HeirItems::Tally();
-    cell.countField.text = QString::number(tally.count);
+    cell.countField.text = QLocale().toString(tally.count);
     cell.countField.toolTip = ListedItemCells::tallyToolTip(tally.count, tally.total);
     return cell;
 }

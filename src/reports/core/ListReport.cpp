@@ -112,8 +112,7 @@ ListReportContent ListReport::placedContent() const
                              double width) {
         if (!m_options.includeQuantities)
             return heading;
-        const QString format =
-            tr("%1 - %2 item(s)").arg(QStringLiteral("%1"), QString::number(count));
+        const QString format = tr("%1 - %Ln item(s)", nullptr, count);
         return fit.fittedName(style, format, heading, width);
     };
     const double locationWidth = ListReportWalk::locationHeadingWidth(pageWidth());

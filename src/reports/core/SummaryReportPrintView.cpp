@@ -92,7 +92,7 @@ void SummaryReportPrintView::placeLocation(Cursor& at, const QString& key,
     const QString name = key == undefined ? tr("(items with unspecified location)")
                                           : location.locationName.value_or(QString());
     heading(ReportStyle::SummaryLocation, kHeaderStartX, 0.7 * W - 30,
-            tr("%1 - %2 item(s)").arg(QStringLiteral("%1"), QString::number(count)), name);
+            tr("%1 - %Ln item(s)", nullptr, count), name);
     place(ReportElement::rule(
         {kHeaderStartX, at.page * H + at.y + 5, W - kHeaderStartX, at.page * H + at.y + 5}, 0.5,
         0.1));
@@ -103,7 +103,7 @@ void SummaryReportPrintView::placeLocation(Cursor& at, const QString& key,
         const QString roomName =
             it.key() == undefined ? tr("(not specified)") : room.roomName.value_or(QString());
         heading(ReportStyle::SummaryRoom, 45, R,
-                tr("%1 - (%2)").arg(QStringLiteral("%1"), QString::number(room.numberOfItems)),
+                tr("%1 - (%2)").arg(QStringLiteral("%1"), QLocale().toString(room.numberOfItems)),
                 roomName);
         lineText(ReportStyle::SummaryRoomValue, valueX, at.y, valueW,
                  ListReportEngine::currencyText(room.totalValue));

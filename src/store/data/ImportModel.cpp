@@ -30,6 +30,16 @@ QByteArray readWithPadding(QFile& file)
     return bytes;
 }
 
+// The reader's reason is for the log; a value the root record refused is named in the user's
+// language.
+QString toldReason(const QString& reason, const ReadContext::Refusal& refusal)
+{
+    if (refusal.key.isNull())
+        return reason;
+    return QCoreApplication::translate("ImportModel", "The value %1 of \"%2\" cannot be read.")
+        .arg(refusal.value, refusal.key);
+}
+
 } // namespace
 
 ImportModel::ImportModel(QString appVersion) : m_appVersion(std::move(appVersion)) {}
@@ -69,13 +79,14 @@ std::shared_ptr<QNP_Model> ImportModel::openInventoryModelData(const QString& pr
     m_fingerprint = FileFingerprint::of(before, bytes);
     QString reason;
     QStringList notes;
-    auto model = QNP_Model::fromData(std::move(bytes), &reason, &notes);
+    ReadContext::Refusal refusal;
+    auto model = QNP_Model::fromData(std::move(bytes), &reason, &notes, &refusal);
     for (const QString& note : std::as_const(notes))
         m_log.append(note + QLatin1Char('\n'));
     if (!model) {
         logError(reason);
         if (error)
-            *error = reason;
+            *error = toldReason(reason, refusal);
         return nullptr;
     }
     if (!model->version)

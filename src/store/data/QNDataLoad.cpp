@@ -31,6 +31,10 @@
 
 namespace {
 
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(QNData)
+};
+
 const QString kFirstRunKey = QStringLiteral("trialfirstrun");
 
 void logLine(QStringList& log, const QString& error)
@@ -195,6 +199,7 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
     result.openLog.append(reader.log());
     result.dataFileRead = reader.fingerprint();
     if (!model) {
+        result.error = Messages::tr("The inventory was not opened. %1").arg(result.error);
         result.model = std::make_shared<QNP_Model>();
         result.unreadableFile = file;
         return result;

@@ -10,8 +10,8 @@
 // records (see DataValue). It takes only documents that the Qt reader reads the same way, and
 // leaves the rest, broken ones included, to it: a root that is not an object, anything simdjson
 // refuses (invalid UTF-8, lone surrogates, a byte order mark, control characters in texts,
-// numbers out of range), a nesting deeper than the Qt reader's limit, and decimal numbers that
-// come out as zero, which the Qt reader refuses when they are not zero (1e-400).
+// numbers out of range), a nesting deeper than the Qt reader's limit, and decimal numbers whose
+// digits are not all zero but that come out as zero (1e-400), which the Qt reader refuses.
 class DataDocument {
 public:
     DataDocument();

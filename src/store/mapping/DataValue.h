@@ -44,7 +44,8 @@ public:
         default:
             double d;
             std::memcpy(&d, &bits, sizeof d);
-            return d;
+            // The Qt reader keeps a whole number as an integer, so its zero has no sign.
+            return d == 0 ? 0.0 : d;
         }
     }
     // A string's unescaped UTF-8 bytes.

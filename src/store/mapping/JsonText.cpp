@@ -1,5 +1,6 @@
 #include "JsonText.h"
 
+#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -154,6 +155,16 @@ void JsonText::appendInteger(qint64 value)
     m_at = std::to_chars(m_at, m_end, value).ptr;
 }
 
+// A whole number is held as an integer, whose digits past 2^53 a double would round away.
+void JsonText::appendNumberOf(const QJsonValue& value)
+{
+    const QCborValue number = QCborValue::fromJsonValue(value);
+    if (number.isInteger())
+        appendInteger(number.toInteger());
+    else
+        appendNumber(number.toDouble());
+}
+
 void JsonText::appendValue(const QJsonValue& value)
 {
     switch (value.type()) {
@@ -161,7 +172,7 @@ void JsonText::appendValue(const QJsonValue& value)
         appendBool(value.toBool());
         break;
     case QJsonValue::Double:
-        appendNumber(value.toDouble());
+        appendNumberOf(value);
         break;
     case QJsonValue::String:
         appendString(value.toString());

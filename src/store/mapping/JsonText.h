@@ -52,6 +52,7 @@ private:
             grow(bytes);
     }
     void grow(qsizetype bytes);
+    void appendNumberOf(const QJsonValue& value);
 
     QByteArray& m_out;
     char* m_at;

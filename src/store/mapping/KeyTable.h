@@ -99,7 +99,7 @@ public:
             const auto it = object.constFind(f.key);
             if (it != object.constEnd() &&
                 !accept(record, f, f.read(record, it.value(), ctx), ctx, notes, error))
-                return false;
+                return refuse(f, it.value(), ctx);
         }
         logNotes(record, notes, ctx);
         return true;
@@ -115,9 +115,10 @@ public:
             if (!f.stored)
                 continue;
             QJsonValue value = object.take(f.key);
+            // A value that is refused is one the field did not take from.
             if (!value.isUndefined() &&
                 !accept(record, f, f.take(record, std::move(value), ctx), ctx, notes, error))
-                return false;
+                return refuse(f, value, ctx);
         }
         logNotes(record, notes, ctx);
         return true;
@@ -141,7 +142,7 @@ public:
             const Field<R>& f = m_fields.at(i);
             if (values[i].isPresent() &&
                 !accept(record, f, f.readData(record, values[i], ctx), ctx, notes, error))
-                return false;
+                return refuse(f, values[i].toJsonValue(), ctx);
         }
         logNotes(record, notes, ctx);
         return true;
@@ -196,6 +197,23 @@ private:
         }
         notes.append(QStringLiteral("\"%1\" %2").arg(f.key, outcome.reason));
         return true;
+    }
+
+    // Names the field and its value for the user, shortened to what a message can show.
+    static bool refuse(const Field<R>& f, const QJsonValue& value, const ReadContext& ctx)
+    {
+        if (!ctx.refusal)
+            return false;
+        constexpr qsizetype longest = 40;
+        QByteArray text;
+        JsonText::appendValue(text, value);
+        QString shown = QString::fromUtf8(text);
+        if (shown.size() > longest) {
+            const qsizetype cut = longest - 1 - qsizetype(shown.at(longest - 2).isHighSurrogate());
+            shown = shown.left(cut) + QChar(0x2026);
+        }
+        *ctx.refusal = {QString(f.key), shown};
+        return false;
     }
 
     // The stored field of the key, or -1. Files are written in the table's order, so the field

@@ -136,11 +136,12 @@ QByteArray QNP_Model::toData(QString* error) const
     return out;
 }
 
-std::shared_ptr<QNP_Model> QNP_Model::fromData(QByteArray data, QString* error, QStringList* log)
+std::shared_ptr<QNP_Model> QNP_Model::fromData(QByteArray data, QString* error, QStringList* log,
+                                               ReadContext::Refusal* refusal)
 {
     // Every date of the file is made in local time.
     LocalTimeRules::settle();
-    const ReadContext ctx{true, log};
+    const ReadContext ctx{true, log, refusal};
     DataDocument parsed;
     if (parsed.parse(data)) {
         data = QByteArray();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/mapping/ReadContext.h"
 #include "store/mapping/RecordOf.h"
 
 #include <QString>
@@ -66,10 +67,12 @@ public:
     // The data file's bytes, written compactly; empty with the reason when a value cannot be
     // written (a number that is not finite).
     QByteArray toData(QString* error) const;
-    // A root record from the data file's bytes, or none with the reason. Values that nested
-    // records cannot use are logged and dropped; the record itself is kept.
+    // A root record from the data file's bytes, or none with the reason, and with the key and
+    // value that stopped it when the root record refused one. Values that nested records cannot
+    // use are logged and dropped; the record itself is kept.
     // The bytes are let go of once parsed, and the parsed JSON while the records are made, so
     // that a large file, its JSON and its records are not all alive at once.
     static std::shared_ptr<QNP_Model> fromData(QByteArray data, QString* error,
-                                               QStringList* log = nullptr);
+                                               QStringList* log = nullptr,
+                                               ReadContext::Refusal* refusal = nullptr);
 };

@@ -37,10 +37,10 @@ QNCategoryCellView ListedItemCells::itemCell(const SB_InventoryItem& item)
 
 QString ListedItemCells::itemsInfo(int count, double total)
 {
-    return tr("%1 item(s). Current value: %2").arg(count).arg(wholeMoney(total));
+    return tr("%Ln item(s). Current value: %1", nullptr, count).arg(wholeMoney(total));
 }
 
 QString ListedItemCells::tallyToolTip(int count, double total)
 {
-    return tr("%1 item(s). Total current value: %2").arg(count).arg(wholeMoney(total));
+    return tr("%Ln item(s). Total current value: %1", nullptr, count).arg(wholeMoney(total));
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QPointer>
 #include <QPrintDialog>
@@ -90,6 +91,12 @@ QStringList files(QWidget* parent, const Dialogs::Request& request)
 QString first(const QStringList& paths)
 {
     return paths.isEmpty() ? QString() : paths.first();
+}
+
+QString remembered(FileFolders::Kind kind, const QString& chosen)
+{
+    FileFolders::remember(kind, chosen);
+    return chosen;
 }
 
 } // namespace
@@ -185,6 +192,26 @@ QString Dialogs::existingDirectory(QWidget* parent, const QString& caption,
 {
     return first(
         files(parent, Request{Kind::Directory, caption, {}, {}, directory, {}, {}, prompt}));
+}
+
+QString Dialogs::openFile(QWidget* parent, const QString& caption, FileFolders::Kind kind)
+{
+    return remembered(kind, openFileName(parent, caption, FileFolders::startFolder(kind),
+                                         FileFolders::filter(kind)));
+}
+
+QString Dialogs::saveFile(QWidget* parent, const QString& caption, FileFolders::Kind kind,
+                          const QString& proposedName)
+{
+    const QString proposed = QDir(FileFolders::startFolder(kind)).filePath(proposedName);
+    return remembered(kind, saveFileName(parent, caption, proposed, FileFolders::filter(kind)));
+}
+
+QString Dialogs::chooseFolder(QWidget* parent, const QString& caption, FileFolders::Kind kind,
+                              const QString& prompt)
+{
+    return remembered(kind,
+                      existingDirectory(parent, caption, FileFolders::startFolder(kind), prompt));
 }
 
 bool Dialogs::print(QWidget* parent, QPrinter* printer, const QString& caption)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/FileFolders.h"
+
 #include <QMap>
 #include <QMessageBox>
 #include <QStringList>
@@ -78,6 +80,14 @@ public:
                                      const QString& directory = {}, const QString& filter = {});
     static QString saveFileName(QWidget* parent, const QString& caption,
                                 const QString& directory = {}, const QString& filter = {});
+    // A dialog for one kind of file: it starts in the folder last used for that kind, offers
+    // the kind's files first and all files second, and keeps the chosen file's folder for the
+    // next time. A save dialog proposes the name in that folder.
+    static QString openFile(QWidget* parent, const QString& caption, FileFolders::Kind kind);
+    static QString saveFile(QWidget* parent, const QString& caption, FileFolders::Kind kind,
+                            const QString& proposedName);
+    static QString chooseFolder(QWidget* parent, const QString& caption, FileFolders::Kind kind,
+                                const QString& prompt = {});
     // The print panel for the printer, which it sets up as the user chooses. True when the user
     // chose to print. An answer prints with Ok, to the PDF file of its first path when it names
     // one.

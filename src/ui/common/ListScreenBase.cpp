@@ -88,7 +88,7 @@ void ListScreenBase::showSortDirection()
 
 void ListScreenBase::showCount(qsizetype rows)
 {
-    m_itemListCount->setText(QStringLiteral("(%1)").arg(rows));
+    m_itemListCount->setText(QStringLiteral("(%1)").arg(QLocale().toString(rows)));
 }
 
 void ListScreenBase::seachAction(const QString& text)

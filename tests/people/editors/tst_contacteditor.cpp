@@ -195,6 +195,8 @@ private Q_SLOTS:
             dialogs.answerPaths({path});
             editor->imageClick();
             QCOMPARE(dialogs.requests().first().text, QStringLiteral("Select a photo"));
+            QVERIFY(dialogs.requests().first().filter.startsWith(QStringLiteral("Images (")));
+            QVERIFY(dialogs.requests().first().filter.endsWith(QStringLiteral(";;All files (*)")));
         }
         save(*editor);
         const QString text = *contacts.alice->photo;
@@ -378,6 +380,8 @@ private Q_SLOTS:
         editor->searchField()->setText("smith");
         editor->searchAction();
         QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().filter,
+                 QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)"));
         QCOMPARE(AddressBook::filePath(), Fixture::path("people/contacts.vcf"));
         QCOMPARE(editor->contactsTableView()->model()->rowCount(), 1);
         editor->searchAction();

@@ -1,14 +1,121 @@
+#include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+using Kind = FileFolders::Kind;
+
+bool isFolder(Kind kind)
+{
+    return kind == Kind::ImportFolder || kind == Kind::ExportFolder || kind == Kind::DownloadFolder;
+}
+
+// The start folder of the next dialog for the kind, answered with the path (empty: cancelled).
+QString nextStart(Kind kind, const QString& answer = {})
+{
+    ScriptedDialogs dialogs;
+    if (!answer.isEmpty())
+        dialogs.answerPaths({answer});
+    if (isFolder(kind))
+        Dialogs::chooseFolder(nullptr, QStringLiteral("Folder"), kind);
+    else
+        Dialogs::openFile(nullptr, QStringLiteral("Open"), kind);
+    return dialogs.requests().first().directory;
+}
+
+QString documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FileFolders::Kind)
 
 class TestDialogs : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void eachKindOffersItsFilesBeforeAllFiles_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("PDF") << Kind::Pdf << "PDF files (*.pdf);;All files (*)";
+        QTest::newRow("CSV") << Kind::Csv << "CSV files (*.csv);;All files (*)";
+        QTest::newRow("JSON") << Kind::Json << "JSON files (*.json);;All files (*)";
+        QTest::newRow("backup") << Kind::Backup << "Zip archives (*.zip);;All files (*)";
+        QTest::newRow("address book")
+            << Kind::VCard << "vCard files (*.vcf *.vcard);;All files (*)";
+        QTest::newRow("photo") << Kind::Image
+                               << "Images (*.png *.jpg *.jpeg *.gif *.bmp *.tif *.tiff *.webp);;"
+                                  "All files (*)";
+        QTest::newRow("document of any type") << Kind::Document << "All files (*)";
+    }
+    void eachKindOffersItsFilesBeforeAllFiles()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, filter);
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        Dialogs::openFile(nullptr, QStringLiteral("Open"), kind);
+        Dialogs::saveFile(nullptr, QStringLiteral("Save"), kind, QStringLiteral("Export 1.txt"));
+        QCOMPARE(dialogs.requests()[0].kind, Dialogs::Kind::OpenFile);
+        QCOMPARE(dialogs.requests()[0].filter, filter);
+        QCOMPARE(dialogs.requests()[0].directory, documents());
+        QCOMPARE(dialogs.requests()[1].kind, Dialogs::Kind::SaveFile);
+        QCOMPARE(dialogs.requests()[1].filter, filter);
+        QCOMPARE(dialogs.requests()[1].directory, documents() + QStringLiteral("/Export 1.txt"));
+    }
+
+    void aFolderDialogStartsInTheDocumentsFolderWithoutFilter()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        Dialogs::chooseFolder(nullptr, QStringLiteral("Select the import folder"),
+                              Kind::ImportFolder, QStringLiteral("Select"));
+        QCOMPARE(dialogs.requests()[0].kind, Dialogs::Kind::Directory);
+        QCOMPARE(dialogs.requests()[0].directory, documents());
+        QCOMPARE(dialogs.requests()[0].filter, QString());
+        QCOMPARE(dialogs.requests()[0].prompt, QStringLiteral("Select"));
+    }
+
+    // Each kind starts where it was last used, and only that kind; a cancelled dialog keeps
+    // the folder, a folder since removed gives way to the documents folder.
+    void eachKindStartsWhereItWasLastUsed()
+    {
+        TempInventory home;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("reports")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("photos")));
+        const QString reports = dir.filePath(QStringLiteral("reports"));
+        const QString photos = dir.filePath(QStringLiteral("photos"));
+
+        {
+            ScriptedDialogs dialogs;
+            dialogs.answerPaths({reports + QStringLiteral("/Summary.pdf")});
+            Dialogs::saveFile(nullptr, QStringLiteral("Save"), Kind::Pdf,
+                              QStringLiteral("Summary.pdf"));
+        }
+        QCOMPARE(nextStart(Kind::Pdf), reports);
+        QCOMPARE(nextStart(Kind::Csv), documents());
+
+        QCOMPARE(nextStart(Kind::ImportFolder, photos), documents());
+        QCOMPARE(nextStart(Kind::ImportFolder), photos);
+        QCOMPARE(nextStart(Kind::ExportFolder), documents());
+
+        QVERIFY(QDir(photos).removeRecursively());
+        QCOMPARE(nextStart(Kind::ImportFolder), documents());
+    }
+
     void questionsTakeTheQueuedAnswers()
     {
         ScriptedDialogs dialogs;

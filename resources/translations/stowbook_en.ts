@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>AAPLSlide</name>
+    <message numerus="yes">
+        <source>Delete %Ln selected item(s)</source>
+        <translation>
+            <numerusform>Delete %Ln selected item</numerusform>
+            <numerusform>Delete %Ln selected items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export %Ln selected item(s)</source>
+        <translation>
+            <numerusform>Export %Ln selected item</numerusform>
+            <numerusform>Export %Ln selected items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln selected item(s)</source>
+        <translation>
+            <numerusform>%Ln selected item</numerusform>
+            <numerusform>%Ln selected items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DashboardController2</name>
+    <message numerus="yes">
+        <source>%1 (for %Ln item(s))</source>
+        <translation>
+            <numerusform>%1 (for %Ln item)</numerusform>
+            <numerusform>%1 (for %Ln items)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ListReport</name>
+    <message numerus="yes">
+        <source>%1 - %Ln item(s)</source>
+        <translation>
+            <numerusform>%1 - %Ln item</numerusform>
+            <numerusform>%1 - %Ln items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ListedItemCells</name>
+    <message numerus="yes">
+        <source>%Ln item(s). Total current value: %1</source>
+        <translation>
+            <numerusform>%Ln item. Total current value: %1</numerusform>
+            <numerusform>%Ln items. Total current value: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s). Current value: %1</source>
+        <translation>
+            <numerusform>%Ln item. Current value: %1</numerusform>
+            <numerusform>%Ln items. Current value: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SummaryReportPrintView</name>
+    <message numerus="yes">
+        <source>%1 - %Ln item(s)</source>
+        <translation>
+            <numerusform>%1 - %Ln item</numerusform>
+            <numerusform>%1 - %Ln items</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
