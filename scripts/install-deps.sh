@@ -1,9 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages of scripts/packages.txt that are missing.
+# Installs the Debian packages that are missing of the lists given (scripts/packages.txt when none).
 set -eu
-here=$(dirname "$0")
+[ $# -gt 0 ] || set -- "$(dirname "$0")/packages.txt"
 missing=""
-for pkg in $(sed 's/#.*//' "$here/packages.txt"); do
+for pkg in $(sed 's/#.*//' "$@"); do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
         missing="$missing $pkg"
     fi

@@ -10,6 +10,7 @@
 #include "platform/UserDefaults.h"
 #include "store/RecordMetaTypes.h"
 #include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
 #include "ui/cells/RecordCellDelegate.h"
@@ -89,8 +90,8 @@ QLabel* titleLabel(const QString& text)
 
 QString shortMonthName(const QNP_QNLog& log)
 {
-    const QDateTime first =
-        NSDate::dateWithYearMonth(int(log.year.value_or(0)), int(log.month.value_or(0)));
+    const QDateTime first = NSDate::dateWithYearMonth(RecordScan::wholeNumber(log.year),
+                                                      RecordScan::wholeNumber(log.month));
     return first.isValid() ? QLocale().toString(first.date(), QStringLiteral("MMM")) : QString();
 }
 
@@ -454,7 +455,8 @@ std::shared_ptr<QNP_QNLog> DashboardController2::getSelectedQNLogItemFromYear(in
     if (!model || !model->qnLogArray)
         return nullptr;
     for (const auto& log : std::as_const(*model->qnLogArray))
-        if (log && int(log->year.value_or(0)) == year && int(log->month.value_or(0)) == month)
+        if (log && RecordScan::wholeNumber(log->year) == year &&
+            RecordScan::wholeNumber(log->month) == month)
             return log;
     return nullptr;
 }
@@ -505,7 +507,8 @@ Popover* DashboardController2::newEntryPopover(const std::shared_ptr<QNP_QNLog>&
     popover->setCanBecomeKey(true);
     connect(popover, &Popover::popoverWillShow, editor, [editor, log] {
         if (log) {
-            editor->setValuesForQNLog(log, int(log->year.value_or(0)), int(log->month.value_or(0)));
+            editor->setValuesForQNLog(log, RecordScan::wholeNumber(log->year),
+                                      RecordScan::wholeNumber(log->month));
             return;
         }
         const auto model = QNData::shared()->appData();

@@ -9,6 +9,7 @@
 #include "dashboard/views/QNEntryViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/data/RecordScan.h"
 #include "store/records/QNP_QNLog.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
@@ -318,7 +319,8 @@ void LineChartViewController::editTheQNLogRecord(const std::shared_ptr<QNP_QNLog
     popover->setBehavior(Popover::Transient);
     popover->setCanBecomeKey(true);
     connect(popover, &Popover::popoverWillShow, editor, [editor, log] {
-        editor->setValuesForQNLog(log, int(log->year.value_or(0)), int(log->month.value_or(0)));
+        editor->setValuesForQNLog(log, RecordScan::wholeNumber(log->year),
+                                  RecordScan::wholeNumber(log->month));
     });
     connect(popover, &Popover::popoverWillClose, editor,
             [editor] { NotificationCenter::defaultCenter()->removeObservers(editor); });

@@ -611,6 +611,8 @@ void TestCompanionServer::logKeepsItsNewestLinesCut()
 // takes only what arrived, and gives it back when the phone leaves.
 void TestCompanionServer::closedConnectionReleasesItsItem()
 {
+    if (PeakMemory::freedMemoryStaysResident())
+        QSKIP("Freed memory stays resident under AddressSanitizer");
     auto phone = phoneWithPacket();
     QVERIFY(phone);
     phone->send(kAck + eight(SBBonjourServer::maxItemBytes - 1));

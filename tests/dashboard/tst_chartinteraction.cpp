@@ -235,6 +235,21 @@ private Q_SLOTS:
         QVERIFY(!chart.screen.editorPopover() || !chart.screen.editorPopover()->isShown());
     }
 
+    // A snapshot whose year and month no date has opens its editor with neither chosen.
+    void aSnapshotOutOfRangeOpensItsEditorUnchosen()
+    {
+        Inventory inventory;
+        ShownChart chart;
+        const auto odd = inventory.store.model().qnLogArray->first();
+        odd->year = 1e300;
+        odd->month = 1e300;
+        chart.screen.editTheQNLogRecord(odd);
+        QVERIFY(chart.screen.entryEditor());
+        QCOMPARE(chart.screen.entryEditor()->qnLogRecord(), odd);
+        QVERIFY(!chart.screen.entryEditor()->selectedYear());
+        QVERIFY(!chart.screen.entryEditor()->selectedMonth());
+    }
+
     void monthWithoutSnapshotOpensNothing()
     {
         Inventory inventory;

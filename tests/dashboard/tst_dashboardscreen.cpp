@@ -242,6 +242,26 @@ private Q_SLOTS:
         QVERIFY(!screen.screen->editButton()->isEnabled());
     }
 
+    // A month and year no date has read as absent ones, and the editor opens without either.
+    void aSnapshotOutOfRangeShowsAsUndatedAndOpensUnchosen()
+    {
+        Screen screen;
+        auto& march = *screen.store.model().qnLogArray->first();
+        march.year = 1e300;
+        march.month = 1e300;
+        auto& february = *screen.store.model().qnLogArray->at(1);
+        february.year.reset();
+        february.month.reset();
+        screen.show();
+        QCOMPARE(screen.cell(0).monthField.text, screen.cell(1).monthField.text);
+        screen.select(0);
+        screen.screen->editButton()->click();
+        QNEntryViewController* editor = screen.editor();
+        QVERIFY(editor);
+        QVERIFY(!editor->selectedYear());
+        QVERIFY(!editor->selectedMonth());
+    }
+
     void theSnapshotModelIsSound()
     {
         Screen screen;

@@ -268,23 +268,33 @@ private Q_SLOTS:
         QCOMPARE(old->month, 5.0);
     }
 
+    // A year no list of years can show counts as none chosen.
+    void snapshotWithoutMonthOrYearWaitsForAChoice_data()
+    {
+        QTest::addColumn<std::optional<double>>("year");
+        QTest::newRow("no year") << std::optional<double>();
+        QTest::newRow("year too large for a whole number") << std::optional(1e300);
+        QTest::newRow("year of five digits") << std::optional(20000.0);
+    }
     void snapshotWithoutMonthOrYearWaitsForAChoice()
     {
+        QFETCH(std::optional<double>, year);
         Editor e;
         auto bare = e.store.snapshot(2024, 1, {{"A", 3}});
-        bare->year.reset();
+        bare->year = year;
         bare->month = 0;
         QVERIFY(e.open(bare));
         QVERIFY(!e.editor->selectedYear());
         QVERIFY(!e.editor->selectedMonth());
         QCOMPARE(e.editor->monthTableView()->selectedRow(), 0);
         QVERIFY(e.editor->yearTableView()->selectedRow() >= 0);
+        QCOMPARE(e.editor->yearTableView()->model()->rowCount(), 80);
         e.save();
         QCOMPARE(e.error(), QString("ERROR: Choose the month and the year of this record."));
-        QVERIFY(!bare->year);
+        QCOMPARE(bare->year, year);
         e.chooseMonth(2);
         e.save();
-        QVERIFY(!bare->year);
+        QCOMPARE(bare->year, year);
         e.chooseYear(2023);
         e.save();
         QCOMPARE(bare->year, 2023.0);

@@ -351,6 +351,32 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(archive + QStringLiteral(".part")));
     }
 
+    // Whichever write fails, an entry's header, its data or the central directory, the backup
+    // fails with the reason and leaves nothing behind (nor anything of minizip's allocated).
+    void aWriteFailingAnywhereLeavesNoArchive()
+    {
+        const QString tree = makeTree();
+        int writes = 0;
+        ZipBackups::setWriteHook([&writes](const QString&, qint64, qint64) {
+            ++writes;
+            return QString();
+        });
+        QCOMPARE(engine()->zipWithFolderUrl(tree, sandbox(QStringLiteral("whole.zip"))), QString());
+        QVERIFY(writes > 4);
+        const QString archive = sandbox(QStringLiteral("backup.zip"));
+        for (int failing = 0; failing < writes; ++failing) {
+            int seen = 0;
+            ZipBackups::setWriteHook([&seen, failing](const QString&, qint64, qint64) {
+                return seen++ < failing ? QString() : QStringLiteral("No space left on device");
+            });
+            const QString result = engine()->zipWithFolderUrl(tree, archive);
+            QVERIFY2(result.contains(QLatin1String("No space left on device")),
+                     qPrintable(QStringLiteral("write %1: %2").arg(failing).arg(result)));
+            QVERIFY(!QFileInfo::exists(archive));
+            QVERIFY(!QFileInfo::exists(archive + QStringLiteral(".part")));
+        }
+    }
+
     void archiveThatCannotBeCreated()
     {
         write(sandbox(QStringLiteral("plain-file")), "x");

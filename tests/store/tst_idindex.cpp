@@ -334,17 +334,31 @@ private Q_SLOTS:
             store()->insertNewClaim(QStringLiteral("ITEM-2"));
             store()->insertNewPackingList(QStringLiteral("Beach"), {});
         });
+        // One record of each list goes; the item last, as its policy, claim and photo would go
+        // with it.
         QTest::newRow("deletes") << Change([first](const TempInventory&) {
-            store()->deleteInventoryItem(first(&QNP_Model::assetscat));
-            store()->deleteRoom(first(&QNP_Model::rooms));
+            const auto sizes = [] {
+                const QNP_Model& m = model();
+                return QList<qsizetype>{m.insurance->size(),      m.claims->size(),
+                                        m.documents->size(),      m.rooms->size(),
+                                        m.locationsArray->size(), m.collections->size(),
+                                        m.contacts->size(),       m.tags->size(),
+                                        m.packing->size(),        m.assetscat->size()};
+            };
+            QList<qsizetype> expected = sizes();
+            for (qsizetype& size : expected)
+                --size;
+            store()->deleteInsurance(first(&QNP_Model::insurance));
+            store()->deleteClaim(first(&QNP_Model::claims));
             store()->deleteInventoryDocument(first(&QNP_Model::documents), false, true);
+            store()->deleteRoom(first(&QNP_Model::rooms));
             store()->deleteLocationRecord(first(&QNP_Model::locationsArray));
             store()->deleteCollection(first(&QNP_Model::collections));
             store()->deleteContact(first(&QNP_Model::contacts));
             store()->deleteTagRecord(first(&QNP_Model::tags));
-            store()->deleteInsurance(first(&QNP_Model::insurance));
-            store()->deleteClaim(first(&QNP_Model::claims));
             store()->deletePackingRecord(first(&QNP_Model::packing));
+            store()->deleteInventoryItem(first(&QNP_Model::assetscat));
+            QCOMPARE(sizes(), expected);
         });
         QTest::newRow("item copy") << Change([first](const TempInventory& home) {
             home.write(QStringLiteral("DOC-1.jpg"), "photo");

@@ -32,6 +32,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 QNData* store()
@@ -356,6 +358,41 @@ private Q_SLOTS:
         };
         QCOMPARE(months(store()->appData()->qnLogArray), (QList<int>{202310, 202302, 202211}));
         QCOMPARE(months(store()->chartQnLogArray), (QList<int>{202211, 202302, 202310}));
+    }
+
+    // A year or month too large for a date sorts as an absent one, never overflowing.
+    void snapshotsOutOfRangeSortAsUndated_data()
+    {
+        QTest::addColumn<QByteArray>("odd");
+        QTest::addColumn<QStringList>("oldestFirst");
+        QTest::newRow("huge year") << QByteArray(R"({"year":1e300,"month":2,"note":"odd"})")
+                                   << QStringList{"odd", "2022-11", "2023-02"};
+        QTest::newRow("huge negative year")
+            << QByteArray(R"({"year":-1e300,"month":2,"note":"odd"})")
+            << QStringList{"odd", "2022-11", "2023-02"};
+        QTest::newRow("huge month") << QByteArray(R"({"year":2023,"month":1e300,"note":"odd"})")
+                                    << QStringList{"2022-11", "odd", "2023-02"};
+        QTest::newRow("year past the whole numbers")
+            << QByteArray(R"({"year":3e9,"month":1,"note":"odd"})")
+            << QStringList{"odd", "2022-11", "2023-02"};
+    }
+    void snapshotsOutOfRangeSortAsUndated()
+    {
+        QFETCH(QByteArray, odd);
+        QFETCH(QStringList, oldestFirst);
+        TempInventory home;
+        home.write("Stowbook.json", R"({"qn_logs":[{"year":2023,"month":2,"note":"2023-02"},)" +
+                                        odd + R"(,{"year":2022,"month":11,"note":"2022-11"}]})");
+        QVERIFY(store()->getApplicationData().isNull());
+        const auto notes = [](const RecordList<QNP_QNLog>& list) {
+            QStringList out;
+            for (const auto& log : *list)
+                out.append(log->note.value_or(QString()));
+            return out;
+        };
+        QCOMPARE(notes(store()->chartQnLogArray), oldestFirst);
+        std::reverse(oldestFirst.begin(), oldestFirst.end());
+        QCOMPARE(notes(store()->appData()->qnLogArray), oldestFirst);
     }
 
     // The user is told that the inventory was not opened and which value stopped it; the open

@@ -15,4 +15,16 @@ public:
     // is resident now, so that work done afterwards cannot hide in freed memory: peakKiB() minus
     // residentKiB() at the reset is then what the work added.
     static void reset();
+    // Under AddressSanitizer freed memory waits in its quarantine instead of going back, so what
+    // a piece of work leaves resident cannot be told.
+    static constexpr bool freedMemoryStaysResident()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        return true;
+#elif defined(__has_feature)
+        return __has_feature(address_sanitizer);
+#else
+        return false;
+#endif
+    }
 };

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
@@ -402,7 +403,8 @@ std::shared_ptr<QNP_QNLog> LineChartModel::getSelectedQNLogItemFromYear(int year
     if (!model || !model->qnLogArray)
         return nullptr;
     for (const auto& log : std::as_const(*model->qnLogArray))
-        if (log && qint64(log->year.value_or(0)) == year && qint64(log->month.value_or(0)) == month)
+        if (log && RecordScan::wholeNumber(log->year) == year &&
+            RecordScan::wholeNumber(log->month) == month)
             return log;
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
 #include "store/records/QNP_QNLog.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/HoverEditTableView.h"
@@ -34,6 +35,12 @@ QDate today()
 bool isRealMonth(double month)
 {
     return month >= 1 && month <= 12;
+}
+
+// The years a date shows in four digits; the list of years reaches any of them.
+bool isRealYear(int year)
+{
+    return year >= 1 && year <= 9999;
 }
 
 } // namespace
@@ -166,8 +173,8 @@ void QNEntryViewController::updateDisplay()
     const double month = record.month.value_or(0);
     m_monthChosen = isRealMonth(month);
     m_monthTableView->selectRow(m_monthChosen ? int(month) - 1 : 0);
-    const int year = int(record.year.value_or(0));
-    m_yearChosen = year >= 1;
+    const int year = RecordScan::wholeNumber(record.year);
+    m_yearChosen = isRealYear(year);
     fillYears(m_yearChosen ? std::optional(year) : std::nullopt);
     const int yearRow = (m_yearChosen ? year : today().year()) - m_firstYear;
     m_yearTableView->selectRow(yearRow);

@@ -1,6 +1,7 @@
 #include "SnapshotRows.h"
 
 #include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
@@ -32,8 +33,8 @@ QHash<QString, const QNP_CategoryLog*> entriesOf(const RecordList<QNP_CategoryLo
 
 QDateTime monthStart(const QNP_QNLog& snapshot)
 {
-    return NSDate::dateWithYearMonth(int(snapshot.year.value_or(0)),
-                                     int(snapshot.month.value_or(0)));
+    return NSDate::dateWithYearMonth(RecordScan::wholeNumber(snapshot.year),
+                                     RecordScan::wholeNumber(snapshot.month));
 }
 
 EntryCategoryValue rowOf(const SB_InventoryItem& item, double value, bool prePopulated)
@@ -240,8 +241,8 @@ QString SnapshotRows::refusal(const QNData& store, std::optional<int> year,
 {
     if (!year || !month || *year < 1 || *month < 1 || *month > 12)
         return unchosenMessage();
-    const bool ownMonth = isEditing() && int(m_record->year.value_or(0)) == *year &&
-                          int(m_record->month.value_or(0)) == *month;
+    const bool ownMonth = isEditing() && RecordScan::wholeNumber(m_record->year) == *year &&
+                          RecordScan::wholeNumber(m_record->month) == *month;
     if (!ownMonth && store.haveQNLogWithYear(*year, *month))
         return takenMessage();
     return {};

@@ -198,7 +198,7 @@ private:
 
     bool check(int result)
     {
-        if (result == ZIP_OK)
+        if (result == ZIP_OK && m_out.error.isNull())
             return true;
         return fail(Messages::tr("the zip library reported error %1").arg(result));
     }

@@ -54,14 +54,15 @@ uLong ZCALLBACK readNothing(voidpf, voidpf, void*, uLong)
     return 0;
 }
 
+// A failed write is kept and reported to minizip as done: told of it while it opens an entry,
+// minizip loses that entry's header. The writer checks the error after every call instead.
 uLong ZCALLBACK writeOut(voidpf, voidpf stream, const void* buffer, uLong size)
 {
     ZipIo::ArchiveOut* out = outOf(stream);
-    if (!out->error.isNull())
-        return 0;
-    out->error =
-        ZipIo::writeAll(out->fd, static_cast<const char*>(buffer), qint64(size), out->path);
-    return out->error.isNull() ? size : 0;
+    if (out->error.isNull())
+        out->error =
+            ZipIo::writeAll(out->fd, static_cast<const char*>(buffer), qint64(size), out->path);
+    return size;
 }
 
 ZPOS64_T ZCALLBACK tellOut(voidpf, voidpf stream)

@@ -14,7 +14,8 @@
 namespace ZipIo {
 
 // An archive being written: a descriptor opened by create(), handed to zipOpen2_64 as its
-// "path". The first failure is kept in error.
+// "path". The first failure is kept in error, and every write after it is left out; minizip
+// hears of none, so each of its calls is checked against error too.
 struct ArchiveOut {
     int fd = -1;
     QString path;

@@ -35,9 +35,10 @@ ImageEditorAnimator::ImageEditorAnimator() : m_backgroundView(new BackgroundView
 
 ImageEditorAnimator::~ImageEditorAnimator()
 {
-    // Never presented: the backdrop belongs to no screen yet.
-    if (m_backgroundView && !m_backgroundView->parent())
-        delete m_backgroundView;
+    // Never presented: the backdrop is still the animator's own. Once presented, the animator
+    // is the backdrop's and goes while the backdrop is destroyed, which it must not touch then.
+    if (!parent())
+        delete m_backgroundView.data();
 }
 
 void ImageEditorAnimator::setCenterYConstant(qreal constant)

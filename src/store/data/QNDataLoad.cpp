@@ -2,6 +2,7 @@
 
 #include "FileModelStore.h"
 #include "ImportModel.h"
+#include "RecordScan.h"
 #include "SBFileInfo.h"
 #include "SBFilesModel.h"
 #include "platform/AppPaths.h"
@@ -125,12 +126,18 @@ void giveItemsLists(QNP_Model& model)
             item->tags = makeIdList();
 }
 
+// The whole number at or below a stored one; out of range it counts as absent, as the charts
+// read it.
+qint64 wholeFloor(const std::optional<double>& number)
+{
+    return RecordScan::wholeNumber(number ? std::optional(std::floor(*number)) : std::nullopt);
+}
+
 // A snapshot's place in time: months counted from year 0, so that month 13 or 0 falls where
 // the first day of that month would.
 qint64 monthIndex(const QNP_QNLog& log)
 {
-    return qint64(std::floor(log.year.value_or(0))) * 12 +
-           qint64(std::floor(log.month.value_or(0))) - 1;
+    return wholeFloor(log.year) * 12 + wholeFloor(log.month) - 1;
 }
 
 } // namespace

@@ -27,8 +27,9 @@ QString styleFor(const QColor& color)
 } // namespace
 
 RowActions::RowActions(QAbstractItemView* table, Commands commands, ContextMenu contextMenu)
-    : QObject(table), m_table(table), m_editAction(new QAction(tr("Edit ..."), this)),
-      m_panel(new QWidget(table->viewport())), m_hideTimer(new QTimer(this))
+    : QObject(table), m_table(table), m_viewport(table->viewport()),
+      m_editAction(new QAction(tr("Edit ..."), this)), m_panel(new QWidget(m_viewport)),
+      m_hideTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("rowActions"));
     connect(m_editAction, &QAction::triggered, this, [this] {
@@ -62,7 +63,7 @@ RowActions::RowActions(QAbstractItemView* table, Commands commands, ContextMenu 
     m_hideTimer->setObjectName(QStringLiteral("rowActionsTimer"));
     connect(m_hideTimer, &QTimer::timeout, this, [this] { setRowActionsVisible(false); });
 
-    table->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     if (contextMenu == ContextMenu::Offered) {
         table->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(table, &QWidget::customContextMenuRequested, this,
@@ -163,7 +164,8 @@ void RowActions::contextMenuRequested(const QPoint& position)
 
 bool RowActions::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_table->viewport())
+    // The viewport's last events come while the list is destroyed, no longer a list to ask.
+    if (watched != m_viewport)
         return QObject::eventFilter(watched, event);
     // A press anywhere in the list but on the buttons puts them away.
     if (event->type() == QEvent::MouseButtonPress)

@@ -63,6 +63,7 @@ private:
     void contextMenuRequested(const QPoint& position);
 
     QAbstractItemView* m_table;
+    QWidget* m_viewport;
     QAction* m_editAction;
     QAction* m_deleteAction = nullptr;
     QWidget* m_panel;

@@ -13,6 +13,7 @@
 #include "store/records/QNP_Event.h"
 #include "store/records/QNP_Model.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -159,7 +160,8 @@ private Q_SLOTS:
                               return QStringLiteral("success");
                           },
                           [&](const QDateTime& date, qsizetype items) {
-                              QCOMPARE(QThread::currentThread(), qApp->thread());
+                              QCOMPARE(QThread::currentThread(),
+                                       QCoreApplication::instance()->thread());
                               recorded.append({date, items});
                           }});
         QSignalSpy running(&timers, &ApplicationTimers::automatedBackupRunning);
@@ -170,7 +172,7 @@ private Q_SLOTS:
 
         QVERIFY(running.wait());
         QCOMPARE(running.at(1).at(0).toBool(), false);
-        QVERIFY(worker && worker != qApp->thread());
+        QVERIFY(worker && worker != QCoreApplication::instance()->thread());
         QVERIFY(!timers.automatedBackupInProgress());
         QCOMPARE(recorded, (QList<QPair<QDateTime, qsizetype>>{{kNow, 3}}));
     }

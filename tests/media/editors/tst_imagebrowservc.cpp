@@ -457,7 +457,7 @@ private Q_SLOTS:
         bench.sheet->mainDocument()->setChecked(main);
         bench.sheet->purchaseInvoice()->setChecked(invoice);
         bench.save();
-        const auto& added = bench.documents().last();
+        const auto added = bench.documents().last();
         QCOMPARE(bench.item->PrimaryDocumentID, main ? added->ID : first->ID);
         QCOMPARE(bench.item->InvoiceDocumentID, invoice ? added->ID : std::nullopt);
     }

@@ -76,6 +76,32 @@ private Q_SLOTS:
         QCOMPARE(counter.presses, 0);
     }
 
+    // Unpresented, the backdrop goes with its animator; presented, both go with the screen.
+    void theBackdropGoesWithItsOwner_data()
+    {
+        QTest::addColumn<bool>("presented");
+        QTest::newRow("never presented") << false;
+        QTest::newRow("presented, then the screen closes") << true;
+    }
+    void theBackdropGoesWithItsOwner()
+    {
+        QFETCH(bool, presented);
+        ImageEditorAnimator::setAnimationDuration(0);
+        auto* screen = new QWidget;
+        auto* presentedWidget = new QWidget(screen);
+        screen->resize(600, 400);
+        screen->show();
+        QPointer<ImageEditorAnimator> animator = new ImageEditorAnimator;
+        QPointer<BackgroundView> backdrop = animator->backgroundView();
+        if (presented)
+            animator->animatePresentationOfViewController(presentedWidget, screen);
+        else
+            delete animator.data();
+        delete screen;
+        QVERIFY(!animator);
+        QVERIFY(!backdrop);
+    }
+
     void fadesInThenShowsThePicture()
     {
         EditorBench bench;

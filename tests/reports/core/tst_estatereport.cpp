@@ -237,7 +237,7 @@ private slots:
         f.heir("c1", QString(300, QLatin1Char('N')));
         f.itemOf("c1", "i1");
         const auto report = f.report();
-        const ReportElement& name = report->elementsOfPage(2).first();
+        const ReportElement name = report->elementsOfPage(2).first();
         QVERIFY(name.text.endsWith(QChar(0x2026)));
         QVERIFY(name.text.size() < 300);
     }

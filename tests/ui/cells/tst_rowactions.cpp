@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -276,6 +277,19 @@ private Q_SLOTS:
     }
 
     // The owner's own menu is the only one a right-click opens.
+    // The list's viewport hears its last events while the list is being destroyed.
+    void aListClosedWithItsActionsShownTakesThemAlong()
+    {
+        auto* list = new List;
+        QVERIFY(list->swipe(1, QPoint(-30, 0)));
+        QPointer<QWidget> panel = list->actions->panel();
+        QPointer<RowActions> actions = list->actions;
+        QVERIFY(panel->isVisible());
+        delete list;
+        QVERIFY(!panel);
+        QVERIFY(!actions);
+    }
+
     void aListWhoseOwnerKeepsTheContextMenuShowsOnlyTheOwners()
     {
         QTableView table;
