@@ -120,6 +120,10 @@ private slots:
 
     void cleanup()
     {
+        // A run left going by a failed check would hold the end of the test for all its pages.
+        if (auto* hud = m_screen->findChild<ProgressHud*>(); hud && hud->cancelButton())
+            hud->cancelButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->isGenerating(), 60000);
         m_screen.reset();
         ReportsViewController::setPaperNameSource({});
         ReportsViewController::setReportFileFactory({});
@@ -308,7 +312,8 @@ private slots:
         m_screen->generateReport(1, [](const QPageLayout& setup) {
             return std::make_unique<TextPagesView>(setup, 1000000);
         });
-        QTRY_VERIFY(m_screen->lastProgress() > 0);
+        // Generous: under the sanitizers the first page can take seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->lastProgress() > 0, 60000);
         QVERIFY(InventoryHold::isHeld());
         QVERIFY(viewer()->isReportHidden());
         auto* hud = m_screen->findChild<ProgressHud*>();
