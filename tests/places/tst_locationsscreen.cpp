@@ -27,7 +27,9 @@
 #include "ui/common/ProgressHud.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +222,36 @@ private Q_SLOTS:
         screen.select(1);
         NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
         QCOMPARE(screen.selectedName(), QString("c"));
+    }
+
+    // An item moved to the next location in the item editor opened from the items list: the
+    // rows' figures follow at once, the selection stays.
+    void anItemMovedFromTheItemsListMovesTheRowsFigures()
+    {
+        Screen screen;
+        screen.show();
+        QTRY_COMPARE(screen.selectedName(), QString("A"));
+        HoverTableView* items = screen.screen->tableViewITEMS();
+        items->selectRow(0);
+        const double moved = *screen.screen->categoryArrayA().at(0)->purchasePrice;
+        screen.screen->inventoryItemEditHandler(items, false, false);
+        Popover* popover = screen.screen->RBLEditItemPopover();
+        QVERIFY(popover && popover->isShown());
+        auto* locationChoice = popover->findChild<QComboBox*>("locNamesPopup");
+        QVERIFY(locationChoice);
+        QCOMPARE(locationChoice->currentText(), QString("A"));
+        QTest::keyClick(locationChoice, Qt::Key_Down);
+        QCOMPARE(locationChoice->currentText(), QString("b"));
+        QTest::mouseClick(popover->findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(!screen.screen->RBLEditItemPopover());
+        const auto money = [](double value) { return QStringLiteral("$%1").arg(value); };
+        QCOMPARE(screen.cell(0).valueField.text, money(150 - moved));
+        QCOMPARE(screen.cell(0).valueField.toolTip,
+                 "1 item(s). Total current value: " + money(150 - moved));
+        QCOMPARE(screen.cell(1).valueField.text, money(7 + moved));
+        QCOMPARE(screen.selectedName(), QString("A"));
+        QCOMPARE(screen.child<QLabel>("itemINfoField")->text(),
+                 "1 item(s). Current value: " + money(150 - moved));
     }
 
     void aSavedLocationIsSelectedAndTheEditorCloses()
