@@ -557,7 +557,7 @@ void PlaceListScreen::deleteButtonHandler(QWidget* sender)
     m_askDeletePopover->setBehavior(Popover::Transient);
     m_askDelete->itemNameCtl()->setText(
         rows.size() == 1 ? nameAt(rows.first())
-                         : tr("Multiple (%1) items").arg(QLocale().toString(rows.size())));
+                         : tr(m_description.askDeleteSeveral).arg(QLocale().toString(rows.size())));
     if (sender == m_deleteButtonL || sender == m_addButtonL || sender == m_editButtonL) {
         m_askDeletePopover->showRelativeTo(sender->rect(), sender, Qt::TopEdge);
         return;

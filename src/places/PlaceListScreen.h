@@ -46,6 +46,8 @@ public:
         const char* editToolTip;
         const char* askDeleteTitle;
         const char* askDeleteText;
+        // The confirmation's name field for several records, "%1" their number.
+        const char* askDeleteSeveral;
         QLatin1String saveNotification;
         QLatin1String deleteNotification;
         // Added to the row's place for the connector after a selection or a scroll.

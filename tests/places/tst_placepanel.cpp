@@ -1,6 +1,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "places/CollectionsVC.h"
@@ -370,11 +371,34 @@ private Q_SLOTS:
         place.select({1, 3});
         Heard heard;
         screen.deleteButtonHandler(place.deleteButton());
-        QCOMPARE(screen.askDelete()->itemNameCtl()->text(), QString("Multiple (2) items"));
+        QCOMPARE(screen.askDelete()->itemNameCtl()->text(),
+                 QString(rooms ? "Multiple (2) rooms" : "Multiple (2) collections"));
         place.confirm();
         QCOMPARE(place.places(), QStringList({"Place 0:0", "Place 2:2", "Place 4:4"}));
         QCOMPARE(screen.itemsTableView()->model()->rowCount(), 0);
         QCOMPARE(heard.names, QStringList({"dataReFetched"}));
+    }
+
+    // The question about several places names them as what they are, in German too.
+    void severalAreAskedAboutByTheirKindInGerman_data()
+    {
+        QTest::addColumn<bool>("rooms");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("rooms") << true << "Mehrere (3) Räume";
+        QTest::newRow("collections") << false << "Mehrere (3) Sammlungen";
+    }
+    void severalAreAskedAboutByTheirKindInGerman()
+    {
+        QFETCH(bool, rooms);
+        QFETCH(QString, asked);
+        GermanTranslation german;
+        QVERIFY(german.installed());
+        Place place(rooms);
+        PlaceListScreen& screen = place.show();
+        place.select({0, 2, 4});
+        screen.deleteButtonHandler(place.deleteButton());
+        QVERIFY(place.asking());
+        QCOMPARE(screen.askDelete()->itemNameCtl()->text(), asked);
     }
 
     void aSecondPressClosesAndCancelChangesNothing_data() { bothKinds(); }
