@@ -4558,8 +4558,12 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Im Inventar anzeigen</translation>
     </message>
     <message>
-        <source>Multiple (%1) items</source>
-        <translation>Mehrere (%1) Gegenstände</translation>
+        <source>Multiple (%1) rooms</source>
+        <translation>Mehrere (%1) Räume</translation>
+    </message>
+    <message>
+        <source>Multiple (%1) collections</source>
+        <translation>Mehrere (%1) Sammlungen</translation>
     </message>
     <message>
         <source>Rooms</source>

@@ -19,6 +19,7 @@ const PlaceListScreen::Description kCollections{
         "PlaceListScreen",
         "Please confirm that you want to delete the selected collection. Deleting this "
         "record will remove it from all assigned items!"),
+    QT_TRANSLATE_NOOP("PlaceListScreen", "Multiple (%1) collections"),
     NotificationNames::CollectionsSave,
     NotificationNames::CollectionsDelete,
     35,

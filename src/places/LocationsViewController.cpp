@@ -255,6 +255,8 @@ void LocationsViewController::initNotificationHandlers()
                     [this](const N& n) { locationDeleteNotifHandler(n); });
     center->observe(NotificationNames::AssetCategorySave, this,
                     [this](const N&) { inventoryItemSaved(); });
+    center->observe(NotificationNames::NewInventoryRecordSave, this,
+                    [this](const N&) { inventoryItemsChanged(); });
     center->observe(NotificationNames::CustmAppearanceChanged, this,
                     [this](const N&) { darkModeChanged(); });
 }
@@ -623,6 +625,15 @@ void LocationsViewController::inventoryItemSaved()
 {
     if (m_editItemPopover && m_editItemPopover->isShown())
         m_editItemPopover->close();
+    inventoryItemsChanged();
+}
+
+// Item editors save without "dataReFetched"; the rows stay (and with them the selection and
+// the scroll position), only their figures change.
+void LocationsViewController::inventoryItemsChanged()
+{
+    m_engine.retally(QNData::shared()->appData().get());
+    m_tableViewLOCATION->viewport()->update();
     refetchCategories();
 }
 

@@ -106,8 +106,11 @@ public:
     void inventoryItemDoubleClickHandler();
     void inventoryItemEditHandler(QWidget* sender, bool isDoubleClick, bool fromView);
     Popover* RBLEditItemPopover() const { return m_editItemPopover; }
-    // "AssetCategorySave": the item editor closes and the items are refreshed.
+    // "AssetCategorySave": the item editor closes, and the list's counts and totals and the
+    // items follow the item, whatever editor saved it.
     void inventoryItemSaved();
+    // "NewInventoryRecordSave" too: the counts and totals and the items follow.
+    void inventoryItemsChanged();
 
     // ---- Policies and claims of the selected location ----
     void insuranceSearchAction(const QString& text);

@@ -13,6 +13,8 @@ template <class Cell, class T> Cell titled(const T& record)
 {
     Cell cell;
     cell.nameField.text = record.name.value_or(QString());
+    // A name too long for its column is cut with an ellipsis; the tooltip holds it whole.
+    cell.nameField.toolTip = cell.nameField.text;
     cell.descField.text = record.desc.value_or(QString());
     cell.descField.toolTip = cell.descField.text;
     return cell;

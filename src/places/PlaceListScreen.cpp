@@ -209,6 +209,8 @@ void PlaceListScreen::observeNotifications()
                     [this](const N& n) { objectDeleteNotifHandler(n); });
     center->observe(NotificationNames::AssetCategorySave, this,
                     [this](const N&) { inventoryItemSaved(); });
+    center->observe(NotificationNames::NewInventoryRecordSave, this,
+                    [this](const N&) { inventoryItemsChanged(); });
 }
 
 // Made once and kept; it closes when the user clicks elsewhere.
@@ -524,6 +526,14 @@ void PlaceListScreen::inventoryItemSaved()
 {
     if (m_editItemPopover && m_editItemPopover->isShown())
         m_editItemPopover->close();
+    inventoryItemsChanged();
+}
+
+// The editors of the items panel and of other screens save without "dataReFetched"; the rows
+// stay (and with them the selection and the scroll position), only their figures change.
+void PlaceListScreen::inventoryItemsChanged()
+{
+    retallyRows();
     refetchCategories();
 }
 
@@ -547,7 +557,7 @@ void PlaceListScreen::deleteButtonHandler(QWidget* sender)
     m_askDeletePopover->setBehavior(Popover::Transient);
     m_askDelete->itemNameCtl()->setText(
         rows.size() == 1 ? nameAt(rows.first())
-                         : tr("Multiple (%1) items").arg(QLocale().toString(rows.size())));
+                         : tr(m_description.askDeleteSeveral).arg(QLocale().toString(rows.size())));
     if (sender == m_deleteButtonL || sender == m_addButtonL || sender == m_editButtonL) {
         m_askDeletePopover->showRelativeTo(sender->rect(), sender, Qt::TopEdge);
         return;

@@ -46,6 +46,8 @@ public:
         const char* editToolTip;
         const char* askDeleteTitle;
         const char* askDeleteText;
+        // The confirmation's name field for several records, "%1" their number.
+        const char* askDeleteSeveral;
         QLatin1String saveNotification;
         QLatin1String deleteNotification;
         // Added to the row's place for the connector after a selection or a scroll.
@@ -101,8 +103,11 @@ public:
     void inventoryItemEditHandler(QWidget* sender, bool isDoubleClick, bool fromView);
     Popover* RBLEditItemPopover() const;
     QMenu* itemsContextMenu() const { return m_itemsContextMenu; }
-    // "AssetCategorySave": the editor closes and the panel is refreshed, not the record list.
+    // "AssetCategorySave": the editor closes, and the list's counts and totals and the panel
+    // follow the item, whatever editor saved it.
     void inventoryItemSaved();
+    // "NewInventoryRecordSave" too: the counts and totals and the panel follow.
+    void inventoryItemsChanged();
 
     // ---- Delete ----
     // Opens the confirmation for the selected records, or closes it when it is shown.
@@ -139,6 +144,8 @@ protected:
     // included) and gives them to the table, the records selected before selected again; false
     // when the store has no such list.
     virtual bool rebuildRows() = 0;
+    // The rows' counts and totals anew from the store's items, and repainted.
+    virtual void retallyRows() = 0;
     // A new editor for the record of the row, or for a new record at row -1.
     virtual PlaceEditor* makeEditor(int row) const = 0;
     // The items of the record of the row; none for a row past the end.

@@ -60,6 +60,11 @@ protected:
         });
         return m_engine.listed();
     }
+    void retallyRows() override
+    {
+        m_engine.retally(QNData::shared()->appData().get());
+        mainTableView()->viewport()->update();
+    }
     int rowCount() const override { return int(m_engine.rows().size()); }
     PlaceEditor* makeEditor(int row) const override
     {

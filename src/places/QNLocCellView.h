@@ -3,20 +3,20 @@
 #include "PlaceCellLayout.h"
 
 // The cell of a property location ("PropertyCell"): its name and description, the value of
-// its items, its estimate, and a property type that nothing fills.
+// its items and its estimate. Nothing shows a property type here, so no column waits for one
+// and the name has the room.
 class QNLocCellView {
 public:
     static constexpr int rowHeight = PlaceCellLayout::rowHeight;
 
     CellText nameField;
     CellText descField;
-    CellText propertyTypeField;
     CellText valueField;
     CellText estimateField;
 
     CellPainter::Layout layout(const QRect& cell) const
     {
         return PlaceCellLayout::titleAndFigures(cell, nameField, descField,
-                                                {&valueField, &estimateField, &propertyTypeField});
+                                                {&valueField, &estimateField});
     }
 };

@@ -18,6 +18,7 @@ const PlaceListScreen::Description kRooms{
     QT_TRANSLATE_NOOP("PlaceListScreen",
                       "Please confirm that you want to delete the selected room. Deleting this "
                       "record will remove it from all assigned items!"),
+    QT_TRANSLATE_NOOP("PlaceListScreen", "Multiple (%1) rooms"),
     NotificationNames::RoomsSave,
     NotificationNames::RoomsDelete,
     40,

@@ -35,11 +35,32 @@ void drawImage(QImage& canvas, const QRectF& rect, const QImage& image,
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setCompositionMode(mode);
     const QSize pixels(int(std::ceil(rect.width())), int(std::ceil(rect.height())));
-    if (!pixels.isEmpty() && pixels.width() < image.width() && pixels.height() < image.height())
+    const QImage picture = ImageUtils::inTrueColour(image);
+    if (!pixels.isEmpty() && pixels.width() < picture.width() && pixels.height() < picture.height())
         painter.drawImage(rect,
-                          image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                          picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     else
-        painter.drawImage(rect, image);
+        painter.drawImage(rect, picture);
+}
+
+bool isPalette(QImage::Format format)
+{
+    return format == QImage::Format_Mono || format == QImage::Format_MonoLSB ||
+           format == QImage::Format_Indexed8;
+}
+
+// The size the reader decodes to, for a picture to fit within fitWithin; invalid for the size
+// as stored.
+QSize decodedSize(const QImageReader& reader, const QSize& fitWithin)
+{
+    const QSize stored = reader.size();
+    if (fitWithin.isEmpty() || !stored.isValid())
+        return {};
+    // The decoder scales the picture as stored, before it is turned upright.
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize decoded =
+        ImageGeometry::fitWithin(stored, turned ? fitWithin.transposed() : fitWithin);
+    return decoded != stored ? decoded : QSize();
 }
 
 QImage coverImage(const QImage& image, const QSizeF& target)
@@ -162,14 +183,23 @@ QImage ImageUtils::imageWithContentsOfFile(const QString& path, const QSize& fit
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (!fitWithin.isEmpty() && stored.isValid()) {
-        // The decoder scales the picture as stored, before it is turned upright.
-        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-        const QSize decoded =
-            ImageGeometry::fitWithin(stored, turned ? fitWithin.transposed() : fitWithin);
-        if (decoded != stored)
-            reader.setScaledSize(decoded);
-    }
-    return reader.read();
+    const QSize decoded = decodedSize(reader, fitWithin);
+    // A palette picture is scaled in true colour here, never in its palette by the decoder.
+    const bool palette = isPalette(reader.imageFormat());
+    if (decoded.isValid() && !palette)
+        reader.setScaledSize(decoded);
+    const QImage image = inTrueColour(reader.read());
+    if (!palette || !decoded.isValid() || image.isNull())
+        return image;
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    return image.scaled(turned ? decoded.transposed() : decoded, Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
+}
+
+QImage ImageUtils::inTrueColour(const QImage& image)
+{
+    if (!isPalette(image.format()))
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                         : QImage::Format_RGB32);
 }

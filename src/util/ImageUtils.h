@@ -46,4 +46,8 @@ public:
     // decoded straight to the largest size that fits in it, which for a JPEG costs a fraction
     // of a full decode. Null for a missing, empty or unreadable file.
     static QImage imageWithContentsOfFile(const QString& path, const QSize& fitWithin = {});
+    // A palette picture (one bit, or eight) in 32-bit colour, its colours and transparency
+    // kept; any other picture as it is. Thumbnails are scaled and encoded from the colours
+    // themselves, never from palette indexes.
+    static QImage inTrueColour(const QImage& image);
 };

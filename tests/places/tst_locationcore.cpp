@@ -30,19 +30,27 @@ private:
     }
 
 private Q_SLOTS:
-    void readsTheNumberAtTheStart_data()
+    void readsOneNumberWithAFullStopOrAComma_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("reads");
         QTest::addColumn<double>("number");
         QTest::newRow("plain") << "52.5" << true << 52.5;
-        QTest::newRow("letters after") << "12abc" << true << 12.0;
-        QTest::newRow("leading space, sign") << "  -13.25" << true << -13.25;
+        QTest::newRow("decimal comma") << "52,52" << true << 52.52;
+        QTest::newRow("negative with a comma") << "-0,125" << true << -0.125;
+        QTest::newRow("spaces around, sign") << "  -13.25 " << true << -13.25;
         QTest::newRow("plus sign") << "+7" << true << 7.0;
         QTest::newRow("exponent") << "1.5e2" << true << 150.0;
-        QTest::newRow("bare e ignored") << "12e" << true << 12.0;
+        QTest::newRow("comma and exponent") << "1,5E-1" << true << 0.15;
         QTest::newRow("leading full stop") << ".5" << true << 0.5;
-        QTest::newRow("comma ends the number") << "12,5" << true << 12.0;
+        QTest::newRow("leading comma") << ",5" << true << 0.5;
+        QTest::newRow("trailing full stop") << "5." << true << 5.0;
+        QTest::newRow("letters after") << "12abc" << false << 0.0;
+        QTest::newRow("bare e") << "12e" << false << 0.0;
+        QTest::newRow("two separators") << "1,234.5" << false << 0.0;
+        QTest::newRow("two commas") << "52,52,1" << false << 0.0;
+        QTest::newRow("space inside") << "52 52" << false << 0.0;
+        QTest::newRow("degree sign") << "52.5°" << false << 0.0;
         QTest::newRow("letters first") << "abc" << false << 0.0;
         QTest::newRow("sign alone") << "-" << false << 0.0;
         QTest::newRow("full stop alone") << "." << false << 0.0;
@@ -51,7 +59,7 @@ private Q_SLOTS:
         QTest::newRow("overflow") << "1e400" << false << 0.0;
         QTest::newRow("empty") << "" << false << 0.0;
     }
-    void readsTheNumberAtTheStart()
+    void readsOneNumberWithAFullStopOrAComma()
     {
         QFETCH(QString, text);
         QFETCH(bool, reads);

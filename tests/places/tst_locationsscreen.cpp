@@ -18,6 +18,7 @@
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/cells/CellPainter.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"
 #include "ui/common/AGClickableImageView.h"
@@ -27,7 +28,9 @@
 #include "ui/common/ProgressHud.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +179,47 @@ private Q_SLOTS:
         QCOMPARE(screen.cell(1).descField.text, QString());
     }
 
+    // The name takes the row's room left of the figures: whole when it fits, else cut with an
+    // ellipsis, and its tooltip always holds it whole.
+    void aLongNameIsWholeOrCutWithItsTooltip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("sixteen letters") << "Lakeside Cottage" << true;
+        QTest::newRow("twenty-two letters") << "Grandmother's Farmhouse" << true;
+        QTest::newRow("longer than the row") << "The old farmhouse by the river at Lower Wick, "
+                                                "with its barn and the orchard"
+                                             << false;
+    }
+    void aLongNameIsWholeOrCutWithItsTooltip()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        Screen screen;
+        *screen.store.model().locationsArray->at(2)->name = name;
+        screen.show();
+        const int row = int(screen.shown().indexOf(name));
+        QVERIFY(row >= 0);
+        const QNLocCellView cell = screen.cell(row);
+        auto* table = screen.screen->tableViewLOCATION();
+        const CellPainter::Layout layout =
+            cell.layout(table->visualRect(table->model()->index(row, 0)));
+        const auto place = std::find_if(layout.cbegin(), layout.cend(),
+                                        [&](const auto& p) { return p.text == &cell.nameField; });
+        QVERIFY(place != layout.cend());
+        QFont font = table->font();
+        font.setPixelSize(place->style.pixelSize);
+        font.setWeight(place->style.weight);
+        const QString shown =
+            QFontMetrics(font).elidedText(name, Qt::ElideRight, place->rect.width());
+        QCOMPARE(shown == name, whole);
+        if (!whole)
+            QVERIFY(shown.endsWith(QChar(0x2026)));
+        QCOMPARE(CellPainter::toolTipAt(layout, place->rect.center()), name);
+        // The figures keep their columns.
+        QCOMPARE(cell.valueField.text, QString("$0"));
+    }
+
     void theFirstLocationIsSelectedShortlyAfterwards()
     {
         Screen screen;
@@ -220,6 +264,36 @@ private Q_SLOTS:
         screen.select(1);
         NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
         QCOMPARE(screen.selectedName(), QString("c"));
+    }
+
+    // An item moved to the next location in the item editor opened from the items list: the
+    // rows' figures follow at once, the selection stays.
+    void anItemMovedFromTheItemsListMovesTheRowsFigures()
+    {
+        Screen screen;
+        screen.show();
+        QTRY_COMPARE(screen.selectedName(), QString("A"));
+        HoverTableView* items = screen.screen->tableViewITEMS();
+        items->selectRow(0);
+        const double moved = *screen.screen->categoryArrayA().at(0)->purchasePrice;
+        screen.screen->inventoryItemEditHandler(items, false, false);
+        Popover* popover = screen.screen->RBLEditItemPopover();
+        QVERIFY(popover && popover->isShown());
+        auto* locationChoice = popover->findChild<QComboBox*>("locNamesPopup");
+        QVERIFY(locationChoice);
+        QCOMPARE(locationChoice->currentText(), QString("A"));
+        QTest::keyClick(locationChoice, Qt::Key_Down);
+        QCOMPARE(locationChoice->currentText(), QString("b"));
+        QTest::mouseClick(popover->findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(!screen.screen->RBLEditItemPopover());
+        const auto money = [](double value) { return QStringLiteral("$%1").arg(value); };
+        QCOMPARE(screen.cell(0).valueField.text, money(150 - moved));
+        QCOMPARE(screen.cell(0).valueField.toolTip,
+                 "1 item(s). Total current value: " + money(150 - moved));
+        QCOMPARE(screen.cell(1).valueField.text, money(7 + moved));
+        QCOMPARE(screen.selectedName(), QString("A"));
+        QCOMPARE(screen.child<QLabel>("itemINfoField")->text(),
+                 "1 item(s). Current value: " + money(150 - moved));
     }
 
     void aSavedLocationIsSelectedAndTheEditorCloses()

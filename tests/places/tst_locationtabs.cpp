@@ -17,6 +17,7 @@
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_Model.h"
+#include "ui/cells/CellPainter.h"
 #include "ui/cells/ClaimCellView.h"
 #include "ui/cells/InsuranceCellView.h"
 #include "ui/cells/RecordCellDelegate.h"
@@ -32,6 +33,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 namespace {
@@ -322,6 +325,55 @@ private Q_SLOTS:
         QCOMPARE(hail.descField.text, QString());
         QCOMPARE(hail.dayField.text, QString());
         QCOMPARE(hail.yearField.text, QString());
+    }
+
+    // A claim row has no calendar picture: its month, day and year are painted on the row
+    // itself and must stand out from it, in light and in dark.
+    void aClaimsDateReadsOnItsRow_data()
+    {
+        QTest::addColumn<QColor>("row");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("dark") << QColor(0x1E, 0x1E, 0x1E) << QColor(0xE6, 0xE6, 0xE6);
+    }
+    void aClaimsDateReadsOnItsRow()
+    {
+        QFETCH(QColor, row);
+        QFETCH(QColor, text);
+        Screen s;
+        s.show();
+        auto* table = s.screen->claimTable();
+        const QModelIndex index = table->model()->index(1, 0);
+        const ClaimCellView flood = s.claimCell(1);
+        QCOMPARE(flood.monthField.text, QString("MAR"));
+
+        QStyleOptionViewItem option;
+        option.rect = QRect(QPoint(0, 0), table->visualRect(index).size());
+        option.font = table->font();
+        option.state = QStyle::State_Enabled;
+        option.palette.setColor(QPalette::Base, row);
+        option.palette.setColor(QPalette::Window, row);
+        option.palette.setColor(QPalette::Text, text);
+        option.palette.setColor(QPalette::WindowText, text);
+        QImage picture(option.rect.size(), QImage::Format_RGB32);
+        picture.fill(row);
+        {
+            QPainter painter(&picture);
+            table->itemDelegate()->paint(&painter, option, index);
+        }
+        const CellPainter::Layout layout = flood.layout(option.rect);
+        for (const CellText* field : {&flood.monthField, &flood.dayField, &flood.yearField}) {
+            const auto place = std::find_if(layout.cbegin(), layout.cend(),
+                                            [&](const auto& p) { return p.text == field; });
+            QVERIFY(place != layout.cend());
+            int standingOut = 0;
+            const QRect area = place->rect.intersected(picture.rect());
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    standingOut +=
+                        std::abs(QColor(picture.pixel(x, y)).lightness() - row.lightness()) > 90;
+            QVERIFY2(standingOut >= 4, qPrintable(field->text));
+        }
     }
 
     void theSearchIsLiteralAndSearchAllAddsFields()

@@ -69,10 +69,14 @@ void save(LocEditControl& editor)
     QTRY_VERIFY(!editor.findChild<ProgressHud*>());
 }
 
+// Types into the fields as a person does, after emptying them.
 void type(LocEditControl& editor, const QString& latitude, const QString& longitude)
 {
-    field(editor, "latitude")->setText(latitude);
-    field(editor, "longitude")->setText(longitude);
+    for (const auto& [name, text] : {std::pair("latitude", latitude), {"longitude", longitude}}) {
+        QLineEdit* edit = field(editor, name);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
 }
 
 const QString invalid = QStringLiteral("Latitude and/or longitude contain an invalid value!");
@@ -100,7 +104,17 @@ private Q_SLOTS:
         QTest::newRow("200") << "200"
                              << "0" << false << 20.0;
         QTest::newRow("12abc") << "12abc"
-                               << "3" << true << 12.0;
+                               << "3" << false << 20.0;
+        QTest::newRow("decimal commas") << "52,52"
+                                        << "13,405" << true << 52.52;
+        QTest::newRow("full stops") << "52.52"
+                                    << "13.405" << true << 52.52;
+        QTest::newRow("comma and full stop") << "52,52"
+                                             << "13.405" << true << 52.52;
+        QTest::newRow("thousands and decimals") << "1,052.5"
+                                                << "3" << false << 20.0;
+        QTest::newRow("degrees") << "52.52°"
+                                 << "3" << false << 20.0;
         QTest::newRow("one blank") << ""
                                    << "3" << false << 20.0;
         QTest::newRow("nan") << "nan"
@@ -116,8 +130,9 @@ private Q_SLOTS:
         QFETCH(double, storedLatitude);
         Inventory inventory;
         auto editor = inventory.editor(inventory.house);
+        editor->show();
         type(*editor, latitude, longitude);
-        editor->geoChanged();
+        // Checked live, as typed.
         QCOMPARE(error(*editor).isEmpty(), accepted);
         save(*editor);
         QCOMPARE(error(*editor), accepted ? QString() : invalid);

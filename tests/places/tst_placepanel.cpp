@@ -1,6 +1,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "places/CollectionsVC.h"
@@ -23,10 +24,12 @@
 #include "ui/common/ProgressHud.h"
 #include "ui/common/RBLAskDeleteItemVC.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -123,6 +126,13 @@ struct Place {
                                                 QItemSelectionModel::Rows);
     }
     QString status() const { return screen->findChild<QLabel*>("itemINfoField")->text(); }
+    // The count and total of a row of the list, as its figure's tooltip reads them.
+    QString tally(int row) const
+    {
+        if (rooms)
+            return static_cast<RoomsVC&>(*screen).cellAt(row)->countField.toolTip;
+        return static_cast<CollectionsVC&>(*screen).cellAt(row)->valueField.toolTip;
+    }
     QNCategoryCellView itemCell(int row) const
     {
         auto* table = screen->itemsTableView();
@@ -277,6 +287,53 @@ private Q_SLOTS:
         QCOMPARE(listReset.count(), 0);
     }
 
+    // An item moved to the next place in the item editor opened from the panel: the list's
+    // figures follow at once, and keep the rows, the selection and the scroll position.
+    void anItemMovedFromThePanelMovesTheListsFigures_data() { bothKinds(); }
+    void anItemMovedFromThePanelMovesTheListsFigures()
+    {
+        QFETCH(bool, rooms);
+        Place place(rooms, 2);
+        place.item("A", "P0", 10);
+        place.item("B", "P0", 5);
+        PlaceListScreen& screen = place.show();
+        place.select({0});
+        QCOMPARE(place.tally(0), QString("2 item(s). Total current value: $15"));
+        screen.itemsTableView()->selectRow(0);
+        screen.editItemContextMenuHandler();
+        QVERIFY(screen.RBLEditItemPopover() && screen.RBLEditItemPopover()->isShown());
+        auto* placeChoice = screen.RBLEditItemPopover()->findChild<QComboBox*>(
+            rooms ? "roomNamesPopup" : "collectionNamesPopup");
+        QVERIFY(placeChoice);
+        QCOMPARE(placeChoice->currentText(), QString("Place 0"));
+        QTest::keyClick(placeChoice, Qt::Key_Down);
+        QCOMPARE(placeChoice->currentText(), QString("Place 1"));
+        QSignalSpy listReset(screen.mainTableView()->model(), &QAbstractItemModel::modelReset);
+        QTest::mouseClick(screen.RBLEditItemPopover()->findChild<QPushButton*>("saveButton"),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!screen.RBLEditItemPopover());
+        QCOMPARE(place.tally(0), QString("1 item(s). Total current value: $5"));
+        QCOMPARE(place.tally(1), QString("1 item(s). Total current value: $10"));
+        QCOMPARE(place.status(), QString("1 item(s). Current value: $5"));
+        QCOMPARE(listReset.count(), 0);
+        QCOMPARE(screen.mainTableView()->selectionModel()->selectedRows().size(), 1);
+        QVERIFY(screen.mainTableView()->selectionModel()->isRowSelected(0));
+    }
+
+    // A new item made on another screen counts at once as well.
+    void aNewItemCountsAtOnce()
+    {
+        Place place(true, 1);
+        place.item("A", "P0", 10);
+        place.show();
+        place.select({0});
+        auto added = place.item("NEW", "P0", 7);
+        NotificationCenter::defaultCenter()->post(NotificationNames::NewInventoryRecordSave,
+                                                  QVariant::fromValue(added));
+        QCOMPARE(place.tally(0), QString("2 item(s). Total current value: $17"));
+        QCOMPARE(place.status(), QString("2 item(s). Current value: $17"));
+    }
+
     // ---- Delete ----
 
     void deletingOneRenumbersAndSavesOnce_data() { bothKinds(); }
@@ -314,11 +371,34 @@ private Q_SLOTS:
         place.select({1, 3});
         Heard heard;
         screen.deleteButtonHandler(place.deleteButton());
-        QCOMPARE(screen.askDelete()->itemNameCtl()->text(), QString("Multiple (2) items"));
+        QCOMPARE(screen.askDelete()->itemNameCtl()->text(),
+                 QString(rooms ? "Multiple (2) rooms" : "Multiple (2) collections"));
         place.confirm();
         QCOMPARE(place.places(), QStringList({"Place 0:0", "Place 2:2", "Place 4:4"}));
         QCOMPARE(screen.itemsTableView()->model()->rowCount(), 0);
         QCOMPARE(heard.names, QStringList({"dataReFetched"}));
+    }
+
+    // The question about several places names them as what they are, in German too.
+    void severalAreAskedAboutByTheirKindInGerman_data()
+    {
+        QTest::addColumn<bool>("rooms");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("rooms") << true << "Mehrere (3) Räume";
+        QTest::newRow("collections") << false << "Mehrere (3) Sammlungen";
+    }
+    void severalAreAskedAboutByTheirKindInGerman()
+    {
+        QFETCH(bool, rooms);
+        QFETCH(QString, asked);
+        GermanTranslation german;
+        QVERIFY(german.installed());
+        Place place(rooms);
+        PlaceListScreen& screen = place.show();
+        place.select({0, 2, 4});
+        screen.deleteButtonHandler(place.deleteButton());
+        QVERIFY(place.asking());
+        QCOMPARE(screen.askDelete()->itemNameCtl()->text(), asked);
     }
 
     void aSecondPressClosesAndCancelChangesNothing_data() { bothKinds(); }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -82,8 +83,8 @@ void showDirection(QToolButton* button, bool ascending)
     button->setArrowType(ascending ? Qt::UpArrow : Qt::DownArrow);
 }
 
-// A tab's list with its sort button above it, at the right.
-QWidget* tabPage(QToolButton* sortButton, QWidget* table)
+// A tab's list with its sort button above it, at the right, and its summary line below it.
+QWidget* tabPage(QToolButton* sortButton, QWidget* table, QLabel* summary)
 {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -91,6 +92,7 @@ QWidget* tabPage(QToolButton* sortButton, QWidget* table)
     column->setSpacing(2);
     column->addWidget(sortButton, 0, Qt::AlignRight);
     column->addWidget(table, 1);
+    column->addWidget(summary);
     return page;
 }
 
@@ -119,10 +121,12 @@ void ContactsVC::buildTabs()
             &ContactsVC::itemsSortOrderChangeHandler);
     m_tabView = new QTabWidget;
     m_tabView->setObjectName(QStringLiteral("tabView"));
-    // The heirs table moves from the panel into the first tab.
+    // The heirs table and its summary move from the panel into the first tab, so that each
+    // tab's summary line stands under its own list.
     QLayout* panel = detailTable()->parentWidget()->layout();
     delete panel->replaceWidget(detailTable(), m_tabView);
-    m_tabView->addTab(tabPage(m_itemsSortOrderButton, detailTable()), tr("Heirs"));
+    panel->removeWidget(itemINfoField());
+    m_tabView->addTab(tabPage(m_itemsSortOrderButton, detailTable(), itemINfoField()), tr("Heirs"));
     m_tabView->addTab(buildLoanedList(), tr("Loaned items"));
 }
 
@@ -169,7 +173,9 @@ QWidget* ContactsVC::buildLoanedList()
         if (m_loanedItemsTableView->indexAt(at).isValid())
             m_loanedItemsContextMenu->popup(m_loanedItemsTableView->viewport()->mapToGlobal(at));
     });
-    return tabPage(m_loanedItemsSortOrderButton, table);
+    m_loanedItemsInfoField = new QLabel;
+    m_loanedItemsInfoField->setObjectName(QStringLiteral("loanedItemsInfoField"));
+    return tabPage(m_loanedItemsSortOrderButton, table, m_loanedItemsInfoField);
 }
 
 void ContactsVC::loadItemSortOrders()
@@ -272,7 +278,8 @@ void ContactsVC::refetchLoanedInventoryItems()
     const QList<int> selected = selectedRows();
     const auto contact = selected.size() == 1 ? recordAt(selected.first()) : nullptr;
     const auto model = QNData::shared()->appData();
-    if (contact && contact->ID && model && model->loans) {
+    const bool listed = contact && contact->ID && model && model->loans;
+    if (listed) {
         for (const auto& loan : std::as_const(*model->loans)) {
             if (!loan || loan->returned || loan->loanedToID != contact->ID)
                 continue;
@@ -284,6 +291,24 @@ void ContactsVC::refetchLoanedInventoryItems()
     }
     m_clickedLoanedRow = -1;
     m_loanedModel->setRows(rows);
+    if (listed)
+        m_loanedItemsInfoField->setText(loanedSummary(*model, rows));
+    else
+        m_loanedItemsInfoField->clear();
+}
+
+// The rows counted as listed; an item lent twice to the contact is worth its value once.
+QString ContactsVC::loanedSummary(const QNP_Model& model, const Rows& rows)
+{
+    m_itemValues.update(model);
+    QSet<const SB_InventoryItem*> valued;
+    double total = 0;
+    for (const auto& row : rows)
+        if (!valued.contains(row->category.get())) {
+            valued.insert(row->category.get());
+            total += m_itemValues.currentValue(*row->category);
+        }
+    return ListedItemCells::itemsInfo(int(rows.size()), total);
 }
 
 void ContactsVC::loanedItemsSortOrderChangeHandler()

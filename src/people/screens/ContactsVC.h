@@ -9,6 +9,9 @@
 #include "ui/common/SortableListScreen.h"
 #include "ui/lists/RecordListScreenOf.h"
 
+class QLabel;
+class QNP_CategoryEx;
+class QNP_Model;
 class QTabWidget;
 
 // The contacts screen: the contacts with their photos and the number and value of the items
@@ -66,6 +69,9 @@ private:
     void buildTabs();
     QWidget* buildLoanedList();
     void loadItemSortOrders();
+    // The loaned list's summary line: its rows' count and the items' current value.
+    QString loanedSummary(const QNP_Model& model,
+                          const QList<std::shared_ptr<QNP_CategoryEx>>& rows);
 
     bool m_canReorder = false;
     bool m_itemListSortOrderAscending = true;
@@ -82,6 +88,7 @@ private:
     QToolButton* m_itemsSortOrderButton = nullptr;
     QToolButton* m_loanedItemsSortOrderButton = nullptr;
     HoverTableView* m_loanedItemsTableView = nullptr;
+    QLabel* m_loanedItemsInfoField = nullptr;
     RecordTableModel<QNP_CategoryEx>* m_loanedModel = nullptr;
     RowActions* m_loanedActions = nullptr;
     QMenu* m_loanedItemsContextMenu = nullptr;

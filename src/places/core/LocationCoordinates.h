@@ -4,10 +4,10 @@
 
 #include <optional>
 
-// The map coordinates of a location as typed: each field is read from its start in the C
-// locale (a full stop as decimal separator, an optional sign and exponent; text after the
-// number is ignored, so "12abc" reads 12). A field that does not begin with a number, or whose
-// number is not finite ("nan", "inf", 1e400), does not read.
+// The map coordinates of a location as typed: each field holds one decimal number, white space
+// around it allowed, with a full stop or a comma as its decimal separator, an optional sign and
+// exponent ("52.52", "52,52", "-13", "1.5e1"). A field with anything else in it ("12abc",
+// "1,234.5"), or whose number is not finite ("nan", "inf", 1e400), does not read.
 namespace LocationCoordinates {
 
 std::optional<double> read(const QString& text);

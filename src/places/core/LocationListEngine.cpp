@@ -33,6 +33,13 @@ void LocationListEngine::rebuild(QNP_Model* model, const PlaceListSettings& sett
     m_valueDict = PlaceTally::byPlace(*model, &SB_InventoryItem::locationID, m_values);
 }
 
+void LocationListEngine::retally(const QNP_Model* model)
+{
+    m_valueDict = model && m_listed
+                      ? PlaceTally::byPlace(*model, &SB_InventoryItem::locationID, m_values)
+                      : QHash<QString, PlaceTally>();
+}
+
 std::shared_ptr<QNPAssetLocation> LocationListEngine::recordAt(qsizetype row) const
 {
     return row >= 0 && row < m_rows.size() ? m_rows.at(row) : nullptr;

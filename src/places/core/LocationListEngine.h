@@ -23,6 +23,8 @@ public:
     // Only the direction, the search text and search-all are read: the list is always in name
     // order.
     void rebuild(QNP_Model* model, const PlaceListSettings& settings);
+    // The counts and totals anew, the rows as they are (after an item save).
+    void retally(const QNP_Model* model);
 
     // Whether the last rebuild found the store's array.
     bool listed() const { return m_listed; }

@@ -59,6 +59,14 @@ public:
         m_tallies = PlaceTally::byPlace(*model, m_itemField, m_values);
     }
 
+    // The counts and totals anew, the rows as they are: after an item save, which moves items
+    // between places and changes their values but leaves the places themselves alone.
+    void retally(const QNP_Model* model)
+    {
+        m_tallies = model && m_listed ? PlaceTally::byPlace(*model, m_itemField, m_values)
+                                      : QHash<QString, PlaceTally>();
+    }
+
     // Whether the last rebuild found the store's array; the row count label keeps its text
     // otherwise.
     bool listed() const { return m_listed; }

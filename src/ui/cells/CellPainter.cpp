@@ -169,13 +169,18 @@ void CellPainter::placeDate(Layout& layout, const QPoint& origin, const CellImag
     const int width = calendarSize.width();
     const int x = origin.x();
     const int y = origin.y();
+    // The picture's colours suit its header and page only; a date without it stands on the
+    // row itself, in the row's text colours, so it reads in light and dark alike.
+    const bool onPicture = calendar.hasImage() && !calendar.hidden;
+    const Tone header = onPicture ? Tone::CalendarHeader : Tone::Secondary;
+    const Tone page = onPicture ? Tone::CalendarPage : Tone::Label;
     layout.append(imageAt(QRect(origin, calendarSize), calendar));
     layout.append(textAt(QRect(x, y, width, calendarHeader), month,
-                         {8, QFont::Bold, Qt::AlignCenter, Tone::CalendarHeader}));
+                         {8, QFont::Bold, Qt::AlignCenter, header}));
     layout.append(textAt(QRect(x, y + calendarHeader, width, 16), day,
-                         {14, QFont::Bold, Qt::AlignCenter, Tone::CalendarPage}));
+                         {14, QFont::Bold, Qt::AlignCenter, page}));
     layout.append(textAt(QRect(x, y + calendarHeader + 15, width, 11), year,
-                         {8, QFont::Normal, Qt::AlignCenter, Tone::CalendarPage}));
+                         {8, QFont::Normal, Qt::AlignCenter, page}));
 }
 
 QColor CellPainter::systemRed()

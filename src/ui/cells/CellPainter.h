@@ -57,7 +57,7 @@ public:
                             const CellText& amount);
     // A split date on its calendar picture, the picture's top left corner at origin: the month
     // in the header, the day on the page and the year below it. A date whose day field is empty
-    // places nothing, picture included.
+    // places nothing, picture included. Without a picture the date takes the row's text colours.
     static void placeDate(Layout& layout, const QPoint& origin, const CellImage& calendar,
                           const CellText& month, const CellText& day, const CellText& year);
 

@@ -1,4 +1,5 @@
 #include "SampleFiles.h"
+#include "support/Fixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
@@ -54,6 +55,25 @@ QImage picture(const QSize& size, const QColor& colour = Qt::darkGreen)
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
+}
+
+// A picture with the colour table, in blocks of 4 x 4 that take the colours in turn.
+QImage palettePicture(const QSize& size, QImage::Format format, const QList<QRgb>& colours)
+{
+    QImage image(size, format);
+    image.setColorTable(colours);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(
+                x, y, uint((x * 4 / size.width() + 4 * (y * 4 / size.height())) % colours.size()));
+    return image;
+}
+
+// Equal but for what a JPEG at half quality changes.
+bool near(const QColor& one, const QColor& other)
+{
+    return std::abs(one.red() - other.red()) <= 24 && std::abs(one.green() - other.green()) <= 24 &&
+           std::abs(one.blue() - other.blue()) <= 24;
 }
 
 QSize storedSize(const std::optional<QString>& path)
@@ -293,6 +313,59 @@ private Q_SLOTS:
         writer.setQuality(50);
         QVERIFY(writer.write(shown));
         QCOMPARE(readAll(*result.documents.first()->thumbnail), expected);
+    }
+
+    // Palette pictures, as programs write them, keep their colours in the thumbnail, whether
+    // they are stored at their size or scaled down first.
+    void palettePicturesKeepTheirColoursInTheThumbnail_data()
+    {
+        QTest::addColumn<QImage>("written"); // null: the ImageMagick fixture
+        const QRgb orange = qRgb(0xE8, 0x77, 0x1E);
+        QTest::newRow("one colour") << palettePicture({64, 48}, QImage::Format_Indexed8, {orange});
+        QTest::newRow("one colour, large")
+            << palettePicture({800, 600}, QImage::Format_Indexed8, {orange});
+        QTest::newRow("one colour, one bit")
+            << palettePicture({800, 600}, QImage::Format_Mono, {orange});
+        QList<QRgb> sixteen;
+        for (int i = 0; i < 16; ++i)
+            sixteen << qRgb(i * 16, 255 - i * 16, (i * 53) % 256);
+        QTest::newRow("sixteen colours")
+            << palettePicture({320, 240}, QImage::Format_Indexed8, sixteen);
+        QTest::newRow("two colours, one bit")
+            << palettePicture({640, 480}, QImage::Format_Mono, {orange, qRgb(0x1E, 0x4E, 0xE8)});
+        QTest::newRow("ImageMagick PNG8, one colour, one bit") << QImage();
+    }
+    void palettePicturesKeepTheirColoursInTheThumbnail()
+    {
+        QFETCH(QImage, written);
+        Inventory inventory;
+        QString path = Fixture::path(QStringLiteral("media/one-colour-palette.png"));
+        if (!written.isNull()) {
+            path = QDir(inventory.outside.path()).filePath(QStringLiteral("palette.png"));
+            QVERIFY(written.save(path, "PNG"));
+        }
+        const QImage source = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!source.isNull());
+        const AttachResult result = DocumentAttach::attach(AttachRequest::itemDrop(itemID, {path}));
+        QCOMPARE(result.errors, QStringList());
+        const QImage thumbnail(*result.documents.first()->thumbnail);
+        QVERIFY(!thumbnail.isNull());
+        // The picture fitted and centred in the thumbnail; each quarter of a block's middle.
+        const QSizeF fitted = QSizeF(source.size()).scaled(thumbnail.size(), Qt::KeepAspectRatio);
+        const QPointF origin((thumbnail.width() - fitted.width()) / 2,
+                             (thumbnail.height() - fitted.height()) / 2);
+        const qreal scale = fitted.width() / source.width();
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column) {
+                const QPoint at((2 * column + 1) * source.width() / 8,
+                                (2 * row + 1) * source.height() / 8);
+                const QColor expected = source.pixelColor(at);
+                const QColor shown = thumbnail.pixelColor((origin + QPointF(at) * scale).toPoint());
+                QVERIFY2(near(shown, expected), qPrintable(QStringLiteral("%1 shown as %2 at %3,%4")
+                                                               .arg(expected.name(), shown.name())
+                                                               .arg(at.x())
+                                                               .arg(at.y())));
+            }
     }
 
     void aFileThatGivesNoThumbnailIsStillAttached()

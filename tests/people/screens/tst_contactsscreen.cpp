@@ -151,6 +151,36 @@ private Q_SLOTS:
         QVERIFY(screen.loanedModel()->rows().isEmpty());
     }
 
+    // Each tab's summary line stands under its own list: the loans tab counts and values the
+    // loaned items, never the heirs'.
+    void eachTabShowsTheSummaryOfItsOwnList()
+    {
+        Contacts contacts;
+        contacts.loan("L1", "I3", "C1");
+        contacts.loan("L2", "I2", "C1");
+        contacts.loan("L3", "I3", "C1");
+        ContactsVC& screen = contacts.show();
+        contacts.select("Ann");
+        const auto shownSummaries = [&] {
+            QStringList shown;
+            for (const QLabel* label : screen.tabView()->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    shown << label->text();
+            return shown;
+        };
+        QCOMPARE(shownSummaries(), QStringList({"2 item(s). Current value: $15"}));
+        screen.tabView()->setCurrentIndex(1);
+        // The lamp, lent twice, is two rows but worth its value once.
+        QCOMPARE(Contacts::names(*screen.loanedModel()), (QStringList{"Clock", "lamp", "lamp"}));
+        QCOMPARE(shownSummaries(), QStringList({"3 item(s). Current value: $12"}));
+        contacts.select("Bob");
+        QCOMPARE(shownSummaries(), QStringList({"0 item(s). Current value: $0"}));
+        screen.masterTable()->clearSelection();
+        QCOMPARE(shownSummaries(), QStringList());
+        screen.tabView()->setCurrentIndex(0);
+        QCOMPARE(shownSummaries(), QStringList());
+    }
+
     void deletingAnHeirClearsTheirItemsButLoansKeepTheirID()
     {
         Contacts contacts;
