@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -631,7 +632,7 @@ void EditAssetCategoryViewController::setValues()
     fillPopUps(item);
     m_purchaseTSB = item.purchaseTS;
     m_createTSB = item.createTS.value_or(Clock::now());
-    m_percentDepreciation = item.depreciationRate.value_or(0);
+    m_percentDepreciation = EditAssetCategoryForm::percentOf(item.depreciationRate.value_or(0));
     showPurchaseDate();
     showCreateDate();
     showPercent();
@@ -642,6 +643,7 @@ void EditAssetCategoryViewController::setValues()
         RecordEditor::toCurrencyString(item.purchasePrice.value_or(0), std::nullopt));
     m_purchasePage.purchaseCostCtl->setText(
         RecordEditor::toCurrencyString(item.replacementCost.value_or(0), std::nullopt));
+    rememberFilledForm();
 }
 
 void EditAssetCategoryViewController::fillFields(const SB_InventoryItem& item)
@@ -877,6 +879,17 @@ void EditAssetCategoryViewController::showEvent(QShowEvent* event)
     ACatBGView::showEvent(event);
     m_closedWhileSaving = false;
     m_heading.categoryNameCtl->setFocus(Qt::OtherFocusReason);
+}
+
+void EditAssetCategoryViewController::keyPressEvent(QKeyEvent* event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        m_saveButton->isVisible() && m_saveButton->isEnabled()) {
+        saveButtonClick();
+        return;
+    }
+    ACatBGView::keyPressEvent(event);
 }
 
 void EditAssetCategoryViewController::hideEvent(QHideEvent* event)
