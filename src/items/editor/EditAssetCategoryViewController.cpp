@@ -17,6 +17,7 @@
 #include "ui/common/Popover.h"
 #include "ui/common/QNTextField.h"
 #include "ui/common/RecordEditor.h"
+#include "ui/common/SegmentedControl.h"
 #include "ui/common/TagTokenField.h"
 #include "util/ColorUtils.h"
 #include "util/ImageUtils.h"
@@ -202,6 +203,7 @@ EditAssetCategoryViewController::EditAssetCategoryViewController(QWidget* parent
 
     // The tab of shared documents is kept out of the form.
     m_tabView->removeTabViewItem(m_documentsPage.page);
+    keepRoomForTabPages();
     m_defaultSetTrackValues = UserDefaults::contains(QStringLiteral("setTrackValues"))
                                   ? UserDefaults::boolForKey(QStringLiteral("setTrackValues"))
                                   : true;
@@ -316,6 +318,18 @@ void EditAssetCategoryViewController::buildView()
     layout->addWidget(m_tabView, 1);
     layout->addLayout(buttons);
     setMinimumSize(600, 560);
+}
+
+// The tab view places its pages itself and asks no room for them: more lines of tags would
+// squeeze the page shown instead of making the editor taller.
+void EditAssetCategoryViewController::keepRoomForTabPages()
+{
+    constexpr int panelMargins = 20;
+    int pages = 0;
+    for (int index = 0; index < m_tabView->numberOfTabViewItems(); ++index)
+        pages = std::max(pages, m_tabView->tabViewItemAtIndex(index)->sizeHint().height());
+    m_tabView->setMinimumHeight(pages + m_tabView->segmentedControl()->sizeHint().height() +
+                                panelMargins);
 }
 
 QWidget* EditAssetCategoryViewController::buildGeneralTab()

@@ -172,6 +172,7 @@ private:
     QWidget* buildCustomTab();
     QWidget* buildNotesTab();
     QWidget* buildDocumentsTab();
+    void keepRoomForTabPages();
     void setComboBoxes();
     void rebuildTagMenu();
     void prepareTokenField();

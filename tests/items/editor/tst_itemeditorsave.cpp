@@ -11,6 +11,7 @@
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_Rooms.h"
+#include "ui/common/CustomizableTabView.h"
 #include "ui/common/TagTokenField.h"
 
 #include <QCheckBox>
@@ -527,6 +528,12 @@ private Q_SLOTS:
         QVERIFY2(height - baseHeight < 120,
                  qPrintable(QString("%1 over %2").arg(height).arg(baseHeight)));
         QVERIFY(withForty.popover->height() < 1000);
+        // The editor grows by the lines of tags rather than squeezing the page shown.
+        QWidget* page =
+            control<CustomizableTabView>(*withForty.editor, "tabView")->selectedTabViewItem();
+        QTRY_VERIFY2(
+            page->height() >= page->sizeHint().height(),
+            qPrintable(QString("%1 < %2").arg(page->height()).arg(page->sizeHint().height())));
         save(*withForty.editor);
         QCOMPARE(many->tags->size(), 40);
     }
