@@ -657,6 +657,7 @@ void InventoryViewController::reloadData()
     const auto document = m_selectedDocumentRecord;
     if (!m_keepShownSelection)
         clearInventoryItemSelection();
+    dropDeletedFilterTags();
     // An absent value type reads as 0, the purchase price. The preferences post
     // "dataReFetched" when they change it, so a keystroke keeps the one read last.
     if (!m_keepShownSelection)

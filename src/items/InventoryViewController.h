@@ -499,6 +499,11 @@ private:
     void setFilterOnOffImage(const QString& name);
     // Shows the tags as tokens, or the placeholder token when there are none.
     void showTagTokens(const TagTokenField::TagList& tags);
+    // A tag of the tag filter deleted since its token was shown leaves the filter; the others
+    // stay in it.
+    void dropDeletedFilterTags();
+    // The clear button shows while an ID filter is in force.
+    void showClearButtonForIDFilters();
     void postFilterChange();
     QTabWidget* buildTabs();
     QWidget* buildTab(Tab which);

@@ -193,6 +193,30 @@ void InventoryViewController::showTagTokens(const TagTokenField::TagList& tags)
     m_filterTokenField->setCategoryTags(m_tokenObjectArray);
 }
 
+void InventoryViewController::dropDeletedFilterTags()
+{
+    // The tokens of another inventory are rebuilt by the menu build.
+    if (m_filterMenusModel.lock() != QNData::shared()->appData())
+        return;
+    TagTokenField::TagList kept;
+    QStringList deleted;
+    for (const auto& tag : std::as_const(m_tokenObjectArray)) {
+        if (QNData::shared()->getTagFromID(tag->ID) == tag)
+            kept << tag;
+        else if (tag->ID)
+            deleted << *tag->ID;
+    }
+    if (kept.size() == m_tokenObjectArray.size())
+        return;
+    ItemFilter& filter = m_settings.filter;
+    QStringList ids = filter.tagIDs();
+    ids.removeIf([&](const QString& id) { return deleted.contains(id); });
+    filter.filterTagID = ids.isEmpty() ? std::nullopt : std::optional(ids.join(u','));
+    m_settings.writeFilterIDs();
+    showTagTokens(kept);
+    showClearButtonForIDFilters();
+}
+
 void InventoryViewController::filterChangeHandler()
 {
     ItemFilter& filter = m_settings.filter;
@@ -200,11 +224,17 @@ void InventoryViewController::filterChangeHandler()
         filter.*kDropDowns[i].id = FilterChoices::chosenID(m_filterPopups[i], kDropDowns[i].kind);
     m_settings.writeFilterIDs();
     UserDefaults::setValue(QStringLiteral("isTagRelationship_AND"), filter.isTagRelationship_AND);
+    showClearButtonForIDFilters();
+    reloadData();
+}
+
+void InventoryViewController::showClearButtonForIDFilters()
+{
+    const ItemFilter& filter = m_settings.filter;
     const bool hidden = !filter.filterLocationID && !filter.filterRoomID &&
                         !filter.filterCollectionID && !filter.filterHeirID && !filter.filterTagID;
     m_filterClearBtn->setHidden(hidden);
     m_isStoredFilterClearButtonHiden = hidden;
-    reloadData();
 }
 
 void InventoryViewController::filterClearAllAction()

@@ -173,6 +173,48 @@ private slots:
         QCOMPARE(*screen.settings().filter.filterTagID, QString("T1,T2"));
     }
 
+    // As the tags screen deletes a tag: out of the store and off every item, then a reload.
+    void deletingATagTakesOnlyItOutOfTheTagFilter_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QStringList>("tokens");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<bool>("clearShown");
+        QTest::newRow("all of two tags")
+            << "T1,T2" << true << "T2" << QStringList{"Blue"} << QStringList{"B"} << true;
+        QTest::newRow("any of two tags")
+            << "T1,T2" << false << "T2" << QStringList{"Blue"} << QStringList{"B"} << true;
+        QTest::newRow("an ID naming no tag stays")
+            << "T9,T1" << false << "T9" << QStringList{placeholder} << QStringList{} << true;
+        QTest::newRow("the only tag") << "T1" << true << QString() << QStringList{placeholder}
+                                      << QStringList{"A", "B", "C"} << false;
+    }
+    void deletingATagTakesOnlyItOutOfTheTagFilter()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, all);
+        QFETCH(QString, kept);
+        QFETCH(QStringList, tokens);
+        QFETCH(QStringList, listed);
+        QFETCH(bool, clearShown);
+        FilterInventory inventory;
+        storeAll({{"filterTagID", stored}, {"isTagRelationship_AND", all}});
+        ShownScreen shown;
+        QVERIFY(shown.screen.tokenFieldArray().contains("Red"));
+
+        QNData::shared()->deleteTagRecord(inventory.store.model().tags->first());
+        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+        QCOMPARE(shown.screen.settings().filter.filterTagID.value_or(QString()), kept);
+        QCOMPARE(UserDefaults::value("filterTagID").toString(), kept);
+        QCOMPARE(UserDefaults::contains("filterTagID"), !kept.isEmpty());
+        QCOMPARE(shown.screen.tokenFieldArray(), tokens);
+        QCOMPARE(control<TagTokenField>(shown.screen, "filterTokenField")->objectValue(), tokens);
+        QCOMPARE(shownIDs(shown.screen), listed);
+        QCOMPARE(clearButtonShown(shown.screen), clearShown);
+    }
+
     void withoutARootRecordTheBuildWaitsForTheNextAppearance()
     {
         FilterInventory inventory;

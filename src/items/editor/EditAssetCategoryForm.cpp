@@ -54,6 +54,12 @@ QString EditAssetCategoryForm::numberText(double number)
     return QLocale().toString(number, 'f', QLocale::FloatingPointShortest);
 }
 
+double EditAssetCategoryForm::percentOf(double share)
+{
+    constexpr double precision = 1e9;
+    return std::round(share * 100 * precision) / precision;
+}
+
 QValidator* EditAssetCategoryForm::numberValidator(QObject* parent)
 {
     auto* validator = new QDoubleValidator(parent);

@@ -26,6 +26,8 @@ public:
     static std::optional<double> readNumber(const QString& text);
     // As short as the number allows, never in exponent form.
     static QString numberText(double number);
+    // A share of one as percent, without the binary noise of the multiplication (7 for 0.07).
+    static double percentOf(double share);
     // For fields of decimal numbers.
     static QValidator* numberValidator(QObject* parent);
 

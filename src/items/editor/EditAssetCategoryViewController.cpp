@@ -17,6 +17,7 @@
 #include "ui/common/Popover.h"
 #include "ui/common/QNTextField.h"
 #include "ui/common/RecordEditor.h"
+#include "ui/common/SegmentedControl.h"
 #include "ui/common/TagTokenField.h"
 #include "util/ColorUtils.h"
 #include "util/ImageUtils.h"
@@ -29,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -201,6 +203,7 @@ EditAssetCategoryViewController::EditAssetCategoryViewController(QWidget* parent
 
     // The tab of shared documents is kept out of the form.
     m_tabView->removeTabViewItem(m_documentsPage.page);
+    keepRoomForTabPages();
     m_defaultSetTrackValues = UserDefaults::contains(QStringLiteral("setTrackValues"))
                                   ? UserDefaults::boolForKey(QStringLiteral("setTrackValues"))
                                   : true;
@@ -315,6 +318,18 @@ void EditAssetCategoryViewController::buildView()
     layout->addWidget(m_tabView, 1);
     layout->addLayout(buttons);
     setMinimumSize(600, 560);
+}
+
+// The tab view places its pages itself and asks no room for them: more lines of tags would
+// squeeze the page shown instead of making the editor taller.
+void EditAssetCategoryViewController::keepRoomForTabPages()
+{
+    constexpr int panelMargins = 20;
+    int pages = 0;
+    for (int index = 0; index < m_tabView->numberOfTabViewItems(); ++index)
+        pages = std::max(pages, m_tabView->tabViewItemAtIndex(index)->sizeHint().height());
+    m_tabView->setMinimumHeight(pages + m_tabView->segmentedControl()->sizeHint().height() +
+                                panelMargins);
 }
 
 QWidget* EditAssetCategoryViewController::buildGeneralTab()
@@ -631,7 +646,7 @@ void EditAssetCategoryViewController::setValues()
     fillPopUps(item);
     m_purchaseTSB = item.purchaseTS;
     m_createTSB = item.createTS.value_or(Clock::now());
-    m_percentDepreciation = item.depreciationRate.value_or(0);
+    m_percentDepreciation = EditAssetCategoryForm::percentOf(item.depreciationRate.value_or(0));
     showPurchaseDate();
     showCreateDate();
     showPercent();
@@ -642,6 +657,7 @@ void EditAssetCategoryViewController::setValues()
         RecordEditor::toCurrencyString(item.purchasePrice.value_or(0), std::nullopt));
     m_purchasePage.purchaseCostCtl->setText(
         RecordEditor::toCurrencyString(item.replacementCost.value_or(0), std::nullopt));
+    rememberFilledForm();
 }
 
 void EditAssetCategoryViewController::fillFields(const SB_InventoryItem& item)
@@ -877,6 +893,17 @@ void EditAssetCategoryViewController::showEvent(QShowEvent* event)
     ACatBGView::showEvent(event);
     m_closedWhileSaving = false;
     m_heading.categoryNameCtl->setFocus(Qt::OtherFocusReason);
+}
+
+void EditAssetCategoryViewController::keyPressEvent(QKeyEvent* event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        m_saveButton->isVisible() && m_saveButton->isEnabled()) {
+        saveButtonClick();
+        return;
+    }
+    ACatBGView::keyPressEvent(event);
 }
 
 void EditAssetCategoryViewController::hideEvent(QHideEvent* event)

@@ -87,6 +87,7 @@ public:
     bool isNewItemRecord() const { return m_isNewItemRecord; }
     const std::optional<QDateTime>& purchaseTSB() const { return m_purchaseTSB; }
     const QDateTime& createTSB() const { return m_createTSB; }
+    // As the field shows it: percent a year.
     double percentDepreciation() const { return m_percentDepreciation; }
     bool isDepreciable() const { return m_isDepreciable; }
     bool defaultSetTrackValues() const { return m_defaultSetTrackValues; }
@@ -155,6 +156,8 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // Return that no field took (a text area makes a new line, the tag field ends a tag) saves.
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -169,6 +172,7 @@ private:
     QWidget* buildCustomTab();
     QWidget* buildNotesTab();
     QWidget* buildDocumentsTab();
+    void keepRoomForTabPages();
     void setComboBoxes();
     void rebuildTagMenu();
     void prepareTokenField();
@@ -193,10 +197,16 @@ private:
     MonthCalendarView* makeCalendar(Popover** popover);
 
     // Saving.
-    bool readForm(FormValues* values);
+    // Why the form cannot be saved; a null text when it can.
+    QString readForm(FormValues* values) const;
+    void rememberFilledForm();
     void insertNewItem(const QString& name, const QString& desc);
+    void writeChangedFields(SB_InventoryItem& item, const FormValues& values);
+    void writeForm(SB_InventoryItem& item, const FormValues& values);
     void writeFields(SB_InventoryItem& item, const FormValues& values);
     void writeTags(SB_InventoryItem& item);
+    // The tags this editor created that are no longer chosen leave the inventory.
+    void dropRemovedNewTags();
     void writeDocuments(SB_InventoryItem& item);
     void showError(const QString& text);
     void saveSucceeded();
@@ -329,6 +339,11 @@ private:
     std::shared_ptr<SB_InventoryItem> m_unsavedInsert;
     // The edited item as the store last saved it, while a failed save's changes are in it.
     std::shared_ptr<SB_InventoryItem> m_savedItem;
+    // The edited item as the form was filled from it, and the form as filled, written into a
+    // copy of the item; each field moves on with the Save that writes it. A field the user
+    // left alone that another writer changed since keeps that writer's value.
+    std::shared_ptr<SB_InventoryItem> m_originalItem;
+    std::shared_ptr<SB_InventoryItem> m_filledItem;
     bool m_saveInFlight = false;
     bool m_closedWhileSaving = false;
 

@@ -66,6 +66,67 @@ QString fieldLabel(const QString& custom, const QString& fallback)
     return custom.isEmpty() ? fallback : custom;
 }
 
+template <class M> bool sameValue(const M& a, const M& b)
+{
+    return a == b;
+}
+
+bool sameValue(const IdList& a, const IdList& b)
+{
+    return (a ? *a : QStringList()) == (b ? *b : QStringList());
+}
+
+template <class M> M ownCopy(const M& value)
+{
+    return value;
+}
+
+IdList ownCopy(const IdList& list)
+{
+    return list ? std::make_shared<QStringList>(*list) : nullptr;
+}
+
+// The item holds the form as written now and before holds the item just before that write.
+// A field whose form value the user left as it was filled, while another writer (the companion
+// device) changed the item's value since, keeps that writer's value; every other field keeps
+// the form's and becomes the base of the next comparison.
+template <class M>
+void mergeField(SB_InventoryItem& item, const SB_InventoryItem& before, SB_InventoryItem& original,
+                SB_InventoryItem& filled, M SB_InventoryItem::*field)
+{
+    const bool changedByUser = !sameValue(item.*field, filled.*field);
+    const bool changedElsewhere = !sameValue(before.*field, original.*field);
+    if (!changedByUser && changedElsewhere) {
+        item.*field = ownCopy(before.*field);
+        return;
+    }
+    original.*field = ownCopy(item.*field);
+    filled.*field = ownCopy(item.*field);
+}
+
+template <class... M>
+void mergeFields(SB_InventoryItem& item, const SB_InventoryItem& before, SB_InventoryItem& original,
+                 SB_InventoryItem& filled, M SB_InventoryItem::*... fields)
+{
+    (mergeField(item, before, original, filled, fields), ...);
+}
+
+// The fields the form writes.
+void mergeFormFields(SB_InventoryItem& item, const SB_InventoryItem& before,
+                     SB_InventoryItem& original, SB_InventoryItem& filled)
+{
+    using I = SB_InventoryItem;
+    mergeFields(
+        item, before, original, filled, &I::trackValues, &I::Name, &I::desc, &I::serialNumber,
+        &I::notes, &I::quantity, &I::weight, &I::isDepreciable, &I::condition, &I::model, &I::make,
+        &I::propertyAddress, &I::zillowID, &I::zillowURL, &I::warrantyIssuer, &I::warrantyContract,
+        &I::purchasedFrom, &I::warrantyTerm, &I::managerInfo, &I::floorArea, &I::lotArea,
+        &I::customA, &I::customB, &I::customC, &I::customD, &I::customE, &I::customF, &I::customG,
+        &I::yearBuilt, &I::archived, &I::flagged, &I::locationID, &I::propertyInsurance, &I::roomID,
+        &I::heirID, &I::collectionID, &I::tags, &I::documentList, &I::purchasePrice,
+        &I::replacementCost, &I::purchaseTS, &I::createTS, &I::depreciationRate);
+}
+
 } // namespace
 
 void EditAssetCategoryViewController::saveButtonClick()
@@ -81,8 +142,10 @@ void EditAssetCategoryViewController::saveButtonClick()
         return;
     }
     FormValues values;
-    if (!readForm(&values))
+    if (const QString error = readForm(&values); !error.isNull()) {
+        showError(error);
         return;
+    }
 
     if (!m_assetRecord)
         insertNewItem(m_heading.categoryNameCtl->text(), m_heading.categoryDescCtl->toPlainText());
@@ -93,10 +156,8 @@ void EditAssetCategoryViewController::saveButtonClick()
     SB_InventoryItem& item = *m_assetRecord;
     item.updateTS = Clock::now();
     m_editedItemInventoryItemID = item.ID;
-    writeFields(item, values);
-    item.purchaseTS = m_purchaseTSB;
-    item.createTS = m_createTSB;
-    item.depreciationRate = values.percentDepreciation;
+    writeChangedFields(item, values);
+    dropRemovedNewTags();
     m_percentDepreciation = values.percentDepreciation;
     QNData::shared()->updateMakeAndPurchaseFromSets();
 
@@ -126,7 +187,7 @@ void EditAssetCategoryViewController::saveButtonClick()
         });
 }
 
-bool EditAssetCategoryViewController::readForm(FormValues* values)
+QString EditAssetCategoryViewController::readForm(FormValues* values) const
 {
     struct NumberField {
         QLineEdit* field;
@@ -149,34 +210,58 @@ bool EditAssetCategoryViewController::readForm(FormValues* values)
         {m_purchasePage.percentCtl, tr("Depreciation rate"), 0.0, &rate},
     };
     for (const NumberField& number : fields) {
-        if (!readNumberField(number.field, number.fallback, number.value)) {
-            showError(tr("ERROR: %1 is not a valid number!").arg(number.name));
-            return false;
-        }
+        if (!readNumberField(number.field, number.fallback, number.value))
+            return tr("ERROR: %1 is not a valid number!").arg(number.name);
     }
     // Whole-number fields keep their whole part.
     values->quantity = std::trunc(*quantity);
     values->warrantyTerm = std::trunc(*warrantyTerm);
     values->weight = *weight;
     values->percentDepreciation = *rate;
-    if (!RecordEditor::readMoneyField(m_purchasePage.purchasePriceCtl, &values->purchasePrice)) {
-        showError(tr("ERROR: %1 is not a valid amount!").arg(tr("Purchase price")));
-        return false;
-    }
-    if (!RecordEditor::readMoneyField(m_purchasePage.purchaseCostCtl, &values->replacementCost)) {
-        showError(tr("ERROR: %1 is not a valid amount!").arg(tr("Replacement cost")));
-        return false;
-    }
+    if (!RecordEditor::readMoneyField(m_purchasePage.purchasePriceCtl, &values->purchasePrice))
+        return tr("ERROR: %1 is not a valid amount!").arg(tr("Purchase price"));
+    if (!RecordEditor::readMoneyField(m_purchasePage.purchaseCostCtl, &values->replacementCost))
+        return tr("ERROR: %1 is not a valid amount!").arg(tr("Replacement cost"));
     const QString purchaseDate = m_purchasePage.purchaseDateCtl->text().trimmed();
-    if (!purchaseDate.isEmpty() && !EditAssetCategoryForm::readDate(purchaseDate)) {
-        showError(tr("ERROR: %1 is not a valid date!").arg(tr("Purchase date")));
-        return false;
-    }
-    if (!EditAssetCategoryForm::readDate(m_purchasePage.createDateCtl->text())) {
-        showError(tr("ERROR: %1 is not a valid date!").arg(tr("Creation date")));
-        return false;
-    }
-    return true;
+    if (!purchaseDate.isEmpty() && !EditAssetCategoryForm::readDate(purchaseDate))
+        return tr("ERROR: %1 is not a valid date!").arg(tr("Purchase date"));
+    if (!EditAssetCategoryForm::readDate(m_purchasePage.createDateCtl->text()))
+        return tr("ERROR: %1 is not a valid date!").arg(tr("Creation date"));
+    return {};
+}
+
+// The item as it is and the form as it was filled, written into a copy of the item: what Save
+// compares with.
+void EditAssetCategoryViewController::rememberFilledForm()
+{
+    m_originalItem.reset();
+    m_filledItem.reset();
+    FormValues values;
+    if (!m_assetRecord || !readForm(&values).isNull())
+        return;
+    m_originalItem = detachedCopy(*m_assetRecord);
+    m_filledItem = detachedCopy(*m_assetRecord);
+    writeForm(*m_filledItem, values);
+}
+
+// A new item takes the whole form; a changed one keeps what another writer changed in the
+// fields its user left alone.
+void EditAssetCategoryViewController::writeChangedFields(SB_InventoryItem& item,
+                                                         const FormValues& values)
+{
+    const auto before = detachedCopy(item);
+    writeForm(item, values);
+    if (m_originalItem && m_filledItem && !m_unsavedInsert)
+        mergeFormFields(item, *before, *m_originalItem, *m_filledItem);
+}
+
+void EditAssetCategoryViewController::writeForm(SB_InventoryItem& item, const FormValues& values)
+{
+    writeFields(item, values);
+    item.purchaseTS = m_purchaseTSB;
+    item.createTS = m_createTSB;
+    // The form shows a percentage; the item holds the share of the value lost per year.
+    item.depreciationRate = values.percentDepreciation / 100;
 }
 
 // The new item goes first in the manual order; every other item moves down one place.

@@ -36,6 +36,19 @@ std::shared_ptr<QNP_Tags> tagNamedIgnoringCase(const QString& text)
     return nullptr;
 }
 
+bool carriedByAnyItem(const QString& tagID)
+{
+    auto model = QNData::shared()->appData();
+    if (!model)
+        return false;
+    for (const auto& items : {model->assetscat, model->liabilitycat})
+        if (items)
+            for (const auto& item : std::as_const(*items))
+                if (item && item->tags && item->tags->contains(tagID))
+                    return true;
+    return false;
+}
+
 void fillTable(QListWidget* table, const EditAssetCategoryViewController::DocumentList& documents)
 {
     table->clear();
@@ -169,6 +182,24 @@ void EditAssetCategoryViewController::writeTags(SB_InventoryItem& item)
     } else if (item.tags && !item.tags->isEmpty()) {
         item.tags.reset();
     }
+}
+
+// A tag typed and removed again before the save would stay in the inventory with no item; one
+// that an item carries all the same (chosen in another editor meanwhile) stays.
+void EditAssetCategoryViewController::dropRemovedNewTags()
+{
+    if (!m_addedTagsArray)
+        return;
+    QNData* store = QNData::shared();
+    m_addedTagsArray->removeIf([&](const QString& tagID) {
+        const bool chosen = std::any_of(m_tokenObjectArray.cbegin(), m_tokenObjectArray.cend(),
+                                        [&](const auto& tag) { return tag->ID == tagID; });
+        if (chosen || carriedByAnyItem(tagID))
+            return false;
+        if (auto tag = store->getTagFromID(tagID))
+            store->deleteTagRecord(tag);
+        return true;
+    });
 }
 
 // ---- Shared documents ----------------------------------------------------------------------

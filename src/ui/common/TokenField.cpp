@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStringListModel>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -20,6 +23,8 @@ constexpr int tokenSpacing = 4;
 constexpr int lineSpacing = 3;
 constexpr int minimumTypingWidth = 60;
 constexpr int defaultWidth = 240;
+// Many tags would make an editor taller than the screen.
+constexpr int shownEditableLines = 4;
 
 QStringList splitTokens(const QString& text)
 {
@@ -36,8 +41,10 @@ QStringList splitTokens(const QString& text)
 
 TokenField::TokenField(QWidget* parent)
     : QWidget(parent), m_lineEdit(new QLineEdit(this)), m_completer(new QCompleter(this)),
-      m_completions(new QStringListModel(this))
+      m_completions(new QStringListModel(this)), m_scrollBar(new QScrollBar(Qt::Vertical, this))
 {
+    m_scrollBar->hide();
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this] { relayout(); });
     setFocusProxy(m_lineEdit);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -151,13 +158,25 @@ QSize TokenField::minimumSizeHint() const
 
 int TokenField::heightForWidth(int width) const
 {
-    return layoutFor(width).height;
+    return layoutFor(width).shownHeight;
 }
 
 TokenField::Layout TokenField::layoutFor(int width) const
 {
     const int margin = m_editable ? frameMargin : 0;
     const int right = std::max(width - margin, margin + minimumTypingWidth);
+    Layout layout = linesFor(right);
+    // Lines that scroll leave room for the scroll bar.
+    if (m_editable && layout.height > layout.shownHeight)
+        layout = linesFor(
+            std::max(right - m_scrollBar->sizeHint().width(), margin + minimumTypingWidth));
+    return layout;
+}
+
+// The lines of tokens, each ending before right, and the typing line after them.
+TokenField::Layout TokenField::linesFor(int right) const
+{
+    const int margin = m_editable ? frameMargin : 0;
     int lineHeight = m_editable ? m_lineEdit->sizeHint().height() : 0;
     QList<QSize> sizes;
     for (const QString& token : m_tokens) {
@@ -189,17 +208,44 @@ TokenField::Layout TokenField::layoutFor(int width) const
         layout.lineEdit = QRect(x, y, right - x, lineHeight);
     }
     layout.height = y + lineHeight + margin;
+    layout.shownHeight = layout.height;
+    if (m_editable)
+        layout.shownHeight = std::min(layout.height, 2 * margin + shownEditableLines * lineHeight +
+                                                         (shownEditableLines - 1) * lineSpacing);
     return layout;
 }
 
 void TokenField::relayout()
 {
     const Layout layout = layoutFor(width());
-    m_tokenRects = layout.tokens;
+    const int hidden = layout.height - std::min(layout.height, std::max(height(), 0));
+    {
+        const QSignalBlocker blocker(m_scrollBar);
+        m_scrollBar->setRange(0, m_editable ? hidden : 0);
+        m_scrollBar->setPageStep(std::max(height(), 1));
+        m_scrollBar->setSingleStep(std::max(layout.lineEdit.height(), 1));
+    }
+    const bool scrolls = m_editable && hidden > 0;
+    m_scrollBar->setVisible(scrolls);
+    if (scrolls) {
+        const int barWidth = m_scrollBar->sizeHint().width();
+        m_scrollBar->setGeometry(width() - frameMargin - barWidth, frameMargin, barWidth,
+                                 height() - 2 * frameMargin);
+    }
+    const QPoint offset(0, -m_scrollBar->value());
+    m_tokenRects.clear();
+    for (const QRect& token : layout.tokens)
+        m_tokenRects.append(token.translated(offset));
     if (m_editable)
-        m_lineEdit->setGeometry(layout.lineEdit);
+        m_lineEdit->setGeometry(layout.lineEdit.translated(offset));
     updateGeometry();
     update();
+}
+
+// The typing line is the last one.
+void TokenField::scrollToTypingLine()
+{
+    m_scrollBar->setValue(m_scrollBar->maximum());
 }
 
 void TokenField::addTokens(const QStringList& tokens)
@@ -212,6 +258,7 @@ void TokenField::addTokens(const QStringList& tokens)
     for (int offset = 0; offset < accepted.size(); ++offset)
         m_tokens.insert(index + offset, accepted.at(offset));
     relayout();
+    scrollToTypingLine();
 }
 
 void TokenField::removeToken(int index)
@@ -224,6 +271,7 @@ void TokenField::removeToken(int index)
 void TokenField::textEdited(const QString& text)
 {
     selectToken(-1);
+    scrollToTypingLine();
     const qsizetype comma = text.lastIndexOf(u',');
     if (comma >= 0) {
         const QString rest = text.mid(comma + 1);
@@ -302,6 +350,8 @@ bool TokenField::eventFilter(QObject* watched, QEvent* event)
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
                 tokenizeTypedText();
         }
+        if (event->type() == QEvent::FocusIn)
+            scrollToTypingLine();
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             update();
     }
@@ -332,6 +382,8 @@ void TokenField::paintEvent(QPaintEvent*)
         painter.setBrush(palette().color(QPalette::Base));
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
     }
+    // Tokens scrolled out of view stay inside the frame.
+    painter.setClipRect(rect().adjusted(frameMargin, 1, -frameMargin, -1));
     for (int index = 0; index < m_tokens.size() && index < m_tokenRects.size(); ++index) {
         const QRect frame = m_tokenRects.at(index);
         cellForToken(m_tokens.at(index)).drawWithFrame(painter, frame);
@@ -351,4 +403,13 @@ void TokenField::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     relayout();
+}
+
+void TokenField::wheelEvent(QWheelEvent* event)
+{
+    if (m_scrollBar->isHidden()) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(m_scrollBar, event);
 }

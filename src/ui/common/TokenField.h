@@ -7,6 +7,7 @@
 
 class QCompleter;
 class QLineEdit;
+class QScrollBar;
 class QStringListModel;
 class TokenFieldDelegate;
 
@@ -14,8 +15,9 @@ class TokenFieldDelegate;
 // followed by a line for typing. A comma, Return, choosing a completion or leaving the field
 // turns what was typed into tokens (several at once when it holds commas, as a paste may);
 // the delegate decides which are taken. Backspace in an empty line selects the last token and
-// a second Backspace, or Delete, removes the selected one. A field that is not editable only
-// shows its tokens.
+// a second Backspace, or Delete, removes the selected one. An editable field grows to a few
+// lines and scrolls beyond them, keeping the typing line in view while the user types; a field
+// that is not editable only shows its tokens, all of them.
 class TokenField : public QWidget {
     Q_OBJECT
 
@@ -65,15 +67,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct Layout {
         QList<QRect> tokens;
         QRect lineEdit;
-        int height = 0;
+        int height = 0;      // of all lines
+        int shownHeight = 0; // of the lines an editable field shows at most
     };
     Layout layoutFor(int width) const;
+    Layout linesFor(int right) const;
     void relayout();
+    void scrollToTypingLine();
     void addTokens(const QStringList& tokens);
     void removeToken(int index);
     void textEdited(const QString& text);
@@ -85,6 +91,8 @@ private:
     QLineEdit* m_lineEdit;
     QCompleter* m_completer;
     QStringListModel* m_completions;
+    // Shown when the tokens take more lines than an editable field shows.
+    QScrollBar* m_scrollBar;
     TokenFieldDelegate* m_delegate = nullptr;
     QList<QRect> m_tokenRects;
     int m_selectedToken = -1;

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 #include <memory>
@@ -43,6 +44,13 @@ struct EditorInventory {
             names.append(tag->name.value_or(QString()));
         return names;
     }
+};
+
+// The locale of one test; the default comes back at the end.
+struct LocaleScope {
+    QLocale previous;
+    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(previous); }
 };
 
 // The save notifications, in order, each with the ID of the item it carries.

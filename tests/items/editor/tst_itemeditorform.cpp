@@ -25,13 +25,6 @@ namespace {
 
 const QDateTime kNow(QDate(2024, 5, 6), QTime(9, 15), Qt::LocalTime);
 
-// The locale of one test; the default comes back at the end.
-struct LocaleScope {
-    QLocale previous;
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous); }
-};
-
 // Translates one condition name, as the German translation does.
 class GermanConditions : public QTranslator {
 public:
@@ -349,7 +342,7 @@ private Q_SLOTS:
         auto item = inventory.store.item("I1", "Ring");
         item->trackValues = tracked;
         item->isDepreciable = depreciable;
-        item->depreciationRate = 12.5;
+        item->depreciationRate = 0.125; // shown as percent
         FilledEditor editor(item);
         QCOMPARE(shown(editor, "depreciableCtl"), boxShown);
         QCOMPARE(shown(editor, "depLabel"), rateShown);
@@ -374,6 +367,33 @@ private Q_SLOTS:
         QVERIFY(!shown(editor, "depreciableCtl"));
         QVERIFY(!shown(editor, "percentCtl"));
         QCOMPARE(editor.isDepreciable(), box->isChecked());
+    }
+
+    void theStoredShareShowsAsAPercent_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<QString>("shown");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("without binary noise") << english << 0.07 << "7";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << 0.125 << "12,5";
+        QTest::newRow("none") << english << 0.0 << "0";
+    }
+    void theStoredShareShowsAsAPercent()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(double, share);
+        QFETCH(QString, shown);
+        LocaleScope scope(locale);
+        EditorInventory inventory;
+        auto item = inventory.store.item("I1", "Ring");
+        item->depreciationRate = share;
+        FilledEditor editor(item);
+        QCOMPARE(field(editor, "percentCtl")->text(), shown);
+
+        // Saved untouched, the share stays exactly as stored.
+        save(editor);
+        QCOMPARE(item->depreciationRate, share);
     }
 
     void anArchivedItemsTitleAndNameAreRed()

@@ -3,12 +3,15 @@
 #include "support/FakeClock.h"
 #include "support/WriteSeam.h"
 
+#include "dashboard/views/SnapshotRows.h"
+#include "store/records/BACKSYNC_InventoryItem.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryDocument.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_Rooms.h"
+#include "ui/common/CustomizableTabView.h"
 #include "ui/common/TagTokenField.h"
 
 #include <QCheckBox>
@@ -50,6 +53,28 @@ void type(const EditAssetCategoryViewController& editor, const char* name, const
     QLineEdit* line = field(editor, name);
     QVERIFY2(line, name);
     line->setText(text);
+}
+
+// Typed as a person types, over what the field shows.
+void typeKeys(const EditAssetCategoryViewController& editor, const char* name, const QString& text)
+{
+    QLineEdit* line = field(editor, name);
+    QVERIFY2(line, name);
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, text);
+}
+
+// What the companion device's update of a changed item does to the record.
+void updateFromPhone(SB_InventoryItem& item)
+{
+    BACKSYNC_InventoryItem received;
+    received.ID = item.ID;
+    received.Name = QStringLiteral("Drill Pro");
+    received.desc = item.desc;
+    received.serialNumber = QStringLiteral("SN-PHONE");
+    received.purchasePrice = 99;
+    item.updateFromIOS(received);
 }
 
 } // namespace
@@ -352,7 +377,7 @@ private Q_SLOTS:
         auto item = inventory.store.item("I1", "Ring");
         item->trackValues = true;
         item->isDepreciable = true;
-        item->depreciationRate = 5;
+        item->depreciationRate = 0.05;
         FilledEditor editor(item);
         QCOMPARE(editor.createTSB(), kNow);
         clock.advanceSecs(3600);
@@ -363,9 +388,154 @@ private Q_SLOTS:
         // A missing creation date is saved as the time the form was filled.
         QCOMPARE(item->createTS, kNow);
         QCOMPARE(item->purchaseTS->date(), QDate(2020, 2, 29));
-        QCOMPARE(item->depreciationRate, 7.5);
+        QCOMPARE(item->depreciationRate, 0.075);
         QVERIFY(item->isDepreciable);
         QCOMPARE(item->updateTS, kNow.addSecs(3600));
+    }
+
+    // The phone changes the item while its editor is open; the user edits one field and saves.
+    void aChangeFromThePhoneWhileTheEditorIsOpenSurvivesTheSave_data()
+    {
+        QTest::addColumn<QByteArray>("typedInto");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("another field") << QByteArray("model") << "SN-PHONE"
+                                       << "Mine";
+        QTest::newRow("the same field, the user's wins") << QByteArray("serialNumber") << "Mine"
+                                                         << "";
+    }
+    void aChangeFromThePhoneWhileTheEditorIsOpenSurvivesTheSave()
+    {
+        QFETCH(QByteArray, typedInto);
+        QFETCH(QString, serial);
+        QFETCH(QString, model);
+        EditorInventory inventory;
+        auto item = inventory.store.item("I1", "Drill");
+        item->desc = QStringLiteral("Cordless");
+        item->purchasePrice = 10;
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        EditorPopover shown(item);
+        EditAssetCategoryViewController& editor = *shown.editor;
+        updateFromPhone(*item);
+        typeKeys(editor, typedInto.constData(), "Mine");
+
+        save(editor);
+        QCOMPARE(item->Name, QString("Drill Pro"));
+        QCOMPARE(item->purchasePrice, 99.0);
+        QCOMPARE(item->serialNumber, serial);
+        QCOMPARE(item->model.value_or(QString()), model);
+        QVERIFY(item->trackValues);
+        QCOMPARE(item->desc, QString("Cordless"));
+        QVERIFY(dataFile(inventory).contains("Drill Pro"));
+
+        // A second Save in the same editor takes nothing back either.
+        save(editor);
+        QCOMPARE(item->Name, QString("Drill Pro"));
+        QCOMPARE(item->serialNumber, serial);
+        QCOMPARE(item->purchasePrice, 99.0);
+    }
+
+    void theRateIsTypedAsAPercentAndStoredAsAShareOfTheValue_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("proposedAYearOn");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("10 %") << english << "10" << 0.1 << 900.0;
+        QTest::newRow("German decimal comma")
+            << QLocale(QLocale::German, QLocale::Germany) << "7,5" << 0.075 << 925.0;
+        QTest::newRow("half a percent") << english << "0.5" << 0.005 << 995.0;
+    }
+    void theRateIsTypedAsAPercentAndStoredAsAShareOfTheValue()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(double, proposedAYearOn);
+        LocaleScope scope(locale);
+        EditorInventory inventory;
+        auto item = inventory.store.item("I1", "Saw");
+        item->trackValues = true;
+        item->isDepreciable = true;
+        item->purchasePrice = 1000;
+        item->quantity = 1;
+        item->purchaseTS = QDateTime(QDate(2021, 1, 10), QTime(10, 0));
+        EditorPopover shown(item);
+        typeKeys(*shown.editor, "percentCtl", typed);
+        save(*shown.editor);
+        QVERIFY2(std::abs(item->depreciationRate.value_or(0) - stored) < 1e-12,
+                 qPrintable(QString::number(item->depreciationRate.value_or(0))));
+
+        SnapshotRows rows(QNData::shared()->appData());
+        rows.rebuildProposals(2022, 1);
+        QCOMPARE(rows.rows().size(), 1);
+        QVERIFY2(std::abs(rows.rows().first().categoryValue - proposedAYearOn) < 1e-9,
+                 qPrintable(QString::number(rows.rows().first().categoryValue)));
+    }
+
+    // Return that no field takes saves: the tag field first ends the tag being typed, the
+    // description makes a new line.
+    void returnSavesOnceNoFieldTakesIt()
+    {
+        EditorInventory inventory;
+        auto item = inventory.store.item("I1", "Drill");
+        SaveNotifications notifications;
+        EditorPopover shown(item);
+        EditAssetCategoryViewController& editor = *shown.editor;
+        auto* description = control<QPlainTextEdit>(editor, "categoryDescCtl");
+        description->setFocus();
+        QTest::keyClicks(description, "Two");
+        QTest::keyClick(description, Qt::Key_Return);
+        QTest::keyClicks(description, "lines");
+        QLineEdit* tags = control<TagTokenField>(editor, "tokenField")->lineEdit();
+        tags->setFocus();
+        QTest::keyClicks(tags, "Garage");
+        QTest::keyClick(tags, Qt::Key_Return);
+        QCOMPARE(control<TagTokenField>(editor, "tokenField")->objectValue(),
+                 QStringList{"Garage"});
+        QVERIFY(notifications.heard.isEmpty());
+
+        QTest::keyClick(tags, Qt::Key_Return);
+        QTRY_COMPARE(notifications.heard, (QStringList{"dataReFetched", "AssetCategorySave I1"}));
+        QCOMPARE(item->desc, QString("Two\nlines"));
+        QCOMPARE(item->tags->size(), 1);
+
+        QLineEdit* name = field(editor, "categoryNameCtl");
+        name->setFocus();
+        QTest::keyClicks(name, " Pro");
+        QTest::keyClick(name, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(item->Name, QString("Drill Pro"));
+    }
+
+    // Forty tags once made the editor taller than a 1,000-pixel screen.
+    void anItemWithManyTagsKeepsTheEditorOnTheScreen()
+    {
+        EditorInventory inventory;
+        auto few = inventory.store.item("I1", "Drill");
+        auto many = inventory.store.item("I2", "Toolbox");
+        for (int index = 1; index <= 40; ++index) {
+            const QString id = QStringLiteral("T%1").arg(index);
+            inventory.tag(id, QStringLiteral("Tag number %1").arg(index));
+            many->tags->append(id);
+        }
+        *few->tags = {"T1"};
+        EditorPopover withOne(few);
+        const int baseHeight = withOne.editor->sizeHint().height();
+        withOne.popover->close();
+        EditorPopover withForty(many);
+        const int height = withForty.editor->sizeHint().height();
+        QVERIFY2(height - baseHeight < 120,
+                 qPrintable(QString("%1 over %2").arg(height).arg(baseHeight)));
+        QVERIFY(withForty.popover->height() < 1000);
+        // The editor grows by the lines of tags rather than squeezing the page shown.
+        QWidget* page =
+            control<CustomizableTabView>(*withForty.editor, "tabView")->selectedTabViewItem();
+        QTRY_VERIFY2(
+            page->height() >= page->sizeHint().height(),
+            qPrintable(QString("%1 < %2").arg(page->height()).arg(page->sizeHint().height())));
+        save(*withForty.editor);
+        QCOMPARE(many->tags->size(), 40);
     }
 
     void aSaveErrorIsShownVerbatimAndTheEditorStaysOpen()
@@ -506,7 +676,9 @@ private Q_SLOTS:
         EditorPopover shown;
         EditAssetCategoryViewController& editor = *shown.editor;
         type(editor, "categoryNameCtl", "Lamp");
-        editor.shouldAddObjects(nullptr, {"Garage"}, 0);
+        QLineEdit* tags = control<TagTokenField>(editor, "tokenField")->lineEdit();
+        tags->setFocus();
+        QTest::keyClicks(tags, "Garage,");
         save(editor);
         editor.cancelButtonClick();
         QTRY_VERIFY(!shown.popover->isVisible());

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -34,6 +35,12 @@ QStringList namesOf(const EditAssetCategoryViewController::TagList& tags)
 QStringList idsOf(const IdList& ids)
 {
     return ids ? *ids : QStringList{"<none>"};
+}
+
+QByteArray dataFile(const EditorInventory& inventory)
+{
+    QFile file(inventory.home.dataFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void addFromPopUp(EditAssetCategoryViewController& editor, const QString& name)
@@ -134,6 +141,43 @@ private Q_SLOTS:
         QCOMPARE(inventory.tagNames().contains("Garden"), kept);
         if (!kept)
             QCOMPARE(idsOf(inventory.item->tags), QStringList({"T2"}));
+    }
+
+    void aTagTypedAndRemovedAgainLeavesWithTheEdit_data()
+    {
+        QTest::addColumn<bool>("byCancel");
+        QTest::newRow("save") << false;
+        QTest::newRow("cancel") << true;
+    }
+    void aTagTypedAndRemovedAgainLeavesWithTheEdit()
+    {
+        QFETCH(bool, byCancel);
+        TaggedItem inventory;
+        EditorPopover shown(inventory.item);
+        EditAssetCategoryViewController& editor = *shown.editor;
+        typeTokens(editor, "Garden,Shed,");
+        QCOMPARE(inventory.tagNames(), QStringList({"Kitchen", "Garage", "Garden", "Shed"}));
+        // The first Backspace selects the last token, the second removes it.
+        QLineEdit* line = tokenField(editor)->lineEdit();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QCOMPARE(tokenField(editor)->objectValue(), QStringList({"Garage", "Garden"}));
+
+        if (byCancel) {
+            editor.cancelButtonClick();
+            QTRY_VERIFY(!shown.popover->isVisible());
+            QCOMPARE(inventory.tagNames(), QStringList({"Kitchen", "Garage"}));
+            return;
+        }
+        save(editor);
+        QCOMPARE(inventory.tagNames(), QStringList({"Kitchen", "Garage", "Garden"}));
+        const QString garden = *inventory.store.model().tags->last()->ID;
+        QCOMPARE(idsOf(inventory.item->tags), QStringList({"T2", garden}));
+        QVERIFY(!dataFile(inventory).contains("Shed"));
+        // Saved: the close keeps the tag that stayed.
+        shown.popover->close();
+        QTRY_VERIFY(!shown.popover->isVisible());
+        QCOMPARE(inventory.tagNames(), QStringList({"Kitchen", "Garage", "Garden"}));
     }
 
     void textStillTypedWhenThePopoverClosesCreatesNoTag()

@@ -11,7 +11,9 @@
 #include <QClipboard>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -324,6 +326,62 @@ private Q_SLOTS:
         field.show();
         QVERIFY(QTest::qWaitForWindowExposed(&field));
         QVERIFY(field.tokenRect(1).top() > field.tokenRect(0).top());
+    }
+
+    // Forty tags would make the field, and the editor around it, taller than the screen.
+    void manyTokensScrollWithTheTypingLineInView()
+    {
+        QStringList many;
+        for (int index = 1; index <= 40; ++index)
+            many << QStringLiteral("Tag number %1").arg(index);
+        TagTokenField field;
+        field.setObjectValue({"Tools"});
+        const int fewLines = field.heightForWidth(300);
+        field.setObjectValue(many);
+        const int height = field.heightForWidth(300);
+        QVERIFY2(height <= 5 * fewLines && height > 2 * fewLines,
+                 qPrintable(QString("%1, one line %2").arg(height).arg(fewLines)));
+        field.resize(300, height);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        auto* scrollBar = field.findChild<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(scrollBar && scrollBar->isVisible());
+        QVERIFY(!field.rect().contains(field.tokenRect(0)) ||
+                !field.rect().contains(field.tokenRect(39)));
+
+        // Typing brings the typing line, and a new token, into view.
+        field.activateWindow();
+        field.lineEdit()->setFocus();
+        QTest::keyClicks(field.lineEdit(), "Attic,");
+        QCOMPARE(field.objectValue().last(), QString("Attic"));
+        QVERIFY(field.rect().contains(field.lineEdit()->geometry()));
+        QVERIFY(field.rect().contains(field.tokenRect(40)));
+        QVERIFY(field.tokenRect(0).bottom() < 0);
+
+        // The wheel scrolls back to the first tags, a page a turn at most; a click there still
+        // hits its token.
+        for (int turn = 0; turn < 10 && scrollBar->value() > 0; ++turn) {
+            QWheelEvent wheel(QPointF(10, 10), field.mapToGlobal(QPointF(10, 10)), {}, {0, 480},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&field, &wheel);
+        }
+        QCOMPARE(scrollBar->value(), 0);
+        QCOMPARE(field.tokenAt(field.tokenRect(0).center()), 0);
+    }
+
+    void aFieldThatIsNotEditableShowsEveryLine()
+    {
+        TagTokenField field;
+        field.setEditable(false);
+        QStringList many;
+        for (int index = 1; index <= 40; ++index)
+            many << QStringLiteral("Tag %1").arg(index);
+        field.setObjectValue(many);
+        const int height = field.heightForWidth(300);
+        field.resize(300, height);
+        auto* scrollBar = field.findChild<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(!scrollBar || scrollBar->isHidden());
+        QVERIFY(field.tokenRect(39).bottom() <= height);
     }
 };
 
