@@ -130,6 +130,21 @@ private Q_SLOTS:
              true},
             {"unit price off counts one unit", 10, 3, false, 0, {}, false, {}, 2022, 1, 10, true},
             {"unit price on counts the quantity", 10, 3, true, 0, {}, false, {}, 2022, 1, 30, true},
+            // Only depreciation stops at 0; a value below it is carried over as it is.
+            {"a negative entry stays negative", 999, 1, false, 0.1, bought, true, -50, 2022, 1, -50,
+             true},
+            {"a negative price stays negative",
+             -20,
+             1,
+             false,
+             0,
+             {},
+             false,
+             {},
+             2022,
+             1,
+             -20,
+             true},
         };
         for (const Proposal& c : cases) {
             TempInventory home;

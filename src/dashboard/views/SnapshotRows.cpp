@@ -119,10 +119,14 @@ void SnapshotRows::rebuildProposals(int year, int month)
             else if (m_previous)
                 from = previousMonth;
             double deduction = 0;
+            double value = start;
             const double rate = item->depreciationRate.value_or(0);
-            if (item->isDepreciable && rate != 0 && start > 0.01 && from.isValid())
+            // Only depreciation stops at 0: a value the user recorded below it stays as it is.
+            if (item->isDepreciable && rate != 0 && start > 0.01 && from.isValid()) {
                 deduction = rate * years(from) * start;
-            EntryCategoryValue row = rowOf(*item, std::max(start - deduction, 0.0), true);
+                value = std::max(start - deduction, 0.0);
+            }
+            EntryCategoryValue row = rowOf(*item, value, true);
             if (m_previous && std::trunc(deduction) != 0)
                 row.prePopulated = false;
             append(*item, std::move(row));
