@@ -236,6 +236,32 @@ private Q_SLOTS:
         QCOMPARE(rows.total(), 6.0);
     }
 
+    // An entry whose item was deleted is kept once, after the items' rows, and is listed by
+    // no search; a proposal has none.
+    void entriesOfDeletedItemsAreKept()
+    {
+        TempInventory home;
+        StoreFixture store;
+        tracked(store, "A", 10);
+        auto record = store.snapshot(2021, 1, {{"GONE", 7}, {"A", 1}, {"GONE", 8}, {"LOST", -2}});
+        SnapshotRows rows(QNData::shared()->appData());
+        rows.setRecord(record);
+        rows.rebuildFromRecord();
+        QStringList seen;
+        for (const EntryCategoryValue& row : rows.rows())
+            seen.append(QString("%1=%2").arg(row.categoryID).arg(row.categoryValue));
+        QCOMPARE(seen, QStringList({"A=1", "GONE=7", "LOST=-2"}));
+        QCOMPARE(rows.deletedItemCount(), 2);
+        QCOMPARE(rows.total(), 6.0);
+        QCOMPARE(rows.listedItems({}).size(), 1);
+
+        SnapshotRows adding(QNData::shared()->appData());
+        adding.setPreviousEntry(record);
+        adding.rebuildProposals(2021, 2);
+        QCOMPARE(adding.deletedItemCount(), 0);
+        QCOMPARE(adding.rows().size(), 1);
+    }
+
     void totalAddsItemsWithoutARow()
     {
         TempInventory home;
@@ -348,8 +374,8 @@ private Q_SLOTS:
         QCOMPARE(record->note, QString("moved"));
         QCOMPARE(record->month, 3.0);
         QCOMPARE(record->TS, double(SnapshotRows::dayNumber(QNData::shared()->startDate, 2021, 3)));
-        QCOMPARE(record->assets, 4.0);
-        QCOMPARE(record->qn, 4.0);
+        QCOMPARE(record->assets, 13.0);
+        QCOMPARE(record->qn, 13.0);
         QCOMPARE(record->liabilities, 0.0);
         QCOMPARE(record->liabilityLogs, liabilities);
         QStringList entries;
@@ -359,8 +385,8 @@ private Q_SLOTS:
                                .arg(*entry->value)
                                .arg(*entry->month)
                                .arg(*entry->year));
-        // The entry of the deleted item goes; the item without a price gets one of 0.
-        QCOMPARE(entries, QStringList({"A=4 3/2021", "FREE=0 3/2021"}));
+        // The entry of the deleted item stays; the item without a price gets one of 0.
+        QCOMPARE(entries, QStringList({"A=4 3/2021", "FREE=0 3/2021", "GONE=9 3/2021"}));
 
         SnapshotRows adding(QNData::shared()->appData());
         adding.rebuildProposals(2021, 5);

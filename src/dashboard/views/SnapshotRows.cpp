@@ -80,6 +80,7 @@ void SnapshotRows::rebuildProposals(int year, int month)
 {
     m_rows.clear();
     m_rowIndex.clear();
+    m_deletedItemCount = 0;
     // Indexed again only when the previous snapshot's list of entries has changed: the copy
     // kept here shares the list's data until either changes. The values are read from the
     // entries themselves.
@@ -153,6 +154,32 @@ void SnapshotRows::rebuildFromRecord()
                 append(*item, rowOf(*item, 0, false));
             }
         }
+    }
+    appendDeletedItems(entries);
+}
+
+void SnapshotRows::appendDeletedItems(const QHash<QString, const QNP_CategoryLog*>& entries)
+{
+    // The snapshot's history of an item deleted since stays as recorded: its entry is
+    // written back unchanged and counts in the total, as an untracked item of the snapshot.
+    m_deletedItemCount = 0;
+    if (!m_record || !m_record->assetLogs)
+        return;
+    QSet<QString> present;
+    if (m_model && m_model->assetscat) {
+        for (const auto& item : *m_model->assetscat)
+            if (item && item->ID)
+                present.insert(*item->ID);
+    }
+    for (const auto& entry : *m_record->assetLogs) {
+        if (!entry || !entry->categoryID || present.contains(*entry->categoryID) ||
+            entries.value(*entry->categoryID) != entry.get())
+            continue;
+        EntryCategoryValue row = EntryCategoryValue::initWithName(
+            QString(), entry->value.value_or(0), false, *entry->categoryID, false, std::nullopt,
+            entry->foreignValue, entry->exchangeRate);
+        m_rows.append(std::move(row));
+        ++m_deletedItemCount;
     }
 }
 
