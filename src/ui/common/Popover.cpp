@@ -99,8 +99,9 @@ void Popover::setContentWidget(QWidget* content)
     if (!content)
         return;
     // The popover takes its size from the content's hint; a content that was given a size of
-    // its own keeps at least that size.
-    if (content->testAttribute(Qt::WA_Resized))
+    // its own keeps at least that size. The size of a widget laid out elsewhere is its
+    // layout's, not its own.
+    if (content->isWindow() && content->testAttribute(Qt::WA_Resized))
         content->setMinimumSize(content->minimumSize().expandedTo(content->size()));
     m_clip->layout()->addWidget(content);
 }
