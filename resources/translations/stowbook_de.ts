@@ -5057,6 +5057,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>ERROR: %1 is not a valid amount!</source>
         <translation>FEHLER: %1 ist kein gültiger Betrag!</translation>
     </message>
+    <message numerus="yes">
+        <source>Also keeps the recorded values of %Ln deleted item(s).</source>
+        <translation>
+            <numerusform>Behält auch den erfassten Wert von %Ln gelöschten Gegenstand.</numerusform>
+            <numerusform>Behält auch die erfassten Werte von %Ln gelöschten Gegenständen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QNPrintViewController</name>

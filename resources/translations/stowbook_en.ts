@@ -63,6 +63,16 @@
     </message>
 </context>
 <context>
+    <name>QNEntryViewController</name>
+    <message numerus="yes">
+        <source>Also keeps the recorded values of %Ln deleted item(s).</source>
+        <translation>
+            <numerusform>Also keeps the recorded value of %Ln deleted item.</numerusform>
+            <numerusform>Also keeps the recorded values of %Ln deleted items.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SummaryReportPrintView</name>
     <message numerus="yes">
         <source>%1 - %Ln item(s)</source>

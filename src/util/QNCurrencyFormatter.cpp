@@ -228,3 +228,8 @@ QString QNCurrencyFormatter::currencyFormattedString(double amount, bool shortFo
     }
     return money(amount, 0);
 }
+
+QString QNCurrencyFormatter::exactCurrencyString(double amount)
+{
+    return QNCurrencyFormatter(-1, std::nullopt).stringFromNumber(amount);
+}

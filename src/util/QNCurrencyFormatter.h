@@ -39,6 +39,9 @@ public:
     static QLocale findLocaleByCurrencyCode(const QString& code);
     // The whole-number money text of an amount, or with shortFormat its M or K form.
     static QString currencyFormattedString(double amount, bool shortFormat);
+    // The money text of an amount to the cent (the currency's own fraction digits), a negative
+    // amount in the locale's own form: for amounts paid, where the cents count.
+    static QString exactCurrencyString(double amount);
 
 private:
     std::optional<QString> m_negativeFormat;

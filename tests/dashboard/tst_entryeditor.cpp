@@ -14,6 +14,7 @@
 #include "store/records/QNP_QNLog.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/HoverEditTableView.h"
+#include "ui/common/Popover.h"
 #include "ui/common/ProgressHud.h"
 #include "ui/common/QNTableTextField.h"
 
@@ -22,6 +23,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -40,12 +42,14 @@ struct Heard : QObject {
 };
 
 // An inventory in June 2024 with three tracked items (A 10, B 20, C 30), and the editor shown
-// in a window.
+// in a window, or in a popover over a window as the dashboard shows it.
 struct Editor {
     FakeClock clock{QDateTime(QDate(2024, 6, 15), QTime(12, 0))};
     TempInventory home;
     StoreFixture store;
-    std::unique_ptr<QNEntryViewController> editor;
+    std::unique_ptr<QWidget> window; // the editor, or the window the popover opens over
+    QNEntryViewController* editor = nullptr;
+    Popover* popover = nullptr;
 
     Editor()
     {
@@ -58,13 +62,39 @@ struct Editor {
 
     bool open(std::shared_ptr<QNP_QNLog> record = {}, std::shared_ptr<QNP_QNLog> previous = {})
     {
-        editor = std::make_unique<QNEntryViewController>();
+        editor = new QNEntryViewController;
+        window.reset(editor);
+        fill(record, previous);
+        editor->show();
+        editor->activateWindow();
+        return QTest::qWaitForWindowActive(editor);
+    }
+
+    bool openInPopover(std::shared_ptr<QNP_QNLog> record = {})
+    {
+        window = std::make_unique<QWidget>();
+        window->setGeometry(0, 0, 1200, 900);
+        auto* anchor = new QPushButton(QStringLiteral("Add"), window.get());
+        anchor->setGeometry(20, 20, 80, 30);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        Popover::setAnimationDuration(0);
+        popover = new Popover(window.get());
+        editor = new QNEntryViewController;
+        popover->setContentWidget(editor);
+        popover->setDefaultProperties_ItemEdit();
+        QObject::connect(popover, &Popover::popoverWillShow, editor,
+                         [this, record] { fill(record, {}); });
+        popover->showRelativeTo({}, anchor, Qt::RightEdge);
+        return QTest::qWaitForWindowActive(popover);
+    }
+
+    void fill(const std::shared_ptr<QNP_QNLog>& record, const std::shared_ptr<QNP_QNLog>& previous)
+    {
         if (!record)
             editor->setPreviousEntry(previous);
         editor->setValuesForQNLog(record, 0, 0);
-        editor->show();
-        editor->activateWindow();
-        return QTest::qWaitForWindowActive(editor.get());
     }
 
     HoverEditTableView* table() const { return editor->assetsTableView(); }
@@ -240,7 +270,8 @@ private Q_SLOTS:
         QVERIFY(e.open(march));
         QCOMPARE(e.editor->titleLabel()->text(), QString("EDIT"));
         QCOMPARE(e.editor->selectedMonth(), 3);
-        QCOMPARE(e.values(), QStringList({"A=1", "B=0", "C=0"}));
+        QCOMPARE(e.values(), QStringList({"A=1", "B=0", "C=0", "GONE=2"}));
+        QCOMPARE(e.editor->listedItems().size(), 3);
         e.chooseMonth(4);
         Heard heard;
         e.save();
@@ -250,9 +281,76 @@ private Q_SLOTS:
         e.chooseMonth(3);
         e.save();
         QCOMPARE(heard.names, QStringList({"dataReFetched", "qnRecordSave"}));
-        QCOMPARE(Editor::entries(*march), QStringList({"A=1", "B=0", "C=0"}));
+        QCOMPARE(Editor::entries(*march), QStringList({"A=1", "B=0", "C=0", "GONE=2"}));
         QCOMPARE(march->liabilityLogs, liabilities);
         QCOMPARE(march->liabilities, 0.0);
+    }
+
+    // Saving an old snapshot unchanged keeps what it recorded of items deleted since, so the
+    // value history stays as it was.
+    void deletedItemsKeepTheirRecordedValues_data()
+    {
+        QTest::addColumn<QStringList>("remaining");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("one deleted")
+            << QStringList({"A", "C"}) << "Also keeps the recorded values of 1 deleted item(s).";
+        QTest::newRow("all deleted")
+            << QStringList() << "Also keeps the recorded values of 3 deleted item(s).";
+        QTest::newRow("none deleted") << QStringList({"A", "B", "C"}) << QString();
+    }
+    void deletedItemsKeepTheirRecordedValues()
+    {
+        QFETCH(QStringList, remaining);
+        QFETCH(QString, told);
+        Editor e;
+        auto march = e.store.snapshot(2024, 3, {{"A", 1000}, {"B", 14365}, {"C", 0.5}});
+        march->assets = march->qn = 15365.5;
+        auto& items = *e.store.model().assetscat;
+        items.removeIf([&](const auto& item) { return !remaining.contains(*item->ID); });
+        QVERIFY(e.open(march));
+        QCOMPARE(e.editor->assetsTotal(), 15365.5);
+        QCOMPARE(e.editor->deletedItemsLabel()->isVisible(), !told.isEmpty());
+        if (!told.isEmpty())
+            QCOMPARE(e.editor->deletedItemsLabel()->text(), told);
+        e.save();
+        QVERIFY(e.error().isEmpty());
+        QCOMPARE(march->assets, 15365.5);
+        QCOMPARE(march->qn, 15365.5);
+        QStringList saved = Editor::entries(*march);
+        saved.sort();
+        QCOMPARE(saved, QStringList({"A=1000", "B=14365", "C=0.5"}));
+    }
+
+    // The dashboard's popover gives the editor its own size, so names show whole.
+    void popoverGivesTheEditorItsOwnSize()
+    {
+        Editor e;
+        e.store.model().assetscat->first()->Name = QStringLiteral("Folding Bicycle Helmet");
+        QVERIFY(e.openInPopover());
+        QVERIFY2(e.editor->width() >= 680 && e.editor->height() >= 520,
+                 qPrintable(QString("%1x%2").arg(e.editor->width()).arg(e.editor->height())));
+        const QRect cell = e.table()->visualRect(e.table()->model()->index(0, 0));
+        QFont font = e.table()->font();
+        font.setPixelSize(13); // the names' size
+        QVERIFY(QNCategoryLogCellView::layout(cell).categoryLabel.width() >
+                QFontMetrics(font).horizontalAdvance("Folding Bicycle Helmet"));
+    }
+
+    // A value error shown by the press on Save leaves Save under the mouse, so the release
+    // there saves.
+    void saveStaysUnderTheMouseAfterAValueError()
+    {
+        Editor e;
+        QVERIFY(e.openInPopover());
+        e.type(1, "abc");
+        QPushButton* save = e.editor->saveButton();
+        const QPoint pressedAt = save->mapToGlobal(save->rect().center());
+        QTest::mousePress(save, Qt::LeftButton, {}, save->rect().center());
+        QTRY_COMPARE(e.error(), QString("ERROR: Item B is not a valid amount!"));
+        QTest::qWait(50); // the layouts settle
+        QTest::mouseRelease(save, Qt::LeftButton, {}, save->mapFromGlobal(pressedAt));
+        QTRY_VERIFY(e.editor->qnLogRecord());
+        QCOMPARE(Editor::entries(*e.editor->qnLogRecord()), QStringList({"A=10", "B=20", "C=30"}));
     }
 
     void snapshotFiftyYearsBackOpensAndSavesInItsYear()

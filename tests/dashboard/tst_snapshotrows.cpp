@@ -130,6 +130,21 @@ private Q_SLOTS:
              true},
             {"unit price off counts one unit", 10, 3, false, 0, {}, false, {}, 2022, 1, 10, true},
             {"unit price on counts the quantity", 10, 3, true, 0, {}, false, {}, 2022, 1, 30, true},
+            // Only depreciation stops at 0; a value below it is carried over as it is.
+            {"a negative entry stays negative", 999, 1, false, 0.1, bought, true, -50, 2022, 1, -50,
+             true},
+            {"a negative price stays negative",
+             -20,
+             1,
+             false,
+             0,
+             {},
+             false,
+             {},
+             2022,
+             1,
+             -20,
+             true},
         };
         for (const Proposal& c : cases) {
             TempInventory home;
@@ -219,6 +234,32 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringList({"A=1", "ARCHIVED=2 archived", "UNTRACKED=3", "NEW=0"}));
         QCOMPARE(rows.listedItems({}).size(), 4);
         QCOMPARE(rows.total(), 6.0);
+    }
+
+    // An entry whose item was deleted is kept once, after the items' rows, and is listed by
+    // no search; a proposal has none.
+    void entriesOfDeletedItemsAreKept()
+    {
+        TempInventory home;
+        StoreFixture store;
+        tracked(store, "A", 10);
+        auto record = store.snapshot(2021, 1, {{"GONE", 7}, {"A", 1}, {"GONE", 8}, {"LOST", -2}});
+        SnapshotRows rows(QNData::shared()->appData());
+        rows.setRecord(record);
+        rows.rebuildFromRecord();
+        QStringList seen;
+        for (const EntryCategoryValue& row : rows.rows())
+            seen.append(QString("%1=%2").arg(row.categoryID).arg(row.categoryValue));
+        QCOMPARE(seen, QStringList({"A=1", "GONE=7", "LOST=-2"}));
+        QCOMPARE(rows.deletedItemCount(), 2);
+        QCOMPARE(rows.total(), 6.0);
+        QCOMPARE(rows.listedItems({}).size(), 1);
+
+        SnapshotRows adding(QNData::shared()->appData());
+        adding.setPreviousEntry(record);
+        adding.rebuildProposals(2021, 2);
+        QCOMPARE(adding.deletedItemCount(), 0);
+        QCOMPARE(adding.rows().size(), 1);
     }
 
     void totalAddsItemsWithoutARow()
@@ -333,8 +374,8 @@ private Q_SLOTS:
         QCOMPARE(record->note, QString("moved"));
         QCOMPARE(record->month, 3.0);
         QCOMPARE(record->TS, double(SnapshotRows::dayNumber(QNData::shared()->startDate, 2021, 3)));
-        QCOMPARE(record->assets, 4.0);
-        QCOMPARE(record->qn, 4.0);
+        QCOMPARE(record->assets, 13.0);
+        QCOMPARE(record->qn, 13.0);
         QCOMPARE(record->liabilities, 0.0);
         QCOMPARE(record->liabilityLogs, liabilities);
         QStringList entries;
@@ -344,8 +385,8 @@ private Q_SLOTS:
                                .arg(*entry->value)
                                .arg(*entry->month)
                                .arg(*entry->year));
-        // The entry of the deleted item goes; the item without a price gets one of 0.
-        QCOMPARE(entries, QStringList({"A=4 3/2021", "FREE=0 3/2021"}));
+        // The entry of the deleted item stays; the item without a price gets one of 0.
+        QCOMPARE(entries, QStringList({"A=4 3/2021", "FREE=0 3/2021", "GONE=9 3/2021"}));
 
         SnapshotRows adding(QNData::shared()->appData());
         adding.rebuildProposals(2021, 5);

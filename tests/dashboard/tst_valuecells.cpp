@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -168,6 +170,62 @@ private Q_SLOTS:
         QVERIFY(!paints(0, orange));
         QVERIFY(paints(1, orange));
         QVERIFY(!paints(1, grey));
+    }
+
+    // A value of a trillion is painted whole, and its open field holds it whole too.
+    void largeValuesShowWhole()
+    {
+        ValueTable fixture;
+        fixture.rows[1] = row("house", -1e12, false);
+        QVERIFY(fixture.shown());
+        QFont font = fixture.table->font();
+        font.setPixelSize(14); // the values' size
+        const QString text = QNCategoryLogCellView::valueText(-1e12);
+        const int advance = QFontMetrics(font).horizontalAdvance(text);
+        const QRect cell = fixture.table->visualRect(fixture.model.index(1, 0));
+        const int right = QNCategoryLogCellView::layout(cell).valueLabel.right();
+        QVERIFY2(advance > QNCategoryLogCellView::layout(cell).valueLabel.width(),
+                 "the value would not fit the usual field");
+        const QImage image = fixture.table->viewport()->grab().toImage();
+        int leftmost = right;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= right; ++x)
+                if (image.pixelColor(x, y).rgb() == orange.rgb())
+                    leftmost = std::min(leftmost, x);
+        QVERIFY2(leftmost <= right + 1 - advance + 2,
+                 qPrintable(QString("painted from %1, text needs %2").arg(leftmost).arg(advance)));
+
+        fixture.press(1);
+        QNTableTextField* field = fixture.cells->valueLabel();
+        QVERIFY(field && field->hasFocus());
+        QCOMPARE(field->text(), text);
+        QVERIFY(field->width() > field->fontMetrics().horizontalAdvance(text));
+    }
+
+    // A name cut short shows whole in its tooltip; a name that fits has none.
+    void cutNamesHaveTheirTooltip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("tip");
+        QTest::newRow("cut") << QString("Folding bicycle helmet ").repeated(6) << true;
+        QTest::newRow("whole") << QString("Lamp") << false;
+    }
+    void cutNamesHaveTheirTooltip()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, tip);
+        ValueTable fixture;
+        fixture.rows[0] = row(name, 12, false);
+        QVERIFY(fixture.shown());
+        const QRect cell = fixture.table->visualRect(fixture.model.index(0, 0));
+        const QPoint at = QNCategoryLogCellView::layout(cell).categoryLabel.center();
+        QHelpEvent event(QEvent::ToolTip, at, fixture.table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(fixture.table->viewport(), &event);
+        if (tip)
+            QTRY_COMPARE(QToolTip::text(), name);
+        else
+            QVERIFY(QToolTip::text().isEmpty());
+        QToolTip::hideText();
     }
 
     void aModifiedPressEditsNothing_data()

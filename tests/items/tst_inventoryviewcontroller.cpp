@@ -382,8 +382,7 @@ private Q_SLOTS:
         QCOMPARE(*screen.selectedInventoryItem()->ID, QString("A"));
         QCOMPARE(screen.tabRowCount(Screen::Tab::Journal), 2);
         QCOMPARE(control<QLabel>(screen, "totalJournalAmountPaid")->text(),
-                 "Total amount paid:    " +
-                     QNCurrencyFormatter::currencyFormattedString(15.5, false));
+                 "Total amount paid:    " + QNCurrencyFormatter::exactCurrencyString(15.5));
         QVERIFY(control<QToolButton>(screen, "addButtonJ")->isEnabled());
         QVERIFY(control<QToolButton>(screen, "editButtonA")->isEnabled());
 
@@ -391,7 +390,7 @@ private Q_SLOTS:
         QCOMPARE(screen.selectedInventoryItem(), nullptr);
         QCOMPARE(screen.tabRowCount(Screen::Tab::Journal), 0);
         QCOMPARE(control<QLabel>(screen, "totalJournalAmountPaid")->text(),
-                 QNCurrencyFormatter::currencyFormattedString(0, false));
+                 QNCurrencyFormatter::exactCurrencyString(0));
         QVERIFY(control<QToolButton>(screen, "deleteButtonA")->isEnabled());
         QVERIFY(!control<QToolButton>(screen, "editButtonA")->isEnabled());
         QVERIFY(!control<QToolButton>(screen, "addButtonJ")->isEnabled());

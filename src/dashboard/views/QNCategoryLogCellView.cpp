@@ -3,12 +3,25 @@
 #include "ui/common/QNTableTextField.h"
 #include "util/QNCurrencyFormatter.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
 constexpr int margin = 8;
 constexpr int valueWidth = 140;
+constexpr int namePixelSize = 13;
+constexpr int valuePixelSize = 14;
+// Room an open value field needs beside its text: its frame and inner margins.
+constexpr int fieldPadding = 12;
+
+QFont sized(QFont font, int pixelSize)
+{
+    font.setPixelSize(pixelSize);
+    return font;
+}
 
 QColor secondaryColor(const QPalette& palette)
 {
@@ -65,10 +78,13 @@ QColor QNCategoryLogCellView::valueColor(bool prePopulated, bool asset)
     return asset ? QColor::fromRgbF(1.0f, 0.67f, 0.0f) : QColor::fromRgbF(0.99f, 0.31f, 0.49f);
 }
 
-QNCategoryLogCellView::Layout QNCategoryLogCellView::layout(const QRect& cell)
+QNCategoryLogCellView::Layout QNCategoryLogCellView::layout(const QRect& cell, int valueTextWidth)
 {
     const QRect inner = cell.adjusted(margin, 4, -margin, -4);
-    const QRect value(inner.right() + 1 - valueWidth, inner.top(), valueWidth, inner.height());
+    // A large value widens its field so that it shows whole; the name keeps a third at least.
+    const int width =
+        std::max(valueWidth, std::min(valueTextWidth + fieldPadding, inner.width() * 2 / 3));
+    const QRect value(inner.right() + 1 - width, inner.top(), width, inner.height());
     const QRect text(inner.left(), inner.top(), value.left() - margin - inner.left(),
                      inner.height());
     const int nameHeight = text.height() * 3 / 5;
@@ -112,27 +128,48 @@ void QNCategoryLogCellView::setEditorData(QWidget* editor, const QModelIndex& in
 
 void QNCategoryLogCellView::updateEditorGeometry(QWidget* editor,
                                                  const QStyleOptionViewItem& option,
-                                                 const QModelIndex&) const
+                                                 const QModelIndex& index) const
 {
-    editor->setGeometry(layout(option.rect).valueLabel);
+    editor->setGeometry(layout(option.rect, valueTextWidth(option.font, index)).valueLabel);
+}
+
+bool QNCategoryLogCellView::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                      const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (!event || event->type() != QEvent::ToolTip)
+        return AGRowDelegate::helpEvent(event, view, option, index);
+    // The whole name of a row whose name is cut short.
+    const QString name = rowFor(index).categoryName;
+    const QRect label = layout(option.rect, valueTextWidth(option.font, index)).categoryLabel;
+    if (QFontMetrics(sized(option.font, namePixelSize)).horizontalAdvance(name) > label.width())
+        QToolTip::showText(event->globalPos(), name, view);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+int QNCategoryLogCellView::valueTextWidth(const QFont& font, const QModelIndex& index) const
+{
+    return QFontMetrics(sized(font, valuePixelSize))
+        .horizontalAdvance(valueText(rowFor(index).categoryValue));
 }
 
 void QNCategoryLogCellView::paintCell(QPainter* painter, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const
 {
     const std::optional<EntryCategoryValue> row = m_rowAt ? m_rowAt(index) : std::nullopt;
-    const Layout fields = layout(option.rect);
+    const Layout fields = layout(option.rect, valueTextWidth(painter->font(), index));
     const QPalette& palette = option.palette;
     painter->save();
     if (row) {
-        drawText(*painter, fields.categoryLabel, row->categoryName, 13,
+        drawText(*painter, fields.categoryLabel, row->categoryName, namePixelSize,
                  row->archivedItem ? archivedColor() : secondaryColor(palette),
                  Qt::AlignLeft | Qt::AlignBottom);
         drawText(*painter, fields.unitsLabel, tr("Total for %1 units").arg(row->numUnits), 10,
                  secondaryColor(palette), Qt::AlignLeft | Qt::AlignTop);
     }
     const EntryCategoryValue shown = row.value_or(EntryCategoryValue());
-    drawText(*painter, fields.valueLabel, valueText(shown.categoryValue), 14,
+    drawText(*painter, fields.valueLabel, valueText(shown.categoryValue), valuePixelSize,
              valueColor(shown.prePopulated, m_isAsset), Qt::AlignRight | Qt::AlignVCenter);
     painter->restore();
 }

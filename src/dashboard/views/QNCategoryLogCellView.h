@@ -48,7 +48,8 @@ public:
     // The field editing a value; none while no value is edited.
     QNTableTextField* valueLabel() const;
 
-    static Layout layout(const QRect& cell);
+    // A value text wider than the usual field (in the value's font) widens it.
+    static Layout layout(const QRect& cell, int valueTextWidth = 0);
     // The value as the cell writes it: money with at most two fraction digits, negative in
     // parentheses.
     static QString valueText(double value);
@@ -59,6 +60,9 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+    // The whole name of a row whose name is cut short.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 protected:
     void paintCell(QPainter* painter, const QStyleOptionViewItem& option,
@@ -66,6 +70,7 @@ protected:
 
 private:
     EntryCategoryValue rowFor(const QModelIndex& index) const;
+    int valueTextWidth(const QFont& font, const QModelIndex& index) const;
     void recolourValueLabel() const;
 
     RowAt m_rowAt;

@@ -49,8 +49,9 @@ QNEntryViewController::QNEntryViewController(QWidget* parent)
     : QWidget(parent), m_rows(QNData::shared()->appData()), m_titleLabel(new QLabel),
       m_monthTableView(new QNDateListView), m_yearTableView(new QNDateListView),
       m_searchField(new QLineEdit), m_assetsTableView(new HoverEditTableView),
-      m_items(new QNEntryItemsModel(this)), m_totalAssetLabel(new QLabel),
-      m_noteLabel(new QLineEdit), m_errorLabel(new QLabel), m_saveButton(new QPushButton)
+      m_items(new QNEntryItemsModel(this)), m_deletedItemsLabel(new QLabel),
+      m_totalAssetLabel(new QLabel), m_noteLabel(new QLineEdit), m_errorLabel(new QLabel),
+      m_saveButton(new QPushButton)
 {
     QFont bold = m_titleLabel->font();
     bold.setBold(true);
@@ -91,6 +92,9 @@ QNEntryViewController::QNEntryViewController(QWidget* parent)
     m_assetsTableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_assetsTableView->verticalHeader()->setDefaultSectionSize(QNCategoryLogCellView::rowHeight);
 
+    m_deletedItemsLabel->setObjectName(QStringLiteral("deletedItemsLabel"));
+    m_deletedItemsLabel->setWordWrap(true);
+    m_deletedItemsLabel->hide();
     m_totalAssetLabel->setObjectName(QStringLiteral("totalAssetLabel"));
     m_totalAssetLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_totalAssetLabel->setFont(bold);
@@ -100,6 +104,9 @@ QNEntryViewController::QNEntryViewController(QWidget* parent)
     m_errorLabel->setTextFormat(Qt::PlainText);
     m_errorLabel->setWordWrap(true);
     m_errorLabel->setStyleSheet(QStringLiteral("color: #FF3B30;"));
+    QSizePolicy errorPolicy = m_errorLabel->sizePolicy();
+    errorPolicy.setRetainSizeWhenHidden(true);
+    m_errorLabel->setSizePolicy(errorPolicy);
     m_errorLabel->hide();
 
     auto* cancelButton = new QPushButton(tr("Cancel"));
@@ -113,20 +120,24 @@ QNEntryViewController::QNEntryViewController(QWidget* parent)
     auto* items = new QVBoxLayout;
     items->addWidget(m_searchField);
     items->addWidget(m_assetsTableView);
-    items->addWidget(m_totalAssetLabel);
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(m_deletedItemsLabel, 1);
+    totals->addWidget(m_totalAssetLabel);
+    items->addLayout(totals);
     auto* lists = new QHBoxLayout;
     lists->addWidget(m_monthTableView);
     lists->addWidget(m_yearTableView);
     lists->addLayout(items, 1);
+    // The message shares the buttons' row and they keep to its foot, so that a message shown
+    // by the press on Save (a value edit that ends there) never moves Save from under it.
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(m_saveButton);
+    buttons->addWidget(m_errorLabel, 1);
+    buttons->addWidget(cancelButton, 0, Qt::AlignBottom);
+    buttons->addWidget(m_saveButton, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_titleLabel);
     layout->addLayout(lists, 1);
     layout->addWidget(m_noteLabel);
-    layout->addWidget(m_errorLabel);
     layout->addLayout(buttons);
     resize(680, 520);
 
@@ -245,6 +256,10 @@ void QNEntryViewController::reloadTable()
     m_listed = m_rows.listedItems(m_incSearchText);
     m_items->setRowCount(int(m_listed.size()));
     m_assetsTableView->viewport()->update();
+    const qsizetype deleted = m_rows.deletedItemCount();
+    m_deletedItemsLabel->setText(
+        tr("Also keeps the recorded values of %Ln deleted item(s).", nullptr, int(deleted)));
+    m_deletedItemsLabel->setVisible(deleted > 0);
 }
 
 std::optional<EntryCategoryValue> QNEntryViewController::rowAt(int row) const

@@ -61,6 +61,7 @@ public:
     QNCategoryLogCellView* cells() const { return m_cells; }
     QLabel* titleLabel() const { return m_titleLabel; }
     QLabel* totalAssetLabel() const { return m_totalAssetLabel; }
+    QLabel* deletedItemsLabel() const { return m_deletedItemsLabel; }
     QLineEdit* noteLabel() const { return m_noteLabel; }
     QLineEdit* searchField() const { return m_searchField; }
     QLabel* errorLabel() const { return m_errorLabel; }
@@ -105,6 +106,7 @@ private:
     HoverEditTableView* m_assetsTableView;
     QNEntryItemsModel* m_items;
     QNCategoryLogCellView* m_cells;
+    QLabel* m_deletedItemsLabel;
     QLabel* m_totalAssetLabel;
     QLineEdit* m_noteLabel;
     QLabel* m_errorLabel;

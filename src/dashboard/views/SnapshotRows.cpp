@@ -80,6 +80,7 @@ void SnapshotRows::rebuildProposals(int year, int month)
 {
     m_rows.clear();
     m_rowIndex.clear();
+    m_deletedItemCount = 0;
     // Indexed again only when the previous snapshot's list of entries has changed: the copy
     // kept here shares the list's data until either changes. The values are read from the
     // entries themselves.
@@ -119,10 +120,14 @@ void SnapshotRows::rebuildProposals(int year, int month)
             else if (m_previous)
                 from = previousMonth;
             double deduction = 0;
+            double value = start;
             const double rate = item->depreciationRate.value_or(0);
-            if (item->isDepreciable && rate != 0 && start > 0.01 && from.isValid())
+            // Only depreciation stops at 0: a value the user recorded below it stays as it is.
+            if (item->isDepreciable && rate != 0 && start > 0.01 && from.isValid()) {
                 deduction = rate * years(from) * start;
-            EntryCategoryValue row = rowOf(*item, std::max(start - deduction, 0.0), true);
+                value = std::max(start - deduction, 0.0);
+            }
+            EntryCategoryValue row = rowOf(*item, value, true);
             if (m_previous && std::trunc(deduction) != 0)
                 row.prePopulated = false;
             append(*item, std::move(row));
@@ -149,6 +154,32 @@ void SnapshotRows::rebuildFromRecord()
                 append(*item, rowOf(*item, 0, false));
             }
         }
+    }
+    appendDeletedItems(entries);
+}
+
+void SnapshotRows::appendDeletedItems(const QHash<QString, const QNP_CategoryLog*>& entries)
+{
+    // The snapshot's history of an item deleted since stays as recorded: its entry is
+    // written back unchanged and counts in the total, as an untracked item of the snapshot.
+    m_deletedItemCount = 0;
+    if (!m_record || !m_record->assetLogs)
+        return;
+    QSet<QString> present;
+    if (m_model && m_model->assetscat) {
+        for (const auto& item : *m_model->assetscat)
+            if (item && item->ID)
+                present.insert(*item->ID);
+    }
+    for (const auto& entry : *m_record->assetLogs) {
+        if (!entry || !entry->categoryID || present.contains(*entry->categoryID) ||
+            entries.value(*entry->categoryID) != entry.get())
+            continue;
+        EntryCategoryValue row = EntryCategoryValue::initWithName(
+            QString(), entry->value.value_or(0), false, *entry->categoryID, false, std::nullopt,
+            entry->foreignValue, entry->exchangeRate);
+        m_rows.append(std::move(row));
+        ++m_deletedItemCount;
     }
 }
 

@@ -41,6 +41,9 @@ public:
     void rebuildFromRecord();
 
     const QList<EntryCategoryValue>& rows() const { return m_rows; }
+    // The edited snapshot's entries of items deleted since: kept as rows after the items' own,
+    // listed by no search, written back and counted in the total.
+    qsizetype deletedItemCount() const { return m_deletedItemCount; }
     // The row of an item of the store's list; none for an item added since the rebuild.
     EntryCategoryValue* rowFor(const SB_InventoryItem& item);
     const EntryCategoryValue* rowFor(const SB_InventoryItem& item) const;
@@ -79,6 +82,7 @@ private:
     double purchaseValue(const SB_InventoryItem& item) const;
     static bool takesPart(const SB_InventoryItem& item);
     void append(const SB_InventoryItem& item, EntryCategoryValue row);
+    void appendDeletedItems(const QHash<QString, const QNP_CategoryLog*>& entries);
 
     std::shared_ptr<QNP_Model> m_model;
     std::shared_ptr<QNP_QNLog> m_previous;
@@ -91,4 +95,5 @@ private:
     QList<std::shared_ptr<QNP_CategoryLog>> m_previousCopy;
     // The item IDs the edited snapshot holds an entry for.
     QSet<QString> m_recordEntries;
+    qsizetype m_deletedItemCount = 0;
 };

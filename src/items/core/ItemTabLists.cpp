@@ -39,7 +39,7 @@ double ItemTabLists::journalTotal(const Rows<QNP_Journal>& rows)
 QString ItemTabLists::journalTotalText(std::optional<double> total)
 {
     if (!total)
-        return QNCurrencyFormatter::currencyFormattedString(0, false);
+        return QNCurrencyFormatter::exactCurrencyString(0);
     return Messages::tr("Total amount paid:    %1")
-        .arg(QNCurrencyFormatter::currencyFormattedString(*total, false));
+        .arg(QNCurrencyFormatter::exactCurrencyString(*total));
 }

@@ -15,6 +15,7 @@
 #include "store/records/SB_InventoryItem.h"
 #include "ui/cells/CellFormats.h"
 #include "ui/common/TagTokenField.h"
+#include "util/QNCurrencyFormatter.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -192,7 +193,7 @@ QNJournalCellView ItemScreenCells::journalCell(const QNP_Journal& entry)
     setIfPresent(cell.nameField, entry.name);
     describe(cell.descField, entry.desc);
     CellFormats::splitDate(entry.date, cell.monthField, cell.dayField, cell.yearField);
-    cell.amountField.text = CellFormats::moneyText(entry.amount);
+    cell.amountField.text = QNCurrencyFormatter::exactCurrencyString(entry.amount.value_or(0));
     return cell;
 }
 

@@ -96,8 +96,14 @@ void Popover::setContentWidget(QWidget* content)
         return;
     delete m_content;
     m_content = content;
-    if (content)
-        m_clip->layout()->addWidget(content);
+    if (!content)
+        return;
+    // The popover takes its size from the content's hint; a content that was given a size of
+    // its own keeps at least that size. The size of a widget laid out elsewhere is its
+    // layout's, not its own.
+    if (content->isWindow() && content->testAttribute(Qt::WA_Resized))
+        content->setMinimumSize(content->minimumSize().expandedTo(content->size()));
+    m_clip->layout()->addWidget(content);
 }
 
 bool Popover::isShown() const

@@ -44,8 +44,9 @@ class QWindow;
 // before that), popoverWillClose, popoverDidClose (once faded out and hidden). A popover
 // hidden with hide() still reports willClose and didClose.
 //
-// The popover sizes itself to the content's size hint and follows it while shown; it moves
-// with the anchor's window. Nothing is deleted on close: an owner that makes a popover for
+// The popover sizes itself to the content's size hint and follows it while shown, never
+// smaller than a size the content was given (resize()) before it was set; it moves with the
+// anchor's window. Nothing is deleted on close: an owner that makes a popover for
 // each opening drops it with deleteLater() in popoverDidClose or in its observer.
 class Popover : public QWidget {
     Q_OBJECT
@@ -59,7 +60,8 @@ public:
     explicit Popover(QWidget* parent = nullptr);
     ~Popover() override;
 
-    // The content, reparented into the popover; a previous content is deleted.
+    // The content, reparented into the popover; a previous content is deleted. A content given
+    // a size of its own keeps at least that size.
     void setContentWidget(QWidget* content);
     QWidget* contentWidget() const { return m_content; }
 

@@ -5,9 +5,9 @@
 #include "items/core/RecordTabs.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
-#include "util/QNCurrencyFormatter.h"
 
 #include <QRecursiveMutex>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -234,11 +234,17 @@ private Q_SLOTS:
         const auto list = ItemTabLists::rows(RecordTabs::journal(), f.store.model(), f.item.get(),
                                              sortedBy(0), f.lock);
         QCOMPARE(ItemTabLists::journalTotal(list), 150.5);
+        // The total keeps its cents, in the locale's own form.
+        const QLocale previous;
+        const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        QCOMPARE(ItemTabLists::journalTotalText(1227.06), "Total amount paid:    1.227,06\u00A0€");
+        QCOMPARE(ItemTabLists::journalTotalText(-20.0), "Total amount paid:    -20,00\u00A0€");
+        QCOMPARE(ItemTabLists::journalTotalText(std::nullopt), "0,00\u00A0€");
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
         QCOMPARE(ItemTabLists::journalTotalText(ItemTabLists::journalTotal(list)),
-                 "Total amount paid:    " +
-                     QNCurrencyFormatter::currencyFormattedString(150.5, false));
-        QCOMPARE(ItemTabLists::journalTotalText(std::nullopt),
-                 QNCurrencyFormatter::currencyFormattedString(0, false));
+                 "Total amount paid:    $150.50");
+        QCOMPARE(ItemTabLists::journalTotalText(-20.0), "Total amount paid:    ($20.00)");
     }
 
     void loansHideReturnedAndSort_data()

@@ -7,6 +7,7 @@
 #include "store/records/QNP_Event.h"
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Journal.h"
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
@@ -424,6 +425,33 @@ private Q_SLOTS:
         QCOMPARE(cell.monthField.text, QString("MAR"));
         QCOMPARE(cell.amountSubmitted.text, QString("$400"));
         QCOMPARE(cell.amountPaid.text, QString());
+    }
+
+    // Amounts paid keep their cents, in the locale's own money form.
+    void journalAmountKeepsItsCents_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<std::optional<double>>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("de cents") << "de_DE" << std::optional(12.5) << "12,50\u00A0€";
+        QTest::newRow("de grouped") << "de_DE" << std::optional(1227.06) << "1.227,06\u00A0€";
+        QTest::newRow("de refund") << "de_DE" << std::optional(-20.0) << "-20,00\u00A0€";
+        QTest::newRow("us cents") << "en_US" << std::optional(12.5) << "$12.50";
+        QTest::newRow("us refund") << "en_US" << std::optional(-20.0) << "($20.00)";
+        QTest::newRow("no amount") << "en_US" << std::optional<double>() << "$0.00";
+    }
+    void journalAmountKeepsItsCents()
+    {
+        QFETCH(QString, locale);
+        QFETCH(std::optional<double>, amount);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        Inventory inventory;
+        auto entry = inventory.store.add(&QNP_Model::journal, "J1");
+        entry->amount = amount;
+        const QString shown = Cells::journalCell(*entry).amountField.text;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(shown, text);
     }
 
     void eventIconsFollowItsState_data()

@@ -105,6 +105,8 @@ private Q_SLOTS:
     void staysInsideItsWindowPointingAtTheAnchor_data();
     void staysInsideItsWindowPointingAtTheAnchor();
     void tooBigForEverySideCoversTheAnchor();
+    void contentKeepsTheSizeItWasGiven_data();
+    void contentKeepsTheSizeItWasGiven();
     void aSheetIsCentredOverItsWindow();
     void presetsFollowTheAccentColour();
 
@@ -450,6 +452,37 @@ void TestPopover::tooBigForEverySideCoversTheAnchor()
     placed.popover->showRelativeTo({}, placed.button, Qt::BottomEdge);
     QVERIFY(placed.area().contains(placed.popover->frameGeometry()));
     QVERIFY(!placed.popover->arrowShown());
+}
+
+void TestPopover::contentKeepsTheSizeItWasGiven_data()
+{
+    QTest::addColumn<QSize>("given");
+    QTest::addColumn<bool>("laidOutBefore");
+    QTest::newRow("a size of its own") << QSize(260, 150) << false;
+    QTest::newRow("none: its size hint") << QSize() << false;
+    QTest::newRow("a size from another layout: its size hint") << QSize() << true;
+}
+
+void TestPopover::contentKeepsTheSizeItWasGiven()
+{
+    QFETCH(QSize, given);
+    QFETCH(bool, laidOutBefore);
+    Screen screen;
+    auto* content = new QLabel(QStringLiteral("Some text"));
+    const QSize hint = content->sizeHint();
+    if (given.isValid())
+        content->resize(given);
+    QWidget elsewhere;
+    if (laidOutBefore) {
+        (new QVBoxLayout(&elsewhere))->addWidget(content);
+        elsewhere.resize(260, 150);
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        QVERIFY(content->size() != hint);
+    }
+    screen.popover->setContentWidget(content);
+    QVERIFY(screen.open());
+    QCOMPARE(content->size(), given.isValid() ? given : hint);
 }
 
 void TestPopover::aSheetIsCentredOverItsWindow()
