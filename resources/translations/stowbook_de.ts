@@ -6381,6 +6381,13 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     </message>
 </context>
 <context>
+    <name>WelcomeSheets</name>
+    <message>
+        <source>:/whatsnew_4.4.7.html</source>
+        <translation>:/whatsnew_4.4.7_de.html</translation>
+    </message>
+</context>
+<context>
     <name>WelcomeSlide</name>
     <message>
         <source>Everything you own, in one place</source>
