@@ -6337,6 +6337,20 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
         <source>Installer package has been downloaded and is ready for you to run it.</source>
         <translation>Das Installationspaket wurde heruntergeladen und kann jetzt ausgeführt werden.</translation>
     </message>
+    <message>
+        <source>The update server could not be reached, so it is not known whether a newer version exists.
+%1</source>
+        <translation>Der Update-Server war nicht erreichbar, daher ist nicht bekannt, ob es eine neuere Version gibt.
+%1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Der Server antwortete mit dem Status %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a version number.</source>
+        <translation>Die Antwort des Servers ist keine Versionsnummer.</translation>
+    </message>
 </context>
 <context>
     <name>VCardReader</name>
