@@ -302,6 +302,11 @@ void AppDelegate::registerObservers()
                     [this](const NotificationCenter::Notification&) {
                         whenInventoryInstalled([this] { openInventoryFile(); });
                     });
+    // A rename of the open inventory shows in the title at once.
+    center->observe(NotificationNames::fileInfoRecordSaved, this,
+                    [this](const NotificationCenter::Notification&) {
+                        whenInventoryInstalled([this] { setWindowTitleFileName(); });
+                    });
     center->observe(NotificationNames::unreadableDataFileKept, this,
                     [this](const NotificationCenter::Notification& n) {
                         tellUnreadableFileKept(n.object.toString());

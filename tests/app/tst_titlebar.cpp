@@ -7,13 +7,22 @@
 #include "app/MainWindow.h"
 #include "app/TitleBar.h"
 #include "app/WindowButton.h"
+#include "files/EditFileInfoVC.h"
+#include "files/FileManagerVC.h"
 #include "platform/MakerLinks.h"
+#include "store/data/FileModelStore.h"
+#include "store/data/SBFileInfo.h"
+#include "store/data/SBFilesModel.h"
+#include "ui/common/CommandBarButton.h"
+#include "ui/common/HoverTableView.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -229,6 +238,43 @@ private Q_SLOTS:
         QCOMPARE(images(data), (QStringList{"DocumentR", "DocumentH", "DocumentR", "DocumentR"}));
         emit shell.delegate.timers().automatedBackupRunning(false);
         QCOMPARE(images(data), (QStringList{"DocumentN", "DocumentH", "DocumentH", "DocumentN"}));
+    }
+
+    // Renamed in File > Manage as a user types it, the open inventory's new name is the title.
+    void theTitleFollowsARenameOfTheOpenInventory()
+    {
+        TempInventory home;
+        const QString id = QStringLiteral("second-inventory");
+        QVERIFY(QDir(home.documentsFolder()).mkdir(id));
+        home.write(id + QStringLiteral("/Stowbook.json"), "{}");
+        FileModelStore* files = FileModelStore::shared();
+        auto entry = std::make_shared<SBFileInfo>();
+        entry->ID = id;
+        entry->Name = QStringLiteral("Flat");
+        files->filesModel()->FileList.append(entry);
+        files->filesModel()->LastFile = id;
+        QVERIFY(files->saveWithModel(files->filesModel()).isNull());
+        ScriptedDialogs dialogs;
+        AppDelegate delegate{SectionRegistry{}};
+        launch(delegate);
+        QWidget* window = delegate.window();
+        QCOMPARE(window->windowTitle(), QStringLiteral("(Flat)"));
+
+        QPointer<FileManagerVC> sheet = delegate.fileManageMenuHandler();
+        QVERIFY(sheet);
+        const QAbstractItemModel* rows = sheet->tableView()->model();
+        const QModelIndexList flat =
+            rows->match(rows->index(0, 0), Qt::DisplayRole, QStringLiteral("Flat"));
+        QCOMPARE(flat.size(), 1);
+        sheet->tableView()->selectRow(flat.first().row());
+        QTest::mouseClick(sheet->editButton(), Qt::LeftButton);
+        QTRY_VERIFY(sheet->editor());
+        QLineEdit* name = sheet->editor()->nameCtl();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Keller"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(window->windowTitle(), QStringLiteral("(Keller)"));
+        sheet->close();
     }
 };
 
