@@ -1566,6 +1566,39 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopLinks</name>
+    <message>
+        <source>No program could open the link.</source>
+        <translation>Kein Programm konnte den Link öffnen.</translation>
+    </message>
+    <message>
+        <source>Open this address in your web browser:
+%1</source>
+        <translation>Öffnen Sie diese Adresse in Ihrem Webbrowser:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could start the message.</source>
+        <translation>Kein E-Mail-Programm konnte die Nachricht anlegen.</translation>
+    </message>
+    <message>
+        <source>Write your message in your mail program to:
+%1</source>
+        <translation>Schreiben Sie Ihre Nachricht in Ihrem E-Mail-Programm an:
+%1</translation>
+    </message>
+    <message>
+        <source>No file manager could show the folder.</source>
+        <translation>Kein Dateimanager konnte den Ordner zeigen.</translation>
+    </message>
+    <message>
+        <source>Open this folder in your file manager:
+%1</source>
+        <translation>Öffnen Sie diesen Ordner in Ihrem Dateimanager:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DetailedReportFrame</name>
     <message>
         <source>Applied filters</source>

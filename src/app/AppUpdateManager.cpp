@@ -2,9 +2,9 @@
 
 #include "BundleInfo.h"
 #include "app/core/WebRequests.h"
-#include "platform/FileManagerLink.h"
 #include "platform/MakerLinks.h"
 #include "platform/SafePath.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 
 #include <QCoreApplication>
@@ -224,7 +224,7 @@ void UpdateCheck::downloadEnded()
     Dialogs::alert(m_window, Dialogs::Kind::Information, tr("Download completed!"),
                    tr("Installer package has been downloaded and is ready for you to run it."),
                    QMessageBox::Close, QMessageBox::Close);
-    FileManagerLink::showItem(m_target);
+    DesktopLinks::showInFileManager(m_window, m_target);
     finish(m_target);
 }
 

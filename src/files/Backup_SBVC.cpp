@@ -11,6 +11,7 @@
 #include "store/data/RestoreJob.h"
 #include "store/records/QNP_Model.h"
 #include "ui/common/AskDeleteAllData.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/Popover.h"
@@ -18,7 +19,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -439,5 +439,5 @@ void Backup_SBVC::showFilesClick()
                  "Preferences > Backup."));
         return;
     }
-    QDesktopServices::openUrl(folder);
+    DesktopLinks::openFolder(this, folder.toLocalFile());
 }

@@ -1,5 +1,6 @@
 #include "ShellTesting.h"
 #include "UrlCatcher.h"
+#include "support/RefusingUrlOpener.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -228,6 +229,57 @@ private Q_SLOTS:
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY(!popover);
         QCOMPARE(browser.urls, yes ? QList<QUrl>{MakerLinks::manual()} : QList<QUrl>());
+    }
+
+    // Where no program takes a link, the message names what to open by hand; nothing else is
+    // said when one does.
+    void aLinkNoProgramTakesIsNamedToOpenByHand_data()
+    {
+        QTest::addColumn<int>("command"); // -1: the manual question's Open Manual
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("named");
+        const QString addresses = MakerLinks::supportAddresses().join(QStringLiteral(", "));
+        const QString mail = QStringLiteral("mailto");
+        QTest::newRow("Stowbook on the Web")
+            << int(AppMenus::Command::Help) << "https" << MakerLinks::productPage().toString();
+        QTest::newRow("Report an Issue")
+            << int(AppMenus::Command::ReportAnIssue) << mail << addresses;
+        QTest::newRow("Feature request")
+            << int(AppMenus::Command::FeatureRequest) << mail << addresses;
+        QTest::newRow("Open Manual") << -1 << "https" << MakerLinks::manual().toString();
+    }
+    void aLinkNoProgramTakesIsNamedToOpenByHand()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, scheme);
+        QFETCH(QString, named);
+        Shell shell;
+        const auto follow = [&] {
+            if (command >= 0) {
+                shell.delegate.menus()->action(AppMenus::Command(command))->trigger();
+                return;
+            }
+            shell.delegate.helpButtonHandler();
+            QPointer<Popover> popover = shell.delegate.GetManualPopover();
+            QTest::mouseClick(
+                popover->contentWidget()->findChild<QPushButton*>(QStringLiteral("yesButton")),
+                Qt::LeftButton);
+            QTRY_VERIFY(!popover);
+        };
+        {
+            UrlCatcher taken({scheme});
+            follow();
+            QCOMPARE(taken.urls.size(), 1);
+            QVERIFY(shell.dialogs.requests().isEmpty());
+        }
+        RefusingUrlOpener desktop;
+        follow();
+        QCOMPARE(desktop.refused.size(), 1);
+        QCOMPARE(desktop.refused.first().scheme(), scheme);
+        QCOMPARE(shell.dialogs.requests().size(), 1);
+        const Dialogs::Request told = shell.dialogs.requests().first();
+        QCOMPARE(told.kind, Dialogs::Kind::Warning);
+        QVERIFY2(told.informativeText.endsWith(u'\n' + named), qPrintable(told.informativeText));
     }
 
     void runningBackupShowsOnTheDataButton()

@@ -3,6 +3,7 @@
 #include "support/FolderSnapshot.h"
 #include "support/LocalHttpServer.h"
 #include "support/RandomBytes.h"
+#include "support/RefusingUrlOpener.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -286,6 +287,25 @@ private Q_SLOTS:
         QCOMPARE(m_fileManager->shownItems,
                  QList<QStringList>{{QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded)}});
         QVERIFY(m_urls->urls.isEmpty());
+    }
+
+    // Neither a file manager nor a program for folders: the message names the package's folder.
+    void aPackageNothingCanShowIsNamedByItsFolder()
+    {
+        m_fileManager.reset();
+        RefusingUrlOpener desktop;
+        m_server->route(kFeed, 200, "4.5");
+        m_server->route(QStringLiteral("/Stowbook_4-4.5.pkg"), 200, "package");
+        QTemporaryDir downloads;
+        acceptOfferInto(downloads.path());
+        QCOMPARE(runCheck(false), downloads.filePath(QStringLiteral("Stowbook_4-4.5.pkg")));
+        QTRY_COMPARE(requests().size(), 4);
+        const Dialogs::Request told = requests().last();
+        QCOMPARE(told.kind, Dialogs::Kind::Warning);
+        QCOMPARE(told.text, QStringLiteral("No file manager could show the folder."));
+        QCOMPARE(told.informativeText, QStringLiteral("Open this folder in your file manager:\n") +
+                                           QDir::toNativeSeparators(downloads.path()));
+        QCOMPARE(desktop.refused, QList<QUrl>{QUrl::fromLocalFile(downloads.path())});
     }
 
     void aSecondDownloadReplacesTheFirst()

@@ -1,5 +1,6 @@
 #include "support/BackupTesting.h"
 #include "support/FakeClock.h"
+#include "support/RefusingUrlOpener.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -522,6 +523,25 @@ private Q_SLOTS:
         shown.pane.showFilesClick();
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(drive.backups())});
         QVERIFY(!QFileInfo::exists(drive.backups()));
+        QCOMPARE(dialogs.requests().size(), 1);
+    }
+
+    // No program takes the folder: the message names it, to be opened by hand.
+    void showFilesWithNothingToOpenItNamesTheFolder()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        Drive drive;
+        RefusingUrlOpener desktop;
+        shown.pane.showFilesClick();
+        QCOMPARE(desktop.refused, QList<QUrl>{QUrl::fromLocalFile(drive.backups())});
+        QCOMPARE(dialogs.requests().size(), 1);
+        const Dialogs::Request told = dialogs.requests().first();
+        QCOMPARE(told.kind, Dialogs::Kind::Warning);
+        QCOMPARE(told.text, QStringLiteral("No file manager could show the folder."));
+        QCOMPARE(told.informativeText, QStringLiteral("Open this folder in your file manager:\n") +
+                                           QDir::toNativeSeparators(drive.backups()));
     }
 
     void chosenFolderBecomesTheDrive()
