@@ -1566,6 +1566,39 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopLinks</name>
+    <message>
+        <source>No program could open the link.</source>
+        <translation>Kein Programm konnte den Link öffnen.</translation>
+    </message>
+    <message>
+        <source>Open this address in your web browser:
+%1</source>
+        <translation>Öffnen Sie diese Adresse in Ihrem Webbrowser:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could start the message.</source>
+        <translation>Kein E-Mail-Programm konnte die Nachricht anlegen.</translation>
+    </message>
+    <message>
+        <source>Write your message in your mail program to:
+%1</source>
+        <translation>Schreiben Sie Ihre Nachricht in Ihrem E-Mail-Programm an:
+%1</translation>
+    </message>
+    <message>
+        <source>No file manager could show the folder.</source>
+        <translation>Kein Dateimanager konnte den Ordner zeigen.</translation>
+    </message>
+    <message>
+        <source>Open this folder in your file manager:
+%1</source>
+        <translation>Öffnen Sie diesen Ordner in Ihrem Dateimanager:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DetailedReportFrame</name>
     <message>
         <source>Applied filters</source>
@@ -6348,6 +6381,20 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
         <source>Installer package has been downloaded and is ready for you to run it.</source>
         <translation>Das Installationspaket wurde heruntergeladen und kann jetzt ausgeführt werden.</translation>
     </message>
+    <message>
+        <source>The update server could not be reached, so it is not known whether a newer version exists.
+%1</source>
+        <translation>Der Update-Server war nicht erreichbar, daher ist nicht bekannt, ob es eine neuere Version gibt.
+%1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Der Server antwortete mit dem Status %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a version number.</source>
+        <translation>Die Antwort des Servers ist keine Versionsnummer.</translation>
+    </message>
 </context>
 <context>
     <name>VCardReader</name>
@@ -6389,6 +6436,13 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeSheets</name>
+    <message>
+        <source>:/whatsnew_4.4.7.html</source>
+        <translation>:/whatsnew_4.4.7_de.html</translation>
     </message>
 </context>
 <context>

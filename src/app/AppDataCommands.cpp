@@ -20,12 +20,6 @@
 
 #include <exception>
 
-namespace {
-
-constexpr qsizetype kLongestResult = 87;
-
-} // namespace
-
 // What one export calls and says.
 struct AppDataCommands::ExportTexts {
     bool (QNData::*operation)(const QString& path, QString* error) const;
@@ -84,16 +78,6 @@ SimpleAlertViewController* AppDataCommands::resultView() const
 
 void AppDataCommands::exportImportErrorMessage(const QString& text)
 {
-    showResult(text.size() > kLongestResult ? text.left(kLongestResult) : text);
-}
-
-void AppDataCommands::exportImportFailureMessage(const QString& text)
-{
-    showResult(text);
-}
-
-void AppDataCommands::showResult(const QString& text)
-{
     if (!m_resultPopover) {
         m_resultPopover = new Popover(m_delegate->window());
         m_resultPopover->setContentWidget(new SimpleAlertViewController);
@@ -101,9 +85,12 @@ void AppDataCommands::showResult(const QString& text)
         m_resultPopover->setBehavior(Popover::Transient);
     }
     resultView()->alertCtl()->setText(text);
-    // A second result takes the place of the first, so that no failure goes unseen.
-    if (m_resultPopover->isShown())
+    // A second result takes the place of the first, so that no failure goes unseen; the
+    // popover grows to its lines.
+    if (m_resultPopover->isShown()) {
+        m_resultPopover->adjustSize();
         return;
+    }
     m_resultPopover->showRelativeTo(
         {}, m_delegate->window()->titleBar()->button(TitleBar::Button::InventoryData),
         Qt::BottomEdge);
@@ -159,7 +146,7 @@ void AppDataCommands::runExport(const ExportTexts& texts)
         return;
     }
     failure += u'\n' + tr("File: %1").arg(QDir::toNativeSeparators(path));
-    QTimer::singleShot(0, this, [this, failure] { exportImportFailureMessage(failure); });
+    QTimer::singleShot(0, this, [this, failure] { exportImportErrorMessage(failure); });
 }
 
 void AppDataCommands::importFromCSV()

@@ -18,12 +18,9 @@ public:
     // Plugs the four commands into the delegate's menus and observes the panels' reports.
     explicit AppDataCommands(AppDelegate* delegate);
 
-    // A short result at the "Inventory data" button, cut to 87 characters when it is longer; a
-    // result while one is shown replaces its text.
+    // A result at the "Inventory data" button, never cut: its lines wrap, so that a reason and
+    // the file it names are read whole. A result while one is shown replaces its text.
     void exportImportErrorMessage(const QString& text);
-    // A failure in the same place, never cut: its lines wrap, so that the reason and the file it
-    // names are read whole.
-    void exportImportFailureMessage(const QString& text);
     // None before the first result.
     Popover* resultPopover() const;
     SimpleAlertViewController* resultView() const;
@@ -52,7 +49,6 @@ public:
 private:
     struct ExportTexts;
     void runExport(const ExportTexts& texts);
-    void showResult(const QString& text);
     void toggleImport(QPointer<Popover>& slot, QWidget* (AppDataCommands::*makePanel)() const);
     QWidget* makeCSVPanel() const;
     QWidget* makeBulkPanel() const;

@@ -11,11 +11,13 @@
 #include "app/core/IssueReport.h"
 #include "companion/SBBonjourServer.h"
 #include "platform/AppPaths.h"
+#include "platform/MakerLinks.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/SaveRunner.h"
 
@@ -69,12 +71,18 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
     });
     m_menus->setHandler(AppMenus::Command::Quit, [] { QCoreApplication::quit(); });
     m_menus->setHandler(AppMenus::Command::Help, [this] { helpClick(); });
-    m_menus->setHandler(AppMenus::Command::ReportAnIssue, [] { IssueReport::reportingAnIssue(); });
+    m_menus->setHandler(AppMenus::Command::ReportAnIssue, [this] {
+        if (!IssueReport::reportingAnIssue())
+            DesktopLinks::mailNotStarted(m_window.get(), MakerLinks::supportAddresses());
+    });
     m_menus->setHandler(AppMenus::Command::FileNew, [this] { fileNewMenuHandler(); });
     m_menus->setHandler(AppMenus::Command::FileOpen, [this] { fileOpenMenuHandler(); });
     m_menus->setHandler(AppMenus::Command::FileManage, [this] { fileManageMenuHandler(); });
     m_menus->setHandler(AppMenus::Command::ShareMenu, [this] { shareButtonHandler(); });
-    m_menus->setHandler(AppMenus::Command::FeatureRequest, [] { IssueReport::featureRequest(); });
+    m_menus->setHandler(AppMenus::Command::FeatureRequest, [this] {
+        if (!IssueReport::featureRequest())
+            DesktopLinks::mailNotStarted(m_window.get(), MakerLinks::supportAddresses());
+    });
     m_menus->setHandler(AppMenus::Command::DataMenu, [this] { exportButtonHandler(); });
     m_menus->setHandler(AppMenus::Command::ManualQuestion, [this] { helpButtonHandler(); });
     QNData::shared()->setWindowTitleRefresh([self = QPointer<AppDelegate>(this)] {
@@ -301,6 +309,11 @@ void AppDelegate::registerObservers()
     center->observe(NotificationNames::openInventoryFile, this,
                     [this](const NotificationCenter::Notification&) {
                         whenInventoryInstalled([this] { openInventoryFile(); });
+                    });
+    // A rename of the open inventory shows in the title at once.
+    center->observe(NotificationNames::fileInfoRecordSaved, this,
+                    [this](const NotificationCenter::Notification&) {
+                        whenInventoryInstalled([this] { setWindowTitleFileName(); });
                     });
     center->observe(NotificationNames::unreadableDataFileKept, this,
                     [this](const NotificationCenter::Notification& n) {

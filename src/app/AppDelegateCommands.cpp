@@ -11,12 +11,12 @@
 #include "platform/NotificationNames.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QMenu>
 
 namespace {
@@ -113,7 +113,7 @@ Popover* AppDelegate::GetManualPopover() const
 
 void AppDelegate::helpClick()
 {
-    QDesktopServices::openUrl(MakerLinks::productPage());
+    DesktopLinks::open(m_window.get(), MakerLinks::productPage());
 }
 
 // None while locked, as while no section screen is shown.

@@ -2,9 +2,9 @@
 
 #include "BundleInfo.h"
 #include "app/core/WebRequests.h"
-#include "platform/FileManagerLink.h"
 #include "platform/MakerLinks.h"
 #include "platform/SafePath.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 
 #include <QCoreApplication>
@@ -82,11 +82,19 @@ QString AppUpdateManager::offeredVersion(bool succeeded, int httpStatus, const Q
 {
     if (!succeeded || httpStatus != 200 || installedVersion.isEmpty())
         return {};
+    const QString text = feedVersion(body);
+    if (text.isNull())
+        return {};
+    return compareVersions(text, installedVersion) > 0 ? text : QString();
+}
+
+QString AppUpdateManager::feedVersion(const QByteArray& body)
+{
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(body);
     if (utf8.hasError() || text.size() >= MaxVersionLength || !isVersionText(text))
         return {};
-    return compareVersions(text, installedVersion) > 0 ? text : QString();
+    return text;
 }
 
 QString AppUpdateManager::packageName(const QString& version)
@@ -109,12 +117,26 @@ void UpdateCheck::start()
     connect(m_reply, &QNetworkReply::finished, this, &UpdateCheck::feedReplied);
 }
 
+// Only a check the user started says why it could not tell; an automatic one stays silent, as it
+// does when there is nothing new.
 void UpdateCheck::feedReplied()
 {
     m_reply->deleteLater();
-    const QString version = AppUpdateManager::offeredVersion(
-        m_reply->error() == QNetworkReply::NoError, WebRequests::statusOf(m_reply),
-        m_reply->readAll(), BundleInfo::shortVersion());
+    const QByteArray body = m_reply->readAll();
+    const QString failure = feedFailure(body);
+    if (!failure.isNull()) {
+        qWarning("The update check failed: %s", qPrintable(failure));
+        if (m_userInitiated)
+            Dialogs::alert(m_window, Dialogs::Kind::Warning, tr("Application update"),
+                           tr("The update server could not be reached, so it is not known "
+                              "whether a newer version exists.\n%1")
+                               .arg(failure),
+                           QMessageBox::Close, QMessageBox::Close);
+        finish({});
+        return;
+    }
+    const QString version =
+        AppUpdateManager::offeredVersion(true, 200, body, BundleInfo::shortVersion());
     if (!version.isNull()) {
         offer(version);
         return;
@@ -125,6 +147,17 @@ void UpdateCheck::feedReplied()
                            .arg(BundleInfo::shortVersion()),
                        QMessageBox::Close, QMessageBox::Close);
     finish({});
+}
+
+QString UpdateCheck::feedFailure(const QByteArray& body) const
+{
+    if (m_reply->error() != QNetworkReply::NoError)
+        return m_reply->errorString();
+    if (const int status = WebRequests::statusOf(m_reply); status != 200)
+        return tr("The server answered with status %1.").arg(status);
+    if (AppUpdateManager::feedVersion(body).isNull())
+        return tr("The server's answer is not a version number.");
+    return {};
 }
 
 void UpdateCheck::offer(const QString& version)
@@ -191,7 +224,7 @@ void UpdateCheck::downloadEnded()
     Dialogs::alert(m_window, Dialogs::Kind::Information, tr("Download completed!"),
                    tr("Installer package has been downloaded and is ready for you to run it."),
                    QMessageBox::Close, QMessageBox::Close);
-    FileManagerLink::showItem(m_target);
+    DesktopLinks::showInFileManager(m_window, m_target);
     finish(m_target);
 }
 

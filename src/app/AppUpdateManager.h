@@ -36,6 +36,9 @@ public:
     // 200 whose whole body is a version later than the installed one offers it.
     static QString offeredVersion(bool succeeded, int httpStatus, const QByteArray& body,
                                   const QString& installedVersion);
+    // The feed's version text, or a null text when the body is none: UTF-8, shorter than
+    // MaxVersionLength, a version number and nothing else.
+    static QString feedVersion(const QByteArray& body);
     // "Stowbook_4-<version>.pkg".
     static QString packageName(const QString& version);
 };
@@ -58,6 +61,8 @@ signals:
 
 private:
     void feedReplied();
+    // Why the feed could not be read, or a null text when it was.
+    QString feedFailure(const QByteArray& body) const;
     void offer(const QString& version);
     void download(const QString& version, const QString& folder);
     void downloadEnded();

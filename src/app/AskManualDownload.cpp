@@ -1,8 +1,8 @@
 #include "AskManualDownload.h"
 
 #include "platform/MakerLinks.h"
+#include "ui/common/DesktopLinks.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +33,7 @@ AskManualDownload::AskManualDownload(QWidget* parent) : QWidget(parent)
 
 void AskManualDownload::yesClick()
 {
-    QDesktopServices::openUrl(MakerLinks::manual());
+    DesktopLinks::open(this, MakerLinks::manual());
     emit closeRequested();
 }
 

@@ -79,6 +79,7 @@ void LogSheet::displayCommunicationLog()
     const std::shared_ptr<QStringList> log = m_commLog ? m_commLog() : nullptr;
     if (!log)
         return;
+    m_shown = Shown::Communication;
     commLogTextView()->clear();
     for (const QString& line : *log)
         append(line, communicationLineFormat(line));
@@ -87,6 +88,7 @@ void LogSheet::displayCommunicationLog()
 void LogSheet::displayBackupLog()
 {
     showSheet();
+    m_shown = Shown::Backup;
     commLogTextView()->clear();
     const QNData* store = QNData::shared();
     const QList<std::pair<QString, QStringList>> logs = {
@@ -113,6 +115,14 @@ void LogSheet::clearCommLogSheet()
 {
     if (QTextEdit* view = commLogTextView())
         view->clear();
+    if (m_shown == Shown::Backup) {
+        QNData* store = QNData::shared();
+        store->clearOpenLog();
+        store->clearSaveLog();
+        store->clearBackupLog();
+        store->clearRestoreLog();
+        return;
+    }
     if (const std::shared_ptr<QStringList> log = m_commLog ? m_commLog() : nullptr)
         log->clear();
 }

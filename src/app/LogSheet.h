@@ -27,7 +27,7 @@ public:
     void displayCommunicationLog();
     void displayBackupLog();
     void closeCommLogSheet();
-    // Empties the view and the communication log; the store's logs stay.
+    // Empties the view and the log it shows: the communication log, or the store's four logs.
     void clearCommLogSheet();
 
     // None before the first showing; kept afterwards.
@@ -42,7 +42,10 @@ private:
     void showSheet();
     void append(const QString& text, const QTextCharFormat& format);
 
+    enum class Shown { Communication, Backup };
+
     QWidget* m_mainWindow;
     CommLog m_commLog;
+    Shown m_shown = Shown::Communication;
     QPointer<CommLogWindowController> m_commLogSheet;
 };

@@ -118,6 +118,13 @@ PrefGeneric_SBVC::PrefGeneric_SBVC(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(inventory, 0, Qt::AlignTop);
     layout->addWidget(application, 0, Qt::AlignTop);
+
+    // Another inventory opened or restored while the pane is filled shows its own settings.
+    NotificationCenter::defaultCenter()->observe(
+        NotificationNames::dataReFetched, this, [this](const auto&) {
+            if (m_uiInitDone && m_filledFrom.lock() != QNData::shared()->appData())
+                fillInventorySettings();
+        });
 }
 
 void PrefGeneric_SBVC::setPrivacyPolicyFactory(std::function<QWidget*()> factory)
@@ -141,8 +148,8 @@ void PrefGeneric_SBVC::viewDidAppear()
     fillUserSettings();
 }
 
-// A root record's label that exists replaces the field's text (an empty one empties it); a
-// missing one leaves the field as it is.
+// The fields show the open inventory's labels; one it lacks shows empty, so that no label of
+// an inventory opened earlier stays in view.
 void PrefGeneric_SBVC::fillInventorySettings()
 {
     const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
@@ -152,8 +159,7 @@ void PrefGeneric_SBVC::fillInventorySettings()
         return;
     }
     for (int i = 0; i < m_labels.size(); ++i)
-        if (const std::optional<QString>& label = (*model).*kLabelFields[i])
-            m_labels.at(i)->setText(*label);
+        m_labels.at(i)->setText(((*model).*kLabelFields[i]).value_or(QString()));
     m_weightUnit->setText(WeightUnit::shown(model->weightUnit, QLocale().measurementSystem()));
     m_unitPrice->setChecked(model->unitPrice);
 }

@@ -14,11 +14,19 @@
 #include "ui/common/Popover.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QUrl>
 
 namespace {
+
+// The page the translation names for it, where there is one.
+QString localizedPage(const QString& path)
+{
+    const QString translated = QCoreApplication::translate("WelcomeSheets", qPrintable(path));
+    return QFileInfo(translated).isFile() ? translated : path;
+}
 
 QUrl pageUrl(const QString& path)
 {
@@ -56,12 +64,13 @@ Popover* WelcomeSheets::privacyPolicyPopover() const
 
 void WelcomeSheets::showWhatsNewView()
 {
-    if (!QFileInfo(m_whatsNewPage).isFile())
+    const QString page = localizedPage(m_whatsNewPage);
+    if (!QFileInfo(page).isFile())
         return;
     if (!m_whatsNewSheet)
         m_whatsNewSheet = new WhatsNewSheet(m_mainWindow);
     m_whatsNewSheet->open();
-    m_whatsNewSheet->showPage(pageUrl(m_whatsNewPage));
+    m_whatsNewSheet->showPage(pageUrl(page));
     WhatsnewManager::shared()->shown();
 }
 

@@ -16,12 +16,14 @@ class WelcomeSheets : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr const char* WhatsNewPage = ":/whatsnew_4.4.7.html";
+    // The English page; a translation names the page in its language.
+    static constexpr const char* WhatsNewPage =
+        QT_TRANSLATE_NOOP("WelcomeSheets", ":/whatsnew_4.4.7.html");
 
     explicit WelcomeSheets(QWidget* mainWindow, QObject* parent = nullptr);
 
-    // Shows the what's-new page, due or not, and marks it shown; nothing when the page is
-    // missing.
+    // Shows the what's-new page in the language of the texts, due or not, and marks it shown;
+    // nothing when the page is missing.
     void showWhatsNewView();
     void closeWhatsnewSheet();
     // Shows the welcome sheet with its settings as the user defaults hold them.

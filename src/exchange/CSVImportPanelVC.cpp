@@ -11,13 +11,13 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 #include "ui/common/ChromeTableView.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/GenericSelectionVC.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -488,5 +488,5 @@ void CSVImportPanelVC::cancelClick()
 void CSVImportPanelVC::helpButtonCLick()
 {
     if (m_helpUrl.isValid())
-        QDesktopServices::openUrl(m_helpUrl);
+        DesktopLinks::open(this, m_helpUrl);
 }

@@ -11,6 +11,7 @@
 #include "store/data/RestoreJob.h"
 #include "store/records/QNP_Model.h"
 #include "ui/common/AskDeleteAllData.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/Popover.h"
@@ -18,7 +19,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QTextBoundaryFinder>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -36,7 +35,6 @@
 namespace {
 
 constexpr std::array<int, 5> kFrequencies{1, 7, 14, 30, 90};
-constexpr int kErrorTextLength = 256;
 
 QString enabledKey()
 {
@@ -340,17 +338,6 @@ std::optional<QNBackupInfo> Backup_SBVC::getSelectedItem() const
     return m_backupInfoArray.at(row);
 }
 
-QString Backup_SBVC::cutAtCharacter(const QString& text, int length)
-{
-    if (text.size() <= length)
-        return text;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.setPosition(length);
-    if (!finder.isAtBoundary())
-        finder.toPreviousBoundary();
-    return text.left(qMax<qsizetype>(finder.position(), 0));
-}
-
 void Backup_SBVC::backupClick()
 {
     SaveRunner::run<QString>(
@@ -376,8 +363,7 @@ void Backup_SBVC::backupFinished(const QString& result)
     else
         alert(this, Dialogs::Kind::Critical, errorTitle(), tr("Backup Status"),
               tr("%1 - %2").arg(tr("Error creaeting backup:"),
-                                result.isEmpty() ? tr("(unknown error)")
-                                                 : cutAtCharacter(result, kErrorTextLength)));
+                                result.isEmpty() ? tr("(unknown error)") : result));
 }
 
 void Backup_SBVC::restoreClick()
@@ -453,5 +439,5 @@ void Backup_SBVC::showFilesClick()
                  "Preferences > Backup."));
         return;
     }
-    QDesktopServices::openUrl(folder);
+    DesktopLinks::openFolder(this, folder.toLocalFile());
 }

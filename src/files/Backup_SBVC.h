@@ -69,8 +69,6 @@ public:
 
     // Shows what a backup gave and records a stored one in the history.
     void backupFinished(const QString& result);
-    // The text cut to its first length characters, never inside a character.
-    static QString cutAtCharacter(const QString& text, int length);
 
 private:
     void setUpFields();

@@ -25,6 +25,7 @@
 #include "ui/common/AGHoverButton.h"
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/CommandBarView.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/RecordTableModel.h"
@@ -33,7 +34,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -1091,5 +1091,5 @@ void InventoryViewController::changeEvent(QEvent* event)
 
 void InventoryViewController::helpButtonCLick()
 {
-    QDesktopServices::openUrl(MakerLinks::howTo());
+    DesktopLinks::open(this, MakerLinks::howTo());
 }

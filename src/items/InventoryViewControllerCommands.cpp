@@ -8,7 +8,6 @@
 #include "editor/EditAssetCategoryViewController.h"
 #include "items/core/ItemWebLink.h"
 #include "media/core/DocumentLauncher.h"
-#include "platform/FileManagerLink.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
@@ -16,13 +15,13 @@
 #include "ui/common/AGHoverButton.h"
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/CommandBarView.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 #include "ui/common/RecordTableModel.h"
 
-#include <QDesktopServices>
 #include <QItemSelectionModel>
 #include <QToolButton>
 
@@ -265,7 +264,7 @@ void InventoryViewController::openInSafariHandler()
         return;
     const QUrl address = ItemWebLink::url(*m_selectedInventoryItem->zillowURL);
     if (!address.isEmpty())
-        QDesktopServices::openUrl(address);
+        DesktopLinks::open(this, address);
 }
 
 void InventoryViewController::openButtonClick()
@@ -279,5 +278,5 @@ void InventoryViewController::revealButtonClick()
 {
     const QString path = pathOf(m_selectedDocumentRecord.get());
     if (!path.isEmpty())
-        FileManagerLink::showItem(path);
+        DesktopLinks::showInFileManager(this, path);
 }

@@ -7,12 +7,12 @@
 #include "media/editors/DocumentEditCtl.h"
 #include "media/editors/RBLAskDeleteDocumentViewController.h"
 #include "media/editors/RBLAskExportFileViewController.h"
-#include "platform/FileManagerLink.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
@@ -136,7 +136,7 @@ void AAPLSlide::openImageFile()
 void AAPLSlide::revealInFinder()
 {
     if (m_imageFile && !m_imageFile->Path.isEmpty())
-        FileManagerLink::showItem(m_imageFile->Path);
+        DesktopLinks::showInFileManager(mainWindow(), m_imageFile->Path);
 }
 
 void AAPLSlide::jumpToItemPage()

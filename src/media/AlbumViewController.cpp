@@ -7,11 +7,11 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -172,7 +172,7 @@ Popover* AlbumViewController::filterPopover() const
 
 void AlbumViewController::helpButtonCLick()
 {
-    QDesktopServices::openUrl(MakerLinks::howTo());
+    DesktopLinks::open(this, MakerLinks::howTo());
 }
 
 std::unique_ptr<AAPLImageFile> AlbumViewController::imageFileFor(const DocumentViewItem& entry)

@@ -10,7 +10,6 @@
 #include "media/editors/ImageEditorAnimator.h"
 #include "media/editors/RBLAskDeleteDocumentViewController.h"
 #include "platform/Clock.h"
-#include "platform/FileManagerLink.h"
 #include "platform/NotificationNames.h"
 #include "platform/SafePath.h"
 #include "platform/UserDefaults.h"
@@ -26,6 +25,7 @@
 #include "ui/common/AGClickableImageView.h"
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/CommandBarView.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/FileDropFilter.h"
 #include "ui/common/HoverTableView.h"
@@ -609,7 +609,7 @@ void LocationDocumentsTab::revealInFinderMenuHandler()
     const QString file =
         SafePath::regularFileInside(selectedFile(), QNData::shared()->inventoryFolder());
     if (!file.isEmpty())
-        FileManagerLink::showItem(file);
+        DesktopLinks::showInFileManager(m_screen, file);
 }
 
 void LocationDocumentsTab::openDocumentMenuHandler()

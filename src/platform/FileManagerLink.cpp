@@ -1,9 +1,10 @@
 #include "FileManagerLink.h"
 
+#include "UrlOpener.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -12,16 +13,18 @@ namespace {
 const QString service = QStringLiteral("org.freedesktop.FileManager1");
 const QString objectPath = QStringLiteral("/org/freedesktop/FileManager1");
 
-void openFolder(const QString& path, const std::function<void(bool)>& done)
+using Shown = FileManagerLink::Shown;
+
+void openFolder(const QString& path, const std::function<void(Shown)>& done)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    const bool opened = UrlOpener::open(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
     if (done)
-        done(false);
+        done(opened ? Shown::FolderOpened : Shown::NotShown);
 }
 
 } // namespace
 
-void FileManagerLink::showItem(const QString& path, std::function<void(bool)> done)
+void FileManagerLink::showItem(const QString& path, std::function<void(Shown)> done)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -40,6 +43,6 @@ void FileManagerLink::showItem(const QString& path, std::function<void(bool)> do
                          if (w->isError())
                              openFolder(path, done);
                          else if (done)
-                             done(true);
+                             done(Shown::Selected);
                      });
 }

@@ -9,7 +9,9 @@
 // opened instead.
 class FileManagerLink {
 public:
-    // Returns at once. done, when given, learns on the GUI thread whether the file manager took
-    // the request (true) or the folder was handed to the desktop instead (false).
-    static void showItem(const QString& path, std::function<void(bool shownSelected)> done = {});
+    enum class Shown { Selected, FolderOpened, NotShown };
+
+    // Returns at once. done, when given, learns on the GUI thread how the file was shown: by
+    // the file manager, in its folder handed to the desktop, or not at all.
+    static void showItem(const QString& path, std::function<void(Shown shown)> done = {});
 };

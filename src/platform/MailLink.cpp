@@ -1,6 +1,6 @@
 #include "MailLink.h"
 
-#include <QDesktopServices>
+#include "UrlOpener.h"
 
 QUrl MailLink::mailtoUrl(const QStringList& recipients, const QString& subject, const QString& body)
 {
@@ -21,5 +21,5 @@ QUrl MailLink::mailtoUrl(const QStringList& recipients, const QString& subject, 
 
 bool MailLink::open(const QStringList& recipients, const QString& subject, const QString& body)
 {
-    return QDesktopServices::openUrl(mailtoUrl(recipients, subject, body));
+    return UrlOpener::open(mailtoUrl(recipients, subject, body));
 }

@@ -13,6 +13,7 @@
 #include "store/records/QNP_PackingList.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/MonthCalendarView.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
@@ -21,7 +22,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -403,5 +403,5 @@ void ReportsViewController::helpButtonCLick()
         qWarning("Reports: the how-to address is not an http or https address; not opened");
         return;
     }
-    QDesktopServices::openUrl(url);
+    DesktopLinks::open(this, url);
 }

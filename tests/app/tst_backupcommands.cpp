@@ -1,5 +1,6 @@
 #include "ShellTesting.h"
 #include "support/FakeClock.h"
+#include "support/Fixture.h"
 #include "support/RandomBytes.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
@@ -7,6 +8,7 @@
 
 #include "app/AppBackupCommands.h"
 #include "app/AppDataCommands.h"
+#include "app/AppLanguage.h"
 #include "app/AppMenus.h"
 #include "app/TitleBar.h"
 #include "app/WindowButton.h"
@@ -25,13 +27,23 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
 using Command = AppMenus::Command;
+
+void removeTranslators()
+{
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 struct Posts {
     explicit Posts(const QString& name)
@@ -323,6 +335,44 @@ private slots:
         }
         QTRY_COMPARE(reloads.count, 2);
         QCOMPARE(shell.itemCount(), 1);
+    }
+
+    // The German reasons run long; each reaches the user whole, in lines that fit the result
+    // popover, so that a foreign archive and a damaged backup read apart.
+    void aFailedRestoreShowsItsWholeReason_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a zip that is no backup")
+            << "zip/foreign.zip"
+            << "Das Archiv ist keine Sicherung eines Inventars: Es enthält weder „Stowbook.json“ "
+               "noch „sbFiles.json“.";
+        QTest::newRow("a damaged backup") << "zip/truncated.zip"
+                                          << "Das Archiv ist beschädigt oder unvollständig.";
+    }
+    void aFailedRestoreShowsItsWholeReason()
+    {
+        QFETCH(QString, archive);
+        QFETCH(QString, reason);
+        Shell shell;
+        UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{"de"});
+        QVERIFY(AppLanguage::install(qApp));
+        const auto english = qScopeGuard(removeTranslators);
+
+        shell.confirm(Command::Restore, &AppBackupCommands::DeleteAllPopover,
+                      Fixture::path(archive));
+        QTRY_VERIFY(!shell.result().isEmpty());
+        QCOMPARE(shell.result(), QStringLiteral("Wiederherstellung fehlgeschlagen: Die Datei "
+                                                "konnte nicht entpackt werden. ") +
+                                     reason + QStringLiteral(" (ZipErrorEx-Fehler 1.)"));
+        QCOMPARE(shell.itemCount(), 1);
+
+        QLabel* label = shell.data->resultView()->alertCtl();
+        QTRY_VERIFY(shell.data->resultPopover()->isVisible());
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QStringLiteral("%1 of %2")
+                                .arg(label->height())
+                                .arg(label->heightForWidth(label->width()))));
     }
 
     void deleteAll()

@@ -231,14 +231,24 @@ private slots:
         QVERIFY(popover->rect().contains(inPopover));
     }
 
-    void theResultIsCutAndASecondOneReplacesIt()
+    // A long result is never cut, and one that takes the place of a shown one is shown whole
+    // too, the popover grown to its lines.
+    void aResultIsShownWholeAndASecondOneReplacesIt()
     {
         Shell shell;
-        shell.commands->exportImportErrorMessage(QString(100, QLatin1Char('x')));
-        QCOMPARE(shell.result(), QString(87, QLatin1Char('x')));
-        shell.commands->exportImportErrorMessage(QString(87, QLatin1Char('y')));
-        QCOMPARE(shell.result(), QString(87, QLatin1Char('y')));
+        const QString first = QStringLiteral("short");
+        shell.commands->exportImportErrorMessage(first);
+        const QString words = QStringLiteral("Das Archiv ist beschädigt oder unvollständig. ");
+        const QString second = words.repeated(8).trimmed();
+        shell.commands->exportImportErrorMessage(second);
+        QCOMPARE(shell.result(), second);
         Popover* popover = shell.commands->resultPopover();
+        QTRY_VERIFY(popover->isVisible());
+        QLabel* label = shell.commands->resultView()->alertCtl();
+        QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(QStringLiteral("%1 of %2")
+                                    .arg(label->height())
+                                    .arg(label->heightForWidth(label->width()))));
         QVERIFY(popover->isShown());
         QCOMPARE(popover->behavior(), Popover::Transient);
         popover->close();

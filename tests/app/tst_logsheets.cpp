@@ -147,7 +147,8 @@ private Q_SLOTS:
                                           "-------------- RESTORE LOG ----------------\n"));
     }
 
-    void clearEmptiesTheCommunicationLogOnly()
+    // Clear empties the log the sheet shows, and that log only.
+    void clearEmptiesTheLogShown()
     {
         TempInventory home;
         ScriptedDialogs dialogs;
@@ -169,12 +170,27 @@ private Q_SLOTS:
         QVERIFY(logs->commLogTextView()->toPlainText().isEmpty());
         QVERIFY(commLog.isEmpty());
 
-        delegate.menus()->action(AppMenus::Command::BackupLog)->trigger();
-        logs->clearCommLogSheet();
-        QVERIFY(logs->commLogTextView()->toPlainText().isEmpty());
+        QCOMPARE(QNData::shared()->backupLogArray(), QStringList{"Zipping 3 files\n"});
+        commLog << QStringLiteral("Bonjour Service published\n");
+
+        QNData* store = QNData::shared();
+        store->appendRestoreLog(QStringLiteral("===== restore\n"));
+        QVERIFY(store->saveData(false).isNull());
         delegate.menus()->action(AppMenus::Command::BackupLog)->trigger();
         QVERIFY(logs->commLogTextView()->toPlainText().contains("Zipping 3 files"));
-        QCOMPARE(QNData::shared()->backupLogArray(), QStringList{"Zipping 3 files\n"});
+        logs->commLogSheet()->clearButton()->click();
+        QVERIFY(logs->commLogTextView()->toPlainText().isEmpty());
+        QVERIFY(store->lastOpenLog().isEmpty());
+        QVERIFY(store->lastSaveLog().isEmpty());
+        QVERIFY(store->backupLogArray().isEmpty());
+        QVERIFY(store->restoreLogArray().isEmpty());
+        QCOMPARE(commLog, QStringList{"Bonjour Service published\n"});
+        delegate.menus()->action(AppMenus::Command::BackupLog)->trigger();
+        QCOMPARE(logs->commLogTextView()->toPlainText(),
+                 QStringLiteral("-------------- OPEN LOG ----------------\n"
+                                "-------------- SAVE LOG ----------------\n\n\n"
+                                "-------------- BACKUP/EXPORT LOG ----------------\n\n\n"
+                                "-------------- RESTORE LOG ----------------\n"));
 
         // The same sheet every time, closed by its button.
         CommLogWindowController* sheet = logs->commLogSheet();

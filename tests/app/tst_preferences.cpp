@@ -16,13 +16,18 @@
 #include "files/Backup_SBVC.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
+#include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
+#include "store/data/SBFileInfo.h"
+#include "store/data/SBFilesModel.h"
 #include "store/records/QNP_Model.h"
 #include "ui/common/Popover.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -352,6 +357,46 @@ private Q_SLOTS:
         prefs.show<PrefItems_SBVC>();
         prefs.show<PrefGeneric_SBVC>();
         QCOMPARE(general->customLabelFields().at(0)->text(), QStringLiteral("Opened"));
+    }
+
+    void labelsFollowTheOpenInventory_data()
+    {
+        QTest::addColumn<bool>("whileShown");
+        QTest::newRow("opened while the pane is shown") << true;
+        QTest::newRow("shown at its next appearance") << false;
+    }
+    // A second inventory labels field B and never field A: once it is open, the pane shows its
+    // labels and none of the first one's.
+    void labelsFollowTheOpenInventory()
+    {
+        QFETCH(bool, whileShown);
+        Preferences prefs;
+        const QString second = QStringLiteral("second-inventory");
+        prefs.model().customB = QStringLiteral("Colour");
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        QVERIFY(QDir(prefs.home.documentsFolder()).mkdir(second));
+        QVERIFY(QFile::copy(prefs.home.dataFile(), prefs.home.dataFile(second)));
+        prefs.model().customA = QStringLiteral("Shelf");
+        prefs.model().customB.reset();
+        auto* general = prefs.show<PrefGeneric_SBVC>();
+        QCOMPARE(general->customLabelFields().at(0)->text(), QStringLiteral("Shelf"));
+
+        if (!whileShown)
+            prefs.show<PrefItems_SBVC>();
+        FileModelStore* files = FileModelStore::shared();
+        auto entry = std::make_shared<SBFileInfo>();
+        entry->ID = second;
+        entry->Name = QStringLiteral("Keller");
+        files->filesModel()->FileList.append(entry);
+        files->filesModel()->LastFile = second;
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        QCoreApplication::sendPostedEvents();
+        if (!whileShown)
+            prefs.show<PrefGeneric_SBVC>();
+
+        QCOMPARE(general->customLabelFields().at(0)->text(), QString());
+        QCOMPARE(general->customLabelFields().at(1)->text(), QStringLiteral("Colour"));
+        QVERIFY(!general->needsSaving());
     }
 
     void unitPriceIsSavedAtOnceAndScreensReload()

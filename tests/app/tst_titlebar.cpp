@@ -1,5 +1,6 @@
 #include "ShellTesting.h"
 #include "UrlCatcher.h"
+#include "support/RefusingUrlOpener.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -7,13 +8,22 @@
 #include "app/MainWindow.h"
 #include "app/TitleBar.h"
 #include "app/WindowButton.h"
+#include "files/EditFileInfoVC.h"
+#include "files/FileManagerVC.h"
 #include "platform/MakerLinks.h"
+#include "store/data/FileModelStore.h"
+#include "store/data/SBFileInfo.h"
+#include "store/data/SBFilesModel.h"
+#include "ui/common/CommandBarButton.h"
+#include "ui/common/HoverTableView.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -221,6 +231,57 @@ private Q_SLOTS:
         QCOMPARE(browser.urls, yes ? QList<QUrl>{MakerLinks::manual()} : QList<QUrl>());
     }
 
+    // Where no program takes a link, the message names what to open by hand; nothing else is
+    // said when one does.
+    void aLinkNoProgramTakesIsNamedToOpenByHand_data()
+    {
+        QTest::addColumn<int>("command"); // -1: the manual question's Open Manual
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("named");
+        const QString addresses = MakerLinks::supportAddresses().join(QStringLiteral(", "));
+        const QString mail = QStringLiteral("mailto");
+        QTest::newRow("Stowbook on the Web")
+            << int(AppMenus::Command::Help) << "https" << MakerLinks::productPage().toString();
+        QTest::newRow("Report an Issue")
+            << int(AppMenus::Command::ReportAnIssue) << mail << addresses;
+        QTest::newRow("Feature request")
+            << int(AppMenus::Command::FeatureRequest) << mail << addresses;
+        QTest::newRow("Open Manual") << -1 << "https" << MakerLinks::manual().toString();
+    }
+    void aLinkNoProgramTakesIsNamedToOpenByHand()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, scheme);
+        QFETCH(QString, named);
+        Shell shell;
+        const auto follow = [&] {
+            if (command >= 0) {
+                shell.delegate.menus()->action(AppMenus::Command(command))->trigger();
+                return;
+            }
+            shell.delegate.helpButtonHandler();
+            QPointer<Popover> popover = shell.delegate.GetManualPopover();
+            QTest::mouseClick(
+                popover->contentWidget()->findChild<QPushButton*>(QStringLiteral("yesButton")),
+                Qt::LeftButton);
+            QTRY_VERIFY(!popover);
+        };
+        {
+            UrlCatcher taken({scheme});
+            follow();
+            QCOMPARE(taken.urls.size(), 1);
+            QVERIFY(shell.dialogs.requests().isEmpty());
+        }
+        RefusingUrlOpener desktop;
+        follow();
+        QCOMPARE(desktop.refused.size(), 1);
+        QCOMPARE(desktop.refused.first().scheme(), scheme);
+        QCOMPARE(shell.dialogs.requests().size(), 1);
+        const Dialogs::Request told = shell.dialogs.requests().first();
+        QCOMPARE(told.kind, Dialogs::Kind::Warning);
+        QVERIFY2(told.informativeText.endsWith(u'\n' + named), qPrintable(told.informativeText));
+    }
+
     void runningBackupShowsOnTheDataButton()
     {
         Shell shell;
@@ -229,6 +290,43 @@ private Q_SLOTS:
         QCOMPARE(images(data), (QStringList{"DocumentR", "DocumentH", "DocumentR", "DocumentR"}));
         emit shell.delegate.timers().automatedBackupRunning(false);
         QCOMPARE(images(data), (QStringList{"DocumentN", "DocumentH", "DocumentH", "DocumentN"}));
+    }
+
+    // Renamed in File > Manage as a user types it, the open inventory's new name is the title.
+    void theTitleFollowsARenameOfTheOpenInventory()
+    {
+        TempInventory home;
+        const QString id = QStringLiteral("second-inventory");
+        QVERIFY(QDir(home.documentsFolder()).mkdir(id));
+        home.write(id + QStringLiteral("/Stowbook.json"), "{}");
+        FileModelStore* files = FileModelStore::shared();
+        auto entry = std::make_shared<SBFileInfo>();
+        entry->ID = id;
+        entry->Name = QStringLiteral("Flat");
+        files->filesModel()->FileList.append(entry);
+        files->filesModel()->LastFile = id;
+        QVERIFY(files->saveWithModel(files->filesModel()).isNull());
+        ScriptedDialogs dialogs;
+        AppDelegate delegate{SectionRegistry{}};
+        launch(delegate);
+        QWidget* window = delegate.window();
+        QCOMPARE(window->windowTitle(), QStringLiteral("(Flat)"));
+
+        QPointer<FileManagerVC> sheet = delegate.fileManageMenuHandler();
+        QVERIFY(sheet);
+        const QAbstractItemModel* rows = sheet->tableView()->model();
+        const QModelIndexList flat =
+            rows->match(rows->index(0, 0), Qt::DisplayRole, QStringLiteral("Flat"));
+        QCOMPARE(flat.size(), 1);
+        sheet->tableView()->selectRow(flat.first().row());
+        QTest::mouseClick(sheet->editButton(), Qt::LeftButton);
+        QTRY_VERIFY(sheet->editor());
+        QLineEdit* name = sheet->editor()->nameCtl();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Keller"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(window->windowTitle(), QStringLiteral("(Keller)"));
+        sheet->close();
     }
 };
 

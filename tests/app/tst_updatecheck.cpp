@@ -3,6 +3,7 @@
 #include "support/FolderSnapshot.h"
 #include "support/LocalHttpServer.h"
 #include "support/RandomBytes.h"
+#include "support/RefusingUrlOpener.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -172,31 +175,77 @@ private Q_SLOTS:
 
     void onlyACheckTheUserStartedSaysItIsUpToDate_data()
     {
-        QTest::addColumn<bool>("serverDown");
         QTest::addColumn<bool>("userInitiated");
         QTest::addColumn<bool>("told");
-        QTest::newRow("same version, automatic") << false << false << false;
-        QTest::newRow("same version, by the user") << false << true << true;
-        QTest::newRow("server down, automatic") << true << false << false;
-        QTest::newRow("server down, by the user") << true << true << true;
+        QTest::newRow("automatic") << false << false;
+        QTest::newRow("by the user") << true << true;
     }
     void onlyACheckTheUserStartedSaysItIsUpToDate()
     {
-        QFETCH(bool, serverDown);
         QFETCH(bool, userInitiated);
         QFETCH(bool, told);
         m_server->route(kFeed, 200, "4.4.9");
-        if (serverDown)
-            pointAt(LocalHttpServer::unreachableUrl());
         QCOMPARE(runCheck(userInitiated), QString());
 
         QCOMPARE(requests().size(), told ? 1 : 0);
         if (told) {
+            QCOMPARE(requests().first().kind, Dialogs::Kind::Information);
             QCOMPARE(requests().first().text, QStringLiteral("Application update"));
             QCOMPARE(requests().first().informativeText,
                      QStringLiteral("Your copy of the application is up to date (v 4.4.9 )."));
             QCOMPARE(requests().first().buttons, QMessageBox::StandardButtons(QMessageBox::Close));
         }
+    }
+
+    // Without an answer from the server nothing is known about a newer version: a check the
+    // user started says so with the reason, never that the copy is up to date.
+    void aCheckWithoutAnAnswerSaysWhy_data()
+    {
+        QTest::addColumn<QString>("server"); // refuses, closes or answers
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("connection refused") << "refuses" << 0 << QByteArray() << "refused";
+        QTest::newRow("closed without a reply") << "closes" << 0 << QByteArray() << "closed";
+        QTest::newRow("not found") << "answers" << 404 << QByteArray("4.5") << "Not Found";
+        QTest::newRow("no content")
+            << "answers" << 204 << QByteArray() << "The server answered with status 204.";
+        QTest::newRow("a page, not a version") << "answers" << 200 << QByteArray("<html>")
+                                               << "The server's answer is not a version number.";
+    }
+    void aCheckWithoutAnAnswerSaysWhy()
+    {
+        QFETCH(QString, server);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        QTcpServer closing;
+        if (server == QLatin1String("refuses")) {
+            pointAt(LocalHttpServer::unreachableUrl());
+        } else if (server == QLatin1String("closes")) {
+            QVERIFY(closing.listen(QHostAddress::LocalHost));
+            connect(&closing, &QTcpServer::newConnection, &closing, [&closing] {
+                while (QTcpSocket* socket = closing.nextPendingConnection())
+                    socket->close();
+            });
+            pointAt(QStringLiteral("http://127.0.0.1:%1/").arg(closing.serverPort()));
+        } else {
+            m_server->route(kFeed, status, body);
+        }
+        QCOMPARE(runCheck(false), QString());
+        QVERIFY(requests().isEmpty());
+
+        QCOMPARE(runCheck(true), QString());
+        QCOMPARE(requests().size(), 1);
+        const Dialogs::Request told = requests().first();
+        QCOMPARE(told.kind, Dialogs::Kind::Warning);
+        QCOMPARE(told.text, QStringLiteral("Application update"));
+        const QString lead = QStringLiteral("The update server could not be reached, so it is not "
+                                            "known whether a newer version exists.\n");
+        QVERIFY2(told.informativeText.startsWith(lead), qPrintable(told.informativeText));
+        QVERIFY2(told.informativeText.mid(lead.size()).contains(reason, Qt::CaseInsensitive),
+                 qPrintable(told.informativeText));
+        QVERIFY(!told.informativeText.contains(QStringLiteral("up to date")));
     }
 
     void everyCheckAsksTheServerAfresh()
@@ -238,6 +287,25 @@ private Q_SLOTS:
         QCOMPARE(m_fileManager->shownItems,
                  QList<QStringList>{{QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded)}});
         QVERIFY(m_urls->urls.isEmpty());
+    }
+
+    // Neither a file manager nor a program for folders: the message names the package's folder.
+    void aPackageNothingCanShowIsNamedByItsFolder()
+    {
+        m_fileManager.reset();
+        RefusingUrlOpener desktop;
+        m_server->route(kFeed, 200, "4.5");
+        m_server->route(QStringLiteral("/Stowbook_4-4.5.pkg"), 200, "package");
+        QTemporaryDir downloads;
+        acceptOfferInto(downloads.path());
+        QCOMPARE(runCheck(false), downloads.filePath(QStringLiteral("Stowbook_4-4.5.pkg")));
+        QTRY_COMPARE(requests().size(), 4);
+        const Dialogs::Request told = requests().last();
+        QCOMPARE(told.kind, Dialogs::Kind::Warning);
+        QCOMPARE(told.text, QStringLiteral("No file manager could show the folder."));
+        QCOMPARE(told.informativeText, QStringLiteral("Open this folder in your file manager:\n") +
+                                           QDir::toNativeSeparators(downloads.path()));
+        QCOMPARE(desktop.refused, QList<QUrl>{QUrl::fromLocalFile(downloads.path())});
     }
 
     void aSecondDownloadReplacesTheFirst()

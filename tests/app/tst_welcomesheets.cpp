@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -207,6 +208,42 @@ private Q_SLOTS:
         QVERIFY(start.whatsNewShown());
         QVERIFY(start.welcome()->whatsNewSheet()->whatsNewWV()->toPlainText().contains(
             "What's New in Stowbook"));
+    }
+
+    // The page is written in the language of the texts and names the menu items as the menus
+    // show them.
+    void whatsNewSpeaksTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("otherTitle");
+        QTest::newRow("English") << "en"
+                                 << "What's New in Stowbook"
+                                 << "Neues in Stowbook";
+        QTest::newRow("German") << "de"
+                                << "Neues in Stowbook"
+                                << "What's New in Stowbook";
+    }
+    void whatsNewSpeaksTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, otherTitle);
+        TempInventory home;
+        UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{language});
+        QCOMPARE(AppLanguage::install(qApp), language == QLatin1String("de"));
+        UserDefaults::setValue(QStringLiteral("hideOnboarding"), true);
+        Start start;
+        start.trigger(AppMenus::Command::WhatsNew);
+        QVERIFY(start.whatsNewShown());
+
+        const QString page = start.welcome()->whatsNewSheet()->whatsNewWV()->toPlainText();
+        QVERIFY2(page.startsWith(title) && !page.contains(otherTitle), qPrintable(page));
+        const QAction* welcome = start.delegate.menus()->action(AppMenus::Command::Welcome);
+        const QMenu* help = qobject_cast<QMenu*>(welcome->parent());
+        QVERIFY(help && welcome->isVisible());
+        for (const QString& named : {welcome->text(), help->title().remove(QLatin1Char('&'))})
+            QVERIFY2(page.contains(named), qPrintable(named));
     }
 
     void withoutAVersionWhatsNewIsNeverDue()

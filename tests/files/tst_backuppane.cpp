@@ -1,5 +1,6 @@
 #include "support/BackupTesting.h"
 #include "support/FakeClock.h"
+#include "support/RefusingUrlOpener.h"
 #include "support/TempInventory.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -314,8 +315,8 @@ private Q_SLOTS:
     void backupResultsAreShown_data()
     {
         const QString warning = QStringLiteral("Backup completed with warnings: 2 files skipped");
-        QString accented = QString(255, QLatin1Char('x')) + QStringLiteral("e\u0301") +
-                           QString(43, QLatin1Char('y'));
+        const QString longError = QString(255, QLatin1Char('x')) + QStringLiteral("e\u0301") +
+                                  QString(43, QLatin1Char('y'));
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("title");
@@ -327,9 +328,9 @@ private Q_SLOTS:
                                   << true;
         QTest::newRow("error") << "Disk full" << int(Dialogs::Kind::Critical) << "Error"
                                << "Error creaeting backup: - Disk full" << false;
-        QTest::newRow("long error cut before the accented letter")
-            << accented << int(Dialogs::Kind::Critical) << "Error"
-            << "Error creaeting backup: - " + QString(255, QLatin1Char('x')) << false;
+        QTest::newRow("long error shown whole")
+            << longError << int(Dialogs::Kind::Critical) << "Error"
+            << "Error creaeting backup: - " + longError << false;
         QTest::newRow("no result") << QString() << int(Dialogs::Kind::Critical) << "Error"
                                    << "Error creaeting backup: - (unknown error)" << false;
     }
@@ -357,13 +358,6 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(shown.pane),
                  QStringList{recorded ? moment(kFifthOfMarch) + "|1 Items" : onlyInTheFolder});
         QCOMPARE(UserDefaults::contains(QStringLiteral("backupHistory")), recorded);
-    }
-
-    void cutNeverSplitsACharacter()
-    {
-        QCOMPARE(Backup_SBVC::cutAtCharacter(QStringLiteral("abc"), 256), QStringLiteral("abc"));
-        const QString pair = QString(3, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F600");
-        QCOMPARE(Backup_SBVC::cutAtCharacter(pair, 4), QStringLiteral("aaa"));
     }
 
     void backUpNowDuringAnotherBackupShowsTheGuardsText()
@@ -529,6 +523,25 @@ private Q_SLOTS:
         shown.pane.showFilesClick();
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(drive.backups())});
         QVERIFY(!QFileInfo::exists(drive.backups()));
+        QCOMPARE(dialogs.requests().size(), 1);
+    }
+
+    // No program takes the folder: the message names it, to be opened by hand.
+    void showFilesWithNothingToOpenItNamesTheFolder()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        Drive drive;
+        RefusingUrlOpener desktop;
+        shown.pane.showFilesClick();
+        QCOMPARE(desktop.refused, QList<QUrl>{QUrl::fromLocalFile(drive.backups())});
+        QCOMPARE(dialogs.requests().size(), 1);
+        const Dialogs::Request told = dialogs.requests().first();
+        QCOMPARE(told.kind, Dialogs::Kind::Warning);
+        QCOMPARE(told.text, QStringLiteral("No file manager could show the folder."));
+        QCOMPARE(told.informativeText, QStringLiteral("Open this folder in your file manager:\n") +
+                                           QDir::toNativeSeparators(drive.backups()));
     }
 
     void chosenFolderBecomesTheDrive()

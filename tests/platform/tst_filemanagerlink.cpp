@@ -1,5 +1,6 @@
 #include "app/UrlCatcher.h"
 #include "support/FakeFileManager.h"
+#include "support/RefusingUrlOpener.h"
 
 #include "platform/FileManagerLink.h"
 
@@ -8,14 +9,16 @@
 
 namespace {
 
-// Shows the item and waits for the answer; whether the file manager took it.
-bool showAndWait(const QString& path)
+using Shown = FileManagerLink::Shown;
+
+// Shows the item and waits for the answer: how it was shown, or -1 for no answer.
+int showAndWait(const QString& path)
 {
-    std::optional<bool> answer;
-    FileManagerLink::showItem(path, [&answer](bool shownSelected) { answer = shownSelected; });
+    std::optional<Shown> answer;
+    FileManagerLink::showItem(path, [&answer](Shown shown) { answer = shown; });
     if (!QTest::qWaitFor([&answer] { return answer.has_value(); }))
-        return false;
-    return *answer;
+        return -1;
+    return int(*answer);
 }
 
 } // namespace
@@ -36,7 +39,8 @@ private Q_SLOTS:
         FakeFileManager fileManager;
         QVERIFY(fileManager.isRegistered());
         UrlCatcher urls({QStringLiteral("file")});
-        QVERIFY(showAndWait(QStringLiteral("/tmp/downloads/Stowbook 4 #1.pkg")));
+        QCOMPARE(showAndWait(QStringLiteral("/tmp/downloads/Stowbook 4 #1.pkg")),
+                 int(Shown::Selected));
         QCOMPARE(
             fileManager.shownItems,
             QList<QStringList>{{QStringLiteral("file:///tmp/downloads/Stowbook%204%20%231.pkg")}});
@@ -46,8 +50,19 @@ private Q_SLOTS:
     void withoutAFileManagerItsFolderIsOpened()
     {
         UrlCatcher urls({QStringLiteral("file")});
-        QVERIFY(!showAndWait(QStringLiteral("/tmp/downloads/Stowbook_4-4.5.pkg")));
+        QCOMPARE(showAndWait(QStringLiteral("/tmp/downloads/Stowbook_4-4.5.pkg")),
+                 int(Shown::FolderOpened));
         QCOMPARE(urls.urls, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/downloads"))});
+    }
+
+    // Neither a file manager nor any program for folders: the caller learns it.
+    void withNothingToOpenTheFolderItIsNotShown()
+    {
+        RefusingUrlOpener desktop;
+        QCOMPARE(showAndWait(QStringLiteral("/tmp/downloads/Stowbook_4-4.5.pkg")),
+                 int(Shown::NotShown));
+        QCOMPARE(desktop.refused,
+                 QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/downloads"))});
     }
 };
 

@@ -47,13 +47,13 @@ QString IssueReport::body(const DeviceInformation& device)
     return text;
 }
 
-void IssueReport::reportingAnIssue()
+bool IssueReport::reportingAnIssue()
 {
-    MailLink::open(MakerLinks::supportAddresses(), subject(version()),
-                   body(DeviceInformation::current()));
+    return MailLink::open(MakerLinks::supportAddresses(), subject(version()),
+                          body(DeviceInformation::current()));
 }
 
-void IssueReport::featureRequest()
+bool IssueReport::featureRequest()
 {
-    MailLink::open(MakerLinks::supportAddresses(), featureRequestSubject(version()));
+    return MailLink::open(MakerLinks::supportAddresses(), featureRequestSubject(version()));
 }

@@ -13,7 +13,8 @@ public:
     // Three questions, each followed by room to answer, then the diagnostics.
     static QString body(const DeviceInformation& device);
 
-    // Opens a new issue report, or feature request, in the user's mail client.
-    static void reportingAnIssue();
-    static void featureRequest();
+    // Opens a new issue report, or feature request, in the user's mail client; false when no
+    // mail client took it.
+    static bool reportingAnIssue();
+    static bool featureRequest();
 };

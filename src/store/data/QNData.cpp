@@ -173,6 +173,11 @@ void QNData::appendBackupLog(const QString& line)
     append(m_logMutex, m_backupLog, line);
 }
 
+void QNData::clearSaveLog()
+{
+    clear(m_logMutex, m_saveLog);
+}
+
 void QNData::clearBackupLog()
 {
     clear(m_logMutex, m_backupLog);

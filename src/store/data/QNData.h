@@ -92,6 +92,7 @@ public:
     void clearOpenLog();
     QStringList lastOpenLog() const;
     QStringList lastSaveLog() const;
+    void clearSaveLog();
     void appendBackupLog(const QString& line);
     void clearBackupLog();
     QStringList backupLogArray() const;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -48,6 +49,9 @@ QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& req
         request.windowTitle.isEmpty() ? QCoreApplication::applicationName() : request.windowTitle;
     QMessageBox box(iconOf(request.kind), title, request.text, request.buttons, parent);
     box.setInformativeText(request.informativeText);
+    // A reason, an address or a path can be copied out of any message.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     titleButtons(box, request);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);

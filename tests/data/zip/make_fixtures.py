@@ -188,9 +188,16 @@ def inventories():
     ] + files("", "PD") + files(second + "/", "SD") + files(third + "/", "FD"))
 
 
+def foreign_made():
+    """A sound zip of someone's photos: no backup of an inventory."""
+    write("foreign.zip", [("holiday/beach.jpg", b"not really a photo"),
+                          ("holiday/notes.txt", b"Sun, sand, no inventory.\n")])
+
+
 if __name__ == "__main__":
     python_made()
     infozip_made()
     layouts()
     hostile()
     inventories()
+    foreign_made()

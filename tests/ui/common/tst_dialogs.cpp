@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +176,27 @@ private Q_SLOTS:
         QCOMPARE(answer, QMessageBox::Yes);
         titles.sort();
         QCOMPARE(titles, QStringList({QStringLiteral("Cancel"), QStringLiteral("Download")}));
+    }
+
+    // The user can select and copy both lines of a real message, such as an address to open
+    // by hand.
+    void aMessagesTextsCanBeSelected()
+    {
+        QStringList selectable;
+        QTimer::singleShot(0, [&selectable] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (label->textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
+                    selectable.append(label->text());
+            box->button(QMessageBox::Ok)->click();
+        });
+        Dialogs::warning(nullptr, QStringLiteral("No program could open the link."),
+                         QStringLiteral("https://stowbook.example/"));
+        QVERIFY2(selectable.contains(QStringLiteral("No program could open the link.")),
+                 qPrintable(selectable.join(u'|')));
+        QVERIFY2(selectable.contains(QStringLiteral("https://stowbook.example/")),
+                 qPrintable(selectable.join(u'|')));
     }
 
     // The asynchronous question returns at once; the answer comes once through the callback,

@@ -1,0 +1,65 @@
+#include "DesktopLinks.h"
+
+#include "platform/FileManagerLink.h"
+#include "platform/UrlOpener.h"
+#include "ui/common/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("DesktopLinks", text);
+}
+
+} // namespace
+
+bool DesktopLinks::open(QWidget* parent, const QUrl& url)
+{
+    if (UrlOpener::open(url))
+        return true;
+    linkNotOpened(parent, url);
+    return false;
+}
+
+bool DesktopLinks::openFolder(QWidget* parent, const QString& folder)
+{
+    if (UrlOpener::open(QUrl::fromLocalFile(folder)))
+        return true;
+    folderNotOpened(parent, folder);
+    return false;
+}
+
+void DesktopLinks::showInFileManager(QWidget* parent, const QString& path)
+{
+    FileManagerLink::showItem(path, [parent = QPointer<QWidget>(parent), path](auto shown) {
+        if (shown == FileManagerLink::Shown::NotShown)
+            folderNotOpened(parent, QFileInfo(path).absolutePath());
+    });
+}
+
+void DesktopLinks::linkNotOpened(QWidget* parent, const QUrl& url)
+{
+    Dialogs::warning(
+        parent, tr("No program could open the link."),
+        tr("Open this address in your web browser:\n%1").arg(url.toString(QUrl::FullyEncoded)));
+}
+
+void DesktopLinks::mailNotStarted(QWidget* parent, const QStringList& recipients)
+{
+    Dialogs::warning(parent, tr("No mail program could start the message."),
+                     tr("Write your message in your mail program to:\n%1")
+                         .arg(recipients.join(QStringLiteral(", "))));
+}
+
+void DesktopLinks::folderNotOpened(QWidget* parent, const QString& folder)
+{
+    Dialogs::warning(
+        parent, tr("No file manager could show the folder."),
+        tr("Open this folder in your file manager:\n%1").arg(QDir::toNativeSeparators(folder)));
+}

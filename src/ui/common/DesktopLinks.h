@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+// Links, mails and folders handed to the desktop from a window. Where no program takes one,
+// the user is told what to open by hand, in text that can be selected and copied.
+class DesktopLinks {
+public:
+    // False when no program took the link.
+    static bool open(QWidget* parent, const QUrl& url);
+    // False when no program took the folder.
+    static bool openFolder(QWidget* parent, const QString& folder);
+    // The file selected in the file manager, else its folder opened; returns at once.
+    static void showInFileManager(QWidget* parent, const QString& path);
+
+    static void linkNotOpened(QWidget* parent, const QUrl& url);
+    static void mailNotStarted(QWidget* parent, const QStringList& recipients);
+    static void folderNotOpened(QWidget* parent, const QString& folder);
+};
