@@ -3315,6 +3315,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Mehrere (%1) Gegenstände</translation>
     </message>
     <message>
+        <source>Multiple (%1) documents</source>
+        <translation>Mehrere (%1) Dokumente</translation>
+    </message>
+    <message>
         <source>Edit ...</source>
         <translation>Bearbeiten ...</translation>
     </message>
@@ -5328,8 +5332,16 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Wertverlauf ...</translation>
     </message>
     <message>
-        <source>Multiple (%1) items</source>
-        <translation>Mehrere (%1) Gegenstände</translation>
+        <source>Multiple (%1) tags</source>
+        <translation>Mehrere (%1) Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Multiple (%1) packing lists</source>
+        <translation>Mehrere (%1) Packlisten</translation>
+    </message>
+    <message>
+        <source>Multiple (%1) contacts</source>
+        <translation>Mehrere (%1) Kontakte</translation>
     </message>
     <message>
         <source>Inventory Tags</source>

@@ -342,7 +342,8 @@ void InventoryViewController::deleteDOCHandler(QWidget* sender)
         m_deleteDocumentText = m_deleteDocumentItem->name.value_or(QString());
     } else {
         m_deleteDocumentItems = documents;
-        m_deleteDocumentText = tr("Multiple (%1) items").arg(QLocale().toString(documents.size()));
+        m_deleteDocumentText =
+            tr("Multiple (%1) documents").arg(QLocale().toString(documents.size()));
     }
     if (m_askDeleteDocumentPopover->isShown()) {
         m_askDeleteDocumentPopover->close();

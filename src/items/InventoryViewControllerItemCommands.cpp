@@ -57,7 +57,7 @@ void InventoryViewController::buildCommandPopovers()
         m_askDelete->itemNameCtl()->setText(
             m_deleteInventoryItem
                 ? m_deleteInventoryItem->Name.value_or(QString())
-                : QStringLiteral("Multiple (%1) items").arg(m_deleteInventoryItems.size()));
+                : tr("Multiple (%1) items").arg(QLocale().toString(m_deleteInventoryItems.size())));
     });
     m_askDuplicate = new RBLAskDuplicateCategoryViewController;
     m_askDuplicatePopover = transientPopover(this, m_askDuplicate);

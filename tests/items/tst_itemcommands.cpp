@@ -2,6 +2,7 @@
 
 #include "support/RefetchCounter.h"
 #include "support/WriteSeam.h"
+#include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "items/RBLAskDuplicateCategoryViewController.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <optional>
 
 using namespace ItemScreenTesting;
 
@@ -99,14 +101,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<QString>("label"); // null: nothing opens
-        QTest::newRow("one") << QList<int>{1} << "Bee";
-        QTest::newRow("three") << QList<int>{0, 1, 2} << "Multiple (3) items";
-        QTest::newRow("none") << QList<int>{} << QString();
+        QTest::addColumn<bool>("german");
+        QTest::newRow("one") << QList<int>{1} << "Bee" << false;
+        QTest::newRow("three") << QList<int>{0, 1, 2} << "Multiple (3) items" << false;
+        QTest::newRow("three, German") << QList<int>{0, 1, 2} << "Mehrere (3) Gegenstände" << true;
+        QTest::newRow("none") << QList<int>{} << QString() << false;
     }
     void theDeleteConfirmationNamesWhatGoes()
     {
         QFETCH(QList<int>, rows);
         QFETCH(QString, label);
+        QFETCH(bool, german);
+        std::optional<GermanTranslation> translation;
+        if (german)
+            QVERIFY(translation.emplace().installed());
         Inventory inventory;
         ShownScreen window;
         Screen& screen = window.screen;

@@ -314,7 +314,8 @@ private Q_SLOTS:
         selectApple(screen);
         selectRows(documentTable(screen), {0, 1, 2});
         screen.deleteDOCHandler(nullptr);
-        QCOMPARE(askDelete(screen)->itemNameCtl()->text(), QStringLiteral("Multiple (3) items"));
+        QCOMPARE(askDelete(screen)->itemNameCtl()->text(),
+                 QStringLiteral("Multiple (3) documents"));
         screen.deleteDOCHandler(nullptr);
         QTRY_VERIFY(!screen.RBLAskDeleteDocumentPopover()->isShown());
         QCOMPARE(documentsOf(inventory, "A").size(), 3);

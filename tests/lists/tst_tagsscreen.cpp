@@ -1,6 +1,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "lists/editors/QN_TagBgView.h"
@@ -252,11 +253,25 @@ private Q_SLOTS:
         QVERIFY(entries[1]->isEnabled());
         screen.deleteCategoryHandler(screen.deleteButtonA());
         QCOMPARE(screen.askDelete()->confirmation()->nameField()->text(),
-                 QString("Multiple (2) items"));
+                 QString("Multiple (2) tags"));
         QVERIFY(screen.askDelete()->popover()->isShown());
         // The same command again closes the confirmation.
         screen.deleteCategoryHandler(screen.deleteButtonA());
         QVERIFY(!screen.askDelete()->popover()->isShown());
+    }
+
+    void severalTagsAreNamedAsTagsInGerman()
+    {
+        GermanTranslation german;
+        QVERIFY(german.installed());
+        Tags tags;
+        tags.tag("T1", "a");
+        tags.tag("T2", "b");
+        TagsViewController& screen = tags.show();
+        tags.select({0, 1});
+        screen.deleteCategoryHandler(screen.deleteButtonA());
+        QCOMPARE(screen.askDelete()->confirmation()->nameField()->text(),
+                 QString("Mehrere (2) Schlagwörter"));
     }
 
     void aCancelledDeletionIsForgottenForTheNextOne()

@@ -29,6 +29,7 @@ const RecordListScreen::Description kPacking{
     NotificationNames::PListRecordSave,
     NotificationNames::PListDelete,
     []() -> ConfirmationVC* { return new PackingAskDeleteControl; },
+    QT_TRANSLATE_NOOP("RecordListScreen", "Multiple (%1) packing lists"),
     false,
     RowActions::Commands::EditAndRemove,
     true,

@@ -18,6 +18,7 @@ const RecordListScreen::Description kTags{
     NotificationNames::TagRecordSave,
     NotificationNames::TagDelete,
     []() -> ConfirmationVC* { return new TagAskDeleteControl; },
+    QT_TRANSLATE_NOOP("RecordListScreen", "Multiple (%1) tags"),
     true,
     RowActions::Commands::EditOnly,
     true,

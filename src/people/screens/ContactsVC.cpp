@@ -50,6 +50,7 @@ const RecordListScreen::Description kContacts{
         ask->setNotificationName(NotificationNames::ContactsDelete);
         return ask;
     },
+    QT_TRANSLATE_NOOP("RecordListScreen", "Multiple (%1) contacts"),
     false,
     RowActions::Commands::EditOnly,
     false,

@@ -351,7 +351,8 @@ void RecordListScreen::deleteCategoryHandler(QWidget* sender)
     if (rows.isEmpty())
         return;
     const bool several = rows.size() > 1;
-    const QString name = several ? tr("Multiple (%1) items").arg(QLocale().toString(rows.size()))
+    const QString name = several ? tr(m_description.askDeleteSeveral)
+                                       .arg(QLocale().toString(rows.size()))
                                  : nameAt(rows.first());
     auto deletion = deletionOf(rows);
     const auto confirmed = [this, deletion, several] { confirmedDeletion(deletion, several); };

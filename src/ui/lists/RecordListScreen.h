@@ -55,6 +55,8 @@ public:
         QLatin1String deleteNotification;
         // The delete confirmation's content, made once.
         ConfirmationVC* (*makeConfirmation)();
+        // The confirmation's name field for several records, "%1" their number.
+        const char* askDeleteSeveral;
         // Several records can be selected and deleted together; else one row at most.
         bool deletesSeveral;
         RowActions::Commands itemActions;
