@@ -351,9 +351,9 @@ void RecordListScreen::deleteCategoryHandler(QWidget* sender)
     if (rows.isEmpty())
         return;
     const bool several = rows.size() > 1;
-    const QString name = several ? tr(m_description.askDeleteSeveral)
-                                       .arg(QLocale().toString(rows.size()))
-                                 : nameAt(rows.first());
+    const QString name =
+        several ? tr(m_description.askDeleteSeveral).arg(QLocale().toString(rows.size()))
+                : nameAt(rows.first());
     auto deletion = deletionOf(rows);
     const auto confirmed = [this, deletion, several] { confirmedDeletion(deletion, several); };
     if (isCommandButton(sender))
