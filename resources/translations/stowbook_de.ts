@@ -3215,15 +3215,15 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Show archived items</source>
-        <translation>Archivierte Gegenstände zeigen</translation>
+        <translation>Archivierte zeigen</translation>
     </message>
     <message>
         <source>Only flagged items</source>
-        <translation>Nur markierte Gegenstände</translation>
+        <translation>Nur markierte</translation>
     </message>
     <message>
         <source>Only items without:</source>
-        <translation>Nur Gegenstände ohne:</translation>
+        <translation>Nur ohne:</translation>
     </message>
     <message>
         <source>Click To Select Tags</source>
