@@ -2975,7 +2975,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation>Versicherung</translation>
+        <translation>Policen</translation>
     </message>
     <message>
         <source>Delete selected insurance entry</source>
@@ -3007,7 +3007,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation>Ereignisse</translation>
+        <translation>Termine</translation>
     </message>
     <message>
         <source>Delete selected event entry</source>
@@ -3023,7 +3023,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Loans</source>
-        <translation>Ausleihen</translation>
+        <translation>Verleih</translation>
     </message>
     <message>
         <source>Delete selected loan record</source>

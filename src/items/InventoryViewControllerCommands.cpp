@@ -34,7 +34,7 @@ namespace {
 constexpr int collapsedListWidth = 50;
 constexpr int expandedListWidth = 429;
 // Room for the list's header row: search field, count and buttons.
-constexpr int narrowestListWidth = 220;
+constexpr int narrowestListWidth = 290;
 
 // The document's file; empty without a document or a path.
 QString pathOf(const QNP_InventoryDocument* document)

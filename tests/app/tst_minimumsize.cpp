@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
         QTest::qWait(50); // screens fill their lists and lay out from the event loop
         QCOMPARE(window->size(), window->minimumSize());
-        const QStringList faults = LayoutFaults::in(window);
+        const QStringList faults = LayoutFaults::in(window) + LayoutFaults::cutTexts(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 
