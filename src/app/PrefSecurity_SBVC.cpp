@@ -3,9 +3,9 @@
 #include "app/core/PasswordKeychain.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/QN_SecureTextField.h"
 #include "ui/common/SaveRunner.h"
-#include "util/ColorUtils.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -52,7 +52,7 @@ PrefSecurity_SBVC::PrefSecurity_SBVC(QWidget* parent)
 
 QColor PrefSecurity_SBVC::errorColour(const QPalette& palette)
 {
-    return ColorUtils::isDark(palette) ? QColor(0xff, 0x6b, 0x6b) : QColor(0xd0, 0x1f, 0x1f);
+    return NamedColors::isDark(palette) ? QColor(0xff, 0x6b, 0x6b) : QColor(0xd0, 0x1f, 0x1f);
 }
 
 QColor PrefSecurity_SBVC::successColour(const QPalette& palette)

@@ -78,8 +78,3 @@ std::optional<QString> ColorUtils::hexadecimalValue(const QColor& color)
         return std::nullopt;
     return hexText(color, 255.99998474121094, false);
 }
-
-bool ColorUtils::isDark(const QPalette& palette)
-{
-    return palette.color(QPalette::Window).lightnessF() < 0.5;
-}

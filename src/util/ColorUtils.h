@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 #include <QString>
 
 #include <optional>
@@ -19,6 +18,4 @@ public:
     static QString hexColor(const QColor& color);
     // "#rrggbb" in lower case; none for a colour that is not valid.
     static std::optional<QString> hexadecimalValue(const QColor& color);
-    // Whether the palette is the dark look: its window darker than mid-grey.
-    static bool isDark(const QPalette& palette);
 };

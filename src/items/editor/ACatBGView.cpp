@@ -1,5 +1,6 @@
 #include "ACatBGView.h"
 
+#include "ui/common/NamedColors.h"
 #include "util/ColorUtils.h"
 
 #include <QApplication>
@@ -17,5 +18,5 @@ void ACatBGView::paintEvent(QPaintEvent* event)
 {
     static const QColor light = ColorUtils::colorFromHex(QStringLiteral("#FEFEFEff"));
     const QColor window = palette().color(QPalette::Window);
-    QPainter(this).fillRect(event->rect(), ColorUtils::isDark(palette()) ? window : light);
+    QPainter(this).fillRect(event->rect(), NamedColors::isDark(palette()) ? window : light);
 }

@@ -14,6 +14,7 @@
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/CustomizableTabView.h"
 #include "ui/common/MonthCalendarView.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
 #include "ui/common/QNTextField.h"
 #include "ui/common/RecordEditor.h"
@@ -288,7 +289,7 @@ void EditAssetCategoryViewController::buildView()
     m_tabView->setObjectName(QStringLiteral("tabView"));
     // The recessed panel's own colours are light: in the dark look it takes the window's, so
     // that the labels on it can be read.
-    if (ColorUtils::isDark(palette())) {
+    if (NamedColors::isDark(palette())) {
         m_tabView->setBackgroundColor(palette().color(QPalette::Window).darker(115));
         m_tabView->setWindowBackgroundColor(palette().color(QPalette::Window));
     }
