@@ -3008,7 +3008,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Insurance</source>
-        <translation>Versicherung</translation>
+        <translation>Policen</translation>
     </message>
     <message>
         <source>Delete selected insurance entry</source>
@@ -3040,7 +3040,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation>Ereignisse</translation>
+        <translation>Termine</translation>
     </message>
     <message>
         <source>Delete selected event entry</source>
@@ -3056,7 +3056,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Loans</source>
-        <translation>Ausleihen</translation>
+        <translation>Verleih</translation>
     </message>
     <message>
         <source>Delete selected loan record</source>
@@ -3248,15 +3248,15 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Show archived items</source>
-        <translation>Archivierte Gegenstände zeigen</translation>
+        <translation>Archivierte zeigen</translation>
     </message>
     <message>
         <source>Only flagged items</source>
-        <translation>Nur markierte Gegenstände</translation>
+        <translation>Nur markierte</translation>
     </message>
     <message>
         <source>Only items without:</source>
-        <translation>Nur Gegenstände ohne:</translation>
+        <translation>Nur ohne:</translation>
     </message>
     <message>
         <source>Click To Select Tags</source>

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
+#include <QWindow>
 
 #include <exception>
 #include <utility>
@@ -42,6 +43,15 @@ QList<QRect> availableScreens()
     for (const QScreen* screen : QGuiApplication::screens())
         areas.append(screen->availableGeometry());
     return areas;
+}
+
+// The window system's title bar and borders, once known; until the window is shown, enough
+// for the usual ones, so that the title bar is not placed above the screen.
+QMargins decorationOf(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    const QMargins known = handle ? handle->frameMargins() : QMargins();
+    return known.isNull() ? WindowFrame::assumedDecoration() : known;
 }
 
 } // namespace
@@ -109,8 +119,8 @@ void AppDelegate::hideContentUntilSetUp()
 void AppDelegate::applicationWillFinishLaunching()
 {
     UserDefaults::setValue(kToolTipDelay, kToolTipDelayMs);
-    m_window->setGeometry(
-        WindowFrame::restore(UserDefaults::stringForKey(kFrame), availableScreens()));
+    m_window->setGeometry(WindowFrame::restore(UserDefaults::stringForKey(kFrame),
+                                               availableScreens(), decorationOf(*m_window)));
     m_window->show();
     m_window->activateWindow();
     m_window->raise();

@@ -32,7 +32,9 @@ QPalette Appearance::darkPalette()
     const QColor window(0x2d, 0x2f, 0x33);
     const QColor base(0x1f, 0x21, 0x24);
     const QColor text(0xe6, 0xe6, 0xe6);
-    const QColor highlight(0x2f, 0x7b, 0xe0);
+    // Light enough that a chosen segment or row stands out from the window by 4.5:1, with
+    // dark text on it.
+    const QColor highlight(0x6a, 0xa6, 0xf8);
     QPalette palette;
     palette.setColor(QPalette::Window, window);
     palette.setColor(QPalette::WindowText, text);
@@ -45,8 +47,8 @@ QPalette Appearance::darkPalette()
     palette.setColor(QPalette::ToolTipText, text);
     palette.setColor(QPalette::PlaceholderText, QColor(0x8a, 0x8d, 0x93));
     palette.setColor(QPalette::Highlight, highlight);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, highlight.lighter(130));
+    palette.setColor(QPalette::HighlightedText, QColor(0x15, 0x17, 0x1a));
+    palette.setColor(QPalette::Link, highlight);
     palette.setColor(QPalette::Mid, QColor(0x45, 0x48, 0x4e));
     palette.setColor(QPalette::Dark, QColor(0x18, 0x19, 0x1b));
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x73, 0x78));

@@ -3,6 +3,7 @@
 #include "app/core/PasswordKeychain.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/QN_SecureTextField.h"
 #include "ui/common/SaveRunner.h"
 
@@ -49,14 +50,14 @@ PrefSecurity_SBVC::PrefSecurity_SBVC(QWidget* parent)
     setFieldsEnabled(false);
 }
 
-QColor PrefSecurity_SBVC::errorColour()
+QColor PrefSecurity_SBVC::errorColour(const QPalette& palette)
 {
-    return QColor(0xd0, 0x1f, 0x1f);
+    return NamedColors::isDark(palette) ? QColor(0xff, 0x6b, 0x6b) : QColor(0xd0, 0x1f, 0x1f);
 }
 
-QColor PrefSecurity_SBVC::successColour()
+QColor PrefSecurity_SBVC::successColour(const QPalette& palette)
 {
-    return QColor(0x4a, 0x4a, 0x4a);
+    return palette.color(QPalette::WindowText);
 }
 
 void PrefSecurity_SBVC::viewDidAppear()
@@ -94,15 +95,15 @@ void PrefSecurity_SBVC::saveAction()
         const QString password = m_passwordCtl->text();
         const QString hint = m_hintCtl->text();
         if (password.isEmpty()) {
-            showMessage(tr("Please enter a password."), errorColour());
+            showMessage(tr("Please enter a password."), errorColour(palette()));
             return;
         }
         if (password != m_password2Ctl->text()) {
-            showMessage(tr("Passwords don't match!"), errorColour());
+            showMessage(tr("Passwords don't match!"), errorColour(palette()));
             return;
         }
         if (hint.isEmpty()) {
-            showMessage(tr("Please enter a password hint."), errorColour());
+            showMessage(tr("Please enter a password hint."), errorColour(palette()));
             return;
         }
         error = PasswordKeychain::setPassword(password, hint);
@@ -110,7 +111,7 @@ void PrefSecurity_SBVC::saveAction()
         error = PasswordKeychain::setPassword({}, {});
     }
     if (!error.isNull()) {
-        showMessage(tr("Password information could not be saved."), errorColour());
+        showMessage(tr("Password information could not be saved."), errorColour(palette()));
         m_errorCtl->setToolTip(error);
         return;
     }
@@ -119,14 +120,14 @@ void PrefSecurity_SBVC::saveAction()
 
 void PrefSecurity_SBVC::stored()
 {
-    showMessage(tr("Password information saved successfully."), successColour());
+    showMessage(tr("Password information saved successfully."), successColour(palette()));
     m_messageTimer.start();
     QPointer<PrefSecurity_SBVC> self = this;
     SaveRunner::save(this, [self](const QString& error) {
         NotificationCenter::defaultCenter()->post(NotificationNames::ApPSettingsChanged);
         if (self && !error.isNull()) {
             self->m_messageTimer.stop();
-            self->showMessage(error, errorColour());
+            self->showMessage(error, errorColour(self->palette()));
         }
     });
 }

@@ -28,8 +28,9 @@ public:
     void passCheckChanged();
     void saveAction();
 
-    static QColor errorColour();
-    static QColor successColour();
+    // The message colours on the pane's window colour, readable in the light and dark look.
+    static QColor errorColour(const QPalette& palette);
+    static QColor successColour(const QPalette& palette);
 
     QCheckBox* pwdCheck() const { return m_pwdCheck; }
     QN_SecureTextField* passwordCtl() const { return m_passwordCtl; }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,12 +11,14 @@ const QSize kDefaultSize(1100, 720);
 // How much of the title strip must lie on a screen for the user to grab the window.
 const int kTitleStripHeight = 40;
 const QSize kGrabbable(120, 20);
+// Generous for the common window systems' title bars and borders.
+const QMargins kAssumedDecoration(8, 38, 8, 8);
 // Larger than any desktop; guards against numbers that overflow the rectangle.
 const double kLimit = 1e6;
 
-bool onSomeScreen(const QRect& frame, const QList<QRect>& screens)
+bool onSomeScreen(const QRect& outer, const QList<QRect>& screens)
 {
-    const QRect strip(frame.topLeft(), QSize(frame.width(), kTitleStripHeight));
+    const QRect strip(outer.topLeft(), QSize(outer.width(), kTitleStripHeight));
     for (const QRect& screen : screens) {
         const QRect visible = strip.intersected(screen);
         if (visible.width() >= kGrabbable.width() && visible.height() >= kGrabbable.height())
@@ -57,21 +60,29 @@ std::optional<QRect> WindowFrame::fromString(const QString& text)
     return frame;
 }
 
-QRect WindowFrame::restore(const QString& text, const QList<QRect>& screens)
+QRect WindowFrame::restore(const QString& text, const QList<QRect>& screens,
+                           const QMargins& decoration)
 {
     const std::optional<QRect> stored = fromString(text);
-    if (stored && onSomeScreen(*stored, screens))
+    if (stored && onSomeScreen(stored->marginsAdded(decoration), screens))
         return *stored;
-    return defaultFrame(screens);
+    return defaultFrame(screens, decoration);
 }
 
-QRect WindowFrame::defaultFrame(const QList<QRect>& screens)
+QRect WindowFrame::defaultFrame(const QList<QRect>& screens, const QMargins& decoration)
 {
     if (screens.isEmpty())
         return QRect(QPoint(0, 0), kDefaultSize);
     const QRect screen = screens.first();
-    const QSize size = kDefaultSize.boundedTo(screen.size());
-    QRect frame(QPoint(0, 0), size);
-    frame.moveCenter(screen.center());
-    return frame;
+    const QSize room = screen.marginsRemoved(decoration).size();
+    QRect outer(QPoint(0, 0), kDefaultSize.boundedTo(room).grownBy(decoration));
+    outer.moveCenter(screen.center());
+    // Centring rounds down: the title bar must not leave the top edge by a pixel.
+    outer.moveTop(std::max(outer.top(), screen.top()));
+    return outer.marginsRemoved(decoration);
+}
+
+QMargins WindowFrame::assumedDecoration()
+{
+    return kAssumedDecoration;
 }

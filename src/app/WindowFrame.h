@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -16,7 +17,13 @@ public:
 
     // The frame to open with: the stored one when it can be read and its title strip can be
     // reached on one of the screens (given by their available areas), else the default frame.
-    static QRect restore(const QString& text, const QList<QRect>& screens);
-    // 1100 × 720, or less on a small screen, centred on the first screen.
-    static QRect defaultFrame(const QList<QRect>& screens);
+    // The window system's decoration lies around the frame by `decoration`.
+    static QRect restore(const QString& text, const QList<QRect>& screens,
+                         const QMargins& decoration);
+    // 1100 × 720, or less on a small screen, centred on the first screen with its decoration
+    // inside the screen's available area.
+    static QRect defaultFrame(const QList<QRect>& screens, const QMargins& decoration);
+    // What a window system's title bar and borders take before the window is shown and the
+    // real decoration is known.
+    static QMargins assumedDecoration();
 };

@@ -227,8 +227,9 @@ QWidget* DashboardController2::buildChartPane()
     auto* customChartView = new QWidget;
     customChartView->setObjectName(QStringLiteral("customChartView"));
     m_lineChartVC = new LineChartViewController;
-    // The chart shrinks with its pane, as far as the user drags the dividers.
-    m_lineChartVC->setMinimumSize(1, 1);
+    // The chart shrinks with its pane, as far as the user drags the dividers, but never below
+    // the width its command bar needs: squeezed further, its buttons would overlap.
+    m_lineChartVC->setMinimumHeight(1);
     auto* fill = new QVBoxLayout(customChartView);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(m_lineChartVC);

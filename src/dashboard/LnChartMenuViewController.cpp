@@ -159,6 +159,9 @@ void LnChartMenuViewController::loadView()
                       tr("Location"));
     for (int tab = 0; tab < tabCount; ++tab)
         m_tabView->tabBar()->setTabData(tab, QString::number(tab + 1));
+    // Every tab in view, whatever the language: the popover takes the width they need.
+    m_tabView->setUsesScrollButtons(false);
+    m_tabView->tabBar()->setElideMode(Qt::ElideNone);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);

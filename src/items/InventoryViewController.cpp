@@ -44,6 +44,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -439,6 +440,9 @@ QTabWidget* InventoryViewController::buildTabs()
     connect(m_detailForm, &ItemDetailForm::valueHistoryRequested, this,
             &InventoryViewController::showAssetLogs);
     m_mainInventoryTabView->addTab(m_detailForm, tr("General"));
+    // Every tab in view and whole: a narrow window narrows the item list instead.
+    m_mainInventoryTabView->setUsesScrollButtons(false);
+    m_mainInventoryTabView->tabBar()->setElideMode(Qt::ElideNone);
 
     m_tabModels = {modelOf(&QNP_InventoryDocument::name, &QNP_InventoryDocument::desc, this),
                    modelOf(&QNP_Journal::name, &QNP_Journal::desc, this),

@@ -303,6 +303,7 @@ public:
     void collapseItemListClick();
     // Collapsed, the item list is a narrow strip of its rows without its search and commands.
     void collapseItemTable(bool collapse);
+    int expandedItemListWidth() const;
     // The selected item's values of the monthly snapshots in a popover at its row; a second
     // request while it is shown closes it.
     void showAssetLogs();
@@ -455,6 +456,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

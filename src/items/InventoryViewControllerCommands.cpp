@@ -23,12 +23,17 @@
 #include "ui/common/RecordTableModel.h"
 
 #include <QItemSelectionModel>
+#include <QResizeEvent>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int collapsedListWidth = 50;
 constexpr int expandedListWidth = 429;
+// Room for the list's header row: search field, count and buttons.
+constexpr int narrowestListWidth = 290;
 
 // The document's file; empty without a document or a path.
 QString pathOf(const QNP_InventoryDocument* document)
@@ -214,7 +219,7 @@ void InventoryViewController::collapseItemTable(bool collapse)
         showFilterBox(m_isStoredFilterBoxOn);
     }
     m_filterClearBtn->setHidden(collapse || m_isStoredFilterClearButtonHiden);
-    m_itemListPane->setFixedWidth(collapse ? collapsedListWidth : expandedListWidth);
+    m_itemListPane->setFixedWidth(collapse ? collapsedListWidth : expandedItemListWidth());
     const QString stem = collapse ? QStringLiteral("Expand") : QStringLiteral("Collapse");
     m_colapseItemList->setIcon(NamedImages::icon(stem + QLatin1Char('N'), QIcon::Active,
                                                  stem + QLatin1Char('H'), QSize(20, 20)));
@@ -225,6 +230,21 @@ void InventoryViewController::collapseItemTable(bool collapse)
     for (QWidget* header : std::as_const(m_itemListHeader))
         header->setVisible(!collapse);
     m_buttonViewA->setVisible(!collapse);
+}
+
+// The list takes its full width where the screen has room; a narrow window takes from it what
+// the item's tabs need to show every label whole.
+int InventoryViewController::expandedItemListWidth() const
+{
+    const int room = width() - m_mainInventoryTabView->minimumSizeHint().width();
+    return std::clamp(room, narrowestListWidth, expandedListWidth);
+}
+
+void InventoryViewController::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_collapsedMode)
+        m_itemListPane->setFixedWidth(expandedItemListWidth());
 }
 
 // ---- Value history, web link, document file ------------------------------------------------

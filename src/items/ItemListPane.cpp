@@ -48,6 +48,9 @@ void ItemListPane::place()
     const int w = width();
     m_header->setGeometry(0, 0, w, m_headerHeight);
     m_filterBox->setGeometry(0, m_headerHeight, w, m_filterHeight);
-    m_filterContent->setGeometry(0, 0, w, m_contentHeight);
+    // Never squeezed below what its controls need, so that they do not overlap; the box
+    // clips what a narrow list has no room for.
+    m_filterContent->setGeometry(0, 0, qMax(w, m_filterContent->minimumSizeHint().width()),
+                                 m_contentHeight);
     m_table->setGeometry(0, m_itemsTableTop, w, qMax(height() - m_itemsTableTop, 0));
 }

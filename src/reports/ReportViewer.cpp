@@ -49,17 +49,23 @@ ReportViewer::ReportViewer(QWidget* parent)
     m_pageNumberLabel->setObjectName(QStringLiteral("pageNumberLabel"));
     m_pageNumberLabel->setMinimumWidth(40);
 
-    auto* bar = new QHBoxLayout;
-    for (QWidget* control : std::initializer_list<QWidget*>{m_pageUp, m_pageDn, m_pageLabel,
-                                                            m_pageNumberLabel, m_zoomOut, m_zoomOne,
-                                                            m_zoomIn, m_singlePage, m_doublePage})
-        bar->addWidget(control);
-    bar->addStretch();
+    // Two rows: in one, the buttons' German titles would not fit the window's narrowest width.
+    auto* pages = new QHBoxLayout;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_pageUp, m_pageDn, m_pageLabel, m_pageNumberLabel})
+        pages->addWidget(control);
+    pages->addStretch();
     for (QWidget* control : std::initializer_list<QWidget*>{m_print, m_save, m_mail})
-        bar->addWidget(control);
+        pages->addWidget(control);
+    auto* views = new QHBoxLayout;
+    for (QWidget* control : std::initializer_list<QWidget*>{m_zoomOut, m_zoomOne, m_zoomIn,
+                                                            m_singlePage, m_doublePage})
+        views->addWidget(control);
+    views->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(bar);
+    layout->addLayout(pages);
+    layout->addLayout(views);
     layout->addWidget(m_stack, 1);
 
     connect(m_pageUp, &QPushButton::clicked, this, &ReportViewer::goToPreviousPage);

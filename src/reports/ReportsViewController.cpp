@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -191,8 +192,8 @@ void ReportsViewController::refillPackingLists()
 void ReportsViewController::placeDivider()
 {
     // The panel keeps its height whatever the window does; the divider cannot be dragged.
-    m_filterView->setFixedHeight(m_reportBarHeight);
-    m_filterView->setVisible(m_reportBarHeight > 0);
+    m_filterScroll->setFixedHeight(m_reportBarHeight);
+    m_filterScroll->setVisible(m_reportBarHeight > 0);
     const int total = m_horizontalSplitView->height();
     m_horizontalSplitView->setSizes({m_reportBarHeight, qMax(0, total - m_reportBarHeight)});
 }

@@ -19,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QSplitter;
 class QStackedWidget;
 class QToolButton;
@@ -164,6 +165,7 @@ private:
     };
 
     QWidget* makeTileStrip();
+    QWidget* makeFilterScroll();
     QWidget* makeFilterPanel();
     QWidget* makeDateRow();
     QStackedWidget* makeOptionPages();
@@ -222,6 +224,8 @@ private:
     QList<QLabel*> m_tileLabels;
     QSplitter* m_horizontalSplitView = nullptr;
     QWidget* m_filterView = nullptr;
+    // Holds the filter panel: a window narrower than the panel scrolls it sideways.
+    QScrollArea* m_filterScroll = nullptr;
     QToolButton* m_collapseFilterBtn = nullptr;
     QStackedWidget* m_reportParamsTabView = nullptr;
     QComboBox* m_locNamesPopup = nullptr;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -125,7 +126,7 @@ void ReportsViewController::loadView()
     m_horizontalSplitView = new QSplitter(Qt::Vertical);
     m_horizontalSplitView->setObjectName(QStringLiteral("horizontalSplitView"));
     m_horizontalSplitView->setChildrenCollapsible(false);
-    m_horizontalSplitView->addWidget(makeFilterPanel());
+    m_horizontalSplitView->addWidget(makeFilterScroll());
     m_horizontalSplitView->addWidget(makeViewer());
     m_horizontalSplitView->setStretchFactor(0, 0);
     m_horizontalSplitView->setStretchFactor(1, 1);
@@ -195,6 +196,19 @@ QComboBox* ReportsViewController::popup(const QString& name)
     box->setMinimumContentsLength(16);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return box;
+}
+
+QWidget* ReportsViewController::makeFilterScroll()
+{
+    m_filterScroll = new QScrollArea;
+    m_filterScroll->setObjectName(QStringLiteral("filterScroll"));
+    m_filterScroll->setFrameShape(QFrame::NoFrame);
+    m_filterScroll->setWidgetResizable(true);
+    m_filterScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_filterScroll->setWidget(makeFilterPanel());
+    m_filterScroll->viewport()->setAutoFillBackground(false);
+    m_filterView->setAutoFillBackground(false);
+    return m_filterScroll;
 }
 
 QWidget* ReportsViewController::makeFilterPanel()

@@ -4,6 +4,9 @@
 #include "support/WriteSeam.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "support/ui/Contrast.h"
+
+#include "app/Appearance.h"
 #include "app/PrefSecurity_SBVC.h"
 #include "app/core/PasswordKeychain.h"
 #include "platform/NotificationNames.h"
@@ -12,9 +15,12 @@
 #include "ui/common/ProgressHud.h"
 #include "ui/common/QN_SecureTextField.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -144,7 +150,7 @@ private Q_SLOTS:
         security.pane.saveButton()->click();
 
         QCOMPARE(security.message(), message);
-        QCOMPARE(security.messageColour(), PrefSecurity_SBVC::errorColour());
+        QCOMPARE(security.messageColour(), PrefSecurity_SBVC::errorColour(security.pane.palette()));
         QCOMPARE(security.secrets.writes, 0);
         QCOMPARE(security.pane.passwordCtl()->text(), password);
         QCOMPARE(security.pane.hintCtl()->text(), hint);
@@ -165,7 +171,8 @@ private Q_SLOTS:
         security.pane.saveButton()->click();
 
         QCOMPARE(security.message(), QStringLiteral("Password information saved successfully."));
-        QCOMPARE(security.messageColour(), PrefSecurity_SBVC::successColour());
+        QCOMPARE(security.messageColour(),
+                 PrefSecurity_SBVC::successColour(security.pane.palette()));
         const QString stored = security.secrets.items.value(PasswordKeychain::passwordAccount());
         QVERIFY(stored.startsWith(QStringLiteral("$argon2id$")));
         QVERIFY(!stored.contains(QStringLiteral("Tulpe42")));
@@ -205,7 +212,7 @@ private Q_SLOTS:
         security.pane.saveButton()->click();
 
         QCOMPARE(security.message(), QStringLiteral("Password information could not be saved."));
-        QCOMPARE(security.messageColour(), PrefSecurity_SBVC::errorColour());
+        QCOMPARE(security.messageColour(), PrefSecurity_SBVC::errorColour(security.pane.palette()));
         QVERIFY(security.pane.errorCtl()->toolTip().contains(QStringLiteral("no space left")));
         QCOMPARE(security.pane.passwordCtl()->text(), QStringLiteral("Tulpe42"));
         QCOMPARE(security.pane.password2Ctl()->text(), QStringLiteral("Tulpe42"));
@@ -228,7 +235,7 @@ private Q_SLOTS:
         QTRY_COMPARE(settingsChanged.count, 1);
         QVERIFY2(security.message().contains(QStringLiteral("No space left on device")),
                  qPrintable(security.message()));
-        QCOMPARE(security.messageColour(), PrefSecurity_SBVC::errorColour());
+        QCOMPARE(security.messageColour(), PrefSecurity_SBVC::errorColour(security.pane.palette()));
         // The success text is gone, and its timer does not wipe the reason.
         QVERIFY(!security.pane.messageTimer()->isActive());
         QCOMPARE(PasswordKeychain::read().status, PasswordKeychain::Status::Set);
@@ -246,6 +253,38 @@ private Q_SLOTS:
         QCOMPARE(security.message(), QStringLiteral("Passwords don't match!"));
         QVERIFY(!security.pane.messageTimer()->isActive());
         QTRY_VERIFY(!security.pane.findChild<ProgressHud*>());
+    }
+
+    // The message line as painted, in either look: the success and the refusal stand out.
+    void messagesCanBeReadInBothLooks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("repeated");
+        QTest::newRow("light success") << false << QStringLiteral("a");
+        QTest::newRow("light refusal") << false << QStringLiteral("b");
+        QTest::newRow("dark success") << true << QStringLiteral("a");
+        QTest::newRow("dark refusal") << true << QStringLiteral("b");
+    }
+    void messagesCanBeReadInBothLooks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, repeated);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        QApplication::setPalette(dark ? Appearance::darkPalette()
+                                      : QApplication::style()->standardPalette());
+        SecurityPane security;
+        security.pane.pwdCheck()->click();
+        security.type(QStringLiteral("a"), repeated, QStringLiteral("h"));
+        security.pane.saveButton()->click();
+        QTRY_VERIFY(!security.pane.findChild<ProgressHud*>());
+        QVERIFY(!security.message().isEmpty());
+        const QImage shot = security.pane.grab().toImage();
+        const QRect line = security.pane.errorCtl()->geometry();
+        const QColor background = Contrast::commonest(shot, line);
+        QCOMPARE(background, security.pane.palette().color(QPalette::Window));
+        QVERIFY2(Contrast::strongest(shot, line, background) >= 4.5,
+                 qPrintable(QString::number(Contrast::strongest(shot, line, background))));
     }
 };
 

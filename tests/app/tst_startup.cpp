@@ -516,7 +516,8 @@ private Q_SLOTS:
         // As the frame is given, before the window system may keep a wide window on screen.
         delegate.applicationWillFinishLaunching();
         const QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect expected = WindowFrame::defaultFrame({screen->availableGeometry()});
+        const QRect expected = WindowFrame::defaultFrame({screen->availableGeometry()},
+                                                         WindowFrame::assumedDecoration());
         QCOMPARE(delegate.window()->geometry().topLeft(), expected.topLeft());
     }
 

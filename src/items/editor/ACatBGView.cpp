@@ -1,24 +1,22 @@
 #include "ACatBGView.h"
 
+#include "ui/common/NamedColors.h"
 #include "util/ColorUtils.h"
 
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
 
-ACatBGView::ACatBGView(QWidget* parent) : QWidget(parent)
-{
-    setPalette(lightPalette());
-}
+ACatBGView::ACatBGView(QWidget* parent) : QWidget(parent) {}
 
-QPalette ACatBGView::lightPalette()
+QColor ACatBGView::fieldColour()
 {
-    return QApplication::style()->standardPalette();
+    return QApplication::palette().color(QPalette::Base);
 }
 
 void ACatBGView::paintEvent(QPaintEvent* event)
 {
-    static const QColor background = ColorUtils::colorFromHex(QStringLiteral("#FEFEFEff"));
-    QPainter(this).fillRect(event->rect(), background);
+    static const QColor light = ColorUtils::colorFromHex(QStringLiteral("#FEFEFEff"));
+    const QColor window = palette().color(QPalette::Window);
+    QPainter(this).fillRect(event->rect(), NamedColors::isDark(palette()) ? window : light);
 }

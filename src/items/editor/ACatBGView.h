@@ -3,16 +3,16 @@
 #include <QPalette>
 #include <QWidget>
 
-// The item editor's background: almost white. Its texts and fields keep the light look in
-// either appearance, so that they stay readable on it.
+// The item editor's background: almost white in the light look, the window's colour in the
+// dark one, so that its texts and fields follow the appearance and stay readable on it.
 class ACatBGView : public QWidget {
     Q_OBJECT
 
 public:
     explicit ACatBGView(QWidget* parent = nullptr);
 
-    // The light look the view gives its texts and fields.
-    static QPalette lightPalette();
+    // The colour of the fields on the editor's recessed panels.
+    static QColor fieldColour();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

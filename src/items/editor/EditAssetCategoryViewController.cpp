@@ -14,6 +14,7 @@
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/CustomizableTabView.h"
 #include "ui/common/MonthCalendarView.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
 #include "ui/common/QNTextField.h"
 #include "ui/common/RecordEditor.h"
@@ -50,7 +51,7 @@ QLineEdit* textField(const char* name)
     auto* field = new QNTextField;
     field->setObjectName(QLatin1String(name));
     // The tab panel is recessed: the translucent default would hide the fields in it.
-    field->setQnBackgroundColor(ACatBGView::lightPalette().color(QPalette::Base));
+    field->setQnBackgroundColor(ACatBGView::fieldColour());
     return field;
 }
 
@@ -289,6 +290,12 @@ void EditAssetCategoryViewController::buildView()
 
     m_tabView = new CustomizableTabView;
     m_tabView->setObjectName(QStringLiteral("tabView"));
+    // The recessed panel's own colours are light: in the dark look it takes the window's, so
+    // that the labels on it can be read.
+    if (NamedColors::isDark(palette())) {
+        m_tabView->setBackgroundColor(palette().color(QPalette::Window).darker(115));
+        m_tabView->setWindowBackgroundColor(palette().color(QPalette::Window));
+    }
     m_tabView->addTabViewItem(buildGeneralTab(), tr("General"), QStringLiteral("general"));
     m_tabView->addTabViewItem(buildPurchaseTab(), tr("Purchase"), QStringLiteral("purchase"));
     m_tabView->addTabViewItem(buildWarrantyTab(), tr("Warranty"), QStringLiteral("warranty"));

@@ -29,6 +29,8 @@ namespace {
 QNCategoryCellView editorCell(const SB_InventoryItem& item)
 {
     QNCategoryCellView cell = ListedItemCells::itemCell(item);
+    // A long name is cut short in the narrow editor: the tooltip shows it whole.
+    cell.nameField.toolTip = cell.nameField.text;
     cell.descField = {};
     cell.flagView = {};
     cell.flagView.hidden = true;

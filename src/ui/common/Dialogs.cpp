@@ -18,6 +18,13 @@ Dialogs::Answerer& answerer()
     return a;
 }
 
+// A dialog belongs to the window: a view's style sheet (a chart host's transparent background)
+// would otherwise reach the dialog as its child and leave it unpainted.
+QWidget* ownerOf(QWidget* parent)
+{
+    return parent ? parent->window() : nullptr;
+}
+
 QMessageBox::Icon iconOf(Dialogs::Kind kind)
 {
     switch (kind) {
@@ -47,7 +54,7 @@ QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& req
         return answerer()(request).button;
     const QString title =
         request.windowTitle.isEmpty() ? QCoreApplication::applicationName() : request.windowTitle;
-    QMessageBox box(iconOf(request.kind), title, request.text, request.buttons, parent);
+    QMessageBox box(iconOf(request.kind), title, request.text, request.buttons, ownerOf(parent));
     box.setInformativeText(request.informativeText);
     // A reason, an address or a path can be copied out of any message.
     for (QLabel* label : box.findChildren<QLabel*>())
@@ -60,7 +67,7 @@ QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& req
 
 QString directory(QWidget* parent, const Dialogs::Request& request)
 {
-    QFileDialog dialog(parent, request.text, request.directory);
+    QFileDialog dialog(ownerOf(parent), request.text, request.directory);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (!request.prompt.isEmpty())
@@ -77,16 +84,18 @@ QStringList files(QWidget* parent, const Dialogs::Request& request)
     QString one;
     switch (request.kind) {
     case Dialogs::Kind::OpenFiles:
-        return QFileDialog::getOpenFileNames(parent, request.text, request.directory,
+        return QFileDialog::getOpenFileNames(ownerOf(parent), request.text, request.directory,
                                              request.filter);
     case Dialogs::Kind::SaveFile:
-        one = QFileDialog::getSaveFileName(parent, request.text, request.directory, request.filter);
+        one = QFileDialog::getSaveFileName(ownerOf(parent), request.text, request.directory,
+                                           request.filter);
         break;
     case Dialogs::Kind::Directory:
         one = directory(parent, request);
         break;
     default:
-        one = QFileDialog::getOpenFileName(parent, request.text, request.directory, request.filter);
+        one = QFileDialog::getOpenFileName(ownerOf(parent), request.text, request.directory,
+                                           request.filter);
         break;
     }
     return one.isEmpty() ? QStringList() : QStringList{one};
@@ -145,8 +154,15 @@ std::function<void()> Dialogs::ask(QWidget* parent, const QString& text,
         return [] {};
     }
     auto* box = new QMessageBox(QMessageBox::Question, QCoreApplication::applicationName(), text,
-                                buttons, parent);
+                                buttons, ownerOf(parent));
     box->setWindowModality(Qt::WindowModal);
+    // Goes unanswered with the view that asked, as it did while it was the box's parent.
+    if (parent) {
+        QObject::connect(parent, &QObject::destroyed, box, [box] {
+            box->disconnect();
+            box->close();
+        });
+    }
     box->setAttribute(Qt::WA_DeleteOnClose);
     titleButtons(*box, request);
     QObject::connect(box, &QMessageBox::finished, box,
@@ -232,7 +248,7 @@ bool Dialogs::print(QWidget* parent, QPrinter* printer, const QString& caption)
         }
         return true;
     }
-    QPrintDialog dialog(printer, parent);
+    QPrintDialog dialog(printer, ownerOf(parent));
     if (!caption.isEmpty())
         dialog.setWindowTitle(caption);
     return dialog.exec() == QDialog::Accepted;

@@ -1,8 +1,9 @@
 #include "SegmentedControl.h"
 
+#include "SegmentButton.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QToolButton>
 
 SegmentedControl::SegmentedControl(QWidget* parent)
     : QWidget(parent), m_group(new QButtonGroup(this))
@@ -27,10 +28,7 @@ void SegmentedControl::setSegmentCount(int count)
         delete last;
     }
     while (segmentCount() < count) {
-        auto* button = new QToolButton;
-        button->setCheckable(true);
-        button->setAutoRaise(false);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        auto* button = new SegmentButton;
         m_group->addButton(button, segmentCount());
         layout()->addWidget(button);
     }

@@ -415,25 +415,38 @@ private Q_SLOTS:
                  editor.palette().color(QPalette::WindowText));
     }
 
-    void theFormIsAlmostWhiteAndStaysReadableInTheDarkLook()
+    // Almost white in the light look; in the dark one the window's colour, with light texts and
+    // dark fields, so that nothing stays a light patch with light labels on it.
+    void theFormFollowsTheLightOrDarkLook_data()
     {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << QColor(0xFE, 0xFE, 0xFE) << false;
+        QTest::newRow("dark") << QColor(0x32, 0x32, 0x32) << QColor(0x32, 0x32, 0x32) << true;
+    }
+    void theFormFollowsTheLightOrDarkLook()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, background);
+        QFETCH(bool, dark);
         EditorInventory inventory;
         const QPalette before = QApplication::palette();
-        QApplication::setPalette(QPalette(QColor(0x32, 0x32, 0x32)));
+        QApplication::setPalette(QPalette(window));
         FilledEditor editor;
         editor.resize(editor.sizeHint());
         const QImage picture = editor.grab().toImage();
         QApplication::setPalette(before);
-        QCOMPARE(picture.pixelColor(1, 1), QColor(0xFE, 0xFE, 0xFE));
-        QVERIFY(editor.palette().color(QPalette::WindowText).lightness() < 100);
-        QVERIFY(control<QLabel>(editor, "nameLabel")
-                    ->palette()
-                    .color(QPalette::WindowText)
-                    .lightness() < 100);
+        QCOMPARE(picture.pixelColor(1, 1), background);
+        const auto isLight = [](const QColor& colour) { return colour.lightness() > 150; };
+        QCOMPARE(isLight(editor.palette().color(QPalette::WindowText)), dark);
+        QCOMPARE(
+            isLight(control<QLabel>(editor, "nameLabel")->palette().color(QPalette::WindowText)),
+            dark);
         for (const char* name : {"categoryNameCtl", "serialNumber"}) {
             auto* entry = control<QNTextField>(editor, name);
-            QVERIFY2(entry->qnBackgroundColor().lightness() > 200, name);
-            QVERIFY2(entry->palette().color(QPalette::Text).lightness() < 100, name);
+            QVERIFY2(isLight(entry->qnBackgroundColor()) != dark, name);
+            QVERIFY2(isLight(entry->palette().color(QPalette::Text)) == dark, name);
         }
     }
 

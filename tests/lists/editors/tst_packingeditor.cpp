@@ -17,6 +17,7 @@
 #include "ui/common/ProgressHud.h"
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -209,6 +211,25 @@ private Q_SLOTS:
         const QJsonObject saved = inventory.savedList("L1");
         QVERIFY(saved["item_list"].isArray());
         QVERIFY(saved["item_list"].toArray().isEmpty());
+    }
+
+    // The editor is narrow: a long name is cut with an ellipsis, and its tooltip reads whole.
+    void aCutItemNameShowsWholeInItsTooltip()
+    {
+        Inventory inventory;
+        const QString name = QStringLiteral("Folding bicycle with a carrier and two panniers");
+        inventory.store.item("F", name);
+        PackingEditControl* editor =
+            inventory.open(inventory.list("L2", "Tour", {QStringLiteral("F")}));
+        QTRY_VERIFY(editor->isVisible());
+        HoverTableView* table = editor->itemsTableView();
+        const QRect row = table->visualRect(table->model()->index(0, 0));
+        QVERIFY(table->fontMetrics().horizontalAdvance(name) > row.width() / 2);
+        const QPoint onName = row.topLeft() + QPoint(90, 14);
+        QHelpEvent event(QEvent::ToolTip, onName, table->viewport()->mapToGlobal(onName));
+        QCoreApplication::sendEvent(table->viewport(), &event);
+        QTRY_COMPARE(QToolTip::text(), name);
+        QToolTip::hideText();
     }
 
     void addedItemsAreOfferedOnceAndGoAtTheEnd()

@@ -1,10 +1,13 @@
 #include "support/TempInventory.h"
+#include "support/ui/Contrast.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -197,6 +200,60 @@ private Q_SLOTS:
                  qPrintable(selectable.join(u'|')));
         QVERIFY2(selectable.contains(QStringLiteral("https://stowbook.example/")),
                  qPrintable(selectable.join(u'|')));
+    }
+
+    // A dialog opened from a view with a transparent style sheet, as the charts have, still
+    // paints an opaque background its texts can be read on.
+    void dialogsFromAStyledViewAreOpaque_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("print") << true;
+        QTest::newRow("message") << false;
+    }
+    void dialogsFromAStyledViewAreOpaque()
+    {
+        QFETCH(bool, print);
+        QWidget window;
+        window.resize(400, 300);
+        auto* host = new QWidget(&window);
+        host->setStyleSheet(QStringLiteral("background: transparent"));
+        window.show();
+        QImage shot;
+        QWidget* owner = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            owner = dialog->parentWidget();
+            shot = dialog->grab().toImage();
+            dialog->reject();
+        });
+        if (print) {
+            QPrinter printer;
+            Dialogs::print(host, &printer, QStringLiteral("Print Chart"));
+        } else {
+            Dialogs::warning(host, QStringLiteral("The chart could not be printed."));
+        }
+        QCOMPARE(owner, &window);
+        QVERIFY(!shot.isNull());
+        const QColor background = Contrast::commonest(shot, shot.rect());
+        QCOMPARE(background.alpha(), 255);
+        QVERIFY(Contrast::ratio(background, window.palette().color(QPalette::Window)) < 1.1);
+        QVERIFY(Contrast::strongest(shot, shot.rect(), background) >= 4.5);
+    }
+
+    // A question asked by a view goes with the view, although the window holds its box.
+    void askedQuestionGoesWithTheViewThatAsked()
+    {
+        QWidget window;
+        auto* view = new QWidget(&window);
+        window.show();
+        int answers = 0;
+        Dialogs::ask(view, QStringLiteral("Allow?"), QMessageBox::Yes | QMessageBox::No, {},
+                     [&answers](QMessageBox::StandardButton) { ++answers; });
+        QTRY_VERIFY(window.findChild<QMessageBox*>());
+        delete view;
+        QTRY_VERIFY(!window.findChild<QMessageBox*>());
+        QCOMPARE(answers, 0);
     }
 
     // The asynchronous question returns at once; the answer comes once through the callback,

@@ -1,0 +1,99 @@
+#include "../items/editor/EditorFixture.h"
+#include "support/ui/Contrast.h"
+
+#include "app/Appearance.h"
+#include "ui/common/SegmentedControl.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+// Where a child is painted in a grab of the ancestor.
+QRect areaIn(const QWidget& ancestor, const QWidget& child)
+{
+    return QRect(child.mapTo(&ancestor, QPoint(0, 0)), child.size());
+}
+
+QString describe(const QString& what, double ratio)
+{
+    return QStringLiteral("%1: %2:1").arg(what).arg(ratio, 0, 'f', 2);
+}
+
+} // namespace
+
+// What the dark look paints: every choice and every text stands out by 4.5:1.
+class TestDarkAppearance : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setPalette(Appearance::darkPalette());
+    }
+
+    void theChosenSegmentAndEveryLabelStandOut_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("first") << 0;
+        QTest::newRow("inner") << 2;
+    }
+    void theChosenSegmentAndEveryLabelStandOut()
+    {
+        QFETCH(int, chosen);
+        SegmentedControl control;
+        const QStringList labels{"All", "5 Years", "12 Months", "This Year"};
+        control.setSegmentCount(int(labels.size()));
+        for (int segment = 0; segment < labels.size(); ++segment)
+            control.setLabel(labels.at(segment), segment);
+        control.setSelectedSegment(chosen);
+        control.show();
+        const QImage shot = control.grab().toImage();
+        const QList<QAbstractButton*> buttons = control.findChild<QButtonGroup*>()->buttons();
+        QList<QColor> fills;
+        for (const QAbstractButton* button : buttons) {
+            const QRect area = areaIn(control, *button).adjusted(3, 3, -3, -3);
+            fills.append(Contrast::commonest(shot, area));
+            const double text = Contrast::strongest(shot, area, fills.last());
+            QVERIFY2(text >= 4.5, qPrintable(describe(button->text(), text)));
+        }
+        for (int segment = 0; segment < fills.size(); ++segment) {
+            if (segment == chosen)
+                continue;
+            const double choice = Contrast::ratio(fills.at(chosen), fills.at(segment));
+            QVERIFY2(choice >= 4.5, qPrintable(describe(labels.at(segment), choice)));
+        }
+    }
+
+    // The editor is dark like the window around it, and each of its texts can be read.
+    void theItemEditorFollowsTheDarkLook()
+    {
+        EditorInventory inventory;
+        auto item = inventory.store.item("I1", "Ring");
+        EditAssetCategoryViewController editor;
+        editor.setAssetRecord(item);
+        editor.setValues();
+        editor.resize(680, 520);
+        editor.show();
+        const QImage shot = editor.grab().toImage();
+        // Its own background, around the fields and tables.
+        QCOMPARE(shot.pixelColor(1, 1), Appearance::darkPalette().color(QPalette::Window));
+        int checked = 0;
+        for (const QLabel* label : editor.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&editor) || label->text().trimmed().isEmpty())
+                continue;
+            const QRect area = areaIn(editor, *label);
+            const double text = Contrast::strongest(shot, area, Contrast::commonest(shot, area));
+            QVERIFY2(text >= 4.5, qPrintable(describe(label->text(), text)));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+};
+
+QTEST_MAIN(TestDarkAppearance)
+#include "tst_darkappearance.moc"
