@@ -365,12 +365,18 @@ void AppBackupCommands::restoreOrMerge(bool merge)
     if (path.isEmpty())
         return;
     QPointer<AppBackupCommands> self = this;
-    const auto finished = [self, texts](const QString& error) {
+    // The restore's success names the backup's inventories, read whole.
+    const auto finished = [self, texts](const QString& error, const QString& inventories = {}) {
         if (!self)
             return;
         self->setRunning(false);
-        self->m_data->exportImportErrorMessage(error.isNull() ? texts.success
-                                                              : texts.failure.arg(error));
+        if (!error.isNull())
+            self->m_data->exportImportErrorMessage(texts.failure.arg(error));
+        else if (inventories.isEmpty())
+            self->m_data->exportImportErrorMessage(texts.success);
+        else
+            self->m_data->exportImportFailureMessage(texts.success + QLatin1Char(' ') +
+                                                     inventories);
         // The screens reload either way: a failed restore may have left another inventory.
         QTimer::singleShot(0, self, postDataReFetched);
     };
@@ -379,9 +385,13 @@ void AppBackupCommands::restoreOrMerge(bool merge)
     setRunning(true);
     if (merge) {
         if (auto job = store->beginMerge(path, &refusal))
-            return runUnderHud<MergeJob>(window, texts.label, job, &QNData::finishMerge, finished);
+            return runUnderHud<MergeJob>(window, texts.label, job, &QNData::finishMerge,
+                                         [finished](const QString& error) { finished(error); });
     } else if (auto job = store->beginRestore(path, &refusal)) {
-        return runUnderHud<RestoreJob>(window, texts.label, job, &QNData::finishRestore, finished);
+        return runUnderHud<RestoreJob>(window, texts.label, job, &QNData::finishRestore,
+                                       [finished, job](const QString& error) {
+                                           finished(error, job->backupInventoriesText());
+                                       });
     }
     finished(refusal);
 }

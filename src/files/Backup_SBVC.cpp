@@ -423,10 +423,12 @@ void Backup_SBVC::qnRestoreAllData()
     }
     SaveRunner::run(
         this, tr("Restoring ..."), [job] { job->run(); },
-        [this, job] { restoreFinished(QNData::shared()->finishRestore(job)); });
+        [this, job] {
+            restoreFinished(QNData::shared()->finishRestore(job), job->backupInventoriesText());
+        });
 }
 
-void Backup_SBVC::restoreFinished(const QString& error)
+void Backup_SBVC::restoreFinished(const QString& error, const QString& inventories)
 {
     reloadData();
     if (!error.isNull())
@@ -434,7 +436,10 @@ void Backup_SBVC::restoreFinished(const QString& error)
               error);
     else
         alert(this, Dialogs::Kind::Information, tr("Success"), tr("Backup restored successfully"),
-              tr("Your stowbook data has been restored from the backup file."));
+              QStringList{tr("Your stowbook data has been restored from the backup file."),
+                          inventories}
+                  .join(QLatin1Char(' '))
+                  .trimmed());
 }
 
 void Backup_SBVC::showFilesClick()

@@ -80,7 +80,7 @@ private:
     static std::optional<QNBackupInfo> recordFromFileName(const QString& path);
     static QString archiveOf(const QNBackupInfo& record, const QString& container);
     void tableViewSelectionDidChange();
-    void restoreFinished(const QString& error);
+    void restoreFinished(const QString& error, const QString& inventories = {});
 
     QCheckBox* m_enableBackups;
     QComboBox* m_frequencyCombo;

@@ -407,7 +407,9 @@ private Q_SLOTS:
         QTRY_COMPARE(dialogs.requests().size(), 1);
         checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Success",
                    "Backup restored successfully",
-                   "Your stowbook data has been restored from the backup file.");
+                   "Your stowbook data has been restored from the backup file. Inventories in the "
+                   "backup: " +
+                       QLocale().quoteString(QStringLiteral("Primary Inventory")) + ".");
         QCOMPARE(itemNames(), QStringLiteral("Lamp"));
     }
 

@@ -523,8 +523,9 @@ public:
     void backupToFilePath(const QString& path, BackupError* error);
 
     // Restores a backup archive over the documents folder and reloads the open inventory, on
-    // the GUI thread. Null on success, else the reason: a refusal, the unpacking's failure (the
-    // documents folder is then unchanged) or the reload's failure.
+    // the GUI thread. The inventory list then names the backup's inventories and those made
+    // since (RestoredInventoryList). Null on success, else the reason: a refusal, the
+    // unpacking's failure (the documents folder is then unchanged) or the reload's failure.
     QString restoreFromFilePath(const QString& path);
     // The same in three steps, so that the unpacking can run under a progress HUD: begin on the
     // GUI thread (none, with *error set, when the restore cannot start), RestoreJob::run() on a
