@@ -569,17 +569,35 @@ public:
     QString restoreFromCloudFilePath(const QString& name);
     std::shared_ptr<RestoreJob> beginCloudRestore(const QString& name, QString* error);
 
+    // The copies kept beside the primary data file: "Stowbook.json.before-sample-<time>" before
+    // the sample replaces it, "Stowbook.json.before-put-back-<time>" before such a copy does.
+    static constexpr const char* BeforeSampleInfix = ".before-sample-";
+    static constexpr const char* BeforePutBackInfix = ".before-put-back-";
     struct SampleDataResult {
-        QString error;  // null on success, else "Restore failed: ..."
-        QString keptAs; // where the primary data file was copied first, or empty
-        // What to tell the user: the error, or where the earlier data file is; empty otherwise.
+        QString error;     // null on success, else "Restore failed: ..."
+        QString keptAs;    // where the primary data file was copied first, or empty
+        QString inventory; // the open inventory afterwards, by the name the user reads
+        // What to tell the user: the error, or where the sample went; and where the earlier
+        // data file is.
         QString message() const;
     };
     // Restores the sample inventory over the documents folder like a backup, on the GUI thread,
-    // after keeping a copy of a primary data file that holds records; then posts
-    // "dataReFetched" on the calling thread, whatever happened.
+    // after keeping a copy of a primary data file that holds records; the primary inventory,
+    // which holds the sample, is then open. Posts "dataReFetched" on the calling thread,
+    // whatever happened.
     SampleDataResult
     getTrialApplicationData(const QString& archive = QLatin1String(TrialDatasetResource));
+    // The newest copy kept before the sample data, or empty.
+    static QString keptBeforeSample(const QString& documentsFolder);
+    struct PutBackResult {
+        QString error;  // null once the copy is back and the primary inventory open
+        QString keptAs; // where the primary data file it replaced was kept, or empty
+    };
+    // Puts the newest copy kept before the sample back as the primary data file, on the GUI
+    // thread, and opens the primary inventory; a primary data file holding records is kept
+    // beside it first. The copy is removed once it is in place. Refused, with nothing changed,
+    // when no copy is kept, the copy holds no inventory, or an archive job or hold runs.
+    PutBackResult putBackBeforeSample();
 
     // Copies the documents' files (not thumbnails) into the folder, never over a file there.
     // Returns how many were not exported. Touches no record; may run on a worker.
@@ -640,6 +658,8 @@ private:
     // replacesOwn: the target is this installation's archive of the day, which it replaces.
     QString storeCloudBackup(const QString& temporary, const QString& target, bool replacesOwn,
                              QDate day, const QString& madeResult);
+    // Makes the primary inventory the open one and loads it; null when it is open.
+    QString openPrimaryInventory();
     // Runs the begun restore to its end; the refusal when none was begun.
     QString restoreNow(const std::shared_ptr<RestoreJob>& job, const QString& refusal);
     // The restore log's first lines; the documents folder.
