@@ -165,18 +165,19 @@ void AppBackupCommands::backupToICLoudDriveClick()
     QPointer<AppBackupCommands> self = this;
     QThreadPool::globalInstance()->start([self, backup = m_cloudBackup] {
         const QString result = backup();
+        const qint64 items = QNData::shared()->takeCloudBackupItemCount();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, result] {
+            [self, result, items] {
                 if (self)
-                    self->cloudBackupFinished(result);
+                    self->cloudBackupFinished(result, items);
             },
             Qt::QueuedConnection);
     });
 }
 
 // Only "success" is a backup here: one with warnings left files out.
-void AppBackupCommands::cloudBackupFinished(const QString& result)
+void AppBackupCommands::cloudBackupFinished(const QString& result, qint64 items)
 {
     setRunning(false);
     m_delegate->window()
@@ -185,9 +186,7 @@ void AppBackupCommands::cloudBackupFinished(const QString& result)
         ->setToolTip(tr("Inventory data"));
     m_delegate->showBackupRunning(false);
     if (result == QLatin1String("success")) {
-        const auto model = QNData::shared()->appData();
-        QNBackupInfoManager::shared()->update(
-            Clock::now(), model && model->assetscat ? model->assetscat->size() : 0);
+        QNBackupInfoManager::shared()->update(Clock::now(), items);
     } else if (!result.isEmpty()) {
         Dialogs::critical(m_delegate->window(), tr("Error - Backup failed"), result);
     }

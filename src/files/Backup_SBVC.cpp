@@ -353,18 +353,20 @@ QString Backup_SBVC::cutAtCharacter(const QString& text, int length)
 
 void Backup_SBVC::backupClick()
 {
-    SaveRunner::run<QString>(
-        this, tr("Saving ..."),
-        std::function<QString()>([] { return QNData::shared()->backupToICloudDriveFolder(); }),
-        std::function<void(QString)>([this](const QString& result) { backupFinished(result); }));
+    using Outcome = std::pair<QString, qint64>;
+    SaveRunner::run<Outcome>(
+        this, tr("Saving ..."), std::function<Outcome()>([] {
+            const QString result = QNData::shared()->backupToICloudDriveFolder();
+            return Outcome{result, QNData::shared()->takeCloudBackupItemCount()};
+        }),
+        std::function<void(Outcome)>(
+            [this](const Outcome& outcome) { backupFinished(outcome.first, outcome.second); }));
 }
 
-void Backup_SBVC::backupFinished(const QString& result)
+void Backup_SBVC::backupFinished(const QString& result, qint64 items)
 {
     const bool warnings = result.contains(QLatin1String("Backup completed with warnings"));
     if (result == QLatin1String("success") || warnings) {
-        const auto model = QNData::shared()->appData();
-        const qint64 items = model && model->assetscat ? model->assetscat->size() : 0;
         QNBackupInfoManager::shared()->update(Clock::now(), items);
         reloadData();
     }

@@ -67,8 +67,9 @@ public:
     Popover* deleteAllPopover() const;
     AskDeleteAllData* askRestore() const;
 
-    // Shows what a backup gave and records a stored one in the history.
-    void backupFinished(const QString& result);
+    // Shows what a backup gave and records a stored one in the history, with the items it
+    // stored over all its inventories.
+    void backupFinished(const QString& result, qint64 items);
     // The text cut to its first length characters, never inside a character.
     static QString cutAtCharacter(const QString& text, int length);
 

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -558,6 +559,10 @@ public:
     // else says why nothing was stored (the day's earlier archive then stays). The backup log
     // tells what happened. The argument is not used.
     QString backupToICloudDriveFolder(const QString& unused = {});
+    // The items that the last cloud-drive backup stored, over all the inventories it holds,
+    // for its record in the backup history; once, then 0 until the next backup. Safe on the
+    // backup's worker.
+    qint64 takeCloudBackupItemCount() { return m_cloudBackupItems.exchange(0); }
     // Whether the drive's container is there; makes the Backups folder when it is missing (a
     // failure to make it goes to *error, if given, but not into the answer).
     bool createICloudDriveFolder(BackupError* error);
@@ -672,7 +677,8 @@ private:
     static RestoreNote finishInterruptedRestore(const QString& documents, QStringList* log);
     void appendMerged(MergeJob& job);
     void removeMerged(const MergeJob& job);
-    std::weak_ptr<RestoreJob> m_restore; // a restore between its begin and its finish
+    std::weak_ptr<RestoreJob> m_restore;        // a restore between its begin and its finish
+    std::atomic<qint64> m_cloudBackupItems = 0; // written by the backup's worker
     bool m_interruptedRestoreChecked = false;
     RestoreNote m_interruptedRestore;
     std::function<void()> m_windowTitleRefresh;
