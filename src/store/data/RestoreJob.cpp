@@ -44,7 +44,6 @@ QString RestoreJob::run()
     if (m_ran)
         return m_error;
     m_ran = true;
-    const std::shared_ptr<SBFilesModel> before = listBeforeRestore();
     const ZipResult unpacked = ZipBackups::shared()->unzipArchive(
         m_archive, m_documentsFolder,
         [this](const QString& folder) { return verifyBackup(folder, &m_backupList); });
@@ -54,7 +53,9 @@ QString RestoreJob::run()
     }
     m_unpacked = true;
     QNData::shared()->appendRestoreLog(QStringLiteral("ZIP handling DONE\n"));
-    writeInventoryList(before);
+    // The list as the user knows it, taken when the restore began: nothing is read or
+    // written before the archive is known to be good.
+    writeInventoryList(m_request.fileList);
     m_load = QNData::readApplicationData(m_request);
     return m_load.error.isNull() ? m_listError : m_load.error;
 }
@@ -68,13 +69,6 @@ QString RestoreJob::backupInventoriesText() const
     for (const QString& name : m_backupNames)
         quoted.append(locale.quoteString(name));
     return Messages::tr("Inventories in the backup: %1.").arg(locale.createSeparatedList(quoted));
-}
-
-// The file as it is now; the list in memory when the file does not read.
-std::shared_ptr<SBFilesModel> RestoreJob::listBeforeRestore() const
-{
-    const FileModelStore::ReadResult read = FileModelStore::readModel(m_documentsFolder);
-    return read.model ? read.model : m_request.fileList;
 }
 
 void RestoreJob::writeInventoryList(const std::shared_ptr<SBFilesModel>& before)

@@ -30,7 +30,6 @@ private:
     // Null when the unpacked backup may replace the inventories' files, else the reason; the
     // inventory list it holds goes to *list.
     static QString verifyBackup(const QString& unpackedFolder, std::shared_ptr<SBFilesModel>* list);
-    std::shared_ptr<SBFilesModel> listBeforeRestore() const;
     void writeInventoryList(const std::shared_ptr<SBFilesModel>& before);
 
     ArchiveGuard m_guard;
