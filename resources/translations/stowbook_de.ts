@@ -344,8 +344,8 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <source>To put it back, choose &quot;Put Back Earlier Data...&quot; in File &gt; Manage Inventory Files....</source>
-        <translation>Um es zurückzuholen, wählen Sie „Frühere Daten zurückholen...“ unter Datei &gt; Inventardateien verwalten....</translation>
+        <source>To put it back, choose &quot;Put Back Earlier Data&quot; in File &gt; Manage Inventory Files.</source>
+        <translation>Um es zurückzuholen, wählen Sie „Frühere Daten zurückholen“ unter Datei &gt; Inventardateien verwalten.</translation>
     </message>
     <message>
         <source>Error opening inventory file</source>

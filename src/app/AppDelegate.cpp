@@ -326,8 +326,8 @@ void AppDelegate::laodSampleData()
     }
     QString text = result.message();
     if (!result.keptAs.isEmpty())
-        text += QLatin1Char('\n') + tr("To put it back, choose \"Put Back Earlier Data...\" in "
-                                       "File > Manage Inventory Files....");
+        text += QLatin1Char('\n') + tr("To put it back, choose \"Put Back Earlier Data\" in "
+                                       "File > Manage Inventory Files.");
     Dialogs::information(m_window.get(), tr("The sample inventory is loaded."), text);
 }
 
