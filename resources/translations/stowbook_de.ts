@@ -344,6 +344,10 @@
 <context>
     <name>AppDelegate</name>
     <message>
+        <source>To put it back, choose &quot;Put Back Earlier Data&quot; in File &gt; Manage Inventory Files.</source>
+        <translation>Um es zurückzuholen, wählen Sie „Frühere Daten zurückholen“ unter Datei &gt; Inventardateien verwalten.</translation>
+    </message>
+    <message>
         <source>Error opening inventory file</source>
         <translation>Fehler beim Öffnen der Inventardatei</translation>
     </message>
@@ -2579,6 +2583,34 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>FileManagerVC</name>
+    <message>
+        <source>Put Back Earlier Data...</source>
+        <translation>Frühere Daten zurückholen...</translation>
+    </message>
+    <message>
+        <source>Put back the primary inventory&apos;s data from before the sample data was loaded</source>
+        <translation>Die Daten des Hauptinventars von vor dem Laden der Beispieldaten zurückholen</translation>
+    </message>
+    <message>
+        <source>Put back the primary inventory from before the sample data?</source>
+        <translation>Das Hauptinventar von vor den Beispieldaten zurückholen?</translation>
+    </message>
+    <message>
+        <source>The data kept in &quot;%1&quot; becomes the primary inventory again, and the primary inventory is opened. What it holds now is kept beside it first.</source>
+        <translation>Die in „%1“ aufbewahrten Daten werden wieder zum Hauptinventar, und das Hauptinventar wird geöffnet. Was es jetzt enthält, wird zuvor daneben aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The earlier data could not be put back.</source>
+        <translation>Die früheren Daten konnten nicht zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>The primary inventory holds its data from before the sample data again.</source>
+        <translation>Das Hauptinventar enthält wieder seine Daten von vor den Beispieldaten.</translation>
+    </message>
+    <message>
+        <source>What it held until now was kept as &quot;%1&quot;.</source>
+        <translation>Was es bis jetzt enthielt, wurde als „%1“ aufbewahrt.</translation>
+    </message>
     <message>
         <source>Error deleting inventory file&apos;s folder</source>
         <translation>Fehler beim Löschen des Ordners der Inventardatei</translation>
@@ -4873,6 +4905,30 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 <context>
     <name>QNData</name>
     <message>
+        <source>The backup was restored, but the list of inventories could not be written, so inventories made since the backup may be missing from it: %1</source>
+        <translation>Die Sicherung wurde wiederhergestellt, aber die Liste der Inventare konnte nicht geschrieben werden; Inventare, die seit der Sicherung angelegt wurden, fehlen darin womöglich: %1</translation>
+    </message>
+    <message>
+        <source>Inventories in the backup: %1.</source>
+        <translation>Inventare in der Sicherung: %1.</translation>
+    </message>
+    <message>
+        <source>The sample inventory is now the primary inventory &quot;%1&quot;, which is open.</source>
+        <translation>Das Beispielinventar ist jetzt das Hauptinventar „%1“, das geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>No primary inventory from before the sample data is kept.</source>
+        <translation>Es ist kein Hauptinventar aus der Zeit vor den Beispieldaten aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The kept copy &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die aufbewahrte Kopie „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The primary data file cannot be written: %1</source>
+        <translation>Die Datendatei des Hauptinventars kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
         <source>The inventory was not opened. %1</source>
         <translation>Das Inventar wurde nicht geöffnet. %1</translation>
     </message>
@@ -4885,8 +4941,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Gerade wird eine Sicherung wiederhergestellt; das Inventar wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The primary data file cannot be kept before the sample replaces it: %1</source>
-        <translation>Die Datendatei des Hauptinventars kann nicht aufbewahrt werden, bevor das Beispiel sie ersetzt: %1</translation>
+        <source>The primary data file cannot be kept before it is replaced: %1</source>
+        <translation>Die Datendatei des Hauptinventars kann nicht aufbewahrt werden, bevor sie ersetzt wird: %1</translation>
     </message>
     <message>
         <source>Your earlier primary inventory was kept as &quot;%1&quot;.</source>

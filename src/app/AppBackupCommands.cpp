@@ -165,18 +165,19 @@ void AppBackupCommands::backupToICLoudDriveClick()
     QPointer<AppBackupCommands> self = this;
     QThreadPool::globalInstance()->start([self, backup = m_cloudBackup] {
         const QString result = backup();
+        const qint64 items = QNData::shared()->takeCloudBackupItemCount();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, result] {
+            [self, result, items] {
                 if (self)
-                    self->cloudBackupFinished(result);
+                    self->cloudBackupFinished(result, items);
             },
             Qt::QueuedConnection);
     });
 }
 
 // Only "success" is a backup here: one with warnings left files out.
-void AppBackupCommands::cloudBackupFinished(const QString& result)
+void AppBackupCommands::cloudBackupFinished(const QString& result, qint64 items)
 {
     setRunning(false);
     m_delegate->window()
@@ -185,9 +186,7 @@ void AppBackupCommands::cloudBackupFinished(const QString& result)
         ->setToolTip(tr("Inventory data"));
     m_delegate->showBackupRunning(false);
     if (result == QLatin1String("success")) {
-        const auto model = QNData::shared()->appData();
-        QNBackupInfoManager::shared()->update(
-            Clock::now(), model && model->assetscat ? model->assetscat->size() : 0);
+        QNBackupInfoManager::shared()->update(Clock::now(), items);
     } else if (!result.isEmpty()) {
         Dialogs::critical(m_delegate->window(), tr("Error - Backup failed"), result);
     }
@@ -365,12 +364,17 @@ void AppBackupCommands::restoreOrMerge(bool merge)
     if (path.isEmpty())
         return;
     QPointer<AppBackupCommands> self = this;
-    const auto finished = [self, texts](const QString& error) {
+    // The restore's success names the backup's inventories, read whole.
+    const auto finished = [self, texts](const QString& error, const QString& inventories = {}) {
         if (!self)
             return;
         self->setRunning(false);
-        self->m_data->exportImportErrorMessage(error.isNull() ? texts.success
-                                                              : texts.failure.arg(error));
+        if (!error.isNull())
+            self->m_data->exportImportErrorMessage(texts.failure.arg(error));
+        else if (inventories.isEmpty())
+            self->m_data->exportImportErrorMessage(texts.success);
+        else
+            self->m_data->exportImportErrorMessage(texts.success + QLatin1Char(' ') + inventories);
         // The screens reload either way: a failed restore may have left another inventory.
         QTimer::singleShot(0, self, postDataReFetched);
     };
@@ -379,9 +383,13 @@ void AppBackupCommands::restoreOrMerge(bool merge)
     setRunning(true);
     if (merge) {
         if (auto job = store->beginMerge(path, &refusal))
-            return runUnderHud<MergeJob>(window, texts.label, job, &QNData::finishMerge, finished);
+            return runUnderHud<MergeJob>(window, texts.label, job, &QNData::finishMerge,
+                                         [finished](const QString& error) { finished(error); });
     } else if (auto job = store->beginRestore(path, &refusal)) {
-        return runUnderHud<RestoreJob>(window, texts.label, job, &QNData::finishRestore, finished);
+        return runUnderHud<RestoreJob>(window, texts.label, job, &QNData::finishRestore,
+                                       [finished, job](const QString& error) {
+                                           finished(error, job->backupInventoriesText());
+                                       });
     }
     finished(refusal);
 }

@@ -63,7 +63,7 @@ private:
     bool mayReplaceInventory() const;
     void setRunning(bool running);
     void backupFinished(const BackupOutcome& outcome);
-    void cloudBackupFinished(const QString& result);
+    void cloudBackupFinished(const QString& result, qint64 items);
     void restoreOrMerge(bool merge);
     static void noteBackupTime();
 

@@ -342,12 +342,16 @@ void AppDelegate::laodSampleData()
     if (m_hooks.closeOnboardingSheet)
         m_hooks.closeOnboardingSheet();
     const QNData::SampleDataResult result = QNData::shared()->getTrialApplicationData();
-    if (!result.error.isNull())
+    if (!result.error.isNull()) {
         Dialogs::warning(m_window.get(), tr("The sample inventory could not be loaded."),
                          result.message());
-    else if (!result.message().isEmpty())
-        Dialogs::information(m_window.get(), tr("The sample inventory is loaded."),
-                             result.message());
+        return;
+    }
+    QString text = result.message();
+    if (!result.keptAs.isEmpty())
+        text += QLatin1Char('\n') + tr("To put it back, choose \"Put Back Earlier Data\" in "
+                                       "File > Manage Inventory Files.");
+    Dialogs::information(m_window.get(), tr("The sample inventory is loaded."), text);
 }
 
 void AppDelegate::setWindowTitleFileName()

@@ -102,8 +102,8 @@ public:
     // progress overlay, then tells the user and posts "firstRecordSelect".
     void openInventoryFile();
     // Closes the welcome sheet and replaces the primary inventory by the sample inventory,
-    // keeping a copy of its data file first; tells the user where that copy is, or what failed.
-    // Nothing while locked.
+    // keeping a copy of its data file first, and opens it; tells the user where the sample
+    // went, where that copy is and how to put it back, or what failed. Nothing while locked.
     void laodSampleData();
 
     // ---- Inventory files -------------------------------------------------------------------

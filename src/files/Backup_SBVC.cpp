@@ -340,18 +340,20 @@ std::optional<QNBackupInfo> Backup_SBVC::getSelectedItem() const
 
 void Backup_SBVC::backupClick()
 {
-    SaveRunner::run<QString>(
-        this, tr("Saving ..."),
-        std::function<QString()>([] { return QNData::shared()->backupToICloudDriveFolder(); }),
-        std::function<void(QString)>([this](const QString& result) { backupFinished(result); }));
+    using Outcome = std::pair<QString, qint64>;
+    SaveRunner::run<Outcome>(
+        this, tr("Saving ..."), std::function<Outcome()>([] {
+            const QString result = QNData::shared()->backupToICloudDriveFolder();
+            return Outcome{result, QNData::shared()->takeCloudBackupItemCount()};
+        }),
+        std::function<void(Outcome)>(
+            [this](const Outcome& outcome) { backupFinished(outcome.first, outcome.second); }));
 }
 
-void Backup_SBVC::backupFinished(const QString& result)
+void Backup_SBVC::backupFinished(const QString& result, qint64 items)
 {
     const bool warnings = result.contains(QLatin1String("Backup completed with warnings"));
     if (result == QLatin1String("success") || warnings) {
-        const auto model = QNData::shared()->appData();
-        const qint64 items = model && model->assetscat ? model->assetscat->size() : 0;
         QNBackupInfoManager::shared()->update(Clock::now(), items);
         reloadData();
     }
@@ -409,10 +411,12 @@ void Backup_SBVC::qnRestoreAllData()
     }
     SaveRunner::run(
         this, tr("Restoring ..."), [job] { job->run(); },
-        [this, job] { restoreFinished(QNData::shared()->finishRestore(job)); });
+        [this, job] {
+            restoreFinished(QNData::shared()->finishRestore(job), job->backupInventoriesText());
+        });
 }
 
-void Backup_SBVC::restoreFinished(const QString& error)
+void Backup_SBVC::restoreFinished(const QString& error, const QString& inventories)
 {
     reloadData();
     if (!error.isNull())
@@ -420,7 +424,10 @@ void Backup_SBVC::restoreFinished(const QString& error)
               error);
     else
         alert(this, Dialogs::Kind::Information, tr("Success"), tr("Backup restored successfully"),
-              tr("Your stowbook data has been restored from the backup file."));
+              QStringList{tr("Your stowbook data has been restored from the backup file."),
+                          inventories}
+                  .join(QLatin1Char(' '))
+                  .trimmed());
 }
 
 void Backup_SBVC::showFilesClick()

@@ -67,8 +67,9 @@ public:
     Popover* deleteAllPopover() const;
     AskDeleteAllData* askRestore() const;
 
-    // Shows what a backup gave and records a stored one in the history.
-    void backupFinished(const QString& result);
+    // Shows what a backup gave and records a stored one in the history, with the items it
+    // stored over all its inventories.
+    void backupFinished(const QString& result, qint64 items);
 
 private:
     void setUpFields();
@@ -78,7 +79,7 @@ private:
     static std::optional<QNBackupInfo> recordFromFileName(const QString& path);
     static QString archiveOf(const QNBackupInfo& record, const QString& container);
     void tableViewSelectionDidChange();
-    void restoreFinished(const QString& error);
+    void restoreFinished(const QString& error, const QString& inventories = {});
 
     QCheckBox* m_enableBackups;
     QComboBox* m_frequencyCombo;

@@ -9,6 +9,7 @@
 #include "store/RecordMetaTypes.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/InventoryHold.h"
+#include "store/data/QNData.h"
 #include "store/data/SBFileInfo.h"
 #include "store/data/SBFilesModel.h"
 #include "ui/common/CommandBarButton.h"
@@ -21,6 +22,7 @@
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,7 +65,13 @@ FileManagerVC::FileManagerVC(Mode mode, QWidget* parent) : QDialog(parent), m_mo
     m_closeButton = new QPushButton(tr("Close"));
     connect(m_openButton, &QPushButton::clicked, this, &FileManagerVC::openSelected);
     connect(m_closeButton, &QPushButton::clicked, this, &FileManagerVC::closeAction);
+    m_putBackButton = new QPushButton(tr("Put Back Earlier Data..."));
+    m_putBackButton->setToolTip(
+        tr("Put back the primary inventory's data from before the sample data was loaded"));
+    connect(m_putBackButton, &QPushButton::clicked, this, &FileManagerVC::putBackBeforeSample);
+    updatePutBackButton();
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_putBackButton);
     buttons->addStretch(1);
     buttons->addWidget(m_closeButton);
     buttons->addWidget(m_openButton);
@@ -400,6 +408,37 @@ void FileManagerVC::openSelected()
     }
     closeAction();
     NotificationCenter::defaultCenter()->post(NotificationNames::openInventoryFile, id);
+}
+
+void FileManagerVC::updatePutBackButton()
+{
+    m_putBackButton->setVisible(!QNData::keptBeforeSample(AppPaths::documentsFolder()).isEmpty());
+}
+
+// The store keeps what the primary inventory holds now before the copy replaces it, and opens
+// the primary inventory; the question says both.
+void FileManagerVC::putBackBeforeSample()
+{
+    const QString kept = QNData::keptBeforeSample(AppPaths::documentsFolder());
+    if (kept.isEmpty())
+        return updatePutBackButton();
+    const QMessageBox::StandardButton answer = Dialogs::question(
+        this, tr("Put back the primary inventory from before the sample data?"),
+        tr("The data kept in \"%1\" becomes the primary inventory again, and the primary "
+           "inventory is opened. What it holds now is kept beside it first.")
+            .arg(QDir::toNativeSeparators(kept)));
+    if (answer != QMessageBox::Yes)
+        return;
+    const QNData::PutBackResult result = QNData::shared()->putBackBeforeSample();
+    updatePutBackButton();
+    reloadTable();
+    if (!result.error.isNull())
+        return Dialogs::warning(this, tr("The earlier data could not be put back."), result.error);
+    Dialogs::information(
+        this, tr("The primary inventory holds its data from before the sample data again."),
+        result.keptAs.isEmpty() ? QString()
+                                : tr("What it held until now was kept as \"%1\".")
+                                      .arg(QDir::toNativeSeparators(result.keptAs)));
 }
 
 void FileManagerVC::closeAction()

@@ -38,6 +38,8 @@ public:
     CommandBarView* buttonView() const { return m_buttonView; }
     QPushButton* openButton() const { return m_openButton; }
     QPushButton* closeButton() const { return m_closeButton; }
+    // Shown while a copy of the primary data file from before the sample data is kept.
+    QPushButton* putBackButton() const { return m_putBackButton; }
     CommandBarButton* addButton() const { return m_addButton; }
     CommandBarButton* editButton() const { return m_editButton; }
     CommandBarButton* deleteButton() const { return m_deleteButton; }
@@ -54,6 +56,8 @@ public:
     void openSelected();
     void closeAction();
     void doubleClickHandler();
+    // Asks, then puts the kept copy back as the primary inventory and opens that.
+    void putBackBeforeSample();
     // Opens the editor for the entry (none: a new inventory), at the row in work when
     // nextToRow is set and there is one, else at the Add button.
     void showEditForm(const std::shared_ptr<SBFileInfo>& entry, bool nextToRow);
@@ -72,6 +76,7 @@ private:
     void updateCommandBarLook(CommandBarView* bar);
     void tableViewSelectionDidChange();
     void reloadTable();
+    void updatePutBackButton();
     void recordSavedWithNotfication(const std::shared_ptr<SBFileInfo>& saved);
     void recordDeletedWithNotfication();
     void deleteEntry(const std::shared_ptr<SBFileInfo>& entry);
@@ -88,6 +93,7 @@ private:
     CommandBarButton* m_editButton = nullptr;
     QPushButton* m_openButton = nullptr;
     QPushButton* m_closeButton = nullptr;
+    QPushButton* m_putBackButton = nullptr;
     std::shared_ptr<SBFileInfo> m_selectedRecord;
     std::shared_ptr<SBFileInfo> m_toDeleteRecord;
     QPointer<Popover> m_popover;

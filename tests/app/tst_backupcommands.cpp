@@ -17,7 +17,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
+#include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
+#include "store/data/SBFileInfo.h"
+#include "store/data/SBFilesModel.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/ConfirmationVC.h"
@@ -134,8 +137,8 @@ private slots:
         shell.addItem(QStringLiteral("Added later"));
         Posts reloads(NotificationNames::dataReFetched);
         shell.confirm(Command::Restore, &AppBackupCommands::DeleteAllPopover, archive);
-        QTRY_COMPARE(shell.result(),
-                     QStringLiteral("Stowbook data successfully restored from the selected file."));
+        QTRY_VERIFY(shell.result().startsWith(
+            QStringLiteral("Stowbook data successfully restored from the selected file.")));
         QCOMPARE(shell.lastRequest().text, QStringLiteral("Restore all records from a file"));
         // Restores start where the last backup went, and offer archives first.
         QCOMPARE(shell.lastRequest().directory, out.path());
@@ -151,6 +154,42 @@ private slots:
         QCOMPARE(shell.lastRequest().directory, out.path());
         QCOMPARE(shell.itemCount(), 2);
         QTRY_VERIFY(reloads.count >= 2);
+    }
+
+    // File > New "Keller" after the backup: the restore leaves its folder, so File > Open
+    // still lists it, and the confirmation names what the backup held.
+    void restoreKeepsAnInventoryMadeAfterTheBackup()
+    {
+        Shell shell;
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("backup.zip"));
+        QCOMPARE(shell.backUp(archive),
+                 QStringLiteral("Stowbook data successfully saved to a file."));
+        shell.home.write(QStringLiteral("KELLER-1/Stowbook.json"),
+                         R"({"a_cat":[{"ID":"K1","name":"Shelf"}]})");
+        shell.home.write(QStringLiteral("sbFiles.json"),
+                         R"({"file_list":[{"id":"1","name":"Primary Inventory"},)"
+                         R"({"id":"KELLER-1","name":"Keller"}],"last_file":"KELLER-1"})");
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+
+        shell.confirm(Command::Restore, &AppBackupCommands::DeleteAllPopover, archive);
+        QTRY_VERIFY(
+            shell.result().startsWith(QStringLiteral("Stowbook data successfully restored")));
+        const QString result = shell.result();
+        QVERIFY2(result.startsWith(QStringLiteral(
+                     "Stowbook data successfully restored from the selected file. Inventories "
+                     "in the backup: ")),
+                 qPrintable(result));
+        QVERIFY(result.contains(QStringLiteral("Primary Inventory")));
+        QVERIFY(!result.contains(QStringLiteral("Keller")));
+        const auto list = FileModelStore::shared()->filesModel();
+        QCOMPARE(list->FileList.size(), 2);
+        QCOMPARE(list->FileList.at(1)->ID, QStringLiteral("KELLER-1"));
+        QCOMPARE(list->FileList.at(1)->Name, QStringLiteral("Keller"));
+        QCOMPARE(list->LastFile, QStringLiteral("1"));
+        QCOMPARE(shell.itemCount(), 1);
+        QCOMPARE(shell.home.read(QStringLiteral("KELLER-1/Stowbook.json")),
+                 QByteArray(R"({"a_cat":[{"ID":"K1","name":"Shelf"}]})"));
     }
 
     void destinationsInTheDataFolderAreRefused_data()

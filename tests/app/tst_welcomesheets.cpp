@@ -408,6 +408,8 @@ private Q_SLOTS:
         QCOMPARE(start.dialogs.requests().size(), 1);
         QCOMPARE(start.dialogs.requests().first().kind, Dialogs::Kind::Information);
         QVERIFY(start.dialogs.requests().first().informativeText.contains(kept.first()));
+        QVERIFY(start.dialogs.requests().first().informativeText.contains(
+            QStringLiteral("\"Put Back Earlier Data\" in File > Manage Inventory Files.")));
     }
 };
 

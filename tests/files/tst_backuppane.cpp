@@ -312,6 +312,31 @@ private Q_SLOTS:
         QCOMPARE(QNBackupInfoManager::shared()->backupHistory().size(), 1);
     }
 
+    // A backup holds every inventory of the documents folder: its row counts them all, not
+    // the one that happens to be open.
+    void backUpNowCountsEveryInventoryItHolds()
+    {
+        TempInventory home;
+        Drive drive;
+        FakeClock clock(kFifthOfMarch);
+        home.write(QStringLiteral("Stowbook.json"),
+                   R"({"a_cat":[{"ID":"A1","name":"Lamp"},{"ID":"A2","name":"Sofa"},)"
+                   R"({"ID":"A3","name":"Desk"}]})");
+        home.write(QStringLiteral("KELLER-1/Stowbook.json"), inventoryNamed("Shelf"));
+        home.write(QStringLiteral("sbFiles.json"),
+                   R"({"file_list":[{"id":"1","name":"Primary Inventory"},)"
+                   R"({"id":"KELLER-1","name":"Keller"}],"last_file":"KELLER-1"})");
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        QCOMPARE(itemNames(), QStringLiteral("Shelf"));
+        ScriptedDialogs dialogs;
+        ShownPane shown;
+        shown.pane.backupBtn()->click();
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(rowsOf(shown.pane), QStringList{moment(kFifthOfMarch) + "|4 Items"});
+        QNBackupInfoManager::shared()->loadAll();
+        QCOMPARE(QNBackupInfoManager::shared()->backupHistory().first().items, 4);
+    }
+
     void backupResultsAreShown_data()
     {
         const QString warning = QStringLiteral("Backup completed with warnings: 2 files skipped");
@@ -350,7 +375,7 @@ private Q_SLOTS:
         QVERIFY(QNData::shared()->getApplicationData().isNull());
         ScriptedDialogs dialogs;
         ShownPane shown;
-        shown.pane.backupFinished(result);
+        shown.pane.backupFinished(result, 1);
         QCOMPARE(dialogs.requests().size(), 1);
         checkAlert(dialogs.requests().first(), Dialogs::Kind(kind), title, "Backup Status",
                    informative);
@@ -401,7 +426,9 @@ private Q_SLOTS:
         QTRY_COMPARE(dialogs.requests().size(), 1);
         checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Success",
                    "Backup restored successfully",
-                   "Your stowbook data has been restored from the backup file.");
+                   "Your stowbook data has been restored from the backup file. Inventories in the "
+                   "backup: " +
+                       QLocale().quoteString(QStringLiteral("Primary Inventory")) + ".");
         QCOMPARE(itemNames(), QStringLiteral("Lamp"));
     }
 

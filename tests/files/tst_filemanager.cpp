@@ -1,3 +1,4 @@
+#include "support/BackupTesting.h"
 #include "support/FolderSnapshot.h"
 #include "support/TableTranslator.h"
 #include "support/TempInventory.h"
@@ -448,6 +449,50 @@ private slots:
             QVERIFY(!sheet->popover() || !sheet->popover()->isShown());
             sheet->close();
         }
+    }
+
+    // The copy kept before the sample data: offered while it is there, put back only once
+    // the user agrees, with what the primary inventory held kept beside it.
+    void putBackIsOfferedWhileACopyIsKept_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("agreed") << int(QMessageBox::Yes);
+        QTest::newRow("declined") << int(QMessageBox::No);
+    }
+
+    void putBackIsOfferedWhileACopyIsKept()
+    {
+        QFETCH(int, answer);
+        const bool agreed = answer == QMessageBox::Yes;
+        const QByteArray sample = BackupTesting::inventoryNamed(QStringLiteral("Sample lamp"));
+        const QByteArray mine = BackupTesting::inventoryNamed(QStringLiteral("My bicycle"));
+        m_home->write(QStringLiteral("Stowbook.json"), sample);
+        useList({entry(kSecond, QStringLiteral("Keller"))}, kSecond);
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        FileManagerVC* sheet = openSheet(FileManagerVC::Mode::Open);
+        QVERIFY(sheet);
+        QVERIFY(sheet->putBackButton()->isHidden());
+        sheet->close();
+
+        const QString kept = QStringLiteral("Stowbook.json.before-sample-20250203-040506");
+        m_home->write(kept, mine);
+        sheet = openSheet(FileManagerVC::Mode::Open);
+        QVERIFY(sheet);
+        QVERIFY(!sheet->putBackButton()->isHidden());
+        m_dialogs->answerButton(QMessageBox::StandardButton(answer));
+        sheet->putBackButton()->click();
+
+        QVERIFY(m_dialogs->requests().first().informativeText.contains(m_home->path(kept)));
+        QCOMPARE(m_home->read(QStringLiteral("Stowbook.json")), agreed ? mine : sample);
+        QCOMPARE(m_home->exists(kept), !agreed);
+        QCOMPARE(sheet->putBackButton()->isHidden(), agreed);
+        QCOMPARE(list()->LastFile, agreed ? QStringLiteral("1") : kSecond);
+        QCOMPARE(BackupTesting::itemNames(), agreed ? QStringLiteral("My bicycle") : QString());
+        QCOMPARE(m_dialogs->requests().size(), agreed ? 2 : 1);
+        if (agreed)
+            QVERIFY2(alerts().last().contains(QStringLiteral(".before-put-back-")),
+                     qPrintable(alerts().last()));
+        sheet->close();
     }
 
     void openModeHidesTheCommandBar()

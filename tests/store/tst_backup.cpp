@@ -7,6 +7,7 @@
 
 #include "files/core/ArchiveGuard.h"
 #include "files/core/ZipBackups.h"
+#include "platform/AtomicFileWriter.h"
 #include "store/data/BackupException.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/InventoryHold.h"
@@ -419,11 +420,15 @@ private Q_SLOTS:
         QCOMPARE(store()->restoreLogArray().size(), 3);
     }
 
-    // A restored list that opens an inventory whose data file cannot be read: the restore
-    // fails, and the store does not show an empty inventory as if all was well.
+    // A restored list that opens an inventory whose data file cannot be read (the open one is
+    // not in the backup): the restore fails, and the store does not show an empty inventory as
+    // if all was well.
     void reloadFailureIsTheRestoresFailure()
     {
         TempInventory home;
+        home.write(QStringLiteral("NEW-1/Stowbook.json"), inventoryNamed(QStringLiteral("Tent")));
+        home.write(QStringLiteral("sbFiles.json"), fileList({"1", "NEW-1"}, "NEW-1"));
+        QVERIFY(store()->getApplicationData().isNull());
         QTemporaryDir out;
         const QString archive =
             archiveOf(out.path(), {{"Stowbook.json", inventoryNamed("Sofa")},
@@ -438,25 +443,118 @@ private Q_SLOTS:
         QTRY_COMPARE(titles, 1);
     }
 
-    void laterInventoriesKeepTheirFolders()
+    // The backup of fillInventory() names "1" and kSecond, with "1" open. Inventories made
+    // after it keep their folders, so the restored list names them too; the open inventory
+    // stays open where the backup holds it, else the backup's open one is opened.
+    void inventoriesMadeSinceTheBackupStayListed_data()
+    {
+        QTest::addColumn<bool>("backupHasList");
+        QTest::addColumn<QStringList>("listedSince"); // the list before the restore
+        QTest::addColumn<QString>("openBefore");
+        QTest::addColumn<QStringList>("entriesAfter"); // "id=name"
+        QTest::addColumn<QString>("openAfter");
+        QTest::addColumn<QString>("itemsAfter");
+
+        const QString second = "ABCDEF-12=Inventory ABCDEF-12";
+        QTest::newRow("made since and open")
+            << true << QStringList{"1", kSecond, "NEW-1"} << "NEW-1"
+            << QStringList{"1=Inventory 1", second, "NEW-1=Inventory NEW-1"} << "1"
+            << "Lamp";
+        QTest::newRow("restored into the open one")
+            << true << QStringList{"1", kSecond, "NEW-1"} << kSecond
+            << QStringList{"1=Inventory 1", second, "NEW-1=Inventory NEW-1"} << kSecond << "Kayak";
+        QTest::newRow("a folder no list names")
+            << true << QStringList{"1", kSecond} << "1"
+            << QStringList{"1=Inventory 1", second, "NEW-1=NEW-1"} << "1"
+            << "Lamp";
+        QTest::newRow("a backup without a list holds the primary one")
+            << false << QStringList{"1", kSecond, "NEW-1"} << "NEW-1"
+            << QStringList{"1=Inventory 1", second, "NEW-1=Inventory NEW-1"} << "1"
+            << "Sofa";
+    }
+
+    void inventoriesMadeSinceTheBackupStayListed()
+    {
+        QFETCH(bool, backupHasList);
+        QFETCH(QStringList, listedSince);
+        QFETCH(QString, openBefore);
+        QFETCH(QStringList, entriesAfter);
+        QFETCH(QString, openAfter);
+        QFETCH(QString, itemsAfter);
+        TempInventory home;
+        fillInventory(home);
+        QVERIFY(store()->getApplicationData().isNull());
+        QTemporaryDir out;
+        const QString archive =
+            backupHasList ? out.filePath(QStringLiteral("backup.zip"))
+                          : archiveOf(out.path(), {{"Stowbook.json", inventoryNamed("Sofa")}});
+        if (backupHasList)
+            QCOMPARE(backupOrThrow(archive), QString());
+        home.write(QStringLiteral("NEW-1/Stowbook.json"), inventoryNamed(QStringLiteral("Tent")));
+        home.write(QStringLiteral("sbFiles.json"), fileList(listedSince, openBefore));
+        QVERIFY(store()->getApplicationData().isNull());
+
+        QCOMPARE(store()->restoreFromFilePath(archive), QString());
+
+        QStringList entries;
+        for (const auto& entry : std::as_const(FileModelStore::shared()->filesModel()->FileList))
+            entries.append(entry->ID + QLatin1Char('=') + entry->Name);
+        QCOMPARE(entries, entriesAfter);
+        QCOMPARE(FileModelStore::shared()->filesModel()->LastFile, openAfter);
+        QCOMPARE(itemNames(), itemsAfter);
+        QCOMPARE(home.read(QStringLiteral("NEW-1/Stowbook.json")), inventoryNamed("Tent"));
+        // The file is what the next start reads.
+        const auto onDisk = FileModelStore::readModel(home.documentsFolder());
+        QVERIFY(onDisk.model);
+        QCOMPARE(onDisk.model->FileList.size(), entriesAfter.size());
+        QCOMPARE(onDisk.model->LastFile, openAfter);
+    }
+
+    void theJobNamesTheBackupsInventories()
     {
         TempInventory home;
         fillInventory(home);
         QVERIFY(store()->getApplicationData().isNull());
         QTemporaryDir out;
-        QCOMPARE(backupOrThrow(out.filePath(QStringLiteral("backup.zip"))), QString());
+        const QString archive = out.filePath(QStringLiteral("backup.zip"));
+        QCOMPARE(backupOrThrow(archive), QString());
         home.write(QStringLiteral("NEW-1/Stowbook.json"), inventoryNamed(QStringLiteral("Tent")));
         home.write(QStringLiteral("sbFiles.json"), fileList({"1", kSecond, "NEW-1"}, "NEW-1"));
         QVERIFY(store()->getApplicationData().isNull());
-        QCOMPARE(itemNames(), QStringLiteral("Tent"));
 
-        QCOMPARE(store()->restoreFromFilePath(out.filePath(QStringLiteral("backup.zip"))),
-                 QString());
-        QVERIFY(home.exists(QStringLiteral("NEW-1/Stowbook.json")));
-        QStringList ids;
-        for (const auto& entry : std::as_const(FileModelStore::shared()->filesModel()->FileList))
-            ids.append(entry->ID);
-        QCOMPARE(ids, QStringList({"1", kSecond}));
+        QString error;
+        const auto job = store()->beginRestore(archive, &error);
+        QVERIFY(job);
+        QCOMPARE(job->backupInventoryNames(), QStringList());
+        job->run();
+        QCOMPARE(store()->finishRestore(job), QString());
+        QCOMPARE(job->backupInventoryNames(), QStringList({"Inventory 1", "Inventory " + kSecond}));
+        QVERIFY2(job->backupInventoriesText().contains("Inventory " + kSecond),
+                 qPrintable(job->backupInventoriesText()));
+        QVERIFY(!job->backupInventoriesText().contains("NEW-1"));
+    }
+
+    // The restore is done when the list cannot be written; the user is told the list may
+    // lack the inventories made since.
+    void aListThatCannotBeWrittenIsNamed()
+    {
+        TempInventory home;
+        fillInventory(home);
+        QVERIFY(store()->getApplicationData().isNull());
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("backup.zip"));
+        QCOMPARE(backupOrThrow(archive), QString());
+        home.write(QStringLiteral("NEW-1/Stowbook.json"), inventoryNamed(QStringLiteral("Tent")));
+        home.write(QStringLiteral("sbFiles.json"), fileList({"1", kSecond, "NEW-1"}, "1"));
+        const QString list = home.path(QStringLiteral("sbFiles.json"));
+        AtomicFileWriter::setHook([list](const QString& path) {
+            return path == list ? QStringLiteral("disk full") : QString();
+        });
+        const QString result = store()->restoreFromFilePath(archive);
+        AtomicFileWriter::setHook({});
+        QVERIFY2(result.contains(QStringLiteral("list of inventories could not be written")),
+                 qPrintable(result));
+        QVERIFY(result.contains(QStringLiteral("disk full")));
         QCOMPARE(itemNames(), QStringLiteral("Lamp"));
     }
 

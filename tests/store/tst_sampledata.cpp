@@ -4,7 +4,10 @@
 #include "support/RefetchCounter.h"
 #include "support/TempInventory.h"
 
+#include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
+#include "store/data/SBFileInfo.h"
+#include "store/data/SBFilesModel.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Event.h"
@@ -47,6 +50,11 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+const QByteArray kKellerData = R"({"a_cat":[{"ID":"K1","name":"Shelf"}]})";
+const QByteArray kKellerOpenList =
+    R"({"file_list":[{"id":"1","name":"Primary Inventory","notes":""},)"
+    R"({"id":"KELLER-1","name":"Keller","notes":""}],"last_file":"KELLER-1"})";
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -68,7 +76,10 @@ private Q_SLOTS:
         const QNData::SampleDataResult result = store()->getTrialApplicationData();
         QCOMPARE(result.error, QString());
         QCOMPARE(result.keptAs, QString());
-        QCOMPARE(result.message(), QString());
+        QCOMPARE(result.inventory, QStringLiteral("Primary Inventory"));
+        QCOMPARE(result.message(), QStringLiteral("The sample inventory is now the primary "
+                                                  "inventory \"Primary Inventory\", which is "
+                                                  "open."));
         QVERIFY(refetched.count >= 1); // posted on the calling thread, before returning
 
         const auto model = store()->appData();
@@ -157,6 +168,92 @@ private Q_SLOTS:
         QCOMPARE(refetched.count, 1);
         QCOMPARE(home.read(QStringLiteral("Stowbook.json")),
                  Fixture::read(QStringLiteral("records/full.json")));
+    }
+
+    // The sample replaces the primary inventory, so that is opened, whichever was open; the
+    // other inventories stay listed and untouched.
+    void sampleWhileAnotherInventoryIsOpen()
+    {
+        TempInventory home;
+        home.write(QStringLiteral("Stowbook.json"),
+                   Fixture::read(QStringLiteral("records/full.json")));
+        home.write(QStringLiteral("KELLER-1/Stowbook.json"), kKellerData);
+        home.write(QStringLiteral("sbFiles.json"), kKellerOpenList);
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.path(QStringLiteral("KELLER-1")));
+
+        const QNData::SampleDataResult result = store()->getTrialApplicationData();
+        QCOMPARE(result.error, QString());
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.documentsFolder());
+        QCOMPARE(store()->appData()->assetscat->size(), 12);
+        const auto list = FileModelStore::shared()->filesModel();
+        QCOMPARE(list->LastFile, QStringLiteral("1"));
+        QCOMPARE(list->FileList.size(), 2);
+        QCOMPARE(list->FileList.at(1)->Name, QStringLiteral("Keller"));
+        QCOMPARE(home.read(QStringLiteral("KELLER-1/Stowbook.json")), kKellerData);
+        QCOMPARE(result.inventory, QStringLiteral("Primary Inventory"));
+        QVERIFY(result.message().contains(QStringLiteral("\"Primary Inventory\"")));
+        QVERIFY(result.message().contains(result.keptAs));
+        QCOMPARE(QNData::keptBeforeSample(home.documentsFolder()), result.keptAs);
+    }
+
+    // Put back while another inventory is open: the kept data becomes the primary inventory,
+    // which opens; the sample is kept aside first, and the copy put back goes.
+    void puttingTheKeptCopyBack()
+    {
+        TempInventory home;
+        FakeClock clock(QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6), Qt::LocalTime));
+        const QByteArray earlier = Fixture::read(QStringLiteral("records/full.json"));
+        home.write(QStringLiteral("Stowbook.json"), earlier);
+        home.write(QStringLiteral("KELLER-1/Stowbook.json"), kKellerData);
+        QCOMPARE(store()->getTrialApplicationData().error, QString());
+        const QByteArray sample = home.read(QStringLiteral("Stowbook.json"));
+        home.write(QStringLiteral("sbFiles.json"), kKellerOpenList);
+        QVERIFY(store()->getApplicationData().isNull());
+        int titles = 0;
+        store()->setWindowTitleRefresh([&titles] { ++titles; });
+
+        const QNData::PutBackResult result = store()->putBackBeforeSample();
+        store()->setWindowTitleRefresh({});
+        QCOMPARE(result.error, QString());
+        QCOMPARE(home.read(QStringLiteral("Stowbook.json")), earlier);
+        QCOMPARE(result.keptAs,
+                 home.path(QStringLiteral("Stowbook.json.before-put-back-20250203-040506")));
+        QCOMPARE(home.read(QStringLiteral("Stowbook.json.before-put-back-20250203-040506")),
+                 sample);
+        QCOMPARE(QNData::keptBeforeSample(home.documentsFolder()), QString());
+        QCOMPARE(FileModelStore::shared()->filesModel()->LastFile, QStringLiteral("1"));
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.documentsFolder());
+        QCOMPARE(store()->appData()->assetscat->first()->Name.value_or(QString()),
+                 QStringLiteral("Lamp"));
+        QTRY_COMPARE(titles, 1);
+    }
+
+    void putBackRefusalsChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("keptCopy"); // empty: none
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing kept") << QByteArray() << "No primary inventory from before";
+        QTest::newRow("kept copy unreadable") << QByteArray("{broken") << "The kept copy";
+        QTest::newRow("kept copy holds no inventory") << QByteArray("[]") << "The kept copy";
+    }
+
+    void putBackRefusalsChangeNothing()
+    {
+        QFETCH(QByteArray, keptCopy);
+        QFETCH(QString, reason);
+        TempInventory home;
+        home.write(QStringLiteral("Stowbook.json"),
+                   Fixture::read(QStringLiteral("records/full.json")));
+        if (!keptCopy.isEmpty())
+            home.write(QStringLiteral("Stowbook.json.before-sample-20250203-040506"), keptCopy);
+        QVERIFY(store()->getApplicationData().isNull());
+        const QStringList before = FolderSnapshot::of(home.documentsFolder());
+
+        const QNData::PutBackResult result = store()->putBackBeforeSample();
+        QVERIFY2(result.error.startsWith(reason), qPrintable(result.error));
+        QCOMPARE(result.keptAs, QString());
+        QCOMPARE(FolderSnapshot::of(home.documentsFolder()), before);
     }
 
     void exportCopiesWithoutOverwriting()

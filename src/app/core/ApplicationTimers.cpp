@@ -25,12 +25,6 @@ ApplicationTimers::Backup defaultBackup()
             }};
 }
 
-qsizetype itemCount()
-{
-    const auto model = QNData::shared()->appData();
-    return model && model->assetscat ? model->assetscat->size() : 0;
-}
-
 } // namespace
 
 ApplicationTimers::ApplicationTimers(QObject* parent) : QObject(parent), m_backup(defaultBackup())
@@ -91,22 +85,23 @@ void ApplicationTimers::backupTimerHandler()
     QThreadPool::globalInstance()->start(
         [self, inProgress = m_backupInProgress, run = m_backup.run] {
             const QString result = run ? run() : QString();
+            const qint64 items = QNData::shared()->takeCloudBackupItemCount();
             *inProgress = false;
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [self, result] {
+                [self, result, items] {
                     if (self)
-                        self->backupReturned(result);
+                        self->backupReturned(result, items);
                 },
                 Qt::QueuedConnection);
         });
 }
 
-void ApplicationTimers::backupReturned(const QString& result)
+void ApplicationTimers::backupReturned(const QString& result, qint64 items)
 {
     if (result == QLatin1String("success")) {
         if (m_backup.record)
-            m_backup.record(Clock::now(), itemCount());
+            m_backup.record(Clock::now(), items);
     } else if (!result.isNull()) {
         qWarning("iCloud backup error: %s", qPrintable(result));
     }

@@ -51,7 +51,8 @@ signals:
     void automatedBackupRunning(bool running);
 
 private:
-    void backupReturned(const QString& result);
+    // items: what the backup stored, over all its inventories.
+    void backupReturned(const QString& result, qint64 items);
 
     QTimer m_repeatingTimer;
     QTimer m_backupTimer;

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -524,8 +525,9 @@ public:
     void backupToFilePath(const QString& path, BackupError* error);
 
     // Restores a backup archive over the documents folder and reloads the open inventory, on
-    // the GUI thread. Null on success, else the reason: a refusal, the unpacking's failure (the
-    // documents folder is then unchanged) or the reload's failure.
+    // the GUI thread. The inventory list then names the backup's inventories and those made
+    // since (RestoredInventoryList). Null on success, else the reason: a refusal, the
+    // unpacking's failure (the documents folder is then unchanged) or the reload's failure.
     QString restoreFromFilePath(const QString& path);
     // The same in three steps, so that the unpacking can run under a progress HUD: begin on the
     // GUI thread (none, with *error set, when the restore cannot start), RestoreJob::run() on a
@@ -558,6 +560,10 @@ public:
     // else says why nothing was stored (the day's earlier archive then stays). The backup log
     // tells what happened. The argument is not used.
     QString backupToICloudDriveFolder(const QString& unused = {});
+    // The items that the last cloud-drive backup stored, over all the inventories it holds,
+    // for its record in the backup history; once, then 0 until the next backup. Safe on the
+    // backup's worker.
+    qint64 takeCloudBackupItemCount() { return m_cloudBackupItems.exchange(0); }
     // Whether the drive's container is there; makes the Backups folder when it is missing (a
     // failure to make it goes to *error, if given, but not into the answer).
     bool createICloudDriveFolder(BackupError* error);
@@ -569,17 +575,35 @@ public:
     QString restoreFromCloudFilePath(const QString& name);
     std::shared_ptr<RestoreJob> beginCloudRestore(const QString& name, QString* error);
 
+    // The copies kept beside the primary data file: "Stowbook.json.before-sample-<time>" before
+    // the sample replaces it, "Stowbook.json.before-put-back-<time>" before such a copy does.
+    static constexpr const char* BeforeSampleInfix = ".before-sample-";
+    static constexpr const char* BeforePutBackInfix = ".before-put-back-";
     struct SampleDataResult {
-        QString error;  // null on success, else "Restore failed: ..."
-        QString keptAs; // where the primary data file was copied first, or empty
-        // What to tell the user: the error, or where the earlier data file is; empty otherwise.
+        QString error;     // null on success, else "Restore failed: ..."
+        QString keptAs;    // where the primary data file was copied first, or empty
+        QString inventory; // the open inventory afterwards, by the name the user reads
+        // What to tell the user: the error, or where the sample went; and where the earlier
+        // data file is.
         QString message() const;
     };
     // Restores the sample inventory over the documents folder like a backup, on the GUI thread,
-    // after keeping a copy of a primary data file that holds records; then posts
-    // "dataReFetched" on the calling thread, whatever happened.
+    // after keeping a copy of a primary data file that holds records; the primary inventory,
+    // which holds the sample, is then open. Posts "dataReFetched" on the calling thread,
+    // whatever happened.
     SampleDataResult
     getTrialApplicationData(const QString& archive = QLatin1String(TrialDatasetResource));
+    // The newest copy kept before the sample data, or empty.
+    static QString keptBeforeSample(const QString& documentsFolder);
+    struct PutBackResult {
+        QString error;  // null once the copy is back and the primary inventory open
+        QString keptAs; // where the primary data file it replaced was kept, or empty
+    };
+    // Puts the newest copy kept before the sample back as the primary data file, on the GUI
+    // thread, and opens the primary inventory; a primary data file holding records is kept
+    // beside it first. The copy is removed once it is in place. Refused, with nothing changed,
+    // when no copy is kept, the copy holds no inventory, or an archive job or hold runs.
+    PutBackResult putBackBeforeSample();
 
     // Copies the documents' files (not thumbnails) into the folder, never over a file there.
     // Returns how many were not exported. Touches no record; may run on a worker.
@@ -640,6 +664,8 @@ private:
     // replacesOwn: the target is this installation's archive of the day, which it replaces.
     QString storeCloudBackup(const QString& temporary, const QString& target, bool replacesOwn,
                              QDate day, const QString& madeResult);
+    // Makes the primary inventory the open one and loads it; null when it is open.
+    QString openPrimaryInventory();
     // Runs the begun restore to its end; the refusal when none was begun.
     QString restoreNow(const std::shared_ptr<RestoreJob>& job, const QString& refusal);
     // The restore log's first lines; the documents folder.
@@ -652,7 +678,8 @@ private:
     static RestoreNote finishInterruptedRestore(const QString& documents, QStringList* log);
     void appendMerged(MergeJob& job);
     void removeMerged(const MergeJob& job);
-    std::weak_ptr<RestoreJob> m_restore; // a restore between its begin and its finish
+    std::weak_ptr<RestoreJob> m_restore;        // a restore between its begin and its finish
+    std::atomic<qint64> m_cloudBackupItems = 0; // written by the backup's worker
     bool m_interruptedRestoreChecked = false;
     RestoreNote m_interruptedRestore;
     std::function<void()> m_windowTitleRefresh;

@@ -206,6 +206,8 @@ QString QNData::finishRestore(const std::shared_ptr<RestoreJob>& job)
     QString error = job->m_error;
     if (job->m_unpacked) {
         error = install(std::move(job->m_load));
+        if (error.isNull())
+            error = job->m_listError;
         if (m_windowTitleRefresh)
             QTimer::singleShot(0, QCoreApplication::instance(), m_windowTitleRefresh);
     }

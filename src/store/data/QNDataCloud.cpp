@@ -1,6 +1,7 @@
 #include "QNData.h"
 
 #include "BackupException.h"
+#include "DocumentsInventories.h"
 #include "InventoryHold.h"
 #include "RestoreJob.h"
 #include "files/core/ArchiveGuard.h"
@@ -44,6 +45,7 @@ constexpr const char* TempMadeLine =
 QString QNData::backupToICloudDriveFolder(const QString&)
 {
     appendBackupLog(QStringLiteral("****** backupToICloudDriveFolder START *******\n"));
+    m_cloudBackupItems = 0;
     const auto failed = [this](const QString& message) {
         appendBackupLog(QStringLiteral("backupToICloudDriveFolder:%1\n").arg(message));
         return message;
@@ -75,6 +77,8 @@ QString QNData::backupToICloudDriveFolder(const QString&)
     QFile::remove(temporary);
     QFile::remove(documents + QLatin1Char('/') + QLatin1String(TempBackupName));
 
+    // Counted from the files the archive takes, not the open inventory: it holds them all.
+    const qint64 items = DocumentsInventories::itemCount(documents);
     QString result = QStringLiteral("success");
     bool made = true;
     try {
@@ -98,6 +102,7 @@ QString QNData::backupToICloudDriveFolder(const QString&)
     appendBackupLog(QLatin1String(TempMadeLine));
     if (!made)
         return result;
+    m_cloudBackupItems = items;
     return storeCloudBackup(temporary, target, replacesOwn, now.toLocalTime().date(), result);
 }
 

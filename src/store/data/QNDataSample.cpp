@@ -1,6 +1,9 @@
 #include "QNData.h"
 
+#include "FileModelStore.h"
 #include "InventoryHold.h"
+#include "SBFilesModel.h"
+#include "files/core/ArchiveGuard.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
@@ -15,6 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -49,23 +55,39 @@ bool holdsRecords(const QString& dataFile)
            holds(m->trips) || holds(m->packing);
 }
 
-// Copies the data file to "<name>.before-sample-<yyyyMMdd-HHmmss>", never over an earlier copy.
-QString keepBeforeSample(const QString& dataFile, QString* error)
+// Copies the data file to "<name><infix><yyyyMMdd-HHmmss>", never over an earlier copy.
+QString keepBeside(const QString& dataFile, const char* infix, QString* error)
 {
-    const QString base = dataFile + QStringLiteral(".before-sample-") +
-                         Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base =
+        dataFile + QLatin1String(infix) + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = base;
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = base + QStringLiteral("-%1").arg(n);
     QFile file(dataFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error =
-            Messages::tr("The primary data file cannot be kept before the sample replaces it: %1")
-                .arg(file.errorString());
+        *error = Messages::tr("The primary data file cannot be kept before it is replaced: %1")
+                     .arg(file.errorString());
         return {};
     }
     *error = AtomicFileWriter::write(target, file.readAll());
     return error->isNull() ? target : QString();
+}
+
+// The kept copy's data when it holds an inventory, else none with *error set.
+std::optional<QByteArray> readKeptCopy(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (!QNP_Model::fromData(bytes, error)) {
+        if (error->isNull())
+            *error = Messages::tr("no inventory in it");
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 // Streams the file to a new target; an existing target, even a link, is never written.
@@ -92,14 +114,17 @@ bool copyToNewFile(const QString& source, const QString& target)
 
 QString QNData::SampleDataResult::message() const
 {
-    QString text = error;
-    if (!keptAs.isEmpty()) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
-        text += Messages::tr("Your earlier primary inventory was kept as \"%1\".")
-                    .arg(QDir::toNativeSeparators(keptAs));
-    }
-    return text;
+    QStringList lines;
+    if (!error.isEmpty())
+        lines.append(error);
+    else
+        lines.append(Messages::tr("The sample inventory is now the primary inventory \"%1\", "
+                                  "which is open.")
+                         .arg(inventory));
+    if (!keptAs.isEmpty())
+        lines.append(Messages::tr("Your earlier primary inventory was kept as \"%1\".")
+                         .arg(QDir::toNativeSeparators(keptAs)));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QNData::SampleDataResult QNData::getTrialApplicationData(const QString& archive)
@@ -123,16 +148,88 @@ QNData::SampleDataResult QNData::getTrialApplicationData(const QString& archive)
         AppPaths::documentsFolder() + QLatin1Char('/') + QLatin1String(DataFileName);
     if (holdsRecords(primary)) {
         QString error;
-        result.keptAs = keepBeforeSample(primary, &error);
+        result.keptAs = keepBeside(primary, BeforeSampleInfix, &error);
         if (!error.isNull()) {
             result.error = Messages::tr("Restore failed: %1").arg(error);
             return result;
         }
     }
+    // The archive holds the primary inventory alone, so the restore opens it.
     const QString error = restoreFromFilePath(archive);
     if (!error.isNull())
         result.error = Messages::tr("Restore failed: %1").arg(error);
+    result.inventory = FileModelStore::shared()->currentFileDisplayName();
     return result;
+}
+
+QString QNData::keptBeforeSample(const QString& documentsFolder)
+{
+    // The names carry the time, so the newest sorts last.
+    const QString prefix = QLatin1String(DataFileName) + QLatin1String(BeforeSampleInfix);
+    const QFileInfoList kept =
+        QDir(documentsFolder)
+            .entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (auto copy = kept.crbegin(); copy != kept.crend(); ++copy)
+        if (!copy->isSymLink())
+            return copy->filePath();
+    return {};
+}
+
+QNData::PutBackResult QNData::putBackBeforeSample()
+{
+    assertGuiThread();
+    PutBackResult result;
+    if (InventoryHold::isHeld()) {
+        result.error = InventoryHold::busyText();
+        return result;
+    }
+    // No backup may take the folder half way, nor a restore replace it meanwhile.
+    const ArchiveGuard guard = ArchiveGuard::tryAcquire();
+    if (!guard.isHeld()) {
+        result.error = ArchiveGuard::busyText();
+        return result;
+    }
+    const QString documents = AppPaths::documentsFolder();
+    const QString kept = keptBeforeSample(documents);
+    if (kept.isEmpty()) {
+        result.error = Messages::tr("No primary inventory from before the sample data is kept.");
+        return result;
+    }
+    QString reason;
+    const std::optional<QByteArray> bytes = readKeptCopy(kept, &reason);
+    if (!bytes) {
+        result.error = Messages::tr("The kept copy \"%1\" cannot be read: %2")
+                           .arg(QDir::toNativeSeparators(kept), reason);
+        return result;
+    }
+    drainSaves();
+    const QString primary = documents + QLatin1Char('/') + QLatin1String(DataFileName);
+    if (holdsRecords(primary)) {
+        result.keptAs = keepBeside(primary, BeforePutBackInfix, &result.error);
+        if (!result.error.isNull())
+            return result;
+    }
+    reason = AtomicFileWriter::write(primary, *bytes);
+    if (!reason.isNull()) {
+        result.error = Messages::tr("The primary data file cannot be written: %1").arg(reason);
+        return result;
+    }
+    // Its data is the primary inventory's now.
+    QFile::remove(kept);
+    result.error = openPrimaryInventory();
+    return result;
+}
+
+QString QNData::openPrimaryInventory()
+{
+    const std::shared_ptr<SBFilesModel> list = FileModelStore::shared()->filesModel();
+    list->LastFile = QStringLiteral("1");
+    QString error = FileModelStore::shared()->saveWithModel(list);
+    if (error.isNull())
+        error = getApplicationData();
+    if (m_windowTitleRefresh)
+        QTimer::singleShot(0, QCoreApplication::instance(), m_windowTitleRefresh);
+    return error;
 }
 
 int QNData::exportDocumentsToFolder(const QList<std::shared_ptr<QNP_InventoryDocument>>& documents,

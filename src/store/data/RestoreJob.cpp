@@ -1,6 +1,8 @@
 #include "RestoreJob.h"
 
 #include "FileModelStore.h"
+#include "RestoredInventoryList.h"
+#include "SBFilesModel.h"
 #include "files/core/ZipBackups.h"
 #include "store/records/QNP_Model.h"
 
@@ -8,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
+#include <QLocale>
 
 namespace {
 
@@ -40,22 +44,57 @@ QString RestoreJob::run()
     if (m_ran)
         return m_error;
     m_ran = true;
-    const ZipResult unpacked =
-        ZipBackups::shared()->unzipArchive(m_archive, m_documentsFolder, verifyBackup);
+    const ZipResult unpacked = ZipBackups::shared()->unzipArchive(
+        m_archive, m_documentsFolder,
+        [this](const QString& folder) { return verifyBackup(folder, &m_backupList); });
     if (!unpacked.isSuccess()) {
         m_error = unpacked.localizedDescription();
         return m_error;
     }
     m_unpacked = true;
     QNData::shared()->appendRestoreLog(QStringLiteral("ZIP handling DONE\n"));
+    // The list as the user knows it, taken when the restore began: nothing is read or
+    // written before the archive is known to be good.
+    writeInventoryList(m_request.fileList);
     m_load = QNData::readApplicationData(m_request);
-    return m_load.error;
+    return m_load.error.isNull() ? m_listError : m_load.error;
+}
+
+QString RestoreJob::backupInventoriesText() const
+{
+    if (m_backupNames.isEmpty())
+        return {};
+    QStringList quoted;
+    const QLocale locale;
+    for (const QString& name : m_backupNames)
+        quoted.append(locale.quoteString(name));
+    return Messages::tr("Inventories in the backup: %1.").arg(locale.createSeparatedList(quoted));
+}
+
+void RestoreJob::writeInventoryList(const std::shared_ptr<SBFilesModel>& before)
+{
+    const RestoredInventoryList restored(m_backupList, before);
+    m_backupNames = restored.backupNames();
+    const std::shared_ptr<SBFilesModel> merged = restored.merged(m_documentsFolder);
+    // The file on disk is the archive's, or without one the list as it was: left as it is
+    // when it names everything already.
+    const std::shared_ptr<SBFilesModel>& onDisk = m_backupList ? m_backupList : before;
+    if (onDisk && merged->toJson() == onDisk->toJson())
+        return;
+    const QString error = FileModelStore::writeModel(*merged, m_documentsFolder);
+    if (error.isNull())
+        return;
+    m_listError = Messages::tr("The backup was restored, but the list of inventories could not "
+                               "be written, so inventories made since the backup may be missing "
+                               "from it: %1")
+                      .arg(error);
+    QNData::shared()->appendRestoreLog(QStringLiteral("Error: %1\n").arg(m_listError));
 }
 
 // A restore replaces the inventories' files; an archive whose data file or inventory list
 // cannot be read would leave an inventory that cannot be opened, so it is refused before
 // anything is moved.
-QString RestoreJob::verifyBackup(const QString& unpackedFolder)
+QString RestoreJob::verifyBackup(const QString& unpackedFolder, std::shared_ptr<SBFilesModel>* list)
 {
     const QString dataFile =
         unpackedFolder + QLatin1Char('/') + QLatin1String(QNData::DataFileName);
@@ -81,13 +120,15 @@ QString RestoreJob::verifyBackup(const QString& unpackedFolder)
     if (hasList) {
         QString reason = readAll(listFile, &bytes);
         QJsonParseError parseError{};
-        if (reason.isNull() && !QJsonDocument::fromJson(bytes, &parseError).isObject())
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+        if (reason.isNull() && !document.isObject())
             reason = parseError.error != QJsonParseError::NoError
                          ? parseError.errorString()
                          : Messages::tr("it does not hold a JSON object");
         if (!reason.isNull())
             return Messages::tr("The backup's inventory list \"%1\" cannot be read: %2")
                 .arg(QLatin1String(FileModelStore::applicationModelFileName), reason);
+        *list = SBFilesModel::fromJson(document.object(), nullptr);
     }
     return {};
 }

@@ -4,29 +4,43 @@
 #include "files/core/ArchiveGuard.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 // One restore of a backup archive over the documents folder, made by QNData::beginRestore() on
 // the GUI thread and completed by QNData::finishRestore() there. It holds the right to run
 // (ArchiveGuard) until it is finished or dropped.
 class RestoreJob {
 public:
-    // Unpacks the archive (all or nothing) and reads the restored inventory. Null on success,
-    // else the reason. Touches no live record, so it may run on a worker; once only.
+    // Unpacks the archive (all or nothing), lists the inventories it leaves in the documents
+    // folder and reads the restored inventory. Null on success, else the reason. Touches no live
+    // record, so it may run on a worker; once only.
     QString run();
+    // The inventories the backup holds, by the names the user reads; empty until it unpacked.
+    QStringList backupInventoryNames() const { return m_backupNames; }
+    // The same as a sentence for the confirmation; empty until it unpacked.
+    QString backupInventoriesText() const;
 
 private:
     friend class QNData;
     RestoreJob(ArchiveGuard guard, QString archive, QString documentsFolder,
                QNData::LoadRequest request);
 
-    static QString verifyBackup(const QString& unpackedFolder);
+    // Null when the unpacked backup may replace the inventories' files, else the reason; the
+    // inventory list it holds goes to *list.
+    static QString verifyBackup(const QString& unpackedFolder, std::shared_ptr<SBFilesModel>* list);
+    void writeInventoryList(const std::shared_ptr<SBFilesModel>& before);
 
     ArchiveGuard m_guard;
     QString m_archive;
     QString m_documentsFolder;
     QNData::LoadRequest m_request;
     QNData::LoadResult m_load;
+    std::shared_ptr<SBFilesModel> m_backupList; // none when the archive held none
+    QStringList m_backupNames;
     QString m_error;
+    QString m_listError; // the restored inventory list could not be written
     bool m_ran = false;
     bool m_unpacked = false;
 };

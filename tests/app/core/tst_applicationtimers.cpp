@@ -174,7 +174,8 @@ private Q_SLOTS:
         QCOMPARE(running.at(1).at(0).toBool(), false);
         QVERIFY(worker && worker != QCoreApplication::instance()->thread());
         QVERIFY(!timers.automatedBackupInProgress());
-        QCOMPARE(recorded, (QList<QPair<QDateTime, qsizetype>>{{kNow, 3}}));
+        // The count is the backup's own, not the open inventory's: this one stored nothing.
+        QCOMPARE(recorded, (QList<QPair<QDateTime, qsizetype>>{{kNow, 0}}));
     }
 
     void failedBackupIsLoggedAndNotRecorded()
