@@ -63,8 +63,11 @@ public:
 
     // Root record of the open inventory; none until the first load.
     std::shared_ptr<QNP_Model> appData() const { return m_appData; }
-    // Replaces the root record; nothing is saved or posted.
+    // Replaces the root record; nothing is saved, and only "inventoryWillChange" is posted, first,
+    // when another root record replaces one.
     void setAppData(std::shared_ptr<QNP_Model> model);
+    // Posts "inventoryWillChange" at once.
+    static void announceInventoryChange();
     // Folder of the open inventory, set by each load; unset until the first one.
     const std::optional<QString>& BASE_PATH() const { return m_basePath; }
     // BASE_PATH, or the documents folder while it is unset.
