@@ -193,6 +193,7 @@ private Q_SLOTS:
     void itemInWorkLeavesTheEventLoopFree();
     void stopOrSwitchEndsTheTransfer_data();
     void stopOrSwitchEndsTheTransfer();
+    void noTransferWhileARestoreRuns();
 
 private:
     // A phone connected and past the packet.
@@ -804,6 +805,23 @@ void TestCompanionServer::stopOrSwitchEndsTheTransfer()
     again->send(kAck + lamp);
     QTRY_VERIFY(storedNames().contains(u"Lamp"_s));
     QCOMPARE(photoFiles(), QStringList({u"P1.JPG"_s, u"P1_t.jpg"_s, u"P2.JPG"_s, u"P2_t.jpg"_s}));
+}
+
+// A phone that connects while a backup is restored is turned away at once: what it sent would
+// be acknowledged, then replaced with the inventory.
+void TestCompanionServer::noTransferWhileARestoreRuns()
+{
+    QString error;
+    const auto job =
+        QNData::shared()->beginRestore(QDir::home().filePath(u"missing.zip"_s), &error);
+    QVERIFY2(job, qPrintable(error));
+    Phone phone(m_server->port());
+    QVERIFY(phone.connected());
+    QVERIFY(phone.closedByServer());
+    QVERIFY(phone.after(0).isEmpty());
+    QVERIFY(log().contains(u"didAcceptNewSocket:Disconnecting ... CON \n"_s));
+    QVERIFY(!QNData::shared()->finishRestore(job).isNull()); // the archive is missing
+    QVERIFY(phoneWithPacket());
 }
 
 QTEST_GUILESS_MAIN(TestCompanionServer)

@@ -493,7 +493,8 @@ public:
     // ---- Companion exchange ----------------------------------------------------------------
     // The model packet for the companion device: compact UTF-8 JSON of every item with the
     // tags, rooms, locations and collections, built anew on each call. Null when no inventory
-    // is open or a value cannot be written (a number that is not finite).
+    // is open, while a restore runs (the items sent back would be acknowledged, then replaced
+    // with the inventory), or when a value cannot be written (a number that is not finite).
     QByteArray generateBonjourSyncPacketForIOS() const;
     // A new item with the received ID and fields; the caller adds it to the store.
     static std::shared_ptr<SB_InventoryItem> newItemFromIOS(const BACKSYNC_InventoryItem& received);
