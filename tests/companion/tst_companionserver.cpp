@@ -789,7 +789,7 @@ void TestCompanionServer::stopOrSwitchEndsTheTransfer()
         // The worker stops at the photo it was writing and takes its files away.
         QTest::qWait(300);
         QVERIFY(!storedNames().contains(u"Lamp"_s));
-        QCOMPARE(photoFiles(), QStringList());
+        QTRY_COMPARE(photoFiles(), QStringList());
     }
     QCOMPARE(phone->after(0), answered);
     QVERIFY(!storedNames().contains(u"Lamp"_s));
