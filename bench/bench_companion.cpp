@@ -5,8 +5,15 @@
 // each after the previous one's acknowledgement, to the server, and the same bytes to a bare
 // socket that only reads them and answers 8 bytes per item; it reports the ratio. The items are
 // not JSON, so the time is the framing's, not the decoding's or the save's.
+// BM_ReceivePhotosLongestStall: a phone on its own thread sends items with eight 12 MP JPEG
+// photos each; a zero timer on the GUI thread measures the longest time the event loop went
+// unserved while the items were received, decoded, their photos written and stored
+// (longest_stall_ms), the figure a window would wait for a frame, and the longest the GUI thread
+// ran in one go meanwhile (longest_gui_busy_ms), which waits for a processor on a loaded machine
+// leave out.
 
 #include "support/GeneratedInventory.h"
+#include "support/NoisyPhoto.h"
 #include "support/TempInventory.h"
 
 #include "companion/SBBonjourServer.h"
@@ -14,13 +21,23 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtEndian>
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <thread>
+
+#include <time.h>
 
 namespace {
 
@@ -160,8 +177,125 @@ void BM_ReceiveBesideBareRead(benchmark::State& state)
     state.counters["receive_ratio"] = framed / bare;
 }
 
+constexpr int kPhotoItems = 3;
+constexpr int kPhotosPerItem = 8;
+
+QByteArray twelveMegapixelJpeg()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    NoisyPhoto::make({4000, 3000}, Qt::darkCyan, Qt::yellow, 11, 12).save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+QByteArray photoItem(int number, const QString& imageData)
+{
+    const QString id = QStringLiteral("BENCH-%1").arg(number);
+    QJsonArray photos;
+    for (int i = 0; i < kPhotosPerItem; ++i)
+        photos.append(QJsonObject{{QStringLiteral("ID"), QStringLiteral("%1-P%2").arg(id).arg(i)},
+                                  {QStringLiteral("item_id"), id},
+                                  {QStringLiteral("image_data"), imageData}});
+    const QJsonObject item{{QStringLiteral("ID"), id},
+                           {QStringLiteral("name"), QStringLiteral("Photo item %1").arg(number)},
+                           {QStringLiteral("photos"), photos}};
+    return QJsonDocument(item).toJson(QJsonDocument::Compact);
+}
+
+// The time the calling thread has run, which a loaded machine's waits for a processor leave out.
+double guiThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The phone, with blocking calls on its own thread, so that the GUI thread serves the server
+// alone.
+void phoneSends(quint16 port, const QList<QByteArray>& items, std::atomic_bool& done)
+{
+    QTcpSocket phone;
+    phone.connectToHost(QHostAddress::LocalHost, port);
+    const auto take = [&phone](qint64 count) {
+        while (phone.bytesAvailable() < count)
+            if (!phone.waitForReadyRead(30'000))
+                return false;
+        phone.read(count);
+        return true;
+    };
+    if (phone.waitForConnected(5000) && phone.waitForReadyRead(5000)) {
+        while (phone.bytesAvailable() < 8 && phone.waitForReadyRead(5000)) {
+        }
+        const qint64 packet = qFromLittleEndian<qint64>(phone.peek(8).constData());
+        bool going = take(8 + packet);
+        phone.write(eight(SBBonjourServer::bjCmdModelACK));
+        going = going && take(8);
+        for (const QByteArray& item : items) {
+            if (!going)
+                break;
+            phone.write(eight(quint64(item.size())) + item);
+            while (phone.bytesToWrite() > 0 && phone.waitForBytesWritten(30'000)) {
+            }
+            going = take(8);
+        }
+    }
+    done = true;
+}
+
+void BM_ReceivePhotosLongestStall(benchmark::State& state)
+{
+    TempInventory home;
+    QNData::shared()->setAppData(GeneratedInventory::make(100));
+    UserDefaults::setValue(SBBonjourServer::approvedPeersKey,
+                           QStringList{QStringLiteral("127.0.0.1")});
+    SBBonjourServer server;
+    server.startBroadCasting();
+    const QString imageData = QString::fromLatin1(twelveMegapixelJpeg().toBase64());
+    int round = 0;
+    double longest = 0, busiest = 0, total = 0;
+    for (auto _ : state) {
+        QList<QByteArray> items;
+        for (int i = 0; i < kPhotoItems; ++i)
+            items << photoItem(round * kPhotoItems + i, imageData);
+        ++round;
+        std::atomic_bool done = false;
+        QElapsedTimer sinceLast;
+        double lastCpu = guiThreadCpuMs();
+        double roundLongest = 0, roundBusiest = 0;
+        QTimer beat;
+        beat.setInterval(0);
+        QObject::connect(&beat, &QTimer::timeout, &beat, [&] {
+            const double cpu = guiThreadCpuMs();
+            roundLongest = std::max(roundLongest, double(sinceLast.nsecsElapsed()) / 1e6);
+            roundBusiest = std::max(roundBusiest, cpu - lastCpu);
+            lastCpu = cpu;
+            sinceLast.start();
+        });
+        sinceLast.start();
+        beat.start();
+        const double seconds = secondsOf([&] {
+            std::thread phone(phoneSends, server.port(), items, std::ref(done));
+            spinUntil([&done] { return done.load(); });
+            phone.join();
+        });
+        beat.stop();
+        // The background saves of the round are done before the next one is timed.
+        QNData::shared()->saveData(false);
+        longest = std::max(longest, roundLongest);
+        busiest = std::max(busiest, roundBusiest);
+        total += seconds;
+        server.commLogArray()->clear();
+    }
+    state.counters["longest_stall_ms"] = longest;
+    state.counters["longest_gui_busy_ms"] = busiest;
+    state.counters["per_item_ms"] = total / double(state.iterations() * kPhotoItems) * 1000;
+    state.counters["item_MiB"] = double(photoItem(0, imageData).size()) / (1024 * 1024);
+}
+
 } // namespace
 
+BENCHMARK(BM_ReceivePhotosLongestStall)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ReceiveBesideBareRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PacketBesideModelToBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Packet)->Unit(benchmark::kMillisecond);

@@ -6135,6 +6135,17 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>SBBonjourServer</name>
+    <message>
+        <source>Item from %1, %2</source>
+        <translation>Gegenstand von %1, %2</translation>
+    </message>
+    <message>
+        <source>a phone</source>
+        <translation>einem Telefon</translation>
+    </message>
+</context>
+<context>
     <name>SBFileInfo</name>
     <message>
         <source>Primary Inventory</source>

@@ -1,7 +1,5 @@
 #include "SBBonjourServer.h"
 
-#include "media/core/DocumentFileHandler.h"
-#include "platform/AtomicFileWriter.h"
 #include "platform/SafePath.h"
 #include "store/data/QNData.h"
 #include "store/records/BACKSYNC_InventoryItem.h"
@@ -9,24 +7,17 @@
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
-#include "util/ImageUtils.h"
 
-#include <QDir>
+#include <QDateTime>
 #include <QFutureWatcher>
-#include <QUrl>
-
-#include <exception>
+#include <QLocale>
+#include <QSet>
 
 namespace {
 
 QString textOf(const std::optional<QString>& text)
 {
     return text.value_or(QString());
-}
-
-QString urlText(const QString& path)
-{
-    return QUrl::fromLocalFile(path).toString();
 }
 
 // A line cut to the log's bound, never between the two halves of a character.
@@ -56,26 +47,77 @@ void SBBonjourServer::beginTransfer()
     m_saveFailureReported = false;
 }
 
-void SBBonjourServer::storeReceivedItem(const BACKSYNC_InventoryItem& received)
+void SBBonjourServer::storeReceivedItem(const BACKSYNC_InventoryItem& received, const QString& from)
 {
-    QNData& store = *QNData::shared();
-    const std::shared_ptr<SB_InventoryItem> item = applyItem(store, received);
-    if (!item)
+    if (!canApply(received))
         return;
-    logMessage(QStringLiteral("    Saved item %1-%2").arg(textOf(item->Name), textOf(item->ID)));
+    QList<ReceivedPhotos::Entry> photos = choosePhotos(received);
+    const std::atomic_bool kept = false;
+    ReceivedPhotos::write(photos, *received.ID, QNData::shared()->inventoryFolder(), kept);
+    recordItem(received, photos, from);
+}
 
-    const QString folder = store.inventoryFolder();
-    DocumentFileHandler handler;
+bool SBBonjourServer::canApply(const BACKSYNC_InventoryItem& received)
+{
+    if (!QNData::shared()->appData()) {
+        logMessage(QStringLiteral("    Error - no open inventory"));
+        return false;
+    }
+    // Items are found again and referred to by their ID: without one, each would be a stray.
+    if (!received.ID || received.ID->isEmpty()) {
+        logMessage(QStringLiteral("    Item without ID skipped: %1").arg(textOf(received.Name)));
+        return false;
+    }
+    return true;
+}
+
+// A photo the store has, or one named twice in the record, is skipped without a line.
+QList<ReceivedPhotos::Entry> SBBonjourServer::choosePhotos(const BACKSYNC_InventoryItem& received)
+{
+    QList<ReceivedPhotos::Entry> entries;
+    QSet<QString> chosen;
     const auto& photos = received.photos;
     for (const auto& photo : photos ? *photos : QList<std::shared_ptr<BACKSYNC_InventoryPhoto>>()) {
         if (!photo)
             continue;
-        const auto document = storePhoto(*photo, *item, folder, handler);
+        ReceivedPhotos::Entry entry;
+        entry.id = textOf(photo->ID);
+        if (!photo->imageData) {
+            entry.lines << QStringLiteral("    [310] Error - no image data");
+        } else if (QNData::shared()->getDocumentfromID(photo->ID) || chosen.contains(entry.id)) {
+            continue;
+        } else if (!SafePath::isPlainName(entry.id)) {
+            // The ID names the files: anything but a plain name could reach outside the folder.
+            entry.lines << QStringLiteral("    Error - invalid photo ID %1").arg(entry.id);
+        } else {
+            entry.photo = photo;
+            chosen.insert(entry.id);
+        }
+        entries << entry;
+    }
+    return entries;
+}
+
+void SBBonjourServer::recordItem(const BACKSYNC_InventoryItem& received,
+                                 const QList<ReceivedPhotos::Entry>& photos, const QString& from)
+{
+    QNData& store = *QNData::shared();
+    const std::shared_ptr<SB_InventoryItem> item = applyItem(store, received, from);
+    if (!item) {
+        logMessage(QStringLiteral("    Error - no open inventory"));
+        ReceivedPhotos::remove(photos);
+        return;
+    }
+    logMessage(QStringLiteral("    Saved item %1-%2").arg(textOf(item->Name), textOf(item->ID)));
+    QNP_Model& model = *store.appData();
+    for (const ReceivedPhotos::Entry& entry : photos) {
+        for (const QString& line : entry.lines)
+            logMessage(line);
+        const auto& document = entry.document;
         if (!document)
             continue;
         if (!item->PrimaryDocumentID || item->PrimaryDocumentID->isEmpty())
             item->PrimaryDocumentID = document->ID;
-        QNP_Model& model = *store.appData();
         if (!model.documents)
             model.documents = makeRecordList<QNP_InventoryDocument>();
         model.documents->append(document);
@@ -86,94 +128,30 @@ void SBBonjourServer::storeReceivedItem(const BACKSYNC_InventoryItem& received)
 }
 
 std::shared_ptr<SB_InventoryItem> SBBonjourServer::applyItem(QNData& store,
-                                                             const BACKSYNC_InventoryItem& received)
+                                                             const BACKSYNC_InventoryItem& received,
+                                                             const QString& from)
 {
     const std::shared_ptr<QNP_Model> model = store.appData();
-    if (!model) {
-        logMessage(QStringLiteral("    Error - no open inventory"));
+    if (!model)
         return nullptr;
-    }
-    // Items are found again and referred to by their ID: without one, each would be a stray.
-    if (!received.ID || received.ID->isEmpty()) {
-        logMessage(QStringLiteral("    Item without ID skipped: %1").arg(textOf(received.Name)));
-        return nullptr;
-    }
     if (auto item = store.getInventoryFromID(received.ID)) {
         item->updateFromIOS(received);
         return item;
     }
-    // Every item has a name; the phone is still told the record arrived.
-    if (!received.Name || received.Name->isEmpty()) {
-        logMessage(QStringLiteral("    Item without name skipped: %1").arg(textOf(received.ID)));
-        return nullptr;
-    }
     auto item = QNData::newItemFromIOS(received);
+    // A phone takes the photo first and leaves the name for later; the user finds it by this.
+    if (!item->Name || item->Name->isEmpty())
+        item->Name = unnamedItemName(from);
     if (!model->assetscat)
         model->assetscat = makeRecordList<SB_InventoryItem>();
     model->assetscat->append(item);
     return item;
 }
 
-std::shared_ptr<QNP_InventoryDocument>
-SBBonjourServer::storePhoto(const BACKSYNC_InventoryPhoto& photo, const SB_InventoryItem& item,
-                            const QString& folder, DocumentFileHandler& handler)
+QString SBBonjourServer::unnamedItemName(const QString& from)
 {
-    if (!photo.imageData) {
-        logMessage(QStringLiteral("    [310] Error - no image data"));
-        return nullptr;
-    }
-    if (QNData::shared()->getDocumentfromID(photo.ID))
-        return nullptr;
-    // The ID names the files: anything but a plain name could reach outside the folder.
-    const QString id = textOf(photo.ID);
-    if (!SafePath::isPlainName(id)) {
-        logMessage(QStringLiteral("    Error - invalid photo ID %1").arg(id));
-        return nullptr;
-    }
-    const QString path = QDir(folder).filePath(id + QStringLiteral(".JPG"));
-    const QString error = AtomicFileWriter::write(path, *photo.imageData);
-    if (!error.isNull()) {
-        // Left unrecorded, so that the photo is stored when the phone sends it again.
-        logMessage(QStringLiteral("       Error: %1 ").arg(error));
-        return nullptr;
-    }
-    logMessage(QStringLiteral("       Image URL=%1").arg(urlText(path)));
-
-    auto document = std::make_shared<QNP_InventoryDocument>();
-    document->ID = id;
-    document->itemID = item.ID; // the photo belongs to the item it came with
-    document->name = photo.name;
-    document->desc = photo.desc;
-    document->dateAdded = photo.dateAdded;
-    document->type = photo.type;
-    document->path = path;
-    document->thumbnail = storeThumbnail(path, id, folder, handler);
-    return document;
-}
-
-std::optional<QString> SBBonjourServer::storeThumbnail(const QString& imagePath, const QString& id,
-                                                       const QString& folder,
-                                                       DocumentFileHandler& handler)
-{
-    try {
-        handler.cacheTheDocument(imagePath);
-    } catch (const std::exception& e) {
-        logMessage(QStringLiteral("       Error cacheTheDocument: URL=%1 Exception:%2 ")
-                       .arg(urlText(imagePath), QString::fromLocal8Bit(e.what())));
-        return std::nullopt;
-    }
-    if (handler.thumbnail().isNull()) {
-        logMessage(QStringLiteral("       Thumbnail is NIL for %1").arg(urlText(imagePath)));
-        return std::nullopt;
-    }
-    const QString path = QDir(folder).filePath(id + QStringLiteral("_t.jpg"));
-    QString error;
-    if (!ImageUtils::writeToFilePath(DocumentFileHandler::thumbnailToStore(handler.thumbnail()),
-                                     path, &error)) {
-        logMessage(QStringLiteral("       Error: %1 ").arg(error));
-        return std::nullopt;
-    }
-    return path;
+    const QString when = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    return tr("Item from %1, %2").arg(from.isEmpty() ? tr("a phone") : from, when);
 }
 
 // The acknowledgement does not wait for the write; the records stay in memory whatever its

@@ -1,25 +1,25 @@
 #pragma once
 
+#include "ReceivedPhotos.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class BACKSYNC_InventoryItem;
 class CompanionLink;
 class LocalPeerGuard;
 class QTcpServer;
 class QTcpSocket;
+class QThreadPool;
 class ServicePublisher;
-class BACKSYNC_InventoryPhoto;
-class DocumentFileHandler;
 class QNData;
-class QNP_InventoryDocument;
 class SB_InventoryItem;
 
 // The desktop side of the exchange with the companion application. It listens on a port the
@@ -28,7 +28,11 @@ class SB_InventoryItem;
 // the communication log that the log sheet reads.
 //
 // Around the companion's protocol: only peers on this computer's own networks are served, and a
-// peer the user has not yet allowed waits, unanswered, until the user allows it.
+// peer the user has not yet allowed waits, unanswered, until the user allows it. A received
+// item is decoded and its photos written on a worker; only the store's insert runs on the GUI
+// thread, and the item is acknowledged after it. Stopping the service, or another inventory
+// about to be installed, ends the transfer: an item still in work is then dropped, unanswered,
+// and the phone sends it again on its next connection.
 class SBBonjourServer : public QObject {
     Q_OBJECT
 
@@ -82,8 +86,10 @@ public:
     void setLimits(const Limits& limits) { m_limits = limits; }
 
     void startBroadCasting();
+    // Also ends the current transfer, so that the phone sees it and tries again later.
     void stopBroadcasting();
-    // Ends the current transfer, if any; its half-received item is dropped.
+    // Ends the current transfer, if any; its half-received item, or one still in work, is
+    // dropped.
     void closeConnection();
     bool isBroadcasting() const { return m_socketPub != nullptr; }
     quint16 port() const;
@@ -97,13 +103,17 @@ public:
     // The same, for the start-up and publication lines.
     void logOnStartupMessage(const QString& line) { logMessage(line); }
 
+    // Whether a received item is being decoded or its photos written.
+    bool isItemInWork() const { return m_itemInWork; }
+
     // A new transfer begins: its first failed save is reported again.
     void beginTransfer();
-    // Applies a received item to the open inventory on the GUI thread: updates the item of the
-    // same ID or appends a new one, stores each new photo as an item document with its file and
-    // thumbnail in the inventory's folder, and saves in the background. The caller acknowledges
-    // the item at once; a failed save leaves the records in memory for the next save.
-    void storeReceivedItem(const BACKSYNC_InventoryItem& received);
+    // Applies a received item to the open inventory, all of it on the calling (GUI) thread:
+    // updates the item of the same ID or appends a new one, named after where and when it came
+    // from when it has no name; stores each new photo as an item document with its file and
+    // thumbnail in the inventory's folder, and saves in the background. A failed save leaves the
+    // records in memory for the next save. from: the sender, for the name.
+    void storeReceivedItem(const BACKSYNC_InventoryItem& received, const QString& from = {});
 
 signals:
     // A save after a received item failed; sent once per transfer.
@@ -136,7 +146,11 @@ private:
     void readItemChunk();
     void takePayload(qint64 count);
     void completeItem();
+    void itemDecoded(std::shared_ptr<BACKSYNC_InventoryItem> record, const QString& error);
+    void photosWritten(const BACKSYNC_InventoryItem& record, QList<ReceivedPhotos::Entry> photos);
+    void acknowledgeItem();
     void dropPartialItem();
+    void abandonItemInWork();
     void endTransfer(const QString& line);
     void resetCounts();
     void socketDidDisconnect(CompanionLink* link, const QString& errorText);
@@ -144,17 +158,16 @@ private:
     void startRead(int tag);
     void publish();
 
-    // The item the record applies to, updated or newly appended; none when it is skipped.
-    std::shared_ptr<SB_InventoryItem> applyItem(QNData& store,
-                                                const BACKSYNC_InventoryItem& received);
-    // The document of a photo whose file was written, or none when the photo is skipped.
-    std::shared_ptr<QNP_InventoryDocument> storePhoto(const BACKSYNC_InventoryPhoto& photo,
-                                                      const SB_InventoryItem& item,
-                                                      const QString& folder,
-                                                      DocumentFileHandler& handler);
-    // The thumbnail file's path, or none when no thumbnail could be made or written.
-    std::optional<QString> storeThumbnail(const QString& imagePath, const QString& id,
-                                          const QString& folder, DocumentFileHandler& handler);
+    // Storing a received item: whether it can be applied at all, the photos to write (those
+    // the store does not have yet), and the records made of it once they are written.
+    bool canApply(const BACKSYNC_InventoryItem& received);
+    static QList<ReceivedPhotos::Entry> choosePhotos(const BACKSYNC_InventoryItem& received);
+    void recordItem(const BACKSYNC_InventoryItem& received,
+                    const QList<ReceivedPhotos::Entry>& photos, const QString& from);
+    // The item the record applies to, updated or newly appended; none without an inventory.
+    static std::shared_ptr<SB_InventoryItem>
+    applyItem(QNData& store, const BACKSYNC_InventoryItem& received, const QString& from);
+    static QString unnamedItemName(const QString& from);
     void saveInBackground(QNData& store);
 
     Limits m_limits;
@@ -176,6 +189,14 @@ private:
     QByteArray m_payloadBytes;
     // The item's pieces after the one its count came with, for the log's one line per item.
     qint64 m_payloadPieces = 0;
+    // Counts the transfers ended: work begun for an earlier one is not recorded.
+    quint64 m_transfer = 0;
+    bool m_itemInWork = false;
+    // Set when the item in work is dropped, so that the worker stops and removes its files.
+    std::shared_ptr<std::atomic_bool> m_itemAbandoned;
+    QString m_peer;
     bool m_saveFailureReported = false;
     std::shared_ptr<QStringList> m_commLog;
+    // Decodes items and writes their photos; last, so that it is waited for first.
+    std::unique_ptr<QThreadPool> m_worker;
 };

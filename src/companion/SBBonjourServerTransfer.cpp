@@ -4,17 +4,51 @@
 #include "CompanionLink.h"
 #include "LocalPeerGuard.h"
 #include "ServicePublisher.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "store/data/ImportModel.h"
 #include "store/data/QNData.h"
 #include "store/records/BACKSYNC_InventoryItem.h"
 
+#include <QFutureWatcher>
+#include <QHostAddress>
+#include <QPromise>
 #include <QTcpServer>
+#include <QThreadPool>
 #include <QtEndian>
 
 namespace {
 
 const QString kDomain = QStringLiteral("local.");
 const QString kType = QStringLiteral("_mbstowbook._tcp.");
+
+// Runs the work on the queue and hands its result to then() on the context's thread; nothing is
+// handed over once the context is gone.
+template <class T, class Work, class Then>
+void runOnWorker(QThreadPool& queue, QObject* context, Work work, Then then)
+{
+    auto* watcher = new QFutureWatcher<T>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, then = std::move(then)]() mutable {
+                         watcher->deleteLater();
+                         then(watcher->result());
+                     });
+    auto promise = std::make_shared<QPromise<T>>();
+    watcher->setFuture(promise->future());
+    promise->start();
+    queue.start([promise, work = std::move(work)]() mutable {
+        promise->addResult(work());
+        promise->finish();
+    });
+}
+
+// The peer's address as people read it: an IPv4 address in its IPv4 form.
+QString senderText(const QString& address)
+{
+    bool isIPv4 = false;
+    const quint32 v4 = QHostAddress(address).toIPv4Address(&isIPv4);
+    return isIPv4 ? QHostAddress(v4).toString() : address;
+}
 
 QByteArray eightBytes(quint64 value)
 {
@@ -26,8 +60,11 @@ QByteArray eightBytes(quint64 value)
 } // namespace
 
 SBBonjourServer::SBBonjourServer(QObject* parent)
-    : QObject(parent), m_guard(std::make_unique<LocalPeerGuard>())
+    : QObject(parent), m_guard(std::make_unique<LocalPeerGuard>()),
+      m_worker(std::make_unique<QThreadPool>())
 {
+    // One job at a time: items are stored in the order they came.
+    m_worker->setMaxThreadCount(1);
     m_questionTimer.setSingleShot(true);
     connect(&m_questionTimer, &QTimer::timeout, this, [this] {
         logMessage(QStringLiteral("    No answer for %1").arg(m_asking));
@@ -35,9 +72,26 @@ SBBonjourServer::SBBonjourServer(QObject* parent)
             m_withdrawQuestion();
         answered(m_question, false);
     });
+    // The phone's packet and its items speak of the inventory open now: the phone reconnects
+    // for the packet of the next one.
+    NotificationCenter::defaultCenter()->observe(
+        NotificationNames::inventoryWillChange, this,
+        [this](const NotificationCenter::Notification&) {
+            if (!m_socketCon)
+                return;
+            logMessage(QStringLiteral("    Another inventory is about to be opened"));
+            closeConnection();
+        });
 }
 
-SBBonjourServer::~SBBonjourServer() = default;
+// An item in work stops at its next photo and takes its files away; the worker is waited for, so
+// that nothing of it outlives the server.
+SBBonjourServer::~SBBonjourServer()
+{
+    if (m_itemAbandoned)
+        *m_itemAbandoned = true;
+    m_worker.reset();
+}
 
 void SBBonjourServer::setPeerGuard(const LocalPeerGuard& guard)
 {
@@ -93,10 +147,12 @@ void SBBonjourServer::publish()
     m_service->publish(port());
 }
 
-// The current connection is left alone; connections waiting for approval go with the listener.
+// The current transfer ends, an item in work unstored; connections waiting for approval go with
+// the listener.
 void SBBonjourServer::stopBroadcasting()
 {
     qDebug(">>> stopBroadcasting");
+    closeConnection();
     if (m_service) {
         m_service->withdraw();
         delete m_service;
@@ -154,6 +210,7 @@ void SBBonjourServer::socketDidAcceptNewSocket(CompanionLink* link)
         link->close();
     });
     m_state = Accepted;
+    m_peer = senderText(link->peerText());
     beginTransfer();
     logMessage(
         QStringLiteral("==== didAcceptNewSocket =========================================="));
@@ -313,7 +370,8 @@ void SBBonjourServer::takePayload(qint64 count)
     m_receivedPayloadBytes = quint64(m_payloadBytes.size());
 }
 
-// A record that does not decode is acknowledged like a stored one: the companion goes on.
+// Decoding and the photos' files take up to seconds for a phone's photos: they run on a worker,
+// one item at a time, and what comes back is taken only while its transfer lasts.
 void SBBonjourServer::completeItem()
 {
     ++m_itemCounter;
@@ -326,15 +384,66 @@ void SBBonjourServer::completeItem()
     logMessage(QStringLiteral("    Received full payload of item# %1, ready to decode")
                    .arg(m_itemCounter));
     m_socketCon->setUnitOpen(false);
-    QString error;
-    const std::shared_ptr<BACKSYNC_InventoryItem> record =
-        ImportModel::openBackSyncFromData(m_payloadBytes, &error);
-    m_payloadBytes = QByteArray();
+    const QByteArray bytes = std::exchange(m_payloadBytes, QByteArray());
     m_payloadPieces = 0;
-    if (record)
-        storeReceivedItem(*record);
-    else
+    m_expectedPayloadBytes = 0;
+    m_receivedPayloadBytes = 0;
+    m_itemInWork = true;
+    m_itemAbandoned = std::make_shared<std::atomic_bool>(false);
+    struct Decoded {
+        std::shared_ptr<BACKSYNC_InventoryItem> record;
+        QString error;
+    };
+    runOnWorker<Decoded>(
+        *m_worker, this,
+        [bytes] {
+            Decoded decoded;
+            decoded.record = ImportModel::openBackSyncFromData(bytes, &decoded.error);
+            return decoded;
+        },
+        [this, transfer = m_transfer](Decoded decoded) {
+            if (transfer == m_transfer)
+                itemDecoded(std::move(decoded.record), decoded.error);
+        });
+}
+
+// A record that does not decode is acknowledged like a stored one: the companion goes on.
+void SBBonjourServer::itemDecoded(std::shared_ptr<BACKSYNC_InventoryItem> record,
+                                  const QString& error)
+{
+    if (!record) {
         logMessage(QStringLiteral("    [320] Error converting input from iOS: %1").arg(error));
+        acknowledgeItem();
+        return;
+    }
+    if (!canApply(*record)) {
+        acknowledgeItem();
+        return;
+    }
+    runOnWorker<QList<ReceivedPhotos::Entry>>(
+        *m_worker, this,
+        [photos = choosePhotos(*record), itemID = *record->ID,
+         folder = QNData::shared()->inventoryFolder(), abandoned = m_itemAbandoned]() mutable {
+            ReceivedPhotos::write(photos, itemID, folder, *abandoned);
+            return photos;
+        },
+        [this, transfer = m_transfer, record](QList<ReceivedPhotos::Entry> photos) {
+            if (transfer == m_transfer)
+                photosWritten(*record, std::move(photos));
+        });
+}
+
+void SBBonjourServer::photosWritten(const BACKSYNC_InventoryItem& record,
+                                    QList<ReceivedPhotos::Entry> photos)
+{
+    recordItem(record, photos, m_peer);
+    acknowledgeItem();
+}
+
+void SBBonjourServer::acknowledgeItem()
+{
+    m_itemInWork = false;
+    m_itemAbandoned.reset();
     if (!m_socketCon)
         return;
     m_state = AwaitingItem;
@@ -384,4 +493,17 @@ void SBBonjourServer::dropPartialItem()
     m_receivedPayloadBytes = 0;
     m_payloadPieces = 0;
     m_payloadBytes = QByteArray();
+    abandonItemInWork();
+}
+
+// Unanswered, the item is sent again by the phone; its worker removes what it wrote.
+void SBBonjourServer::abandonItemInWork()
+{
+    ++m_transfer;
+    if (!std::exchange(m_itemInWork, false))
+        return;
+    if (m_itemAbandoned)
+        *m_itemAbandoned = true;
+    m_itemAbandoned.reset();
+    logMessage(QStringLiteral("    Item #%1 dropped before it was stored").arg(m_itemCounter));
 }

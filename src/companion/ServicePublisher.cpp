@@ -119,12 +119,30 @@ void ServicePublisher::addService(AvahiClient* client)
         fail(errorText(avahi_client_errno(client)));
         return;
     }
-    const int result = avahi_entry_group_add_service(
-        m_group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
-        m_name.toUtf8().constData(), m_type.toUtf8().constData(), nullptr, nullptr, m_port,
-        nullptr);
+    int result = addEntry();
+    // Another program on this computer, a second copy of this one, has the name already.
+    for (int renames = 0; result == AVAHI_ERR_COLLISION && renames < maxRenames; ++renames) {
+        takeAlternativeName();
+        avahi_entry_group_reset(m_group);
+        result = addEntry();
+    }
     if (result < 0 || avahi_entry_group_commit(m_group) < 0)
-        fail(errorText(avahi_client_errno(client)));
+        fail(errorText(result < 0 ? result : avahi_client_errno(client)));
+}
+
+int ServicePublisher::addEntry()
+{
+    return avahi_entry_group_add_service(m_group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC,
+                                         AvahiPublishFlags(0), m_name.toUtf8().constData(),
+                                         m_type.toUtf8().constData(), nullptr, nullptr, m_port,
+                                         nullptr);
+}
+
+void ServicePublisher::takeAlternativeName()
+{
+    char* other = avahi_alternative_service_name(m_name.toUtf8().constData());
+    m_name = QString::fromUtf8(other);
+    avahi_free(other);
 }
 
 void ServicePublisher::groupChanged(AvahiEntryGroup* group, int state, void* self)
@@ -134,14 +152,11 @@ void ServicePublisher::groupChanged(AvahiEntryGroup* group, int state, void* sel
     case AVAHI_ENTRY_GROUP_ESTABLISHED:
         emit publisher->published(publisher->m_name, publisher->m_port);
         break;
-    case AVAHI_ENTRY_GROUP_COLLISION: {
-        char* other = avahi_alternative_service_name(publisher->m_name.toUtf8().constData());
-        publisher->m_name = QString::fromUtf8(other);
-        avahi_free(other);
+    case AVAHI_ENTRY_GROUP_COLLISION:
+        publisher->takeAlternativeName();
         avahi_entry_group_reset(group);
         publisher->addService(avahi_entry_group_get_client(group));
         break;
-    }
     case AVAHI_ENTRY_GROUP_FAILURE:
         publisher->fail(errorText(avahi_client_errno(avahi_entry_group_get_client(group))));
         break;

@@ -10,11 +10,15 @@ struct AvahiGLibPoll;
 // Publishes one TCP service in the local domain through the Avahi daemon. Avahi's GLib poll
 // runs on the default main context, which the GUI thread's GLib event dispatcher serves, so
 // every callback arrives on that thread. The empty name is the computer's host name; a name
-// taken by another host is replaced by Avahi's alternative.
+// taken, by another host or by another program on this one, is replaced by Avahi's alternative
+// ("name #2", then "name #3" ...).
 class ServicePublisher : public QObject {
     Q_OBJECT
 
 public:
+    // How often a name taken on this computer is replaced before the publication fails.
+    static constexpr int maxRenames = 20;
+
     explicit ServicePublisher(QString type, QObject* parent = nullptr);
     ~ServicePublisher() override;
 
@@ -31,6 +35,8 @@ private:
     static void clientChanged(AvahiClient* client, int state, void* self);
     static void groupChanged(AvahiEntryGroup* group, int state, void* self);
     void addService(AvahiClient* client);
+    int addEntry();
+    void takeAlternativeName();
     void fail(const QString& reason);
     void release();
 

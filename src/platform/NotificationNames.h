@@ -24,6 +24,10 @@ inline constexpr QLatin1String qnPrintClose("qnPrintClose");
 inline constexpr QLatin1String ExchangeRateFetchAgain("ExchangeRateFetchAgain");
 inline constexpr QLatin1String ExchangeRateParserDone("ExchangeRateParserDone");
 inline constexpr QLatin1String StoreSwitchConfirmed("StoreSwitchConfirmed");
+// Posted by the store, at once, before another inventory is installed and before the open one is
+// restored over, merged into or emptied (no object): whatever works on records or IDs of the
+// open inventory lets go of them first.
+inline constexpr QLatin1String inventoryWillChange("inventoryWillChange");
 // Posted after a save moved a data file that could not be read out of the way; the object is
 // the path the file now has. The shell tells the user where it is.
 inline constexpr QLatin1String unreadableDataFileKept("unreadableDataFileKept");

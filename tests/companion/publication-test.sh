@@ -1,5 +1,6 @@
 #!/bin/sh
-# Publishes the companion service through a private Avahi daemon and finds it with avahi-browse.
+# Publishes the companion service twice, as two copies of the application on one computer would,
+# through a private Avahi daemon and finds both with avahi-browse.
 # Everything runs in a network namespace of its own with only the loopback interface, so that
 # mDNS never leaves the machine. Needs root; skips (77) otherwise, or when a daemon already runs.
 # usage: publication-test.sh <publication_probe>
@@ -58,24 +59,50 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
     sleep 0.5
 done
 
-QT_QPA_PLATFORM=offscreen HOME="$work" XDG_CONFIG_HOME="$work/config" "$probe" 8 >"$work/probe.out" 2>&1 &
-probe_pid=$!
-pids="$pids $probe_pid"
+# Two copies on the same computer: the second finds the name taken and takes Avahi's alternative.
+run_probe() {
+    mkdir -p "$work/$1"
+    QT_QPA_PLATFORM=offscreen HOME="$work/$1" XDG_CONFIG_HOME="$work/$1/config" "$probe" 8 \
+        >"$work/$1.out" 2>&1 &
+    pids="$pids $!"
+    probe_pids="$probe_pids $!"
+}
+probe_pids=""
+run_probe first
 sleep 1
-port=$(sed -n 's/^port //p' "$work/probe.out")
+run_probe second
+sleep 1
+port=$(sed -n 's/^port //p' "$work/first.out")
+port2=$(sed -n 's/^port //p' "$work/second.out")
 found=""
+found2=""
 for _ in 1 2 3 4 5 6 7 8 9 10; do
-    found=$(avahi-browse -rpt _mbstowbook._tcp 2>/dev/null | grep '^=' | grep ";$port;" )
-    [ -n "$found" ] && break
+    services=$(avahi-browse -rpt _mbstowbook._tcp 2>/dev/null | grep -a '^=')
+    found=$(echo "$services" | grep -a ";$port;")
+    found2=$(echo "$services" | grep -a ";$port2;")
+    [ -n "$found" ] && [ -n "$found2" ] && break
     sleep 0.5
 done
-wait "$probe_pid"
-cat "$work/probe.out"
-if [ -z "$port" ] || [ "$port" = 0 ] || [ -z "$found" ]; then
-    echo "FAIL: the service on port '$port' was not found"
+for pid in $probe_pids; do wait "$pid"; done
+cat "$work/first.out" "$work/second.out"
+for p in "$port" "$port2"; do
+    if [ -z "$p" ] || [ "$p" = 0 ]; then
+        echo "FAIL: a probe listened on no port"
+        exit 1
+    fi
+done
+if [ -z "$found" ] || [ -z "$found2" ]; then
+    echo "FAIL: the services on ports '$port' and '$port2' were not both found"
     cat "$work/avahi.log"
     exit 1
 fi
-grep -q "^Bonjour Service Published: domain(local.) type(_mbstowbook._tcp.) name(.*) port($port)$" \
-    "$work/probe.out" || { echo "FAIL: no publication line"; exit 1; }
+published() {
+    sed -n "s/^Bonjour Service Published: domain(local.) type(_mbstowbook._tcp.) name(\(.*\)) port($2)$/\1/p" \
+        "$work/$1.out"
+}
+name=$(published first "$port")
+name2=$(published second "$port2")
+[ -n "$name" ] || { echo "FAIL: no publication line"; exit 1; }
+[ "$name2" = "$name #2" ] || { echo "FAIL: the second copy was published as '$name2'"; exit 1; }
 echo "found: $found"
+echo "found: $found2"

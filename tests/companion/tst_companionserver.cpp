@@ -1,18 +1,24 @@
+#include "support/FolderSnapshot.h"
+#include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
 #include "support/RandomBytes.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
+#include "support/WriteSeam.h"
 
 #include "companion/LocalPeerGuard.h"
 #include "companion/SBBonjourServer.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
+#include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
@@ -36,6 +42,35 @@ QByteArray record(const QString& id, const QString& name)
 {
     const QJsonObject json{{u"ID"_s, id}, {u"name"_s, name}, {u"photos"_s, QJsonArray()}};
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
+}
+
+// An item with photos of the given IDs, each a small JPEG.
+QByteArray recordWithPhotos(const QString& id, const QJsonValue& name, const QStringList& photos)
+{
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::WriteOnly);
+    NoisyPhoto::make({64, 48}, Qt::darkCyan, Qt::yellow, 3, 20).save(&buffer, "JPG");
+    QJsonArray list;
+    for (const QString& photo : photos)
+        list.append(QJsonObject{{u"ID"_s, photo},
+                                {u"item_id"_s, id},
+                                {u"name"_s, photo},
+                                {u"image_data"_s, QString::fromLatin1(picture.toBase64())}});
+    QJsonObject json{{u"ID"_s, id}, {u"photos"_s, list}};
+    if (!name.isUndefined())
+        json.insert(u"name"_s, name);
+    return QJsonDocument(json).toJson(QJsonDocument::Compact);
+}
+
+// The photo files in the inventory's folder.
+QStringList photoFiles()
+{
+    QStringList files = FolderSnapshot::files(QNData::shared()->inventoryFolder());
+    files.removeIf([](const QString& name) {
+        return !name.contains(u".JPG"_s) && !name.endsWith(u"_t.jpg"_s);
+    });
+    return files;
 }
 
 // An item as the companion sends it: its count, then its bytes.
@@ -154,6 +189,11 @@ private Q_SLOTS:
     void logKeepsItsNewestLinesCut();
     void closedConnectionReleasesItsItem();
     void waitingPeerThatLeavesWithdrawsItsQuestion();
+    void namelessItemWithPhotosIsStoredAndAcknowledged();
+    void itemInWorkLeavesTheEventLoopFree();
+    void stopOrSwitchEndsTheTransfer_data();
+    void stopOrSwitchEndsTheTransfer();
+    void noTransferWhileARestoreRuns();
 
 private:
     // A phone connected and past the packet.
@@ -656,6 +696,132 @@ void TestCompanionServer::waitingPeerThatLeavesWithdrawsItsQuestion()
     QCOMPARE(linesWith(log(), u"already waiting for approval"_s), 0);
     m_answers.last()(true);
     QVERIFY(again.takePacket());
+}
+
+void TestCompanionServer::namelessItemWithPhotosIsStoredAndAcknowledged()
+{
+    auto phone = phoneWithPacket();
+    QVERIFY(phone);
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    phone->send(kAck + unit(recordWithPhotos(u"N1"_s, QJsonValue(), {u"P1"_s, u"P2"_s})));
+    QTRY_COMPARE(phone->after(0), kSendNew + kSendNew);
+    const QStringList names = storedNames();
+    QCOMPARE(names.size(), 1);
+    QVERIFY2(names.first().startsWith(u"Item from 127.0.0.1, "_s + today),
+             qPrintable(names.first()));
+    const auto& model = *QNData::shared()->appData();
+    QCOMPARE(model.assetscat->first()->PrimaryDocumentID, u"P1"_s);
+    QCOMPARE(model.documents->size(), 2);
+    QCOMPARE(photoFiles(), QStringList({u"P1.JPG"_s, u"P1_t.jpg"_s, u"P2.JPG"_s, u"P2_t.jpg"_s}));
+}
+
+// The photos' files are written on a worker: held there, the item waits unanswered while the
+// GUI thread goes on, and is stored and acknowledged when the write goes through.
+void TestCompanionServer::itemInWorkLeavesTheEventLoopFree()
+{
+    auto phone = phoneWithPacket();
+    QVERIFY(phone);
+    WriteSeam seam;
+    seam.hold();
+    phone->send(kAck + unit(recordWithPhotos(u"A1"_s, u"Lamp"_s, {u"P1"_s})) +
+                unit(record(u"A2"_s, u"Chair"_s)));
+    QTRY_VERIFY(m_server->isItemInWork());
+    QVERIFY(seam.waitUntilHeld());
+    QTest::qWait(100);
+    QCOMPARE(phone->after(0), kSendNew);
+    QVERIFY(storedNames().isEmpty());
+    seam.release();
+    QTRY_COMPARE(storedNames(), (QStringList{u"Lamp"_s, u"Chair"_s}));
+    QTRY_COMPARE(phone->after(0), kSendNew + kSendNew + kSendNew);
+}
+
+void TestCompanionServer::stopOrSwitchEndsTheTransfer_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("when");
+    for (const QString& how : {u"stop"_s, u"switch"_s, u"delete all"_s})
+        for (const QString& when : {u"mid-item"_s, u"in work"_s, u"between items"_s}) {
+            // Emptying the inventory saves it, which the held write would hold as well.
+            if (how == u"delete all"_s && when == u"in work"_s)
+                continue;
+            QTest::addRow("%s %s", qPrintable(how), qPrintable(when)) << how << when;
+        }
+}
+
+// Locking the desktop stops the service; opening, restoring or emptying an inventory announces
+// itself first. Either ends the transfer there and then: the phone sees its connection close,
+// nothing it sent unanswered is stored, and its next connection gets the packet of what is open.
+void TestCompanionServer::stopOrSwitchEndsTheTransfer()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, when);
+    m_store->item(u"K1"_s, u"Known"_s);
+    auto phone = phoneWithPacket();
+    QVERIFY(phone);
+    const QByteArray oldPacket = phone->packet;
+    const QByteArray lamp = unit(recordWithPhotos(u"A1"_s, u"Lamp"_s, {u"P1"_s, u"P2"_s}));
+    QByteArray answered = kSendNew;
+    WriteSeam seam;
+    if (when == u"mid-item"_s) {
+        phone->send(kAck + lamp.left(lamp.size() / 2));
+        QTRY_COMPARE(m_server->state(), int(SBBonjourServer::ReceivingItem));
+    } else if (when == u"in work"_s) {
+        seam.hold();
+        phone->send(kAck + lamp);
+        QVERIFY(seam.waitUntilHeld());
+    } else {
+        phone->send(kAck + unit(record(u"B1"_s, u"Bench"_s)));
+        QTRY_COMPARE(storedNames(), (QStringList{u"Known"_s, u"Bench"_s}));
+        answered += kSendNew;
+    }
+
+    std::unique_ptr<StoreFixture> other;
+    if (how == u"stop"_s)
+        m_server->stopBroadcasting();
+    else if (how == u"switch"_s)
+        other = std::make_unique<StoreFixture>();
+    else
+        QVERIFY(QNData::shared()->deleteAllRecords().isNull());
+    QVERIFY(phone->closedByServer());
+    QVERIFY(!m_server->isItemInWork());
+    seam.release();
+    if (when == u"in work"_s) {
+        // The worker stops at the photo it was writing and takes its files away.
+        QTest::qWait(300);
+        QVERIFY(!storedNames().contains(u"Lamp"_s));
+        QTRY_COMPARE(photoFiles(), QStringList());
+    }
+    QCOMPARE(phone->after(0), answered);
+    QVERIFY(!storedNames().contains(u"Lamp"_s));
+    if (how != u"stop"_s)
+        QVERIFY(!storedNames().contains(u"Bench"_s));
+
+    if (how == u"stop"_s)
+        m_server->startBroadCasting();
+    auto again = phoneWithPacket();
+    QVERIFY(again);
+    QCOMPARE(again->packet, QNData::shared()->generateBonjourSyncPacketForIOS());
+    QCOMPARE(again->packet == oldPacket, how == u"stop"_s && when != u"between items"_s);
+    again->send(kAck + lamp);
+    QTRY_VERIFY(storedNames().contains(u"Lamp"_s));
+    QCOMPARE(photoFiles(), QStringList({u"P1.JPG"_s, u"P1_t.jpg"_s, u"P2.JPG"_s, u"P2_t.jpg"_s}));
+}
+
+// A phone that connects while a backup is restored is turned away at once: what it sent would
+// be acknowledged, then replaced with the inventory.
+void TestCompanionServer::noTransferWhileARestoreRuns()
+{
+    QString error;
+    const auto job =
+        QNData::shared()->beginRestore(QDir::home().filePath(u"missing.zip"_s), &error);
+    QVERIFY2(job, qPrintable(error));
+    Phone phone(m_server->port());
+    QVERIFY(phone.connected());
+    QVERIFY(phone.closedByServer());
+    QVERIFY(phone.after(0).isEmpty());
+    QVERIFY(log().contains(u"didAcceptNewSocket:Disconnecting ... CON \n"_s));
+    QVERIFY(!QNData::shared()->finishRestore(job).isNull()); // the archive is missing
+    QVERIFY(phoneWithPacket());
 }
 
 QTEST_GUILESS_MAIN(TestCompanionServer)

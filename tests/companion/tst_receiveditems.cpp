@@ -28,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -46,6 +47,8 @@ private Q_SLOTS:
 
     void knownItemIsUpdated();
     void newItemIsAppendedWithItsPhotos();
+    void namelessItemIsStoredWithItsPhotos_data();
+    void namelessItemIsStoredWithItsPhotos();
     void sameRecordTwiceStoresEachPhotoOnce();
     void photoWithoutImageData();
     void itemWithoutPhotosStillSaves_data();
@@ -271,6 +274,58 @@ void TestReceivedItems::newItemIsAppendedWithItsPhotos()
     QCOMPARE(saved->documents->size(), 2);
 }
 
+void TestReceivedItems::namelessItemIsStoredWithItsPhotos_data()
+{
+    QTest::addColumn<QJsonValue>("name");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("shownFrom");
+    QTest::newRow("null name") << QJsonValue() << u"192.168.1.20"_s << u"192.168.1.20"_s;
+    QTest::newRow("empty name") << QJsonValue(u""_s) << u"192.168.1.20"_s << u"192.168.1.20"_s;
+    QTest::newRow("missing name, sender unknown")
+        << QJsonValue(QJsonValue::Undefined) << QString() << u"a phone"_s;
+}
+
+// Photograph now, name later: the item is kept with every photo, under a name that says where
+// and when it came from.
+void TestReceivedItems::namelessItemIsStoredWithItsPhotos()
+{
+    QFETCH(QJsonValue, name);
+    QFETCH(QString, from);
+    QFETCH(QString, shownFrom);
+    QJsonObject json{{u"ID"_s, u"N1"_s},
+                     {u"photos"_s, QJsonArray{photo(u"P1"_s, u"N1"_s, jpeg({120, 90}, 1)),
+                                              photo(u"P2"_s, u"N1"_s, jpeg({90, 120}, 2))}}};
+    if (!name.isUndefined())
+        json.insert(u"name"_s, name);
+    const auto record = BACKSYNC_InventoryItem::fromJson(json, ReadContext{});
+    QVERIFY(record);
+    const auto named = [&shownFrom](const QDateTime& when) {
+        return u"Item from %1, %2"_s.arg(shownFrom, QLocale().toString(when, QLocale::ShortFormat));
+    };
+    const QString before = named(QDateTime::currentDateTime());
+    const int refetches = m_refetches->count;
+    m_server->storeReceivedItem(*record, from);
+    QVERIFY(QTest::qWaitFor([&] { return m_refetches->count > refetches; }));
+    const QString after = named(QDateTime::currentDateTime());
+
+    QCOMPARE(model().assetscat->size(), 1);
+    const auto added = model().assetscat->first();
+    QVERIFY2(added->Name == before || added->Name == after, qPrintable(*added->Name));
+    QCOMPARE(added->ID, u"N1"_s);
+    QCOMPARE(added->PrimaryDocumentID, u"P1"_s);
+    QCOMPARE(documentIDs(), QStringList({u"P1"_s, u"P2"_s}));
+    for (const auto& document : *model().documents) {
+        QVERIFY(QFileInfo::exists(*document->path));
+        QVERIFY(QFileInfo::exists(document->thumbnail.value_or(QString())));
+    }
+    QVERIFY(log().contains(u"    Saved item %1-N1\n"_s.arg(*added->Name)));
+    QString error;
+    const auto saved = QNP_Model::fromData(fileBytes(QNData::shared()->dataFilePath()), &error);
+    QVERIFY2(saved, qPrintable(error));
+    QCOMPARE(saved->assetscat->first()->Name, added->Name);
+    QCOMPARE(saved->documents->size(), 2);
+}
+
 void TestReceivedItems::sameRecordTwiceStoresEachPhotoOnce()
 {
     const QJsonObject json =
@@ -330,9 +385,6 @@ void TestReceivedItems::hostileRecords_data()
     QTest::newRow("missing name, known item")
         << QJsonObject{{u"ID"_s, u"K1"_s}} << QStringList({u"Known"_s}) << QStringList()
         << u"    Saved item Known-K1\n"_s;
-    QTest::newRow("null name, new item")
-        << item(u"N1"_s, QJsonValue(), {photo(u"P1"_s, u"N1"_s, picture)})
-        << QStringList({u"Known"_s}) << QStringList() << u"    Item without name skipped: N1\n"_s;
     // Without an ID an item could never be found again: each would be one more stray item.
     const QJsonArray photos{photo(u"P1"_s, u"N1"_s, picture)};
     QTest::newRow("missing ID") << QJsonObject{{u"name"_s, u"Lamp"_s}, {u"photos"_s, photos}}
@@ -348,6 +400,11 @@ void TestReceivedItems::hostileRecords_data()
         << QStringList({u"Known"_s}) << QStringList() << u"    Item without ID skipped: Lamp\n"_s;
     QTest::newRow("foreign item_id")
         << item(u"N1"_s, u"Lamp"_s, {photo(u"P1"_s, u"K1"_s, picture)})
+        << QStringList({u"Known"_s, u"Lamp"_s}) << QStringList({u"P1 N1 +t"_s})
+        << u"       Saved item photo Photo P1-P1\n"_s;
+    QTest::newRow("same photo twice in the record")
+        << item(u"N1"_s, u"Lamp"_s,
+                {photo(u"P1"_s, u"N1"_s, picture), photo(u"P1"_s, u"N1"_s, picture)})
         << QStringList({u"Known"_s, u"Lamp"_s}) << QStringList({u"P1 N1 +t"_s})
         << u"       Saved item photo Photo P1-P1\n"_s;
     QTest::newRow("photo ID leaving the folder")

@@ -5,6 +5,8 @@
 #include "RecordIndexes.h"
 #include "SnapshotIndex.h"
 #include "platform/AppPaths.h"
+#include "platform/NotificationCenter.h"
+#include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
@@ -130,12 +132,19 @@ void QNData::reset()
 
 void QNData::setAppData(std::shared_ptr<QNP_Model> model)
 {
+    if (m_appData && model != m_appData)
+        announceInventoryChange();
     m_appData = std::move(model);
     m_indexes->clear();
     // Else the snapshots of the inventory replaced stay indexed, and held, until the next
     // request.
     if (m_appData)
         SnapshotIndex::shared().follow(*m_appData);
+}
+
+void QNData::announceInventoryChange()
+{
+    NotificationCenter::defaultCenter()->post(NotificationNames::inventoryWillChange);
 }
 
 QString QNData::inventoryFolder() const

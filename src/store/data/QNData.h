@@ -64,8 +64,11 @@ public:
 
     // Root record of the open inventory; none until the first load.
     std::shared_ptr<QNP_Model> appData() const { return m_appData; }
-    // Replaces the root record; nothing is saved or posted.
+    // Replaces the root record; nothing is saved, and only "inventoryWillChange" is posted, first,
+    // when another root record replaces one.
     void setAppData(std::shared_ptr<QNP_Model> model);
+    // Posts "inventoryWillChange" at once.
+    static void announceInventoryChange();
     // Folder of the open inventory, set by each load; unset until the first one.
     const std::optional<QString>& BASE_PATH() const { return m_basePath; }
     // BASE_PATH, or the documents folder while it is unset.
@@ -492,7 +495,8 @@ public:
     // ---- Companion exchange ----------------------------------------------------------------
     // The model packet for the companion device: compact UTF-8 JSON of every item with the
     // tags, rooms, locations and collections, built anew on each call. Null when no inventory
-    // is open or a value cannot be written (a number that is not finite).
+    // is open, while a restore runs (the items sent back would be acknowledged, then replaced
+    // with the inventory), or when a value cannot be written (a number that is not finite).
     QByteArray generateBonjourSyncPacketForIOS() const;
     // A new item with the received ID and fields; the caller adds it to the store.
     static std::shared_ptr<SB_InventoryItem> newItemFromIOS(const BACKSYNC_InventoryItem& received);

@@ -187,6 +187,7 @@ QString QNData::startRestoreLog(const QString& archive)
 std::shared_ptr<RestoreJob> QNData::makeRestoreJob(ArchiveGuard guard, const QString& archive,
                                                    const QString& documents)
 {
+    announceInventoryChange();
     // A save in flight would write the inventory being replaced over the restored file.
     drainSaves();
     std::shared_ptr<RestoreJob> job(

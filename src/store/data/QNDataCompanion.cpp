@@ -7,7 +7,7 @@
 
 QByteArray QNData::generateBonjourSyncPacketForIOS() const
 {
-    if (!m_appData)
+    if (!m_appData || !m_restore.expired())
         return {};
     WriteContext context;
     QByteArray packet;

@@ -409,6 +409,7 @@ QString QNData::deleteAllRecords()
 {
     if (InventoryHold::isHeld())
         return InventoryHold::busyText();
+    announceInventoryChange();
     QList<std::shared_ptr<QNP_InventoryDocument>> attached;
     if (QNP_Model* model = m_appData.get()) {
         if (model->documents)

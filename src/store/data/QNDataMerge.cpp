@@ -65,6 +65,7 @@ std::shared_ptr<MergeJob> QNData::beginMerge(const QString& path, QString* error
         *error = ArchiveGuard::busyText();
         return nullptr;
     }
+    announceInventoryChange();
     clearRestoreLog();
     appendRestoreLog(QStringLiteral("Import from file start\n"));
     appendRestoreLog(QStringLiteral("archivePath: %1\n").arg(path));
