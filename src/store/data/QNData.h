@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class ArchiveGuard;
 class BACKSYNC_InventoryItem;
@@ -600,6 +601,7 @@ private:
     // Removes a document's file and thumbnail where they are safe to remove.
     void removeDocumentFiles(const QNP_InventoryDocument& document) const;
     void rebuildReminders();
+    static std::pair<QString, QStringList> reminderGroups();
     // Lets go of an inventory that is no longer open on a worker.
     static void releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model);
     static void assertGuiThread();

@@ -27,6 +27,7 @@ const KeyTable<QNP_Event>& QNP_Event::keyTable()
         field("repeatDefID", "repeat_def_id", &R::repeatDefID),
         field("createNotification", "create_notif", &R::createNotification),
         field("acked", "acked", &R::acked),
+        field("scheduleDay", "schedule_day", &R::scheduleDay),
         runtimeField("nextDate", &R::nextDate),
     });
     return table;
@@ -94,6 +95,8 @@ std::optional<UserNotification> reminderFor(const QNP_Event& event, const QStrin
 {
     if (!event.createNotification || !event.ID || event.ID->isEmpty() || !event.date)
         return std::nullopt;
+    if (!event.repeats && event.acked)
+        return std::nullopt;
     UserNotification n;
     n.identifier = *event.ID;
     n.title = reminderTitle;
@@ -102,6 +105,15 @@ std::optional<UserNotification> reminderFor(const QNP_Event& event, const QStrin
     n.deliveryDate = *event.date;
     n.deliveryRepeatMonths = event.repeats ? repeatMonthsFor(asInt(event.repeatPeriod)) : 0;
     return n;
+}
+
+// The day of month the schedule keeps: the stored one only while the date is on the last day of
+// a shorter month, so that a date the user set by hand is never pulled to a stale day.
+int ownDayOfMonth(const QNP_Event& event, QDate date)
+{
+    const int stored = asInt(event.scheduleDay);
+    const bool onShortenedDay = date.day() == date.daysInMonth() && stored > date.day();
+    return onShortenedDay && stored <= 31 ? stored : date.day();
 }
 
 } // namespace
@@ -119,6 +131,7 @@ std::shared_ptr<QNP_Event> QNP_Event::deepCopy() const
     copy->numRepeats = numRepeats;
     copy->repeatDefID = repeatDefID;
     copy->createNotification = createNotification;
+    copy->scheduleDay = scheduleDay;
     return copy;
 }
 
@@ -141,11 +154,23 @@ bool QNP_Event::acknowledge(const QString& itemName)
 {
     if (!repeats) {
         acked = !acked;
+        scheduleSystemNotificationForItem(itemName);
         return true;
     }
-    const auto next = getNextEventInstanceFromACKDate(date, asInt(repeatPeriod), repeats);
+    auto next = getNextEventInstanceFromACKDate(date, asInt(repeatPeriod), repeats);
     if (!next)
         return false;
+    // The instance is worked out from the acknowledged date, which may sit on a shortened day;
+    // the schedule's own day comes back in the months that have it.
+    const int ownDay = date ? ownDayOfMonth(*this, date->toLocalTime().date()) : next->date().day();
+    const QDate nextDay = next->date();
+    const QDate onOwnDay = NSDate::clampedDayOfMonth(nextDay.year(), nextDay.month(), ownDay);
+    if (onOwnDay != nextDay)
+        next = NSDate::localDateTime(onOwnDay, NSDate::wallClockTime(*next));
+    if (onOwnDay.day() < ownDay)
+        scheduleDay = ownDay;
+    else
+        scheduleDay.reset();
     nextDate = next;
     date = next;
     scheduleSystemNotificationForItem(itemName);
@@ -160,7 +185,8 @@ void QNP_Event::withdrawSystemNotification() const
 
 void QNP_Event::rebuildSystemNotifications(
     const QList<std::shared_ptr<QNP_Event>>& events,
-    const std::function<QString(const QString& itemID)>& itemNameForID)
+    const std::function<QString(const QString& itemID)>& itemNameForID, const QString& inventory,
+    const QStringList& inventories)
 {
     QList<UserNotification> reminders;
     for (const auto& event : events) {
@@ -170,7 +196,8 @@ void QNP_Event::rebuildSystemNotifications(
         if (const auto reminder = reminderFor(*event, itemName))
             reminders.append(*reminder);
     }
-    UserNotificationCenter::defaultCenter().rebuildScheduledNotifications(reminders);
+    UserNotificationCenter::defaultCenter().rebuildScheduledNotifications(inventory, reminders,
+                                                                          inventories);
 }
 
 std::optional<QDateTime> QNP_Event::GetNextEventInstance()
