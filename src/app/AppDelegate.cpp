@@ -349,8 +349,10 @@ void AppDelegate::enableManuItems()
 void AppDelegate::setLocked(bool locked)
 {
     m_menus->setLocked(locked);
+    // Queued: the lock's overlay closes first.
     if (!locked && m_unshownReminders)
-        m_unshownReminders->showWhenInFront();
+        QMetaObject::invokeMethod(m_unshownReminders, &UnshownReminders::showWhenInFront,
+                                  Qt::QueuedConnection);
 }
 
 bool AppDelegate::isLocked() const

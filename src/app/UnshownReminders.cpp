@@ -30,13 +30,13 @@ UnshownReminders::UnshownReminders(QWidget* window, std::function<bool()> isLock
                 m_inFront = state == Qt::ApplicationActive;
                 showWhenInFront();
             });
-    UserNotificationCenter::defaultCenter().setUnshownObserver([this] { showWhenInFront(); });
+    // The centre may outlive this object, and this object the centre.
+    UserNotificationCenter::defaultCenter().setUnshownObserver(
+        [self = QPointer<UnshownReminders>(this)] {
+            if (self)
+                self->showWhenInFront();
+        });
     showWhenInFront();
-}
-
-UnshownReminders::~UnshownReminders()
-{
-    UserNotificationCenter::defaultCenter().setUnshownObserver({});
 }
 
 // The message waits for its OK; reminders refused meanwhile follow in a message of their own.

@@ -14,7 +14,6 @@ class UnshownReminders : public QObject {
 
 public:
     UnshownReminders(QWidget* window, std::function<bool()> isLocked, QObject* parent = nullptr);
-    ~UnshownReminders() override;
 
     // Also called when the lock is lifted.
     void showWhenInFront();

@@ -116,6 +116,15 @@ int ownDayOfMonth(const QNP_Event& event, QDate date)
     return onShortenedDay && stored <= 31 ? stored : date.day();
 }
 
+// The instance moved to that day of its month (the month's last day when it is shorter), at
+// the same wall-clock time.
+QDateTime onDayOfMonth(const QDateTime& instance, int day)
+{
+    const QDate date = instance.date();
+    const QDate moved = NSDate::clampedDayOfMonth(date.year(), date.month(), day);
+    return moved == date ? instance : NSDate::localDateTime(moved, NSDate::wallClockTime(instance));
+}
+
 } // namespace
 
 std::shared_ptr<QNP_Event> QNP_Event::deepCopy() const
@@ -157,17 +166,15 @@ bool QNP_Event::acknowledge(const QString& itemName)
         scheduleSystemNotificationForItem(itemName);
         return true;
     }
-    auto next = getNextEventInstanceFromACKDate(date, asInt(repeatPeriod), repeats);
-    if (!next)
+    const auto found = getNextEventInstanceFromACKDate(date, asInt(repeatPeriod), repeats);
+    if (!found)
         return false;
     // The instance is worked out from the acknowledged date, which may sit on a shortened day;
     // the schedule's own day comes back in the months that have it.
-    const int ownDay = date ? ownDayOfMonth(*this, date->toLocalTime().date()) : next->date().day();
-    const QDate nextDay = next->date();
-    const QDate onOwnDay = NSDate::clampedDayOfMonth(nextDay.year(), nextDay.month(), ownDay);
-    if (onOwnDay != nextDay)
-        next = NSDate::localDateTime(onOwnDay, NSDate::wallClockTime(*next));
-    if (onOwnDay.day() < ownDay)
+    const int ownDay =
+        date ? ownDayOfMonth(*this, date->toLocalTime().date()) : found->date().day();
+    const QDateTime next = onDayOfMonth(*found, ownDay);
+    if (next.date().day() < ownDay)
         scheduleDay = ownDay;
     else
         scheduleDay.reset();
