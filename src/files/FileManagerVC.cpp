@@ -9,6 +9,7 @@
 #include "store/RecordMetaTypes.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/InventoryHold.h"
+#include "store/data/QNData.h"
 #include "store/data/SBFileInfo.h"
 #include "store/data/SBFilesModel.h"
 #include "ui/common/CommandBarButton.h"
@@ -365,6 +366,7 @@ void FileManagerVC::finishDelete(const QString& id, const QString& removalError,
         const QString saveError = store->saveWithModel(list);
         if (!saveError.isNull())
             error = saveError;
+        QNData::shared()->inventoryListChanged();
     }
     reloadTable();
     if (!error.isNull())

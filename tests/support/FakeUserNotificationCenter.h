@@ -27,9 +27,10 @@ public:
     // Keeps the current group's reminders only.
     void rebuildScheduledNotifications(const QString& group,
                                        const QList<UserNotification>& notifications,
-                                       const QStringList&) override
+                                       const QStringList& groups) override
     {
         m_group = group;
+        m_groups = groups;
         m_scheduled = notifications;
     }
 
@@ -51,6 +52,8 @@ public:
     }
 
     QString group() const { return m_group; }
+    // The groups the last rebuild kept.
+    QStringList groups() const { return m_groups; }
     QList<UserNotification> markedShown() const { return m_markedShown; }
 
     // The scheduled reminder with that identifier, or none.
@@ -68,4 +71,5 @@ private:
     QList<UserNotification> m_unshown;
     QList<UserNotification> m_markedShown;
     QString m_group;
+    QStringList m_groups;
 };

@@ -140,6 +140,8 @@ public:
     QString install(LoadResult result);
     // The note of the load that found a restore cut off, once; then no text until the next.
     RestoreNote takeInterruptedRestoreNote();
+    // An inventory left the inventory list: its reminders are withdrawn.
+    void inventoryListChanged();
 
     // The make and seller lists of the item editor, from all items.
     void updateMakeAndPurchaseFromSets();

@@ -254,6 +254,13 @@ void QNData::releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model)
             [model = std::move(model)]() mutable { model.reset(); });
 }
 
+void QNData::inventoryListChanged()
+{
+    assertGuiThread();
+    if (m_appData)
+        rebuildReminders();
+}
+
 // The reminders of the inventory now open follow its events: those of events that are gone are
 // withdrawn. The other inventories' reminders stay scheduled.
 void QNData::rebuildReminders()
@@ -289,7 +296,7 @@ std::pair<QString, QStringList> QNData::reminderGroups()
     for (const auto& entry : std::as_const(list->FileList))
         if (entry)
             inventories.append(entry->ID);
-    if (!inventories.isEmpty())
+    if (!inventories.isEmpty() && !inventories.contains(primary))
         inventories.append(primary);
     return {open.isEmpty() ? primary : open, inventories};
 }
