@@ -6427,6 +6427,17 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     </message>
 </context>
 <context>
+    <name>UnshownReminders</name>
+    <message>
+        <source>%1 (due %2)</source>
+        <translation>%1 (fällig %2)</translation>
+    </message>
+    <message>
+        <source>Reminders the desktop could not show:</source>
+        <translation>Erinnerungen, die der Desktop nicht anzeigen konnte:</translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
         <source>Application update</source>

@@ -5,6 +5,7 @@
 #include "SettingKeys.h"
 #include "Sidebar.h"
 #include "TitleBar.h"
+#include "UnshownReminders.h"
 #include "UsageReporter.h"
 #include "WindowButton.h"
 #include "WindowFrame.h"
@@ -143,6 +144,8 @@ void AppDelegate::applicationDidFinishLaunching()
         qWarning("Start-up stopped early: %s", e.what());
     }
     registerObservers();
+    m_unshownReminders = new UnshownReminders(
+        m_window.get(), [this] { return isLocked(); }, this);
     // The event pass and the backup check read the records: not before they are installed.
     whenInventoryInstalled([this] { m_timers.startApplicationTimer(); });
     m_menus->communicationLogSeparator()->setVisible(true);
@@ -373,6 +376,10 @@ void AppDelegate::enableManuItems()
 void AppDelegate::setLocked(bool locked)
 {
     m_menus->setLocked(locked);
+    // Queued: the lock's overlay closes first.
+    if (!locked && m_unshownReminders)
+        QMetaObject::invokeMethod(m_unshownReminders, &UnshownReminders::showWhenInFront,
+                                  Qt::QueuedConnection);
 }
 
 bool AppDelegate::isLocked() const

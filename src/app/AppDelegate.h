@@ -21,6 +21,7 @@ class MainWindow;
 class Popover;
 class QMenu;
 class SBBonjourServer;
+class UnshownReminders;
 class WindowButton;
 
 // The application shell: starts the application, sets up the main window with its title-bar
@@ -166,6 +167,7 @@ private:
     AppMenus* m_menus;
     ApplicationTimers m_timers;
     SBBonjourServer* m_bonjourServer = nullptr;
+    UnshownReminders* m_unshownReminders = nullptr;
     QTimer m_updateCheck;
     Hooks m_hooks;
     InventoryReader m_readInventory = &QNData::readApplicationData;

@@ -373,6 +373,7 @@ void FileManagerVC::finishDelete(const QString& id, const QString& removalError,
         const QString saveError = store->saveWithModel(list);
         if (!saveError.isNull())
             error = saveError;
+        QNData::shared()->inventoryListChanged();
     }
     reloadTable();
     if (!error.isNull())

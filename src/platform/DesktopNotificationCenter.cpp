@@ -8,7 +8,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -42,7 +46,7 @@ QList<UserNotification> DesktopNotificationCenter::scheduledNotifications() cons
 {
     QList<UserNotification> pending;
     for (const Entry& entry : m_entries) {
-        if (entry.due.isValid())
+        if (entry.due.isValid() && entry.notification.group == m_group)
             pending.append(entry.notification);
     }
     return pending;
@@ -50,38 +54,78 @@ QList<UserNotification> DesktopNotificationCenter::scheduledNotifications() cons
 
 void DesktopNotificationCenter::scheduleNotification(const UserNotification& notification)
 {
-    const qsizetype existing = indexOf(notification.identifier);
+    const qsizetype existing = indexOf(m_group, notification.identifier);
     if (existing >= 0)
         m_entries.removeAt(existing);
-    m_entries.append({notification, notification.deliveryDate});
+    Entry entry;
+    entry.notification = notification;
+    entry.notification.group = m_group;
+    entry.due = notification.deliveryDate;
+    m_entries.append(entry);
     changed();
 }
 
 void DesktopNotificationCenter::removeScheduledNotification(const QString& identifier)
 {
-    const qsizetype existing = indexOf(identifier);
+    const qsizetype existing = indexOf(m_group, identifier);
     if (existing < 0)
         return;
     m_entries.removeAt(existing);
     changed();
 }
 
+// Reminders kept from before groups were recorded have none; they were the inventory's that
+// was open last, so the first rebuild takes them as its own.
 void DesktopNotificationCenter::rebuildScheduledNotifications(
-    const QList<UserNotification>& notifications)
+    const QString& group, const QList<UserNotification>& notifications, const QStringList& groups)
 {
+    const auto ofThisGroup = [&](const Entry& entry) {
+        return entry.notification.group == group || entry.notification.group.isEmpty();
+    };
     const QDateTime now = Clock::now();
     QList<Entry> entries;
-    for (const UserNotification& notification : notifications) {
-        const qsizetype existing = indexOf(notification.identifier);
+    for (const Entry& entry : std::as_const(m_entries)) {
+        if (!ofThisGroup(entry) && (groups.isEmpty() || groups.contains(entry.notification.group)))
+            entries.append(entry);
+    }
+    for (UserNotification notification : notifications) {
+        notification.group = group;
+        const auto old = std::find_if(m_entries.cbegin(), m_entries.cend(), [&](const Entry& e) {
+            return ofThisGroup(e) && e.notification.identifier == notification.identifier;
+        });
         const bool unchanged =
-            existing >= 0 &&
-            m_entries[existing].notification.deliveryDate == notification.deliveryDate &&
-            m_entries[existing].notification.deliveryRepeatMonths ==
-                notification.deliveryRepeatMonths;
-        entries.append(
-            {notification, unchanged ? m_entries[existing].due : firstDueFrom(notification, now)});
+            old != m_entries.cend() &&
+            old->notification.deliveryDate == notification.deliveryDate &&
+            old->notification.deliveryRepeatMonths == notification.deliveryRepeatMonths;
+        Entry entry;
+        if (unchanged)
+            entry = *old;
+        else
+            entry.due = firstDueFrom(notification, now);
+        entry.notification = notification;
+        entries.append(entry);
     }
     m_entries = std::move(entries);
+    m_group = group;
+    changed();
+}
+
+QList<UserNotification> DesktopNotificationCenter::unshownNotifications() const
+{
+    QList<UserNotification> unshown;
+    for (const Entry& entry : m_entries) {
+        if (entry.unshown && entry.due.isValid())
+            unshown.append(entry.notification);
+    }
+    return unshown;
+}
+
+void DesktopNotificationCenter::markNotificationShown(const UserNotification& notification)
+{
+    const qsizetype index = indexOf(notification.group, notification.identifier);
+    if (index < 0 || !m_entries[index].unshown)
+        return;
+    countAsShown(m_entries[index]);
     changed();
 }
 
@@ -90,17 +134,68 @@ void DesktopNotificationCenter::deliverDueNotifications()
     if (!m_presenter)
         return;
     const QDateTime now = Clock::now();
-    bool shown = false;
+    // Taken first: a presenter that answers at once changes the entries while they are walked.
+    QList<Entry> due;
     for (Entry& entry : m_entries) {
-        if (!entry.due.isValid() || entry.due > now)
+        if (!isDue(entry, now))
             continue;
-        m_presenter(entry.notification);
-        entry.due = occurrenceAfter(entry.notification, now);
-        shown = true;
+        entry.delivering = true;
+        due.append(entry);
     }
-    if (shown)
-        save();
+    for (const Entry& entry : std::as_const(due))
+        present(entry.notification, entry.due);
     arm();
+}
+
+bool DesktopNotificationCenter::isDue(const Entry& entry, const QDateTime& now)
+{
+    return entry.due.isValid() && entry.due <= now && !entry.delivering &&
+           (!entry.retryAt.isValid() || entry.retryAt <= now);
+}
+
+void DesktopNotificationCenter::present(const UserNotification& notification, const QDateTime& due)
+{
+    QPointer<DesktopNotificationCenter> self(this);
+    m_presenter(notification, [self, notification, due](bool shown) {
+        if (self)
+            self->answered(notification, due, shown);
+    });
+}
+
+// Only the desktop's answer counts: a reminder it refused stays due, the window is told, and
+// the desktop is asked again later. An answer for a reminder changed meanwhile is dropped.
+void DesktopNotificationCenter::answered(const UserNotification& notification, const QDateTime& due,
+                                         bool shown)
+{
+    const qsizetype index = indexOf(notification.group, notification.identifier);
+    if (index < 0 || m_entries[index].due != due || !m_entries[index].delivering)
+        return;
+    Entry& entry = m_entries[index];
+    entry.delivering = false;
+    if (shown) {
+        countAsShown(entry);
+        changed();
+        return;
+    }
+    entry.retryAt = Clock::now().addMSecs(retryAfterMs);
+    // Queued, and once for the reminders refused together: the window may open a message,
+    // which must not run inside a delivery.
+    if (!std::exchange(entry.unshown, true) && !std::exchange(m_tellingUnshown, true))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_tellingUnshown = false;
+                tellUnshown();
+            },
+            Qt::QueuedConnection);
+    arm();
+}
+
+void DesktopNotificationCenter::countAsShown(Entry& entry)
+{
+    entry.due = occurrenceAfter(entry.notification, Clock::now());
+    entry.unshown = false;
+    entry.retryAt = {};
 }
 
 // The first repetition later than the moment, counted from the delivery date so that a day of
@@ -133,10 +228,11 @@ QDateTime DesktopNotificationCenter::firstDueFrom(const UserNotification& notifi
     return occurrenceAfter(notification, now);
 }
 
-qsizetype DesktopNotificationCenter::indexOf(const QString& identifier) const
+qsizetype DesktopNotificationCenter::indexOf(const QString& group, const QString& identifier) const
 {
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].notification.identifier == identifier)
+        const UserNotification& n = m_entries[i].notification;
+        if (n.identifier == identifier && n.group == group)
             return i;
     }
     return -1;
@@ -155,8 +251,11 @@ void DesktopNotificationCenter::arm()
         return;
     QDateTime next;
     for (const Entry& entry : m_entries) {
-        if (entry.due.isValid() && (!next.isValid() || entry.due < next))
-            next = entry.due;
+        if (!entry.due.isValid() || entry.delivering)
+            continue;
+        const QDateTime at = qMax(entry.due, entry.retryAt.isValid() ? entry.retryAt : entry.due);
+        if (!next.isValid() || at < next)
+            next = at;
     }
     if (!next.isValid())
         return;
@@ -190,8 +289,10 @@ void DesktopNotificationCenter::load()
         entry.notification.deliveryDate = dateFrom(object.value(QLatin1String("deliveryDate")));
         entry.notification.deliveryRepeatMonths =
             object.value(QLatin1String("repeatMonths")).toInt();
+        entry.notification.group = object.value(QLatin1String("group")).toString();
         entry.due = dateFrom(object.value(QLatin1String("due")));
-        if (!entry.notification.identifier.isEmpty() && indexOf(entry.notification.identifier) < 0)
+        const UserNotification& n = entry.notification;
+        if (!n.identifier.isEmpty() && indexOf(n.group, n.identifier) < 0)
             m_entries.append(entry);
     }
 }
@@ -209,6 +310,7 @@ void DesktopNotificationCenter::save() const
             {QLatin1String("deliveryDate"), dateText(n.deliveryDate)},
             {QLatin1String("repeatMonths"), n.deliveryRepeatMonths},
             {QLatin1String("due"), dateText(entry.due)},
+            {QLatin1String("group"), n.group},
         });
     }
     QDir().mkpath(QFileInfo(m_stateFile).absolutePath());

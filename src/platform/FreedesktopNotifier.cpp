@@ -27,20 +27,25 @@ FreedesktopNotifier::FreedesktopNotifier(QDBusConnection bus, QObject* parent)
     });
 }
 
-void FreedesktopNotifier::notify(const UserNotification& notification)
+void FreedesktopNotifier::notify(const UserNotification& notification,
+                                 std::function<void(bool shown)> answer)
 {
     QDBusMessage call =
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     call << QCoreApplication::applicationName() << 0u << QString() << notification.title
          << body(notification) << QStringList() << QVariantMap() << -1;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        if (w->isError() && !m_failureLogged) {
-            m_failureLogged = true;
-            qWarning("Event reminders cannot be shown: %s", qPrintable(w->error().message()));
-        }
-        w->deleteLater();
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, answer = std::move(answer)](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                if (w->isError() && !m_failureLogged) {
+                    m_failureLogged = true;
+                    qWarning("Event reminders cannot be shown: %s",
+                             qPrintable(w->error().message()));
+                }
+                if (answer)
+                    answer(!w->isError());
+            });
 }
 
 // The desktop's notifications have a summary and a body only, so the subtitle leads the body.

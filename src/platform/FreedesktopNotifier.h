@@ -5,6 +5,8 @@
 #include <QDBusConnection>
 #include <QObject>
 
+#include <functional>
+
 // Shows a reminder through the desktop's notification server
 // (org.freedesktop.Notifications). Every call is asynchronous: the server's introspection and
 // replies never hold up the window.
@@ -14,7 +16,9 @@ class FreedesktopNotifier : public QObject {
 public:
     explicit FreedesktopNotifier(QDBusConnection bus, QObject* parent = nullptr);
 
-    void notify(const UserNotification& notification);
+    // Answers true once the server took the reminder, false when there is no server or it
+    // refused; the first failure is also logged.
+    void notify(const UserNotification& notification, std::function<void(bool shown)> answer);
 
 private:
     QString body(const UserNotification& notification) const;

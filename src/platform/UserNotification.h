@@ -13,6 +13,8 @@ struct UserNotification {
     QDateTime deliveryDate;
     // 0 for a reminder that is shown once.
     int deliveryRepeatMonths = 0;
+    // The group it belongs to (the reminders of one inventory); the centre fills it in.
+    QString group = {};
 
     bool operator==(const UserNotification&) const = default;
 };

@@ -17,17 +17,25 @@ DesktopNotificationCenter* makeDesktopCenter()
     const QString stateFile = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                               QStringLiteral("/reminders.json");
     QDBusConnection bus = QDBusConnection::sessionBus();
+    // Without a desktop to show on, every reminder is refused and so shown in the window.
     if (!bus.isConnected()) {
-        qInfo("No D-Bus session bus: event reminders are kept but not shown");
-        return new DesktopNotificationCenter(stateFile, {}, QCoreApplication::instance());
+        qInfo("No D-Bus session bus: event reminders are shown in the window only");
+        return new DesktopNotificationCenter(
+            stateFile,
+            [](const UserNotification&, const DesktopNotificationCenter::Answer& answer) {
+                answer(false);
+            },
+            QCoreApplication::instance());
     }
     QPointer<FreedesktopNotifier> notifier =
         new FreedesktopNotifier(bus, QCoreApplication::instance());
     return new DesktopNotificationCenter(
         stateFile,
-        [notifier](const UserNotification& n) {
+        [notifier](const UserNotification& n, DesktopNotificationCenter::Answer answer) {
             if (notifier)
-                notifier->notify(n);
+                notifier->notify(n, std::move(answer));
+            else
+                answer(false);
         },
         QCoreApplication::instance());
 }

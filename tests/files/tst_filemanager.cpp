@@ -12,6 +12,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/FileModelStore.h"
+#include "store/data/QNData.h"
 #include "store/data/SBFileInfo.h"
 #include "store/data/SBFilesModel.h"
 #include "ui/common/CommandBarButton.h"
@@ -265,6 +266,7 @@ private slots:
         useList({entry(kSecond, QStringLiteral("Flat")), entry(kThird, QStringLiteral("Shed"))},
                 QStringLiteral("1"));
         m_home->write(kThird + QStringLiteral("/photo.jpg"), "jpeg");
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
         QPointer<FileManagerVC> sheet = openSheet(FileManagerVC::Mode::Manage);
         confirmDelete(sheet, 2);
         QTRY_COMPARE(alerts(),
@@ -276,6 +278,8 @@ private slots:
         QCOMPARE(saved->FileList.size(), 2);
         QCOMPARE(saved->FileList.last()->ID, kSecond);
         QCOMPARE(sheet->tableView()->model()->rowCount(), 2);
+        // Its reminders go with it; the others' stay.
+        QCOMPARE(m_home->reminders().groups(), (QStringList{"1", kSecond}));
         sheet->close();
     }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QRegularExpression>
 #include <QTest>
 
 // A notification server of our own on the session bus (the tests run under a private bus).
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void cleanup();
     void sendsTitleAndBody_data();
     void sendsTitleAndBody();
+    void answersWhetherTheServerTookIt();
 
 private:
     std::unique_ptr<FakeNotificationServer> m_server;
@@ -128,7 +130,7 @@ void TestFreedesktopNotifier::sendsTitleAndBody()
     QCOMPARE(ping.type(), QDBusMessage::ReplyMessage);
     QCoreApplication::processEvents();
 
-    notifier.notify(reminder(subtitle, text));
+    notifier.notify(reminder(subtitle, text), {});
     QTRY_COMPARE(m_server->calls.size(), 1);
     const auto& call = m_server->calls.first();
     QCOMPARE(call.appName, QStringLiteral("stowbook-test"));
@@ -137,6 +139,23 @@ void TestFreedesktopNotifier::sendsTitleAndBody()
     QCOMPARE(call.body, body);
     QCOMPARE(call.actions, QStringList());
     QCOMPARE(call.timeout, -1);
+}
+
+// A reminder counts as shown only once the server took it: a bus without a notification server
+// refuses it.
+void TestFreedesktopNotifier::answersWhetherTheServerTookIt()
+{
+    FreedesktopNotifier notifier(QDBusConnection::sessionBus());
+    QList<bool> answers;
+    const auto answer = [&](bool shown) { answers.append(shown); };
+    notifier.notify(reminder(QStringLiteral("Boiler"), QStringLiteral("Service")), answer);
+    QTRY_COMPARE(answers, QList<bool>{true});
+
+    QVERIFY(m_serverBus->unregisterService(serverName));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Event reminders cannot be shown"));
+    notifier.notify(reminder(QStringLiteral("Boiler"), QStringLiteral("Service")), answer);
+    QTRY_COMPARE(answers, (QList<bool>{true, false}));
+    QCOMPARE(m_server->calls.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestFreedesktopNotifier)

@@ -30,6 +30,9 @@ private Q_SLOTS:
     void aPeriodOutsideTheMenuAcknowledgesAsMonthly();
     void acknowledgingKeepsTheWallClockTime_data();
     void acknowledgingKeepsTheWallClockTime();
+    void acknowledgingKeepsTheScheduleDay_data();
+    void acknowledgingKeepsTheScheduleDay();
+    void acknowledgedOneOffSendsNoReminder();
     void reminderCarriesEventTexts_data();
     void reminderCarriesEventTexts();
     void reminderIsReplacedAndWithdrawn();
@@ -332,6 +335,84 @@ void TestEvent::acknowledgingKeepsTheWallClockTime()
     QCOMPARE(seen, instances);
 }
 
+void TestEvent::acknowledgingKeepsTheScheduleDay_data()
+{
+    QTest::addColumn<QDateTime>("date");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<std::optional<double>>("scheduleDay");
+    QTest::addColumn<QStringList>("instances");
+
+    QTest::newRow("monthly on the 31st through a year")
+        << at(2023, 1, 31, 9) << 0 << std::optional<double>()
+        << QStringList{"2023-02-28", "2023-03-31", "2023-04-30", "2023-05-31", "2023-06-30",
+                       "2023-07-31", "2023-08-31", "2023-09-30", "2023-10-31", "2023-11-30",
+                       "2023-12-31", "2024-01-31", "2024-02-29", "2024-03-31"};
+    QTest::newRow("yearly on 29 February across leap years")
+        << at(2024, 2, 29, 9) << 1 << std::optional<double>()
+        << QStringList{"2025-02-28", "2026-02-28", "2027-02-28", "2028-02-29", "2029-02-28"};
+    QTest::newRow("three-monthly on 30 November")
+        << at(2024, 11, 30, 9) << 3 << std::optional<double>()
+        << QStringList{"2025-02-28", "2025-05-30", "2025-08-30", "2025-11-30", "2026-02-28"};
+    QTest::newRow("six-monthly on 31 August")
+        << at(2023, 8, 31, 9) << 2 << std::optional<double>()
+        << QStringList{"2024-02-29", "2024-08-31", "2025-02-28"};
+    QTest::newRow("a file's shortened day comes back")
+        << at(2023, 2, 28, 9) << 0 << std::optional<double>(30)
+        << QStringList{"2023-03-30", "2023-04-30"};
+    QTest::newRow("a day set by hand wins over a stale one")
+        << at(2023, 3, 15, 9) << 0 << std::optional<double>(31)
+        << QStringList{"2023-04-15", "2023-05-15"};
+    QTest::newRow("a stored day no month has is ignored")
+        << at(2023, 2, 28, 9) << 0 << std::optional<double>(45)
+        << QStringList{"2023-03-28", "2023-04-28"};
+}
+
+// Each acknowledgement is saved and read back, as the data file does between two of them.
+void TestEvent::acknowledgingKeepsTheScheduleDay()
+{
+    QFETCH(QDateTime, date);
+    QFETCH(int, period);
+    QFETCH(std::optional<double>, scheduleDay);
+    QFETCH(QStringList, instances);
+    FakeUserNotificationCenter center;
+    auto e = std::make_shared<QNP_Event>(makeEvent(QStringLiteral("E1"), date, true, period));
+    e->scheduleDay = scheduleDay;
+    QStringList seen;
+    for (qsizetype i = 0; i < instances.size(); ++i) {
+        QVERIFY(e->acknowledge(QStringLiteral("Boiler")));
+        QCOMPARE(e->date->time(), QTime(9, 0));
+        seen << e->date->toString(QStringLiteral("yyyy-MM-dd"));
+        WriteContext ctx;
+        e = QNP_Event::fromJson(e->toJson(ctx), ReadContext{});
+        QVERIFY(e);
+    }
+    QCOMPARE(seen, instances);
+    QCOMPARE(center.find(QStringLiteral("E1"))->deliveryDate, *e->date);
+}
+
+// Acknowledging a one-off event withdraws its reminder, taking it back brings it back, and a
+// load schedules none for it.
+void TestEvent::acknowledgedOneOffSendsNoReminder()
+{
+    FakeUserNotificationCenter center;
+    auto e = std::make_shared<QNP_Event>(makeEvent(QStringLiteral("E1"), at(2031, 5, 6, 9)));
+    e->scheduleSystemNotificationForItem(QStringLiteral("Boiler"));
+    QVERIFY(e->acknowledge(QStringLiteral("Boiler")));
+    QVERIFY(!center.find(QStringLiteral("E1")));
+
+    auto repeating = std::make_shared<QNP_Event>(
+        makeEvent(QStringLiteral("R1"), at(2031, 5, 6, 9), true, QNP_Event::Monthly));
+    // Only a one-off event is acknowledged by its flag; a repeating one moves on instead.
+    repeating->acked = true;
+    QNP_Event::rebuildSystemNotifications({e, repeating}, [](const QString&) { return QString(); },
+                                          QStringLiteral("1"), {});
+    QCOMPARE(center.scheduledNotifications().size(), 1);
+    QVERIFY(center.find(QStringLiteral("R1")));
+
+    QVERIFY(e->acknowledge(QStringLiteral("Boiler")));
+    QCOMPARE(center.find(QStringLiteral("E1"))->deliveryDate, at(2031, 5, 6, 9));
+}
+
 void TestEvent::reminderCarriesEventTexts_data()
 {
     QTest::addColumn<bool>("repeats");
@@ -415,7 +496,7 @@ void TestEvent::rebuildKeepsOnlyRemindersOfPresentEvents()
     const QHash<QString, QString> names{{QStringLiteral("ITEM-E1"), QStringLiteral("Piano")}};
     QNP_Event::rebuildSystemNotifications(
         QList<std::shared_ptr<QNP_Event>>{kept, silent, nullptr, orphan},
-        [&](const QString& id) { return names.value(id); });
+        [&](const QString& id) { return names.value(id); }, QStringLiteral("1"), {});
 
     const auto scheduled = center.scheduledNotifications();
     QCOMPARE(scheduled.size(), 2);

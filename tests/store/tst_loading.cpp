@@ -2,6 +2,7 @@
 #include "support/RefetchCounter.h"
 #include "support/TempInventory.h"
 
+#include "platform/DesktopNotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
@@ -29,6 +30,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -488,6 +491,50 @@ private Q_SLOTS:
         QVERIFY(reminder);
         QCOMPARE(reminder->subtitle, QStringLiteral("Boiler"));
         QCOMPARE(reminder->informativeText, QStringLiteral("Service"));
+    }
+
+    // The desktop's own schedule, as the application keeps it: another inventory's reminders
+    // stay scheduled while one is open, and one due meanwhile is shown, once.
+    void remindersOfEveryInventoryStayScheduled()
+    {
+        TempInventory home;
+        FakeClock clock(QDateTime(QDate(2031, 4, 30), QTime(12, 0), Qt::UTC));
+        QTemporaryDir state;
+        QStringList shown;
+        DesktopNotificationCenter center(
+            state.filePath(QStringLiteral("reminders.json")),
+            [&](const UserNotification& n, const DesktopNotificationCenter::Answer& taken) {
+                shown.append(n.subtitle);
+                taken(true);
+            });
+        UserNotificationCenter::setDefaultCenter(&center);
+        const auto back =
+            qScopeGuard([&] { UserNotificationCenter::setDefaultCenter(&home.reminders()); });
+        const QString inventory = QStringLiteral(R"({"a_cat":[{"ID":"ITEM-1","name":"%1"}],
+            "events":[{"ID":"E1","item_id":"ITEM-1","name":"Service","date":"%2",
+                       "repeats":false,"create_notif":true,"acked":false}]})");
+        home.write("Stowbook.json", inventory.arg("Boiler", "2031-05-01T09:00:00.000Z").toUtf8());
+        home.write("CABIN-2/Stowbook.json",
+                   inventory.arg("Canoe", "2031-06-01T09:00:00.000Z").toUtf8());
+        const auto open = [&](const QStringList& ids, const QString& id) {
+            home.write("sbFiles.json", fileList(ids, id));
+            QVERIFY(store()->getApplicationData().isNull());
+        };
+        open({"1", "CABIN-2"}, "1");
+        open({"1", "CABIN-2"}, "CABIN-2");
+
+        clock.set(QDateTime(QDate(2031, 5, 2), QTime(12, 0), Qt::UTC));
+        center.deliverDueNotifications();
+        QCOMPARE(shown, QStringList{"Boiler"});
+        open({"1", "CABIN-2"}, "1");
+        center.deliverDueNotifications();
+        QCOMPARE(shown, QStringList{"Boiler"});
+
+        // An inventory gone from the list takes its reminders with it.
+        open({"1"}, "1");
+        clock.set(QDateTime(QDate(2031, 6, 2), QTime(12, 0), Qt::UTC));
+        center.deliverDueNotifications();
+        QCOMPARE(shown, QStringList{"Boiler"});
     }
 
     // A reminder's subtitle is the name of the first item of its event's item ID, or none; an

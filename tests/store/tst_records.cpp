@@ -302,7 +302,7 @@ void TestRecords::keyCounts_data()
     QTest::newRow("QNP_Collections") << QNP_Collections::keyTable().storedKeys() << 4;
     QTest::newRow("QNP_Insurance") << QNP_Insurance::keyTable().storedKeys() << 17;
     QTest::newRow("QNP_Claim") << QNP_Claim::keyTable().storedKeys() << 8;
-    QTest::newRow("QNP_Event") << QNP_Event::keyTable().storedKeys() << 11;
+    QTest::newRow("QNP_Event") << QNP_Event::keyTable().storedKeys() << 12;
     QTest::newRow("QNP_QNLog") << QNP_QNLog::keyTable().storedKeys() << 9;
     QTest::newRow("QNP_CategoryLog") << QNP_CategoryLog::keyTable().storedKeys() << 6;
     QTest::newRow("QNP_Currency") << QNP_Currency::keyTable().storedKeys() << 5;
@@ -363,7 +363,7 @@ void TestRecords::eventNeverWritesNextDate()
     WriteContext ctx;
     const QJsonObject object = event.toJson(ctx);
     QVERIFY(!object.contains(QLatin1String("nextDate")));
-    QCOMPARE(object.size(), 11);
+    QCOMPARE(object.size(), 12);
 
     auto read =
         QNP_Event::fromJson(parse(R"({"ID":"E","repeats":false,"create_notif":false,"acked":false,

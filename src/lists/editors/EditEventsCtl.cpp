@@ -199,7 +199,11 @@ void EditEventsCtl::writeFields()
     event.repeatDefID = event.ID;
     if (event.repeats)
         event.acked = false;
-    event.date = composedDate();
+    const QDateTime date = composedDate();
+    // A day the user picks is the schedule's own day from now on.
+    if (!event.date || event.date->date() != date.date())
+        event.scheduleDay.reset();
+    event.date = date;
 
     // A new event has no reminder yet, so only one it wants is scheduled.
     const bool changed =

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class ArchiveGuard;
 class BACKSYNC_InventoryItem;
@@ -144,6 +145,8 @@ public:
     QString install(LoadResult result);
     // The note of the load that found a restore cut off, once; then no text until the next.
     RestoreNote takeInterruptedRestoreNote();
+    // An inventory left the inventory list: its reminders are withdrawn.
+    void inventoryListChanged();
 
     // The make and seller lists of the item editor, from all items.
     void updateMakeAndPurchaseFromSets();
@@ -629,6 +632,7 @@ private:
     // Removes a document's file and thumbnail where they are safe to remove.
     void removeDocumentFiles(const QNP_InventoryDocument& document) const;
     void rebuildReminders();
+    static std::pair<QString, QStringList> reminderGroups();
     // Lets go of an inventory that is no longer open on a worker.
     static void releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model);
     static void assertGuiThread();

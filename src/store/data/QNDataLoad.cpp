@@ -254,7 +254,15 @@ void QNData::releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model)
             [model = std::move(model)]() mutable { model.reset(); });
 }
 
-// The reminders follow the inventory now open: those of events that are gone are withdrawn.
+void QNData::inventoryListChanged()
+{
+    assertGuiThread();
+    if (m_appData)
+        rebuildReminders();
+}
+
+// The reminders of the inventory now open follow its events: those of events that are gone are
+// withdrawn. The other inventories' reminders stay scheduled.
 void QNData::rebuildReminders()
 {
     const auto events =
@@ -270,8 +278,27 @@ void QNData::rebuildReminders()
             if (item->ID)
                 if (const auto name = itemNames.find(*item->ID); name != itemNames.end() && !*name)
                     *name = item->Name.value_or(QString());
+    const auto [inventory, inventories] = reminderGroups();
     QNP_Event::rebuildSystemNotifications(
-        events, [&](const QString& itemID) { return itemNames.value(itemID).value_or(QString()); });
+        events, [&](const QString& itemID) { return itemNames.value(itemID).value_or(QString()); },
+        inventory, inventories);
+}
+
+// The open inventory's ID ("1" for the primary one) and the IDs of every inventory in the list:
+// the reminders of an inventory no longer listed go. An empty list (one that could not be read)
+// names none, so that no other inventory's reminders go with it.
+std::pair<QString, QStringList> QNData::reminderGroups()
+{
+    const QString primary = QStringLiteral("1");
+    const auto list = FileModelStore::shared()->filesModel();
+    const QString open = FileModelStore::openFileID(*list, nullptr);
+    QStringList inventories;
+    for (const auto& entry : std::as_const(list->FileList))
+        if (entry)
+            inventories.append(entry->ID);
+    if (!inventories.isEmpty() && !inventories.contains(primary))
+        inventories.append(primary);
+    return {open.isEmpty() ? primary : open, inventories};
 }
 
 void QNData::updateMakeAndPurchaseFromSets()

@@ -27,6 +27,7 @@ const KeyTable<QNP_Event>& QNP_Event::keyTable()
         field("repeatDefID", "repeat_def_id", &R::repeatDefID),
         field("createNotification", "create_notif", &R::createNotification),
         field("acked", "acked", &R::acked),
+        field("scheduleDay", "schedule_day", &R::scheduleDay),
         runtimeField("nextDate", &R::nextDate),
     });
     return table;
@@ -94,6 +95,8 @@ std::optional<UserNotification> reminderFor(const QNP_Event& event, const QStrin
 {
     if (!event.createNotification || !event.ID || event.ID->isEmpty() || !event.date)
         return std::nullopt;
+    if (!event.repeats && event.acked)
+        return std::nullopt;
     UserNotification n;
     n.identifier = *event.ID;
     n.title = reminderTitle;
@@ -102,6 +105,24 @@ std::optional<UserNotification> reminderFor(const QNP_Event& event, const QStrin
     n.deliveryDate = *event.date;
     n.deliveryRepeatMonths = event.repeats ? repeatMonthsFor(asInt(event.repeatPeriod)) : 0;
     return n;
+}
+
+// The day of month the schedule keeps: the stored one only while the date is on the last day of
+// a shorter month, so that a date the user set by hand is never pulled to a stale day.
+int ownDayOfMonth(const QNP_Event& event, QDate date)
+{
+    const int stored = asInt(event.scheduleDay);
+    const bool onShortenedDay = date.day() == date.daysInMonth() && stored > date.day();
+    return onShortenedDay && stored <= 31 ? stored : date.day();
+}
+
+// The instance moved to that day of its month (the month's last day when it is shorter), at
+// the same wall-clock time.
+QDateTime onDayOfMonth(const QDateTime& instance, int day)
+{
+    const QDate date = instance.date();
+    const QDate moved = NSDate::clampedDayOfMonth(date.year(), date.month(), day);
+    return moved == date ? instance : NSDate::localDateTime(moved, NSDate::wallClockTime(instance));
 }
 
 } // namespace
@@ -119,6 +140,7 @@ std::shared_ptr<QNP_Event> QNP_Event::deepCopy() const
     copy->numRepeats = numRepeats;
     copy->repeatDefID = repeatDefID;
     copy->createNotification = createNotification;
+    copy->scheduleDay = scheduleDay;
     return copy;
 }
 
@@ -141,11 +163,21 @@ bool QNP_Event::acknowledge(const QString& itemName)
 {
     if (!repeats) {
         acked = !acked;
+        scheduleSystemNotificationForItem(itemName);
         return true;
     }
-    const auto next = getNextEventInstanceFromACKDate(date, asInt(repeatPeriod), repeats);
-    if (!next)
+    const auto found = getNextEventInstanceFromACKDate(date, asInt(repeatPeriod), repeats);
+    if (!found)
         return false;
+    // The instance is worked out from the acknowledged date, which may sit on a shortened day;
+    // the schedule's own day comes back in the months that have it.
+    const int ownDay =
+        date ? ownDayOfMonth(*this, date->toLocalTime().date()) : found->date().day();
+    const QDateTime next = onDayOfMonth(*found, ownDay);
+    if (next.date().day() < ownDay)
+        scheduleDay = ownDay;
+    else
+        scheduleDay.reset();
     nextDate = next;
     date = next;
     scheduleSystemNotificationForItem(itemName);
@@ -160,7 +192,8 @@ void QNP_Event::withdrawSystemNotification() const
 
 void QNP_Event::rebuildSystemNotifications(
     const QList<std::shared_ptr<QNP_Event>>& events,
-    const std::function<QString(const QString& itemID)>& itemNameForID)
+    const std::function<QString(const QString& itemID)>& itemNameForID, const QString& inventory,
+    const QStringList& inventories)
 {
     QList<UserNotification> reminders;
     for (const auto& event : events) {
@@ -170,7 +203,8 @@ void QNP_Event::rebuildSystemNotifications(
         if (const auto reminder = reminderFor(*event, itemName))
             reminders.append(*reminder);
     }
-    UserNotificationCenter::defaultCenter().rebuildScheduledNotifications(reminders);
+    UserNotificationCenter::defaultCenter().rebuildScheduledNotifications(inventory, reminders,
+                                                                          inventories);
 }
 
 std::optional<QDateTime> QNP_Event::GetNextEventInstance()

@@ -27,17 +27,20 @@ public:
     // item's name (empty when no item is found) as its subtitle.
     void scheduleSystemNotificationForItem(const QString& itemName) const;
     // The user acknowledges the pending instance: a repeating event moves to its next instance
-    // (with its time of day) and its reminder with it, a one-off event toggles acked. A period
+    // (with its time of day, on the schedule's own day of month) and its reminder with it; a
+    // one-off event toggles acked, which withdraws its reminder or brings it back. A period
     // that names no schedule (a data file may hold any number) moves on monthly. False tells
     // that nothing changed: no next instance could be worked out.
     bool acknowledge(const QString& itemName);
     // Withdraws the event's reminder; for an event that leaves the inventory.
     void withdrawSystemNotification() const;
-    // Makes the reminders of these events the whole schedule, as after a load; the lookup gives
-    // an item's name for its ID.
+    // Makes the reminders of these events the whole schedule of the inventory, as after a load;
+    // the reminders of the other inventories listed stay scheduled. The lookup gives an item's
+    // name for its ID.
     static void
     rebuildSystemNotifications(const QList<std::shared_ptr<QNP_Event>>& events,
-                               const std::function<QString(const QString& itemID)>& itemNameForID);
+                               const std::function<QString(const QString& itemID)>& itemNameForID,
+                               const QString& inventory, const QStringList& inventories);
 
     // The pending instance: the date of a one-off event, else the next instance from the date
     // (a repeating event without a date is given the present moment first).
@@ -66,5 +69,8 @@ public:
     std::optional<QString> repeatDefID;
     bool createNotification = false;
     bool acked = false;
+    // The day of month a repeating schedule keeps while its date sits on the last day of a
+    // shorter month (31 while the date is 28 February); absent when the date's own day is it.
+    std::optional<double> scheduleDay;
     std::optional<QDateTime> nextDate;
 };

@@ -360,6 +360,32 @@ private Q_SLOTS:
         QVERIFY(!inventory.reminder("E2"));
     }
 
+    // A monthly event on the 31st that sits on 28 February: a day the user picks is its day
+    // from then on, even the last day of a month.
+    void aPickedDayBecomesTheScheduleDay_data()
+    {
+        QTest::addColumn<QDate>("picked");
+        QTest::addColumn<QJsonValue>("savedDay");
+        QTest::newRow("date kept") << QDate(2026, 2, 28) << QJsonValue(31);
+        QTest::newRow("last day of April picked") << QDate(2026, 4, 30) << QJsonValue();
+    }
+    void aPickedDayBecomesTheScheduleDay()
+    {
+        QFETCH(QDate, picked);
+        QFETCH(QJsonValue, savedDay);
+        Inventory inventory;
+        Screen screen;
+        auto rent = inventory.event("E2", "Rent");
+        rent->repeats = true;
+        rent->repeatPeriod = QNP_Event::Monthly;
+        rent->date = QDateTime(QDate(2026, 2, 28), QTime(0, 0), Qt::LocalTime);
+        rent->scheduleDay = 31;
+        EditEventsCtl* editor = screen.open(rent);
+        editor->dateCtl()->setDate(picked);
+        save(*editor);
+        QCOMPARE(inventory.savedEvent("E2")["schedule_day"], savedDay);
+    }
+
     void eachSavePostsOnceAndASecondSaveChangesTheSameRecord()
     {
         Inventory inventory;
