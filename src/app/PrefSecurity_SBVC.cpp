@@ -52,7 +52,7 @@ PrefSecurity_SBVC::PrefSecurity_SBVC(QWidget* parent)
 
 QColor PrefSecurity_SBVC::errorColour(const QPalette& palette)
 {
-    return NamedColors::isDark(palette) ? QColor(0xff, 0x6b, 0x6b) : QColor(0xd0, 0x1f, 0x1f);
+    return NamedColors::named(QStringLiteral("AlertText"), palette);
 }
 
 QColor PrefSecurity_SBVC::successColour(const QPalette& palette)

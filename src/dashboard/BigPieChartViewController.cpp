@@ -115,6 +115,7 @@ BigPieChartViewController::BigPieChartViewController(QWidget* parent) : QWidget(
     m_model.chooseSnapshot();
     initPlot();
     hostLayout->addWidget(m_hostView);
+    showAppearance();
     pieChartSettingsChange();
     viewHasResized();
     setFilterButtonStatus(m_filterButton, m_model.filterIsOn());
@@ -320,6 +321,7 @@ void BigPieChartViewController::setFilterButtonStatus(QToolButton* button, bool 
 
 void BigPieChartViewController::darkModeChanged()
 {
+    showAppearance();
     pieChartSettingsChange();
 }
 
@@ -388,6 +390,15 @@ QFont BigPieChartViewController::labelFont() const
     }
     font.setPointSize(12);
     return font;
+}
+
+void BigPieChartViewController::showAppearance()
+{
+    // White in the light look; in the dark one the fields' dark, under the light labels.
+    const QColor background =
+        NamedColors::isDark(palette()) ? palette().color(QPalette::Base) : QColor(Qt::white);
+    m_chartView->setBackgroundColor(background);
+    m_rotationView->setBackgroundColor(background);
 }
 
 QColor BigPieChartViewController::labelColor() const

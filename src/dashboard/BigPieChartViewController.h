@@ -109,6 +109,7 @@ private:
     // The ring's outer radius in pixels at the host's size.
     double ringRadius() const;
     QFont labelFont() const;
+    void showAppearance();
     QColor labelColor() const;
 
     PieChartModel m_model;

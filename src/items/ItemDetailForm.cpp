@@ -9,6 +9,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/RecordEditor.h"
 #include "util/QNCurrencyFormatter.h"
 
@@ -232,13 +233,13 @@ void ItemDetailForm::setInventoryDetails(const SB_InventoryItem& item, const QNP
     m_openInSafariBtn->setVisible(item.zillowURL && !item.zillowURL->isEmpty());
     m_trackValue->setChecked(item.trackValues);
     setText(m_nameCtl, item.Name);
+    const QColor alert = NamedColors::named(QStringLiteral("AlertText"), palette());
     QPalette name = m_nameCtl->palette();
-    name.setColor(QPalette::Text,
-                  item.archived ? QColor(Qt::red) : palette().color(QPalette::Text));
+    name.setColor(QPalette::Text, item.archived ? alert : palette().color(QPalette::Text));
     m_nameCtl->setPalette(name);
     if (item.archived) {
         QPalette caption = m_nameLabel->palette();
-        caption.setColor(QPalette::WindowText, Qt::red);
+        caption.setColor(QPalette::WindowText, alert);
         m_nameLabel->setPalette(caption);
     }
     showCustomLabels(&model);

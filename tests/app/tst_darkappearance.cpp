@@ -2,12 +2,17 @@
 #include "support/ui/Contrast.h"
 
 #include "app/Appearance.h"
+#include "dashboard/BigPieChartViewController.h"
+#include "dashboard/RizedurGraphHost.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/SegmentedControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QTest>
 
 namespace {
@@ -66,6 +71,47 @@ private Q_SLOTS:
                 continue;
             const double choice = Contrast::ratio(fills.at(chosen), fills.at(segment));
             QVERIFY2(choice >= 4.5, qPrintable(describe(labels.at(segment), choice)));
+        }
+    }
+
+    // Warnings, archived names and dimmed texts such as an idle filter button's can be read on
+    // windows, fields and list rows alike.
+    void theDimAndRedTextsReadOnEveryGround_data()
+    {
+        const QPalette dark = Appearance::darkPalette();
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("alert red") << NamedColors::named(QStringLiteral("AlertText"), dark);
+        QTest::newRow("placeholder") << dark.color(QPalette::PlaceholderText);
+    }
+    void theDimAndRedTextsReadOnEveryGround()
+    {
+        QFETCH(QColor, text);
+        const QPalette dark = Appearance::darkPalette();
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button}) {
+            const double ratio = Contrast::ratio(text, dark.color(role));
+            QVERIFY2(ratio >= 4.5, qPrintable(describe(QString::number(role), ratio)));
+        }
+    }
+
+    // The value distribution is drawn on a dark ground under its light labels.
+    void thePieChartsLabelsStandOut()
+    {
+        EditorInventory inventory;
+        inventory.store.item("SOFA", "Sofa");
+        inventory.store.item("LAMP", "Lamp");
+        inventory.store.snapshot(2024, 5, {{"SOFA", 900}, {"LAMP", 300}});
+        BigPieChartViewController chart;
+        chart.resize(900, 600);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const QImage shot = chart.grab().toImage();
+        const QColor ground =
+            Contrast::commonest(shot, areaIn(chart, *chart.findChild<RizedurGraphHost*>()));
+        QVERIFY(!chart.pieChartA()->slices().isEmpty());
+        for (QPieSlice* slice : chart.pieChartA()->slices()) {
+            const double text = Contrast::ratio(slice->labelColor(), ground);
+            QVERIFY2(text >= 4.5, qPrintable(describe(slice->label(), text)));
         }
     }
 

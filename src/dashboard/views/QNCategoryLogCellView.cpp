@@ -1,5 +1,6 @@
 #include "QNCategoryLogCellView.h"
 
+#include "ui/common/NamedColors.h"
 #include "ui/common/QNTableTextField.h"
 #include "util/QNCurrencyFormatter.h"
 
@@ -28,12 +29,6 @@ QColor secondaryColor(const QPalette& palette)
     QColor color = palette.color(QPalette::Text);
     color.setAlphaF(0.55f);
     return color;
-}
-
-// The system red of an archived item's name.
-QColor archivedColor()
-{
-    return QColor(0xFF, 0x3B, 0x30);
 }
 
 void drawText(QPainter& painter, const QRect& rect, const QString& text, int pixelSize,
@@ -163,7 +158,8 @@ void QNCategoryLogCellView::paintCell(QPainter* painter, const QStyleOptionViewI
     painter->save();
     if (row) {
         drawText(*painter, fields.categoryLabel, row->categoryName, namePixelSize,
-                 row->archivedItem ? archivedColor() : secondaryColor(palette),
+                 row->archivedItem ? NamedColors::named(QStringLiteral("AlertText"), palette)
+                                   : secondaryColor(palette),
                  Qt::AlignLeft | Qt::AlignBottom);
         drawText(*painter, fields.unitsLabel, tr("Total for %1 units").arg(row->numUnits), 10,
                  secondaryColor(palette), Qt::AlignLeft | Qt::AlignTop);

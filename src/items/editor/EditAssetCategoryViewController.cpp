@@ -43,9 +43,6 @@
 
 namespace {
 
-// The system red of archived items' title and name.
-const QColor archivedColor(0xFF, 0x3B, 0x30);
-
 QLineEdit* textField(const char* name)
 {
     auto* field = new QNTextField;
@@ -244,7 +241,8 @@ void EditAssetCategoryViewController::buildView()
     m_heading.titleLabel->setFont(titleFont);
     m_heading.errorLabel = label({}, "errorLabel");
     m_heading.errorLabel->setWordWrap(true);
-    m_heading.errorLabel->setStyleSheet(QStringLiteral("color: %1;").arg(archivedColor.name()));
+    const QColor alert = NamedColors::named(QStringLiteral("AlertText"), palette());
+    m_heading.errorLabel->setStyleSheet(QStringLiteral("color: %1;").arg(alert.name()));
     m_heading.errorLabel->hide();
 
     m_heading.thumbnailViewCtl = label({}, "thumbnailViewCtl");
@@ -779,11 +777,12 @@ void EditAssetCategoryViewController::depreciableChange()
 void EditAssetCategoryViewController::archiveChanged()
 {
     const bool archived = m_heading.archivedCtl->isChecked();
+    const QColor colour = archived ? NamedColors::named(QStringLiteral("AlertText"), palette())
+                                   : palette().color(QPalette::WindowText);
     for (QLabel* label : {m_heading.titleLabel, m_heading.nameLabel}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText,
-                         archived ? archivedColor : this->palette().color(QPalette::WindowText));
-        label->setPalette(palette);
+        QPalette labelPalette = label->palette();
+        labelPalette.setColor(QPalette::WindowText, colour);
+        label->setPalette(labelPalette);
     }
 }
 

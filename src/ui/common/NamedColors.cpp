@@ -30,6 +30,9 @@ const QHash<QString, Pair>& table()
         // The connector from a selected list row to its details.
         {QStringLiteral("OrangeConnectArrow"),
          {QColor(0xF0, 0x9A, 0x2E, 0xB0), QColor(0xF5, 0xA6, 0x3C, 0xC0)}},
+        // Warnings and archived items' names: a red that keeps 4.5:1 against the window and the
+        // list rows of its appearance.
+        {QStringLiteral("AlertText"), {QColor(0xd0, 0x1f, 0x1f), QColor(0xff, 0x6b, 0x6b)}},
     };
     return colors;
 }

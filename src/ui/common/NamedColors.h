@@ -9,7 +9,7 @@ class QPalette;
 class NamedColors {
 public:
     // "RowTracking", "RowSelectedStroke", "RowSelectedBg", "CommandBarBG1", "CommandBarBG2",
-    // "OrangeConnectArrow"; an unknown name gives an invalid colour.
+    // "OrangeConnectArrow", "AlertText"; an unknown name gives an invalid colour.
     static QColor named(const QString& name, const QPalette& palette);
     static QColor named(const QString& name, bool dark);
     static bool isDark(const QPalette& palette);

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "support/FakeClock.h"
+#include "support/ui/Contrast.h"
 
 #include "items/editor/EditAssetCategoryForm.h"
 #include "platform/UserDefaults.h"
@@ -396,19 +397,35 @@ private Q_SLOTS:
         QCOMPARE(item->depreciationRate, share);
     }
 
+    // Red that can be read on the editor's own background in either look.
+    void anArchivedItemsTitleAndNameAreRed_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("light") << QColor(0xef, 0xef, 0xef);
+        QTest::newRow("dark") << QColor(0x32, 0x32, 0x32);
+    }
     void anArchivedItemsTitleAndNameAreRed()
     {
+        QFETCH(QColor, window);
         EditorInventory inventory;
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(QPalette(window));
         auto item = inventory.store.item("I1", "Ring");
         item->archived = true;
         item->flagged = true;
         FilledEditor editor(item);
+        editor.resize(editor.sizeHint());
+        const QColor background = editor.grab().toImage().pixelColor(1, 1);
+        QApplication::setPalette(before);
         QVERIFY(control<QCheckBox>(editor, "flagCtl")->isChecked());
         auto* title = control<QLabel>(editor, "titleLabel");
         auto* name = control<QLabel>(editor, "nameLabel");
-        const QColor red(0xFF, 0x3B, 0x30);
-        QCOMPARE(title->palette().color(QPalette::WindowText), red);
-        QCOMPARE(name->palette().color(QPalette::WindowText), red);
+        for (const QLabel* label : {title, name}) {
+            const QColor red = label->palette().color(QPalette::WindowText);
+            QVERIFY2(red.red() > 2 * std::max(red.green(), red.blue()), qPrintable(red.name()));
+            const double contrast = Contrast::ratio(red, background);
+            QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        }
         control<QCheckBox>(editor, "archivedCtl")->setChecked(false);
         editor.archiveChanged();
         QCOMPARE(title->palette().color(QPalette::WindowText),
