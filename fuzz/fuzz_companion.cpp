@@ -19,25 +19,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
-SBBonjourServer* server()
+// A service per input: its destructor waits for the item it may still be storing off the GUI
+// thread, so that no photo is being written while the next input runs or the process exits.
+std::unique_ptr<SBBonjourServer> listeningServer()
 {
-    static SBBonjourServer* service = [] {
-        static TempInventory home;
-        UserDefaults::setValue(SBBonjourServer::approvedPeersKey, QStringList{"127.0.0.1"});
-        auto* made = new SBBonjourServer;
-        made->setApprover([](const QString&, std::function<void(bool)> answer) {
-            answer(true);
-            return std::function<void()>([] {});
-        });
-        made->startBroadCasting();
-        if (!made->isBroadcasting())
-            FuzzApp::fail(QStringLiteral("the service does not listen"));
-        return made;
-    }();
-    return service;
+    UserDefaults::setValue(SBBonjourServer::approvedPeersKey, QStringList{"127.0.0.1"});
+    auto made = std::make_unique<SBBonjourServer>();
+    made->setApprover([](const QString&, std::function<void(bool)> answer) {
+        answer(true);
+        return std::function<void()>([] {});
+    });
+    made->startBroadCasting();
+    if (!made->isBroadcasting())
+        FuzzApp::fail(QStringLiteral("the service does not listen"));
+    return made;
 }
 
 bool packetIn(const QByteArray& in)
@@ -46,9 +45,9 @@ bool packetIn(const QByteArray& in)
 }
 
 // Waits until neither side has moved for a few turns of the event loop, at most two seconds.
-void settle(QTcpSocket& phone, QByteArray& in)
+void settle(SBBonjourServer& server, QTcpSocket& phone, QByteArray& in)
 {
-    const auto logSize = [] { return server()->commLogArray()->size(); };
+    const auto logSize = [&server] { return server.commLogArray()->size(); };
     QElapsedTimer clock;
     clock.start();
     int calm = 0;
@@ -62,10 +61,10 @@ void settle(QTcpSocket& phone, QByteArray& in)
     }
 }
 
-void exchange(const QByteArray& stream)
+void exchange(SBBonjourServer& server, const QByteArray& stream)
 {
     QTcpSocket phone;
-    phone.connectToHost(QHostAddress::LocalHost, server()->port());
+    phone.connectToHost(QHostAddress::LocalHost, server.port());
     QByteArray in;
     if (!QTest::qWaitFor(
             [&] {
@@ -75,8 +74,8 @@ void exchange(const QByteArray& stream)
             5000))
         FuzzApp::fail(QStringLiteral("no packet came"));
     phone.write(stream);
-    settle(phone, in);
-    server()->closeConnection();
+    settle(server, phone, in);
+    server.closeConnection();
     if (!QTest::qWaitFor([&] { return phone.state() == QAbstractSocket::UnconnectedState; }, 5000))
         FuzzApp::fail(QStringLiteral("the connection was not closed"));
     QThreadPool::globalInstance()->waitForDone();
@@ -89,7 +88,7 @@ void exchange(const QByteArray& stream)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzApp::start(argc, argv, true);
-    (void)server();
+    static TempInventory home;
     return 0;
 }
 
@@ -97,10 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     StoreFixture store;
     store.item(QStringLiteral("ITEM-1"), QStringLiteral("Lamp"));
-    exchange(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    std::unique_ptr<SBBonjourServer> server = listeningServer();
+    exchange(*server, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    server.reset();
     QString error;
     if (store.model().toData(&error).isEmpty())
         FuzzApp::fail(QStringLiteral("the stored items no longer save: %1").arg(error));
-    server()->commLogArray()->clear();
     return 0;
 }
