@@ -9,6 +9,7 @@
 #include "store/data/QNData.h"
 #include "store/data/SBFileInfo.h"
 #include "store/data/SBFilesModel.h"
+#include "ui/common/NamedColors.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +64,7 @@ EditFileInfoVC::EditFileInfoVC(QWidget* parent)
     title.setPointSizeF(title.pointSizeF() * 1.2);
     m_titleLabel->setFont(title);
     m_errorStr->setObjectName(QStringLiteral("errorStr"));
-    m_errorStr->setStyleSheet(QStringLiteral("color: #d0021b;"));
+    m_errorStr->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_errorStr->setWordWrap(true);
     m_errorStr->hide();
     m_saveButton->setDefault(true);

@@ -25,6 +25,7 @@ public:
     static bool contains(const QString& text, const QString& other);
     // The pieces between separators, empty ones included; an empty text gives no pieces.
     static QStringList splitOnChar(const QString& text, QChar separator);
-    // Rich text for a label: the whole text a blue, underlined link to the address.
+    // Rich text for a label: the whole text an underlined link to the address, in the label's
+    // link colour (blue in the light look, a light blue in the dark one).
     static QString hyperlinkFromString(const QString& text, const QUrl& url);
 };

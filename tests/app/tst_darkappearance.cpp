@@ -4,8 +4,10 @@
 #include "app/Appearance.h"
 #include "dashboard/BigPieChartViewController.h"
 #include "dashboard/RizedurGraphHost.h"
+#include "files/EditFileInfoVC.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/SegmentedControl.h"
+#include "util/StringUtils.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -92,6 +94,32 @@ private Q_SLOTS:
             const double ratio = Contrast::ratio(text, dark.color(role));
             QVERIFY2(ratio >= 4.5, qPrintable(describe(QString::number(role), ratio)));
         }
+    }
+
+    // An editor's error line, here the inventory editor's refusal of an empty name.
+    void anErrorLineStandsOut()
+    {
+        EditFileInfoVC editor;
+        editor.initFields(nullptr);
+        editor.show();
+        editor.saveClick();
+        QVERIFY(editor.errorStr()->isVisible());
+        const QImage shot = editor.grab().toImage();
+        const QRect area = areaIn(editor, *editor.errorStr());
+        const double text = Contrast::strongest(shot, area, Contrast::commonest(shot, area));
+        QVERIFY2(text >= 4.5, qPrintable(describe(editor.errorStr()->text(), text)));
+    }
+
+    // The About box's links are the palette's light blue, not a blue lost on the dark window.
+    void aLinkStandsOut()
+    {
+        QLabel link(StringUtils::hyperlinkFromString(QStringLiteral("stowbook.example"),
+                                                     QUrl(QStringLiteral("https://example.org"))));
+        link.show();
+        const QImage shot = link.grab().toImage();
+        const QRect area = shot.rect();
+        const double text = Contrast::strongest(shot, area, Contrast::commonest(shot, area));
+        QVERIFY2(text >= 4.5, qPrintable(describe(link.text(), text)));
     }
 
     // The value distribution is drawn on a dark ground under its light labels.

@@ -15,6 +15,7 @@
 #include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Rooms.h"
 #include "ui/common/AGClickableImageView.h"
+#include "ui/common/NamedColors.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -278,10 +279,11 @@ private Q_SLOTS:
         selectRows(itemTable(screen), {1});
         const QColor standard = name->palette().color(QPalette::Text);
         const QColor standardCaption = caption->palette().color(QPalette::WindowText);
-        QVERIFY(standard != QColor(Qt::red));
+        const QColor red = NamedColors::named(QStringLiteral("AlertText"), screen.palette());
+        QVERIFY(standard != red);
         selectRows(itemTable(screen), {0});
-        QCOMPARE(name->palette().color(QPalette::Text), QColor(Qt::red));
-        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(name->palette().color(QPalette::Text), red);
+        QCOMPARE(caption->palette().color(QPalette::WindowText), red);
         selectRows(itemTable(screen), {1});
         QCOMPARE(name->palette().color(QPalette::Text), standard);
         QCOMPARE(caption->palette().color(QPalette::WindowText), standardCaption);

@@ -118,7 +118,7 @@ void TestStringUtils::linksWholeTextEscaped()
         StringUtils::hyperlinkFromString(QStringLiteral("Tom & Jerry <site>"),
                                          QUrl(QStringLiteral("https://example.org/a b?x=\"1\"")));
     QCOMPARE(link, QStringLiteral("<a href=\"https://example.org/a%20b?x=%221%22\" "
-                                  "style=\"color:#0000ff; text-decoration:underline\">"
+                                  "style=\"text-decoration:underline\">"
                                   "Tom &amp; Jerry &lt;site&gt;</a>"));
 }
 

@@ -11,6 +11,7 @@
 #include "store/records/QNP_QNLog.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/HoverEditTableView.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/QNTableTextField.h"
 #include "ui/common/SaveRunner.h"
 
@@ -103,7 +104,7 @@ QNEntryViewController::QNEntryViewController(QWidget* parent)
     m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
     m_errorLabel->setTextFormat(Qt::PlainText);
     m_errorLabel->setWordWrap(true);
-    m_errorLabel->setStyleSheet(QStringLiteral("color: #FF3B30;"));
+    m_errorLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     QSizePolicy errorPolicy = m_errorLabel->sizePolicy();
     errorPolicy.setRetainSizeWhenHidden(true);
     m_errorLabel->setSizePolicy(errorPolicy);

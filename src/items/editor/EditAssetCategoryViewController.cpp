@@ -241,8 +241,7 @@ void EditAssetCategoryViewController::buildView()
     m_heading.titleLabel->setFont(titleFont);
     m_heading.errorLabel = label({}, "errorLabel");
     m_heading.errorLabel->setWordWrap(true);
-    const QColor alert = NamedColors::named(QStringLiteral("AlertText"), palette());
-    m_heading.errorLabel->setStyleSheet(QStringLiteral("color: %1;").arg(alert.name()));
+    m_heading.errorLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_heading.errorLabel->hide();
 
     m_heading.thumbnailViewCtl = label({}, "thumbnailViewCtl");

@@ -5,6 +5,7 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
 
@@ -28,7 +29,7 @@ MergeItemsVC::MergeItemsVC(QWidget* parent)
     m_errorStrLabel->setObjectName(QStringLiteral("errorStrLabel"));
     m_errorStrLabel->setTextFormat(Qt::PlainText);
     m_errorStrLabel->setWordWrap(true);
-    m_errorStrLabel->setStyleSheet(QStringLiteral("color: #c0392b"));
+    m_errorStrLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_errorStrLabel->hide();
     QFont bold = m_titleLabel->font();
     bold.setBold(true);

@@ -12,6 +12,7 @@
 #include "store/records/QNP_PackingList.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
 
@@ -87,7 +88,7 @@ SBAssignVC::SBAssignVC(QWidget* parent)
     m_errorStrLabel->setObjectName(QStringLiteral("errorStrLabel"));
     m_errorStrLabel->setTextFormat(Qt::PlainText);
     m_errorStrLabel->setWordWrap(true);
-    m_errorStrLabel->setStyleSheet(QStringLiteral("color: #c0392b"));
+    m_errorStrLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_errorStrLabel->hide();
     QFont bold = m_titleLabel->font();
     bold.setBold(true);

@@ -5,6 +5,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
 #include "util/ImageUtils.h"
 
@@ -47,7 +48,7 @@ void CameraCaptureVC::buildLayout()
     m_resolutionCombo = new QComboBox;
     m_resolutionCombo->addItems({tr("320 x 240"), tr("640 x 480"), tr("Camera's own size")});
     m_errorStringCtl = new QLabel;
-    m_errorStringCtl->setStyleSheet(QStringLiteral("color: #d0021b;"));
+    m_errorStringCtl->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_takeSnapBtn = new QPushButton(tr("Take Snapshot"));
     m_useImageBtn = new QPushButton(tr("Use"));
     m_useImageBtn->setDefault(true);

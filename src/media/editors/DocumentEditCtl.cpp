@@ -11,6 +11,7 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
@@ -76,7 +77,7 @@ void DocumentEditCtl::buildLayout()
     m_errorLabel = new QLabel;
     m_errorLabel->setTextFormat(Qt::PlainText);
     m_errorLabel->setWordWrap(true);
-    m_errorLabel->setStyleSheet(QStringLiteral("color: #d0021b;"));
+    m_errorLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_errorLabel->hide();
 
     auto* cancel = new QPushButton(tr("Cancel"));

@@ -10,6 +10,7 @@
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
@@ -100,7 +101,7 @@ void ImageBrowserVC::buildLayout()
     m_errorLabel = new QLabel;
     m_errorLabel->setTextFormat(Qt::PlainText);
     m_errorLabel->setWordWrap(true);
-    m_errorLabel->setStyleSheet(QStringLiteral("color: #d0021b;"));
+    m_errorLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_errorLabel->hide();
 
     m_logBtn = new QPushButton(tr("Copy Log"));

@@ -9,6 +9,7 @@
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Model.h"
 #include "ui/common/MonthCalendarView.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChange.h"
@@ -71,7 +72,7 @@ LocEditControl::LocEditControl(QWidget* parent)
     title.setBold(true);
     m_titleLabel->setFont(title);
     m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
-    m_errorLabel->setStyleSheet(QStringLiteral("color: #d0021b;"));
+    m_errorLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_errorLabel->setWordWrap(true);
     m_errorLabel->hide();
     m_fldPurchaseDate->setReadOnly(true);

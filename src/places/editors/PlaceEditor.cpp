@@ -2,6 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "ui/common/NamedColors.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChange.h"
 
@@ -25,7 +26,7 @@ PlaceEditor::PlaceEditor(const Description& description, QWidget* parent)
     m_categoryNameCtl->setObjectName(QStringLiteral("categoryNameCtl"));
     m_categoryDescCtl->setObjectName(QStringLiteral("categoryDescCtl"));
     m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
-    m_errorLabel->setStyleSheet(QStringLiteral("color: #d0021b;"));
+    m_errorLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_errorLabel->setWordWrap(true);
     m_errorLabel->hide();
 

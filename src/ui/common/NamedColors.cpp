@@ -56,3 +56,8 @@ bool NamedColors::isDark(const QPalette& palette)
 {
     return palette.color(QPalette::Window).lightness() < 128;
 }
+
+QString NamedColors::alertStyleSheet(const QPalette& palette)
+{
+    return QStringLiteral("color: %1;").arg(named(QStringLiteral("AlertText"), palette).name());
+}

@@ -13,4 +13,6 @@ public:
     static QColor named(const QString& name, const QPalette& palette);
     static QColor named(const QString& name, bool dark);
     static bool isDark(const QPalette& palette);
+    // A style sheet that paints a label's text in "AlertText" of the palette's appearance.
+    static QString alertStyleSheet(const QPalette& palette);
 };

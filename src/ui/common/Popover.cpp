@@ -1,5 +1,6 @@
 #include "Popover.h"
 
+#include "NamedColors.h"
 #include "PopoverClippingView.h"
 
 #include <QApplication>
@@ -548,7 +549,11 @@ void Popover::setBorderColor(const QColor& color)
 
 QColor Popover::color() const
 {
-    return m_color.isValid() ? m_color : palette().color(QPalette::Base);
+    if (m_color.isValid())
+        return m_color;
+    // Fields are filled with the base colour: in the dark look a base-coloured popover would hide
+    // them, so it takes the window's colour, as a dark window does around its fields.
+    return palette().color(NamedColors::isDark(palette()) ? QPalette::Window : QPalette::Base);
 }
 
 void Popover::setColor(const QColor& color)

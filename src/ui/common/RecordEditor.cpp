@@ -1,6 +1,7 @@
 #include "RecordEditor.h"
 
 #include "DateField.h"
+#include "NamedColors.h"
 #include "Popover.h"
 #include "SaveRunner.h"
 #include "UnsavedChange.h"
@@ -30,7 +31,7 @@ RecordEditor::RecordEditor(QWidget* parent)
     m_titleLabel->setFont(bold);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
-    m_errorLabel->setStyleSheet(QStringLiteral("color: #d0312d"));
+    m_errorLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_errorLabel->hide();
 }
 

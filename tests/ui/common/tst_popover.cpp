@@ -109,6 +109,7 @@ private Q_SLOTS:
     void contentKeepsTheSizeItWasGiven();
     void aSheetIsCentredOverItsWindow();
     void presetsFollowTheAccentColour();
+    void itsFillLetsItsFieldsShowInEitherLook();
 
     void unsetClippingPathDrawsNothing();
     void clippingPathKeepsTheOutsideClear();
@@ -529,6 +530,24 @@ void TestPopover::presetsFollowTheAccentColour()
     QCOMPARE(popover.borderColor(), QColor(Qt::red));
     popover.setDefaultProperties(true, false, false);
     QCOMPARE(popover.borderColor().alphaF(), 0.4f);
+}
+
+void TestPopover::itsFillLetsItsFieldsShowInEitherLook()
+{
+    const QColor window(0x2d, 0x2f, 0x33);
+    const QColor base(0x1f, 0x21, 0x24);
+    Popover popover;
+    QPalette dark = popover.palette();
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::Base, base);
+    popover.setPalette(dark);
+    QCOMPARE(popover.color(), window);
+
+    QPalette light = dark;
+    light.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+    light.setColor(QPalette::Base, Qt::white);
+    popover.setPalette(light);
+    QCOMPARE(popover.color(), QColor(Qt::white));
 }
 
 void TestPopover::unsetClippingPathDrawsNothing()
