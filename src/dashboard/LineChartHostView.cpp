@@ -59,7 +59,8 @@ LineChartHostView::LineChartHostView(QWidget* parent) : QChartView(parent)
     graph->legend()->hide();
     graph->setBackgroundRoundness(0);
     graph->setTitleFont(lightFont(16));
-    graph->setTitleBrush(rgba(0.5, 0.5, 0.5, 1.0));
+    // Grey that keeps 4.5:1 on the chart's white, which stays white in the dark look too.
+    graph->setTitleBrush(rgba(0.4, 0.4, 0.4, 1.0));
     graph->setTitle(tr("Inventory Value History"));
     graph->setMargins(QMargins(0, 20, 20, 20));
 

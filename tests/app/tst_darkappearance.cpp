@@ -3,6 +3,7 @@
 
 #include "app/Appearance.h"
 #include "dashboard/BigPieChartViewController.h"
+#include "dashboard/LineChartHostView.h"
 #include "dashboard/RizedurGraphHost.h"
 #include "files/EditFileInfoVC.h"
 #include "ui/common/NamedColors.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QChart>
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -140,6 +142,24 @@ private Q_SLOTS:
         for (QPieSlice* slice : chart.pieChartA()->slices()) {
             const double text = Contrast::ratio(slice->labelColor(), ground);
             QVERIFY2(text >= 4.5, qPrintable(describe(slice->label(), text)));
+        }
+    }
+
+    // The value history stays a white panel; its title and labels are dark enough on it.
+    void theValueHistorysTextsStandOut()
+    {
+        LineChartHostView history;
+        history.resize(600, 300);
+        history.show();
+        QChart* chart = history.chart();
+        const QImage shot = history.grab().toImage();
+        const QColor white = Contrast::commonest(shot, shot.rect());
+        QList<std::pair<QString, QColor>> texts{{chart->title(), chart->titleBrush().color()}};
+        for (const QAbstractAxis* axis : chart->axes())
+            texts.append({axis->objectName(), axis->labelsColor()});
+        for (const auto& [what, colour] : texts) {
+            const double text = Contrast::ratio(colour, white);
+            QVERIFY2(text >= 4.5, qPrintable(describe(what, text)));
         }
     }
 
