@@ -2,7 +2,9 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "ui/common/NamedColors.h"
 
+#include <QEvent>
 #include <QTimer>
 
 namespace {
@@ -18,6 +20,20 @@ ReportsView::ReportsView(QWidget* parent)
     m_resizeEnd->setSingleShot(true);
     m_resizeEnd->setInterval(kResizeEndMs);
     connect(m_resizeEnd, &QTimer::timeout, this, &ReportsView::postResized);
+    followAppearance();
+}
+
+void ReportsView::changeEvent(QEvent* event)
+{
+    QNColoredRotationView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followAppearance();
+}
+
+void ReportsView::followAppearance()
+{
+    setBackgroundColor(NamedColors::isDark(palette()) ? palette().color(QPalette::Window)
+                                                      : QColor(Qt::white));
 }
 
 void ReportsView::paintEvent(QPaintEvent* event)

@@ -4,8 +4,9 @@
 
 class QTimer;
 
-// The report screen's background. It posts "ReportsViewResized" while it is resized, once more
-// when the resizing has stopped, and at its first drawing.
+// The report screen's background: white in the light look, the window's colour in the dark one,
+// under texts in the palette's colours. It posts "ReportsViewResized" while it is resized, once
+// more when the resizing has stopped, and at its first drawing.
 class ReportsView : public QNColoredRotationView {
     Q_OBJECT
 
@@ -15,11 +16,13 @@ public:
     bool initialDraw() const { return m_initialDraw; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     static void postResized();
+    void followAppearance();
 
     QTimer* m_resizeEnd;
     bool m_initialDraw = true;

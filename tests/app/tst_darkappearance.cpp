@@ -6,6 +6,7 @@
 #include "dashboard/LineChartHostView.h"
 #include "dashboard/RizedurGraphHost.h"
 #include "files/EditFileInfoVC.h"
+#include "reports/ReportsViewController.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/SegmentedControl.h"
 #include "util/StringUtils.h"
@@ -161,6 +162,28 @@ private Q_SLOTS:
             const double text = Contrast::ratio(colour, white);
             QVERIFY2(text >= 4.5, qPrintable(describe(what, text)));
         }
+    }
+
+    // The report screen is dark behind its filters' labels, not a white panel under light texts.
+    void theReportFiltersCanBeRead()
+    {
+        EditorInventory inventory;
+        ReportsViewController reports;
+        reports.resize(1100, 700);
+        reports.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reports));
+        const QImage shot = reports.grab().toImage();
+        int checked = 0;
+        for (const QLabel* label : reports.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&reports) || !label->isEnabled() ||
+                label->text().trimmed().isEmpty())
+                continue;
+            const QRect area = areaIn(reports, *label);
+            const double text = Contrast::strongest(shot, area, Contrast::commonest(shot, area));
+            QVERIFY2(text >= 4.5, qPrintable(describe(label->text(), text)));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
     }
 
     // The editor is dark like the window around it, and each of its texts can be read.
