@@ -33,6 +33,30 @@ QString describe(const QString& what, double ratio)
     return QStringLiteral("%1: %2:1").arg(what).arg(ratio, 0, 'f', 2);
 }
 
+// How well the text painted in the area stands out from the fill behind it.
+double textContrast(const QImage& shot, const QRect& area)
+{
+    return Contrast::strongest(shot, area, Contrast::commonest(shot, area));
+}
+
+// The shown, enabled labels of the root whose text stands out by less than 4.5:1, described;
+// checked counts the labels looked at.
+QStringList faintLabels(QWidget& root, int* checked)
+{
+    const QImage shot = root.grab().toImage();
+    QStringList faint;
+    *checked = 0;
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&root) || !label->isEnabled() || label->text().trimmed().isEmpty())
+            continue;
+        ++*checked;
+        const double text = textContrast(shot, areaIn(root, *label));
+        if (text < 4.5)
+            faint << describe(label->text(), text);
+    }
+    return faint;
+}
+
 } // namespace
 
 // What the dark look paints: every choice and every text stands out by 4.5:1.
@@ -68,7 +92,7 @@ private Q_SLOTS:
         for (const QAbstractButton* button : buttons) {
             const QRect area = areaIn(control, *button).adjusted(3, 3, -3, -3);
             fills.append(Contrast::commonest(shot, area));
-            const double text = Contrast::strongest(shot, area, fills.last());
+            const double text = textContrast(shot, area);
             QVERIFY2(text >= 4.5, qPrintable(describe(button->text(), text)));
         }
         for (int segment = 0; segment < fills.size(); ++segment) {
@@ -107,9 +131,8 @@ private Q_SLOTS:
         editor.show();
         editor.saveClick();
         QVERIFY(editor.errorStr()->isVisible());
-        const QImage shot = editor.grab().toImage();
-        const QRect area = areaIn(editor, *editor.errorStr());
-        const double text = Contrast::strongest(shot, area, Contrast::commonest(shot, area));
+        const double text =
+            textContrast(editor.grab().toImage(), areaIn(editor, *editor.errorStr()));
         QVERIFY2(text >= 4.5, qPrintable(describe(editor.errorStr()->text(), text)));
     }
 
@@ -120,8 +143,7 @@ private Q_SLOTS:
                                                      QUrl(QStringLiteral("https://example.org"))));
         link.show();
         const QImage shot = link.grab().toImage();
-        const QRect area = shot.rect();
-        const double text = Contrast::strongest(shot, area, Contrast::commonest(shot, area));
+        const double text = textContrast(shot, shot.rect());
         QVERIFY2(text >= 4.5, qPrintable(describe(link.text(), text)));
     }
 
@@ -172,17 +194,9 @@ private Q_SLOTS:
         reports.resize(1100, 700);
         reports.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reports));
-        const QImage shot = reports.grab().toImage();
         int checked = 0;
-        for (const QLabel* label : reports.findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(&reports) || !label->isEnabled() ||
-                label->text().trimmed().isEmpty())
-                continue;
-            const QRect area = areaIn(reports, *label);
-            const double text = Contrast::strongest(shot, area, Contrast::commonest(shot, area));
-            QVERIFY2(text >= 4.5, qPrintable(describe(label->text(), text)));
-            ++checked;
-        }
+        const QStringList faint = faintLabels(reports, &checked);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
         QVERIFY(checked > 0);
     }
 
@@ -196,18 +210,12 @@ private Q_SLOTS:
         editor.setValues();
         editor.resize(680, 520);
         editor.show();
-        const QImage shot = editor.grab().toImage();
         // Its own background, around the fields and tables.
-        QCOMPARE(shot.pixelColor(1, 1), Appearance::darkPalette().color(QPalette::Window));
+        QCOMPARE(editor.grab().toImage().pixelColor(1, 1),
+                 Appearance::darkPalette().color(QPalette::Window));
         int checked = 0;
-        for (const QLabel* label : editor.findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(&editor) || label->text().trimmed().isEmpty())
-                continue;
-            const QRect area = areaIn(editor, *label);
-            const double text = Contrast::strongest(shot, area, Contrast::commonest(shot, area));
-            QVERIFY2(text >= 4.5, qPrintable(describe(label->text(), text)));
-            ++checked;
-        }
+        const QStringList faint = faintLabels(editor, &checked);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
         QVERIFY(checked > 0);
     }
 };

@@ -1,14 +1,7 @@
 // Each screen of the main window in German, as the application loads its translation, over the
 // sample inventory: no text shown is an English text of the application whose translation
 // differs, which would mean that text was never looked up in the translation.
-#include "ShellTesting.h"
-#include "support/TempInventory.h"
-#include "support/ui/ScriptedDialogs.h"
-
-#include "app/AppLanguage.h"
-#include "platform/UserDefaults.h"
-#include "store/data/QNData.h"
-#include "ui/common/Popover.h"
+#include "GermanSampleShell.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -86,55 +79,29 @@ QList<std::pair<QString, QString>> shownTexts(QWidget* window)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Section)
-
 class TestGermanScreens : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempInventory> m_home;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<AppDelegate> m_delegate;
+    GermanSampleShell m_shell;
     QSet<QString> m_english;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        Popover::setAnimationDuration(0);
         m_english = translatedEnglishTexts();
         QVERIFY(m_english.size() > 100);
-        m_home = std::make_unique<TempInventory>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{"de"});
-        QVERIFY(AppLanguage::install(qApp));
-        m_delegate = std::make_unique<AppDelegate>(standardSections());
-        launch(*m_delegate);
-        QVERIFY(QTest::qWaitForWindowExposed(m_delegate->window()));
-        const QNData::SampleDataResult sample = QNData::shared()->getTrialApplicationData();
-        QVERIFY2(sample.error.isNull(), qPrintable(sample.message()));
-        QCoreApplication::sendPostedEvents();
+        m_shell.start();
     }
-    void cleanupTestCase()
-    {
-        m_delegate.reset();
-        m_dialogs.reset();
-        m_home.reset();
-    }
+    void cleanupTestCase() { m_shell.stop(); }
 
-    void noEnglishTextIsShown_data()
-    {
-        QTest::addColumn<Section>("section");
-        for (const SectionInfo& info : allSections())
-            QTest::newRow(info.screenClass) << info.section;
-    }
+    void noEnglishTextIsShown_data() { GermanSampleShell::addSectionRows(); }
     void noEnglishTextIsShown()
     {
         QFETCH(Section, section);
-        QTest::mouseClick(m_delegate->window()->sidebar()->button(section), Qt::LeftButton);
-        QTRY_VERIFY(m_delegate->currentContentViewController());
-        QCoreApplication::sendPostedEvents();
+        m_shell.show(section);
         QTest::qWait(50); // screens fill their lists from the event loop
         QStringList english;
-        for (const auto& [text, shownBy] : shownTexts(m_delegate->window()))
+        for (const auto& [text, shownBy] : shownTexts(m_shell.delegate->window()))
             if (m_english.contains(readable(text)) || m_english.contains(enclosed(text)))
                 english.append(QStringLiteral("%1 \"%2\"").arg(shownBy, readable(text)));
         english.removeDuplicates();

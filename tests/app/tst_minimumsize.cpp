@@ -1,15 +1,8 @@
 // Each screen of the main window at the window's minimum size, in German over the sample
 // inventory: no control overlaps another or reaches out of its parent, and every tab shows its
 // whole label; and the German item filter panel and chart settings show their labels whole.
-#include "ShellTesting.h"
-#include "support/TempInventory.h"
+#include "GermanSampleShell.h"
 #include "support/ui/LayoutFaults.h"
-#include "support/ui/ScriptedDialogs.h"
-
-#include "app/AppLanguage.h"
-#include "platform/UserDefaults.h"
-#include "store/data/QNData.h"
-#include "ui/common/Popover.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -30,52 +23,26 @@ QWidget* shownWidget(const QString& name)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Section)
-
 class TestMinimumSize : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempInventory> m_home;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<AppDelegate> m_delegate;
+    GermanSampleShell m_shell;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        Popover::setAnimationDuration(0);
-        m_home = std::make_unique<TempInventory>();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{"de"});
-        QVERIFY(AppLanguage::install(qApp));
-        m_delegate = std::make_unique<AppDelegate>(standardSections());
-        launch(*m_delegate);
-        QVERIFY(QTest::qWaitForWindowExposed(m_delegate->window()));
-        const QNData::SampleDataResult sample = QNData::shared()->getTrialApplicationData();
-        QVERIFY2(sample.error.isNull(), qPrintable(sample.message()));
-        QCoreApplication::sendPostedEvents();
-        MainWindow* window = m_delegate->window();
+        m_shell.start();
+        MainWindow* window = m_shell.delegate->window();
         window->resize(window->minimumSize());
     }
-    void cleanupTestCase()
-    {
-        m_delegate.reset();
-        m_dialogs.reset();
-        m_home.reset();
-    }
+    void cleanupTestCase() { m_shell.stop(); }
 
-    void everyControlFitsAtTheMinimumSize_data()
-    {
-        QTest::addColumn<Section>("section");
-        for (const SectionInfo& info : allSections())
-            QTest::newRow(info.screenClass) << info.section;
-    }
+    void everyControlFitsAtTheMinimumSize_data() { GermanSampleShell::addSectionRows(); }
     void everyControlFitsAtTheMinimumSize()
     {
         QFETCH(Section, section);
-        MainWindow* window = m_delegate->window();
-        QTest::mouseClick(window->sidebar()->button(section), Qt::LeftButton);
-        QTRY_VERIFY(m_delegate->currentContentViewController());
-        QCoreApplication::sendPostedEvents();
+        MainWindow* window = m_shell.delegate->window();
+        m_shell.show(section);
         QTest::qWait(50); // screens fill their lists and lay out from the event loop
         QCOMPARE(window->size(), window->minimumSize());
         const QStringList faults = LayoutFaults::in(window) + LayoutFaults::cutTexts(window);
@@ -85,10 +52,9 @@ private Q_SLOTS:
     // At the window's first size, where the item list has its full width.
     void theItemFilterPanelShowsItsLabelsWhole()
     {
-        MainWindow* window = m_delegate->window();
+        MainWindow* window = m_shell.delegate->window();
         window->resize(1100, 720);
-        QTest::mouseClick(window->sidebar()->button(Section::InventoryItems), Qt::LeftButton);
-        QTRY_VERIFY(m_delegate->currentContentViewController());
+        m_shell.show(Section::InventoryItems);
         auto* toggle = window->findChild<QWidget*>(QStringLiteral("filterOnOffbtn"));
         QVERIFY(toggle);
         QWidget* box = window->findChild<QWidget*>(QStringLiteral("filterBox"));
@@ -104,9 +70,8 @@ private Q_SLOTS:
 
     void theChartSettingsShowEveryTab()
     {
-        MainWindow* window = m_delegate->window();
-        QTest::mouseClick(window->sidebar()->button(Section::Charts), Qt::LeftButton);
-        QTRY_VERIFY(m_delegate->currentContentViewController());
+        MainWindow* window = m_shell.delegate->window();
+        m_shell.show(Section::Charts);
         QWidget* menuButton = nullptr;
         for (QWidget* button : window->findChildren<QWidget*>(QStringLiteral("menuButton")))
             if (button->isVisible())

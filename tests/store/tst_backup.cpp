@@ -98,6 +98,24 @@ QString backupOrThrow(const QString& path)
     return error.description;
 }
 
+// The home filled, loaded and backed up into out: the archive's path, or empty when a step
+// failed.
+QString filledAndBackedUp(const TempInventory& home, const QTemporaryDir& out)
+{
+    fillInventory(home);
+    if (!store()->getApplicationData().isNull())
+        return {};
+    const QString archive = out.filePath(QStringLiteral("backup.zip"));
+    return backupOrThrow(archive).isEmpty() ? archive : QString();
+}
+
+// "Tent" made in NEW-1 since the backup and listed after the first two, the open one being open.
+void makeTentSinceTheBackup(const TempInventory& home, const QString& open)
+{
+    home.write(QStringLiteral("NEW-1/Stowbook.json"), inventoryNamed(QStringLiteral("Tent")));
+    home.write(QStringLiteral("sbFiles.json"), fileList({"1", kSecond, "NEW-1"}, open));
+}
+
 } // namespace
 
 class TestBackup : public QObject {
@@ -513,13 +531,10 @@ private Q_SLOTS:
     void theJobNamesTheBackupsInventories()
     {
         TempInventory home;
-        fillInventory(home);
-        QVERIFY(store()->getApplicationData().isNull());
         QTemporaryDir out;
-        const QString archive = out.filePath(QStringLiteral("backup.zip"));
-        QCOMPARE(backupOrThrow(archive), QString());
-        home.write(QStringLiteral("NEW-1/Stowbook.json"), inventoryNamed(QStringLiteral("Tent")));
-        home.write(QStringLiteral("sbFiles.json"), fileList({"1", kSecond, "NEW-1"}, "NEW-1"));
+        const QString archive = filledAndBackedUp(home, out);
+        QVERIFY(!archive.isEmpty());
+        makeTentSinceTheBackup(home, QStringLiteral("NEW-1"));
         QVERIFY(store()->getApplicationData().isNull());
 
         QString error;
@@ -539,13 +554,10 @@ private Q_SLOTS:
     void aListThatCannotBeWrittenIsNamed()
     {
         TempInventory home;
-        fillInventory(home);
-        QVERIFY(store()->getApplicationData().isNull());
         QTemporaryDir out;
-        const QString archive = out.filePath(QStringLiteral("backup.zip"));
-        QCOMPARE(backupOrThrow(archive), QString());
-        home.write(QStringLiteral("NEW-1/Stowbook.json"), inventoryNamed(QStringLiteral("Tent")));
-        home.write(QStringLiteral("sbFiles.json"), fileList({"1", kSecond, "NEW-1"}, "1"));
+        const QString archive = filledAndBackedUp(home, out);
+        QVERIFY(!archive.isEmpty());
+        makeTentSinceTheBackup(home, QStringLiteral("1"));
         const QString list = home.path(QStringLiteral("sbFiles.json"));
         AtomicFileWriter::setHook([list](const QString& path) {
             return path == list ? QStringLiteral("disk full") : QString();
