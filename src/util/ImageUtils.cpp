@@ -184,8 +184,9 @@ QImage ImageUtils::imageWithContentsOfFile(const QString& path, const QSize& fit
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize decoded = decodedSize(reader, fitWithin);
-    // A palette picture is scaled in true colour here, never in its palette by the decoder.
-    const bool palette = isPalette(reader.imageFormat());
+    // A palette picture is scaled in true colour here, never in its palette by the decoder. A
+    // reader that cannot read the file may answer any number for the format.
+    const bool palette = reader.canRead() && isPalette(reader.imageFormat());
     if (decoded.isValid() && !palette)
         reader.setScaledSize(decoded);
     const QImage image = inTrueColour(reader.read());
