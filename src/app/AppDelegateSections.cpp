@@ -12,9 +12,10 @@ void AppDelegate::showSection(Section section)
     showSection(section, QString());
 }
 
+// From a command or at the start, as a press of its sidebar button: the sidebar shows it too.
 void AppDelegate::showDashboardView()
 {
-    showSection(Section::Dashboard);
+    sectionButtonPressed(Section::Dashboard, m_window->sidebar()->button(Section::Dashboard));
 }
 
 void AppDelegate::showCategoryView()

@@ -171,8 +171,9 @@ private Q_SLOTS:
         QCOMPARE(delegate.screen(Section::Reports), reports);
     }
 
-    // "New Value Snapshot..." before the dashboard was ever shown: the dashboard is made and
-    // shown, and its editor opens at its add button; leaving the dashboard closes preferences.
+    // "New Value Snapshot..." before the dashboard was ever shown, from the items: the dashboard
+    // is made and shown as the sidebar's current section, and its editor opens at its add
+    // button; leaving the dashboard closes preferences.
     void theSnapshotCommandShowsTheDashboardWithItsEditor()
     {
         TempInventory home;
@@ -182,9 +183,14 @@ private Q_SLOTS:
         launch(delegate);
         QNData::shared()->appData()->assetscat->append(std::make_shared<SB_InventoryItem>());
         QVERIFY(!delegate.screen(Section::Dashboard));
+        delegate.showSection(Section::InventoryItems);
+        delegate.window()->sidebar()->button(Section::InventoryItems)->setChecked(true);
         delegate.menus()->action(AppMenus::Command::AddNewRecord)->trigger();
         auto* dashboard = shown<DashboardController2>(delegate);
         QVERIFY(dashboard);
+        // The sidebar names the section shown.
+        QVERIFY(delegate.window()->sidebar()->button(Section::Dashboard)->isChecked());
+        QVERIFY(!delegate.window()->sidebar()->button(Section::InventoryItems)->isChecked());
         QVERIFY(dashboard->qnEntryPopover() && dashboard->qnEntryPopover()->isShown());
         QVERIFY(dashboard->qnEntryPopover()->findChild<QNEntryViewController*>());
         preferences->showPreferences();
