@@ -274,12 +274,20 @@ void BigPieChartViewController::rotationChanged(int degrees)
 
 bool BigPieChartViewController::printChartA()
 {
-    return ChartOutput::print(m_hostView, false);
+    return ChartOutput::print(m_hostView, false, [this](bool onPaper) { labelForPaper(onPaper); });
 }
 
 bool BigPieChartViewController::copyChartToClipboardA()
 {
-    return ChartOutput::copy(m_hostView);
+    return ChartOutput::copy(m_hostView, [this](bool onPaper) { labelForPaper(onPaper); });
+}
+
+// Paper, and the documents a copy goes into, are white in either look.
+void BigPieChartViewController::labelForPaper(bool onPaper)
+{
+    const QColor colour = onPaper ? paperLabelColor : labelColor();
+    for (QPieSlice* slice : m_pie->slices())
+        slice->setLabelColor(colour);
 }
 
 void BigPieChartViewController::filterButtonAction()
@@ -403,8 +411,7 @@ void BigPieChartViewController::showAppearance()
 
 QColor BigPieChartViewController::labelColor() const
 {
-    const float grey = NamedColors::isDark(palette()) ? 0.9f : 0.1f;
-    return QColor::fromRgbF(grey, grey, grey);
+    return NamedColors::isDark(palette()) ? QColor::fromRgbF(0.9f, 0.9f, 0.9f) : paperLabelColor;
 }
 
 void BigPieChartViewController::reloadAndFilterData()

@@ -110,7 +110,10 @@ private:
     double ringRadius() const;
     QFont labelFont() const;
     void showAppearance();
+    // The labels' colour in the light look, and on paper in either.
+    static inline const QColor paperLabelColor = QColor::fromRgbF(0.1f, 0.1f, 0.1f);
     QColor labelColor() const;
+    void labelForPaper(bool onPaper);
 
     PieChartModel m_model;
     BigPieChartView* m_chartView = nullptr;

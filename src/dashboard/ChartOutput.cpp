@@ -29,13 +29,14 @@ ChartOutput::Buttons ChartOutput::makeButtons(QWidget* screen, const std::functi
     return buttons;
 }
 
-bool ChartOutput::print(QWidget* hostView, bool inLandscape)
+bool ChartOutput::print(QWidget* hostView, bool inLandscape, const PaperLook& paperLook)
 {
     return QNPrintViewController::GenericPrint(hostView, printTopMargin, printBottomMargin,
-                                               printSideMargin, printSideMargin, inLandscape);
+                                               printSideMargin, printSideMargin, inLandscape,
+                                               paperLook);
 }
 
-bool ChartOutput::copy(QWidget* hostView)
+bool ChartOutput::copy(QWidget* hostView, const PaperLook& paperLook)
 {
-    return QNPrintViewController::GenericChartToClipboard(hostView);
+    return QNPrintViewController::GenericChartToClipboard(hostView, paperLook);
 }

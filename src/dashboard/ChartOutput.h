@@ -26,8 +26,10 @@ public:
     static Buttons makeButtons(QWidget* screen, const std::function<void()>& print,
                                const std::function<void()>& copy);
 
+    // Called with true before the chart is drawn for paper or a copy, with false after.
+    using PaperLook = std::function<void(bool onPaper)>;
     // The chart's host through the print panel; false when the user cancelled or it failed.
-    static bool print(QWidget* hostView, bool inLandscape);
+    static bool print(QWidget* hostView, bool inLandscape, const PaperLook& paperLook = {});
     // The host's picture on the clipboard; true when the clipboard then holds it.
-    static bool copy(QWidget* hostView);
+    static bool copy(QWidget* hostView, const PaperLook& paperLook = {});
 };

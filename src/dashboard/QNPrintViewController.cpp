@@ -217,7 +217,8 @@ QRectF QNPrintViewController::printRect(const QPrinter& printer)
 }
 
 bool QNPrintViewController::GenericPrint(QWidget* hostView, int topMargin, int bottomMargin,
-                                         int leftMargin, int rightMargin, bool inLandscape)
+                                         int leftMargin, int rightMargin, bool inLandscape,
+                                         const std::function<void(bool)>& onPaper)
 {
     QPrinter& printer = PrintSettings::shared();
     printer.setFullPage(false);
@@ -238,13 +239,22 @@ bool QNPrintViewController::GenericPrint(QWidget* hostView, int topMargin, int b
     const QSizeF host = hostView->size();
     const double fit = std::min(target.width() / host.width(), target.height() / host.height());
     painter.scale(toDevice * fit, toDevice * fit);
+    if (onPaper)
+        onPaper(true);
     hostView->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (onPaper)
+        onPaper(false);
     return painter.end();
 }
 
-bool QNPrintViewController::GenericChartToClipboard(QWidget* hostView)
+bool QNPrintViewController::GenericChartToClipboard(QWidget* hostView,
+                                                    const std::function<void(bool)>& onPaper)
 {
+    if (onPaper)
+        onPaper(true);
     const QImage image = hostView->grab().toImage();
+    if (onPaper)
+        onPaper(false);
     if (image.isNull())
         return false;
     QClipboard* clipboard = QGuiApplication::clipboard();

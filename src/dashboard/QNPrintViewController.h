@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class PrintPageChartView;
@@ -60,13 +61,18 @@ public:
     // Sets the shared print settings to the margins (points) and orientation, where they stay,
     // then prints the chart's host scaled into the page through the print panel. False when the
     // user cancelled or the print failed (the user is told); the chart is left as it was.
+    // onPaper, when given, is called with true before the chart is drawn for the paper and with
+    // false after, so that a chart can take the look it has on white paper.
     static bool GenericPrint(QWidget* hostView, int topMargin, int bottomMargin, int leftMargin,
-                             int rightMargin, bool inLandscape);
+                             int rightMargin, bool inLandscape,
+                             const std::function<void(bool)>& onPaper = {});
     // The rectangle a chart prints into: the paper less the margins, times the scaling.
     static QRectF printRect(const QSizeF& paper, const QMarginsF& margins, double scaling);
     static QRectF printRect(const QPrinter& printer);
     // The host's image as the clipboard's only content; true when the clipboard then holds it.
-    static bool GenericChartToClipboard(QWidget* hostView);
+    // onPaper as for printing: a copy goes into documents, which are white.
+    static bool GenericChartToClipboard(QWidget* hostView,
+                                        const std::function<void(bool)>& onPaper = {});
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

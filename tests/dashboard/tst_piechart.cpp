@@ -17,6 +17,7 @@
 #include "ui/common/QNColoredRotationView_A.h"
 #include "ui/common/SegmentedControl.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -436,6 +437,45 @@ private Q_SLOTS:
         const QPageLayout layout = PrintSettings::shared().pageLayout();
         QCOMPARE(layout.orientation(), QPageLayout::Portrait);
         QCOMPARE(layout.margins(QPageLayout::Point), QMarginsF(10, 40, 10, 200));
+    }
+
+    // Paper is white in either look: the labels print dark, and the screen keeps its own.
+    void theLabelsPrintDarkOnPaper_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("light") << QColor(0xef, 0xef, 0xef);
+        QTest::newRow("dark") << QColor(0x2d, 0x2f, 0x33);
+    }
+    void theLabelsPrintDarkOnPaper()
+    {
+        QFETCH(QColor, window);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(QPalette(window));
+        Inventory inventory;
+        BigPieChartViewController screen;
+        screen.resize(900, 600);
+        const QColor shown = screen.pieChartA()->slices().first()->labelColor();
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("pie.pdf"));
+        answerPrint(QMessageBox::Ok, pdf);
+        const bool printed = screen.printChartA();
+        QApplication::setPalette(before);
+        QVERIFY(printed);
+        QCOMPARE(screen.pieChartA()->slices().first()->labelColor(), shown);
+        QPdfDocument document;
+        QCOMPARE(document.load(pdf), QPdfDocument::Error::None);
+        const QSizeF points = document.pagePointSize(0);
+        const QImage page = document.render(0, (points * 2).toSize());
+        // The labels' text and arms are the only dark grey: the slices have colours.
+        int darkGrey = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                                   std::min({pixel.red(), pixel.green(), pixel.blue()});
+                darkGrey += pixel.alpha() == 255 && spread < 12 && pixel.lightness() < 100;
+            }
+        QVERIFY2(darkGrey > 50, qPrintable(QString::number(darkGrey)));
     }
 
     void cancelledPrintLeavesTheChart()
