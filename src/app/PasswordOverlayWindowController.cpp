@@ -16,7 +16,8 @@ namespace {
 
 const QSize kPanelSize(400, 300);
 const QSize kFieldSize(260, 40);
-const QColor kPlaceholder(0xb4, 0xb4, 0xb4);
+// The panel is light in either look, and so is its field: a grey that keeps 4.5:1 on white.
+const QColor kPlaceholder(0x76, 0x76, 0x76);
 const QColor kMessage(0xc0, 0x1c, 0x1c);
 constexpr int kShakes = 10;
 constexpr qreal kShakeAmplitude = 0.015;
@@ -67,9 +68,11 @@ PasswordOverlayWindowController::PasswordOverlayWindowController(QWidget* parent
     m_pwdEditCtl->setFont(font);
     m_pwdEditCtl->setFixedSize(kFieldSize);
     m_pwdEditCtl->setPlaceholderText(tr("Enter Your Password"));
-    QPalette placeholder = m_pwdEditCtl->palette();
-    placeholder.setColor(QPalette::PlaceholderText, kPlaceholder);
-    m_pwdEditCtl->setPalette(placeholder);
+    QPalette field = m_pwdEditCtl->palette();
+    field.setColor(QPalette::Base, Qt::white);
+    field.setColor(QPalette::Text, Qt::black);
+    field.setColor(QPalette::PlaceholderText, kPlaceholder);
+    m_pwdEditCtl->setPalette(field);
     connect(m_pwdEditCtl, &QLineEdit::returnPressed, this,
             &PasswordOverlayWindowController::unlockBtnPress);
 

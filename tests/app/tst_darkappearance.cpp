@@ -2,12 +2,14 @@
 #include "support/ui/Contrast.h"
 
 #include "app/Appearance.h"
+#include "app/PasswordOverlayWindowController.h"
 #include "dashboard/BigPieChartViewController.h"
 #include "dashboard/LineChartHostView.h"
 #include "dashboard/RizedurGraphHost.h"
 #include "files/EditFileInfoVC.h"
 #include "reports/ReportsViewController.h"
 #include "ui/common/NamedColors.h"
+#include "ui/common/QN_SecureTextField.h"
 #include "ui/common/SegmentedControl.h"
 #include "util/StringUtils.h"
 
@@ -165,6 +167,21 @@ private Q_SLOTS:
         for (QPieSlice* slice : chart.pieChartA()->slices()) {
             const double text = Contrast::ratio(slice->labelColor(), ground);
             QVERIFY2(text >= 4.5, qPrintable(describe(slice->label(), text)));
+        }
+    }
+
+    // The lock's panel is light in either look, and so is its password field, with a hint that
+    // can be read.
+    void theLockFieldIsLightWithAReadableHint()
+    {
+        PasswordOverlayWindowController overlay;
+        const auto* field = overlay.findChild<QN_SecureTextField*>();
+        QVERIFY(field);
+        const QPalette palette = field->palette();
+        QVERIFY(!NamedColors::isDark(QPalette(palette.color(QPalette::Base))));
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::PlaceholderText}) {
+            const double text = Contrast::ratio(palette.color(role), palette.color(QPalette::Base));
+            QVERIFY2(text >= 4.5, qPrintable(describe(QString::number(role), text)));
         }
     }
 
