@@ -25,6 +25,13 @@ void FuzzApp::start(int* argc, char*** argv, bool gui)
         new QCoreApplication(*argc, *argv);
 }
 
+void FuzzApp::writeInput(const QString& path, const QByteArray& bytes, const QString& what)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("cannot write the %1").arg(what));
+}
+
 void FuzzApp::fail(const QString& what)
 {
     std::fprintf(stderr, "fuzz check failed: %s\n", qPrintable(what));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The process a fuzz target runs in: a headless application whose standard paths are in test
@@ -11,4 +12,7 @@ public:
     // Ends the process with the message when a check of the target fails, so that libFuzzer
     // keeps the input that broke it.
     [[noreturn]] static void fail(const QString& what);
+    // Writes the input to the file a reader under test is given; a failure fails the run, with
+    // what the file is for.
+    static void writeInput(const QString& path, const QByteArray& bytes, const QString& what);
 };

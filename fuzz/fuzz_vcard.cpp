@@ -6,7 +6,6 @@
 #include "platform/AddressBook.h"
 #include "platform/VCardReader.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -43,9 +42,7 @@ QString writeFile(const QByteArray& bytes)
 {
     static QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("contacts.vcf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        FuzzApp::fail(QStringLiteral("cannot write the address book"));
+    FuzzApp::writeInput(path, bytes, QStringLiteral("address book"));
     return path;
 }
 

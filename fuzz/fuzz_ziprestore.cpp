@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -68,10 +67,8 @@ void checkConfined(const QString& step, const QString& parent, const QStringList
 QString writeArchive(const QTemporaryDir& folder, const uint8_t* data, size_t size)
 {
     const QString path = folder.filePath(QStringLiteral("backup.zip"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-        FuzzApp::fail(QStringLiteral("cannot write the archive"));
+    FuzzApp::writeInput(path, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)),
+                        QStringLiteral("archive"));
     return path;
 }
 
