@@ -174,7 +174,7 @@ QString summaryOf(const SB_InventoryItem& item)
 {
     QNData* store = QNData::shared();
     const auto number = [](const std::optional<double>& value) {
-        return value ? QString::number(*value) : QString();
+        return value ? QString::number(*value, 'g', 15) : QString();
     };
     const auto name = [](const auto& record) {
         return record ? record->name.value_or(QString()) : QString();
@@ -909,6 +909,32 @@ private slots:
                            "Esstisch \"Eiche\"|Massivholz||1|450|520.5|2022-02-28|Esszimmer||Möbel"}
             << "Some values were not taken as they stood:\n"
                "Bemerkung: 2 values were left out; the column is not imported.";
+        // The program's own export of three items, opened and saved again by LibreOffice, and
+        // imported on a computer of the other language.
+        const QStringList exported{
+            "Kühlschrank|Line one line \"two\", with comma|Note €|1|1234.56|0.01|2010-01-01|Küche|"
+            "Haus \"Elm\"|rot,blue, dark",
+            "Fernseher 55\"|plain|Note €|2|0.99|1234567.9|2011-02-02|Wohnzimmer, oben|Garage "
+            "Öhringen|blue, dark,\"quoted\"",
+            "Lamp, tall|plain|Note €|3|-5|12.31|2012-03-03|غرفة|Haus \"Elm\"|\"quoted\",rot"};
+        const QString unlabelled =
+            QStringLiteral("Some values were not taken as they stood:\n"
+                           "Weight: 3 values were left out; the column is not imported.\n"
+                           "Volume: 3 values were left out; the column is not imported.");
+        QTest::newRow("LibreOffice, US English, under German rules")
+            << "de_DE"
+            << "libreoffice_en.csv" << exported << unlabelled;
+        QTest::newRow("LibreOffice, German, under US English rules")
+            << "en_US"
+            << "libreoffice_de.csv" << exported << unlabelled;
+        QTest::newRow("a web spreadsheet, UTF-8 with a byte-order mark, under German rules")
+            << "de_DE"
+            << "web_spreadsheet_bom_crlf.csv"
+            << QStringList{"Lamp, tall|||2|1234.56|1300|2024-03-15|Wohnzimmer||",
+                           "Teppich 🧶|||2|45.5||2023-12-01|Flur||",
+                           "مصباح|||1|1234567.89|-5|2022-02-28|غرفة||"}
+            << "Some values were not taken as they stood:\n"
+               "Quantity: 1 number with a fraction was cut to its whole part (\"2.7\").";
         QTest::newRow("Excel, German, Windows-1252")
             << "de_DE"
             << "excel_windows1252.csv"
