@@ -1011,58 +1011,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Einige Dateien wurden nicht importiert:</translation>
     </message>
     <message>
-        <source>1 date could not be read with the pattern %1 and was left empty.</source>
-        <translation>1 Datum konnte mit dem Muster %1 nicht gelesen werden und blieb leer.</translation>
-    </message>
-    <message>
-        <source>%1 dates could not be read with the pattern %2 and were left empty.</source>
-        <translation>%1 Daten konnten mit dem Muster %2 nicht gelesen werden und blieben leer.</translation>
-    </message>
-    <message>
-        <source>1 number could not be read and was left empty.</source>
-        <translation>1 Zahl konnte nicht gelesen werden und blieb leer.</translation>
-    </message>
-    <message>
-        <source>%1 numbers could not be read and were left empty.</source>
-        <translation>%1 Zahlen konnten nicht gelesen werden und blieben leer.</translation>
-    </message>
-    <message>
-        <source>1 amount could not be read and was left empty.</source>
-        <translation>1 Betrag konnte nicht gelesen werden und blieb leer.</translation>
-    </message>
-    <message>
-        <source>%1 amounts could not be read and were left empty.</source>
-        <translation>%1 Beträge konnten nicht gelesen werden und blieben leer.</translation>
-    </message>
-    <message>
-        <source>1 field beyond the columns of the title line was not imported.</source>
-        <translation>1 Feld jenseits der Spalten der Titelzeile wurde nicht importiert.</translation>
-    </message>
-    <message>
-        <source>%1 fields beyond the columns of the title line were not imported.</source>
-        <translation>%1 Felder jenseits der Spalten der Titelzeile wurden nicht importiert.</translation>
-    </message>
-    <message>
-        <source>1 line without a name was skipped.</source>
-        <translation>1 Zeile ohne Namen wurde übersprungen.</translation>
-    </message>
-    <message>
-        <source>%1 lines without a name were skipped.</source>
-        <translation>%1 Zeilen ohne Namen wurden übersprungen.</translation>
-    </message>
-    <message>
-        <source>Some values were not imported:</source>
-        <translation>Einige Werte wurden nicht importiert:</translation>
-    </message>
-    <message>
-        <source>1 value in a column that is not imported was left out.</source>
-        <translation>1 Wert in einer Spalte, die nicht importiert wird, wurde ausgelassen.</translation>
-    </message>
-    <message>
-        <source>%1 values in columns that are not imported were left out.</source>
-        <translation>%1 Werte in Spalten, die nicht importiert werden, wurden ausgelassen.</translation>
-    </message>
-    <message>
         <source>Every value of the file was imported.</source>
         <translation>Alle Werte der Datei wurden importiert.</translation>
     </message>
@@ -1073,6 +1021,14 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>%1 items were imported.</source>
         <translation>%1 Gegenstände wurden importiert.</translation>
+    </message>
+    <message>
+        <source>Import Without Them</source>
+        <translation>Ohne sie importieren</translation>
+    </message>
+    <message>
+        <source>Some values were not taken as they stood:</source>
+        <translation>Einige Werte wurden nicht so übernommen, wie sie in der Datei stehen:</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1364,129 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Custom field %1</source>
         <translation>Eigenes Feld %1</translation>
+    </message>
+</context>
+<context>
+    <name>CsvLeftOutLines</name>
+    <message>
+        <source>1 field beyond the columns of the title line was not imported.</source>
+        <translation>1 Feld jenseits der Spalten der Titelzeile wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>%1 fields beyond the columns of the title line were not imported.</source>
+        <translation>%1 Felder jenseits der Spalten der Titelzeile wurden nicht importiert.</translation>
+    </message>
+    <message>
+        <source>1 line without a name was skipped.</source>
+        <translation>1 Zeile ohne Namen wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 lines without a name were skipped.</source>
+        <translation>%1 Zeilen ohne Namen wurden übersprungen.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>1 value was left out; the column is not imported.</source>
+        <translation>1 Wert wurde ausgelassen; die Spalte wird nicht importiert.</translation>
+    </message>
+    <message>
+        <source>%1 values were left out; the column is not imported.</source>
+        <translation>%1 Werte wurden ausgelassen; die Spalte wird nicht importiert.</translation>
+    </message>
+    <message>
+        <source>1 value was left out; an earlier column fills its field.</source>
+        <translation>1 Wert wurde ausgelassen; eine frühere Spalte füllt sein Feld.</translation>
+    </message>
+    <message>
+        <source>%1 values were left out; an earlier column fills their field.</source>
+        <translation>%1 Werte wurden ausgelassen; eine frühere Spalte füllt ihr Feld.</translation>
+    </message>
+    <message>
+        <source>1 image name was left out; no image folder was chosen.</source>
+        <translation>1 Bildname wurde ausgelassen; es wurde kein Bilderordner gewählt.</translation>
+    </message>
+    <message>
+        <source>%1 image names were left out; no image folder was chosen.</source>
+        <translation>%1 Bildnamen wurden ausgelassen; es wurde kein Bilderordner gewählt.</translation>
+    </message>
+    <message>
+        <source>1 number could not be read and was left empty (&quot;%1&quot;).</source>
+        <translation>1 Zahl konnte nicht gelesen werden und blieb leer („%1“).</translation>
+    </message>
+    <message>
+        <source>%1 numbers could not be read and were left empty (such as &quot;%2&quot;).</source>
+        <translation>%1 Zahlen konnten nicht gelesen werden und blieben leer (etwa „%2“).</translation>
+    </message>
+    <message>
+        <source>1 amount could not be read and was left empty (&quot;%1&quot;).</source>
+        <translation>1 Betrag konnte nicht gelesen werden und blieb leer („%1“).</translation>
+    </message>
+    <message>
+        <source>%1 amounts could not be read and were left empty (such as &quot;%2&quot;).</source>
+        <translation>%1 Beträge konnten nicht gelesen werden und blieben leer (etwa „%2“).</translation>
+    </message>
+    <message>
+        <source>1 date could not be read with the pattern %1 and was left empty (&quot;%2&quot;).</source>
+        <translation>1 Datum konnte mit dem Muster %1 nicht gelesen werden und blieb leer („%2“).</translation>
+    </message>
+    <message>
+        <source>%1 dates could not be read with the pattern %2 and were left empty (such as &quot;%3&quot;).</source>
+        <translation>%1 Daten konnten mit dem Muster %2 nicht gelesen werden und blieben leer (etwa „%3“).</translation>
+    </message>
+    <message>
+        <source>1 date lies outside the years 1 to 9999 and was left empty (&quot;%1&quot;).</source>
+        <translation>1 Datum liegt außerhalb der Jahre 1 bis 9999 und blieb leer („%1“).</translation>
+    </message>
+    <message>
+        <source>%1 dates lie outside the years 1 to 9999 and were left empty (such as &quot;%2&quot;).</source>
+        <translation>%1 Daten liegen außerhalb der Jahre 1 bis 9999 und blieben leer (etwa „%2“).</translation>
+    </message>
+    <message>
+        <source>1 number with a fraction was cut to its whole part (&quot;%1&quot;).</source>
+        <translation>1 Zahl mit Nachkommastellen wurde auf ihren ganzzahligen Teil gekürzt („%1“).</translation>
+    </message>
+    <message>
+        <source>%1 numbers with a fraction were cut to their whole part (such as &quot;%2&quot;).</source>
+        <translation>%1 Zahlen mit Nachkommastellen wurden auf ihren ganzzahligen Teil gekürzt (etwa „%2“).</translation>
+    </message>
+    <message>
+        <source>1 date was read from its first ten characters and the rest was left out (&quot;%1&quot;).</source>
+        <translation>1 Datum wurde aus seinen ersten zehn Zeichen gelesen, der Rest wurde ausgelassen („%1“).</translation>
+    </message>
+    <message>
+        <source>%1 dates were read from their first ten characters and the rest was left out (such as &quot;%2&quot;).</source>
+        <translation>%1 Daten wurden aus ihren ersten zehn Zeichen gelesen, der Rest wurde ausgelassen (etwa „%2“).</translation>
+    </message>
+    <message>
+        <source>1 amount (&quot;%1&quot;)</source>
+        <translation>1 Betrag („%1“)</translation>
+    </message>
+    <message>
+        <source>%1 amounts (such as &quot;%2&quot;)</source>
+        <translation>%1 Beträge (etwa „%2“)</translation>
+    </message>
+    <message>
+        <source>1 amount of the file cannot be read.</source>
+        <translation>1 Betrag der Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 amounts of the file cannot be read.</source>
+        <translation>%1 Beträge der Datei können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Their items would be imported without them. Cancel to import nothing, for instance to save the file again with amounts as this computer writes them.</source>
+        <translation>Ihre Gegenstände würden ohne sie importiert. „Abbrechen“ importiert nichts, etwa um die Datei erneut mit Beträgen zu speichern, wie dieser Computer sie schreibt.</translation>
     </message>
 </context>
 <context>

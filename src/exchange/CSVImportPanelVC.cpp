@@ -1,7 +1,9 @@
 #include "CSVImportPanelVC.h"
 
 #include "CSVCellView.h"
+#include "CsvColumnTargets.h"
 #include "CsvFieldNames.h"
+#include "CsvLeftOutLines.h"
 #include "exchange/core/CsvColumns.h"
 #include "exchange/core/CsvDatePattern.h"
 #include "media/core/DocumentImages.h"
@@ -29,33 +31,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace {
 
 const QString kNameTitle = QStringLiteral("SB_Name");
-const QString kLocationTitle = QStringLiteral("Location");
-
-// Titles other programs give their columns, and the fields they are imported into.
-const QHash<QString, QString>& aliases()
-{
-    static const QHash<QString, QString> table = {
-        {QStringLiteral("Item"), kNameTitle},
-        {QStringLiteral("Name"), kNameTitle},
-        {QStringLiteral("Cost"), QStringLiteral("Price")},
-        {QStringLiteral("Quantity"), QStringLiteral("Quantity")},
-        {kLocationTitle, kLocationTitle},
-        {QStringLiteral("Description"), QStringLiteral("Description")},
-        {QStringLiteral("Serial Number"), QStringLiteral("Serial number")},
-        {QStringLiteral("Category"), QStringLiteral("Tag1")},
-        {QStringLiteral("Purchase Date"), QStringLiteral("Purchase date")},
-        {QStringLiteral("Notes"), QStringLiteral("Notes")},
-        {QStringLiteral("Purchased From"), QStringLiteral("Purchased from")}};
-    return table;
-}
 
 // The labels of custom fields A to G; empty where a field has none or no inventory is open.
-std::array<QString, 7> customLabels()
+CsvColumnTargets::Labels customLabels()
 {
     const std::shared_ptr<QNP_Model> root = QNData::shared()->appData();
     if (!root)
@@ -64,28 +45,6 @@ std::array<QString, 7> customLabels()
             root->customC.value_or(QString()), root->customD.value_or(QString()),
             root->customE.value_or(QString()), root->customF.value_or(QString()),
             root->customG.value_or(QString())};
-}
-
-// The target of custom field A to G (index 0 to 6): its label, or "CustomA" to "CustomG".
-QString customTarget(int field, const std::array<QString, 7>& labels)
-{
-    const QString& label = labels[size_t(field)];
-    return label.isEmpty() ? QStringLiteral("Custom") + QChar(u'A' + field) : label;
-}
-
-QString targetOf(const QString& title, bool afterName, const std::array<QString, 7>& labels)
-{
-    if (QNData::shared()->sbColumns.contains(title) && (title != kLocationTitle || afterName))
-        return title;
-    for (const QString& label : labels) {
-        if (!label.isEmpty() && label == title)
-            return label;
-    }
-    // The export titles a custom field without a label "Custom_A" to "Custom_G".
-    for (int field = 0; field < 7; ++field)
-        if (title == QStringLiteral("Custom_") + QChar(u'A' + field))
-            return customTarget(field, labels);
-    return aliases().value(title);
 }
 
 // The patterns a file's dates are tried in: the export's own first, then the locale's short
@@ -256,13 +215,13 @@ void CSVImportPanelVC::setImportedArray(const QList<QStringList>& lines)
     m_inputColumns.clear();
     m_mappedArray.clear();
     if (!lines.isEmpty()) {
-        const std::array<QString, 7> labels = customLabels();
+        const CsvColumnTargets::Labels labels = customLabels();
         bool afterName = false;
         for (const QString& title : lines.first()) {
             afterName = afterName || title == kNameTitle;
             const QString trimmed = title.trimmed();
             m_inputColumns << trimmed;
-            m_mappedArray << targetOf(trimmed, afterName, labels);
+            m_mappedArray << CsvColumnTargets::targetOf(trimmed, afterName, labels);
         }
         proposeDateFormat();
     }
@@ -294,9 +253,9 @@ GenericSelectionRecordList CSVImportPanelVC::prepareSBColumnList()
     GenericSelectionRecordList records;
     for (const QString& title : std::as_const(QNData::shared()->sbColumns))
         records << GenericSelectionRecord::make(title, CsvFieldNames::displayName(title));
-    const std::array<QString, 7> labels = customLabels();
+    const CsvColumnTargets::Labels labels = customLabels();
     for (int i = 0; i < 7; ++i) {
-        const QString name = customTarget(i, labels);
+        const QString name = CsvColumnTargets::customTarget(i, labels);
         const bool labelled = !labels[size_t(i)].isEmpty();
         records << GenericSelectionRecord::make(name,
                                                 labelled ? name : CsvFieldNames::displayName(name));
@@ -409,6 +368,9 @@ void CSVImportPanelVC::importClick()
         showMessage(refused.message);
         return;
     }
+    // Until the job runs nothing is in the inventory; dropping it imports nothing.
+    if (!importWithoutUnreadAmounts(job->valuesLeftOut()))
+        return;
     m_importing = true;
     m_importBtn->setEnabled(false);
     QPointer<CSVImportPanelVC> panel = this;
@@ -434,42 +396,25 @@ void CSVImportPanelVC::finishImport(const std::shared_ptr<CsvImportJob>& job)
     NotificationCenter::defaultCenter()->post(NotificationNames::CSVImporterImport);
 }
 
-QStringList CSVImportPanelVC::valuesLeftOutLines(const QNData::CsvValuesLeftOut& leftOut)
+// Amounts that do not read are asked about before anything is made: a file from a computer of
+// another language may hold nothing but them.
+bool CSVImportPanelVC::importWithoutUnreadAmounts(const QNData::CsvValuesLeftOut& leftOut)
 {
-    QStringList lines;
-    if (leftOut.dates == 1)
-        lines << tr("1 date could not be read with the pattern %1 and was left empty.")
-                     .arg(leftOut.datePattern);
-    else if (leftOut.dates > 1)
-        lines << tr("%1 dates could not be read with the pattern %2 and were left empty.")
-                     .arg(QString::number(leftOut.dates), leftOut.datePattern);
-    if (leftOut.numbers)
-        lines << counted(leftOut.numbers, tr("1 number could not be read and was left empty."),
-                         tr("%1 numbers could not be read and were left empty."));
-    if (leftOut.amounts)
-        lines << counted(leftOut.amounts, tr("1 amount could not be read and was left empty."),
-                         tr("%1 amounts could not be read and were left empty."));
-    if (leftOut.unmappedFields)
-        lines << counted(leftOut.unmappedFields,
-                         tr("1 value in a column that is not imported was left out."),
-                         tr("%1 values in columns that are not imported were left out."));
-    if (leftOut.extraFields)
-        lines << counted(leftOut.extraFields,
-                         tr("1 field beyond the columns of the title line was not imported."),
-                         tr("%1 fields beyond the columns of the title line were not imported."));
-    if (leftOut.linesWithoutName)
-        lines << counted(leftOut.linesWithoutName, tr("1 line without a name was skipped."),
-                         tr("%1 lines without a name were skipped."));
-    return lines;
+    if (leftOut.count(QNData::CsvColumnLeftOut::Reason::UnreadAmount) == 0)
+        return true;
+    return Dialogs::alert(this, Dialogs::Kind::Warning, CsvLeftOutLines::unreadAmounts(leftOut),
+                          CsvLeftOutLines::unreadAmountsDetail(leftOut),
+                          QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+                          {{QMessageBox::Yes, tr("Import Without Them")}}) == QMessageBox::Yes;
 }
 
 // After an import that was saved: how many items it made, and what it left out.
 void CSVImportPanelVC::showClosingMessage(const QNData::CsvImportResult& result)
 {
     QStringList parts;
-    const QStringList values = valuesLeftOutLines(result.valuesLeftOut);
+    const QStringList values = CsvLeftOutLines::lines(result.valuesLeftOut);
     if (!values.isEmpty())
-        parts << tr("Some values were not imported:") + u'\n' + values.join(u'\n');
+        parts << tr("Some values were not taken as they stood:") + u'\n' + values.join(u'\n');
     if (!result.filesLeftOut.isEmpty())
         parts << tr("Some files were not imported:") + u'\n' + result.filesLeftOut.join(u'\n');
     if (parts.isEmpty())

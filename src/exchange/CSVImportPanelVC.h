@@ -73,8 +73,6 @@ public:
     static GenericSelectionRecordList prepareSBColumnList();
     // The date pattern the panel starts with: the locale's short one, else "yyyy-MM-dd".
     static QString defaultDateFormat();
-    // A line for each kind of value an import left out, with its count.
-    static QStringList valuesLeftOutLines(const QNData::CsvValuesLeftOut& leftOut);
 
 private:
     void buildLayout();
@@ -86,6 +84,8 @@ private:
     void updateMessageLine();
     void finishImport(const std::shared_ptr<CsvImportJob>& job);
     void showClosingMessage(const QNData::CsvImportResult& result);
+    // Asks, when amounts of the planned import do not read, whether to import without them.
+    bool importWithoutUnreadAmounts(const QNData::CsvValuesLeftOut& leftOut);
     void genericSelect_Selected(const GenericSelectionRecordList& records);
     void closePicker();
 

@@ -29,6 +29,7 @@
 #include <sys/stat.h>
 
 using Lines = QList<QStringList>;
+using Reason = QNData::CsvColumnLeftOut::Reason;
 using Setter = std::function<void(SB_InventoryItem&)>;
 using Getter = std::function<QVariant(const SB_InventoryItem&)>;
 
@@ -91,6 +92,17 @@ QStringList documentsOf(const SB_InventoryItem& item)
         if (document->itemID == item.ID)
             all << QFileInfo(document->path.value_or(QString())).fileName();
     return all;
+}
+
+QString reasonName(Reason reason)
+{
+    static const QHash<Reason, QString> names = {
+        {Reason::NotImported, "NotImported"},       {Reason::FieldFilled, "FieldFilled"},
+        {Reason::NoImageFolder, "NoImageFolder"},   {Reason::UnreadNumber, "UnreadNumber"},
+        {Reason::UnreadAmount, "UnreadAmount"},     {Reason::UnreadDate, "UnreadDate"},
+        {Reason::DateOutOfRange, "DateOutOfRange"}, {Reason::FractionCut, "FractionCut"},
+        {Reason::DateRestCut, "DateRestCut"}};
+    return names.value(reason);
 }
 
 void writePicture(const QString& path, const QSize& size)
@@ -336,42 +348,193 @@ private slots:
         QCOMPARE(item(1)->replacementCost, std::nullopt);
     }
 
-    // A cell that does not read leaves its field without value; it is counted, with the fields
-    // beyond the title line and the lines that hold something but no name, for the user.
-    void valuesLeftOutAreCounted()
+    // What the lines hold beyond the columns and lines without a name are counted beside the
+    // columns.
+    void fieldsBeyondTheTitlesAndLinesWithoutANameAreCounted()
     {
         StoreFixture fixture;
-        const auto result =
-            import({{"SB_Name", "Purchase date", "Price", "Qty", "Weight", "Colour"},
-                    {"Lamp", "15.03.2024", "abc", "2.5", "x", "red", "extra", ""},
-                    {"Chair", "2024-03-15", "$12", "n/a", "", " ", "more", "and more"},
-                    {"", "2024-03-15", "has no name"},
-                    {"", "", "", "", "", "no name either"},
-                    {"", "", " "},
-                    {"Desk", " ", ""}},
-                   false, {"SB_Name", "Purchase date", "Price", "Quantity", "CustomA", ""});
-        QCOMPARE(result.message, QString());
+        const auto result = import({{"SB_Name", "Price"},
+                                    {"Lamp", "$1", "extra", ""},
+                                    {"Chair", "$2", "more", "and more"},
+                                    {"", "lots", "has no name"},
+                                    {"", " "},
+                                    {"Desk"}},
+                                   false);
         QCOMPARE(itemNames(), (QStringList{"Lamp", "Chair", "Desk"}));
         const QNData::CsvValuesLeftOut& leftOut = result.valuesLeftOut;
-        QCOMPARE(leftOut.dates, 1);
-        QCOMPARE(leftOut.datePattern, QStringLiteral("yyyy-MM-dd"));
-        QCOMPARE(leftOut.amounts, 1);
-        QCOMPARE(leftOut.numbers, 2);
-        QCOMPARE(leftOut.unmappedFields, 1);
         QCOMPARE(leftOut.extraFields, 3);
-        QCOMPARE(leftOut.linesWithoutName, 2);
-        QCOMPARE(item(0)->purchaseTS, std::nullopt);
-        QCOMPARE(item(0)->purchasePrice, std::nullopt);
-        QCOMPARE(item(0)->quantity, 2.0);
-        QCOMPARE(item(0)->customA, std::nullopt);
-        QCOMPARE(item(1)->purchaseTS->date(), QDate(2024, 3, 15));
-        QCOMPARE(item(1)->purchasePrice, 12.0);
-        QCOMPARE(item(1)->quantity, std::nullopt);
+        QCOMPARE(leftOut.linesWithoutName, 1);
+        // A line without a name makes no item, and its cells are not counted for a column.
+        QCOMPARE(leftOut.columns.size(), 0);
+        QVERIFY(leftOut.any());
+    }
 
-        const auto clean = import({{"SB_Name", "Purchase date"}, {"Bed", "3.15.24"}, {"Cot"}},
-                                  false, {}, {}, QStringLiteral("M.d.yy"));
-        QVERIFY(!clean.valuesLeftOut.any());
-        QCOMPARE(clean.valuesLeftOut.datePattern, QStringLiteral("M.d.yy"));
+    // Every cell of a line that makes an item and is not taken as it stands is counted for its
+    // column, with the reason and the first such cell; a field takes the first of its columns
+    // that the line has. The rows: the titles, the mapping, the data lines, then what the
+    // first item holds and what is counted ("title|reason|count|example").
+    void eachValueNotTakenAsItStoodIsCounted_data()
+    {
+        QTest::addColumn<Lines>("lines");
+        QTest::addColumn<QStringList>("mapping");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QStringList>("counted");
+        const auto row = [](const char* name, const Lines& lines, const QStringList& mapping,
+                            const char* held, const QStringList& counted) {
+            QTest::newRow(name) << lines << mapping << QString::fromUtf8(held) << counted;
+        };
+        row("a fraction in a whole-number field",
+            {{"SB_Name", "Qty", "Built", "Months"},
+             {"Lamp", "2.7", "1998.5", "24"},
+             {"Chair", "3", "", "-6.5"},
+             {"Desk", "2.7", "1999", "12"}},
+            {"SB_Name", "Quantity", "Year built", "Warranty term"}, "quantity 2",
+            {"Qty|FractionCut|2|2.7", "Built|FractionCut|1|1998.5", "Months|FractionCut|1|-6.5"});
+        row("numbers, amounts and dates that do not read",
+            {{"SB_Name", "Qty", "Width", "Price", "Bought"},
+             {"Lamp", "n/a", "wide", "lots", "15.03.2024"},
+             {"Chair", "2", "1.5", "$12", "2024-03-15"},
+             {"Desk", "", " ", "", "soon"}},
+            {"SB_Name", "Quantity", "CustomA", "Price", "Purchase date"}, "quantity none",
+            {"Qty|UnreadNumber|1|n/a", "Width|UnreadNumber|1|wide", "Price|UnreadAmount|1|lots",
+             "Bought|UnreadDate|2|15.03.2024"});
+        row("a date with more after its first ten characters",
+            {{"SB_Name", "Purchase date"},
+             {"Lamp", "2024-03-15 10:30"},
+             {"Chair", "2024-03-16   "},
+             {"Desk", "2024-03-17T00:00:00"}},
+            {}, "bought 2024-03-15", {"Purchase date|DateRestCut|2|2024-03-15 10:30"});
+        row("a year the data file cannot keep",
+            {{"SB_Name", "Purchase date"}, {"Lamp", "-0001-03-15"}, {"Chair", "2024-03-15"}}, {},
+            "bought none", {"Purchase date|DateOutOfRange|1|-0001-03-15"});
+        row("columns that are not imported",
+            {{"SB_Name", "Colour", "Shelf", ""},
+             {"Lamp", "red", "", "x"},
+             {"Chair", "blue", "top", " "}},
+            {"SB_Name", "", "", ""}, "quantity none",
+            {"Colour|NotImported|2|red", "Shelf|NotImported|1|top", "|NotImported|1|x"});
+        row("two columns for one field",
+            {{"SB_Name", "Room", "Second room", "Price", "Cost"},
+             {"Lamp", "Attic", "Hall", "$1", ""},
+             {"Chair", "", "Cellar", "", "$2"},
+             {"Desk", "Attic"}},
+            {"SB_Name", "Room", "Room", "Price", "Price"}, "price 1",
+            {"Second room|FieldFilled|2|Hall", "Cost|FieldFilled|1|$2"});
+        row("image names without an image folder",
+            {{"SB_Name", "Image name"}, {"Lamp", "a.jpg, b.jpg"}, {"Chair", ""}}, {},
+            "quantity none", {"Image name|NoImageFolder|1|a.jpg, b.jpg"});
+        row("a long cell is shown cut", {{"SB_Name", "Qty"}, {"Lamp", QString(50, u'x')}},
+            {"SB_Name", "Quantity"}, "quantity none",
+            {"Qty|UnreadNumber|1|" + QString(39, u'x') + QChar(0x2026)});
+        row("every value taken as it stood",
+            {{"SB_Name", "Quantity", "Price", "Purchase date", "Notes"},
+             {"Lamp", "2", "$1,234.56", "2024-03-15", "  "},
+             {"Chair", "1,200", "(12)", "", "2.7"}},
+            {}, "quantity 2", {});
+    }
+    void eachValueNotTakenAsItStoodIsCounted()
+    {
+        QFETCH(Lines, lines);
+        QFETCH(QStringList, mapping);
+        QFETCH(QString, held);
+        QFETCH(QStringList, counted);
+        StoreFixture fixture;
+        const auto result = import(lines, false, mapping);
+        QCOMPARE(result.message, QString());
+        QStringList found;
+        for (const QNData::CsvColumnLeftOut& column : result.valuesLeftOut.columns) {
+            QCOMPARE(column.field, mapping.isEmpty() ? lines.first().value(column.column)
+                                                     : mapping.value(column.column));
+            found << QStringList{column.title, reasonName(column.reason),
+                                 QString::number(column.count), column.example}
+                         .join(u'|');
+        }
+        QCOMPARE(found, counted);
+        QCOMPARE(result.valuesLeftOut.any(), !counted.isEmpty());
+        const SB_InventoryItem& first = *item(0);
+        const auto number = [](const std::optional<double>& value) {
+            return value ? QString::number(*value) : QStringLiteral("none");
+        };
+        const QString what = held.section(u' ', 0, 0);
+        const QString value = held.section(u' ', 1);
+        if (what == u"quantity")
+            QCOMPARE(number(first.quantity), value);
+        else if (what == u"price")
+            QCOMPARE(number(first.purchasePrice), value);
+        else
+            QCOMPARE(first.purchaseTS ? first.purchaseTS->date().toString(Qt::ISODate)
+                                      : QStringLiteral("none"),
+                     value);
+    }
+
+    // A file keeps the money form of the computer that wrote it, and one column is read in one
+    // form: the user's, or another locale's that reads more of its cells. Each row: the user's
+    // locale, the Price cells of the lines and what each item gets ("none": left empty, and
+    // counted).
+    void amountsReadInTheFormOfTheirFile_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("amounts");
+        const auto row = [](const char* name, const char* locale, const QStringList& cells,
+                            const QStringList& amounts) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << cells << amounts;
+        };
+        row("the English export under German rules", "de_DE",
+            {"$1,234.56", "($5.00)", "$0.00", "$1,234,567.89", "$12.30"},
+            {"1234.56", "-5", "0", "1234567.89", "12.3"});
+        row("the German export under English rules", "en_US",
+            {"1.234,56 €", "(€5,00)", "0,00 €", "1.234.567,89 €"},
+            {"1234.56", "-5", "0", "1234567.89"});
+        row("the German export under the C locale", "C", {"1.234,56 €", "(€5,00)"},
+            {"1234.56", "-5"});
+        row("French spaces under English rules", "en_US",
+            {QString::fromUtf8("1\u202F234,56\u00A0€"), QString::fromUtf8("12,50\u00A0€")},
+            {"1234.56", "12.5"});
+        row("Swiss apostrophes under English rules", "en_US",
+            {QString::fromUtf8("1’234.50 CHF"), "CHF 12.00"}, {"1234.5", "12"});
+        row("an ISO code", "en_US", {"EUR 1.234,56", "12,00 EUR"}, {"1234.56", "12"});
+        row("English grouping beside English decimals under German rules", "de_DE",
+            {"1,234", "12.50"}, {"1234", "12.5"});
+        row("German amounts without a symbol under English rules", "en_US",
+            {"1.234,56", "12,50", "3"}, {"1234.56", "12.5", "3"});
+        row("German grouping stays German", "de_DE", {"1.234", "500"}, {"1234", "500"});
+        row("the user's own form", "en_US", {"$1,234.56", "(12)", "12.5", "1234"},
+            {"1234.56", "-12", "12.5", "1234"});
+        row("a grouped whole amount that reads either way", "en_US", {"€1,234", "€500"},
+            {"none", "500"});
+        row("two currencies in one column", "de_DE", {"$5.00", "5,00 €"}, {"none", "5"});
+        row("words and empty cells", "de_DE", {"$1,234.56", "n/a", ""},
+            {"1234.56", "none", "none"});
+    }
+    void amountsReadInTheFormOfTheirFile()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, amounts);
+        QLocale::setDefault(QLocale(locale));
+        StoreFixture fixture;
+        Lines lines{{"SB_Name", "Price", "Replacement cost"}};
+        for (const QString& cell : std::as_const(cells))
+            lines << QStringList{QStringLiteral("Item"), cell, cell};
+        const auto result = import(lines, false);
+        QCOMPARE(result.message, QString());
+        QStringList prices;
+        QStringList costs;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const auto number = [](const std::optional<double>& value) {
+                return value ? QString::number(*value, 'g', 15) : QStringLiteral("none");
+            };
+            prices << number(item(i)->purchasePrice);
+            costs << number(item(i)->replacementCost);
+        }
+        QCOMPARE(prices, amounts);
+        QCOMPARE(costs, amounts);
+        const qsizetype unread =
+            std::count_if(cells.cbegin(), cells.cend(), [&](const QString& cell) {
+                return !cell.isEmpty() && amounts.at(cells.indexOf(cell)) == u"none";
+            });
+        QCOMPARE(result.valuesLeftOut.count(Reason::UnreadAmount), int(unread * 2));
     }
 
     // Cells that recur are read once per import: every occurrence gets what reading it alone
@@ -407,7 +570,9 @@ private slots:
             {"SB_Name", "Purchase date", "Price", "Replacement cost", "Quantity", "Year built"}, {},
             pattern);
         QCOMPARE(result.message, QString());
-        QNData::CsvValuesLeftOut alone;
+        struct {
+            int dates = 0, amounts = 0, numbers = 0;
+        } alone;
         const auto unread = [](const QString& cell, const auto& value, int& count) {
             if (!value && !cell.trimmed().isEmpty())
                 ++count;
@@ -427,9 +592,9 @@ private slots:
             QCOMPARE(made.yearBuilt,
                      unread(line.at(5), CsvCells::wholeNumber(line.at(5)), alone.numbers));
         }
-        QCOMPARE(result.valuesLeftOut.dates, alone.dates);
-        QCOMPARE(result.valuesLeftOut.amounts, alone.amounts);
-        QCOMPARE(result.valuesLeftOut.numbers, alone.numbers);
+        QCOMPARE(result.valuesLeftOut.count(Reason::UnreadDate), alone.dates);
+        QCOMPARE(result.valuesLeftOut.count(Reason::UnreadAmount), alone.amounts);
+        QCOMPARE(result.valuesLeftOut.count(Reason::UnreadNumber), alone.numbers);
         QVERIFY(alone.dates > 0 && alone.amounts > 0 && alone.numbers > 0);
     }
 
@@ -484,7 +649,7 @@ private slots:
         const auto result = import(lines, false, {"SB_Name", "", ""}, m_pictures);
         QCOMPARE(result.filesLeftOut, QStringList());
         // Read by their titles, the two columns are not left out.
-        QCOMPARE(result.valuesLeftOut.unmappedFields, 0);
+        QCOMPARE(result.valuesLeftOut.count(Reason::NotImported), 0);
         const auto& documents = *store()->appData()->documents;
         QCOMPARE(documents.size(), 4);
         QCOMPARE(documents.at(0)->name, QStringLiteral("Front"));
@@ -500,7 +665,7 @@ private slots:
         // Either column alone stores nothing.
         const auto alone =
             import({lines.at(0).mid(0, 2), lines.at(1).mid(0, 2)}, false, {"SB_Name", ""});
-        QCOMPARE(alone.valuesLeftOut.unmappedFields, 1);
+        QCOMPARE(alone.valuesLeftOut.count(Reason::NotImported), 1);
         QCOMPARE(documents.size(), 4);
         QCOMPARE(store()->appData()->assetscat->size(), 3);
     }

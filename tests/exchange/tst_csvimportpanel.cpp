@@ -1,11 +1,15 @@
 #include "EnglishHome.h"
 #include "support/Fixture.h"
+#include "support/FolderSnapshot.h"
 #include "support/StoreFixture.h"
 #include "support/TableTranslator.h"
+#include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "exchange/CSVCellView.h"
 #include "exchange/CSVImportPanelVC.h"
+#include "exchange/CsvFieldNames.h"
+#include "exchange/CsvLeftOutLines.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
@@ -92,8 +96,8 @@ void fillEveryField(StoreFixture& store)
     item.warrantyTerm = 24;
     item.purchasedFrom = QStringLiteral("Shop, Inc.");
     item.purchaseTS = QDateTime(QDate(2024, 3, 15), QTime(18, 30), Qt::LocalTime);
-    item.purchasePrice = 1234;
-    item.replacementCost = -2000;
+    item.purchasePrice = 1234.56;
+    item.replacementCost = -2000.05;
     item.propertyAddress = QStringLiteral("1 Main St, Town");
     item.managerInfo = QStringLiteral("Bob");
     item.floorArea = QStringLiteral("1,200");
@@ -170,7 +174,7 @@ QString summaryOf(const SB_InventoryItem& item)
 {
     QNData* store = QNData::shared();
     const auto number = [](const std::optional<double>& value) {
-        return value ? QString::number(*value) : QString();
+        return value ? QString::number(*value, 'g', 15) : QString();
     };
     const auto name = [](const auto& record) {
         return record ? record->name.value_or(QString()) : QString();
@@ -203,6 +207,8 @@ QStringList itemNames()
 
 class TestCsvImportPanel : public QObject {
     Q_OBJECT
+
+    QNData::CsvValuesLeftOut m_leftOut; // the columns theCountsAreWorded words
 
 private slots:
     void initTestCase()
@@ -278,6 +284,103 @@ private slots:
         if (!customLabel.isNull())
             store.model().customC = customLabel;
         QCOMPARE(mapped(titles), targets);
+    }
+
+    // A column headed as a screen of the program names a field, in English or in German, with
+    // its colon or without, maps to that field. The names come from the translation the build
+    // compiles, so that a name changed there and not here shows.
+    void theProgramsOwnNamesMapByThemselves_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        const auto row = [](const char* context, const char* name, const char* target) {
+            QTest::addRow("%s: %s", context, name)
+                << QString::fromLatin1(context) << QString::fromLatin1(name)
+                << QString::fromLatin1(target);
+        };
+        const std::pair<const char*, const char*> form[] = {
+            {"Name:", "SB_Name"},
+            {"Description:", "Description"},
+            {"Quantity:", "Quantity"},
+            {"Serial number:", "Serial number"},
+            {"Year made:", "Year built"},
+            {"Condition:", "Condition"},
+            {"Make:", "Make"},
+            {"Model:", "Model"},
+            {"Purchase date:", "Purchase date"},
+            {"Purchased from:", "Purchased from"},
+            {"Purchase price:", "Price"},
+            {"Replacement cost:", "Replacement cost"},
+            {"Room:", "Room"},
+            {"Collection:", "Collection"},
+            {"Location:", "Location"},
+            {"Heir:", "Heir"},
+            {"Address:", "Property address"},
+            {"Property manager:", "Property manager"},
+            {"Floor area:", "Floor area"},
+            {"Lot area:", "Lot area"}};
+        for (const auto& [name, target] : form) {
+            row("ItemDetailForm", name, target);
+            row("EditAssetCategoryViewController", name, target);
+        }
+        row("ItemDetailForm", "Warranty issuer:", "Warranty issuer");
+        row("ItemDetailForm", "Warranty term:", "Warranty term");
+        row("ItemDetailForm", "Warranty contract:", "Warranty contract");
+        row("ItemDetailForm", "Notes:", "Notes");
+        row("EditAssetCategoryViewController", "Issuer:", "Warranty issuer");
+        row("EditAssetCategoryViewController", "Contract:", "Warranty contract");
+        row("EditAssetCategoryViewController", "Term (months):", "Warranty term");
+        row("EditAssetCategoryViewController", "Notes", "Notes");
+        row("PrefItems_SBVC", "Purchase Price", "Price");
+        row("PrefItems_SBVC", "Replacement Cost", "Replacement cost");
+        // The field list of the import itself.
+        for (const QString& title : QNData::shared()->sbColumns) {
+            const QString shown = CsvFieldNames::displayName(title);
+            if (!title.startsWith(QStringLiteral("Tag")))
+                QTest::addRow("CsvFieldNames: %s", qPrintable(shown))
+                    << "CsvFieldNames" << shown << title;
+        }
+        row("CsvFieldNames", "Tag %1", "Tag");
+        row("CsvFieldNames", "Custom field %1", "Custom");
+    }
+    void theProgramsOwnNamesMapByThemselves()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        TempInventory home;
+        StoreFixture store;
+        store.model().customB = QStringLiteral("Colour");
+        const GermanTranslation installed;
+        QVERIFY(installed.installed());
+        const QString german =
+            QCoreApplication::translate(context.toUtf8().constData(), name.toUtf8().constData());
+        // Only the name is the same word in German.
+        QVERIFY2(german != name || name.startsWith(QStringLiteral("Name")), qPrintable(german));
+        // A numbered name stands for each number: every tag, custom fields A and B.
+        const auto numbered = [](const QString& text, const QString& number) {
+            return QString(text).replace(QStringLiteral("%1"), number);
+        };
+        QStringList titles;
+        QStringList targets;
+        const QStringList numbers = target == u"Tag"      ? QStringList{"1", "10"}
+                                    : target == u"Custom" ? QStringList{"A", "B"}
+                                                          : QStringList{QString()};
+        for (const QString& number : numbers) {
+            const QString wanted =
+                target == u"Tag" ? QStringLiteral("Tag") + number
+                : target == u"Custom"
+                    ? (number == u"B" ? QStringLiteral("Colour") : QStringLiteral("CustomA"))
+                    : target;
+            for (const QString& shown : {numbered(name, number), numbered(german, number)}) {
+                const QString bare = shown.endsWith(u':') ? shown.chopped(1) : shown;
+                titles << shown << bare;
+                targets << wanted << wanted;
+            }
+        }
+        // After a name column, as a spreadsheet would have it.
+        QCOMPARE(mapped(QStringList{"SB_Name"} + titles).mid(1), targets);
     }
 
     void theFieldListOffersTheFieldsThenTheCustomFields()
@@ -525,8 +628,8 @@ private slots:
         QCOMPARE(panel.dateFormatLabel()->text(), pattern);
     }
 
-    // What the import could not take shows when it closes; an import that took everything
-    // shows nothing.
+    // What the import did not take as it stood shows when it closes, column by column; an
+    // import that took everything says so.
     void theClosingMessageCountsWhatWasLeftOut()
     {
         EnglishHome home;
@@ -534,35 +637,90 @@ private slots:
         ScriptedDialogs dialogs;
         Posts imported(NotificationNames::CSVImporterImport);
         CSVImportPanelVC panel;
-        Lines lines{{"SB_Name", "Purchase date", "Price"}};
+        Lines lines{{"SB_Name", "Purchase date", "Cost", "Quantity"}};
         for (const char* date : {"2024-03-15", "2024-03-16", "2024-03-17", "2024-03-18",
                                  "2024-03-19", "15.03.2024", "soon", "3/15", "2024/03/20"})
-            lines << QStringList{"Lamp", date, "$12"};
-        lines << QStringList{"Chair", "", "lots", "extra"};
+            lines << QStringList{"Lamp", date, "$12", "1"};
+        lines << QStringList{"Chair", "2024-03-15 10:30", "lots", "2.7", "extra"};
         panel.setImportedArray(lines);
         QCOMPARE(panel.dateFormatLabel()->text(), QStringLiteral("yyyy-MM-dd"));
+        dialogs.answerButton(QMessageBox::Yes); // import without the amount
         panel.importClick();
         QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
-        QCOMPARE(dialogs.requests().size(), 1);
-        const Dialogs::Request& message = dialogs.requests().first();
+        QCOMPARE(dialogs.requests().size(), 2);
+        const Dialogs::Request& message = dialogs.requests().last();
         QCOMPARE(message.kind, Dialogs::Kind::Information);
         QCOMPARE(message.text, QStringLiteral("10 items were imported."));
         QCOMPARE(message.informativeText.split(u'\n'),
                  (QStringList{
-                     "Some values were not imported:",
-                     "4 dates could not be read with the pattern yyyy-MM-dd and were left empty.",
-                     "1 amount could not be read and was left empty.",
+                     "Some values were not taken as they stood:",
+                     "Purchase date: 4 dates could not be read with the pattern yyyy-MM-dd and "
+                     "were left empty (such as \"15.03.2024\").",
+                     "Purchase date: 1 date was read from its first ten characters and the rest "
+                     "was left out (\"2024-03-15 10:30\").",
+                     "Cost (Price): 1 amount could not be read and was left empty (\"lots\").",
+                     "Quantity: 1 number with a fraction was cut to its whole part (\"2.7\").",
                      "1 field beyond the columns of the title line was not imported."}));
         QCOMPARE(itemNames().size(), 10);
+        QCOMPARE(QNData::shared()->appData()->assetscat->last()->quantity, 2.0);
 
         CSVImportPanelVC clean;
         clean.setImportedArray({{"SB_Name", "Purchase date"}, {"Desk", "2024-03-15"}});
         clean.importClick();
         QTRY_COMPARE_WITH_TIMEOUT(imported.count, 2, 20000);
-        QCOMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(dialogs.requests().size(), 3);
         QCOMPARE(dialogs.requests().last().text, QStringLiteral("1 item was imported."));
         QCOMPARE(dialogs.requests().last().informativeText,
                  QStringLiteral("Every value of the file was imported."));
+    }
+
+    // Amounts that do not read are asked about before anything is made, with their count per
+    // column and a cell of each; Cancel leaves the inventory and its folder as they were.
+    void unreadAmountsAreAskedAboutFirst()
+    {
+        EnglishHome home;
+        StoreFixture store;
+        store.item(QStringLiteral("old"), QStringLiteral("Old"));
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const QStringList before = FolderSnapshot::of(home.documentsFolder());
+        ScriptedDialogs dialogs;
+        Posts imported(NotificationNames::CSVImporterImport);
+        CSVImportPanelVC panel;
+        // Amounts as a computer in another language writes them, where no form reads them all
+        // alike.
+        panel.setImportedArray({{"SB_Name", "Price", "Replacement cost", "Room", "Tag1"},
+                                {"Lamp", "€1,234", "n/a", "Attic", "old"},
+                                {"Chair", "€2,500", "", "Hall", "new"},
+                                {"Desk", "€12", "€12", "", ""}});
+        panel.importClick();
+        QCOMPARE(dialogs.requests().size(), 1);
+        const Dialogs::Request& question = dialogs.requests().first();
+        QCOMPARE(question.kind, Dialogs::Kind::Warning);
+        QCOMPARE(question.text, QStringLiteral("3 amounts of the file cannot be read."));
+        QCOMPARE(question.informativeText.split(u'\n').mid(0, 2),
+                 (QStringList{"Price: 2 amounts (such as \"€1,234\")",
+                              "Replacement cost: 1 amount (\"n/a\")"}));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::Cancel);
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Yes),
+                 QStringLiteral("Import Without Them"));
+        QVERIFY(!panel.isImporting() && !panel.findChild<ProgressHud*>());
+        QCOMPARE(imported.count, 0);
+        QCOMPARE(itemNames(), QStringList{"Old"});
+        QVERIFY(QNData::shared()->appData()->rooms->isEmpty());
+        QVERIFY(QNData::shared()->appData()->tags->isEmpty());
+        QCOMPARE(FolderSnapshot::of(home.documentsFolder()), before);
+
+        dialogs.answerButton(QMessageBox::Yes);
+        panel.importClick();
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
+        QCOMPARE(itemNames(), (QStringList{"Old", "Lamp", "Chair", "Desk"}));
+        const auto desk = QNData::shared()->appData()->assetscat->last();
+        QCOMPARE(desk->purchasePrice, 12.0);
+        QCOMPARE(desk->replacementCost, 12.0);
+        QCOMPARE(QNData::shared()->appData()->rooms->size(), 2);
+        QVERIFY(dialogs.requests().last().informativeText.contains(
+            QStringLiteral("Price: 2 amounts could not be read and were left empty (such as "
+                           "\"€1,234\").")));
     }
 
     // Columns left without a field are counted beside what did not read, and the files the
@@ -589,86 +747,147 @@ private slots:
         const Dialogs::Request& message = dialogs.requests().last();
         QCOMPARE(message.text, QStringLiteral("2 items were imported."));
         QCOMPARE(message.informativeText.split(u'\n'),
-                 (QStringList{"Some values were not imported:",
-                              "3 values in columns that are not imported were left out.", "",
+                 (QStringList{"Some values were not taken as they stood:",
+                              "Colour: 2 values were left out; the column is not imported.",
+                              "Shelf: 1 value was left out; the column is not imported.", "",
                               "Some files were not imported:",
                               "\"missing.jpg\": not a file inside the image folder"}));
     }
 
     void theCountsAreWorded_data()
     {
+        using Reason = QNData::CsvColumnLeftOut::Reason;
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("lines");
+        const QList<std::pair<QString, Reason>> columns = {
+            {"Colour", Reason::NotImported},       {"Second room", Reason::FieldFilled},
+            {"Image name", Reason::NoImageFolder}, {"Qty", Reason::UnreadNumber},
+            {"Cost", Reason::UnreadAmount},        {"Purchase date", Reason::UnreadDate},
+            {"", Reason::DateOutOfRange},          {"Qty", Reason::FractionCut},
+            {"Purchase date", Reason::DateRestCut}};
+        QNData::CsvValuesLeftOut leftOut;
+        const QStringList fields{"",
+                                 "Room",
+                                 "Image name",
+                                 "Quantity",
+                                 "Price",
+                                 "Purchase date",
+                                 "Purchase date",
+                                 "Quantity",
+                                 "Purchase date"};
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            leftOut.columns.append({i, columns.at(i).first, fields.at(i), columns.at(i).second, 0,
+                                    QStringLiteral("x")});
+        leftOut.datePattern = QStringLiteral("d.M.yy");
         QTest::newRow("one of each")
             << 1
-            << QStringList{"1 date could not be read with the pattern d.M.yy and was left empty.",
-                           "1 number could not be read and was left empty.",
-                           "1 amount could not be read and was left empty.",
-                           "1 value in a column that is not imported was left out.",
-                           "1 field beyond the columns of the title line was not imported.",
-                           "1 line without a name was skipped."};
+            << QStringList{
+                   "Colour: 1 value was left out; the column is not imported.",
+                   "Second room (Room): 1 value was left out; an earlier column fills its field.",
+                   "Image name: 1 image name was left out; no image folder was chosen.",
+                   "Qty (Quantity): 1 number could not be read and was left empty (\"x\").",
+                   "Cost (Price): 1 amount could not be read and was left empty (\"x\").",
+                   "Purchase date: 1 date could not be read with the pattern d.M.yy and was left "
+                   "empty (\"x\").",
+                   "Column 7 (Purchase date): 1 date lies outside the years 1 to 9999 and was "
+                   "left empty (\"x\").",
+                   "Qty (Quantity): 1 number with a fraction was cut to its whole part (\"x\").",
+                   "Purchase date: 1 date was read from its first ten characters and the rest "
+                   "was left out (\"x\").",
+                   "1 field beyond the columns of the title line was not imported.",
+                   "1 line without a name was skipped."};
         QTest::newRow("several of each")
             << 3
-            << QStringList{"3 dates could not be read with the pattern d.M.yy and were left empty.",
-                           "3 numbers could not be read and were left empty.",
-                           "3 amounts could not be read and were left empty.",
-                           "3 values in columns that are not imported were left out.",
-                           "3 fields beyond the columns of the title line were not imported.",
-                           "3 lines without a name were skipped."};
+            << QStringList{
+                   "Colour: 3 values were left out; the column is not imported.",
+                   "Second room (Room): 3 values were left out; an earlier column fills their "
+                   "field.",
+                   "Image name: 3 image names were left out; no image folder was chosen.",
+                   "Qty (Quantity): 3 numbers could not be read and were left empty (such as "
+                   "\"x\").",
+                   "Cost (Price): 3 amounts could not be read and were left empty (such as "
+                   "\"x\").",
+                   "Purchase date: 3 dates could not be read with the pattern d.M.yy and were "
+                   "left empty (such as \"x\").",
+                   "Column 7 (Purchase date): 3 dates lie outside the years 1 to 9999 and were "
+                   "left empty (such as \"x\").",
+                   "Qty (Quantity): 3 numbers with a fraction were cut to their whole part (such "
+                   "as \"x\").",
+                   "Purchase date: 3 dates were read from their first ten characters and the "
+                   "rest was left out (such as \"x\").",
+                   "3 fields beyond the columns of the title line were not imported.",
+                   "3 lines without a name were skipped."};
         QTest::newRow("none") << 0 << QStringList();
+        m_leftOut = leftOut;
     }
     void theCountsAreWorded()
     {
         QFETCH(int, count);
         QFETCH(QStringList, lines);
-        QCOMPARE(CSVImportPanelVC::valuesLeftOutLines(
-                     {count, count, count, count, count, count, QStringLiteral("d.M.yy")}),
-                 lines);
+        QNData::CsvValuesLeftOut leftOut = count ? m_leftOut : QNData::CsvValuesLeftOut{};
+        for (QNData::CsvColumnLeftOut& column : leftOut.columns)
+            column.count = count;
+        leftOut.extraFields = count;
+        leftOut.linesWithoutName = count;
+        QCOMPARE(CsvLeftOutLines::lines(leftOut), lines);
     }
 
     // Tried as a new user would: items exported from one inventory are imported into a new one
-    // with what the panel proposes, and every value the file holds comes back.
+    // with what the panel proposes, on a computer of the same language or of the other one,
+    // and every value the file holds comes back.
     void anExportComesBackWithWhatThePanelProposes_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("German") << "de_DE";
-        QTest::newRow("US English") << "en_US";
-        QTest::newRow("C") << "C";
+        QTest::addColumn<QString>("exported");
+        QTest::addColumn<QString>("imported");
+        QTest::newRow("German") << "de_DE"
+                                << "de_DE";
+        QTest::newRow("US English") << "en_US"
+                                    << "en_US";
+        QTest::newRow("C") << "C"
+                           << "C";
+        QTest::newRow("US English into German") << "en_US"
+                                                << "de_DE";
+        QTest::newRow("German into US English") << "de_DE"
+                                                << "en_US";
+        QTest::newRow("French into German") << "fr_FR"
+                                            << "de_DE";
     }
     void anExportComesBackWithWhatThePanelProposes()
     {
-        QFETCH(QString, locale);
-        const LocaleGuard guard(locale);
+        QFETCH(QString, exported);
+        QFETCH(QString, imported);
         QByteArray file;
-        QStringList exported;
+        QStringList fields;
         {
+            const LocaleGuard guard(exported);
             TempInventory home;
             StoreFixture store;
             store.model().customB = QStringLiteral("Weight");
             fillEveryField(store);
-            exported = fieldsOf(*QNData::shared()->appData()->assetscat->first());
+            fields = fieldsOf(*QNData::shared()->appData()->assetscat->first());
             const QString path = StoreFixture::filePath(QStringLiteral("export.csv"));
             QString error;
             QVERIFY(QNData::shared()->exportToCSV(path, &error));
             file = home.read(QStringLiteral("export.csv"));
         }
+        const LocaleGuard guard(imported);
         TempInventory home;
         StoreFixture store;
         store.model().customB = QStringLiteral("Weight");
         const QString path = writeCsv(home.documentsFolder(), QStringLiteral("in.csv"), file);
         ScriptedDialogs dialogs;
         dialogs.answerPaths({path});
-        Posts imported(NotificationNames::CSVImporterImport);
+        Posts posted(NotificationNames::CSVImporterImport);
         CSVImportPanelVC panel;
         panel.selectImportCSVFileBtnClick();
         panel.importClick();
-        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(posted.count, 1, 20000);
         QCOMPARE(dialogs.requests().size(), 2); // the file's, and the closing message
         QCOMPARE(dialogs.requests().last().text, QStringLiteral("1 item was imported."));
         QCOMPARE(dialogs.requests().last().informativeText,
                  QStringLiteral("Every value of the file was imported."));
         QCOMPARE(QNData::shared()->appData()->assetscat->size(), 1);
-        QCOMPARE(fieldsOf(*QNData::shared()->appData()->assetscat->first()), exported);
+        QCOMPARE(fieldsOf(*QNData::shared()->appData()->assetscat->first()), fields);
     }
 
     // Files as spreadsheets and other programs save them, picked and imported through the
@@ -688,8 +907,34 @@ private slots:
                            "Fernseher 55\"|Wandmontage, links||2|899.99||2023-12-01|Wohnzimmer||"
                            "Elektronik",
                            "Esstisch \"Eiche\"|Massivholz||1|450|520.5|2022-02-28|Esszimmer||Möbel"}
-            << "Some values were not imported:\n"
-               "2 values in columns that are not imported were left out.";
+            << "Some values were not taken as they stood:\n"
+               "Bemerkung: 2 values were left out; the column is not imported.";
+        // The program's own export of three items, opened and saved again by LibreOffice, and
+        // imported on a computer of the other language.
+        const QStringList exported{
+            "Kühlschrank|Line one line \"two\", with comma|Note €|1|1234.56|0.01|2010-01-01|Küche|"
+            "Haus \"Elm\"|rot,blue, dark",
+            "Fernseher 55\"|plain|Note €|2|0.99|1234567.9|2011-02-02|Wohnzimmer, oben|Garage "
+            "Öhringen|blue, dark,\"quoted\"",
+            "Lamp, tall|plain|Note €|3|-5|12.31|2012-03-03|غرفة|Haus \"Elm\"|\"quoted\",rot"};
+        const QString unlabelled =
+            QStringLiteral("Some values were not taken as they stood:\n"
+                           "Weight: 3 values were left out; the column is not imported.\n"
+                           "Volume: 3 values were left out; the column is not imported.");
+        QTest::newRow("LibreOffice, US English, under German rules")
+            << "de_DE"
+            << "libreoffice_en.csv" << exported << unlabelled;
+        QTest::newRow("LibreOffice, German, under US English rules")
+            << "en_US"
+            << "libreoffice_de.csv" << exported << unlabelled;
+        QTest::newRow("a web spreadsheet, UTF-8 with a byte-order mark, under German rules")
+            << "de_DE"
+            << "web_spreadsheet_bom_crlf.csv"
+            << QStringList{"Lamp, tall|||2|1234.56|1300|2024-03-15|Wohnzimmer||",
+                           "Teppich 🧶|||2|45.5||2023-12-01|Flur||",
+                           "مصباح|||1|1234567.89|-5|2022-02-28|غرفة||"}
+            << "Some values were not taken as they stood:\n"
+               "Quantity: 1 number with a fraction was cut to its whole part (\"2.7\").";
         QTest::newRow("Excel, German, Windows-1252")
             << "de_DE"
             << "excel_windows1252.csv"
@@ -760,7 +1005,8 @@ private slots:
                                       "Bezeichnung;Raum\nLampe;Flur\nStuhl;K\xC3\xBC"
                                       "che\n")});
         panel.selectImportCSVFileBtnClick();
-        QCOMPARE(panel.mappedArray(), (QStringList{"", ""}));
+        // "Raum" is the German screens' name of the room.
+        QCOMPARE(panel.mappedArray(), (QStringList{"", "Room"}));
         QTest::mouseClick(panel.importBtn(), Qt::LeftButton);
         QVERIFY(panel.messageLabel()->isVisible());
         QCOMPARE(panel.messageLabel()->text(),
@@ -778,10 +1024,10 @@ private slots:
         QTest::mouseClick(panel.importBtn(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
         QCOMPARE(itemNames(), (QStringList{"Lampe", "Stuhl"}));
+        QCOMPARE(QNData::shared()->appData()->rooms->size(), 2);
         QCOMPARE(dialogs.requests().last().text, QStringLiteral("2 items were imported."));
         QCOMPARE(dialogs.requests().last().informativeText,
-                 QStringLiteral("Some values were not imported:\n"
-                                "2 values in columns that are not imported were left out."));
+                 QStringLiteral("Every value of the file was imported."));
     }
 
     // A file the reader cannot take whole is refused with its line and the reason.

@@ -97,16 +97,27 @@ std::optional<double> CsvCells::money(const std::optional<QString>& cell)
 
 std::optional<QDateTime> CsvCells::date(const std::optional<QString>& cell, const QString& pattern)
 {
+    return readDate(cell, pattern).date;
+}
+
+CsvCells::DateCell CsvCells::readDate(const std::optional<QString>& cell, const QString& pattern)
+{
     if (!cell || cell->isEmpty())
-        return std::nullopt;
+        return {};
     const QString form = pattern.isEmpty() ? QStringLiteral("yyyy-MM-dd") : pattern;
     // The whole cell first: a pattern such as "d MMM yyyy" writes more than ten characters.
-    QDateTime read = QLocale().toDateTime(*cell, form);
-    if (!read.isValid() && cell->size() > 10)
-        read = QLocale().toDateTime(cell->left(10), form);
-    if (!read.isValid())
-        return std::nullopt;
+    DateCell read{QLocale().toDateTime(*cell, form)};
+    if (!read.date->isValid() && cell->size() > 10) {
+        read.date = QLocale().toDateTime(cell->left(10), form);
+        if (read.date->isValid() && !QStringView(*cell).mid(10).trimmed().isEmpty())
+            read.change = DateChange::RestLeftOut;
+    }
+    if (!read.date->isValid())
+        return {};
     if (hasTwoDigitYear(form))
-        read = QDateTime(intoCentury(read.date()), read.time(), Qt::LocalTime);
+        read.date = QDateTime(intoCentury(read.date->date()), read.date->time(), Qt::LocalTime);
+    // The data file writes a year in four digits, and reads no other.
+    if (const int year = read.date->date().year(); year < 1 || year > 9999)
+        return {std::nullopt, DateChange::OutOfRange};
     return read;
 }

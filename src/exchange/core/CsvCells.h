@@ -17,7 +17,20 @@ public:
     static std::optional<double> money(const std::optional<QString>& cell);
     // The cell, or else its first ten characters (a date with a time after it), in the pattern
     // ("yyyy-MM-dd" when empty), in local time. A two-digit year lands within the 80 years
-    // before and the 20 years after today.
+    // before and the 20 years after today. A year outside 1 to 9999 gives none: the data file
+    // cannot keep it.
     static std::optional<QDateTime> date(const std::optional<QString>& cell,
                                          const QString& pattern);
+
+    // The same with what the reading left of the cell.
+    enum class DateChange {
+        None,
+        RestLeftOut, // read from the first ten characters; more than blanks followed
+        OutOfRange,  // a date, in a year the data file cannot keep
+    };
+    struct DateCell {
+        std::optional<QDateTime> date;
+        DateChange change = DateChange::None;
+    };
+    static DateCell readDate(const std::optional<QString>& cell, const QString& pattern);
 };

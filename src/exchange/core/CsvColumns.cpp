@@ -28,12 +28,18 @@ QList<qsizetype> CsvColumns::positionsStartingWith(QStringView prefix) const
     return positions;
 }
 
-std::optional<QString> CsvColumns::cell(const QList<qsizetype>& positions, const QStringList& line)
+qsizetype CsvColumns::firstIn(const QList<qsizetype>& positions, const QStringList& line)
 {
     for (const qsizetype position : positions)
         if (position < line.size())
-            return line.at(position);
-    return std::nullopt;
+            return position;
+    return -1;
+}
+
+std::optional<QString> CsvColumns::cell(const QList<qsizetype>& positions, const QStringList& line)
+{
+    const qsizetype at = firstIn(positions, line);
+    return at < 0 ? std::nullopt : std::optional<QString>(line.at(at));
 }
 
 std::optional<QString> CsvColumns::cell(const QString& title, const QStringList& line) const

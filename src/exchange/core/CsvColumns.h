@@ -17,8 +17,10 @@ public:
     QList<qsizetype> positionsOf(const QStringList& titles) const;
     QList<qsizetype> positionsStartingWith(QStringView prefix) const;
 
-    // The field of the first of the columns that the line has (a short line may lack the first
-    // ones); none when it has none of them.
+    // The first of the columns that the line has (a short line may lack the first ones), or -1
+    // when it has none of them.
+    static qsizetype firstIn(const QList<qsizetype>& positions, const QStringList& line);
+    // The field of that column; none when there is none.
     static std::optional<QString> cell(const QList<qsizetype>& positions, const QStringList& line);
     std::optional<QString> cell(const QString& title, const QStringList& line) const;
 

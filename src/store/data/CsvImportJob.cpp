@@ -1,6 +1,5 @@
 #include "CsvImportJob.h"
 
-#include "exchange/core/CsvCells.h"
 #include "platform/Clock.h"
 #include "platform/SafePath.h"
 #include "store/records/QNPAssetLocation.h"
@@ -18,9 +17,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -102,27 +103,21 @@ bool anyHoldsText(const QStringList& fields)
 
 // The value of a cell text, read once per import: a file repeats its dates, amounts and
 // quantities many times over, and reading one takes a date parse, a look at the currency
-// settings or several number forms. An empty cell reads as none at no cost.
+// settings or several number forms.
 template <class T, class Read>
-std::optional<T> readOnce(QHash<QString, std::optional<T>>& values,
-                          const std::optional<QString>& cell, const Read& read)
+T readOnce(QHash<QString, T>& values, const QString& cell, const Read& read)
 {
-    if (!cell || cell->isEmpty())
-        return read(cell);
-    auto found = values.constFind(*cell);
+    auto found = values.constFind(cell);
     if (found == values.cend())
-        found = values.insert(*cell, read(cell));
+        found = values.insert(cell, read(cell));
     return *found;
 }
 
-// The value read from a cell; a cell with text that gives none is counted.
-template <class Read>
-auto counted(const std::optional<QString>& cell, int& unread, const Read& read)
+// Long enough to show what a cell held, short enough for a line of the closing message.
+QString exampleOf(const QString& cell)
 {
-    auto value = read(cell);
-    if (!value && holdsText(cell))
-        ++unread;
-    return value;
+    constexpr qsizetype kLongest = 40;
+    return cell.size() <= kLongest ? cell : cell.left(kLongest - 1) + QChar(0x2026);
 }
 
 // The fields of the lines lie apart in memory: asking for the next line's while one is read
@@ -210,7 +205,10 @@ CsvImportJob::CsvImportJob(QNData::CsvImportRequest request, std::shared_ptr<QNP
     m_locationNames = m_columns.positionsOf({QStringLiteral("Location")});
     m_collectionNames = m_columns.positionsOf({QStringLiteral("Collection")});
     m_contactNames = m_columns.positionsOf({QStringLiteral("Heir")});
+    m_tallies.resize(std::max(m_request.lines.first().size(), m_request.toColumns.size()));
     findUnmapped();
+    findFilledFields();
+    findAmountForms();
     // One pass: a line's cells are read while they are at hand. A line's item refers to records
     // of its own names or of names of the lines before, which are all made by then.
     for (qsizetype i = 1; i < m_request.lines.size(); ++i) {
@@ -220,6 +218,7 @@ CsvImportJob::CsvImportJob(QNData::CsvImportRequest request, std::shared_ptr<QNP
         createNamedRecords(line);
         planItem(line);
     }
+    collectValuesLeftOut();
 }
 
 bool CsvImportJob::namesAnItem(const QNData::CsvImportRequest& request)
@@ -315,46 +314,154 @@ void CsvImportJob::findUnmapped()
     }
 }
 
-// The fields of columns without a field, and those beyond the title line's columns, which have no
-// column to be mapped through.
+// The fields that more than one column feeds. The photo and receipt columns, read by title,
+// feed their own documents.
+void CsvImportJob::findFilledFields()
+{
+    QList<QList<qsizetype>> fields{
+        m_at.name,  m_at.quantity,        m_at.yearBuilt, m_at.warrantyTerm, m_at.purchaseDate,
+        m_at.price, m_at.replacementCost, m_at.location,  m_at.room,         m_at.collection,
+        m_at.heir,  m_at.imageName};
+    fields << m_at.texts << m_at.tags;
+    for (const QList<qsizetype>& custom : m_custom)
+        fields << custom;
+    for (const QList<qsizetype>& positions : std::as_const(fields))
+        if (positions.size() > 1)
+            m_filledFields << positions;
+}
+
+// Each amount column is read in one money form, the one that reads its cells in the lines that
+// make items.
+void CsvImportJob::findAmountForms()
+{
+    QHash<qsizetype, QSet<QString>> cells;
+    for (const qsizetype column : m_at.price + m_at.replacementCost)
+        cells[column];
+    for (qsizetype i = 1; i < m_request.lines.size(); ++i) {
+        const QStringList& line = m_request.lines.at(i);
+        if (CsvColumns::cell(m_at.name, line).value_or(QString()).isEmpty())
+            continue;
+        for (auto column = cells.begin(); column != cells.end(); ++column)
+            if (column.key() < line.size() && !line.at(column.key()).isEmpty())
+                column->insert(line.at(column.key()));
+    }
+    for (auto column = cells.cbegin(); column != cells.cend(); ++column)
+        m_amountColumns[column.key()].form = CsvAmountForm::of(column->values());
+}
+
+// The fields of columns without a field, of columns whose field an earlier column of the line
+// fills, and those beyond the title line's columns, which have no column to be mapped through.
 void CsvImportJob::countFieldsLeftOut(const QStringList& line)
 {
     for (const qsizetype column : std::as_const(m_unmapped))
         if (column < line.size() && holdsText(line.at(column)))
-            ++m_valuesLeftOut.unmappedFields;
+            tally(column, Reason::NotImported, line.at(column));
+    for (const QList<qsizetype>& positions : std::as_const(m_filledFields)) {
+        const qsizetype taken = CsvColumns::firstIn(positions, line);
+        for (const qsizetype column : positions)
+            if (column != taken && column < line.size() && holdsText(line.at(column)))
+                tally(column, Reason::FieldFilled, line.at(column));
+    }
     for (qsizetype i = m_request.lines.first().size(); i < line.size(); ++i)
         if (holdsText(line.at(i)))
             ++m_valuesLeftOut.extraFields;
 }
 
+void CsvImportJob::tally(qsizetype column, Reason reason, const QString& cell)
+{
+    Tally& counted = m_tallies[column][size_t(reason)];
+    if (counted.count++ == 0)
+        counted.example = exampleOf(cell);
+}
+
+void CsvImportJob::collectValuesLeftOut()
+{
+    const QStringList& titles = m_request.lines.first();
+    for (qsizetype column = 0; column < m_tallies.size(); ++column) {
+        for (int reason = 0; reason < kReasons; ++reason) {
+            const Tally& counted = m_tallies.at(column).at(size_t(reason));
+            if (counted.count)
+                m_valuesLeftOut.columns.append({column, titles.value(column).trimmed(),
+                                                m_request.toColumns.value(column), Reason(reason),
+                                                counted.count, counted.example});
+        }
+    }
+}
+
+std::optional<double> CsvImportJob::decimalNumber(const QList<qsizetype>& positions,
+                                                  const QStringList& line)
+{
+    const qsizetype column = CsvColumns::firstIn(positions, line);
+    if (column < 0)
+        return std::nullopt;
+    const QString& cell = line.at(column);
+    const std::optional<double> value = readOnce(
+        m_decimals, cell, [](const QString& text) { return CsvCells::decimalNumber(text); });
+    if (!value && holdsText(cell))
+        tally(column, Reason::UnreadNumber, cell);
+    return value;
+}
+
+std::optional<double> CsvImportJob::wholeNumber(const QList<qsizetype>& positions,
+                                                const QStringList& line)
+{
+    const std::optional<double> value = decimalNumber(positions, line);
+    if (!value)
+        return std::nullopt;
+    const double whole = std::trunc(*value) + 0.0;
+    if (whole != *value) {
+        const qsizetype column = CsvColumns::firstIn(positions, line);
+        tally(column, Reason::FractionCut, line.at(column));
+    }
+    return whole;
+}
+
+std::optional<double> CsvImportJob::amount(const QList<qsizetype>& positions,
+                                           const QStringList& line)
+{
+    const qsizetype column = CsvColumns::firstIn(positions, line);
+    if (column < 0)
+        return std::nullopt;
+    const QString& cell = line.at(column);
+    AmountColumn& amounts = m_amountColumns[column];
+    const std::optional<double> value = readOnce(
+        amounts.values, cell, [&amounts](const QString& text) { return amounts.form.read(text); });
+    if (!value && holdsText(cell))
+        tally(column, Reason::UnreadAmount, cell);
+    return value;
+}
+
+std::optional<QDateTime> CsvImportJob::date(const QList<qsizetype>& positions,
+                                            const QStringList& line)
+{
+    const qsizetype column = CsvColumns::firstIn(positions, line);
+    if (column < 0)
+        return std::nullopt;
+    const QString& cell = line.at(column);
+    const CsvCells::DateCell read = readOnce(m_dates, cell, [this](const QString& text) {
+        return CsvCells::readDate(text, m_request.dateFormat);
+    });
+    if (read.change == CsvCells::DateChange::OutOfRange)
+        tally(column, Reason::DateOutOfRange, cell);
+    else if (read.change == CsvCells::DateChange::RestLeftOut)
+        tally(column, Reason::DateRestCut, cell);
+    else if (!read.date && holdsText(cell))
+        tally(column, Reason::UnreadDate, cell);
+    return read.date;
+}
+
 void CsvImportJob::setFields(SB_InventoryItem& item, const QStringList& line)
 {
-    const auto cell = [&line](const QList<qsizetype>& positions) {
-        return CsvColumns::cell(positions, line);
-    };
     for (qsizetype i = 0; i < qsizetype(std::size(kTextFields)); ++i)
-        item.*kTextFields[i].field = cell(m_at.texts.at(i)).value_or(QString());
-    QNData::CsvValuesLeftOut& unread = m_valuesLeftOut;
-    const auto whole = [this](const auto& text) {
-        return readOnce(m_wholeNumbers, text, CsvCells::wholeNumber);
-    };
-    item.quantity = counted(cell(m_at.quantity), unread.numbers, whole);
-    item.yearBuilt = counted(cell(m_at.yearBuilt), unread.numbers, whole);
-    item.warrantyTerm = counted(cell(m_at.warrantyTerm), unread.numbers, whole);
-    item.purchaseTS = counted(cell(m_at.purchaseDate), unread.dates, [this](const auto& date) {
-        return readOnce(m_dates, date, [this](const auto& text) {
-            return CsvCells::date(text, m_request.dateFormat);
-        });
-    });
-    const auto amount = [this](const auto& text) {
-        return readOnce(m_amounts, text, CsvCells::money);
-    };
-    item.purchasePrice = counted(cell(m_at.price), unread.amounts, amount);
-    item.replacementCost = counted(cell(m_at.replacementCost), unread.amounts, amount);
-    item.customA =
-        counted(CsvColumns::cell(m_custom[0], line), unread.numbers, CsvCells::decimalNumber);
-    item.customB =
-        counted(CsvColumns::cell(m_custom[1], line), unread.numbers, CsvCells::decimalNumber);
+        item.*kTextFields[i].field = CsvColumns::cell(m_at.texts.at(i), line).value_or(QString());
+    item.quantity = wholeNumber(m_at.quantity, line);
+    item.yearBuilt = wholeNumber(m_at.yearBuilt, line);
+    item.warrantyTerm = wholeNumber(m_at.warrantyTerm, line);
+    item.purchaseTS = date(m_at.purchaseDate, line);
+    item.purchasePrice = amount(m_at.price, line);
+    item.replacementCost = amount(m_at.replacementCost, line);
+    item.customA = decimalNumber(m_custom[0], line);
+    item.customB = decimalNumber(m_custom[1], line);
     const TextField customTexts[] = {&SB_InventoryItem::customC, &SB_InventoryItem::customD,
                                      &SB_InventoryItem::customE, &SB_InventoryItem::customF,
                                      &SB_InventoryItem::customG};
@@ -439,7 +546,10 @@ void CsvImportJob::planImageNames(const std::shared_ptr<SB_InventoryItem>& item,
                                   const QStringList& line)
 {
     const QString& folder = m_request.imageFolder;
-    const QString cell = CsvColumns::cell(m_at.imageName, line).value_or(QString());
+    const qsizetype column = CsvColumns::firstIn(m_at.imageName, line);
+    const QString cell = column < 0 ? QString() : line.at(column);
+    if (folder.isEmpty() && holdsText(cell))
+        tally(column, Reason::NoImageFolder, cell);
     if (folder.isEmpty() || cell.isEmpty())
         return;
     QStringList names{cell};

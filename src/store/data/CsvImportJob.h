@@ -1,6 +1,8 @@
 #pragma once
 
 #include "QNData.h"
+#include "exchange/core/CsvAmountForm.h"
+#include "exchange/core/CsvCells.h"
 #include "exchange/core/CsvColumns.h"
 
 #include <QDateTime>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -25,6 +28,8 @@ public:
     // Copies the planned files into the inventory folder, never over a file there, with their
     // thumbnails. Reads no live record, so it may run on a worker; once only.
     void run();
+    // What the planned items leave out of the lines, known before anything is imported.
+    const QNData::CsvValuesLeftOut& valuesLeftOut() const { return m_valuesLeftOut; }
 
 private:
     friend class QNData;
@@ -41,6 +46,17 @@ private:
         bool thumbnailWritten = false;
     };
     using Ids = QHash<QString, QString>; // record ID by name
+    using Reason = QNData::CsvColumnLeftOut::Reason;
+    static constexpr int kReasons = int(Reason::DateRestCut) + 1;
+    struct Tally {
+        int count = 0;
+        QString example;
+    };
+    // An amount column's form, with the values of the cells read so far.
+    struct AmountColumn {
+        CsvAmountForm form;
+        QHash<QString, std::optional<double>> values;
+    };
     // The columns of each field of an item, found once for all the lines.
     struct ItemColumns {
         explicit ItemColumns(const CsvColumns& columns);
@@ -62,7 +78,17 @@ private:
     void planItem(const QStringList& line);
     void setFields(SB_InventoryItem& item, const QStringList& line);
     void findUnmapped();
+    void findFilledFields();
+    void findAmountForms();
     void countFieldsLeftOut(const QStringList& line);
+    void tally(qsizetype column, Reason reason, const QString& cell);
+    void collectValuesLeftOut();
+    // A field's value from the first of its columns that the line has; a cell that is not
+    // taken as it stands is counted.
+    std::optional<double> wholeNumber(const QList<qsizetype>& positions, const QStringList& line);
+    std::optional<double> decimalNumber(const QList<qsizetype>& positions, const QStringList& line);
+    std::optional<double> amount(const QList<qsizetype>& positions, const QStringList& line);
+    std::optional<QDateTime> date(const QList<qsizetype>& positions, const QStringList& line);
     void setReferences(SB_InventoryItem& item, const QStringList& line) const;
     void planListedFiles(const std::shared_ptr<SB_InventoryItem>& item, const QStringList& line);
     void planImageNames(const std::shared_ptr<SB_InventoryItem>& item, const QStringList& line);
@@ -101,12 +127,16 @@ private:
     qsizetype m_photoColumn;     // of "Photo Labels and Filenames", or -1
     qsizetype m_receiptColumn;   // of "Receipt Labels and Filenames", or -1
     QList<qsizetype> m_unmapped; // the title line's columns that nothing reads
+    // The columns of each field that more than one column feeds; a line takes the first.
+    QList<QList<qsizetype>> m_filledFields;
     Ids m_tagIds, m_roomIds, m_locationIds, m_collectionIds, m_contactIds;
     int m_colours = 0; // tags made so far
     QNData::CsvValuesLeftOut m_valuesLeftOut;
+    QList<std::array<Tally, kReasons>> m_tallies; // by column
     // The values read so far, by cell text.
-    QHash<QString, std::optional<QDateTime>> m_dates;
-    QHash<QString, std::optional<double>> m_amounts, m_wholeNumbers;
+    QHash<QString, CsvCells::DateCell> m_dates;
+    QHash<QString, std::optional<double>> m_decimals;
+    QHash<qsizetype, AmountColumn> m_amountColumns; // by column
     QList<PlannedFile> m_files;
     bool m_ran = false;
 };

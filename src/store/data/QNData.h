@@ -417,21 +417,43 @@ public:
         bool overwriteOld = false; // replace everything in the inventory
         CsvImportPictures pictures;
     };
-    // What the data lines held that an import did not take in: cells of mapped columns that do
-    // not read (their fields are left without value), cells of columns that are not imported
-    // and fields beyond the title line's columns, all over the lines that make items, and lines
-    // that hold something but no name.
+    // What the lines that make items held that an import did not take as it stood, column by
+    // column, in column order and then in the order of the reasons.
+    struct CsvColumnLeftOut {
+        enum class Reason {
+            NotImported,   // the column feeds no field
+            FieldFilled,   // an earlier column of the line feeds the same field
+            NoImageFolder, // image names, without a folder to find them in
+            // Cells that do not read as a number, an amount or a date; the field is left empty.
+            UnreadNumber,
+            UnreadAmount,
+            UnreadDate,
+            DateOutOfRange, // a year the data file cannot keep; left empty
+            FractionCut,    // a whole-number field took the whole part
+            DateRestCut,    // a date read from its first ten characters, the rest left out
+        };
+        qsizetype column = 0;
+        QString title; // of the column, in the title line
+        QString field; // the target it is mapped to; empty when none
+        Reason reason = Reason::NotImported;
+        int count = 0;
+        QString example; // the first such cell
+    };
+    // Beside the columns: fields beyond the title line's columns, and lines that hold something
+    // but no name.
     struct CsvValuesLeftOut {
-        int dates = 0;
-        int numbers = 0;
-        int amounts = 0;
-        int unmappedFields = 0;
+        QList<CsvColumnLeftOut> columns;
         int extraFields = 0;
         int linesWithoutName = 0;
         QString datePattern; // the pattern the dates were read with
-        bool any() const
+        bool any() const { return !columns.isEmpty() || extraFields || linesWithoutName; }
+        // The cells left out for the reason, over all columns.
+        int count(CsvColumnLeftOut::Reason reason) const
         {
-            return dates || numbers || amounts || unmappedFields || extraFields || linesWithoutName;
+            int all = 0;
+            for (const CsvColumnLeftOut& column : columns)
+                all += column.reason == reason ? column.count : 0;
+            return all;
         }
     };
     struct CsvImportResult {

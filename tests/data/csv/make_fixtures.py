@@ -63,6 +63,22 @@ write("doubled_quotes.csv", "\n".join([
     '"Fernseher 55""",Samsung,""',
 ]))
 
+# A web spreadsheet's CSV download in US English: UTF-8 with a byte-order mark, CR LF after
+# every line, the columns headed as the program's screens name the fields, amounts as shown.
+write("web_spreadsheet_bom_crlf.csv", "\ufeff" + "\n".join([
+    "Name,Purchase price,Replacement cost,Quantity,Purchase date,Room",
+    '"Lamp, tall","$1,234.56","$1,300.00",2,2024-03-15,Wohnzimmer',
+    "Teppich 🧶,$45.50,,2.7,2023-12-01,Flur",
+    'مصباح,"$1,234,567.89",($5.00),1,2022-02-28,غرفة',
+]), newline="\r\n")
+
+# libreoffice_en.csv and libreoffice_de.csv are not written here: they are the program's own
+# CSV export of three items, made in US English and in German, opened and saved again by
+# LibreOffice 7.4 without its window, the English one with
+#   soffice --headless --infilter="CSV:44,34,76,1,,1033" \
+#     --convert-to "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,true,true" export.csv
+# and the German one with the import language 1031 and semicolons (59) on saving.
+
 # Excel on Windows: lines end in CR LF, a line break inside a cell is a bare LF.
 with open(os.path.join(HERE, "crlf.csv"), "wb") as out:
     out.write(b'SB_Name,Notes\r\nLamp,"line one\nline two"\r\nChair,plain\r\n')

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "store/data/QNData.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+// How the CSV import words what it did not take as it stood: a line for each column and reason
+// with the count and the first such cell, for the closing message, and the question it asks
+// before an import whose amounts do not all read.
+class CsvLeftOutLines {
+    Q_DECLARE_TR_FUNCTIONS(CsvLeftOutLines)
+
+public:
+    // The columns' lines, then the fields beyond the title line and the lines without a name.
+    static QStringList lines(const QNData::CsvValuesLeftOut& leftOut);
+    // The count of the amounts that do not read, and their columns with a cell of each.
+    static QString unreadAmounts(const QNData::CsvValuesLeftOut& leftOut);
+    static QString unreadAmountsDetail(const QNData::CsvValuesLeftOut& leftOut);
+
+private:
+    // A column by its title, with the field it feeds when that is named otherwise.
+    static QString columnName(const QNData::CsvColumnLeftOut& column);
+    static QString columnLine(const QNData::CsvColumnLeftOut& column, const QString& datePattern);
+};
