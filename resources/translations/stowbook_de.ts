@@ -610,6 +610,25 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>BackupEntryNames</name>
+    <message>
+        <source>It is the thumbnail of the document &quot;%1&quot; of the location &quot;%2&quot;.</source>
+        <translation>Es ist das Vorschaubild des Dokuments „%1“ des Standorts „%2“.</translation>
+    </message>
+    <message>
+        <source>It is the file of the document &quot;%1&quot; of the location &quot;%2&quot;.</source>
+        <translation>Es ist die Datei des Dokuments „%1“ des Standorts „%2“.</translation>
+    </message>
+    <message>
+        <source>It is the thumbnail of the document &quot;%1&quot; of the item &quot;%2&quot;.</source>
+        <translation>Es ist das Vorschaubild des Dokuments „%1“ des Gegenstands „%2“.</translation>
+    </message>
+    <message>
+        <source>It is the file of the document &quot;%1&quot; of the item &quot;%2&quot;.</source>
+        <translation>Es ist die Datei des Dokuments „%1“ des Gegenstands „%2“.</translation>
+    </message>
+</context>
+<context>
     <name>Backup_SBVC</name>
     <message>
         <source>Error</source>
@@ -6671,16 +6690,20 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
         <translation>Der Eintrag „%1“ ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <source>The entry &quot;%1&quot; would inflate more than %2 times; the archive is refused as a zip bomb.</source>
-        <translation>Der Eintrag „%1“ würde sich beim Entpacken um mehr als das %2-Fache vergrößern; das Archiv wird als ZIP-Bombe abgelehnt.</translation>
-    </message>
-    <message>
         <source>The archive holds &quot;%1&quot; both as a file and as a folder.</source>
         <translation>Das Archiv enthält „%1“ sowohl als Datei als auch als Ordner.</translation>
     </message>
     <message>
         <source>The archive holds &quot;%1&quot; more than once.</source>
         <translation>Das Archiv enthält „%1“ mehr als einmal.</translation>
+    </message>
+    <message>
+        <source>Entries of the archive share their data; the archive is refused as a zip bomb.</source>
+        <translation>Einträge des Archivs teilen sich ihre Daten; das Archiv wird als ZIP-Bombe abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The archive would unpack to %1, more than the %2 a restore accepts; it is refused as a zip bomb.</source>
+        <translation>Das Archiv würde zu %1 entpackt, mehr als die %2, die eine Wiederherstellung annimmt; es wird als ZIP-Bombe abgelehnt.</translation>
     </message>
     <message>
         <source>The archive needs %1 of free space, but only %2 are free.</source>
@@ -6729,6 +6752,14 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>Unable to move &quot;%1&quot; into place: %2</source>
         <translation>„%1“ kann nicht an seinen Platz verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>The files come to more than %1, more than a restore accepts.</source>
+        <translation>Die Dateien umfassen mehr als %1, mehr als eine Wiederherstellung annimmt.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 files, more than a restore accepts.</source>
+        <translation>Der Ordner enthält mehr als %1 Dateien, mehr als eine Wiederherstellung annimmt.</translation>
     </message>
     <message>
         <source>the archive cannot be started</source>

@@ -1,5 +1,6 @@
 #include "MergeJob.h"
 
+#include "BackupEntryNames.h"
 #include "ImportModel.h"
 #include "QNData.h"
 #include "files/core/ZipBackups.h"
@@ -100,8 +101,8 @@ QString MergeJob::run()
         return m_error;
     m_ran = true;
     removeStagingFolder();
-    const ZipResult unpacked =
-        ZipBackups::shared()->unzipArchiveIntoNewFolder(m_archive, m_staging);
+    const ZipResult unpacked = ZipBackups::shared()->unzipArchiveIntoNewFolder(
+        m_archive, m_staging, &BackupEntryNames::describe);
     if (!unpacked.isSuccess()) {
         m_error = unpacked.localizedDescription();
         return m_error;
