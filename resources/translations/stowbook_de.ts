@@ -1663,6 +1663,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>es gibt keine neue Datei</translation>
     </message>
     <message>
+        <source>there is no file to attach</source>
+        <translation>es gibt keine Datei zum Anhängen</translation>
+    </message>
+    <message>
         <source>there is no picture</source>
         <translation>es gibt kein Bild</translation>
     </message>
@@ -2767,6 +2771,14 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Drop a photo or document here</source>
         <translation>Foto oder Dokument hier ablegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be attached: %2</source>
+        <translation>„%1“ kann nicht angehängt werden: %2</translation>
+    </message>
+    <message>
+        <source>Choose a photo or a file for the new document.</source>
+        <translation>Wählen Sie ein Foto oder eine Datei für das neue Dokument.</translation>
     </message>
     <message>
         <source>Main photo</source>
@@ -6443,6 +6455,13 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>TitleImage</source>
         <translation>TitleImage</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadablePicture</name>
+    <message>
+        <source>its name says it is a picture, but no picture can be read from it</source>
+        <translation>dem Namen nach ist es ein Bild, aber es lässt sich kein Bild daraus lesen</translation>
     </message>
 </context>
 <context>

@@ -600,6 +600,21 @@ private Q_SLOTS:
         QCOMPARE(FolderSnapshot::of(target, false), FolderSnapshot::of(folder, false));
     }
 
+    // Files on their way into an inventory, staged by an attach or a bulk import, belong to no
+    // backup; what only looks alike does.
+    void stagedFilesAreNotBackedUp()
+    {
+        const QString folder = makeTree();
+        for (const QString& name :
+             {".attach-Ab12Cd", "ABC-1/.attach-Zz99Yy", ".bulk-0f6e2c1a_t.jpg", ".attach-notes"})
+            write(folder + QLatin1Char('/') + name, QByteArrayLiteral("on its way"));
+        const QString archive = sandbox(QStringLiteral("backup.zip"));
+        QCOMPARE(engine()->zipWithFolderUrl(folder, archive), QString());
+        QCOMPARE(namesOf(archive),
+                 QStringList({".attach-notes", ".hidden", "ABC-1/deep/er/note.txt",
+                              "ABC-1/photo.jpg", "Stowbook.json"}));
+    }
+
     // An archive that the unpacking would refuse is not written.
     void folderLargerThanARestoreAcceptsIsNotBackedUp()
     {
