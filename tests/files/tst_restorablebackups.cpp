@@ -27,25 +27,25 @@ QByteArray blankScan()
     return scan;
 }
 
+// The scan has no thumbnail, as a picture too large to decode when it was attached has none.
 QByteArray dataFile(const QString& folder)
 {
     return QStringLiteral(
                R"({"a_cat":[{"ID":"PIANO-1","name":"Piano"}],
                    "documentsarray":[{"ID":"SCAN-1","item_id":"PIANO-1","name":"Receipt scan",
-                                      "path":"%1/SCAN-1.tif","thumbnail":"%1/SCAN-1_t.jpg"},
+                                      "path":"%1/SCAN-1.tif","thumbnail":null},
                                      {"ID":"PHOTO-1","item_id":"PIANO-1","name":"Front",
                                       "path":"%1/PHOTO-1.jpg","thumbnail":"%1/PHOTO-1_t.jpg"}]})")
         .arg(folder)
         .toUtf8();
 }
 
-const QStringList kAttached = {"SCAN-1.tif", "SCAN-1_t.jpg", "PHOTO-1.jpg", "PHOTO-1_t.jpg"};
+const QStringList kAttached = {"SCAN-1.tif", "PHOTO-1.jpg", "PHOTO-1_t.jpg"};
 
 void fill(const TempInventory& home)
 {
     home.write(QStringLiteral("Stowbook.json"), dataFile(home.documentsFolder()));
     home.write(QStringLiteral("SCAN-1.tif"), blankScan());
-    home.write(QStringLiteral("SCAN-1_t.jpg"), randomBytes(3000, 1));
     home.write(QStringLiteral("PHOTO-1.jpg"), randomBytes(90000, 2));
     home.write(QStringLiteral("PHOTO-1_t.jpg"), randomBytes(2000, 3));
 }
@@ -120,6 +120,9 @@ private Q_SLOTS:
         QCOMPARE(store()->appData()->documents->size(), 2);
         for (qsizetype i = 0; i < kAttached.size(); ++i)
             QVERIFY2(other.read(kAttached.at(i)) == originals.at(i), qPrintable(kAttached.at(i)));
+        const auto scan = store()->getDocumentfromID(QStringLiteral("SCAN-1"));
+        QCOMPARE(scan->path.value_or(QString()), other.path(QStringLiteral("SCAN-1.tif")));
+        QVERIFY(!scan->thumbnail);
     }
 
     // A backup damaged on its disk is refused, by the document whose file is damaged.
