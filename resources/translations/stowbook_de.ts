@@ -610,6 +610,25 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>BackupEntryNames</name>
+    <message>
+        <source>It is the thumbnail of the document &quot;%1&quot; of the location &quot;%2&quot;.</source>
+        <translation>Es ist das Vorschaubild des Dokuments „%1“ des Standorts „%2“.</translation>
+    </message>
+    <message>
+        <source>It is the file of the document &quot;%1&quot; of the location &quot;%2&quot;.</source>
+        <translation>Es ist die Datei des Dokuments „%1“ des Standorts „%2“.</translation>
+    </message>
+    <message>
+        <source>It is the thumbnail of the document &quot;%1&quot; of the item &quot;%2&quot;.</source>
+        <translation>Es ist das Vorschaubild des Dokuments „%1“ des Gegenstands „%2“.</translation>
+    </message>
+    <message>
+        <source>It is the file of the document &quot;%1&quot; of the item &quot;%2&quot;.</source>
+        <translation>Es ist die Datei des Dokuments „%1“ des Gegenstands „%2“.</translation>
+    </message>
+</context>
+<context>
     <name>Backup_SBVC</name>
     <message>
         <source>Error</source>
@@ -1723,6 +1742,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>es gibt keine neue Datei</translation>
     </message>
     <message>
+        <source>there is no file to attach</source>
+        <translation>es gibt keine Datei zum Anhängen</translation>
+    </message>
+    <message>
         <source>there is no picture</source>
         <translation>es gibt kein Bild</translation>
     </message>
@@ -2827,6 +2850,14 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Drop a photo or document here</source>
         <translation>Foto oder Dokument hier ablegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be attached: %2</source>
+        <translation>„%1“ kann nicht angehängt werden: %2</translation>
+    </message>
+    <message>
+        <source>Choose a photo or a file for the new document.</source>
+        <translation>Wählen Sie ein Foto oder eine Datei für das neue Dokument.</translation>
     </message>
     <message>
         <source>Main photo</source>
@@ -6506,6 +6537,13 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     </message>
 </context>
 <context>
+    <name>UnreadablePicture</name>
+    <message>
+        <source>its name says it is a picture, but no picture can be read from it</source>
+        <translation>dem Namen nach ist es ein Bild, aber es lässt sich kein Bild daraus lesen</translation>
+    </message>
+</context>
+<context>
     <name>UnshownReminders</name>
     <message>
         <source>%1 (due %2)</source>
@@ -6750,16 +6788,20 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
         <translation>Der Eintrag „%1“ ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <source>The entry &quot;%1&quot; would inflate more than %2 times; the archive is refused as a zip bomb.</source>
-        <translation>Der Eintrag „%1“ würde sich beim Entpacken um mehr als das %2-Fache vergrößern; das Archiv wird als ZIP-Bombe abgelehnt.</translation>
-    </message>
-    <message>
         <source>The archive holds &quot;%1&quot; both as a file and as a folder.</source>
         <translation>Das Archiv enthält „%1“ sowohl als Datei als auch als Ordner.</translation>
     </message>
     <message>
         <source>The archive holds &quot;%1&quot; more than once.</source>
         <translation>Das Archiv enthält „%1“ mehr als einmal.</translation>
+    </message>
+    <message>
+        <source>Entries of the archive share their data; the archive is refused as a zip bomb.</source>
+        <translation>Einträge des Archivs teilen sich ihre Daten; das Archiv wird als ZIP-Bombe abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The archive would unpack to %1, more than the %2 a restore accepts; it is refused as a zip bomb.</source>
+        <translation>Das Archiv würde zu %1 entpackt, mehr als die %2, die eine Wiederherstellung annimmt; es wird als ZIP-Bombe abgelehnt.</translation>
     </message>
     <message>
         <source>The archive needs %1 of free space, but only %2 are free.</source>
@@ -6808,6 +6850,14 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>Unable to move &quot;%1&quot; into place: %2</source>
         <translation>„%1“ kann nicht an seinen Platz verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>The files come to more than %1, more than a restore accepts.</source>
+        <translation>Die Dateien umfassen mehr als %1, mehr als eine Wiederherstellung annimmt.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 files, more than a restore accepts.</source>
+        <translation>Der Ordner enthält mehr als %1 Dateien, mehr als eine Wiederherstellung annimmt.</translation>
     </message>
     <message>
         <source>the archive cannot be started</source>

@@ -11,6 +11,7 @@
 #include "WindowFrame.h"
 #include "app/core/IssueReport.h"
 #include "companion/SBBonjourServer.h"
+#include "media/core/StagedCopy.h"
 #include "platform/AppPaths.h"
 #include "platform/MakerLinks.h"
 #include "platform/NotificationCenter.h"
@@ -135,6 +136,8 @@ void AppDelegate::applicationDidFinishLaunching()
         !UserDefaults::boolForKey(SettingKeys::DontUseReporter));
     try {
         cleanupOldReportFiles();
+        // Files an attach of the last run was cut off with; no other process serves the folder.
+        StagedCopy::removeLeftovers(AppPaths::documentsFolder());
         setUpOrLock();
         loadOpenInventory();
         whenInventoryInstalled([this] { setWindowTitleFileName(); });

@@ -4,7 +4,9 @@
 #include "media/core/DocumentFileHandler.h"
 #include "media/core/FilePreview.h"
 #include "media/core/TypeIcon.h"
+#include "media/core/UnreadablePicture.h"
 #include "platform/Clock.h"
+#include "platform/OwnFiles.h"
 #include "store/data/AttachedFiles.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
@@ -95,7 +97,10 @@ void BulkImportJob::copyRow(Planned& planned) const
                                                   : Messages::tr("the file is gone");
         return;
     }
-    planned.error = planned.copy.copy(source, m_folder);
+    if (UnreadablePicture::at(source))
+        planned.error = UnreadablePicture::reason();
+    else
+        planned.error = planned.copy.copy(source, m_folder);
 }
 
 QImage BulkImportJob::thumbnailPicture(const QString& source)
@@ -116,8 +121,9 @@ void BulkImportJob::writeThumbnail(Planned& planned) const
         planned.typeIcon = true;
         return;
     }
-    const QString path =
-        m_folder + QStringLiteral("/.bulk-%1_t.jpg").arg(QNData::GetUUID().toLower());
+    const QString path = m_folder + QLatin1Char('/') +
+                         QLatin1String(OwnFiles::BulkThumbnailPrefix) +
+                         QNData::GetUUID().toLower() + QStringLiteral("_t.jpg");
     if (ImageUtils::writeToFilePath(picture, path))
         planned.thumbnail = path;
 }

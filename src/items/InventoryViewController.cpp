@@ -852,6 +852,7 @@ void InventoryViewController::showItemSelection(qsizetype selected)
     m_buttonsA.editButton->setEnabled(selected == 1);
     for (int i = int(Tab::Journal); i < TabCount; ++i)
         tab(Tab(i)).buttons.addButton->setEnabled(m_hasSelectedRecordA);
+    showDocumentAddCommands();
     setInventoryDetails();
     reloadTabs();
 }

@@ -327,10 +327,11 @@ public:
     // document's row.
     void addOrEditDocument(QWidget* sender, const QUrl& fileURL, const QImage& image,
                            bool isAdding);
-    // The add button and the tab's media command: the new-document sheet, or closes it.
+    // The add button and the tab's media command: the new-document sheet, or closes it; nothing
+    // while no single item is selected.
     void addDOCFileMenuHandler();
     void mediaAction(QWidget* sender);
-    // The camera button: the camera for a new document, or closes it.
+    // The camera button: the camera for a new document, or closes it; nothing without an item.
     void addDOCFromCameraMenuHandler();
     // "imageCaptureDone": the new-document sheet with the picture; the camera closes.
     void imageCaptureNotifHandler(const QImage& picture);
@@ -592,6 +593,8 @@ private:
 
     // Documents tab.
     void buildDocumentCommands();
+    // A new document needs the one item it is for: the add and camera buttons are off without.
+    void showDocumentAddCommands();
     void showDocumentSheet(const std::shared_ptr<QNP_InventoryDocument>& document,
                            const QUrl& fileURL, const QImage& image, const QRect& rect,
                            QWidget* anchor);

@@ -196,6 +196,13 @@ Popover* InventoryViewController::RBLImportMediaPopover() const
     return m_importMediaPopover;
 }
 
+void InventoryViewController::showDocumentAddCommands()
+{
+    const CommandButtons& buttons = tab(Tab::Documents).buttons;
+    buttons.addButton->setEnabled(m_hasSelectedRecordA);
+    buttons.addCameraButton->setEnabled(m_hasSelectedRecordA);
+}
+
 void InventoryViewController::addDOCFileMenuHandler()
 {
     mediaAction(tab(Tab::Documents).buttons.addButton);
@@ -208,6 +215,8 @@ void InventoryViewController::mediaAction(QWidget* sender)
         m_importMediaPopover = nullptr;
         return;
     }
+    if (!m_hasSelectedRecordA)
+        return;
     if (qobject_cast<CommandBarButton*>(sender)) {
         showDocumentSheet(nullptr, {}, {}, sender->rect(), sender);
         return;
@@ -258,7 +267,9 @@ Popover* InventoryViewController::RBLCameraCapturePopover() const
 
 void InventoryViewController::addDOCFromCameraMenuHandler()
 {
-    toggleCamera(false, tab(Tab::Documents).buttons.addCameraButton);
+    const bool shown = m_cameraCapturePopover && m_cameraCapturePopover->isShown();
+    if (shown || m_hasSelectedRecordA)
+        toggleCamera(false, tab(Tab::Documents).buttons.addCameraButton);
 }
 
 void InventoryViewController::imageCaptureNotifHandler(const QImage& picture)

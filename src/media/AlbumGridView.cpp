@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -85,6 +86,7 @@ void AlbumGridView::layoutSections()
         m_sections.append(layout);
     }
     m_contentHeight = y + margin;
+    verticalScrollBar()->setSingleStep(slideHeight + spacing);
     verticalScrollBar()->setPageStep(viewport()->height());
     verticalScrollBar()->setRange(0, std::max(0, m_contentHeight - viewport()->height()));
 }
@@ -243,6 +245,22 @@ void AlbumGridView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     layoutSections();
+}
+
+void AlbumGridView::wheelEvent(QWheelEvent* event)
+{
+    QScrollBar* bar = verticalScrollBar();
+    if (!event->pixelDelta().isNull()) {
+        bar->setValue(bar->value() - event->pixelDelta().y());
+        event->accept();
+        return;
+    }
+    // 120 is one notch; finer wheels send parts of it.
+    m_wheelRest -= event->angleDelta().y() * double(slideHeight + spacing) / 120;
+    const int pixels = int(m_wheelRest);
+    m_wheelRest -= pixels;
+    bar->setValue(bar->value() + pixels);
+    event->accept();
 }
 
 void AlbumGridView::scrollContentsBy(int, int)

@@ -68,6 +68,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // A row of slides per notch of the wheel, whatever lines per notch the desktop sets; a
+    // touchpad's pixel steps scroll as they come.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct SectionLayout {
@@ -94,4 +97,6 @@ private:
     QPoint m_pressPos;
     bool m_dragArmed = false;
     int m_contentHeight = 0;
+    // The part of a row that a fine-stepped wheel has turned beyond whole pixels.
+    double m_wheelRest = 0;
 };

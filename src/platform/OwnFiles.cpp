@@ -24,3 +24,12 @@ bool OwnFiles::isOwnName(QStringView name)
         return true;
     return name.startsWith(u'.') && name.contains(QLatin1String(UnpackStagingInfix));
 }
+
+bool OwnFiles::isStagedFile(QStringView name)
+{
+    const QLatin1String staged(StagedCopyPrefix);
+    // QTemporaryFile's six characters in place of the template's "XXXXXX".
+    if (name.startsWith(staged))
+        return name.size() == staged.size() + 6;
+    return name.startsWith(QLatin1String(BulkThumbnailPrefix)) && name.endsWith(u"_t.jpg");
+}

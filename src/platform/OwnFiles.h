@@ -23,6 +23,14 @@ public:
     // An archive unpacked over a folder goes first into ".<folder name>-unpack-<random>" beside
     // it.
     static constexpr const char* UnpackStagingInfix = "-unpack-";
+    // A file on its way into an inventory's folder, under a hidden name there until it is
+    // renamed to its own: ".attach-XXXXXX", or a bulk import's thumbnail ".bulk-<ID>_t.jpg".
+    static constexpr const char* StagedCopyPrefix = ".attach-";
+    static constexpr const char* BulkThumbnailPrefix = ".bulk-";
+
+    // Whether the file name is one of a file on its way in: never backed up, and removed when
+    // the process that made it is gone.
+    static bool isStagedFile(QStringView name);
 
     // Whether the file name is one of the names above; a file made beside one of the files
     // (a data file set aside, a save's or a zip's temporary file: "<name>.<anything>"); or the

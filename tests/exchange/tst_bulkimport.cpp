@@ -137,6 +137,7 @@ private slots:
     void writesThumbnailsWithinTheLimit();
     void importsFilesWithoutAPictureWithTheirTypeIcon();
     void leavesOutFilesThatCannotBeCopied();
+    void leavesOutPicturesThatNoReaderOpens();
 
     void modelEditsNames();
     void pickerOffersEveryItem();
@@ -427,6 +428,27 @@ void TestBulkImport::leavesOutFilesThatCannotBeCopied()
     QCOMPARE(items().size(), 1);
     for (const auto& document : documents())
         QVERIFY(QFileInfo(document->path.value()).isFile());
+    QCOMPARE(FolderSnapshot::files(home.documentsFolder()).size(), 2);
+}
+
+// A zero-byte ".jpg" or a text file named ".png" is no photo: named and not counted.
+void TestBulkImport::leavesOutPicturesThatNoReaderOpens()
+{
+    TempInventory home;
+    StoreFixture store;
+    QTemporaryDir sources;
+    const QString empty = writeFile(sources.path(), QStringLiteral("empty.jpg"), {});
+    const QString text = writeFile(sources.path(), QStringLiteral("notes.png"), "just a note\n");
+    const QString kept = writePicture(sources.path(), QStringLiteral("kept.jpg"));
+    BulkImportJob job({row(empty, "Empty"), row(text, "Notes"), row(kept, "Kept")}, {});
+    job.run();
+    const QStringList leftOut = job.finish();
+    QCOMPARE(leftOut, QStringList({empty + QStringLiteral(": its name says it is a picture, but no "
+                                                          "picture can be read from it"),
+                                   text + QStringLiteral(": its name says it is a picture, but no "
+                                                         "picture can be read from it")}));
+    QCOMPARE(photosByItem(), QStringList{QStringLiteral("Kept=1")});
+    QCOMPARE(items().size(), 1);
     QCOMPARE(FolderSnapshot::files(home.documentsFolder()).size(), 2);
 }
 

@@ -494,9 +494,13 @@ private Q_SLOTS:
         QTest::newRow("file and folder")
             << "zip/file_folder.zip"
             << "The archive holds \"a\" both as a file and as a folder.";
-        QTest::newRow("zip bomb") << "zip/bomb.zip"
-                                  << "The entry \"bomb.bin\" would inflate more than 200 times; "
-                                     "the archive is refused as a zip bomb.";
+        QTest::newRow("entries sharing their data")
+            << "zip/overlap_bomb.zip"
+            << "Entries of the archive share their data; the archive is refused as a zip bomb.";
+        QTest::newRow("more than a restore accepts")
+            << "zip/huge.zip"
+            << "The archive would unpack to 2.0 TB, more than the 1.0 TB a restore accepts; it "
+               "is refused as a zip bomb.";
         QTest::newRow("truncated") << "zip/truncated.zip"
                                    << "The archive is damaged or incomplete.";
         QTest::newRow("bad CRC") << "zip/badcrc.zip"
@@ -574,6 +578,88 @@ private Q_SLOTS:
             engine()->unzipWithFolderURL(target, Fixture::path(QStringLiteral("zip/python.zip")));
         QVERIFY2(result.contains(QLatin1String("of free space, but only")), qPrintable(result));
         QVERIFY(FolderSnapshot::of(target).isEmpty());
+    }
+
+    // A nearly blank scan deflates over 1000 : 1; an archive holding it unpacks like any other.
+    void archivesOfHighlyCompressibleFilesUnpack()
+    {
+        const QString folder = sandbox(QStringLiteral("tree"));
+        QByteArray scan(16 << 20, '\0');
+        for (qsizetype at = 0; at < scan.size(); at += 1 << 20)
+            scan[at] = 'x';
+        write(folder + QStringLiteral("/SCAN-1.tif"), scan);
+        write(folder + QStringLiteral("/Stowbook.json"), QByteArrayLiteral("{\"a_cat\":[]}"));
+        const QString archive = sandbox(QStringLiteral("backup.zip"));
+        QCOMPARE(engine()->zipWithFolderUrl(folder, archive), QString());
+        for (const EntryFacts& entry : entriesOf(archive))
+            if (entry.name == QLatin1String("SCAN-1.tif"))
+                QVERIFY(entry.info.uncompressed_size > 1000 * entry.info.compressed_size);
+
+        const QString target = sandbox(QStringLiteral("target"));
+        QCOMPARE(engine()->unzipWithFolderURL(target, archive), QString());
+        QCOMPARE(FolderSnapshot::of(target, false), FolderSnapshot::of(folder, false));
+    }
+
+    // Files on their way into an inventory, staged by an attach or a bulk import, belong to no
+    // backup; what only looks alike does.
+    void stagedFilesAreNotBackedUp()
+    {
+        const QString folder = makeTree();
+        for (const QString& name :
+             {".attach-Ab12Cd", "ABC-1/.attach-Zz99Yy", ".bulk-0f6e2c1a_t.jpg", ".attach-notes"})
+            write(folder + QLatin1Char('/') + name, QByteArrayLiteral("on its way"));
+        const QString archive = sandbox(QStringLiteral("backup.zip"));
+        QCOMPARE(engine()->zipWithFolderUrl(folder, archive), QString());
+        QCOMPARE(namesOf(archive),
+                 QStringList({".attach-notes", ".hidden", "ABC-1/deep/er/note.txt",
+                              "ABC-1/photo.jpg", "Stowbook.json"}));
+    }
+
+    // An archive that the unpacking would refuse is not written.
+    void folderLargerThanARestoreAcceptsIsNotBackedUp()
+    {
+        const QString folder = sandbox(QStringLiteral("tree"));
+        write(folder + QStringLiteral("/Stowbook.json"), QByteArrayLiteral("{\"a_cat\":[]}"));
+        QFile sparse(folder + QStringLiteral("/film.mkv"));
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        if (!sparse.resize(ZipBackups::MaxUnpackedSize + 1))
+            QSKIP("the file system holds no sparse file of a tebibyte");
+        sparse.close();
+        const QString archive = sandbox(QStringLiteral("backup.zip"));
+        QCOMPARE(engine()->zipWithFolderUrl(folder, archive),
+                 QStringLiteral("Failed to zip file. The files come to more than 1.0 TB, more "
+                                "than a restore accepts. (ZipErrorEx error 2.)"));
+        QVERIFY(!QFileInfo::exists(archive));
+        QVERIFY(!QFileInfo::exists(archive + QStringLiteral(".part")));
+    }
+
+    // A refusal that names an entry says what the entry holds, as the caller tells; a failure to
+    // write says nothing of the kind.
+    void refusalsSayWhatTheEntryHolds()
+    {
+        const ZipBackups::EntryDescriber describe = [](const QString& name,
+                                                       const ZipBackups::EntryReader& readEntry) {
+            const std::optional<QByteArray> first = readEntry(QStringLiteral("first.txt"));
+            const std::optional<QByteArray> missing = readEntry(QStringLiteral("none.txt"));
+            return QStringLiteral("%1 lies beside \"%2\"%3.")
+                .arg(name, QString::fromUtf8(first.value_or("?")).trimmed(),
+                     missing ? QStringLiteral(" and more") : QString());
+        };
+        const ZipResult bad =
+            engine()->unzipArchive(Fixture::path(QStringLiteral("zip/badcrc.zip")),
+                                   sandbox(QStringLiteral("t")), {}, describe);
+        QCOMPARE(bad.detail(), QStringLiteral("The entry \"bad.txt\" fails its CRC check. bad.txt "
+                                              "lies beside \"written before the bad entry\"."));
+
+        ZipBackups::setWriteHook([](const QString& path, qint64, qint64) {
+            return path.endsWith(QLatin1String("data.bin")) ? QStringLiteral("Disk full")
+                                                            : QString();
+        });
+        const ZipResult full =
+            engine()->unzipArchive(Fixture::path(QStringLiteral("zip/python.zip")),
+                                   sandbox(QStringLiteral("u")), {}, describe);
+        QVERIFY2(full.detail().contains(QLatin1String("Disk full")), qPrintable(full.detail()));
+        QVERIFY2(!full.detail().contains(QLatin1String("lies beside")), qPrintable(full.detail()));
     }
 
     void failedWriteWhileUnpackingChangesNothing()
@@ -719,8 +805,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(target + QStringLiteral("/notes.txt")));
     }
 
-    // Zip64 for an entry over 4 GiB and one behind it; slow and disk-hungry, so only on
-    // request. Stored blocks, so that the zeros are not taken for a zip bomb.
+    // Zip64 for an entry over 4 GiB and one behind it, deflated as every backup is; slow and
+    // disk-hungry, so only on request.
     void entryOverFourGibibytes()
     {
         if (qEnvironmentVariableIsEmpty("SB_LARGE_TESTS"))
@@ -733,9 +819,7 @@ private Q_SLOTS:
         large.close();
         write(folder + QStringLiteral("/after.txt"), QByteArrayLiteral("after the large file"));
         const QString archive = sandbox(QStringLiteral("large.zip"));
-        const auto outcome =
-            engine()->zipFileList({folder}, archive, ZipCompressionEx::NoCompression);
-        QVERIFY2(outcome.result.isSuccess(), qPrintable(outcome.result.localizedDescription()));
+        QCOMPARE(engine()->zipWithFolderUrl(folder, archive), QString());
         for (const EntryFacts& entry : entriesOf(archive))
             QCOMPARE(entry.extra.isEmpty(), entry.name != QLatin1String("large.bin"));
         if (haveTool("unzip"))

@@ -437,6 +437,34 @@ private Q_SLOTS:
 
     // ---- Camera and sheet ----------------------------------------------------------------
 
+    void addingNeedsOneSelectedItem_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("no item") << QList<int>{} << false;
+        QTest::newRow("one item") << QList<int>{0} << true;
+        QTest::newRow("two items") << QList<int>{0, 1} << false;
+    }
+
+    // A new document is for the one selected item: without it "+" and the camera are off, and
+    // their commands open nothing.
+    void addingNeedsOneSelectedItem()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, on);
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {2});
+        selectRows(itemTable(screen), rows);
+        QCOMPARE(enabled(screen, "addButtonD"), on);
+        QCOMPARE(enabled(screen, "addCameraButtonD"), on);
+        screen.addDOCFileMenuHandler();
+        QCOMPARE(bool(screen.RBLImportMediaPopover()), on);
+        screen.addDOCFromCameraMenuHandler();
+        QCOMPARE(bool(screen.RBLCameraCapturePopover()), on);
+    }
+
     void theCameraButtonTwiceCloses()
     {
         Inventory inventory;

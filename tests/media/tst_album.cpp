@@ -20,13 +20,16 @@
 #include "ui/common/Popover.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 using Path = AlbumGridView::IndexPath;
 
@@ -42,10 +45,10 @@ struct Album {
     QList<std::shared_ptr<QNP_InventoryDocument>> documents;
     std::unique_ptr<AlbumViewController> album;
 
-    Album()
+    explicit Album(int photos = 3)
     {
-        for (const QString& id :
-             {QStringLiteral("d1"), QStringLiteral("d2"), QStringLiteral("d3")}) {
+        for (int i = 1; i <= photos; ++i) {
+            const QString id = QStringLiteral("d%1").arg(i);
             StoreFixture::writeFile(id + QStringLiteral(".jpg"), id.toUtf8());
             StoreFixture::writeFile(id + QStringLiteral("_t.jpg"), "thumb");
             documents.append(store.document(id, QStringLiteral("item"), id + QStringLiteral(".jpg"),
@@ -277,6 +280,36 @@ private Q_SLOTS:
         QCOMPARE(desktop.urls.size(), 1);
         QCOMPARE(QFileInfo(desktop.urls.constFirst().toLocalFile()).fileName(),
                  QStringLiteral("d1.jpg"));
+    }
+
+    void theWheelScrollsARowPerNotch_data()
+    {
+        QTest::addColumn<QList<QPoint>>("angles");
+        QTest::addColumn<QPoint>("pixels");
+        QTest::addColumn<int>("scrolled");
+        const int row = AlbumGridView::slideHeight + AlbumGridView::spacing;
+        QTest::newRow("one notch") << QList<QPoint>{{0, -120}} << QPoint() << row;
+        QTest::newRow("three notches") << QList<QPoint>(3, {0, -120}) << QPoint() << 3 * row;
+        QTest::newRow("a fine wheel's eighths") << QList<QPoint>(8, {0, -15}) << QPoint() << row;
+        QTest::newRow("back up") << QList<QPoint>{{0, -120}, {0, -120}, {0, 120}} << QPoint()
+                                 << row;
+        QTest::newRow("a touchpad's pixels") << QList<QPoint>{{0, -120}} << QPoint(0, -37) << 37;
+    }
+
+    void theWheelScrollsARowPerNotch()
+    {
+        QFETCH(QList<QPoint>, angles);
+        QFETCH(QPoint, pixels);
+        QFETCH(int, scrolled);
+        Album album(60);
+        QWidget* viewport = album.grid()->viewport();
+        const QPointF at = viewport->rect().center();
+        for (const QPoint& angle : angles) {
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), pixels, angle, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        }
+        QCOMPARE(album.grid()->verticalScrollBar()->value(), scrolled);
     }
 
     void dragWritesOnePath()

@@ -16,6 +16,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -77,10 +78,10 @@ public:
 } // namespace
 
 ArchiveUnpacker::ArchiveUnpacker(QString archive, QString destination, ZipBackups::Verifier verify,
-                                 Into into)
+                                 Into into, ZipBackups::EntryDescriber describe)
     : m_archive(std::move(archive)),
       m_destination(QDir::cleanPath(QFileInfo(destination).absoluteFilePath())),
-      m_verify(std::move(verify)), m_into(into)
+      m_verify(std::move(verify)), m_into(into), m_describe(std::move(describe))
 {
 }
 
@@ -216,13 +217,6 @@ ZipResult ArchiveUnpacker::scan(void* zip)
         }
         if (!entry.folder) {
             entry.size = entry.location.size;
-            if (entry.size > quint64(ZipBackups::InflationCheckFloor) &&
-                entry.size / quint64(ZipBackups::MaxInflationRatio) > entry.location.compressedSize)
-                return refused(
-                    Messages::tr("The entry \"%1\" would inflate more than %2 times; the archive "
-                                 "is refused as a zip bomb.")
-                        .arg(entry.name)
-                        .arg(ZipBackups::MaxInflationRatio));
             if (entry.size > std::numeric_limits<quint64>::max() / 2 - total)
                 return damaged();
             total += entry.size;
@@ -235,7 +229,8 @@ ZipResult ArchiveUnpacker::scan(void* zip)
     }
     if (result != UNZ_END_OF_LIST_OF_FILE)
         return damaged();
-    return checkFreeSpace(total);
+    const ZipResult shared = checkSharedData();
+    return shared.isSuccess() ? checkSize(total) : shared;
 }
 
 // Two entries must not land on one path, nor a file where another entry needs a folder.
@@ -264,8 +259,36 @@ ZipResult ArchiveUnpacker::claimName(const Entry& entry)
     return ZipResult::success();
 }
 
-ZipResult ArchiveUnpacker::checkFreeSpace(quint64 total) const
+// Each entry's data follows its own local header. Entries that point into one another's data
+// unpack one small piece of deflated data many times over: the zip bomb without a telling
+// ratio, which no zip writer makes.
+ZipResult ArchiveUnpacker::checkSharedData() const
 {
+    QList<std::pair<quint64, quint64>> spans;
+    spans.reserve(m_entries.size());
+    for (const Entry& entry : m_entries) {
+        const ZipEntryReader::Location& at = entry.location;
+        if (at.compressedSize > std::numeric_limits<quint64>::max() / 2 - at.headerOffset)
+            return damaged();
+        spans.append({at.headerOffset,
+                      at.headerOffset + ZipEntryReader::LocalHeaderSize + at.compressedSize});
+    }
+    std::sort(spans.begin(), spans.end());
+    for (qsizetype i = 1; i < spans.size(); ++i)
+        if (spans.at(i).first < spans.at(i - 1).second)
+            return refused(Messages::tr("Entries of the archive share their data; the archive "
+                                        "is refused as a zip bomb."));
+    return ZipResult::success();
+}
+
+// What the archive declares is all it can unpack to (ZipEntryReader stops an entry that gives
+// more), so the total is checked once, before anything is written.
+ZipResult ArchiveUnpacker::checkSize(quint64 total) const
+{
+    if (total > quint64(ZipBackups::MaxUnpackedSize))
+        return refused(Messages::tr("The archive would unpack to %1, more than the %2 a restore "
+                                    "accepts; it is refused as a zip bomb.")
+                           .arg(sizeText(total), sizeText(quint64(ZipBackups::MaxUnpackedSize))));
     const qint64 free = ZipIo::freeSpace(QFileInfo(m_destination).absolutePath());
     if (free >= 0 && total > quint64(free))
         return refused(Messages::tr("The archive needs %1 of free space, but only %2 are free.")
@@ -347,15 +370,48 @@ ZipResult ArchiveUnpacker::extractFile(const Entry& entry, const QString& target
     if (fd < 0)
         return refused(ZipIo::writeFailure(target, ZipIo::errnoText(errno)));
     auto close = qScopeGuard([fd] { ::close(fd); });
+    QString writeError;
     const QString error = ZipEntryReader(m_in.file).read(
-        entry.location, entry.name,
-        [&](const char* data, qint64 size) { return ZipIo::writeAll(fd, data, size, target); });
+        entry.location, entry.name, [&](const char* data, qint64 size) {
+            writeError = ZipIo::writeAll(fd, data, size, target);
+            return writeError;
+        });
     if (!error.isNull())
-        return refused(error);
+        return refused(writeError.isNull() ? described(entry, error) : error);
     if (entry.mode != 0 && ::fchmod(fd, entry.mode) != 0)
         qWarning("Failed to set permissions to file %s", qPrintable(target));
     close.dismiss();
     if (::close(fd) != 0)
         return refused(ZipIo::writeFailure(target, ZipIo::errnoText(errno)));
     return ZipResult::success();
+}
+
+QString ArchiveUnpacker::described(const Entry& entry, const QString& reason)
+{
+    if (!m_describe)
+        return reason;
+    const QString holds =
+        m_describe(entry.name, [this](const QString& name) { return readEntry(name); });
+    return holds.isEmpty() ? reason : reason + QLatin1Char(' ') + holds;
+}
+
+// For a message: small entries only (a data file), read whole.
+std::optional<QByteArray> ArchiveUnpacker::readEntry(const QString& name)
+{
+    constexpr quint64 largest = 512 * 1024 * 1024;
+    const auto entry = std::find_if(m_entries.cbegin(), m_entries.cend(), [&name](const Entry& e) {
+        return !e.folder && e.name == name;
+    });
+    if (entry == m_entries.cend() || entry->size > largest)
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(entry->size));
+    const QString error = ZipEntryReader(m_in.file).read(entry->location, name,
+                                                         [&bytes](const char* data, qint64 size) {
+                                                             bytes.append(data, size);
+                                                             return QString();
+                                                         });
+    if (!error.isNull())
+        return std::nullopt;
+    return bytes;
 }

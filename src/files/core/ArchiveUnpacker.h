@@ -26,7 +26,7 @@ public:
     enum class Into { Destination, NewFolder };
 
     ArchiveUnpacker(QString archive, QString destination, ZipBackups::Verifier verify,
-                    Into into = Into::Destination);
+                    Into into = Into::Destination, ZipBackups::EntryDescriber describe = {});
     ZipResult run();
 
     // The checked name of an entry, or a null text with *reason set; an empty text for an
@@ -38,14 +38,19 @@ private:
     ZipResult unpackIntoNewFolder();
     ZipResult scan(void* zip);
     ZipResult claimName(const Entry& entry);
-    ZipResult checkFreeSpace(quint64 total) const;
+    ZipResult checkSharedData() const;
+    ZipResult checkSize(quint64 total) const;
     ZipResult extract(const QString& unpacked);
     ZipResult extractFile(const Entry& entry, const QString& target);
+    // The reason an entry could not be read, with what its file holds for the user.
+    QString described(const Entry& entry, const QString& reason);
+    std::optional<QByteArray> readEntry(const QString& name);
 
     QString m_archive;
     QString m_destination;
     ZipBackups::Verifier m_verify;
     Into m_into;
+    ZipBackups::EntryDescriber m_describe;
     ZipIo::ArchiveIn m_in;
     QList<Entry> m_entries;
     QHash<QString, bool> m_claimed; // name -> whether it is a folder

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cerrno>
 #include <ctime>
@@ -37,6 +38,11 @@ struct Messages {
 QString partPath(const QString& zipFile)
 {
     return zipFile + QStringLiteral(".part");
+}
+
+QString sizeText(quint64 bytes)
+{
+    return QLocale().formattedDataSize(qint64(bytes), 1, QLocale::DataSizeTraditionalFormat);
 }
 
 // The modification time broken down in local time; minizip derives the DOS date from it.
@@ -124,6 +130,13 @@ public:
             return EntryOutcome::Skipped;
         }
         const quint64 size = quint64(source.info().st_size);
+        // An archive the unpacking would refuse is no backup.
+        m_total += size;
+        if (m_total > quint64(ZipBackups::MaxUnpackedSize)) {
+            fail(Messages::tr("The files come to more than %1, more than a restore accepts.")
+                     .arg(sizeText(quint64(ZipBackups::MaxUnpackedSize))));
+            return EntryOutcome::Failed;
+        }
         const int zip64 = size >= kZip64Threshold ? 1 : 0;
         const zip_fileinfo info = entryInfo(source.info());
         const QByteArray name = entry.fileName->toUtf8();
@@ -221,6 +234,7 @@ private:
     int m_level;
     const ZipBackups::Log& m_log;
     zipFile m_zip = nullptr;
+    quint64 m_total = 0;
 };
 
 } // namespace
@@ -277,6 +291,13 @@ ZipBackups::ZipOutcome ZipBackups::zipFileList(const QStringList& paths, const Q
     ZipUtilitiesEx collector;
     collector.excludedPaths = {zipFile, part};
     const QList<ZipUtilitiesEx::ProcessedFilePath> entries = collector.collectZipEntries(paths);
+    if (entries.size() > MaxEntryCount) {
+        outcome.result = ZipResult::failure(
+            ZipErrorEx::zipFail,
+            Messages::tr("The folder holds more than %1 files, more than a restore accepts.")
+                .arg(MaxEntryCount));
+        return outcome;
+    }
 
     // A part left by an earlier run that was cut off; removing it never follows a link.
     QFile::remove(part);
@@ -315,14 +336,16 @@ ZipBackups::ZipOutcome ZipBackups::zipFileList(const QStringList& paths, const Q
 }
 
 ZipResult ZipBackups::unzipArchive(const QString& zipFile, const QString& folder,
-                                   const Verifier& verify)
+                                   const Verifier& verify, const EntryDescriber& describe)
 {
-    return ArchiveUnpacker(zipFile, folder, verify).run();
+    return ArchiveUnpacker(zipFile, folder, verify, ArchiveUnpacker::Into::Destination, describe)
+        .run();
 }
 
-ZipResult ZipBackups::unzipArchiveIntoNewFolder(const QString& zipFile, const QString& folder)
+ZipResult ZipBackups::unzipArchiveIntoNewFolder(const QString& zipFile, const QString& folder,
+                                                const EntryDescriber& describe)
 {
-    return ArchiveUnpacker(zipFile, folder, {}, ArchiveUnpacker::Into::NewFolder).run();
+    return ArchiveUnpacker(zipFile, folder, {}, ArchiveUnpacker::Into::NewFolder, describe).run();
 }
 
 bool ZipBackups::acceptsArchiveExtension(const QString& extension)

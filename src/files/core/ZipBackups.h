@@ -20,11 +20,13 @@
 // (EntryMethod). It is written as "<archive>.part", which replaces the archive only once complete
 // and is removed on failure.
 //
-// Unpacking checks the whole archive first (names, links, duplicates, sizes, free space), writes
-// every entry into a staging folder beside the destination, verifies sizes and CRCs, and only
-// then moves the files into place, all or none. Files of the destination that are not in the
-// archive stay. A move cut off by the end of the process is finished or undone by
-// UnpackRecovery at the next start.
+// Unpacking checks the whole archive first (names, links, duplicates, entries sharing their data,
+// the total size against the free space and MaxUnpackedSize), writes every entry into a staging
+// folder beside the destination, verifies sizes and CRCs, and only then moves the files into
+// place, all or none. Files of the destination that are not in the archive stay. A move cut off
+// by the end of the process is finished or undone by UnpackRecovery at the next start. However
+// far an entry compresses (a blank scan deflates over 1000 : 1), an archive written here passes
+// these checks: the writer refuses a folder that the unpacking would not take.
 class ZipBackups {
 public:
     // Receives each warning line of a zip (a file left out), ending with "\n".
@@ -32,14 +34,21 @@ public:
     // Looks at the complete unpacked tree before anything is moved into place; a non-null text
     // refuses the archive with that reason.
     using Verifier = std::function<QString(const QString& unpackedFolder)>;
+    // Gives the unpacked bytes of an entry of the archive by its name; none when there is no
+    // such file or it is too large to be read whole.
+    using EntryReader = std::function<std::optional<QByteArray>(const QString& name)>;
+    // Says, as a sentence, what the file of an entry holds for the user (the document it belongs
+    // to), added to a refusal that names the entry; null when it cannot tell.
+    using EntryDescriber =
+        std::function<QString(const QString& entryName, const EntryReader& readEntry)>;
 
     static constexpr const char* WarningsText = QT_TRANSLATE_NOOP(
         "ZipBackups", "Backup completed with warnings, backup log contains more details.");
-    // Limits against hostile archives: entries in one archive, and how far an entry of more
-    // than a mebibyte may inflate beyond its compressed size.
+    // Limits against hostile archives: entries in one archive, and the bytes they unpack to
+    // together. A bomb declares what it unpacks to (its entries cannot give more) or shares one
+    // piece of data among many entries, which the unpacking refuses.
     static constexpr qint64 MaxEntryCount = 200000;
-    static constexpr qint64 MaxInflationRatio = 200;
-    static constexpr qint64 InflationCheckFloor = 1 << 20;
+    static constexpr qint64 MaxUnpackedSize = qint64(1) << 40;
 
     static ZipBackups* shared();
     // Whether a backup, restore or merge is running.
@@ -68,11 +77,12 @@ public:
     ZipOutcome zipFileList(const QStringList& paths, const QString& zipFile,
                            ZipCompressionEx compression, const Log& log = {});
     ZipResult unzipArchive(const QString& zipFile, const QString& folder,
-                           const Verifier& verify = {});
+                           const Verifier& verify = {}, const EntryDescriber& describe = {});
     // Unpacks with the same checks straight into a folder it makes, owner-only, which must not
     // exist yet, and flushes the files to the disk; for a caller whose folder is a staging folder
     // itself, so nothing is moved. On failure the folder is removed again.
-    ZipResult unzipArchiveIntoNewFolder(const QString& zipFile, const QString& folder);
+    ZipResult unzipArchiveIntoNewFolder(const QString& zipFile, const QString& folder,
+                                        const EntryDescriber& describe = {});
 
     // "zip" and "cbz", exactly.
     static bool acceptsArchiveExtension(const QString& extension);

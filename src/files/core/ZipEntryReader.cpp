@@ -11,7 +11,7 @@ namespace {
 constexpr quint32 kCentralSignature = 0x02014b50;
 constexpr quint32 kLocalSignature = 0x04034b50;
 constexpr qint64 kCentralRecordSize = 46;
-constexpr qint64 kLocalHeaderSize = 30;
+constexpr qint64 kLocalHeaderSize = qint64(ZipEntryReader::LocalHeaderSize);
 constexpr quint16 kZip64Extra = 0x0001;
 constexpr quint32 kZip64Marker = 0xFFFFFFFF;
 constexpr qint64 kChunk = 65536;

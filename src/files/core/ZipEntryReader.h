@@ -23,6 +23,9 @@ public:
         quint16 flags = 0;
     };
 
+    // The fixed part of a local header, which comes before an entry's data.
+    static constexpr quint64 LocalHeaderSize = 30;
+
     explicit ZipEntryReader(QFile& archive) : m_archive(archive) {}
 
     // The entry whose central record starts at the offset, with Zip64 values applied. Null on

@@ -1,5 +1,7 @@
 #include "ZipUtilitiesEx.h"
 
+#include "platform/OwnFiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -39,7 +41,10 @@ ZipUtilitiesEx::listFolderFiles(const QString& folder) const
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();
-        if ((info.isDir() && !info.isSymLink()) || isExcluded(path))
+        // A file on its way into an inventory belongs to no backup: a restore would only leave
+        // it behind.
+        if ((info.isDir() && !info.isSymLink()) || OwnFiles::isStagedFile(info.fileName()) ||
+            isExcluded(path))
             continue;
         entries.append({path, prefix + root.relativeFilePath(path)});
     }

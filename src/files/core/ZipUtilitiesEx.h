@@ -24,8 +24,9 @@ public:
     // its last path component.
     QList<ProcessedFilePath> collectZipEntries(const QStringList& paths) const;
     // Every item below the folder that is not a folder, at any depth, hidden ones included,
-    // named by its path relative to the folder with "/" separators. Links to folders are not
-    // followed. A folder that cannot be read gives nothing.
+    // named by its path relative to the folder with "/" separators; files on their way into an
+    // inventory (OwnFiles::isStagedFile) are left out. Links to folders are not followed. A
+    // folder that cannot be read gives nothing.
     QList<ProcessedFilePath> listFolderFiles(const QString& folder) const;
 
 private:

@@ -11,8 +11,8 @@
 
 class QNP_InventoryDocument;
 
-// One thing to attach: a local file, a picture (a camera snapshot, a pasted image), or nothing
-// for a document saved without a file.
+// One thing to attach: a local file or a picture (a camera snapshot, a pasted image). None is
+// nothing chosen yet, which the attach refuses: no document is recorded without its file.
 struct AttachSource {
     enum class Kind { None, File, Picture };
     Kind kind = Kind::None;

@@ -3,6 +3,7 @@
 #include "DocumentFileHandler.h"
 #include "FilePreview.h"
 #include "TypeIcon.h"
+#include "UnreadablePicture.h"
 #include "platform/Clock.h"
 #include "platform/SafePath.h"
 #include "store/data/AttachedFiles.h"
@@ -95,8 +96,10 @@ QString DocumentAttach::refusalOfTheCall()
 
 QString DocumentAttach::refusal(const AttachSource& source) const
 {
+    // A document is its file: none is recorded without one.
     if (source.kind == AttachSource::Kind::None)
-        return m_request.replacing ? Messages::tr("there is no new file") : QString();
+        return m_request.replacing ? Messages::tr("there is no new file")
+                                   : Messages::tr("there is no file to attach");
     if (source.kind == AttachSource::Kind::Picture)
         return source.picture.isNull() ? Messages::tr("there is no picture") : QString();
     const QFileInfo file(source.path);
@@ -116,7 +119,9 @@ void DocumentAttach::run()
             continue;
         const AttachSource& source = planned.source;
         if (source.kind == AttachSource::Kind::File) {
-            if (!planned.keepsFile)
+            if (UnreadablePicture::at(source.path))
+                planned.error = UnreadablePicture::reason();
+            else if (!planned.keepsFile)
                 planned.error = planned.staged.copy(source.path, m_folder);
             if (planned.error.isNull() && source.thumbnail.isNull())
                 planned.preview = FilePreview::of(source.path, DocumentFileHandler::thumbNailSize);
@@ -207,16 +212,14 @@ std::shared_ptr<QNP_InventoryDocument> DocumentAttach::attachNew(Planned& planne
 {
     const bool first = !ownerHasDocuments();
     auto document = insertRecord();
-    if (planned.source.kind != AttachSource::Kind::None) {
-        const QString target = storedPath(*document->ID + u'.' + planned.suffix);
-        const QString error = planned.staged.place(target, m_folder, false);
-        if (!error.isNull()) {
-            removeRecord(document);
-            result.errors.append(cannotAttach(planned.label, error));
-            return {};
-        }
-        document->path = target;
+    const QString target = storedPath(*document->ID + u'.' + planned.suffix);
+    const QString error = planned.staged.place(target, m_folder, false);
+    if (!error.isNull()) {
+        removeRecord(document);
+        result.errors.append(cannotAttach(planned.label, error));
+        return {};
     }
+    document->path = target;
     setPointers(*document->ID, first);
     storeThumbnail(*document, planned, result);
     return document;

@@ -29,10 +29,11 @@ struct AttachResult {
 };
 
 // Attaches files and pictures to an item or a location: each is copied into the inventory's
-// folder as <ID>.<extension> (a picture as <ID>.png) with a JPEG thumbnail <ID>_t.jpg, and
-// recorded in a new document, or replaces the file of an existing one. Sources must be local
-// regular files; a copy never overwrites a file and never leaves the folder. Nothing is saved:
-// the caller saves once for the whole call and then posts the result's notification.
+// folder as <ID>.<extension>, byte for byte (a picture as <ID>.png), with a JPEG thumbnail
+// <ID>_t.jpg, and recorded in a new document, or replaces the file of an existing one. Sources
+// must be local regular files, and a file named as a picture must read as one
+// (UnreadablePicture); a copy never overwrites a file and never leaves the folder. Nothing is
+// saved: the caller saves once for the whole call and then posts the result's notification.
 //
 // In three steps, so that the copies and the decoding can run on a worker under the progress
 // HUD while records change on the GUI thread only:

@@ -1,8 +1,10 @@
 #include "StagedCopy.h"
 
+#include "platform/OwnFiles.h"
 #include "platform/SafePath.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QTemporaryFile>
@@ -40,7 +42,36 @@ QString pipe(QFile& from, QFile& to)
     }
 }
 
+QString stagedTemplate(const QString& folder)
+{
+    return folder + QLatin1Char('/') + QLatin1String(OwnFiles::StagedCopyPrefix) +
+           QStringLiteral("XXXXXX");
+}
+
+// The staged files directly in the folder; links are not followed, nor removed.
+void removeStagedFiles(const QString& folder, QStringList* removed)
+{
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QLatin1String(OwnFiles::StagedCopyPrefix) + u'*',
+                                    QLatin1String(OwnFiles::BulkThumbnailPrefix) + u'*'},
+                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : files)
+        if (OwnFiles::isStagedFile(file.fileName()) && QFile::remove(file.filePath()))
+            removed->append(file.filePath());
+}
+
 } // namespace
+
+QStringList StagedCopy::removeLeftovers(const QString& documentsFolder)
+{
+    QStringList removed;
+    removeStagedFiles(documentsFolder, &removed);
+    const QFileInfoList inventories =
+        QDir(documentsFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& inventory : inventories)
+        removeStagedFiles(inventory.filePath(), &removed);
+    return removed;
+}
 
 StagedCopy::~StagedCopy()
 {
@@ -53,7 +84,7 @@ QString StagedCopy::copy(const QString& source, const QString& folder)
     QFile from(source);
     if (!from.open(QIODevice::ReadOnly))
         return from.errorString();
-    QTemporaryFile to(folder + QStringLiteral("/.attach-XXXXXX"));
+    QTemporaryFile to(stagedTemplate(folder));
     to.setAutoRemove(false);
     if (!to.open())
         return to.errorString();
@@ -72,7 +103,7 @@ QString StagedCopy::copy(const QString& source, const QString& folder)
 QString StagedCopy::writePng(const QImage& picture, const QString& folder)
 {
     discard();
-    QTemporaryFile to(folder + QStringLiteral("/.attach-XXXXXX"));
+    QTemporaryFile to(stagedTemplate(folder));
     to.setAutoRemove(false);
     if (!to.open())
         return to.errorString();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // A file on its way into the inventory's folder: first written whole under a hidden temporary
 // name inside the folder, then renamed to its final name, so that a failed copy never leaves a
@@ -24,6 +25,11 @@ public:
     // an existing target is kept and the placing fails. Null on success, else the reason.
     QString place(const QString& target, const QString& folder, bool replace);
     void discard();
+
+    // Removes the staged files that a process cut off left in the inventories' folders: the
+    // documents folder and the folders of its further inventories. Only at start, while no
+    // attach runs; the paths removed.
+    static QStringList removeLeftovers(const QString& documentsFolder);
 
 private:
     QString m_path;

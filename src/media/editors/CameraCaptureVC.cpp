@@ -96,9 +96,7 @@ void CameraCaptureVC::setupPreview()
     for (const CaptureSession::Device& device : std::as_const(m_devices))
         m_cameraCombo->addItem(device.localizedName);
     if (m_devices.isEmpty()) {
-        Dialogs::information(this, tr("Camera not found"),
-                             tr("The application wasn't able to detect a valid device. Please "
-                                "make sure your computer has a valid camera attached to it."));
+        withoutCamera();
         return;
     }
     int selected = 0;
@@ -118,6 +116,25 @@ void CameraCaptureVC::setupPreview()
     m_session->setVideoOutput(m_videoPreview->videoWidget());
     m_hasOutput = true;
     m_session->startRunning();
+}
+
+// Nothing here can take a snapshot; once the user has read why, the sheet goes with the alert.
+// Queued, so that the alert opens over the sheet its opener shows, not before it.
+void CameraCaptureVC::withoutCamera()
+{
+    m_takeSnapBtn->setEnabled(false);
+    m_cameraCombo->setEnabled(false);
+    m_resolutionCombo->setEnabled(false);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            Dialogs::information(this, tr("Camera not found"),
+                                 tr("The application wasn't able to detect a valid device. "
+                                    "Please make sure your computer has a valid camera attached "
+                                    "to it."));
+            cancelAction();
+        },
+        Qt::QueuedConnection);
 }
 
 void CameraCaptureVC::showInputError()

@@ -16,7 +16,8 @@ class QPushButton;
 // The camera sheet: the live picture of a camera, a still snapshot at one of three sizes, and
 // Use, which posts the snapshot as "imageCaptureDone", "imageCaptureModifyDone",
 // "imageLocCaptureDone" or "imageLocCaptureModifyDone" (as the two flags say); the observer
-// closes the sheet. Cancel closes it and posts nothing. Made for each opening:
+// closes the sheet. Cancel closes it and posts nothing, and so does the alert that no camera is
+// there. Made for each opening:
 //
 //     auto* camera = new CameraCaptureVC;
 //     camera->IsUpdatingExistingImage = true;   // a retake of the selected document
@@ -58,6 +59,7 @@ private:
     void buildLayout();
     void viewDidLoad();
     void setupPreview();
+    void withoutCamera();
     void showInputError();
     void stopSession();
     void stillCaptured(const QImage& image);

@@ -5,6 +5,20 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace {
+
+QIcon placeholder()
+{
+    static const QIcon icon = [] {
+        QPixmap clear(AAPLImageFile::previewPixelSize, AAPLImageFile::previewPixelSize);
+        clear.fill(Qt::transparent);
+        return QIcon(clear);
+    }();
+    return icon;
+}
+
+} // namespace
+
 void ImageBrowserModel::reload(const QList<AAPLImageFile*>& photos)
 {
     beginResetModel();
@@ -49,10 +63,12 @@ QVariant ImageBrowserModel::data(const QModelIndex& index, int role) const
             m_requested.insert(photo);
             photo->requestPreviewImage();
         }
-        // An icon, so that the view draws it at its zoomed size.
-        return photo->previewImage().isNull()
-                   ? QVariant()
-                   : QVariant(QIcon(QPixmap::fromImage(photo->previewImage())));
+        // An icon, so that the view draws it at its zoomed size. Until the preview is there (and
+        // for a photo without one) a clear icon of that size holds its place, so that a click
+        // anywhere on the photo's square chooses it, not only on its title.
+        return QVariant(photo->previewImage().isNull()
+                            ? placeholder()
+                            : QIcon(QPixmap::fromImage(photo->previewImage())));
     default:
         return {};
     }

@@ -8,7 +8,8 @@
 class AAPLImageFile;
 
 // The photos the document sheet's browser shows: each with its title and its preview, which is
-// loaded when first shown. The sheet hands it the photos of the selected source at each reload.
+// loaded when first shown (a clear square of the same size until then). The sheet hands it the
+// photos of the selected source at each reload.
 class ImageBrowserModel : public QAbstractListModel {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include "DocumentFields.h"
 #include "DragDropImageView.h"
 #include "MediaSourceButton.h"
+#include "media/core/UnreadablePicture.h"
 #include "platform/Clock.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
@@ -280,6 +281,7 @@ void ImageBrowserVC::setUp(bool location)
         showHandedInSource();
     }
     showDate();
+    updateSaveButton();
 }
 
 void ImageBrowserVC::showHandedInSource()
@@ -310,7 +312,7 @@ AttachSource ImageBrowserVC::pendingSource() const
 {
     const QImage shown = m_imageView->image();
     if (m_isMediaLibraryImage)
-        return AttachSource::bitmap(m_mediaLibraryImage, shown);
+        return AttachSource::file(m_mediaLibraryFile, shown);
     if (!m_inputImagePathName.isEmpty())
         return AttachSource::file(m_inputImagePathName, shown);
     if (!m_fileURL.isEmpty())
@@ -325,8 +327,9 @@ void ImageBrowserVC::clearPendingSource()
     m_fileURL.clear();
     m_inputImagePathName.clear();
     m_imageSnapshot = QImage();
-    m_mediaLibraryImage = QImage();
+    m_mediaLibraryFile.clear();
     m_isMediaLibraryImage = false;
+    updateSaveButton();
 }
 
 void ImageBrowserVC::choose(const std::function<void()>& setSource)
@@ -335,6 +338,22 @@ void ImageBrowserVC::choose(const std::function<void()>& setSource)
     setSource();
     if (m_documentRecord)
         m_isReplacingOldFile = true;
+    m_errorLabel->hide();
+    updateSaveButton();
+}
+
+void ImageBrowserVC::updateSaveButton()
+{
+    m_saveButton->setEnabled(m_documentRecord || pendingSource().kind != AttachSource::Kind::None);
+}
+
+bool ImageBrowserVC::refusedAsUnreadable(const QString& path)
+{
+    if (!UnreadablePicture::at(path))
+        return false;
+    showError(tr("\"%1\" cannot be attached: %2")
+                  .arg(QFileInfo(path).fileName(), UnreadablePicture::reason()));
+    return true;
 }
 
 void ImageBrowserVC::refuseSource()
@@ -367,6 +386,8 @@ void ImageBrowserVC::folderClick()
         refuseSource();
         return;
     }
+    if (refusedAsUnreadable(path))
+        return;
     choose([this, &path] { m_fileURL = path; });
     m_docHandler.cacheTheDocument(path);
     showPicture(m_docHandler.thumbnail());
@@ -418,6 +439,12 @@ void ImageBrowserVC::dropComplete(const QString& path)
 {
     if (path.isNull()) {
         refuseSource();
+        return;
+    }
+    // The well shows what was dropped, which is no source; the pending one stays.
+    if (refusedAsUnreadable(path)) {
+        m_imageView->setImage({});
+        m_dropLabel->show();
         return;
     }
     choose([this, &path] { m_inputImagePathName = path; });

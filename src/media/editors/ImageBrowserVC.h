@@ -46,9 +46,9 @@ struct AttachResult;
 // through the attach service, saves the inventory and posts "DocRecordSave" or
 // "LocDocRecordSave" with no object once saved; the opener then closes the sheet. The Photos
 // source browses the Pictures folder, the Photo Booth source its "Webcam" folder; a chosen photo
-// is stored as a PNG picture. A failure is
-// shown in the error label, nothing is posted and the sheet stays open; a new document whose
-// file or save failed is not kept.
+// is stored as its file, as the file source stores one. A new document needs a file or a
+// picture: Save stays off until one is chosen. A failure is shown in the error label, nothing is
+// posted and the sheet stays open; a new document whose file or save failed is not kept.
 //
 //     auto* sheet = new ImageBrowserVC;
 //     sheet->setDocumentRecord(document);      // none for a new document
@@ -108,7 +108,7 @@ public:
     QList<AAPLImageFile*> mediaObjectsForSelection() const;
     int numberOfItemsInImageBrowser() const;
     ImageBrowserItem imageBrowserItemAtIndex(int index) const;
-    // The first selected photo becomes the pending picture, when it decodes.
+    // The first selected photo's file becomes the pending file, when it reads as a picture.
     void imageBrowserSelectionDidChange();
     void usePhotosLibraryChanged();
     // The zoom is the value's place between minimum and maximum.
@@ -177,6 +177,11 @@ private:
 
     void clearPendingSource();
     void choose(const std::function<void()>& setSource);
+    // Save takes a new document only with a file or a picture.
+    void updateSaveButton();
+    // A file named as a picture that no reader opens is no source; the error label names it.
+    bool refusedAsUnreadable(const QString& path);
+    void choosePhoto(const ImageBrowserItem& item);
     void showPicture(const QImage& image);
     void refuseSource();
     void deselectButton();
@@ -213,7 +218,7 @@ private:
     QString m_fileURL;            // handed in or chosen in the dialog
     QString m_inputImagePathName; // dropped on the well
     QImage m_imageSnapshot;       // handed in or pasted
-    QImage m_mediaLibraryImage;   // chosen in the photo browser
+    QString m_mediaLibraryFile;   // chosen in the photo browser
     bool m_isMediaLibraryImage = false;
 
     DocumentFileHandler m_docHandler;

@@ -224,20 +224,27 @@ void ImageBrowserVC::imageBrowserSelectionDidChange()
     const QModelIndexList selected = m_imageBrowserView->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    const ImageBrowserItem item = imageBrowserItemAtIndex(selected.first().row());
-    const QImage image = item.image();
-    if (image.isNull()) {
-        addLog(QStringLiteral("imageBrowserSelectionDidChange: no picture in %1")
+    choosePhoto(imageBrowserItemAtIndex(selected.first().row()));
+}
+
+// The photo's file is what is stored, byte for byte, as a file chosen in the dialog is: a
+// picture decoded and written again would lose its metadata, colour profile and depth.
+void ImageBrowserVC::choosePhoto(const ImageBrowserItem& item)
+{
+    const QString path = item.URL().toLocalFile();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        addLog(QStringLiteral("imageBrowserSelectionDidChange: no file at %1")
                    .arg(item.URL().toString()));
         return;
     }
-    choose([this, &image] {
-        m_mediaLibraryImage = image;
+    if (refusedAsUnreadable(path))
+        return;
+    choose([this, &path] {
+        m_mediaLibraryFile = path;
         m_isMediaLibraryImage = true;
     });
-    // The file is only looked at for its thumbnail; the picture is what is stored.
-    m_docHandler.cacheTheDocument(item.URL().toLocalFile());
-    showPicture(image);
+    m_docHandler.cacheTheDocument(path);
+    showPicture(m_docHandler.thumbnail());
 }
 
 void ImageBrowserVC::usePhotosLibraryChanged()

@@ -40,6 +40,11 @@ void ImageBrowserVC::saveClick()
         addLog(QStringLiteral("2.1: error:name is empty"));
         return;
     }
+    // Save stays off until then; a document is never recorded without its file.
+    if (!m_documentRecord && pendingSource().kind == AttachSource::Kind::None) {
+        showError(tr("Choose a photo or a file for the new document."));
+        return;
+    }
     if (!ownerExists()) {
         showError(tr("The item or location of this document is no longer in the inventory."));
         return;

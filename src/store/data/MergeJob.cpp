@@ -1,5 +1,6 @@
 #include "MergeJob.h"
 
+#include "BackupEntryNames.h"
 #include "ImportModel.h"
 #include "QNData.h"
 #include "files/core/ZipBackups.h"
@@ -100,8 +101,8 @@ QString MergeJob::run()
         return m_error;
     m_ran = true;
     removeStagingFolder();
-    const ZipResult unpacked =
-        ZipBackups::shared()->unzipArchiveIntoNewFolder(m_archive, m_staging);
+    const ZipResult unpacked = ZipBackups::shared()->unzipArchiveIntoNewFolder(
+        m_archive, m_staging, &BackupEntryNames::describe);
     if (!unpacked.isSuccess()) {
         m_error = unpacked.localizedDescription();
         return m_error;
@@ -213,10 +214,11 @@ void MergeJob::chooseOwned(const QString& ownerID, const DocumentsByOwner& docum
 // whose ID cannot serve as a name, or gives one of the application's own ("sbFiles" with a
 // ".json" file), is taken without files. Both are moved from the staging folder, the thumbnail
 // first, never over a file that is there; the unpacking synced them, so they are on the disk
-// before the data file that names them is saved.
+// before the data file that names them is saved. A document without a thumbnail (a picture too
+// large for one when it was attached) still comes with its file.
 void MergeJob::placeFiles(QNP_InventoryDocument& document)
 {
-    if (!hasText(document.path) || !hasText(document.thumbnail))
+    if (!hasText(document.path))
         return;
     const QString id = document.ID.value_or(QString());
     const QString name = QStringLiteral("%1.%2").arg(id, QFileInfo(*document.path).suffix());
@@ -226,9 +228,14 @@ void MergeJob::placeFiles(QNP_InventoryDocument& document)
         document.thumbnail.reset();
         return;
     }
+    QStringList files;
+    if (hasText(document.thumbnail)) {
+        document.thumbnail = m_openFolder + QLatin1Char('/') + thumbnail;
+        files.append(thumbnail);
+    }
     document.path = m_openFolder + QLatin1Char('/') + name;
-    document.thumbnail = m_openFolder + QLatin1Char('/') + thumbnail;
-    for (const QString& file : {thumbnail, name}) {
+    files.append(name);
+    for (const QString& file : std::as_const(files)) {
         const QString target = m_openFolder + QLatin1Char('/') + file;
         if (m_files->move(file))
             m_placed.append(target);

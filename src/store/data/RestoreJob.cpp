@@ -1,5 +1,6 @@
 #include "RestoreJob.h"
 
+#include "BackupEntryNames.h"
 #include "FileModelStore.h"
 #include "RestoredInventoryList.h"
 #include "SBFilesModel.h"
@@ -46,7 +47,8 @@ QString RestoreJob::run()
     m_ran = true;
     const ZipResult unpacked = ZipBackups::shared()->unzipArchive(
         m_archive, m_documentsFolder,
-        [this](const QString& folder) { return verifyBackup(folder, &m_backupList); });
+        [this](const QString& folder) { return verifyBackup(folder, &m_backupList); },
+        &BackupEntryNames::describe);
     if (!unpacked.isSuccess()) {
         m_error = unpacked.localizedDescription();
         return m_error;

@@ -9,9 +9,11 @@ import json
 import os
 import shutil
 import stat
+import struct
 import subprocess
 import tempfile
 import zipfile
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATE = (2024, 5, 17, 9, 30, 0)
@@ -120,10 +122,7 @@ def hostile():
     write("duplicate.zip", [first, ("dup.txt", b"one\n"), ("dup.txt", b"two\n")])
     write("file_folder.zip", [first, ("a", b"a file\n"), ("a/b.txt", b"inside a folder\n")])
 
-    bomb = os.path.join(HERE, "bomb.zip")
-    with zipfile.ZipFile(bomb, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
-        archive.writestr(info("first.txt"), first[1])
-        archive.writestr(info("bomb.bin"), bytes(8 << 20))
+    bombs()
 
     # A good archive cut in half: its directory is gone.
     whole = write("truncated.zip", [first, ("data.bin", DATA * 4)])
@@ -148,6 +147,63 @@ def hostile():
     data[central + 24 : central + 28] = (10).to_bytes(4, "little")
     with open(path, "wb") as f:
         f.write(data)
+
+
+def deflated(data):
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return packer.compress(data) + packer.flush()
+
+
+def local_header(name, data, size, crc, extra=b""):
+    return struct.pack("<IHHHHHIIIHH", 0x04034B50, 45, 0, 8, 0, 0x58B1, crc, len(data),
+                       size, len(name), len(extra)) + name + extra
+
+
+def central_record(name, data, size, crc, offset, extra=b""):
+    return struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 45, 45, 0, 8, 0, 0x58B1, crc,
+                       len(data), size, len(name), len(extra), 0, 0, 0, 0,
+                       offset) + name + extra
+
+
+def assembled(name, locals_, records):
+    """locals_: local headers with their data, in order; records: central records."""
+    body = b"".join(locals_)
+    directory = b"".join(records)
+    end = struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, len(records), len(records),
+                      len(directory), len(body), 0)
+    with open(os.path.join(HERE, name), "wb") as f:
+        f.write(body + directory + end)
+
+
+def bombs():
+    """Zip bombs as they are made, written byte by byte: what zipfile will not write."""
+    first = b"written before the bad entry\n"
+    first_data = deflated(first)
+    first_crc = zlib.crc32(first)
+    first_local = local_header(b"first.txt", first_data, len(first), first_crc) + first_data
+    first_record = central_record(b"first.txt", first_data, len(first), first_crc, 0)
+
+    # Ten entries that all point at one deflated mebibyte of zeros: none inflates further than
+    # a blank scan does, but together they unpack the same data ten times over.
+    zeros = bytes(1 << 20)
+    kernel = deflated(zeros)
+    crc = zlib.crc32(zeros)
+    at = len(first_local)
+    records = [first_record] + [
+        central_record(b"bomb-%d.bin" % i, kernel, len(zeros), crc, at) for i in range(10)]
+    assembled("overlap_bomb.zip",
+              [first_local, local_header(b"bomb-0.bin", kernel, len(zeros), crc) + kernel],
+              records)
+
+    # One entry that declares two tebibytes (in its Zip64 field), more than any backup holds.
+    size = 2 << 40
+    extra = struct.pack("<HHQ", 1, 8, size)
+    huge = deflated(bytes(4096))
+    crc = zlib.crc32(bytes(4096))
+    assembled("huge.zip",
+              [first_local, local_header(b"huge.bin", huge, 0xFFFFFFFF, crc, extra) + huge],
+              [first_record,
+               central_record(b"huge.bin", huge, 0xFFFFFFFF, crc, len(first_local), extra)])
 
 
 def inventories():

@@ -6,6 +6,7 @@
 #include "support/WriteSeam.h"
 
 #include "media/core/DocumentAttach.h"
+#include "media/core/StagedCopy.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_InventoryDocument.h"
@@ -381,18 +382,39 @@ private Q_SLOTS:
         QCOMPARE(storedFiles(), QStringList{QFileInfo(*document.path).fileName()});
     }
 
-    void aDocumentWithoutSourceKeepsAnEmptyPath()
+    // A picture of a format that no reader here knows (a camera's raw file) is a file like any.
+    void aFileOfAFormatNoReaderKnowsIsAttached()
     {
         Inventory inventory;
-        auto request = AttachRequest::documentSheet(AttachRequest::Owner::Item, itemID);
-        request.sources = {AttachSource()};
-        request.name = QStringLiteral("Note only");
-        const AttachResult result = DocumentAttach::attach(request);
+        const QString raw = inventory.source("IMG_0001.CR2", QByteArray("II*\0\x10\0\0\0CR", 12));
+        const AttachResult result = DocumentAttach::attach(AttachRequest::itemDrop(itemID, {raw}));
         QCOMPARE(result.errors, QStringList());
-        const auto& document = *result.documents.first();
-        QCOMPARE(document.path, QString());
-        QCOMPARE(document.thumbnail, std::nullopt);
-        QCOMPARE(inventory.item->PrimaryDocumentID, document.ID);
+        QCOMPARE(readAll(*result.documents.first()->path), readAll(raw));
+    }
+
+    // Left by a process cut off midway; a file of the user's that merely looks alike stays.
+    void leftStagedFilesAreRemoved()
+    {
+        Inventory inventory;
+        const QStringList left = {".attach-Ab12Cd", ".bulk-0f6e2c1a-5d1e_t.jpg",
+                                  "INV-2/.attach-XyZ123"};
+        const QStringList kept = {"DOC-1.jpg", ".attach-notes", "INV-2/DOC-2_t.jpg",
+                                  "INV-2/deeper/.attach-Qq11Ww"};
+        for (const QString& name : left + kept)
+            inventory.home.write(name, "bytes");
+        QVERIFY(
+            QFile::link(inventory.source("outside.jpg"), inventory.home.path(".attach-Lnk123")));
+
+        QStringList removed = StagedCopy::removeLeftovers(inventory.home.documentsFolder());
+        removed.sort();
+        QStringList expected;
+        for (const QString& name : left)
+            expected.append(inventory.home.path(name));
+        expected.sort();
+        QCOMPARE(removed, expected);
+        for (const QString& name : kept + QStringList{".attach-Lnk123"})
+            QVERIFY2(QFileInfo(inventory.home.path(name)).exists(), qPrintable(name));
+        QVERIFY(QFileInfo::exists(inventory.outside.filePath("outside.jpg")));
     }
 
     void replacingByAPictureKeepsTheRecordAndItsPointers()
@@ -493,6 +515,18 @@ private Q_SLOTS:
         QTest::newRow("an owner that is gone") << Setup([](Inventory& inventory) {
             return AttachRequest::itemDrop("GONE", {inventory.photo("a.jpg")});
         }) << "a.jpg";
+        QTest::newRow("a new document without a file") << Setup([](Inventory&) {
+            auto request = AttachRequest::documentSheet(AttachRequest::Owner::Item, itemID);
+            request.sources = {AttachSource()};
+            request.name = QStringLiteral("Note only");
+            return request;
+        }) << "there is no file";
+        QTest::newRow("a zero-byte JPEG") << Setup([](Inventory& inventory) {
+            return AttachRequest::itemDrop(itemID, {inventory.source("empty.jpg", {})});
+        }) << "\"empty.jpg\" cannot be attached: its name says it is a picture";
+        QTest::newRow("a text named PNG") << Setup([](Inventory& inventory) {
+            return AttachRequest::itemDrop(itemID, {inventory.source("note.PNG", "a note\n")});
+        }) << "\"note.PNG\" cannot be attached: its name says it is a picture";
     }
     void refusalsRecordNothingAndChangeNothing()
     {

@@ -6,6 +6,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
+#include "ui/common/Popover.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -105,11 +106,24 @@ class TestCameraCaptureVC : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The alert comes over the sheet, and the sheet goes with it.
     void withoutACameraTheAlertIsShownAndNothingStarts()
     {
         CameraBench bench([](FakeCaptureSession&) {});
-        CameraCaptureVC sheet;
-        QCOMPARE(bench.dialogs.requests().size(), 1);
+        QWidget window;
+        window.resize(600, 500);
+        window.show();
+        Popover::setAnimationDuration(0);
+        auto* popover = new Popover(&window);
+        auto* camera = new CameraCaptureVC;
+        CameraCaptureVC& sheet = *camera;
+        popover->setContentWidget(camera);
+        popover->setBehavior(Popover::ApplicationDefined);
+        popover->showRelativeTo(QRect(10, 10, 20, 20), &window, Qt::BottomEdge);
+        QVERIFY(popover->isShown());
+        QVERIFY(!sheet.takeSnapBtn()->isEnabled());
+        QTRY_COMPARE(bench.dialogs.requests().size(), 1);
+        QTRY_VERIFY(!popover->isShown());
         QCOMPARE(bench.dialogs.requests().first().text, QStringLiteral("Camera not found"));
         QCOMPARE(bench.dialogs.requests().first().informativeText,
                  QStringLiteral("The application wasn't able to detect a valid device. Please "

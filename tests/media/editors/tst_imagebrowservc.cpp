@@ -21,6 +21,7 @@
 #include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -34,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
@@ -152,6 +154,12 @@ struct SheetBench {
         QDir().mkpath(sourceFolder());
         return SampleFiles::picture(sourceFolder(), name, {300, 200}, colour, "jpeg");
     }
+    // A new document's file, chosen in the dialog.
+    void chooseFile(const QString& name = QStringLiteral("photo.jpg"))
+    {
+        dialogs.answerPaths({source(name)});
+        sheet->folderClick();
+    }
     void drop(const QString& path)
     {
         QMimeData mime;
@@ -159,6 +167,32 @@ struct SheetBench {
         sheet->imageView()->performDragOperation(&mime, nullptr);
     }
 };
+
+// A phone's JPEG: an EXIF segment (big-endian, orientation 6) right after the start marker.
+QByteArray phoneJpeg()
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    filled(Qt::darkRed, {300, 200}).save(&buffer, "jpeg");
+    const QByteArray tiff("MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xff\xe1", 2);
+    segment.append(char((exif.size() + 2) >> 8)).append(char((exif.size() + 2) & 0xff));
+    return jpeg.left(2) + segment + exif + jpeg.mid(2);
+}
+
+// A PNG of 16 bits per channel.
+QByteArray deepPng()
+{
+    QImage image(120, 80, QImage::Format_RGBA64);
+    image.fill(QColor::fromRgba64(0x1234, 0x5678, 0x9abc, 0xffff));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return png;
+}
 
 } // namespace
 
@@ -255,30 +289,40 @@ private Q_SLOTS:
         QCOMPARE(again.zoomSlider()->value(), 10);
     }
 
-    void aChosenPhotoIsStoredAsPngFromItsFullPicture()
+    void aChosenPhotoIsStoredAsItsFile_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("phone JPEG with EXIF") << "IMG_2041.JPG" << phoneJpeg();
+        QTest::newRow("16-bit PNG") << "scan.png" << deepPng();
+    }
+
+    // Byte for byte and under its own extension: its EXIF, colour profile and depth stay.
+    void aChosenPhotoIsStoredAsItsFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         QString photo;
-        SheetBench bench([&photo] {
-            photo = SampleFiles::picture(pictures(), "big.jpg", {4000, 3000}, Qt::darkRed, "jpeg");
-        });
+        SheetBench bench([&] { photo = SampleFiles::file(pictures(), name, bytes); });
         bench.openForItem();
         QVERIFY(scanned(bench.sheet, ImageBrowserVC::PhotosSource));
         QTRY_COMPARE(bench.sheet->numberOfItemsInImageBrowser(), 1);
+        QVERIFY(!bench.sheet->saveButton()->isEnabled());
         bench.sheet->imageBrowserView()->setCurrentIndex(
             bench.sheet->imageBrowserView()->model()->index(0, 0));
-        QCOMPARE(bench.sheet->pendingSource().kind, AttachSource::Kind::Picture);
-        QCOMPARE(bench.sheet->imageView()->image().size(), QSize(4000, 3000));
+        QCOMPARE(bench.sheet->pendingSource().kind, AttachSource::Kind::File);
+        QCOMPARE(bench.sheet->pendingSource().path, photo);
+        QVERIFY(bench.sheet->saveButton()->isEnabled());
+        QVERIFY(!bench.sheet->imageView()->image().isNull());
         QVERIFY(bench.sheet->dropLabel()->isHidden());
         bench.save();
         QCOMPARE(bench.docSaves, 1);
         const auto document = bench.documents().last();
-        const QString stored = *document->path;
-        QCOMPARE(QFileInfo(stored).fileName(), *document->ID + ".png");
-        QCOMPARE(QImageReader(stored).format(), QByteArray("png"));
-        QCOMPARE(QImageReader(stored).size(), QSize(4000, 3000));
-        QCOMPARE(QImageReader(*document->thumbnail).size(), QSize(229, 280));
-        QVERIFY(bytesOf(stored) != bytesOf(photo));
-        QVERIFY(QFileInfo::exists(photo));
+        QCOMPARE(QFileInfo(*document->path).fileName(),
+                 *document->ID + u'.' + QFileInfo(name).suffix());
+        QCOMPARE(bytesOf(*document->path), bytes);
+        QVERIFY(QImageReader(*document->thumbnail).canRead());
+        QCOMPARE(bytesOf(photo), bytes);
         // The save stopped following both folders (the Webcam one is not there).
         const QStringList& log = bench.sheet->logArray();
         const qsizetype first = log.indexOf("    removeAllObservers:1");
@@ -288,6 +332,41 @@ private Q_SLOTS:
                               "1: removeAllObservers done"}));
         QVERIFY(
             !bench.sheet->mediaCollection(ImageBrowserVC::PhotosSource)->fileTreeWatcherThread());
+    }
+
+    // One click chooses a photo that the browser shows only in part, also before its preview is
+    // there and when its whole picture would not decode (here within a lowered limit).
+    void oneClickChoosesAPartlyShownPhoto()
+    {
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(1);
+        const auto restore = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+        SheetBench bench([] {
+            for (int i = 0; i < 40; ++i)
+                SampleFiles::picture(pictures(),
+                                     QStringLiteral("photo%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
+                                     {800, 600}, QColor::fromHsv(i * 9, 200, 200), "jpeg");
+        });
+        bench.openForItem();
+        QVERIFY(scanned(bench.sheet, ImageBrowserVC::PhotosSource));
+        QTRY_COMPARE(bench.sheet->numberOfItemsInImageBrowser(), 40);
+        QListView* browser = bench.sheet->imageBrowserView();
+        const QRect shown = browser->viewport()->rect();
+        QModelIndex partly;
+        for (int row = 0; row < browser->model()->rowCount() && !partly.isValid(); ++row) {
+            const QModelIndex index = browser->model()->index(row, 0);
+            const QRect rect = browser->visualRect(index);
+            if (rect.top() < shown.bottom() - 4 && rect.bottom() > shown.bottom())
+                partly = index;
+        }
+        QVERIFY2(partly.isValid(), "no photo is shown in part");
+        const QRect rect = browser->visualRect(partly);
+        const QPoint inside(rect.center().x(), (rect.top() + shown.bottom()) / 2);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, inside);
+        QCOMPARE(browser->selectionModel()->selectedIndexes(), QModelIndexList{partly});
+        QCOMPARE(QFileInfo(bench.sheet->pendingSource().path).fileName(),
+                 partly.data(Qt::DisplayRole).toString());
+        QVERIFY(bench.sheet->saveButton()->isEnabled());
     }
 
     // A photo left in the browser would replace the chosen file when clicked.
@@ -325,21 +404,45 @@ private Q_SLOTS:
         QTRY_COMPARE(sheet->imageBrowserView()->model()->rowCount(), 1 + added);
     }
 
-    void aPhotoThatDoesNotDecodeCannotBeChosen()
+    void picturesThatNoReaderOpensAreNamedAndRefused_data()
     {
-        SheetBench bench([] { SampleFiles::corruptJpeg(pictures(), "broken.jpg"); });
+        QTest::addColumn<QString>("road");
+        QTest::newRow("among the photos") << "photos";
+        QTest::newRow("in the dialog") << "dialog";
+        QTest::newRow("dropped") << "drop";
+    }
+
+    // A zero-byte ".jpg" is no photo: the sheet says so, and the source chosen before stays.
+    void picturesThatNoReaderOpensAreNamedAndRefused()
+    {
+        QFETCH(QString, road);
+        QString empty;
+        SheetBench bench([&] { empty = SampleFiles::file(pictures(), "empty.jpg", {}); });
         bench.openForItem();
-        QVERIFY(scanned(bench.sheet, ImageBrowserVC::PhotosSource));
-        QTRY_COMPARE(bench.sheet->numberOfItemsInImageBrowser(), 1);
-        QAbstractItemModel* model = bench.sheet->imageBrowserView()->model();
-        model->data(model->index(0, 0), Qt::DecorationRole);
-        QTest::qWait(200);
-        QVERIFY(model->data(model->index(0, 0), Qt::DecorationRole).isNull());
-        bench.sheet->imageBrowserView()->setCurrentIndex(model->index(0, 0));
-        QCOMPARE(bench.sheet->pendingSource().kind, AttachSource::Kind::None);
-        QVERIFY(bench.sheet->imageView()->image().isNull());
-        QVERIFY(bench.sheet->logArray().last().startsWith(
-            "imageBrowserSelectionDidChange: no picture"));
+        const QString chosen = bench.source("chosen.jpg");
+        if (road == "photos") {
+            QVERIFY(scanned(bench.sheet, ImageBrowserVC::PhotosSource));
+            QTRY_COMPARE(bench.sheet->numberOfItemsInImageBrowser(), 1);
+        }
+        bench.dialogs.answerPaths({chosen});
+        bench.sheet->folderClick();
+        if (road == "photos") {
+            bench.sheet->photosClick();
+            bench.sheet->imageBrowserView()->setCurrentIndex(
+                bench.sheet->imageBrowserView()->model()->index(0, 0));
+        } else if (road == "dialog") {
+            bench.dialogs.answerPaths({empty});
+            bench.sheet->folderClick();
+        } else {
+            bench.drop(empty);
+        }
+        QVERIFY(bench.sheet->errorLabel()->isVisibleTo(bench.sheet));
+        QCOMPARE(bench.sheet->errorLabel()->text(),
+                 QStringLiteral("\"empty.jpg\" cannot be attached: its name says it is a "
+                                "picture, but no picture can be read from it"));
+        QCOMPARE(bench.sheet->pendingSource().path, chosen);
+        bench.save();
+        QCOMPARE(bytesOf(*bench.documents().first()->path), bytesOf(chosen));
     }
 
     void anUnreadableFolderIsToldAndTheOthersWork_data()
@@ -402,6 +505,7 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         SheetBench bench;
         bench.openForItem();
+        bench.chooseFile();
         bench.sheet->tagNameCtl()->setText(typed);
         bench.save();
         QCOMPARE(bench.docSaves, accepted ? 1 : 0);
@@ -414,21 +518,34 @@ private Q_SLOTS:
                      QStringLiteral("A document name cannot be empty!"));
     }
 
-    void newDocumentWithoutSource()
+    // Save stays off until a file or picture is chosen: no document is kept without its file.
+    void aNewDocumentNeedsAFile()
     {
         SheetBench bench;
         bench.openForItem();
         QCOMPARE(bench.sheet->titleLabel()->text(), QStringLiteral("Add a new document"));
         QCOMPARE(bench.sheet->tagNameCtl()->text(), QStringLiteral("Lamp"));
         QVERIFY(bench.sheet->dropLabel()->isVisible());
+        QVERIFY(!bench.sheet->saveButton()->isEnabled());
+        bench.sheet->saveClick();
+        QCOMPARE(bench.sheet->errorLabel()->text(),
+                 QStringLiteral("Choose a photo or a file for the new document."));
+        QVERIFY(bench.documents().isEmpty());
+        QCOMPARE(bench.docSaves, 0);
+
         bench.sheet->tagDescCtl()->setPlainText("Bought in spring");
         bench.sheet->documentTypeCtl()->setSelectedSegment(2);
+        const QString chosen = bench.source("receipt.jpg");
+        bench.dialogs.answerPaths({chosen});
+        bench.sheet->folderClick();
+        QVERIFY(bench.sheet->saveButton()->isEnabled());
+        QVERIFY(bench.sheet->errorLabel()->isHidden());
         bench.save();
         QCOMPARE(bench.docSaves, 1);
         QCOMPARE(bench.documents().size(), 1);
         const auto& document = *bench.documents().first();
-        QCOMPARE(*document.path, QString(""));
-        QVERIFY(!document.thumbnail);
+        QCOMPARE(bytesOf(*document.path), bytesOf(chosen));
+        QVERIFY(document.thumbnail);
         QCOMPARE(*document.itemID, *bench.item->ID);
         QCOMPARE(*document.desc, QStringLiteral("Bought in spring"));
         QCOMPARE(*document.type, 2.0);
@@ -454,9 +571,11 @@ private Q_SLOTS:
         const auto first = bench.storedDocument("DOC-1", "pdf");
         bench.item->PrimaryDocumentID = first->ID;
         bench.openForItem();
+        bench.chooseFile();
         bench.sheet->mainDocument()->setChecked(main);
         bench.sheet->purchaseInvoice()->setChecked(invoice);
         bench.save();
+        QCOMPARE(bench.documents().size(), 2);
         const auto added = bench.documents().last();
         QCOMPARE(bench.item->PrimaryDocumentID, main ? added->ID : first->ID);
         QCOMPARE(bench.item->InvoiceDocumentID, invoice ? added->ID : std::nullopt);
