@@ -3407,6 +3407,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Alle Dokumente verschieben...</translation>
     </message>
     <message>
+        <source>New Item...</source>
+        <translation>Neuer Gegenstand...</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
