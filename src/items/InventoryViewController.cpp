@@ -300,6 +300,7 @@ InventoryViewController::InventoryViewController(const QString& preselectedItemI
     layout->setSpacing(0);
     layout->addWidget(buildItemList());
     layout->addWidget(buildTabs(), 1);
+    setItemListTabOrder();
     buildSortMenus();
     installCells();
     darkModeChanged();
@@ -425,9 +426,20 @@ QWidget* InventoryViewController::buildItemList()
     m_listArea->filterBox()->setGraphicsEffect(m_filterBoxAlpha);
     setFilterBoxShown(false);
 
-    // Tab goes as the eye does: the header, the filter box, the list and its buttons.
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_listArea, 1);
+    column->addWidget(m_buttonViewA);
+    return pane;
+}
+
+// Tab goes as the eye does: the header, the filter box, the list and its buttons. Set once
+// every control is in the screen's window, since the order holds only within one window.
+void InventoryViewController::setItemListTabOrder()
+{
     QList<QWidget*> order = {m_filterOnOffbtn, m_itemListSearchCtl, m_filterClearBtn,
-                             m_itemsSortButton, help};
+                             m_itemsSortButton, findChild<QWidget*>(QStringLiteral("helpButton"))};
     for (QComboBox* popup : m_filterPopups)
         order << popup;
     order << m_filterTokenField << m_filterShowArchived << m_filterShowFlagged << m_onlyShowMissing
@@ -435,13 +447,6 @@ QWidget* InventoryViewController::buildItemList()
     order << m_buttonsA.deleteButton << m_buttonsA.addButton << m_buttonsA.editButton;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
-
-    auto* column = new QVBoxLayout(pane);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(m_listArea, 1);
-    column->addWidget(m_buttonViewA);
-    return pane;
 }
 
 QTabWidget* InventoryViewController::buildTabs()
@@ -1184,16 +1189,19 @@ bool InventoryViewController::itemTableKeyPress(const QKeyEvent* event)
         if (modifiers & ~(Qt::ControlModifier | Qt::ShiftModifier) || m_itemList.count() == 0)
             return false;
         const qsizetype to = event->key() == Qt::Key_Home ? 0 : m_itemList.count() - 1;
-        const int from = m_tableViewA->currentIndex().row();
-        if (!(modifiers & Qt::ShiftModifier) || from < 0) {
-            selectItemRow(to, true);
-            return true;
-        }
         const QModelIndex target = m_itemsModel->index(int(to), 0);
+        const int from = m_tableViewA->currentIndex().row();
         QItemSelectionModel* selection = m_tableViewA->selectionModel();
-        selection->select(QItemSelection(m_itemsModel->index(from, 0), target),
-                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        selection->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+        const auto rows = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        if (!(modifiers & Qt::ShiftModifier) || from < 0) {
+            // Through the table, so that it starts its next Shift+arrow range here too, not
+            // where an earlier range started.
+            m_tableViewA->setCurrentIndex(target);
+            selection->select(target, rows);
+        } else {
+            selection->select(QItemSelection(m_itemsModel->index(from, 0), target), rows);
+            selection->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+        }
         m_tableViewA->scrollTo(target);
         return true;
     }

@@ -494,6 +494,7 @@ private:
     template <class T> using TabModel = RecordTableModel<T>*;
     QWidget* buildItemList();
     QWidget* buildFilterBox();
+    void setItemListTabOrder();
     void buildSortMenus();
     // The box's end state at once, without animation.
     void setFilterBoxShown(bool open);

@@ -160,6 +160,20 @@ private Q_SLOTS:
         QCOMPARE(shown ? *shown->Name : QString(), selected.size() == 1 ? selected.first() : "");
     }
 
+    // Home starts afresh: Shift+Down then extends from the first row, not from where an
+    // earlier Shift range began.
+    void homeForgetsAnEarlierRange()
+    {
+        KeyedScreen keyed;
+        keyed.keySelect(3, 4);
+        QTest::keyClick(keyed.table(), Qt::Key_Home);
+        QTest::keyClick(keyed.table(), Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(keyed.selectedNames(), (QStringList{"Apple", "Bee"}));
+        QTest::keyClick(keyed.table(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(keyed.table(), Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(keyed.selectedNames(), (QStringList{"Dog", "Eel"}));
+    }
+
     // Return on the list and Ctrl+E open the selected item's editor; Ctrl+Shift+N a new one.
     void keysOpenTheEditor_data()
     {
