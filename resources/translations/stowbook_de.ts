@@ -3517,6 +3517,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Alle Dokumente verschieben...</translation>
     </message>
     <message>
+        <source>New Item...</source>
+        <translation>Neuer Gegenstand...</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -5014,6 +5018,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>QNData</name>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
     <message>
         <source>The backup was restored, but the list of inventories could not be written, so inventories made since the backup may be missing from it: %1</source>
         <translation>Die Sicherung wurde wiederhergestellt, aber die Liste der Inventare konnte nicht geschrieben werden; Inventare, die seit der Sicherung angelegt wurden, fehlen darin womöglich: %1</translation>

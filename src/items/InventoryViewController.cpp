@@ -39,6 +39,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -217,6 +218,8 @@ HoverTableView* makeTable(const char* name, QAbstractItemModel* model)
     table->horizontalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab goes on to the next control, as it does everywhere else, not down the one column.
+    table->setTabKeyNavigation(false);
     table->viewport()->setAttribute(Qt::WA_Hover);
     return table;
 }
@@ -297,6 +300,7 @@ InventoryViewController::InventoryViewController(const QString& preselectedItemI
     layout->setSpacing(0);
     layout->addWidget(buildItemList());
     layout->addWidget(buildTabs(), 1);
+    setItemListTabOrder();
     buildSortMenus();
     installCells();
     darkModeChanged();
@@ -371,9 +375,8 @@ QWidget* InventoryViewController::buildItemList()
     m_filterOnOffbtn->setFlat(true);
     m_filterOnOffbtn->setFixedSize(24, 24);
     m_filterOnOffbtn->setIconSize(QSize(20, 20));
-    m_filterOnOffbtn->setFocusPolicy(Qt::NoFocus);
+    m_filterOnOffbtn->setFocusPolicy(Qt::TabFocus);
     m_filterOnOffbtn->setToolTip(tr("Show or hide the filters"));
-    setFilterOnOffImage(QStringLiteral("FilterS"));
     connect(m_filterOnOffbtn, &QPushButton::clicked, this,
             &InventoryViewController::showFilterBoxClick);
     m_filterClearBtn = new QToolButton;
@@ -402,6 +405,7 @@ QWidget* InventoryViewController::buildItemList()
     connect(m_tableViewA->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &InventoryViewController::itemSelectionChanged);
     m_tableViewA->viewport()->installEventFilter(this);
+    m_tableViewA->installEventFilter(this);
 
     m_buttonViewA = new CommandBarView;
     m_buttonViewA->setObjectName(QStringLiteral("buttonViewA"));
@@ -414,8 +418,9 @@ QWidget* InventoryViewController::buildItemList()
             [this] { inventoryItemDoubleClickHandler(m_tableViewA); });
 
     // The box starts shut: the table right below the header.
-    m_listArea =
-        new ItemListPane(header, itemTableTop_2, buildFilterBox(), FILTER_BOX_HEIGHT, m_tableViewA);
+    m_filterBoxContent = buildFilterBox();
+    m_listArea = new ItemListPane(header, itemTableTop_2, m_filterBoxContent, FILTER_BOX_HEIGHT,
+                                  m_tableViewA);
     m_filterBoxAlpha = new QGraphicsOpacityEffect(m_listArea->filterBox());
     m_filterBoxAlpha->setOpacity(0);
     m_listArea->filterBox()->setGraphicsEffect(m_filterBoxAlpha);
@@ -427,6 +432,21 @@ QWidget* InventoryViewController::buildItemList()
     column->addWidget(m_listArea, 1);
     column->addWidget(m_buttonViewA);
     return pane;
+}
+
+// Tab goes as the eye does: the header, the filter box, the list and its buttons. Set once
+// every control is in the screen's window, since the order holds only within one window.
+void InventoryViewController::setItemListTabOrder()
+{
+    QList<QWidget*> order = {m_filterOnOffbtn, m_itemListSearchCtl, m_filterClearBtn,
+                             m_itemsSortButton, findChild<QWidget*>(QStringLiteral("helpButton"))};
+    for (QComboBox* popup : m_filterPopups)
+        order << popup;
+    order << m_filterTokenField << m_filterShowArchived << m_filterShowFlagged << m_onlyShowMissing
+          << m_tableViewA;
+    order << m_buttonsA.deleteButton << m_buttonsA.addButton << m_buttonsA.editButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 QTabWidget* InventoryViewController::buildTabs()
@@ -683,10 +703,13 @@ void InventoryViewController::reloadData()
 
 void InventoryViewController::reloadItemTable()
 {
-    QStringList selectedIDs;
-    for (const auto& item : getMultipleSelectedInventoryItems())
-        selectedIDs << text(item->ID);
-    m_itemList.rebuild(QNData::shared()->appData(), itemListSettings());
+    const ListPosition before = listPosition();
+    const ItemListSettings settings = itemListSettings();
+    // A list that shows what it showed, whose items changed: a delete, or an assignment that
+    // took items out of a filtered list.
+    const bool sameList = m_shownListSettings && *m_shownListSettings == settings;
+    m_itemList.rebuild(QNData::shared()->appData(), settings);
+    m_shownListSettings = settings;
     m_itemsModel->setRows(m_itemList.rows());
     m_clickedRow = -1;
     if (m_itemList.hasItems())
@@ -694,28 +717,78 @@ void InventoryViewController::reloadItemTable()
             QStringLiteral("(%1)").arg(QLocale().toString(m_itemList.count())));
     applyToolTip(m_itemsSortButton,
                  ItemListEngine::sortTooltip(m_settings.sortInventoryBy, m_valueTypeSelected));
-    restoreItemSelection(selectedIDs);
+    restoreItemSelection(before, sameList && !m_keepShownSelection);
+}
+
+InventoryViewController::ListPosition InventoryViewController::listPosition() const
+{
+    ListPosition position;
+    const QList<int> rows = m_tableViewA->sortedSelectedRows();
+    for (const int row : rows)
+        if (const auto item = m_itemList.itemAt(row))
+            position.selectedIDs << text(item->ID);
+    if (rows.isEmpty())
+        return position;
+    const int current = m_tableViewA->currentIndex().row();
+    if (rows.contains(current))
+        position.currentID = text(m_itemList.itemAt(current)->ID);
+    // The rows next to the first selected one that are not selected.
+    int after = rows.first() + 1;
+    for (const int row : rows)
+        if (row == after)
+            ++after;
+    if (const auto item = m_itemList.itemAt(after))
+        position.neighbourIDs << text(item->ID);
+    if (const auto item = m_itemList.itemAt(rows.first() - 1))
+        position.neighbourIDs << text(item->ID);
+    return position;
 }
 
 // A rebuild keeps the selection on the same items: the item the editor saved last, else the
-// items selected before that are still listed, else the first row.
-void InventoryViewController::restoreItemSelection(const QStringList& selectedIDs)
+// items selected before that are still listed, else, when the list lost the selected items
+// themselves, the row next to them, else the first row. The keyboard goes on from where it was:
+// the current row is the one it was on, or the first kept item when that one went, and
+// Shift with an arrow adds to the kept selection from there.
+void InventoryViewController::restoreItemSelection(const ListPosition& before, bool toNeighbour)
 {
     if (!m_editedItemInventoryItemID.isEmpty()) {
         selectItemRow(m_itemList.rowOfItem(m_editedItemInventoryItemID), true);
         return;
     }
-    QItemSelection selection;
-    for (const QString& id : selectedIDs) {
-        const qsizetype row = m_itemList.rowOfItem(id);
-        if (row >= 0)
-            selection.select(m_itemsModel->index(int(row), 0), m_itemsModel->index(int(row), 0));
+    QList<qsizetype> kept;
+    for (const QString& id : before.selectedIDs)
+        if (const qsizetype row = m_itemList.rowOfItem(id); row >= 0)
+            kept << row;
+    if (kept.isEmpty()) {
+        for (const QString& id : before.neighbourIDs) {
+            const qsizetype row = toNeighbour ? m_itemList.rowOfItem(id) : -1;
+            if (row >= 0) {
+                selectItemRow(row, true);
+                return;
+            }
+        }
+        if (m_itemList.count() > 0)
+            selectItemRow(0, false);
+        return;
     }
-    if (!selection.isEmpty())
-        m_tableViewA->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect |
-                                                              QItemSelectionModel::Rows);
-    else if (m_itemList.count() > 0)
-        selectItemRow(0, false);
+    std::sort(kept.begin(), kept.end());
+    QItemSelection selection;
+    for (qsizetype first = 0; first < kept.size();) {
+        qsizetype last = first;
+        while (last + 1 < kept.size() && kept.at(last + 1) <= kept.at(last) + 1)
+            ++last;
+        selection.select(m_itemsModel->index(int(kept.at(first)), 0),
+                         m_itemsModel->index(int(kept.at(last)), 0));
+        first = last + 1;
+    }
+    QItemSelectionModel* model = m_tableViewA->selectionModel();
+    model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Settled, so that a range that Shift with an arrow makes adds to it.
+    model->select(QItemSelection(), QItemSelectionModel::Select);
+    const qsizetype current =
+        before.currentID.isEmpty() ? -1 : m_itemList.rowOfItem(before.currentID);
+    model->setCurrentIndex(m_itemsModel->index(int(current >= 0 ? current : kept.first()), 0),
+                           QItemSelectionModel::NoUpdate);
 }
 
 void InventoryViewController::selectItemRow(qsizetype row, bool scroll)
@@ -752,6 +825,8 @@ void InventoryViewController::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
+    // The keys go where the user looks: to the list, also once a sheet over the window closes.
+    m_tableViewA->setFocus(Qt::OtherFocusReason);
     if (!m_preselectedItemID.isEmpty()) {
         QTimer::singleShot(selectionDelayMs, this,
                            [this, id = m_preselectedItemID] { selectPreselectedItem(id); });
@@ -850,6 +925,7 @@ void InventoryViewController::showItemSelection(qsizetype selected)
     m_selectedInventoryItem = std::move(item);
     m_buttonsA.deleteButton->setEnabled(selected > 0);
     m_buttonsA.editButton->setEnabled(selected == 1);
+    m_editItemMenuItem->setEnabled(selected == 1);
     for (int i = int(Tab::Journal); i < TabCount; ++i)
         tab(Tab(i)).buttons.addButton->setEnabled(m_hasSelectedRecordA);
     showDocumentAddCommands();
@@ -857,13 +933,16 @@ void InventoryViewController::showItemSelection(qsizetype selected)
     reloadTabs();
 }
 
+// The custom fields' captions are the inventory's, whatever is selected.
 void InventoryViewController::setInventoryDetails()
 {
     const auto model = QNData::shared()->appData();
-    if (m_selectedInventoryItem && model)
+    if (m_selectedInventoryItem && model) {
         m_detailForm->setInventoryDetails(*m_selectedInventoryItem, *model, m_itemList.values());
-    else
-        m_detailForm->clearInventoryDetails();
+        return;
+    }
+    m_detailForm->clearInventoryDetails();
+    m_detailForm->showCustomLabels(model.get());
 }
 
 void InventoryViewController::clearInventoryDetails()
@@ -1063,6 +1142,12 @@ void InventoryViewController::darkModeChanged()
 // The row of the last press of either button, which commands take when no row is selected.
 bool InventoryViewController::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_filterTokenField)
+        return tokenFieldEvent(event) || QWidget::eventFilter(watched, event);
+    if (watched == m_tableViewA)
+        return event->type() == QEvent::KeyPress
+                   ? itemTableKeyPress(static_cast<const QKeyEvent*>(event))
+                   : QWidget::eventFilter(watched, event);
     if (watched == m_tableViewA->viewport() && event->type() == QEvent::MouseButtonPress)
         m_clickedRow =
             m_tableViewA->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
@@ -1085,6 +1170,45 @@ bool InventoryViewController::eventFilter(QObject* watched, QEvent* event)
             recordDoubleClickHandler(Tab(i), controls.table);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Return opens the selected item's editor. Home and End select the first and the last row,
+// with Ctrl too, and with Shift the rows from the current one to there: the table itself would
+// move along its one column, or with Ctrl move without selecting.
+bool InventoryViewController::itemTableKeyPress(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        inventoryItemEditHandler();
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        if (modifiers & ~(Qt::ControlModifier | Qt::ShiftModifier) || m_itemList.count() == 0)
+            return false;
+        const qsizetype to = event->key() == Qt::Key_Home ? 0 : m_itemList.count() - 1;
+        const QModelIndex target = m_itemsModel->index(int(to), 0);
+        const int from = m_tableViewA->currentIndex().row();
+        QItemSelectionModel* selection = m_tableViewA->selectionModel();
+        const auto rows = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        if (!(modifiers & Qt::ShiftModifier) || from < 0) {
+            // Through the table, so that it starts its next Shift+arrow range here too, not
+            // where an earlier range started.
+            m_tableViewA->setCurrentIndex(target);
+            selection->select(target, rows);
+        } else {
+            selection->select(QItemSelection(m_itemsModel->index(from, 0), target), rows);
+            selection->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+        }
+        m_tableViewA->scrollTo(target);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void InventoryViewController::changeEvent(QEvent* event)

@@ -48,6 +48,7 @@ class QCheckBox;
 class QDate;
 class QComboBox;
 class QGraphicsOpacityEffect;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -203,17 +204,19 @@ public:
     // tokens with their AND/OR control, the archived, flagged and only-missing options, and the
     // clear button; the on/off button slides it open and shut. The filters live in
     // settings().filter and, once "ItemFilterChangeEvent" was handled, in the user defaults.
+    // While any of them is in force the funnel is lit and the clear button shows.
     // Builds the drop-downs and the tag tokens from the stored filters; a stored ID that names
     // no record leaves its drop-down on the all entry and that filter off (the key stays). A
-    // stored location, room, collection, heir or tag filter opens the box at once. Nothing
+    // stored filter, the archived and flagged options included, opens the box at once. Nothing
     // without a root record: the build then runs again at the next reload or appearance. A
     // reload builds the menus only the first time, and again once another inventory is open.
     void setFilteringMenus();
     bool didFinishSettingFilterMenu() const { return m_didFinishSettingFilterMenu; }
     // "ItemFilterChangeEvent": the drop-downs' records into the filter IDs, every filter key
-    // stored (an absent filter removes its key), the clear button shown while an ID filter is
-    // set, and the screen reloaded.
+    // stored (an absent filter removes its key), and the screen reloaded.
     void filterChangeHandler();
+    // The clear button: filterClearHandler() and the archived, flagged and only-missing options
+    // off, so that the list holds every item again.
     void filterClearAllAction();
     // The controls' actions; each changes the filter and posts "ItemFilterChangeEvent".
     void filterDropDownChanged();
@@ -235,7 +238,8 @@ public:
     void showFilterBoxClick();
     void showFilterBox(bool open);
     bool isFilterBoxOn() const { return m_isFilterBoxOn; }
-    // The box as drawn now: the table's top, the box's height and alpha, the button's image.
+    // The box as drawn now: the table's top, the box's height and alpha, the button's image
+    // ("FilterA" lit while a filter is in force, else "FilterN" open, "FilterS" shut).
     int itemsTableTop() const;
     int filterBoxHeight() const;
     qreal filterBoxAlpha() const;
@@ -491,22 +495,27 @@ private:
     template <class T> using TabModel = RecordTableModel<T>*;
     QWidget* buildItemList();
     QWidget* buildFilterBox();
+    void setItemListTabOrder();
     void buildSortMenus();
     // The box's end state at once, without animation.
     void setFilterBoxShown(bool open);
     // Runs the animation under its key, stopping one still running under it or on the same
     // property.
-    void animate(const QString& key, QObject* target, const QByteArray& property,
-                 const QVariant& from, const QVariant& to, int easing);
+    QPropertyAnimation* animate(const QString& key, QObject* target, const QByteArray& property,
+                                const QVariant& from, const QVariant& to, int easing);
     void stopFilterBoxAnimations();
-    void setFilterOnOffImage(const QString& name);
+    void showFilterOnOffImage();
+    void takeKeysFromFilterBox();
     // Shows the tags as tokens, or the placeholder token when there are none.
     void showTagTokens(const TagTokenField::TagList& tags);
+    void showTokenFieldFocus(bool focused);
+    // Focus and keys of the tag filter's token field; true when the key was taken.
+    bool tokenFieldEvent(const QEvent* event);
     // A tag of the tag filter deleted since its token was shown leaves the filter; the others
     // stay in it.
     void dropDeletedFilterTags();
-    // The clear button shows while an ID filter is in force.
-    void showClearButtonForIDFilters();
+    // The clear button shows, and the funnel is lit, while any filter of the box is in force.
+    void showFiltersInForce();
     void postFilterChange();
     QTabWidget* buildTabs();
     QWidget* buildTab(Tab which);
@@ -537,8 +546,18 @@ private:
     void searchAction(const QString& text);
     void itemsSortButtonAction();
     void reloadItemTable();
-    void restoreItemSelection(const QStringList& selectedIDs);
+    // What a rebuild of the item list keeps of its selection: the items selected, the one the
+    // keyboard is on, and the rows beside the first of them that are not selected, after it
+    // and before it.
+    struct ListPosition {
+        QStringList selectedIDs;
+        QString currentID;
+        QStringList neighbourIDs;
+    };
+    ListPosition listPosition() const;
+    void restoreItemSelection(const ListPosition& before, bool toNeighbour);
     void selectItemRow(qsizetype row, bool scroll);
+    bool itemTableKeyPress(const QKeyEvent* event);
     void selectPreselectedItem(const QString& itemID);
     void itemSelectionChanged();
     // As itemSelectionChanged with no row selected; the edited item's ID stays.
@@ -610,6 +629,8 @@ private:
     QString m_incSearchText;
     int m_valueTypeSelected = 0;
     ItemListEngine m_itemList;
+    // What the item list was last built for.
+    std::optional<ItemListSettings> m_shownListSettings;
 
     QString m_preselectedItemID;
     QString m_editedItemInventoryItemID;
@@ -656,6 +677,7 @@ private:
     AGHoverButton* m_colapseItemList = nullptr;
     QList<QWidget*> m_itemListHeader; // hidden while collapsed
     ItemListPane* m_listArea = nullptr;
+    QWidget* m_filterBoxContent = nullptr; // the controls inside the box
     QGraphicsOpacityEffect* m_filterBoxAlpha = nullptr;
     // Location, room, collection, heir.
     std::array<QComboBox*, 4> m_filterPopups{};
@@ -691,6 +713,7 @@ private:
     DocumentDetailArea* m_documentDetails = nullptr;
     QList<QAction*> m_loanMenuCommands;
     QMenu* m_itemsContextMenu = nullptr;
+    QAction* m_editItemMenuItem = nullptr;
     QAction* m_mergeItemsMenuItem = nullptr;
     QAction* m_moveItemDocumentMenuItem = nullptr;
     QMenu* m_documentContextMenu = nullptr;

@@ -151,6 +151,8 @@ void InventoryViewController::addedNewInventoryItemNotifHandler(
     clearFilterIDs();
     UserDefaults::setValue(QStringLiteral("isTagRelationship_AND"),
                            m_settings.filter.isTagRelationship_AND);
+    // The box shows the filters that still apply, not those just cleared.
+    setFilteringMenus();
     // The rebuild selects the edited item's row and scrolls to it, when it is listed.
     reloadItemTable();
     if (!m_tableViewA->selectionModel()->hasSelection())
@@ -232,12 +234,14 @@ void InventoryViewController::collapseItemTable(bool collapse)
     m_buttonViewA->setVisible(!collapse);
 }
 
-// The list takes its full width where the screen has room; a narrow window takes from it what
-// the item's tabs need to show every label whole.
+// The list takes its full width where the screen has room, wider when its filter box needs more
+// to show every control whole; a narrow window takes from it what the item's tabs need to show
+// every label whole.
 int InventoryViewController::expandedItemListWidth() const
 {
     const int room = width() - m_mainInventoryTabView->minimumSizeHint().width();
-    return std::clamp(room, narrowestListWidth, expandedListWidth);
+    const int full = std::max(expandedListWidth, m_filterBoxContent->minimumSizeHint().width());
+    return std::clamp(room, narrowestListWidth, full);
 }
 
 void InventoryViewController::resizeEvent(QResizeEvent* event)

@@ -13,18 +13,21 @@
 #include "store/records/QNP_Tags.h"
 #include "ui/common/AGHoverButton.h"
 #include "ui/common/GenericSelectionVC.h"
+#include "ui/common/HoverTableView.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
 #include "ui/common/TagImages.h"
 #include "ui/common/TagTokenField.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QToolButton>
 
@@ -110,6 +113,11 @@ QWidget* InventoryViewController::buildFilterBox()
     m_filterTokenField->setEditable(false);
     m_filterTokenField->setDelegate(this);
     m_filterTokenField->setToolTip(tr("Click a tag to choose the tags to list"));
+    // The keyboard reaches the tags too: Space or Return opens the popover as a click does.
+    // The field itself then, not its typing line, which a field that is not editable hides.
+    m_filterTokenField->setFocusProxy(nullptr);
+    m_filterTokenField->setFocusPolicy(Qt::TabFocus);
+    m_filterTokenField->installEventFilter(this);
     m_tagRelationshipCtl = makeSegments({tr("AND"), tr("OR")}, "tagRelationshipCtl");
     connect(m_tagRelationshipCtl, &SegmentedControl::segmentClicked, this,
             &InventoryViewController::tagsRelationshipChanged);
@@ -170,13 +178,11 @@ void InventoryViewController::setFilteringMenus()
     for (size_t i = 0; i < std::size(kDropDowns); ++i)
         filter.*kDropDowns[i].id = FilterChoices::chosenID(m_filterPopups[i], kDropDowns[i].kind);
 
-    const bool inForce = matched || hasText(filter.filterTagID);
-    m_filterClearBtn->setHidden(!inForce);
-    m_isStoredFilterClearButtonHiden = !inForce;
     // A box the on/off button had shut becomes visible again, so that a filter in force is
-    // never hidden in it.
-    if (inForce)
+    // never hidden in it: one kept from the last run too.
+    if (matched || hasText(filter.filterTagID) || filter.anyInForce())
         setFilterBoxShown(true);
+    showFiltersInForce();
     m_didFinishSettingFilterMenu = true;
     m_filterMenusModel = model;
 }
@@ -191,6 +197,34 @@ void InventoryViewController::showTagTokens(const TagTokenField::TagList& tags)
         m_tokenFieldArray << tr("Click To Select Tags");
     m_filterTokenField->setObjectValue(m_tokenFieldArray);
     m_filterTokenField->setCategoryTags(m_tokenObjectArray);
+    showTokenFieldFocus(m_filterTokenField->hasFocus());
+}
+
+// The field draws no frame of its own: its first token is ringed while it has the keys.
+void InventoryViewController::showTokenFieldFocus(bool focused)
+{
+    m_filterTokenField->selectToken(focused ? 0 : -1);
+}
+
+bool InventoryViewController::tokenFieldEvent(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        showTokenFieldFocus(event->type() == QEvent::FocusIn);
+        return false;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool opens = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                           key->key() == Qt::Key_Enter;
+        if (!opens || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        didClickOnToken(m_filterTokenField);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void InventoryViewController::dropDeletedFilterTags()
@@ -214,7 +248,7 @@ void InventoryViewController::dropDeletedFilterTags()
     filter.filterTagID = ids.isEmpty() ? std::nullopt : std::optional(ids.join(u','));
     m_settings.writeFilterIDs();
     showTagTokens(kept);
-    showClearButtonForIDFilters();
+    showFiltersInForce();
 }
 
 void InventoryViewController::filterChangeHandler()
@@ -224,21 +258,31 @@ void InventoryViewController::filterChangeHandler()
         filter.*kDropDowns[i].id = FilterChoices::chosenID(m_filterPopups[i], kDropDowns[i].kind);
     m_settings.writeFilterIDs();
     UserDefaults::setValue(QStringLiteral("isTagRelationship_AND"), filter.isTagRelationship_AND);
-    showClearButtonForIDFilters();
+    showFiltersInForce();
     reloadData();
 }
 
-void InventoryViewController::showClearButtonForIDFilters()
+// Whatever narrows or widens the list shows: the funnel is lit and the clear button offered,
+// with the box open or shut.
+void InventoryViewController::showFiltersInForce()
 {
-    const ItemFilter& filter = m_settings.filter;
-    const bool hidden = !filter.filterLocationID && !filter.filterRoomID &&
-                        !filter.filterCollectionID && !filter.filterHeirID && !filter.filterTagID;
-    m_filterClearBtn->setHidden(hidden);
+    const bool hidden = !m_settings.filter.anyInForce();
+    m_filterClearBtn->setHidden(hidden || m_collapsedMode);
     m_isStoredFilterClearButtonHiden = hidden;
+    showFilterOnOffImage();
 }
 
+// The clear button: every filter of the box goes, the options too.
 void InventoryViewController::filterClearAllAction()
 {
+    ItemFilter& filter = m_settings.filter;
+    filter.showArchived = false;
+    filter.showFlagged = false;
+    filter.onlyShowMissingOption = false;
+    UserDefaults::setValue(QStringLiteral("showArchived"), false);
+    UserDefaults::setValue(QStringLiteral("showFlagged"), false);
+    m_onlyShowMissing->setChecked(false);
+    m_listMissingSeg->setEnabled(false);
     filterClearHandler();
 }
 
@@ -407,29 +451,35 @@ void InventoryViewController::showFilterBox(bool open)
     const auto height = QByteArrayLiteral("filterHeight");
     const auto opacity = QByteArrayLiteral("opacity");
     m_isFilterBoxOn = open;
+    showFilterOnOffImage();
+    QWidget* box = m_listArea->filterBox();
     if (open) {
-        m_listArea->filterBox()->setHidden(false);
-        setFilterOnOffImage(QStringLiteral("FilterN"));
+        box->setHidden(false);
         animate(QStringLiteral("itemsTableAnimate1"), m_listArea, top, {}, itemTableTop_1,
                 QEasingCurve::OutBack);
         animate(QStringLiteral("fade"), m_filterBoxAlpha, opacity, 0.0, 1.0,
                 QEasingCurve::InOutQuad);
         animate(QStringLiteral("filtersBoxAnimate1"), m_listArea, height, {}, FILTER_BOX_HEIGHT,
                 QEasingCurve::OutCubic);
-    } else {
-        setFilterOnOffImage(QStringLiteral("FilterS"));
-        animate(QStringLiteral("filtersBoxAnimate2"), m_listArea, height, {}, 0,
-                QEasingCurve::OutCubic);
-        animate(QStringLiteral("fade"), m_filterBoxAlpha, opacity, 1.0, 0.0,
-                QEasingCurve::InOutQuad);
-        animate(QStringLiteral("itemsTableAnimate2"), m_listArea, top, {}, itemTableTop_2,
-                QEasingCurve::OutBack);
+        return;
     }
+    // Once shut the box is hidden, out of the way of the keys.
+    takeKeysFromFilterBox();
+    QPropertyAnimation* shutting = animate(QStringLiteral("filtersBoxAnimate2"), m_listArea, height,
+                                           {}, 0, QEasingCurve::OutCubic);
+    connect(shutting, &QPropertyAnimation::finished, box, [this, box] {
+        if (!m_isFilterBoxOn)
+            box->setHidden(true);
+    });
+    animate(QStringLiteral("fade"), m_filterBoxAlpha, opacity, 1.0, 0.0, QEasingCurve::InOutQuad);
+    animate(QStringLiteral("itemsTableAnimate2"), m_listArea, top, {}, itemTableTop_2,
+            QEasingCurve::OutBack);
 }
 
-void InventoryViewController::animate(const QString& key, QObject* target,
-                                      const QByteArray& property, const QVariant& from,
-                                      const QVariant& to, int easing)
+QPropertyAnimation* InventoryViewController::animate(const QString& key, QObject* target,
+                                                     const QByteArray& property,
+                                                     const QVariant& from, const QVariant& to,
+                                                     int easing)
 {
     // Two animations of one property would pull it both ways.
     for (auto it = m_boxAnimations.begin(); it != m_boxAnimations.end();) {
@@ -447,6 +497,7 @@ void InventoryViewController::animate(const QString& key, QObject* target,
     animation->setEndValue(to);
     m_boxAnimations.insert(key, animation);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+    return animation;
 }
 
 void InventoryViewController::stopFilterBoxAnimations()
@@ -464,12 +515,27 @@ void InventoryViewController::setFilterBoxShown(bool open)
     m_listArea->setItemsTableTop(open ? itemTableTop_1 : itemTableTop_2);
     m_listArea->setFilterHeight(open ? FILTER_BOX_HEIGHT : 0);
     m_filterBoxAlpha->setOpacity(open ? 1.0 : 0.0);
-    m_listArea->filterBox()->setHidden(false);
-    setFilterOnOffImage(open ? QStringLiteral("FilterN") : QStringLiteral("FilterS"));
+    if (!open)
+        takeKeysFromFilterBox();
+    m_listArea->filterBox()->setHidden(!open);
+    showFilterOnOffImage();
 }
 
-void InventoryViewController::setFilterOnOffImage(const QString& name)
+// A shut box takes no keys: those it had go to the list.
+void InventoryViewController::takeKeysFromFilterBox()
 {
+    if (m_listArea->filterBox()->isAncestorOf(QApplication::focusWidget()))
+        m_tableViewA->setFocus(Qt::OtherFocusReason);
+}
+
+// Lit while a filter is in force; else filled while the box is open, an outline while shut.
+void InventoryViewController::showFilterOnOffImage()
+{
+    const QString name = m_settings.filter.anyInForce() ? QStringLiteral("FilterA")
+                         : m_isFilterBoxOn              ? QStringLiteral("FilterN")
+                                                        : QStringLiteral("FilterS");
+    if (name == m_filterOnOffImage)
+        return;
     m_filterOnOffImage = name;
     m_filterOnOffbtn->setIcon(NamedImages::icon(name));
 }

@@ -1,6 +1,7 @@
 #include "InventoryViewController.h"
 
 #include "store/records/QNP_InventoryDocument.h"
+#include "ui/common/CommandBarButton.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/RecordTableModel.h"
 
@@ -59,7 +60,10 @@ void InventoryViewController::buildItemsContextMenu()
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("inventiryItemsContextMenu"));
     m_itemsContextMenu = menu;
-    connect(addCommand(menu, tr("Edit ..."), "editItemMenuItem"), &QAction::triggered, this,
+    // The two commands of the keyboard, whose keys work wherever the screen has the keys.
+    m_editItemMenuItem = addCommand(menu, tr("Edit ..."), "editItemMenuItem");
+    m_editItemMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(m_editItemMenuItem, &QAction::triggered, this,
             &InventoryViewController::editInventoryItemMenuHandler);
     connect(addCommand(menu, tr("Delete"), "deleteItemMenuItem"), &QAction::triggered, this,
             [this] { deleteInventoryItemHandler(nullptr); });
@@ -93,6 +97,18 @@ void InventoryViewController::buildItemsContextMenu()
         addCommand(menu, tr("Move All Documents..."), "moveItemDocumentMenuItem");
     connect(m_moveItemDocumentMenuItem, &QAction::triggered, this,
             [this] { moveItemDocumentMenuHandler(nullptr); });
+    menu->addSeparator();
+    QAction* add = addCommand(menu, tr("New Item..."), "newItemMenuItem");
+    add->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    // At the add button, or at the list while it is collapsed without its buttons.
+    connect(add, &QAction::triggered, this, [this] {
+        CommandBarButton* button = m_buttonsA.addButton;
+        addNewInventoryItemHandler(button->isVisible() ? button : m_tableViewA->viewport());
+    });
+    for (QAction* command : {m_editItemMenuItem, add}) {
+        command->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(command);
+    }
 }
 
 void InventoryViewController::buildDocumentContextMenu()

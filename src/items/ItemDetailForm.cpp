@@ -172,6 +172,7 @@ ItemDetailForm::ItemDetailForm(QWidget* parent) : QWidget(parent)
                                     {"customBLabel", "customBValue"},
                                     {"customCLabel", "customCValue"},
                                     {"customDLabel", "customDValue"}};
+    m_customFields = right;
     for (size_t i = 0; i < m_customLabels.size(); ++i) {
         m_customLabels[i] = new QLabel;
         m_customLabels[i]->setObjectName(QLatin1String(customNames[i][0]));
@@ -179,6 +180,7 @@ ItemDetailForm::ItemDetailForm(QWidget* parent) : QWidget(parent)
         m_fields << m_customValues[i];
         right->addRow(m_customLabels[i], m_customValues[i]);
     }
+    showCustomLabels(nullptr);
     m_noteCtl = readOnlyText("noteCtl");
     right->addRow(tr("Notes:"), m_noteCtl);
 
@@ -209,21 +211,20 @@ void ItemDetailForm::clearInventoryDetails()
         text->setToolTip(QString());
     }
     m_trackValue->setChecked(false);
-    for (QLabel* label : m_customLabels)
-        label->clear();
     m_openInSafariBtn->hide();
 }
 
+// A field the inventory gives no name has no row: a box without a caption says nothing.
 void ItemDetailForm::showCustomLabels(const QNP_Model* model)
 {
-    for (QLabel* label : m_customLabels)
-        label->clear();
-    if (!model)
-        return;
-    const std::optional<QString>* names[] = {&model->customA, &model->customB, &model->customC,
-                                             &model->customD};
-    for (size_t i = 0; i < m_customLabels.size(); ++i)
-        m_customLabels[i]->setText(caption(*names[i]));
+    using Names = std::array<std::optional<QString>, 4>;
+    const Names names =
+        model ? Names{model->customA, model->customB, model->customC, model->customD} : Names{};
+    for (size_t i = 0; i < m_customLabels.size(); ++i) {
+        const QString text = caption(names[i]);
+        m_customLabels[i]->setText(text);
+        m_customFields->setRowVisible(m_customValues[i], !text.isEmpty());
+    }
 }
 
 void ItemDetailForm::setInventoryDetails(const SB_InventoryItem& item, const QNP_Model& model,
@@ -292,4 +293,7 @@ void ItemDetailForm::setInventoryDetails(const SB_InventoryItem& item, const QNP
     setName(m_roomCtl, store->getRoomFromID(item.roomID));
     setName(m_collectionCtl, store->getCollectionFromID(item.collectionID));
     setName(m_locationCtl, store->getLocationFromID(item.locationID));
+    // A text longer than its field shows its beginning.
+    for (QLineEdit* field : std::as_const(m_fields))
+        field->setCursorPosition(0);
 }

@@ -6,6 +6,7 @@
 
 class ItemValues;
 class QCheckBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QNP_Model;
@@ -27,8 +28,8 @@ public:
     void setInventoryDetails(const SB_InventoryItem& item, const QNP_Model& model,
                              const ItemValues& values);
     void clearInventoryDetails();
-    // The captions of the four custom fields: the inventory's name for each, none for a name
-    // that is absent or empty.
+    // The captions of the four custom fields: the inventory's name for each; a field whose
+    // name is absent or empty is not shown. Emptying the form leaves them.
     void showCustomLabels(const QNP_Model* model);
 
 signals:
@@ -70,6 +71,7 @@ private:
     QLineEdit* m_floorArea = nullptr;
     QLineEdit* m_lotArea = nullptr;
     QLineEdit* m_heirLabel = nullptr;
+    QFormLayout* m_customFields = nullptr;
     std::array<QLabel*, 4> m_customLabels{};
     std::array<QLineEdit*, 4> m_customValues{};
 };

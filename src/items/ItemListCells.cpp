@@ -46,6 +46,9 @@ QNCategoryCellView ItemListCells::categoryCell(const SB_InventoryItem& item,
                                                const ItemContext& context)
 {
     QNCategoryCellView cell = ItemScreenCells::itemCell(item);
+    // A name cut short at the row's end is read whole here: an item and its copy differ at
+    // the end.
+    cell.nameField.toolTip = cell.nameField.text;
     fillValue(cell.valueField, item, context);
     return cell;
 }

@@ -37,7 +37,9 @@ QString TextFold::foldedInFull(const QString& text)
             kept.append(QStringView(decomposed).mid(i, pair ? 2 : 1));
         i += pair ? 1 : 0;
     }
-    return kept.toCaseFolded();
+    // Case folding keeps one character for one; the sharp s is read as the two it stands for
+    // (the capital sharp s folds to it first).
+    return kept.toCaseFolded().replace(QChar(0x00DF), QLatin1String("ss"));
 }
 
 namespace {

@@ -3,10 +3,11 @@
 #include <QString>
 
 // Search texts compared the way a reader sees them: case and accents do not count, so "cafe"
-// finds "Café". Every other character, quotes and backslashes included, is matched as it is.
+// finds "Café", and "ß" reads as "ss", so "strasse" finds "Straße". Every other character,
+// quotes and backslashes included, is matched as it is.
 class TextFold {
 public:
-    // The text decomposed (NFD), without its non-spacing marks, case-folded.
+    // The text decomposed (NFD), without its non-spacing marks, case-folded, with "ss" for "ß".
     // ASCII and Latin-1 texts take shorter roads to the same result.
     static QString folded(const QString& text);
     // The fold taken the long way for any text: what folded() gives.

@@ -258,6 +258,22 @@ private Q_SLOTS:
         QCOMPARE(screen.selectedInventoryItem(), items.at(1)); // the copy is not selected
     }
 
+    void theCopysNameIsInTheUsersLanguage()
+    {
+        GermanTranslation german;
+        QVERIFY(german.installed());
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0}); // Apple
+        screen.duplicateInventoryItemHandler(nullptr);
+        content<RBLAskDuplicateCategoryViewController>(screen.RBLAskDuplicatePopover())
+            ->okButtonClick();
+        waitForSave(screen);
+        QCOMPARE(inventory.store.model().assetscat->last()->Name,
+                 std::optional<QString>("Apple (Kopie)"));
+    }
+
     void theDuplicateConfirmationAnswersFromItsCheckBox()
     {
         Inventory inventory;

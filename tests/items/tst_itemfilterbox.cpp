@@ -16,6 +16,7 @@
 #include "ui/common/TagTokenField.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
@@ -279,23 +280,52 @@ private slots:
         QCOMPARE(shownIDs(screen), QStringList({"A", "B", "C"}));
     }
 
-    void theClearButtonFollowsOnlyTheIDFilters()
+    // The funnel is lit and the clear button shows while any filter of the box is in force,
+    // the options too, and whether the box is open or shut.
+    void aFilterInForceShows_data()
     {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("only flagged") << "filterShowFlagged";
+        QTest::newRow("archived shown") << "filterShowArchived";
+        QTest::newRow("only missing") << "onlyShowMissing";
+    }
+    void aFilterInForceShows()
+    {
+        QFETCH(QString, control);
         FilterInventory inventory;
         Screen screen;
-        click(control<QCheckBox>(screen, "filterShowFlagged"));
-        QCOMPARE(UserDefaults::value("showFlagged").toBool(), true);
         QVERIFY(!clearButtonShown(screen));
-        QCOMPARE(shownIDs(screen), QStringList());
-
-        click(control<QCheckBox>(screen, "filterShowArchived"));
-        QCOMPARE(UserDefaults::value("showArchived").toBool(), true);
+        QCOMPARE(screen.filterOnOffImage(), QString("FilterS"));
+        click(ItemScreenTesting::control<QCheckBox>(screen, qPrintable(control)));
+        QVERIFY(clearButtonShown(screen));
+        QCOMPARE(screen.filterOnOffImage(), QString("FilterA"));
+        screen.showFilterBoxClick();
+        QCOMPARE(screen.filterOnOffImage(), QString("FilterA"));
+        click(ItemScreenTesting::control<QCheckBox>(screen, qPrintable(control)));
         QVERIFY(!clearButtonShown(screen));
+        QCOMPARE(screen.filterOnOffImage(), QString("FilterN"));
     }
 
-    void clearingLeavesTheOptionsAlone()
+    // A filter kept from the last run shows at the start: the box opens with it.
+    void aStoredOptionShowsAtTheStart()
     {
         FilterInventory inventory;
+        inventory.store.model().assetscat->at(0)->flagged = true;
+        UserDefaults::setValue("showFlagged", true);
+        Screen screen;
+        QCOMPARE(shownIDs(screen), QStringList({"C"}));
+        QVERIFY(screen.isFilterBoxOn());
+        QVERIFY(clearButtonShown(screen));
+        QCOMPARE(screen.filterOnOffImage(), QString("FilterA"));
+        QVERIFY(control<QCheckBox>(screen, "filterShowFlagged")->isChecked());
+    }
+
+    // The clear button lists every item again; the shell's clearing as it shows the screen
+    // keeps the options.
+    void theClearButtonClearsEveryFilter()
+    {
+        FilterInventory inventory;
+        inventory.store.model().assetscat->at(0)->archived = true; // Cat
         storeAll({{"filterRoomID", "R1"},
                   {"filterCollectionID", "C1"},
                   {"filterHeirID", "P1"},
@@ -306,19 +336,28 @@ private slots:
         click(control<QCheckBox>(screen, "onlyShowMissing"));
         click(control<QCheckBox>(screen, "filterShowFlagged"));
 
+        screen.filterClearHandler();
+        const ItemFilter& filter = screen.settings().filter;
+        QVERIFY(filter.showArchived && filter.showFlagged && filter.onlyShowMissingOption);
+        QVERIFY(clearButtonShown(screen));
+
         control<QToolButton>(screen, "filterClearBtn")->click();
         for (const QString& key : filterIDKeys)
             QVERIFY2(!UserDefaults::contains(key), qPrintable(key));
         QCOMPARE(UserDefaults::value("isTagRelationship_AND").toBool(), true);
+        QCOMPARE(UserDefaults::value("showArchived").toBool(), false);
+        QCOMPARE(UserDefaults::value("showFlagged").toBool(), false);
         QCOMPARE(control<SegmentedControl>(screen, "tagRelationshipCtl")->selectedSegment(), 0);
-        const ItemFilter& filter = screen.settings().filter;
-        QVERIFY(filter.showArchived && filter.showFlagged && filter.onlyShowMissingOption);
-        QVERIFY(control<QCheckBox>(screen, "filterShowArchived")->isChecked());
-        QVERIFY(control<QCheckBox>(screen, "filterShowFlagged")->isChecked());
-        QVERIFY(control<QCheckBox>(screen, "onlyShowMissing")->isChecked());
+        QVERIFY(!filter.showArchived && !filter.showFlagged && !filter.onlyShowMissingOption);
+        QVERIFY(!filter.anyInForce());
+        for (const char* box : {"filterShowArchived", "filterShowFlagged", "onlyShowMissing"})
+            QVERIFY2(!control<QCheckBox>(screen, box)->isChecked(), box);
+        QVERIFY(!control(screen, "listMissingSeg")->isEnabled());
         QCOMPARE(screen.tokenFieldArray(), QStringList({placeholder}));
         QCOMPARE(popup(screen, "roomNamesPopup")->currentIndex(), 0);
         QVERIFY(!clearButtonShown(screen));
+        QCOMPARE(screen.filterOnOffImage(), QString("FilterN"));
+        QCOMPARE(shownIDs(screen), QStringList({"A", "B"})); // archived Cat hidden again
     }
 
     void theTagRelationStartsOnOrUntilWritten()
@@ -466,6 +505,39 @@ private slots:
         QCOMPARE(shownIDs(shown.screen), QStringList({"A", "B", "C"}));
     }
 
+    // The tag filter by keyboard: Shift+Tab to the tags, Space opens the popover with the keys in
+    // its search field, the arrows pass over tags without ticking them, Space ticks one.
+    void tagsAreChosenByKeyboard()
+    {
+        FilterInventory inventory;
+        ShownScreen shown;
+        Screen& screen = shown.screen;
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        screen.showFilterBoxClick();
+        auto* tokens = control(screen, "filterTokenField");
+        // Up from the list, as the box lies above it.
+        QWidget* focused = QApplication::focusWidget();
+        QCOMPARE(focused, itemTable(screen));
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+            focused = QApplication::focusWidget();
+        }
+        QCOMPARE(focused, tokens);
+        QTest::keyClick(tokens, Qt::Key_Space);
+        GenericSelectionVC* picker = tagPicker(screen);
+        QVERIFY(picker);
+        QVERIFY(QTest::qWaitForWindowActive(screen.RBLSelectionTagsPopover()));
+        QTRY_COMPARE(QApplication::focusWidget(), picker->searchField());
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space})
+            QTest::keyClick(QApplication::focusWidget(), key);
+        for (int i = 0; i < 4 && QApplication::focusWidget() != picker->selectBtn(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), picker->selectBtn());
+        QTest::keyClick(picker->selectBtn(), Qt::Key_Space);
+        QCOMPARE(screen.settings().filter.filterTagID, std::optional<QString>("T2"));
+        QCOMPARE(shownIDs(screen), QStringList({"B"}));
+    }
+
     void anotherPopoversAnswerChangesNothing()
     {
         FilterInventory inventory;
@@ -509,7 +581,28 @@ private slots:
         QTRY_COMPARE(screen.filterBoxHeight(), 0);
         QTRY_COMPARE(screen.itemsTableTop(), 30);
         QTRY_COMPARE(screen.filterBoxAlpha(), 0.0);
+        QTRY_VERIFY(control(screen, "filterBox")->isHidden());
+    }
+
+    // Shut, the box takes no keys: they go to the list, even from one of its controls.
+    void aShutBoxTakesNoKeys()
+    {
+        FilterInventory inventory;
+        ShownScreen shown;
+        Screen& screen = shown.screen;
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QVERIFY(control(screen, "filterBox")->isHidden());
+        screen.showFilterBoxClick();
         QVERIFY(!control(screen, "filterBox")->isHidden());
+        auto* locations = popup(screen, "locNamesPopup");
+        locations->setFocus();
+        QCOMPARE(QApplication::focusWidget(), locations);
+        screen.showFilterBoxClick();
+        QCOMPARE(QApplication::focusWidget(), itemTable(screen));
+        QTRY_VERIFY(control(screen, "filterBox")->isHidden());
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!control(screen, "filterBox")->isAncestorOf(QApplication::focusWidget()));
     }
 
     void aBuildReopensABoxShutByTheButton()
@@ -524,7 +617,8 @@ private slots:
         screen.setFilteringMenus();
         QCOMPARE(screen.filterBoxAlpha(), 1.0);
         QCOMPARE(screen.filterBoxHeight(), 141);
-        QCOMPARE(screen.filterOnOffImage(), QString("FilterN"));
+        QVERIFY(!control(screen, "filterBox")->isHidden());
+        QCOMPARE(screen.filterOnOffImage(), QString("FilterA"));
         // No animation left running to pull it shut again.
         QTest::qWait(400);
         QCOMPARE(screen.filterBoxHeight(), 141);

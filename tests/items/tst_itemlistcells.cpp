@@ -43,6 +43,9 @@ private Q_SLOTS:
         QCOMPARE(CellPainter::toolTipAt(cell.layout(rect), value),
                  QString("Item's purchase price"));
         QCOMPARE(CellPainter::toolTipAt(cell.layout(rect), desc), QString("Green velvet"));
+        // The name, which a narrow row cuts short, is read whole.
+        const QPoint name(desc.x(), 12);
+        QCOMPARE(CellPainter::toolTipAt(cell.layout(rect), name), QString("Armchair"));
 
         loan->returned = true;
         cell = ItemListCells::categoryCell(*inventory.item, {});

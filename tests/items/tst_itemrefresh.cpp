@@ -18,7 +18,9 @@
 #include "store/records/QNP_Journal.h"
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
+#include "store/records/QNP_Rooms.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +132,29 @@ private Q_SLOTS:
         QVERIFY(
             items->viewport()->rect().contains(items->visualRect(items->model()->index(43, 0))));
         QVERIFY(items->verticalScrollBar()->value() > 0);
+    }
+
+    // The filters a new item clears leave the box too: it shows what the list shows.
+    void aNewItemClearsTheFiltersOfTheBox()
+    {
+        Inventory inventory;
+        inventory.store.add(&QNP_Model::rooms, "R1", "Garage");
+        inventory.store.model().assetscat->at(1)->roomID = "R1"; // Apple
+        UserDefaults::setValue("filterRoomID", "R1");
+        ShownScreen window;
+        Screen& screen = window.screen;
+        auto* rooms = control<QComboBox>(screen, "roomNamesPopup");
+        QWidget* clear = control(screen, "filterClearBtn");
+        QCOMPARE(rooms->currentText(), QString("Garage"));
+        QVERIFY(!clear->isHidden());
+        QCOMPARE(itemTable(screen)->model()->rowCount(), 1);
+
+        post(NotificationNames::NewInventoryRecordSave,
+             QNData::shared()->insertNewAssetCategory(QString("Zebra"), QString()));
+        QCOMPARE(itemTable(screen)->model()->rowCount(), 4);
+        QCOMPARE(rooms->currentIndex(), 0);
+        QVERIFY(clear->isHidden());
+        QCOMPARE(screen.filterOnOffImage(), QString("FilterN"));
     }
 
     void aNewItemThatTheSearchHidesLeavesNothingSelected()

@@ -3,7 +3,12 @@
 #include "support/ui/ScriptedDialogs.h"
 
 #include "app/InventoryItemsScreen.h"
+#include "app/OnboardingSheet.h"
+#include "app/ShellServices.h"
+#include "app/WelcomeSheets.h"
 #include "items/editor/EditAssetCategoryViewController.h"
+#include "platform/UserDefaults.h"
+#include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/Popover.h"
@@ -64,6 +69,28 @@ bool nameAndSave(InventoryViewController& screen, const QString& name)
     return QTest::qWaitFor([&] { return !editor; }, 10000);
 }
 
+// Ant, Bee and Cat at home, listed in that order.
+void writeInventory(const TempInventory& home)
+{
+    auto model = std::make_shared<QNP_Model>();
+    model->allocateEmptyArrays();
+    model->version = QStringLiteral("4.0");
+    auto location = std::make_shared<QNPAssetLocation>();
+    location->ID = QStringLiteral("L");
+    location->name = QStringLiteral("Home");
+    model->locationsArray->append(location);
+    for (const char* name : {"Ant", "Bee", "Cat"}) {
+        auto item = std::make_shared<SB_InventoryItem>();
+        item->ID = QString::fromLatin1(name).left(1);
+        item->Name = QString::fromLatin1(name);
+        item->locationID = QStringLiteral("L");
+        model->assetscat->append(item);
+    }
+    QString error;
+    home.write(QStringLiteral("Stowbook.json"), model->toData(&error));
+    QVERIFY(error.isNull());
+}
+
 } // namespace
 
 // A user's round trip on the real window: an item added, seen with its details, edited, and the
@@ -99,6 +126,34 @@ private Q_SLOTS:
         QCOMPARE(control<QLineEdit>(*screen, "nameCtl")->text(),
                  QStringLiteral("Oak garden bench"));
         QVERIFY(dialogs.requests().isEmpty());
+    }
+
+    // At the first start the welcome sheet closes with Escape; the next key moves in the list
+    // and changes no filter.
+    void theFirstKeyAfterTheWelcomeMovesInTheList()
+    {
+        TempInventory home;
+        writeInventory(home);
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(standardSections());
+        ShellServices services(delegate);
+        launch(delegate);
+        QVERIFY(QTest::qWaitForWindowExposed(delegate.window()));
+        OnboardingSheet* welcome = services.welcome()->onboardingSheet();
+        QVERIFY(welcome);
+        // The keys as the window system delivers them, to whatever has the keyboard.
+        QVERIFY(QTest::qWaitForWindowActive(welcome));
+        QTest::keyClick(welcome->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!welcome->isVisible());
+        auto* screen = dynamic_cast<InventoryItemsScreen*>(delegate.currentView());
+        QVERIFY(screen);
+        auto* items = control<QTableView>(*screen, "tableViewA");
+        QCOMPARE(selectedRows(items), QList<int>({0}));
+        QVERIFY(QTest::qWaitForWindowActive(delegate.window()));
+        QTest::keyClick(delegate.window()->windowHandle(), Qt::Key_Down);
+        QCOMPARE(selectedRows(items), QList<int>({1}));
+        QCOMPARE(items->model()->rowCount(), 3);
+        QVERIFY(!UserDefaults::contains(QStringLiteral("filterLocationID")));
     }
 };
 

@@ -184,11 +184,21 @@ private Q_SLOTS:
         QCOMPARE(control<QPlainTextEdit>(screen, "noteCtl")->toolTip(), QString("Wind weekly"));
         QVERIFY(control<QCheckBox>(screen, "trackValue")->isChecked());
         QVERIFY(!control(screen, "openInSafariBtn")->isHidden());
-        const QStringList captions = {control<QLabel>(screen, "customALabel")->text(),
-                                      control<QLabel>(screen, "customBLabel")->text(),
-                                      control<QLabel>(screen, "customCLabel")->text(),
-                                      control<QLabel>(screen, "customDLabel")->text()};
-        QCOMPARE(captions, QStringList({"Insured value:", "", "", "Colour:"}));
+        // The custom fields the inventory names, under their names; a field without a name
+        // is not shown. The names stay while several items are selected.
+        const auto customFields = [&screen] {
+            QStringList shown;
+            for (const char* field : {"A", "B", "C", "D"}) {
+                const QString label = QStringLiteral("custom%1Label").arg(field);
+                const QString value = QStringLiteral("custom%1Value").arg(field);
+                const QWidget* box = control(screen, qPrintable(value));
+                shown << (box->isHidden() ? QStringLiteral("-")
+                                          : control<QLabel>(screen, qPrintable(label))->text());
+            }
+            return shown;
+        };
+        const QStringList named = {"Insured value:", "-", "-", "Colour:"};
+        QCOMPARE(customFields(), named);
 
         selectRows(itemTable(screen), {0, 1});
         for (const auto& [field, text] : fields)
@@ -196,7 +206,9 @@ private Q_SLOTS:
         QVERIFY(description->toolTip().isEmpty());
         QVERIFY(!control<QCheckBox>(screen, "trackValue")->isChecked());
         QVERIFY(control(screen, "openInSafariBtn")->isHidden());
-        QVERIFY(control<QLabel>(screen, "customALabel")->text().isEmpty());
+        QCOMPARE(customFields(), named);
+        itemTable(screen)->clearSelection();
+        QCOMPARE(customFields(), named);
     }
 
     void numbersAndValuesShowOnlyWhatTheItemHas_data()
@@ -287,6 +299,21 @@ private Q_SLOTS:
         selectRows(itemTable(screen), {1});
         QCOMPARE(name->palette().color(QPalette::Text), standard);
         QCOMPARE(caption->palette().color(QPalette::WindowText), standardCaption);
+    }
+
+    // A name longer than its field shows how it begins, where an item and its copy agree.
+    void aLongNameShowsItsBeginning()
+    {
+        Inventory inventory;
+        const QString name = QString("Bookcase of oak ").repeated(8) + "(copy)";
+        inventory.store.model().assetscat->at(1)->Name = name; // Apple, listed after Bee
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {1});
+        auto* field = control<QLineEdit>(screen, "nameCtl");
+        QCOMPARE(field->text(), name);
+        QVERIFY(field->fontMetrics().horizontalAdvance(name) > field->width());
+        QCOMPARE(field->cursorPosition(), 0);
     }
 
     // The tabs' current records belong to the item they were selected for; once another item

@@ -1,5 +1,6 @@
 #include "app/ShellTesting.h"
 #include "support/TempInventory.h"
+#include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "app/AppDelegate.h"
@@ -15,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -105,6 +108,37 @@ private Q_SLOTS:
         QVERIFY(editor && editor->isShown());
         QString why;
         QVERIFY2(shell.inside(editor, &why), qPrintable(why));
+    }
+
+    // At 1280 pixels, in either language, the open filter box shows every control whole.
+    void theFilterBoxFitsAWindowOf1280_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::newRow("English") << false;
+        QTest::newRow("German") << true;
+    }
+    void theFilterBoxFitsAWindowOf1280()
+    {
+        QFETCH(bool, german);
+        std::optional<GermanTranslation> translation;
+        if (german)
+            QVERIFY(translation.emplace().installed());
+        Shell shell;
+        QVERIFY(shell.screen);
+        shell.delegate.window()->resize(1280, 800);
+        shell.screen->showFilterBoxClick();
+        auto* box = shell.screen->findChild<QWidget*>(QStringLiteral("filterBox"));
+        QTRY_COMPARE(box->height(), 141);
+        const QList<QWidget*> controls = box->findChildren<QWidget*>();
+        QVERIFY(controls.size() > 10);
+        for (const QWidget* control : controls) {
+            if (control->isHidden() || control->parentWidget()->parentWidget() != box)
+                continue;
+            const QRect shown(control->mapTo(box, QPoint()), control->size());
+            QVERIFY2(box->rect().contains(shown),
+                     qPrintable(control->objectName() + QStringLiteral(" at ") + describe(shown) +
+                                QStringLiteral(" in ") + describe(box->rect())));
+        }
     }
 
     void theAddDocumentSheetLiesInsideTheWindow()

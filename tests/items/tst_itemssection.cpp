@@ -115,6 +115,39 @@ private Q_SLOTS:
         QCOMPARE(selectedRows(table), QList<int>{0});
         QVERIFY(dialogs.requests().isEmpty());
     }
+
+    // In the window, Tab goes through the list's controls as they are seen: the header, the
+    // open filter box, the list and its buttons.
+    void tabGoesThroughTheListsControlsInTheirOrder()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        writeInventory(home);
+        AppDelegate delegate(standardSections());
+        launch(delegate);
+        QVERIFY(QTest::qWaitForWindowActive(delegate.window()));
+        auto* items = dynamic_cast<InventoryItemsScreen*>(delegate.currentView());
+        QVERIFY(items);
+        auto* table = items->findChild<QTableView*>(QStringLiteral("tableViewA"));
+        table->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("filterOnOffbtn"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(items->isFilterBoxOn());
+        QStringList visited;
+        for (int i = 0; i < 14; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        const QStringList expected = {
+            "itemListSearchCtl", "itemsSortButton",  "helpButton",
+            "locNamesPopup",     "roomNamesPopup",   "collectionNamesPopup",
+            "heirNamesPopup",    "filterTokenField", "filterShowArchived",
+            "filterShowFlagged", "onlyShowMissing",  "tableViewA",
+            "deleteButtonA",     "addButtonA"};
+        QCOMPARE(visited, expected);
+    }
 };
 
 QTEST_MAIN(TestItemsSection)

@@ -41,6 +41,12 @@ private Q_SLOTS:
                                     << "a" << false;
         QTest::newRow("beyond the basic plane")
             << QStringLiteral("Note 𝄞 Clef") << QStringLiteral("𝄞 clef") << true;
+        QTest::newRow("sharp s read as ss") << QStringLiteral("Straße 5") << "strasse" << true;
+        QTest::newRow("ss finds the sharp s") << "STRASSE" << QStringLiteral("straße") << true;
+        QTest::newRow("capital sharp s") << QStringLiteral("GROẞ") << "gross" << true;
+        QTest::newRow("sharp s beside other scripts")
+            << QStringLiteral("Fußbank 東京") << "fussbank" << true;
+        QTest::newRow("half of the ss") << QStringLiteral("Straße") << "strase" << false;
     }
     void containsIgnoringCaseAndAccents()
     {

@@ -26,5 +26,15 @@ struct ItemFilter {
         return filterTagID ? filterTagID->split(QLatin1Char(',')) : QStringList();
     }
 
+    // Whether the box holds a filter that changes the list from the one it lists when cleared:
+    // a location, room, collection, heir or tag filter, archived items shown, only flagged
+    // items, or only the items missing an assignment.
+    bool anyInForce() const
+    {
+        return filterLocationID || filterRoomID || filterCollectionID || filterHeirID ||
+               (filterTagID && !filterTagID->isEmpty()) || showArchived || showFlagged ||
+               onlyShowMissingOption;
+    }
+
     bool operator==(const ItemFilter&) const = default;
 };

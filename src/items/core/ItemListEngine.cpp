@@ -87,6 +87,7 @@ void ItemListEngine::rebuild(const std::shared_ptr<QNP_Model>& model,
 {
     m_hasItems = model && model->assetscat;
     m_filterInForce = isFilterInForce(settings);
+    m_rowsByID.reset();
     // A keystroke leaves the snapshots as they are: their index stays.
     if (!model || model != m_model.lock())
         m_values.reset();
@@ -187,10 +188,14 @@ std::shared_ptr<SB_InventoryItem> ItemListEngine::itemAt(qsizetype row) const
 
 qsizetype ItemListEngine::rowOfItem(const QString& itemID) const
 {
-    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(), [&](const auto& item) {
-        return item->ID && *item->ID == itemID;
-    });
-    return found == m_rows.cend() ? -1 : found - m_rows.cbegin();
+    if (!m_rowsByID) {
+        QHash<QString, qsizetype>& rows = m_rowsByID.emplace();
+        rows.reserve(m_rows.size());
+        for (qsizetype row = 0; row < m_rows.size(); ++row)
+            if (const auto& id = m_rows.at(row)->ID; id && !rows.contains(*id))
+                rows.insert(*id, row);
+    }
+    return m_rowsByID->value(itemID, -1);
 }
 
 bool ItemListEngine::renumberSortOrder(QNP_Model& model)

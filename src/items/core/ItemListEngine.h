@@ -6,6 +6,7 @@
 #include "ItemTextCache.h"
 #include "store/data/ItemValues.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -25,6 +26,8 @@ struct ItemListSettings {
     // The value that sort field 1 sorts by: 0 purchase price, 1 replacement cost, 2 logged
     // value.
     int valueTypeSelected = 0;
+
+    bool operator==(const ItemListSettings&) const = default;
 };
 
 // The rows of the item list, built from the store's items by an explicit rebuild() and kept
@@ -54,7 +57,9 @@ public:
     const QList<std::shared_ptr<SB_InventoryItem>>& rows() const { return m_rows; }
     // None past the end.
     std::shared_ptr<SB_InventoryItem> itemAt(qsizetype row) const;
-    // The row that shows the item with that ID (exact text), -1 when it is not shown.
+    // The row that shows the item with that ID (exact text), -1 when it is not shown. The
+    // rows are indexed by ID at the first request after a rebuild, so that finding the rows of
+    // many items takes one pass over the rows, not one each.
     qsizetype rowOfItem(const QString& itemID) const;
     // The newest snapshot, indexed at the first request (the value sort indexes it during the
     // rebuild); the rebuilds of the same root record keep the index and renew it only when the
@@ -88,6 +93,8 @@ private:
     ItemSortOrders m_orders;
     ItemSearchResults m_searches;
     QList<std::shared_ptr<SB_InventoryItem>> m_rows;
+    // The first row of each ID among the rows; built on request, dropped by a rebuild.
+    mutable std::optional<QHash<QString, qsizetype>> m_rowsByID;
     // What the last rebuild listed from: the list and the settings.
     std::weak_ptr<const void> m_list;
     ItemListSettings m_settings;

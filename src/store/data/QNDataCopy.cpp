@@ -8,6 +8,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using RecordScan::sameText;
@@ -69,7 +70,8 @@ QNData::copyInventoryItem(std::shared_ptr<SB_InventoryItem> source, bool duplica
         return nullptr;
     const QDateTime now = Clock::now();
     auto copy = insertNewAssetCategory(
-        QStringLiteral("%1 (copy)").arg(source->Name.value_or(QString())), source->desc);
+        QCoreApplication::translate("QNData", "%1 (copy)").arg(source->Name.value_or(QString())),
+        source->desc);
     copyFields(*source, *copy, now);
     if (!duplicateDocuments || !m_appData || !m_appData->documents)
         return copy;

@@ -62,7 +62,8 @@ CommandBarButton::CommandBarButton(Stem stem, const QString& toolTip, QWidget* p
     setFixedSize(Size, Size);
     setIconSize(QSize(Size, Size));
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and pressed with Space; a click leaves the keys where they are.
+    setFocusPolicy(Qt::TabFocus);
     setToolTip(toolTip);
     setDark(false);
     // The pressed image (H) is shown while the button is held down.

@@ -8,12 +8,15 @@
 #include "platform/NotificationNames.h"
 #include "util/TextFold.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,7 +51,14 @@ GenericSelectionVC::GenericSelectionVC(QWidget* parent)
     m_table->verticalHeader()->setDefaultSectionSize(GenericSelCellDelegate::rowHeight);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the buttons rather than moving down its one column.
+    m_table->setTabKeyNavigation(false);
     m_table->viewport()->installEventFilter(this);
+    m_table->installEventFilter(this);
+    m_searchField->installEventFilter(this);
+    // Return on a button that has the keys presses it, as Space does.
+    for (QPushButton* button : {m_selectBtn, m_closeBtn, m_closeBtn2})
+        button->setAutoDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -106,6 +116,9 @@ void GenericSelectionVC::reloadData()
     }
     m_model->rebuild(m_incSearchResultArray.value_or(m_selectionRecords), m_multiSelect,
                      showsImages, standIn);
+    // What was typed is looked for: Return in the field then chooses the first match.
+    if (!m_incSearchText.isEmpty() && m_model->rowCount() > 0)
+        highlightRow(0);
 }
 
 std::shared_ptr<GenericSelectionRecord> GenericSelectionVC::recordAtRow(int row) const
@@ -121,6 +134,9 @@ void GenericSelectionVC::searchAction()
 
 void GenericSelectionVC::tableViewSelectionDidChange()
 {
+    if (m_highlighting)
+        return;
+    m_highlightNotClicked = false;
     const QModelIndexList rows = m_table->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return;
@@ -200,28 +216,112 @@ GenericSelectionVC::recordsOf(const NotificationCenter::Notification& n)
     return n.object.value<GenericSelectionRecordList>();
 }
 
-// A press on a row's check box toggles that box alone: it does not select the row, which
-// would toggle it once more.
 bool GenericSelectionVC::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    if (watched != m_table->viewport() || !m_multiSelect ||
-        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-         type != QEvent::MouseButtonRelease))
-        return QWidget::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint at = mouse->position().toPoint();
-    const QModelIndex index = m_table->indexAt(at);
-    if (mouse->button() != Qt::LeftButton || !index.isValid() ||
-        !GenericSelCellDelegate::checkBoxRect(m_table->visualRect(index)).contains(at))
-        return QWidget::eventFilter(watched, event);
-    if (type != QEvent::MouseButtonRelease)
-        selectionCheckBoxHandler(index.row());
+    if (watched == m_table && type == QEvent::KeyPress)
+        return tableKeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == m_table && type == QEvent::FocusIn && !m_table->selectionModel()->hasSelection())
+        highlightRow(qMax(m_table->currentIndex().row(), 0));
+    if (watched == m_searchField && type == QEvent::KeyPress)
+        return searchKeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == m_table->viewport() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+         type == QEvent::MouseButtonRelease))
+        return viewportMousePress(static_cast<QMouseEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+// Space and Return choose, Home and End highlight the first and the last row; every other key
+// goes to the table as it is, moving the highlight without choosing.
+bool GenericSelectionVC::tableKeyPress(QKeyEvent* event)
+{
+    if (m_highlighting)
+        return false;
+    const int key = event->key();
+    const bool chooses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (chooses && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        chooseHighlighted();
+        return true;
+    }
+    // The list's one column: the table would move along the row.
+    if (key == Qt::Key_Home || key == Qt::Key_End) {
+        highlightRow(key == Qt::Key_Home ? 0 : m_model->rowCount() - 1);
+        return true;
+    }
+    const QModelIndex before = m_table->currentIndex();
+    const QScopedValueRollback moving(m_highlighting, true);
+    QCoreApplication::sendEvent(m_table, event);
+    if (m_table->currentIndex() != before)
+        m_highlightNotClicked = true;
+    // Delivered once, to the table and the widgets around it: not again.
+    event->accept();
     return true;
+}
+
+// The arrow keys go on into the list; Return chooses the highlighted row.
+bool GenericSelectionVC::searchKeyPress(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        m_table->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        chooseHighlighted();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A press on a row's check box toggles that box alone: it does not select the row, which
+// would toggle it once more. A press on the row that the keyboard highlighted chooses it, as a
+// click on any other row does through the selection it changes.
+bool GenericSelectionVC::viewportMousePress(const QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const QModelIndex index = m_table->indexAt(at);
+    if (event->button() != Qt::LeftButton || !index.isValid())
+        return false;
+    if (m_multiSelect &&
+        GenericSelCellDelegate::checkBoxRect(m_table->visualRect(index)).contains(at)) {
+        if (event->type() != QEvent::MouseButtonRelease)
+            selectionCheckBoxHandler(index.row());
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && m_highlightNotClicked &&
+        m_table->selectionModel()->isRowSelected(index.row())) {
+        m_highlightNotClicked = false;
+        choose(index.row());
+    }
+    return false;
+}
+
+void GenericSelectionVC::highlightRow(int row)
+{
+    const QModelIndex index = m_model->index(row);
+    if (!index.isValid())
+        return;
+    const QScopedValueRollback moving(m_highlighting, true);
+    m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+    m_table->scrollTo(index);
+    m_highlightNotClicked = true;
+}
+
+void GenericSelectionVC::chooseHighlighted()
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (current.isValid() && m_table->selectionModel()->isRowSelected(current.row()))
+        choose(current.row());
 }
 
 void GenericSelectionVC::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_table->setFocus();
+    m_searchField->setFocus();
 }

@@ -9,20 +9,26 @@
 
 class ChromeTableView;
 class GenericSelectionModel;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
+class QMouseEvent;
 class QPushButton;
 
 // The popover content for picking one record or several from a list: a title, a search
 // field, rows with an optional round image, a name and a subtitle, and buttons. It knows
 // nothing of records: the owner wraps each in a GenericSelectionRecord.
 //
-// Single selection: choosing a row (a click, the arrow keys, a double click) marks it, appends
-// it to selectedRecords() and posts "GenericSelectSelected" with selectedRecords() as a
+// Single selection: choosing a row (a click, Space or Return, a double click) marks it,
+// appends it to selectedRecords() and posts "GenericSelectSelected" with selectedRecords() as a
 // GenericSelectionRecordList. Multiple selection: rows carry check boxes; a click on a row or
-// on its box toggles it, and Select appends every checked record (also those the search
-// hides) to selectedRecords() and posts "GenericSelectSelected" with the controller. The close
+// on its box, or Space or Return, toggles it, and Select appends every checked record (also
+// those the search hides) to selectedRecords() and posts "GenericSelectSelected" with the
+// controller. The keyboard works as the mouse does: the popover opens with the keys in its
+// search field, the arrow keys move the highlight (from the field into the list too) without
+// choosing, and Space or Return chooses the highlighted row; typing a search highlights its
+// first row, so Return in the field chooses that. The close
 // buttons post "GenericSelectClosed" with the controller. The controller never closes its
 // popover. Every notification also carries the controller in its user info under
 // "controller", so that an owner acts only on its own popover's: several screens pick in
@@ -114,6 +120,13 @@ protected:
 private:
     void tableViewSelectionDidChange();
     void choose(int row);
+    bool tableKeyPress(QKeyEvent* event);
+    bool searchKeyPress(const QKeyEvent* event);
+    bool viewportMousePress(const QMouseEvent* event);
+    // Highlights the row (selects it alone) without choosing it.
+    void highlightRow(int row);
+    // The highlighted row chosen, or toggled; none highlighted: nothing.
+    void chooseHighlighted();
     void post(const QString& name, const QVariant& object);
 
     QString m_incSearchText;
@@ -126,6 +139,12 @@ private:
     float m_radius = 0;
     float m_borderWidth = 2.0f;
     bool m_selectionMade = false;
+    // While the keyboard or the picker moves the highlight: a selection change then chooses
+    // nothing.
+    bool m_highlighting = false;
+    // The highlight was put where it is by the keyboard or a search, not by a click: a click on
+    // it chooses it, although the click leaves the selection as it is.
+    bool m_highlightNotClicked = false;
 
     QLabel* m_titleLabel;
     QLineEdit* m_searchField;

@@ -9,6 +9,7 @@
 #include "util/TextFold.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -99,6 +100,26 @@ struct Picker {
         return vc.model()->index(row).data(Qt::CheckStateRole).value<Qt::CheckState>() ==
                Qt::Checked;
     }
+    // As a person types: each key to the widget that has the keyboard; a text typed key by key.
+    void type(const QVariantList& keys)
+    {
+        for (const QVariant& key : keys) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            if (key.typeId() == QMetaType::QString)
+                QTest::keyClicks(focused, key.toString());
+            else
+                QTest::keyClick(focused, Qt::Key(key.toInt()));
+        }
+    }
+    QStringList ticked() const
+    {
+        QStringList names;
+        for (const auto& record : vc.selectionRecords())
+            if (record->isSelected)
+                names << record->name;
+        return names;
+    }
 };
 
 } // namespace
@@ -116,6 +137,11 @@ private Q_SLOTS:
     void singleSelectionPostsTheChosenList();
     void multipleSelectionDeliversCheckedRecords();
     void rowClicksAndBoxClicksToggle();
+    void keysMoveAndSpaceOrReturnToggle_data();
+    void keysMoveAndSpaceOrReturnToggle();
+    void singleSelectionChoosesByReturnOnly();
+    void aClickOnTheRowTheKeysHighlightedChoosesIt();
+    void theKeysStartInTheSearchField();
     void closeButtonsOfEachMode();
     void ownersCanTellTheirOwnPicker();
     void rowImages();
@@ -136,8 +162,10 @@ void TestGenericSelection::folding_data()
                                           << "CAFÉ" << true;
     QTest::newRow("composed and decomposed") << "Cafe\u0301"
                                              << "café" << true;
-    QTest::newRow("other letters stay apart") << "Straße"
-                                              << "strasse" << false;
+    QTest::newRow("sharp s as ss") << "Straße"
+                                   << "strasse" << true;
+    QTest::newRow("other letters stay apart") << "Strasse"
+                                              << "strase" << false;
     QTest::newRow("quote") << "5\" pipe"
                            << "\"" << true;
     QTest::newRow("predicate words are text") << "name"
@@ -271,6 +299,83 @@ void TestGenericSelection::rowClicksAndBoxClicksToggle()
     picker.doubleClickRow(1);
     QVERIFY(rows[1]->isSelected);
     QVERIFY(picker.heard.notifications.isEmpty());
+}
+
+void TestGenericSelection::keysMoveAndSpaceOrReturnToggle_data()
+{
+    QTest::addColumn<QVariantList>("keys");
+    QTest::addColumn<QStringList>("ticked");
+
+    QTest::newRow("arrows only move")
+        << QVariantList{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << QStringList{};
+    QTest::newRow("space ticks the highlighted row")
+        << QVariantList{Qt::Key_Down, Qt::Key_Down, Qt::Key_Space} << QStringList{"Blue"};
+    QTest::newRow("space again unticks it")
+        << QVariantList{Qt::Key_Down, Qt::Key_Space, Qt::Key_Space} << QStringList{};
+    QTest::newRow("return ticks too")
+        << QVariantList{Qt::Key_Down, Qt::Key_End, Qt::Key_Return} << QStringList{"Pink"};
+    QTest::newRow("typing then tab ticks nothing")
+        << QVariantList{"e", Qt::Key_Tab, Qt::Key_Down} << QStringList{};
+    QTest::newRow("return in the field ticks the first match")
+        << QVariantList{"gre", Qt::Key_Return} << QStringList{"Green"};
+    QTest::newRow("a match then the arrows")
+        << QVariantList{"e", Qt::Key_Down, Qt::Key_Down, Qt::Key_Space} << QStringList{"Blue"};
+}
+
+// The keyboard as the mouse: the highlight moves, Space or Return toggles what it is on.
+void TestGenericSelection::keysMoveAndSpaceOrReturnToggle()
+{
+    QFETCH(QVariantList, keys);
+    QFETCH(QStringList, ticked);
+    Picker picker(records({"Red", "Blue", "Green", "Pink"}), true);
+    QVERIFY(QTest::qWaitForWindowActive(&picker.vc));
+    picker.type(keys);
+    QCOMPARE(picker.ticked(), ticked);
+    QVERIFY(picker.heard.notifications.isEmpty());
+}
+
+void TestGenericSelection::singleSelectionChoosesByReturnOnly()
+{
+    Picker picker(records({"Alice", "Bob", "Carol"}), false);
+    QVERIFY(QTest::qWaitForWindowActive(&picker.vc));
+    picker.type({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
+    QVERIFY(picker.heard.notifications.isEmpty());
+    picker.type({Qt::Key_Return});
+    QCOMPARE(picker.heard.notifications.size(), 1);
+    QCOMPARE(names(*GenericSelectionVC::recordsOf(picker.heard.notifications.first())),
+             QStringList{"Bob"});
+}
+
+// The click leaves the selection as it is, yet it chooses, as a click on another row would.
+void TestGenericSelection::aClickOnTheRowTheKeysHighlightedChoosesIt()
+{
+    for (bool multi : {false, true}) {
+        const auto rows = records({"Alice", "Bob"});
+        Picker picker(rows, multi);
+        QVERIFY(QTest::qWaitForWindowActive(&picker.vc));
+        picker.type({Qt::Key_Down, Qt::Key_Down});
+        picker.clickRow(1);
+        QVERIFY(rows[1]->isSelected);
+        QVERIFY(!rows[0]->isSelected);
+        QCOMPARE(picker.heard.notifications.size(), multi ? 0 : 1);
+    }
+}
+
+void TestGenericSelection::theKeysStartInTheSearchField()
+{
+    Popover::setAnimationDuration(0);
+    QWidget screen;
+    auto* button = new QPushButton("Tags", &screen);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    auto* popover = new Popover(&screen);
+    auto* picker = new GenericSelectionVC;
+    popover->setContentWidget(picker);
+    picker->setSelectionRecords(records({"Red"}));
+    picker->reloadData();
+    popover->showRelativeTo({}, button, Qt::BottomEdge);
+    QVERIFY(QTest::qWaitForWindowActive(popover));
+    QTRY_COMPARE(QApplication::focusWidget(), picker->searchField());
 }
 
 void TestGenericSelection::closeButtonsOfEachMode()
