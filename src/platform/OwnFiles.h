@@ -23,6 +23,9 @@ public:
     // An archive unpacked over a folder goes first into ".<folder name>-unpack-<random>" beside
     // it.
     static constexpr const char* UnpackStagingInfix = "-unpack-";
+    // Inside an inventory's folder: the attached files of deleted documents, until the save
+    // that records the delete has succeeded.
+    static constexpr const char* DeleteStagingFolderName = ".staged-deletes";
 
     // Whether the file name is one of the names above; a file made beside one of the files
     // (a data file set aside, a save's or a zip's temporary file: "<name>.<anything>"); or the

@@ -31,6 +31,7 @@ class RecordIndexes;
 class MergeJob;
 class RestoreJob;
 class SBFilesModel;
+class StagedRemovals;
 // Records of the lookups, inserts, deletes, copies and value queries.
 class QNPAssetLocation;
 class QNP_CategoryLog;
@@ -179,6 +180,9 @@ public:
         QString error;                            // null when saved
         std::optional<DataFileConflict> conflict; // set when this save was refused so
     };
+    // Whether the last save failed, so that the records in memory may hold changes the data
+    // file lacks; until a save succeeds or an inventory is loaded.
+    bool lastSaveFailed() const { return m_lastSaveFailed; }
     // saveDataInBackground() for a caller that treats a refused save apart.
     QFuture<SaveResult> saveInBackground(bool notify);
 
@@ -296,10 +300,14 @@ public:
     // Each takes records as held in the store's lists and removes them by value (every equal
     // record goes). They change only the in-memory inventory and the attached files; nothing
     // is saved or posted. What a delete leaves behind is an ID that finds no record. Attached
-    // files are removed only when they are regular files inside inventoryFolder(); for any
-    // other path only the record goes and a warning is logged. Every event that leaves the
-    // inventory has its reminder withdrawn. Records and lists are taken by value, so that a
-    // caller may pass an element of the store's own list, or the list itself.
+    // files of deleted documents are only moved aside, into a staging folder inside
+    // inventoryFolder() (StagedRemovals): they leave the disk once a save has recorded the
+    // delete, go back with keepForDeletes()'s take-back, and a run that ends before either
+    // leaves them for the next load to sort out by its data file. Only regular files inside
+    // inventoryFolder() are touched; for any other path only the record goes and a warning is
+    // logged. Every event that leaves the inventory has its reminder withdrawn. Records and
+    // lists are taken by value, so that a caller may pass an element of the store's own list,
+    // or the list itself.
     void deleteRoom(std::shared_ptr<QNP_Rooms> room);
     void deleteRooms(QList<std::shared_ptr<QNP_Rooms>> rooms);
     void deleteCollection(std::shared_ptr<QNP_Collections> collection);
@@ -321,12 +329,16 @@ public:
     // With the item go its positive snapshot entries (taken off the snapshot's totals), events,
     // journal entries, loans, policies, claims and documents with their files.
     void deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item);
+    // The same for each item, as if one after the other, in one pass over each list: the
+    // items' IDs are gathered once, so that thousands of items of a large inventory take no
+    // longer than a few scans of it.
     void deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items);
-    // For item deletes that stand only if their save succeeds: keeps what they change, the
-    // lists they take records from and the snapshots' entries and totals, as they are now. The
-    // function returned puts it all back (unless another inventory was opened since) and
-    // schedules the reminders again; files a delete removed stay removed.
-    std::function<void()> keepForItemDeletes();
+    // For deletes that stand only if their save succeeds (of items, documents and locations):
+    // keeps what they change as it is now, the lists they take records from, the snapshots'
+    // entries and totals and the items' main photo, location and heir. The function returned
+    // puts it all back (unless another inventory was opened since), with the attached files
+    // staged since, and schedules the reminders again.
+    std::function<void()> keepForDeletes();
     // Removes the files and the record; the owner item gets its first other document as main
     // photo when wasPrimary is set, or when checkForPrimary is set and this was its main photo.
     void deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> document, bool wasPrimary,
@@ -629,6 +641,10 @@ private:
     // Appends the record last to the root record's list (made when missing) and returns it.
     template <class T>
     std::shared_ptr<T> appendTo(RecordList<T> QNP_Model::*list, std::shared_ptr<T> record);
+    // The item documents whose owner ID owned() accepts leave, their files staged.
+    template <class Owned> void removeOwnedDocuments(const Owned& owned);
+    // Moves a document's file and thumbnail aside until a save records the delete.
+    void stageDocumentFiles(const QNP_InventoryDocument& document);
     // Removes a document's file and thumbnail where they are safe to remove.
     void removeDocumentFiles(const QNP_InventoryDocument& document) const;
     void rebuildReminders();
@@ -655,6 +671,8 @@ private:
     QString m_dataFilePath;
     FileFingerprint m_dataFileFingerprint;
     std::optional<DataFileConflict> m_conflict;
+    bool m_lastSaveFailed = false;
+    std::unique_ptr<StagedRemovals> m_staged;
 
     mutable QMutex m_logMutex;
     mutable QRecursiveMutex m_eventsLock;

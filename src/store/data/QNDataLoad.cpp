@@ -5,6 +5,7 @@
 #include "RecordScan.h"
 #include "SBFileInfo.h"
 #include "SBFilesModel.h"
+#include "StagedRemovals.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -204,6 +205,9 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
         result.unreadableFile = file;
         return result;
     }
+    // Files of deletes that a run left staged go back where this data file names them.
+    StagedRemovals::settleFolder(result.folder, StagedRemovals::namedFiles(*model),
+                                 &result.openLog);
     fillItemDates(*model);
     const QStringList inventories = inventoryIDs(list.model ? list.model : request.fileList);
     rebaseDocuments(model->documents, result.folder, inventories);
@@ -231,6 +235,8 @@ QString QNData::install(LoadResult result)
     m_dataFilePath = dataFilePath();
     m_dataFileFingerprint = result.dataFileRead;
     m_conflict.reset();
+    m_lastSaveFailed = false;
+    m_staged->forget();
     if (!result.interruptedRestore.text.isEmpty())
         m_interruptedRestore = std::move(result.interruptedRestore);
     // Also after a new or failed load, so that no list shows the previous inventory's values.

@@ -117,6 +117,10 @@ QNData::SaveJob QNData::beginSave()
     if (!job.error.isNull())
         return job;
     job.bytes = m_appData->toData(&job.error);
+    if (!m_staged->entries().isEmpty()) {
+        job.staged = m_staged->entries();
+        job.named = StagedRemovals::namedFiles(*m_appData);
+    }
     if (!m_unreadableFile.isEmpty() &&
         QDir::cleanPath(m_unreadableFile) == QDir::cleanPath(job.path))
         job.protect = m_unreadableFile;
@@ -178,6 +182,10 @@ QNData::SaveResult QNData::endSave(const SaveJob& job, const WriteOutcome& outco
         m_dataFileFingerprint = outcome.written;
         m_conflict.reset();
     }
+    m_lastSaveFailed = !outcome.error.isNull();
+    // The data file no longer names what the deletes took: now their files may go.
+    if (outcome.error.isNull())
+        m_staged->settle(job.staged, job.named);
     // Once the file is kept aside, or a good file stands in its place, there is nothing left
     // to protect.
     if (!job.protect.isEmpty() && (!outcome.keptAs.isEmpty() || outcome.error.isNull()))

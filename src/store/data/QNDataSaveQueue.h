@@ -3,6 +3,7 @@
 // The save machinery of QNData; included only by its source files.
 
 #include "QNData.h"
+#include "StagedRemovals.h"
 
 #include <QFuture>
 #include <QObject>
@@ -17,6 +18,11 @@ struct QNData::SaveJob {
     QString error;            // why the root record could not be converted
     FileFingerprint expected; // the data file as the store last saw it
     QString ownVersionFile;   // the user's version of an earlier refused save, to renew
+    // The attached files staged by deletes before the records were converted, and the names of
+    // the files the converted records still refer to: once the bytes are written, the files
+    // staged leave the disk unless named.
+    QList<StagedRemovals::Entry> staged;
+    QSet<QString> named;
 };
 
 struct QNData::WriteOutcome {
