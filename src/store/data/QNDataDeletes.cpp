@@ -477,15 +477,15 @@ std::function<void()> QNData::keepForDeletes()
     // The references to other records that deletes change in the items that stay.
     struct KeptReferences {
         std::shared_ptr<SB_InventoryItem> item;
-        std::optional<QString> mainPhoto, location, heir;
+        std::optional<QString> mainPhoto, invoice, location, heir;
     };
     QList<KeptReferences> references;
     for (const auto& items : {model->assetscat, model->liabilitycat})
         if (items)
             for (const auto& item : std::as_const(*items))
                 if (item)
-                    references.append(
-                        {item, item->PrimaryDocumentID, item->locationID, item->heirID});
+                    references.append({item, item->PrimaryDocumentID, item->InvoiceDocumentID,
+                                       item->locationID, item->heirID});
     const quint64 staged = m_staged->mark();
     return [this, model, lists, snapshots, references, staged] {
         if (m_appData != model)
@@ -503,6 +503,7 @@ std::function<void()> QNData::keepForDeletes()
         }
         for (const KeptReferences& kept : references) {
             kept.item->PrimaryDocumentID = kept.mainPhoto;
+            kept.item->InvoiceDocumentID = kept.invoice;
             kept.item->locationID = kept.location;
             kept.item->heirID = kept.heir;
         }
@@ -547,6 +548,23 @@ void QNData::deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> docum
         return;
     stageDocumentFiles(*document);
     removeEqual(*m_indexes, *m_appData, &QNP_Model::locdocs, document);
+}
+
+std::function<void()> QNData::removeFilesOfDocument(std::shared_ptr<QNP_InventoryDocument> document)
+{
+    if (!document)
+        return [] {};
+    const quint64 mark = m_staged->mark();
+    stageDocumentFiles(*document);
+    const std::optional<QString> path = std::exchange(document->path, std::nullopt);
+    const std::optional<QString> thumbnail = std::exchange(document->thumbnail, std::nullopt);
+    return [this, document, path, thumbnail, mark, model = m_appData] {
+        if (m_appData != model)
+            return;
+        document->path = path;
+        document->thumbnail = thumbnail;
+        m_staged->putBackSince(mark);
+    };
 }
 
 void QNData::deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents)

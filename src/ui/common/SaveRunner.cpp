@@ -24,7 +24,8 @@ struct Messages {
 };
 
 // Shows the HUD, starts the work once the HUD has been drawn, then removes the HUD, brings a
-// covered window to the front again and runs the follow-up.
+// covered window to the front again and runs the follow-up. The start may itself work on the
+// GUI thread for a while: the HUD is painted before it runs.
 template <class T, class FollowUp>
 void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()> start,
               FollowUp followUp)
@@ -44,8 +45,11 @@ void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()>
                          followUp(watcher->future());
                      });
     // The watcher, not the HUD, carries the start: the work must run even if the target goes.
-    QTimer::singleShot(0, watcher,
-                       [watcher, start = std::move(start)] { watcher->setFuture(start()); });
+    QTimer::singleShot(0, watcher, [watcher, hud, start = std::move(start)] {
+        if (hud)
+            hud->repaint();
+        watcher->setFuture(start());
+    });
 }
 
 // What the user chose after a save that another program's change to the data file refused.
@@ -83,12 +87,19 @@ Choice askAboutChangedDataFile(QWidget* parent, const QNData::DataFileConflict& 
     return Choice::Reload;
 }
 
-// The save under the HUD; a refused one is asked about before finished() runs.
-void saveAsking(QWidget* target, std::function<void(const QString& error, Choice choice)> finished)
+// The save under the HUD, after the change, if any; a refused one is asked about before
+// finished() runs.
+void saveAsking(QWidget* target, std::function<void(const QString& error, Choice choice)> finished,
+                std::function<void()> change = {})
 {
     QPointer<QWidget> parent = target;
     underHud<QNData::SaveResult>(
-        target, SaveRunner::savingLabel(), [] { return QNData::shared()->saveInBackground(false); },
+        target, SaveRunner::savingLabel(),
+        [change = std::move(change)] {
+            if (change)
+                change();
+            return QNData::shared()->saveInBackground(false);
+        },
         [parent, finished = std::move(finished)](const QFuture<QNData::SaveResult>& done) {
             const QNData::SaveResult result = done.result();
             finished(result.error, result.conflict
@@ -132,21 +143,43 @@ void SaveRunner::saveScreen(QWidget* screen, Done saved)
     saveScreenChecked(screen, saved, saved);
 }
 
-void SaveRunner::saveScreenChecked(QWidget* screen, Done saved, Done failed)
+// A screen's follow-up: a failed save is logged and, unless its question told of it already,
+// shown.
+std::function<void(const QString&, Choice)> screenFollowUp(QWidget* screen, SaveRunner::Done saved,
+                                                           SaveRunner::Done failed)
 {
     QPointer<QWidget> parent = screen;
-    saveAsking(screen, [parent, saved = std::move(saved),
-                        failed = std::move(failed)](const QString& error, Choice choice) {
-        const Done& next = error.isNull() ? saved : failed;
+    return [parent, saved = std::move(saved), failed = std::move(failed)](const QString& error,
+                                                                          Choice choice) {
+        const SaveRunner::Done& next = error.isNull() ? saved : failed;
         if (!error.isNull()) {
             qWarning("ERROR: %s", qPrintable(error));
-            // A refused save has been told of already, in its question.
             if (choice == Choice::NoConflict)
                 Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
         }
         if (next)
             next();
-    });
+    };
+}
+
+void SaveRunner::saveScreenChecked(QWidget* screen, Done saved, Done failed)
+{
+    saveAsking(screen, screenFollowUp(screen, std::move(saved), std::move(failed)));
+}
+
+void SaveRunner::saveScreenChange(QWidget* screen, std::function<Done()> change, Done saved,
+                                  Done failed)
+{
+    auto takeBack = std::make_shared<Done>();
+    saveAsking(screen,
+               screenFollowUp(screen, std::move(saved),
+                              [takeBack, failed = std::move(failed)] {
+                                  if (*takeBack)
+                                      (*takeBack)();
+                                  if (failed)
+                                      failed();
+                              }),
+               [takeBack, change = std::move(change)] { *takeBack = change(); });
 }
 
 void SaveRunner::save(QWidget* target, std::function<void(const QString& error)> finished)

@@ -32,6 +32,12 @@ public:
     // As saveScreen, for a follow-up that must not run after a failed save: saved() only after
     // a successful save, failed() only after the alert of a failed one.
     static void saveScreenChecked(QWidget* screen, Done saved, Done failed = {});
+    // A change that stands only if its save succeeds, such as a delete: change() runs on the GUI
+    // thread under the HUD, once the HUD is drawn, so that a long change shows it from its
+    // start, and returns what takes the change back. A failed save is shown as by saveScreen,
+    // the change is taken back and failed() runs; saved() runs after a successful one.
+    static void saveScreenChange(QWidget* screen, std::function<Done()> change, Done saved,
+                                 Done failed = {});
     // For a caller that shows a failure in its own way: finished() gets the reason of a failed
     // save, or a null text.
     static void save(QWidget* target, std::function<void(const QString& error)> finished);
