@@ -80,7 +80,10 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
         applicationShouldTerminate();
         applicationWillTerminate();
     });
-    m_menus->setHandler(AppMenus::Command::Quit, [] { QCoreApplication::quit(); });
+    m_menus->setHandler(AppMenus::Command::Quit, [this] {
+        if (mayQuit())
+            QCoreApplication::quit();
+    });
     m_menus->setHandler(AppMenus::Command::Help, [this] { helpClick(); });
     m_menus->setHandler(AppMenus::Command::ReportAnIssue, [this] {
         if (!IssueReport::reportingAnIssue())
@@ -101,6 +104,7 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
             self->setWindowTitleFileName();
     });
     ApplicationDelegate::setShared(this);
+    m_window->installEventFilter(this);
     hideContentUntilSetUp();
 }
 
@@ -204,6 +208,7 @@ void AppDelegate::loadOpenInventory()
                 const auto show = restore.failed ? &Dialogs::warning : &Dialogs::information;
                 show(m_window.get(), tr("Interrupted restore"), restore.text);
             });
+        tellLoadNotices();
         if (error.isNull())
             return;
         QTimer::singleShot(0, this, [this, error] {
@@ -265,6 +270,29 @@ void AppDelegate::applicationWillBecomeActive()
 void AppDelegate::applicationShouldTerminate()
 {
     stopCompanionService();
+}
+
+bool AppDelegate::mayQuit()
+{
+    if (m_quitAgreed || !QNData::shared()->lastSaveFailed())
+        return true;
+    const QMessageBox::StandardButton answer = Dialogs::alert(
+        m_window.get(), Dialogs::Kind::Warning, tr("The last save did not succeed."),
+        tr("Changes made since the last save that succeeded may be missing from the data file, "
+           "and would be lost on quitting."),
+        QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel,
+        {{QMessageBox::Discard, tr("Quit Anyway")}});
+    m_quitAgreed = answer == QMessageBox::Discard;
+    return m_quitAgreed;
+}
+
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window.get() && event->type() == QEvent::Close && !mayQuit()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -412,6 +440,17 @@ void AppDelegate::showBackupRunning(bool running)
         button->setImages(busy, button->imageName(WindowButton::State::Hover), busy, busy);
     else
         bar->resetImages(TitleBar::Button::InventoryData);
+}
+
+// What the last load found and mended, or opened in place of what was asked.
+void AppDelegate::tellLoadNotices()
+{
+    const QStringList notices = QNData::shared()->takeLoadNotices();
+    if (!notices.isEmpty())
+        QTimer::singleShot(0, this, [this, notices] {
+            Dialogs::warning(m_window.get(), tr("Not every inventory is as it was listed."),
+                             notices.join(QStringLiteral("\n\n")));
+        });
 }
 
 void AppDelegate::tellUnreadableFileKept(const QString& path)

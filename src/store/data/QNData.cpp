@@ -101,6 +101,7 @@ void QNData::initialise()
     m_staged->forget();
     m_interruptedRestoreChecked = false;
     m_interruptedRestore = {};
+    m_loadNotices.clear();
     {
         QMutexLocker lock(&m_logMutex);
         m_openLog.clear();

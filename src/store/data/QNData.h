@@ -137,6 +137,9 @@ public:
         FileFingerprint fileListRead;           // the inventory list file as read
         FileFingerprint dataFileRead;           // the data file as read, or its absence
         RestoreNote interruptedRestore;
+        // What the user is told of the load: an inventory list made anew, a listed inventory
+        // without its data file.
+        QStringList notices;
     };
     // Null when an inventory was installed, else the reason the data file could not be read.
     // "dataReFetched" follows from the event loop after a successful load.
@@ -146,6 +149,8 @@ public:
     QString install(LoadResult result);
     // The note of the load that found a restore cut off, once; then no text until the next.
     RestoreNote takeInterruptedRestoreNote();
+    // The notices of the last load, once.
+    QStringList takeLoadNotices() { return std::exchange(m_loadNotices, {}); }
     // An inventory left the inventory list: its reminders are withdrawn.
     void inventoryListChanged();
 
@@ -335,7 +340,8 @@ public:
     void deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items);
     // For deletes that stand only if their save succeeds (of items, documents and locations):
     // keeps what they change as it is now, the lists they take records from, the snapshots'
-    // entries and totals and the items' main photo, location and heir. The function returned
+    // entries and totals and the items' main photo, invoice, location and heir (which the
+    // screens may clear before a delete). The function returned
     // puts it all back (unless another inventory was opened since), with the attached files
     // staged since, and schedules the reminders again.
     std::function<void()> keepForDeletes();
@@ -347,6 +353,10 @@ public:
     // whose main photo goes, and the record from whichever list holds it.
     void deleteInventoryDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents);
     void deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> document);
+    // The document keeps its record but loses its file and thumbnail: they are staged as a
+    // delete's are, and the record's path and thumbnail cleared. The function returned puts
+    // both back, for a save that failed.
+    std::function<void()> removeFilesOfDocument(std::shared_ptr<QNP_InventoryDocument> document);
     void deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents);
     // Empties every record list and the custom field labels, saves without the save's own
     // notification, removes the attached files once the save has succeeded, and posts
@@ -708,5 +718,6 @@ private:
     std::atomic<qint64> m_cloudBackupItems = 0; // written by the backup's worker
     bool m_interruptedRestoreChecked = false;
     RestoreNote m_interruptedRestore;
+    QStringList m_loadNotices;
     std::function<void()> m_windowTitleRefresh;
 };
