@@ -552,6 +552,18 @@ private Q_SLOTS:
         QCOMPARE(refetched.count, 0);
     }
 
+    // A data file that cannot be opened at all: the message names the system's reason.
+    void anUnopenableDataFileNamesTheReason()
+    {
+        TempInventory home;
+        QVERIFY(QDir().mkpath(home.dataFile()));
+        const QString shown = store()->getApplicationData();
+        QVERIFY2(shown.startsWith(
+                     QStringLiteral("The inventory was not opened. Error opening data file. (")),
+                 qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral(")")) && shown.size() > 60, qPrintable(shown));
+    }
+
     void valuesNestedRecordsCannotUseGoToTheOpenLog()
     {
         TempInventory home;
@@ -594,6 +606,12 @@ private Q_SLOTS:
         QVERIFY(reminder);
         QCOMPARE(reminder->subtitle, QStringLiteral("Boiler"));
         QCOMPARE(reminder->informativeText, QStringLiteral("Service"));
+
+        // An inventory that cannot be read leaves every reminder as it was.
+        home.write("Stowbook.json", "{\"a_cat\": [");
+        QVERIFY(!store()->getApplicationData().isNull());
+        QCOMPARE(home.reminders().scheduledNotifications().size(), 1);
+        QVERIFY(home.reminders().find(QStringLiteral("E1")));
     }
 
     // The desktop's own schedule, as the application keeps it: another inventory's reminders

@@ -155,7 +155,6 @@ FileModelStore::ReadResult FileModelStore::readModel(const QString& documentsFol
     result.fingerprint = repaired.written;
     result.notes = read.notes;
     result.repaired = repaired.note;
-    qWarning("%s", qPrintable(result.repaired));
     return result;
 }
 
