@@ -391,6 +391,22 @@
         <source>Interrupted restore</source>
         <translation>Unterbrochene Wiederherstellung</translation>
     </message>
+    <message>
+        <source>The last save did not succeed.</source>
+        <translation>Das letzte Speichern ist nicht gelungen.</translation>
+    </message>
+    <message>
+        <source>Changes made since the last save that succeeded may be missing from the data file, and would be lost on quitting.</source>
+        <translation>Änderungen seit dem letzten gelungenen Speichern fehlen womöglich in der Datendatei und gingen beim Beenden verloren.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Not every inventory is as it was listed.</source>
+        <translation>Nicht jedes Inventar ist so, wie es verzeichnet war.</translation>
+    </message>
 </context>
 <context>
     <name>AppMenus</name>
@@ -3001,6 +3017,33 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>InventoryListRepair</name>
+    <message>
+        <source>Inventory found in folder %1</source>
+        <translation>Im Ordner %1 gefundenes Inventar</translation>
+    </message>
+    <message>
+        <source>The inventory list &quot;%1&quot; was missing. It was made anew from the inventories found: %2.</source>
+        <translation>Die Inventarliste „%1“ fehlte. Sie wurde aus den gefundenen Inventaren neu angelegt: %2.</translation>
+    </message>
+    <message>
+        <source>It could not be saved: %1</source>
+        <translation>Sie konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The inventory list &quot;%1&quot; cannot be read (%2), nor kept aside (%3), so it is left as it is and not written over. Until it is mended, the inventories found are listed: %4.</source>
+        <translation>Die Inventarliste „%1“ kann nicht gelesen (%2) und auch nicht beiseitegelegt werden (%3). Sie bleibt daher, wie sie ist, und wird nicht überschrieben. Bis sie repariert ist, werden die gefundenen Inventare aufgeführt: %4.</translation>
+    </message>
+    <message>
+        <source>The inventory list &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot;, and the list was made anew from the inventories found: %4.</source>
+        <translation>Die Inventarliste „%1“ kann nicht gelesen werden (%2). Sie wurde als „%3“ aufbewahrt, und die Liste wurde aus den gefundenen Inventaren neu angelegt: %4.</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved: %1</source>
+        <translation>Die neue Liste konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>InventoryViewController</name>
     <message>
         <source>Documents</source>
@@ -5112,6 +5155,18 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>No column is imported into SB_Name, so the import would make no item. Pick SB_Name for the column that holds the names of the items.</source>
         <translation>Keine Spalte wird in SB_Name importiert, daher würde der Import keinen Gegenstand anlegen. Wählen Sie SB_Name für die Spalte, die die Namen der Gegenstände enthält.</translation>
     </message>
+    <message>
+        <source>The inventory &quot;%1&quot; cannot be opened: its data file &quot;%2&quot; is missing. The primary inventory is open instead.</source>
+        <translation>Das Inventar „%1“ kann nicht geöffnet werden: Seine Datendatei „%2“ fehlt. Stattdessen ist das Hauptinventar geöffnet.</translation>
+    </message>
+    <message>
+        <source>Stowbook (other program&apos;s version %1).json</source>
+        <translation>Stowbook (Version des anderen Programms %1).json</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s version of the data file cannot be kept as &quot;%1&quot;, so nothing was written over it: %2</source>
+        <translation>Die Version des anderen Programms kann nicht als „%1“ aufbewahrt werden, daher wurde nichts überschrieben: %2</translation>
+    </message>
 </context>
 <context>
     <name>QNEditorImageView</name>
@@ -6173,10 +6228,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Nothing was written over it. Your version is saved beside it as &quot;%1&quot;.
 
-Reload the data file to go on with the other program&apos;s changes, or keep your version open: until you reload, each save puts it there again.</source>
+Reload the data file to go on with the other program&apos;s changes, or keep your version: it becomes the data file, and the other program&apos;s version is kept beside it.</source>
         <translation>Sie wurde nicht überschrieben. Ihre Fassung ist daneben als „%1“ gesichert.
 
-Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weiterzuarbeiten, oder behalten Sie Ihre Fassung geöffnet: Bis Sie neu laden, legt jedes Speichern sie wieder dort ab.</translation>
+Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weiterzuarbeiten, oder behalten Sie Ihre Fassung: Sie wird zur Datendatei, und die Fassung des anderen Programms wird daneben aufbewahrt.</translation>
     </message>
     <message>
         <source>Reload</source>
@@ -6185,6 +6240,18 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>Keep My Version</source>
         <translation>Meine Fassung behalten</translation>
+    </message>
+    <message>
+        <source>Your version is the data file now.</source>
+        <translation>Ihre Fassung ist jetzt die Datendatei.</translation>
+    </message>
+    <message>
+        <source>It is saved as &quot;%1&quot;. The other program had removed the data file.</source>
+        <translation>Sie ist als „%1“ gespeichert. Das andere Programm hatte die Datendatei entfernt.</translation>
+    </message>
+    <message>
+        <source>It is saved as &quot;%1&quot;. The other program&apos;s version is kept beside it as &quot;%2&quot;.</source>
+        <translation>Sie ist als „%1“ gespeichert. Die Fassung des anderen Programms ist daneben als „%2“ aufbewahrt.</translation>
     </message>
 </context>
 <context>

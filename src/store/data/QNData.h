@@ -184,12 +184,21 @@ public:
     struct SaveResult {
         QString error;                            // null when saved
         std::optional<DataFileConflict> conflict; // set when this save was refused so
+        // Where saveOverChangedDataFile() put the other program's version; empty when it had
+        // removed the data file, or when nothing was put aside.
+        QString otherVersionFile;
     };
     // Whether the last save failed, so that the records in memory may hold changes the data
     // file lacks; until a save succeeds or an inventory is loaded.
     bool lastSaveFailed() const { return m_lastSaveFailed; }
     // saveDataInBackground() for a caller that treats a refused save apart.
     QFuture<SaveResult> saveInBackground(bool notify);
+    // The user's answer to a refused save, keeping their version: as saveInBackground(), but
+    // a data file changed by another program is first moved beside it, as "Stowbook (other
+    // program's version <date>).json", and the open inventory becomes the data file; the own
+    // version of the refused save goes, the data file holding it now. From then on the saves go
+    // on from the file written, as after any save.
+    QFuture<SaveResult> saveOverChangedDataFile(bool notify);
 
     // ---- Lookups and name checks -------------------------------------------------------
     // Each answers what a scan of one list of the root record in list order finds, comparing
@@ -662,9 +671,11 @@ private:
     // Lets go of an inventory that is no longer open on a worker.
     static void releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model);
     static void assertGuiThread();
-    SaveJob beginSave();
+    SaveJob beginSave(bool overrule = false);
     static WriteOutcome writeSave(const SaveJob& job);
     static void keepOwnVersion(const SaveJob& job, WriteOutcome& outcome);
+    static bool putOtherVersionAside(const SaveJob& job, WriteOutcome& outcome);
+    QFuture<SaveResult> queueSave(bool notify, bool overrule);
     SaveResult endSave(const SaveJob& job, const WriteOutcome& outcome, bool notify);
     void startNextSave();
     void completeSaveInFlight(quint64 generation);

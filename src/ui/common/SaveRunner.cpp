@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QPointer>
@@ -52,12 +53,17 @@ void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()>
     });
 }
 
-// What the user chose after a save that another program's change to the data file refused.
-enum class Choice { NoConflict, KeepOwn, Reload };
+// What became of a save that another program's change to the data file refused: the user was
+// told, or chose to reload the data file. A refused save the user overruled is a save like any
+// other.
+enum class Choice { NoConflict, Told, Reload };
 
-// The refused save put the user's version beside the data file; the user goes on with it, or
-// has the shell load the data file as the other program left it.
-Choice askAboutChangedDataFile(QWidget* parent, const QNData::DataFileConflict& conflict)
+// The refused save put the user's version beside the data file; the user keeps it, which makes
+// it the data file, or has the shell load the data file as the other program left it, or
+// decides later.
+enum class Answer { Keep, Reload, Later };
+
+Answer askAboutChangedDataFile(QWidget* parent, const QNData::DataFileConflict& conflict)
 {
     const QString title =
         Messages::tr("The data file was changed by another program since it was opened.");
@@ -66,31 +72,61 @@ Choice askAboutChangedDataFile(QWidget* parent, const QNData::DataFileConflict& 
                           Messages::tr("Nothing was written over it, but your version could not "
                                        "be saved beside it either: %1")
                               .arg(conflict.ownVersionError));
-        return Choice::KeepOwn;
+        return Answer::Later;
     }
     const QMessageBox::StandardButton answer = Dialogs::alert(
         parent, Dialogs::Kind::Warning, title,
         Messages::tr("Nothing was written over it. Your version is saved beside it as \"%1\".\n\n"
                      "Reload the data file to go on with the other program's changes, or keep "
-                     "your version open: until you reload, each save puts it there again.")
+                     "your version: it becomes the data file, and the other program's version is "
+                     "kept beside it.")
             .arg(QDir::toNativeSeparators(conflict.ownVersionFile)),
-        QMessageBox::Discard | QMessageBox::Save, QMessageBox::Save,
+        QMessageBox::Discard | QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save,
         {{QMessageBox::Discard, Messages::tr("Reload")},
          {QMessageBox::Save, Messages::tr("Keep My Version")}});
+    if (answer == QMessageBox::Save)
+        return Answer::Keep;
     if (answer != QMessageBox::Discard)
-        return Choice::KeepOwn;
+        return Answer::Later;
     if (InventoryHold::isHeld()) {
         Dialogs::warning(parent, InventoryHold::busyText());
-        return Choice::KeepOwn;
+        return Answer::Later;
     }
     NotificationCenter::defaultCenter()->post(NotificationNames::openInventoryFile);
-    return Choice::Reload;
+    return Answer::Reload;
+}
+
+using Finished = std::function<void(const QString& error, Choice choice)>;
+
+// The user's version written as the data file, under the HUD; the user is told where each
+// version went. A failure is the caller's to show.
+void saveOverChangedDataFile(QWidget* target, Finished finished)
+{
+    QPointer<QWidget> parent = target;
+    underHud<QNData::SaveResult>(
+        target, SaveRunner::savingLabel(),
+        [] { return QNData::shared()->saveOverChangedDataFile(false); },
+        [parent, finished = std::move(finished)](const QFuture<QNData::SaveResult>& done) {
+            const QNData::SaveResult result = done.result();
+            if (result.error.isNull()) {
+                const QString dataFile = QDir::toNativeSeparators(QNData::shared()->dataFilePath());
+                Dialogs::information(
+                    parent, Messages::tr("Your version is the data file now."),
+                    result.otherVersionFile.isEmpty()
+                        ? Messages::tr("It is saved as \"%1\". The other program had removed "
+                                       "the data file.")
+                              .arg(dataFile)
+                        : Messages::tr("It is saved as \"%1\". The other program's version is "
+                                       "kept beside it as \"%2\".")
+                              .arg(dataFile, QFileInfo(result.otherVersionFile).fileName()));
+            }
+            finished(result.error, Choice::NoConflict);
+        });
 }
 
 // The save under the HUD, after the change, if any; a refused one is asked about before
-// finished() runs.
-void saveAsking(QWidget* target, std::function<void(const QString& error, Choice choice)> finished,
-                std::function<void()> change = {})
+// finished() runs, and one the user keeps their version for is saved again over the data file.
+void saveAsking(QWidget* target, Finished finished, std::function<void()> change = {})
 {
     QPointer<QWidget> parent = target;
     underHud<QNData::SaveResult>(
@@ -102,9 +138,25 @@ void saveAsking(QWidget* target, std::function<void(const QString& error, Choice
         },
         [parent, finished = std::move(finished)](const QFuture<QNData::SaveResult>& done) {
             const QNData::SaveResult result = done.result();
-            finished(result.error, result.conflict
-                                       ? askAboutChangedDataFile(parent, *result.conflict)
-                                       : Choice::NoConflict);
+            if (!result.conflict) {
+                finished(result.error, Choice::NoConflict);
+                return;
+            }
+            switch (askAboutChangedDataFile(parent, *result.conflict)) {
+            case Answer::Keep:
+                if (parent) {
+                    saveOverChangedDataFile(parent, finished);
+                    return;
+                }
+                finished(result.error, Choice::Told);
+                return;
+            case Answer::Reload:
+                finished(result.error, Choice::Reload);
+                return;
+            case Answer::Later:
+                finished(result.error, Choice::Told);
+                return;
+            }
         });
 }
 

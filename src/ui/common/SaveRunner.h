@@ -12,11 +12,12 @@ class QWidget;
 // the follow-up on the GUI thread once the HUD is gone. Callers change the records first, on
 // the GUI thread, and post their notifications in the follow-up.
 //
-// A save refused because another program changed the data file since it was opened is a
-// failure like any other to the follow-up, but first the user is asked whether to reload the
-// data file (the shell then opens it again; an editor closes, its record being gone) or to keep
-// their version open, which the refused save has put beside the data file. A screen shows no
-// further alert for it.
+// A save refused because another program changed the data file since it was opened asks the
+// user first. Keeping their version (which the refused save has put beside the data file)
+// saves it as the data file, the other program's version going beside it, and the user is
+// told both names; the follow-up then runs as after any successful save. Reloading the data
+// file (the shell opens it again; an editor closes, its record being gone) or deciding later
+// is a failure like any other to the follow-up, but a screen shows no further alert for it.
 class SaveRunner {
 public:
     using Done = std::function<void()>;
