@@ -407,6 +407,18 @@
         <source>Not every inventory is as it was listed.</source>
         <translation>Nicht jedes Inventar ist so, wie es verzeichnet war.</translation>
     </message>
+    <message>
+        <source>Help &gt; Backup Log tells more. This is not said again until the application is started again.</source>
+        <translation>Mehr steht unter Hilfe &gt; Sicherungsprotokoll. Bis zum nächsten Start des Programms wird dies nicht noch einmal gemeldet.</translation>
+    </message>
+    <message>
+        <source>The automatic backup to the cloud drive folder left files out.</source>
+        <translation>Bei der automatischen Sicherung in den Cloud-Ordner wurden Dateien ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The automatic backup to the cloud drive folder failed.</source>
+        <translation>Die automatische Sicherung in den Cloud-Ordner ist fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>AppMenus</name>

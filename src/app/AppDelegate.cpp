@@ -71,6 +71,8 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
             &AppDelegate::sectionButtonPressed);
     connect(&m_timers, &ApplicationTimers::automatedBackupRunning, this,
             &AppDelegate::showBackupRunning);
+    connect(&m_timers, &ApplicationTimers::automatedBackupTroubled, this,
+            &AppDelegate::tellAutomaticBackup);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)
@@ -383,6 +385,24 @@ void AppDelegate::laodSampleData()
         text += QLatin1Char('\n') + tr("To put it back, choose \"Put Back Earlier Data\" in "
                                        "File > Manage Inventory Files.");
     Dialogs::information(m_window.get(), tr("The sample inventory is loaded."), text);
+}
+
+void AppDelegate::tellAutomaticBackup(const BackupResult& result)
+{
+    if (m_toldAutomaticBackup)
+        return;
+    m_toldAutomaticBackup = true;
+    const QString more = tr("Help > Backup Log tells more. This is not said again until the "
+                            "application is started again.");
+    if (result.isStored())
+        Dialogs::warning(m_window.get(),
+                         tr("The automatic backup to the cloud drive folder left files out."),
+                         result.text + QStringLiteral("\n\n") + more);
+    else
+        Dialogs::critical(m_window.get(),
+                          tr("The automatic backup to the cloud drive folder "
+                             "failed."),
+                          result.text + QStringLiteral("\n\n") + more);
 }
 
 void AppDelegate::setWindowTitleFileName()

@@ -168,6 +168,9 @@ private:
     void finishInventorySwitch(const QString& error);
     void tellUnreadableFileKept(const QString& path);
     void tellLoadNotices();
+    // An automatic backup that left files out or failed: told once a run, the backup log
+    // holding the rest.
+    void tellAutomaticBackup(const BackupResult& result);
     QMenu* shareMenu();
 
     SectionRegistry m_registry;
@@ -188,4 +191,5 @@ private:
     bool m_startupLoadRunning = false;
     bool m_dataMenuAtButton = false;
     bool m_quitAgreed = false;
+    bool m_toldAutomaticBackup = false;
 };

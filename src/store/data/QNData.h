@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupResult.h"
 #include "FileFingerprint.h"
 #include "QNChartLog.h"
 #include "platform/OwnFiles.h"
@@ -594,10 +595,10 @@ public:
 
     // Zips the documents folder into "temp_backup.zip" beside it and moves that over the day's
     // archive in the Backups folder, on the calling thread (a worker: it touches no record).
-    // "success"; the warnings text when the archive was stored without some files; anything
-    // else says why nothing was stored (the day's earlier archive then stays). The backup log
-    // tells what happened. The argument is not used.
-    QString backupToICloudDriveFolder(const QString& unused = {});
+    // Done; done with warnings when the archive was stored without some files; failed, with
+    // why nothing was stored (the day's earlier archive then stays). The backup log tells what
+    // happened. The argument is not used.
+    BackupResult backupToICloudDriveFolder(const QString& unused = {});
     // The items that the last cloud-drive backup stored, over all the inventories it holds,
     // for its record in the backup history; once, then 0 until the next backup. Safe on the
     // backup's worker.
@@ -709,8 +710,8 @@ private:
     void backupToFilePathHoldingGuard(const QString& path, BackupError* error);
     // What a cloud backup gives once the temporary archive is made or failed.
     // replacesOwn: the target is this installation's archive of the day, which it replaces.
-    QString storeCloudBackup(const QString& temporary, const QString& target, bool replacesOwn,
-                             QDate day, const QString& madeResult);
+    BackupResult storeCloudBackup(const QString& temporary, const QString& target, bool replacesOwn,
+                                  QDate day, const BackupResult& made);
     // Makes the primary inventory the open one and loads it; null when it is open.
     QString openPrimaryInventory();
     // Runs the begun restore to its end; the refusal when none was begun.
