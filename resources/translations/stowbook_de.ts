@@ -408,6 +408,10 @@
         <translation>Nicht jedes Inventar ist so, wie es verzeichnet war.</translation>
     </message>
     <message>
+        <source>Your data from before the sample data is still kept as &quot;%1&quot;.</source>
+        <translation>Ihre Daten von vor den Beispieldaten sind weiterhin als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
         <source>Help &gt; Backup Log tells more. This is not said again until the application is started again.</source>
         <translation>Mehr steht unter Hilfe &gt; Sicherungsprotokoll. Bis zum nächsten Start des Programms wird dies nicht noch einmal gemeldet.</translation>
     </message>
@@ -624,6 +628,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Load Sample Data</source>
         <translation>Beispieldaten laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>The sample inventory takes the place of your primary inventory, which holds %Ln item(s). Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</source>
+        <translation>
+            <numerusform>Das Beispielinventar tritt an die Stelle Ihres Hauptinventars, das %Ln Gegenstand enthält. Dessen Datendatei „%1“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-sample-“ sowie Datum und Uhrzeit im Namen, sodass nichts verloren geht.</numerusform>
+            <numerusform>Das Beispielinventar tritt an die Stelle Ihres Hauptinventars, das %Ln Gegenstände enthält. Dessen Datendatei „%1“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-sample-“ sowie Datum und Uhrzeit im Namen, sodass nichts verloren geht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2623,17 +2634,23 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Put back the primary inventory from before the sample data?</source>
         <translation>Das Hauptinventar von vor den Beispieldaten zurückholen?</translation>
     </message>
-    <message>
-        <source>The data kept in &quot;%1&quot; becomes the primary inventory again, and the primary inventory is opened. What it holds now is kept beside it first.</source>
-        <translation>Die in „%1“ aufbewahrten Daten werden wieder zum Hauptinventar, und das Hauptinventar wird geöffnet. Was es jetzt enthält, wird zuvor daneben aufbewahrt.</translation>
+    <message numerus="yes">
+        <source>The data kept on %1 in &quot;%2&quot;, with %Ln item(s), becomes the primary inventory again, and the primary inventory is opened. Records of your own that it holds now are kept beside it first.</source>
+        <translation>
+            <numerusform>Die am %1 in „%2“ aufbewahrten Daten mit %Ln Gegenstand werden wieder zum Hauptinventar, und das Hauptinventar wird geöffnet. Eigene Einträge, die es jetzt enthält, werden zuvor daneben aufbewahrt.</numerusform>
+            <numerusform>Die am %1 in „%2“ aufbewahrten Daten mit %Ln Gegenständen werden wieder zum Hauptinventar, und das Hauptinventar wird geöffnet. Eigene Einträge, die es jetzt enthält, werden zuvor daneben aufbewahrt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The earlier data could not be put back.</source>
         <translation>Die früheren Daten konnten nicht zurückgeholt werden.</translation>
     </message>
-    <message>
-        <source>The primary inventory holds its data from before the sample data again.</source>
-        <translation>Das Hauptinventar enthält wieder seine Daten von vor den Beispieldaten.</translation>
+    <message numerus="yes">
+        <source>The primary inventory holds its data from before the sample data again, with %Ln item(s).</source>
+        <translation>
+            <numerusform>Das Hauptinventar enthält wieder seine Daten von vor den Beispieldaten, mit %Ln Gegenstand.</numerusform>
+            <numerusform>Das Hauptinventar enthält wieder seine Daten von vor den Beispieldaten, mit %Ln Gegenständen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>What it held until now was kept as &quot;%1&quot;.</source>
@@ -2694,6 +2711,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Error opening inventory file</source>
         <translation>Fehler beim Öffnen der Inventardatei</translation>
+    </message>
+    <message numerus="yes">
+        <source>The sample&apos;s %Ln file(s) were removed.</source>
+        <translation>
+            <numerusform>Die %Ln Datei der Beispieldaten wurde entfernt.</numerusform>
+            <numerusform>Die %Ln Dateien der Beispieldaten wurden entfernt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QWindow>
@@ -381,7 +382,15 @@ void AppDelegate::laodSampleData()
         return;
     }
     QString text = result.message();
-    if (!result.keptAs.isEmpty())
+    // Loaded over the sample, nothing new is kept; the copy from before it still is.
+    const std::optional<QNData::KeptCopy> earlier =
+        result.keptAs.isEmpty() ? QNData::keptBeforeSample(AppPaths::documentsFolder())
+                                : std::nullopt;
+    if (earlier)
+        text +=
+            QLatin1Char('\n') + tr("Your data from before the sample data is still kept as \"%1\".")
+                                    .arg(QDir::toNativeSeparators(earlier->path));
+    if (!result.keptAs.isEmpty() || earlier)
         text += QLatin1Char('\n') + tr("To put it back, choose \"Put Back Earlier Data\" in "
                                        "File > Manage Inventory Files.");
     Dialogs::information(m_window.get(), tr("The sample inventory is loaded."), text);

@@ -627,22 +627,38 @@ public:
         QString message() const;
     };
     // Restores the sample inventory over the documents folder like a backup, on the GUI thread,
-    // after keeping a copy of a primary data file that holds records; the primary inventory,
+    // after keeping a copy of a primary data file that holds records of the user's (one that
+    // holds only the sample is not kept again, see SampleInventory); the primary inventory,
     // which holds the sample, is then open. Posts "dataReFetched" on the calling thread,
     // whatever happened.
     SampleDataResult
     getTrialApplicationData(const QString& archive = QLatin1String(TrialDatasetResource));
-    // The newest copy kept before the sample data, or empty.
-    static QString keptBeforeSample(const QString& documentsFolder);
-    struct PutBackResult {
-        QString error;  // null once the copy is back and the primary inventory open
-        QString keptAs; // where the primary data file it replaced was kept, or empty
+    // A copy kept before the sample data.
+    struct KeptCopy {
+        QString path;
+        QDateTime kept; // when it was kept, from its name
+        qsizetype items = 0;
     };
-    // Puts the newest copy kept before the sample back as the primary data file, on the GUI
-    // thread, and opens the primary inventory; a primary data file holding records is kept
-    // beside it first. The copy is removed once it is in place. Refused, with nothing changed,
-    // when no copy is kept, the copy holds no inventory, or an archive job or hold runs.
-    PutBackResult putBackBeforeSample();
+    // The newest copy kept before the sample data that holds records of the user's and reads;
+    // copies holding only the sample are passed over. None when there is no such copy.
+    static std::optional<KeptCopy>
+    keptBeforeSample(const QString& documentsFolder,
+                     const QString& archive = QLatin1String(TrialDatasetResource));
+    // The items of the primary inventory: the open records when it is open, else its data
+    // file's (none when it does not read).
+    qsizetype primaryItemCount() const;
+    struct PutBackResult {
+        QString error;              // null once the copy is back and the primary inventory open
+        QString keptAs;             // where the primary data file it replaced was kept, or empty
+        qsizetype items = 0;        // the items of the copy put back
+        int sampleFilesRemoved = 0; // the sample's files taken out of the documents folder
+    };
+    // Puts keptBeforeSample() back as the primary data file, on the GUI thread, and opens the
+    // primary inventory. A primary data file holding records of the user's is kept beside it
+    // first; one holding only the sample is not, and the sample's files that the copy does not
+    // name leave the documents folder. The copy is removed once it is in place. Refused, with
+    // nothing changed, when there is no such copy or an archive job or hold runs.
+    PutBackResult putBackBeforeSample(const QString& archive = QLatin1String(TrialDatasetResource));
 
     // Copies the documents' files (not thumbnails) into the folder, never over a file there.
     // Returns how many were not exported. Touches no record; may run on a worker.
