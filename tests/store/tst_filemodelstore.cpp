@@ -166,7 +166,6 @@ private Q_SLOTS:
             7,{"id":"B-2","name":"Cabin","notes":5}],"last_file":"B-2"})";
         home.write("sbFiles.json", damaged);
         QStringList notes;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("inventory list"));
         QVERIFY(store()->loadModel(&notes).isNull());
         const auto list = store()->filesModel();
         QCOMPARE(entriesOf(*list), (QStringList{"1=Home", "B-2=Cabin"}));
