@@ -3078,6 +3078,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>The new list could not be saved: %1</source>
         <translation>Die neue Liste konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>InventoryViewController</name>

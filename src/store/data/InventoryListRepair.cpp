@@ -81,7 +81,7 @@ QString namesOf(const SBFilesModel& list)
 {
     QStringList names;
     for (const auto& entry : list.FileList)
-        names.append(QStringLiteral("\"%1\"").arg(entry->displayName()));
+        names.append(Messages::tr("\"%1\"").arg(entry->displayName()));
     return names.join(QStringLiteral(", "));
 }
 
