@@ -103,9 +103,9 @@ void BM_CloudBackup(benchmark::State& state)
     static QTemporaryDir drive;
     CloudDrive::setFolder(drive.path());
     for (auto _ : state) {
-        const QString result = QNData::shared()->backupToICloudDriveFolder();
-        if (result != QLatin1String("success"))
-            state.SkipWithError(qPrintable(result));
+        const BackupResult result = QNData::shared()->backupToICloudDriveFolder();
+        if (result.kind != BackupResult::Kind::Done)
+            state.SkipWithError(qPrintable(result.text));
     }
     const QStringList files = QNData::shared()->getAlliCloudBackupFiles().value_or(QStringList());
     if (!files.isEmpty())

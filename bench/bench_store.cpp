@@ -1,8 +1,9 @@
 // The store's queries on a large inventory. Lookups by ID answer from an index of their list, so
 // that one at 50,000 items costs about what one at 5,000 does; lookups by name scan, and the
 // item delete visits every list its cascade reaches (a snapshot's entries through their index,
-// when the list has one that is up to date). BM_ItemByIdAfterChange adds the cost of a
-// list changed in place by a screen, which the index notices at the next lookup.
+// when the list has one that is up to date); BM_DeleteThousandFromItemScreen deletes 1,000 items
+// at once as the item screen does, in one pass over each list. BM_ItemByIdAfterChange adds the cost
+// of a list changed in place by a screen, which the index notices at the next lookup.
 // BM_ValueHistoryOfLastItem builds the rows of the item value-history popover, which scans
 // every snapshot's entries in order.
 
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -241,6 +243,41 @@ void BM_DeleteSelectedFromItemScreen(benchmark::State& state)
     deleteSelected(state, true);
 }
 
+// 1,000 items spread over the list of state.range(0), as a selection of the item list.
+QList<std::shared_ptr<SB_InventoryItem>> thousandSelected(const QNP_Model& model)
+{
+    QList<std::shared_ptr<SB_InventoryItem>> selected;
+    const qsizetype step = model.assetscat->size() / 1000;
+    for (qsizetype i = 0; i < 1000; ++i)
+        selected << model.assetscat->at(i * step);
+    return selected;
+}
+
+// The item screen's delete of 1,000 selected items, up to its save: the copy that takes it back
+// if the save fails, the cascade (each dependent list visited once), the renumbering of the
+// rest and the rebuild of the list. Each round starts from a new inventory.
+void BM_DeleteThousandFromItemScreen(benchmark::State& state)
+{
+    TempInventory home;
+    ItemListEngine list;
+    const ItemListSettings settings;
+    // Outside the rounds, so that the previous round's records are freed with the timing paused.
+    std::shared_ptr<QNP_Model> model;
+    std::function<void()> takeBack;
+    for (auto _ : state) {
+        state.PauseTiming();
+        takeBack = {};
+        model = openInventory(int(state.range(0)));
+        list.rebuild(model, settings);
+        const auto selected = thousandSelected(*model);
+        state.ResumeTiming();
+        takeBack = QNData::shared()->keepForDeletes();
+        QNData::shared()->deleteInventoryItems(selected);
+        ItemListEngine::numberInListOrder(*model);
+        list.rebuild(model, settings);
+    }
+}
+
 // Ten years of monthly snapshots, newest first, each with an entry per item.
 void giveTenYearsOfSnapshots(QNP_Model& model)
 {
@@ -305,6 +342,12 @@ BENCHMARK(BM_DeleteSelectedFromItemScreen)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+BENCHMARK(BM_DeleteThousandFromItemScreen)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 int main(int argc, char** argv)
 {

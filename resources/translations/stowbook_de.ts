@@ -391,6 +391,38 @@
         <source>Interrupted restore</source>
         <translation>Unterbrochene Wiederherstellung</translation>
     </message>
+    <message>
+        <source>The last save did not succeed.</source>
+        <translation>Das letzte Speichern ist nicht gelungen.</translation>
+    </message>
+    <message>
+        <source>Changes made since the last save that succeeded may be missing from the data file, and would be lost on quitting.</source>
+        <translation>Änderungen seit dem letzten gelungenen Speichern fehlen womöglich in der Datendatei und gingen beim Beenden verloren.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Not every inventory is as it was listed.</source>
+        <translation>Nicht jedes Inventar ist so, wie es verzeichnet war.</translation>
+    </message>
+    <message>
+        <source>Your data from before the sample data is still kept as &quot;%1&quot;.</source>
+        <translation>Ihre Daten von vor den Beispieldaten sind weiterhin als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Help &gt; Backup Log tells more. This is not said again until the application is started again.</source>
+        <translation>Mehr steht unter Hilfe &gt; Sicherungsprotokoll. Bis zum nächsten Start des Programms wird dies nicht noch einmal gemeldet.</translation>
+    </message>
+    <message>
+        <source>The automatic backup to the cloud drive folder left files out.</source>
+        <translation>Bei der automatischen Sicherung in den Cloud-Ordner wurden Dateien ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The automatic backup to the cloud drive folder failed.</source>
+        <translation>Die automatische Sicherung in den Cloud-Ordner ist fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>AppMenus</name>
@@ -596,6 +628,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Load Sample Data</source>
         <translation>Beispieldaten laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>The sample inventory takes the place of your primary inventory, which holds %Ln item(s). Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</source>
+        <translation>
+            <numerusform>Das Beispielinventar tritt an die Stelle Ihres Hauptinventars, das %Ln Gegenstand enthält. Dessen Datendatei „%1“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-sample-“ sowie Datum und Uhrzeit im Namen, sodass nichts verloren geht.</numerusform>
+            <numerusform>Das Beispielinventar tritt an die Stelle Ihres Hauptinventars, das %Ln Gegenstände enthält. Dessen Datendatei „%1“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-sample-“ sowie Datum und Uhrzeit im Namen, sodass nichts verloren geht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2697,17 +2736,23 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Put back the primary inventory from before the sample data?</source>
         <translation>Das Hauptinventar von vor den Beispieldaten zurückholen?</translation>
     </message>
-    <message>
-        <source>The data kept in &quot;%1&quot; becomes the primary inventory again, and the primary inventory is opened. What it holds now is kept beside it first.</source>
-        <translation>Die in „%1“ aufbewahrten Daten werden wieder zum Hauptinventar, und das Hauptinventar wird geöffnet. Was es jetzt enthält, wird zuvor daneben aufbewahrt.</translation>
+    <message numerus="yes">
+        <source>The data kept on %1 in &quot;%2&quot;, with %Ln item(s), becomes the primary inventory again, and the primary inventory is opened. Records of your own that it holds now are kept beside it first.</source>
+        <translation>
+            <numerusform>Die am %1 in „%2“ aufbewahrten Daten mit %Ln Gegenstand werden wieder zum Hauptinventar, und das Hauptinventar wird geöffnet. Eigene Einträge, die es jetzt enthält, werden zuvor daneben aufbewahrt.</numerusform>
+            <numerusform>Die am %1 in „%2“ aufbewahrten Daten mit %Ln Gegenständen werden wieder zum Hauptinventar, und das Hauptinventar wird geöffnet. Eigene Einträge, die es jetzt enthält, werden zuvor daneben aufbewahrt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The earlier data could not be put back.</source>
         <translation>Die früheren Daten konnten nicht zurückgeholt werden.</translation>
     </message>
-    <message>
-        <source>The primary inventory holds its data from before the sample data again.</source>
-        <translation>Das Hauptinventar enthält wieder seine Daten von vor den Beispieldaten.</translation>
+    <message numerus="yes">
+        <source>The primary inventory holds its data from before the sample data again, with %Ln item(s).</source>
+        <translation>
+            <numerusform>Das Hauptinventar enthält wieder seine Daten von vor den Beispieldaten, mit %Ln Gegenstand.</numerusform>
+            <numerusform>Das Hauptinventar enthält wieder seine Daten von vor den Beispieldaten, mit %Ln Gegenständen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>What it held until now was kept as &quot;%1&quot;.</source>
@@ -2768,6 +2813,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Error opening inventory file</source>
         <translation>Fehler beim Öffnen der Inventardatei</translation>
+    </message>
+    <message numerus="yes">
+        <source>The sample&apos;s %Ln file(s) were removed.</source>
+        <translation>
+            <numerusform>Die %Ln Datei der Beispieldaten wurde entfernt.</numerusform>
+            <numerusform>Die %Ln Dateien der Beispieldaten wurden entfernt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3108,6 +3160,37 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>A report is being made. Please try again when it has finished.</source>
         <translation>Ein Bericht wird gerade erstellt. Bitte versuchen Sie es erneut, wenn er fertig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryListRepair</name>
+    <message>
+        <source>Inventory found in folder %1</source>
+        <translation>Im Ordner %1 gefundenes Inventar</translation>
+    </message>
+    <message>
+        <source>The inventory list &quot;%1&quot; was missing. It was made anew from the inventories found: %2.</source>
+        <translation>Die Inventarliste „%1“ fehlte. Sie wurde aus den gefundenen Inventaren neu angelegt: %2.</translation>
+    </message>
+    <message>
+        <source>It could not be saved: %1</source>
+        <translation>Sie konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The inventory list &quot;%1&quot; cannot be read (%2), nor kept aside (%3), so it is left as it is and not written over. Until it is mended, the inventories found are listed: %4.</source>
+        <translation>Die Inventarliste „%1“ kann nicht gelesen (%2) und auch nicht beiseitegelegt werden (%3). Sie bleibt daher, wie sie ist, und wird nicht überschrieben. Bis sie repariert ist, werden die gefundenen Inventare aufgeführt: %4.</translation>
+    </message>
+    <message>
+        <source>The inventory list &quot;%1&quot; cannot be read (%2). It was kept as &quot;%3&quot;, and the list was made anew from the inventories found: %4.</source>
+        <translation>Die Inventarliste „%1“ kann nicht gelesen werden (%2). Sie wurde als „%3“ aufbewahrt, und die Liste wurde aus den gefundenen Inventaren neu angelegt: %4.</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved: %1</source>
+        <translation>Die neue Liste konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -5230,6 +5313,18 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>No column is imported into SB_Name, so the import would make no item. Pick SB_Name for the column that holds the names of the items.</source>
         <translation>Keine Spalte wird in SB_Name importiert, daher würde der Import keinen Gegenstand anlegen. Wählen Sie SB_Name für die Spalte, die die Namen der Gegenstände enthält.</translation>
     </message>
+    <message>
+        <source>The inventory &quot;%1&quot; cannot be opened: its data file &quot;%2&quot; is missing. The primary inventory is open instead.</source>
+        <translation>Das Inventar „%1“ kann nicht geöffnet werden: Seine Datendatei „%2“ fehlt. Stattdessen ist das Hauptinventar geöffnet.</translation>
+    </message>
+    <message>
+        <source>Stowbook (other program&apos;s version %1).json</source>
+        <translation>Stowbook (Version des anderen Programms %1).json</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s version of the data file cannot be kept as &quot;%1&quot;, so nothing was written over it: %2</source>
+        <translation>Die Version des anderen Programms kann nicht als „%1“ aufbewahrt werden, daher wurde nichts überschrieben: %2</translation>
+    </message>
 </context>
 <context>
     <name>QNEditorImageView</name>
@@ -6291,10 +6386,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Nothing was written over it. Your version is saved beside it as &quot;%1&quot;.
 
-Reload the data file to go on with the other program&apos;s changes, or keep your version open: until you reload, each save puts it there again.</source>
+Reload the data file to go on with the other program&apos;s changes, or keep your version: it becomes the data file, and the other program&apos;s version is kept beside it.</source>
         <translation>Sie wurde nicht überschrieben. Ihre Fassung ist daneben als „%1“ gesichert.
 
-Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weiterzuarbeiten, oder behalten Sie Ihre Fassung geöffnet: Bis Sie neu laden, legt jedes Speichern sie wieder dort ab.</translation>
+Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weiterzuarbeiten, oder behalten Sie Ihre Fassung: Sie wird zur Datendatei, und die Fassung des anderen Programms wird daneben aufbewahrt.</translation>
     </message>
     <message>
         <source>Reload</source>
@@ -6303,6 +6398,18 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>Keep My Version</source>
         <translation>Meine Fassung behalten</translation>
+    </message>
+    <message>
+        <source>Your version is the data file now.</source>
+        <translation>Ihre Fassung ist jetzt die Datendatei.</translation>
+    </message>
+    <message>
+        <source>It is saved as &quot;%1&quot;. The other program had removed the data file.</source>
+        <translation>Sie ist als „%1“ gespeichert. Das andere Programm hatte die Datendatei entfernt.</translation>
+    </message>
+    <message>
+        <source>It is saved as &quot;%1&quot;. The other program&apos;s version is kept beside it as &quot;%2&quot;.</source>
+        <translation>Sie ist als „%1“ gespeichert. Die Fassung des anderen Programms ist daneben als „%2“ aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,7 @@ void postDataReFetched()
 struct AppBackupCommands::BackupOutcome {
     QNData::BackupError error;
     QString exceptionReason; // null unless the backup raised
+    bool warning = false;    // the archive was written, without some files
 };
 
 AppBackupCommands::AppBackupCommands(AppDelegate* delegate, AppDataCommands* dataCommands)
@@ -164,7 +165,7 @@ void AppBackupCommands::backupToICLoudDriveClick()
     m_delegate->showBackupRunning(true);
     QPointer<AppBackupCommands> self = this;
     QThreadPool::globalInstance()->start([self, backup = m_cloudBackup] {
-        const QString result = backup();
+        const BackupResult result = backup();
         const qint64 items = QNData::shared()->takeCloudBackupItemCount();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -176,8 +177,8 @@ void AppBackupCommands::backupToICLoudDriveClick()
     });
 }
 
-// Only "success" is a backup here: one with warnings left files out.
-void AppBackupCommands::cloudBackupFinished(const QString& result, qint64 items)
+// A backup with warnings is stored and recorded; its warnings are shown as warnings.
+void AppBackupCommands::cloudBackupFinished(const BackupResult& result, qint64 items)
 {
     setRunning(false);
     m_delegate->window()
@@ -185,10 +186,17 @@ void AppBackupCommands::cloudBackupFinished(const QString& result, qint64 items)
         ->button(TitleBar::Button::InventoryData)
         ->setToolTip(tr("Inventory data"));
     m_delegate->showBackupRunning(false);
-    if (result == QLatin1String("success")) {
+    if (result.isStored())
         QNBackupInfoManager::shared()->update(Clock::now(), items);
-    } else if (!result.isEmpty()) {
-        Dialogs::critical(m_delegate->window(), tr("Error - Backup failed"), result);
+    switch (result.kind) {
+    case BackupResult::Kind::Done:
+        break;
+    case BackupResult::Kind::DoneWithWarnings:
+        Dialogs::warning(m_delegate->window(), tr("Warning"), result.text);
+        break;
+    case BackupResult::Kind::Failed:
+        Dialogs::critical(m_delegate->window(), tr("Error - Backup failed"), result.text);
+        break;
     }
 }
 
@@ -225,6 +233,7 @@ void AppBackupCommands::backupClick()
                 store->backupToFilePath(path, &outcome.error);
             } catch (const BackupException& exception) {
                 outcome.exceptionReason = exception.reason();
+                outcome.warning = exception.isWarning();
             } catch (const std::exception& exception) {
                 outcome.exceptionReason = whatOf(exception);
             }
@@ -248,7 +257,7 @@ void AppBackupCommands::backupFinished(const BackupOutcome& outcome)
     } else if (outcome.exceptionReason.isNull()) {
         noteBackupTime();
         m_data->exportImportErrorMessage(tr("Stowbook data successfully saved to a file."));
-    } else if (outcome.exceptionReason.contains(QLatin1String("Backup completed with warnings"))) {
+    } else if (outcome.warning) {
         noteBackupTime();
         Dialogs::warning(window, tr("Warning"), outcome.exceptionReason);
     } else {

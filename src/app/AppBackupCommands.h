@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
+#include "store/data/BackupResult.h"
 
 #include <QObject>
 #include <QPointer>
@@ -49,7 +50,7 @@ public:
     bool isRunning() const { return m_running; }
     // What the cloud-drive backup runs on its worker: the store's backup unless a test sets
     // another.
-    void setCloudBackup(std::function<QString()> backup) { m_cloudBackup = std::move(backup); }
+    void setCloudBackup(std::function<BackupResult()> backup) { m_cloudBackup = std::move(backup); }
 
 private:
     struct BackupOutcome;
@@ -63,7 +64,7 @@ private:
     bool mayReplaceInventory() const;
     void setRunning(bool running);
     void backupFinished(const BackupOutcome& outcome);
-    void cloudBackupFinished(const QString& result, qint64 items);
+    void cloudBackupFinished(const BackupResult& result, qint64 items);
     void restoreOrMerge(bool merge);
     static void noteBackupTime();
 
@@ -72,5 +73,5 @@ private:
     QPointer<Popover> m_importNewPopover;
     QPointer<Popover> m_deleteAllPopover;
     bool m_running = false;
-    std::function<QString()> m_cloudBackup;
+    std::function<BackupResult()> m_cloudBackup;
 };

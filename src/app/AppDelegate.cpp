@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QWindow>
@@ -72,6 +73,8 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
             &AppDelegate::sectionButtonPressed);
     connect(&m_timers, &ApplicationTimers::automatedBackupRunning, this,
             &AppDelegate::showBackupRunning);
+    connect(&m_timers, &ApplicationTimers::automatedBackupTroubled, this,
+            &AppDelegate::tellAutomaticBackup);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)
@@ -81,7 +84,10 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
         applicationShouldTerminate();
         applicationWillTerminate();
     });
-    m_menus->setHandler(AppMenus::Command::Quit, [] { QCoreApplication::quit(); });
+    m_menus->setHandler(AppMenus::Command::Quit, [this] {
+        if (mayQuit())
+            QCoreApplication::quit();
+    });
     m_menus->setHandler(AppMenus::Command::Help, [this] { helpClick(); });
     m_menus->setHandler(AppMenus::Command::ReportAnIssue, [this] {
         if (!IssueReport::reportingAnIssue())
@@ -102,6 +108,7 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
             self->setWindowTitleFileName();
     });
     ApplicationDelegate::setShared(this);
+    m_window->installEventFilter(this);
     hideContentUntilSetUp();
 }
 
@@ -207,6 +214,7 @@ void AppDelegate::loadOpenInventory()
                 const auto show = restore.failed ? &Dialogs::warning : &Dialogs::information;
                 show(m_window.get(), tr("Interrupted restore"), restore.text);
             });
+        tellLoadNotices();
         if (error.isNull())
             return;
         QTimer::singleShot(0, this, [this, error] {
@@ -268,6 +276,29 @@ void AppDelegate::applicationWillBecomeActive()
 void AppDelegate::applicationShouldTerminate()
 {
     stopCompanionService();
+}
+
+bool AppDelegate::mayQuit()
+{
+    if (m_quitAgreed || !QNData::shared()->lastSaveFailed())
+        return true;
+    const QMessageBox::StandardButton answer = Dialogs::alert(
+        m_window.get(), Dialogs::Kind::Warning, tr("The last save did not succeed."),
+        tr("Changes made since the last save that succeeded may be missing from the data file, "
+           "and would be lost on quitting."),
+        QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel,
+        {{QMessageBox::Discard, tr("Quit Anyway")}});
+    m_quitAgreed = answer == QMessageBox::Discard;
+    return m_quitAgreed;
+}
+
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window.get() && event->type() == QEvent::Close && !mayQuit()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -354,10 +385,36 @@ void AppDelegate::laodSampleData()
         return;
     }
     QString text = result.message();
-    if (!result.keptAs.isEmpty())
+    // Loaded over the sample, nothing new is kept; the copy from before it still is.
+    const std::optional<QNData::KeptCopy> earlier =
+        result.keptAs.isEmpty() ? QNData::keptBeforeSample(AppPaths::documentsFolder())
+                                : std::nullopt;
+    if (earlier)
+        text +=
+            QLatin1Char('\n') + tr("Your data from before the sample data is still kept as \"%1\".")
+                                    .arg(QDir::toNativeSeparators(earlier->path));
+    if (!result.keptAs.isEmpty() || earlier)
         text += QLatin1Char('\n') + tr("To put it back, choose \"Put Back Earlier Data\" in "
                                        "File > Manage Inventory Files.");
     Dialogs::information(m_window.get(), tr("The sample inventory is loaded."), text);
+}
+
+void AppDelegate::tellAutomaticBackup(const BackupResult& result)
+{
+    if (m_toldAutomaticBackup)
+        return;
+    m_toldAutomaticBackup = true;
+    const QString more = tr("Help > Backup Log tells more. This is not said again until the "
+                            "application is started again.");
+    if (result.isStored())
+        Dialogs::warning(m_window.get(),
+                         tr("The automatic backup to the cloud drive folder left files out."),
+                         result.text + QStringLiteral("\n\n") + more);
+    else
+        Dialogs::critical(m_window.get(),
+                          tr("The automatic backup to the cloud drive folder "
+                             "failed."),
+                          result.text + QStringLiteral("\n\n") + more);
 }
 
 void AppDelegate::setWindowTitleFileName()
@@ -415,6 +472,17 @@ void AppDelegate::showBackupRunning(bool running)
         button->setImages(busy, button->imageName(WindowButton::State::Hover), busy, busy);
     else
         bar->resetImages(TitleBar::Button::InventoryData);
+}
+
+// What the last load found and mended, or opened in place of what was asked.
+void AppDelegate::tellLoadNotices()
+{
+    const QStringList notices = QNData::shared()->takeLoadNotices();
+    if (!notices.isEmpty())
+        QTimer::singleShot(0, this, [this, notices] {
+            Dialogs::warning(m_window.get(), tr("Not every inventory is as it was listed."),
+                             notices.join(QStringLiteral("\n\n")));
+        });
 }
 
 void AppDelegate::tellUnreadableFileKept(const QString& path)

@@ -77,6 +77,9 @@ public:
     void applicationWillBecomeActive();
     void applicationShouldTerminate();
     void applicationWillTerminate();
+    // Whether the application may end now. After a save that failed, the records in memory may
+    // hold changes the data file lacks: the user is asked first, once.
+    bool mayQuit();
 
     // Sets the window up after the first unlock, then the screens reload.
     void initAfterPwdCompleted();
@@ -144,6 +147,10 @@ public:
     Popover* GetManualPopover() const;
     void helpClick();
 
+protected:
+    // Closing the main window ends the application: it asks mayQuit() first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void hideContentUntilSetUp();
     void setUpOrLock();
@@ -160,6 +167,10 @@ private:
     void jumpHandler(const QVariant& object);
     void finishInventorySwitch(const QString& error);
     void tellUnreadableFileKept(const QString& path);
+    void tellLoadNotices();
+    // An automatic backup that left files out or failed: told once a run, the backup log
+    // holding the rest.
+    void tellAutomaticBackup(const BackupResult& result);
     QMenu* shareMenu();
 
     SectionRegistry m_registry;
@@ -179,4 +190,6 @@ private:
     bool m_initializedAfterPwd = false;
     bool m_startupLoadRunning = false;
     bool m_dataMenuAtButton = false;
+    bool m_quitAgreed = false;
+    bool m_toldAutomaticBackup = false;
 };

@@ -147,6 +147,11 @@ void AppDelegate::finishInventorySwitch(const QString& error)
     if (!error.isNull()) {
         Dialogs::information(m_window.get(), tr("Error opening inventory file"), error);
     } else {
+        // Such as another inventory opened in place of one without its data file.
+        const QStringList notices = QNData::shared()->takeLoadNotices();
+        if (!notices.isEmpty())
+            Dialogs::warning(m_window.get(), tr("Error opening inventory file"),
+                             notices.join(QStringLiteral("\n\n")));
         setWindowTitleFileName();
         Dialogs::information(
             m_window.get(), tr("Inventory File Opened:"),

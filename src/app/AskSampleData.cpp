@@ -4,16 +4,40 @@
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
 
-AskSampleData::AskSampleData(QWidget* parent)
-    : QuestionContent(
-          tr("Start with the sample inventory?"),
-          tr("The sample inventory takes the place of your primary inventory, so that you can "
-             "try every screen on real-looking records. If the primary inventory holds any "
-             "records, its data file \"%1\" is first copied aside, with \".before-sample-\" and "
-             "the date and time added to its name, in the same folder, so nothing is lost.")
-              .arg(QLatin1String(QNData::DataFileName)),
-          tr("Load Sample Data"), parent)
+#include <QPushButton>
+
+namespace {
+
+QString messageFor(qsizetype primaryItems)
 {
+    const QString dataFile = QLatin1String(QNData::DataFileName);
+    if (primaryItems > 0)
+        return AskSampleData::tr("The sample inventory takes the place of your primary "
+                                 "inventory, which holds %Ln item(s). Its data file \"%1\" is "
+                                 "first copied aside, with \".before-sample-\" and the date and "
+                                 "time added to its name, in the same folder, so nothing is lost.",
+                                 nullptr, int(primaryItems))
+            .arg(dataFile);
+    return AskSampleData::tr(
+               "The sample inventory takes the place of your primary inventory, so that you can "
+               "try every screen on real-looking records. If the primary inventory holds any "
+               "records, its data file \"%1\" is first copied aside, with \".before-sample-\" and "
+               "the date and time added to its name, in the same folder, so nothing is lost.")
+        .arg(dataFile);
+}
+
+} // namespace
+
+AskSampleData::AskSampleData(qsizetype primaryItems, QWidget* parent)
+    : QuestionContent(tr("Start with the sample inventory?"), messageFor(primaryItems),
+                      tr("Load Sample Data"), parent)
+{
+    if (primaryItems > 0) {
+        okButton()->setDefault(false);
+        cancelButton()->setDefault(true);
+        setTabOrder(cancelButton(), okButton());
+        cancelButton()->setFocus();
+    }
 }
 
 void AskSampleData::okActionClick()

@@ -182,10 +182,16 @@ void PasswordLock::setZoomAndMinimiseEnabled(bool enabled)
         handle->setFlags(flags);
 }
 
-// Once locked, the window's close button quits the application, also after the unlock.
+// Once locked, the window's close button quits the application, also after the unlock; the
+// delegate asks first when the last save failed.
 bool PasswordLock::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_delegate->window() && event->type() == QEvent::Close)
+    if (watched == m_delegate->window() && event->type() == QEvent::Close) {
+        if (!m_delegate->mayQuit()) {
+            event->ignore();
+            return true;
+        }
         QCoreApplication::quit();
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -58,7 +58,7 @@ void ShellServices::installHooks()
 {
     AppDelegate::Hooks& hooks = m_delegate.hooks();
     hooks.whatsNewNeedsDisplay = [] { return WhatsnewManager::shared()->needsDisplay(); };
-    hooks.showOnboardingView = [this] { m_welcome->showOnboardingView(); };
+    hooks.showOnboardingView = [this] { m_welcome->showOnboardingView(true); };
     hooks.showWhatsNewView = [this] { m_welcome->showWhatsNewView(); };
     hooks.closeOnboardingSheet = [this] { m_welcome->closeOnboardingSheet(); };
     hooks.checkForUpdates = [this](bool userInitiated) { checkForUpdates(userInitiated); };

@@ -11,6 +11,7 @@
 #include "WhatsNewSheet.h"
 #include "WhatsnewManager.h"
 #include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
 #include "ui/common/Popover.h"
 
 #include <QCheckBox>
@@ -80,10 +81,12 @@ void WelcomeSheets::closeWhatsnewSheet()
         m_whatsNewSheet->reject();
 }
 
-void WelcomeSheets::showOnboardingView()
+void WelcomeSheets::showOnboardingView(bool atStart)
 {
     if (!m_onboardingSheet)
         loadOnboardingSheet();
+    m_onboardingSheet->useSampleDataBtn()->setVisible(!atStart ||
+                                                      QNData::shared()->primaryItemCount() == 0);
     m_onboardingSheet->open();
     m_onboardingSheet->hideWelcomeWindow()->setChecked(
         !UserDefaults::boolForKey(SettingKeys::HideOnboarding));
@@ -149,5 +152,5 @@ void WelcomeSheets::useSampleDataClickHandler()
 {
     PopoverToggle::toggle(m_useSampleDataWarningPopover, m_onboardingSheet,
                           m_onboardingSheet->useSampleDataBtn(), Qt::TopEdge,
-                          [] { return new AskSampleData; });
+                          [] { return new AskSampleData(QNData::shared()->primaryItemCount()); });
 }

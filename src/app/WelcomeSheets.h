@@ -26,8 +26,9 @@ public:
     // nothing when the page is missing.
     void showWhatsNewView();
     void closeWhatsnewSheet();
-    // Shows the welcome sheet with its settings as the user defaults hold them.
-    void showOnboardingView();
+    // Shows the welcome sheet with its settings as the user defaults hold them. At start, it
+    // offers the sample data only while the primary inventory holds no items.
+    void showOnboardingView(bool atStart = false);
     // Harmless when the sheet is not shown.
     void closeOnboardingSheet();
 

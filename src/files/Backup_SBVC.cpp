@@ -340,32 +340,36 @@ std::optional<QNBackupInfo> Backup_SBVC::getSelectedItem() const
 
 void Backup_SBVC::backupClick()
 {
-    using Outcome = std::pair<QString, qint64>;
+    using Outcome = std::pair<BackupResult, qint64>;
     SaveRunner::run<Outcome>(
         this, tr("Saving ..."), std::function<Outcome()>([] {
-            const QString result = QNData::shared()->backupToICloudDriveFolder();
+            const BackupResult result = QNData::shared()->backupToICloudDriveFolder();
             return Outcome{result, QNData::shared()->takeCloudBackupItemCount()};
         }),
         std::function<void(Outcome)>(
             [this](const Outcome& outcome) { backupFinished(outcome.first, outcome.second); }));
 }
 
-void Backup_SBVC::backupFinished(const QString& result, qint64 items)
+void Backup_SBVC::backupFinished(const BackupResult& result, qint64 items)
 {
-    const bool warnings = result.contains(QLatin1String("Backup completed with warnings"));
-    if (result == QLatin1String("success") || warnings) {
+    if (result.isStored()) {
         QNBackupInfoManager::shared()->update(Clock::now(), items);
         reloadData();
     }
-    if (result == QLatin1String("success"))
+    switch (result.kind) {
+    case BackupResult::Kind::Done:
         alert(this, Dialogs::Kind::Information, tr("Success"), tr("Backup Status"),
               tr("Backup successfully created"));
-    else if (warnings)
-        alert(this, Dialogs::Kind::Critical, tr("Warning"), tr("Backup Status"), result);
-    else
+        break;
+    case BackupResult::Kind::DoneWithWarnings:
+        alert(this, Dialogs::Kind::Warning, tr("Warning"), tr("Backup Status"), result.text);
+        break;
+    case BackupResult::Kind::Failed:
         alert(this, Dialogs::Kind::Critical, errorTitle(), tr("Backup Status"),
               tr("%1 - %2").arg(tr("Error creaeting backup:"),
-                                result.isEmpty() ? tr("(unknown error)") : result));
+                                result.text.isEmpty() ? tr("(unknown error)") : result.text));
+        break;
+    }
 }
 
 void Backup_SBVC::restoreClick()

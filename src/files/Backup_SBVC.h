@@ -69,7 +69,7 @@ public:
 
     // Shows what a backup gave and records a stored one in the history, with the items it
     // stored over all its inventories.
-    void backupFinished(const QString& result, qint64 items);
+    void backupFinished(const BackupResult& result, qint64 items);
 
 private:
     void setUpFields();

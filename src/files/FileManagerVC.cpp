@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -413,21 +414,26 @@ void FileManagerVC::openSelected()
 
 void FileManagerVC::updatePutBackButton()
 {
-    m_putBackButton->setVisible(!QNData::keptBeforeSample(AppPaths::documentsFolder()).isEmpty());
+    m_putBackButton->setVisible(QNData::keptBeforeSample(AppPaths::documentsFolder()).has_value());
 }
 
-// The store keeps what the primary inventory holds now before the copy replaces it, and opens
-// the primary inventory; the question says both.
+// The copy holding the user's records, not a copy of the sample; the store keeps what the
+// primary inventory holds now before the copy replaces it, if that is more than the sample,
+// and opens the primary inventory.
 void FileManagerVC::putBackBeforeSample()
 {
-    const QString kept = QNData::keptBeforeSample(AppPaths::documentsFolder());
-    if (kept.isEmpty())
+    const std::optional<QNData::KeptCopy> kept =
+        QNData::keptBeforeSample(AppPaths::documentsFolder());
+    if (!kept)
         return updatePutBackButton();
     const QMessageBox::StandardButton answer = Dialogs::question(
         this, tr("Put back the primary inventory from before the sample data?"),
-        tr("The data kept in \"%1\" becomes the primary inventory again, and the primary "
-           "inventory is opened. What it holds now is kept beside it first.")
-            .arg(QDir::toNativeSeparators(kept)));
+        tr("The data kept on %1 in \"%2\", with %Ln item(s), becomes the primary inventory "
+           "again, and the primary inventory is opened. Records of your own that it holds now "
+           "are kept beside it first.",
+           nullptr, int(kept->items))
+            .arg(QLocale().toString(kept->kept, QLocale::ShortFormat),
+                 QDir::toNativeSeparators(kept->path)));
     if (answer != QMessageBox::Yes)
         return;
     const QNData::PutBackResult result = QNData::shared()->putBackBeforeSample();
@@ -435,11 +441,18 @@ void FileManagerVC::putBackBeforeSample()
     reloadTable();
     if (!result.error.isNull())
         return Dialogs::warning(this, tr("The earlier data could not be put back."), result.error);
-    Dialogs::information(
-        this, tr("The primary inventory holds its data from before the sample data again."),
-        result.keptAs.isEmpty() ? QString()
-                                : tr("What it held until now was kept as \"%1\".")
-                                      .arg(QDir::toNativeSeparators(result.keptAs)));
+    QStringList details;
+    if (!result.keptAs.isEmpty())
+        details.append(tr("What it held until now was kept as \"%1\".")
+                           .arg(QDir::toNativeSeparators(result.keptAs)));
+    if (result.sampleFilesRemoved > 0)
+        details.append(
+            tr("The sample's %Ln file(s) were removed.", nullptr, result.sampleFilesRemoved));
+    Dialogs::information(this,
+                         tr("The primary inventory holds its data from before the sample data "
+                            "again, with %Ln item(s).",
+                            nullptr, int(result.items)),
+                         details.join(QLatin1Char('\n')));
 }
 
 void FileManagerVC::closeAction()

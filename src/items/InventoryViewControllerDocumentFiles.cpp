@@ -10,7 +10,6 @@
 #include "media/editors/QNEditorImageView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "store/data/AttachedFiles.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "ui/common/AGClickableImageView.h"
@@ -19,6 +18,7 @@
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 #include "ui/common/RBLAskDeleteFileViewController.h"
+#include "ui/common/SaveRunner.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -154,13 +154,13 @@ void InventoryViewController::removeRetakenFile()
     if (!document || !m_askDeleteFile->confirmed())
         return;
     m_documentDetails->documentPreview()->setImage({});
-    const QString folder = QNData::shared()->inventoryFolder();
-    AttachedFiles::remove(document->path, folder);
-    AttachedFiles::remove(document->thumbnail, folder);
-    document->path.reset();
-    document->thumbnail.reset();
+    const std::function<void()> takeBack = QNData::shared()->removeFilesOfDocument(document);
     reloadTab(Tab::Documents);
-    saveUnderProgressOverlay({});
+    // The files go once the data file no longer names them; a failed save puts them back.
+    SaveRunner::saveScreenChecked(this, {}, [takeBack] {
+        takeBack();
+        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+    });
 }
 
 void InventoryViewController::retakeMenuAddFromFileCommand()

@@ -398,6 +398,7 @@ void InventoryViewController::documentDeleteNotifHandler(
         m_askDeleteDocumentPopover->close();
         return;
     }
+    const std::function<void()> takeBack = QNData::shared()->keepForDeletes();
     bool wasPrimary = false;
     bool cleared = false;
     for (const auto& document : std::as_const(documents))
@@ -411,7 +412,11 @@ void InventoryViewController::documentDeleteNotifHandler(
         disableLoanMenuCommands(true);
     }
     m_askDeleteDocumentPopover->close();
-    saveUnderProgressOverlay({});
+    // A delete that the data file does not record is taken back, files included.
+    SaveRunner::saveScreenChecked(this, {}, [takeBack] {
+        takeBack();
+        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+    });
 }
 
 // ---- Refresh -------------------------------------------------------------------------------

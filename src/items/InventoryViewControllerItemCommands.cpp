@@ -129,35 +129,53 @@ void InventoryViewController::inventoryItemDeleteNotifHandler(
 {
     if (!m_askDelete->isShownConfirmation(notification))
         return;
-    QNData* store = QNData::shared();
-    if (m_deleteInventoryItem) {
-        store->deleteInventoryItem(m_deleteInventoryItem);
-        clearInventoryDetails();
-        renumberItems();
-        reloadItemTable();
-        disableLoanMenuCommands(true);
-    } else if (!m_deleteInventoryItems.isEmpty()) {
-        store->deleteInventoryItems(m_deleteInventoryItems);
-        clearInventoryDetails();
-        renumberItems();
-    }
+    const bool single = bool(m_deleteInventoryItem);
+    const QList<std::shared_ptr<SB_InventoryItem>> items =
+        single ? QList{m_deleteInventoryItem} : m_deleteInventoryItems;
     m_deleteInventoryItem.reset();
     m_askDeletePopover->close();
-    saveItemChange();
-}
-
-// After a failed save nothing is posted and the pending items stay for another try.
-void InventoryViewController::saveItemChange()
-{
     QPointer<InventoryViewController> self = this;
-    SaveRunner::saveScreenChecked(this, [self] {
+    const auto settled = [self](bool saved) {
         if (self) {
-            self->m_editedItemInventoryItemID.clear();
-            if (!self->m_deleteInventoryItems.isEmpty()) {
+            if (saved)
+                self->m_editedItemInventoryItemID.clear();
+            else
+                renumberItems();
+            if (!saved || !self->m_deleteInventoryItems.isEmpty()) {
                 self->m_deleteInventoryItems.clear();
                 self->reloadItemTable();
             }
         }
+        postRefresh();
+    };
+    // Under the HUD from the start: thousands of items take a moment. A delete that the data
+    // file does not record is taken back, records and files, and the screens show them again.
+    SaveRunner::saveScreenChange(
+        this,
+        [self, items, single] {
+            QNData* store = QNData::shared();
+            std::function<void()> takeBack = store->keepForDeletes();
+            store->deleteInventoryItems(items);
+            if (self) {
+                self->clearInventoryDetails();
+                renumberItems();
+                if (single) {
+                    self->reloadItemTable();
+                    self->disableLoanMenuCommands(true);
+                }
+            }
+            return takeBack;
+        },
+        [settled] { settled(true); }, [settled] { settled(false); });
+}
+
+// After a failed save nothing is posted.
+void InventoryViewController::saveItemChange()
+{
+    QPointer<InventoryViewController> self = this;
+    SaveRunner::saveScreenChecked(this, [self] {
+        if (self)
+            self->m_editedItemInventoryItemID.clear();
         postRefresh();
     });
 }

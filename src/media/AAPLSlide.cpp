@@ -326,13 +326,22 @@ void AAPLSlide::deleteConfirmed()
 {
     const Documents documents = std::exchange(m_pendingDocuments, {});
     QNData* store = QNData::shared();
+    const std::function<void()> takeBack = store->keepForDeletes();
     if (m_pendingSeveral) {
         store->deleteInventoryDocuments(documents);
     } else if (!documents.isEmpty()) {
         store->deleteInventoryDocument(documents.constFirst(), false, true);
     }
-    // A failed save is shown; the deletion stays in memory either way.
-    SaveRunner::saveScreen(mainWindow(), [this] { finishOverlayStep(); });
+    // A failed save is shown, and the documents come back with their files.
+    QPointer<AAPLSlide> self = this;
+    const auto finish = [self] {
+        if (self)
+            self->finishOverlayStep();
+    };
+    SaveRunner::saveScreenChecked(mainWindow(), finish, [takeBack, finish] {
+        takeBack();
+        finish();
+    });
 }
 
 void AAPLSlide::finishOverlayStep()

@@ -13,7 +13,6 @@
 #include "platform/NotificationNames.h"
 #include "platform/SafePath.h"
 #include "platform/UserDefaults.h"
-#include "store/data/AttachedFiles.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_InventoryDocument.h"
@@ -578,13 +577,13 @@ void LocationDocumentsTab::removeRetakenFile()
     if (!document || !m_askDeleteFile->confirmed())
         return;
     clearPreviewImage();
-    const QString folder = QNData::shared()->inventoryFolder();
-    AttachedFiles::remove(document->path, folder);
-    AttachedFiles::remove(document->thumbnail, folder);
-    document->path.reset();
-    document->thumbnail.reset();
+    const std::function<void()> takeBack = QNData::shared()->removeFilesOfDocument(document);
     reloadDocuments();
-    SaveRunner::saveScreen(m_screen, {});
+    // The files go once the data file no longer names them; a failed save puts them back.
+    SaveRunner::saveScreenChecked(m_screen, {}, [takeBack] {
+        takeBack();
+        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+    });
 }
 
 void LocationDocumentsTab::editImageHandler()
@@ -653,13 +652,17 @@ void LocationDocumentsTab::documentDeleteNotifHandler(
         m_askDeleteDocumentPopover->close();
         return;
     }
+    const std::function<void()> takeBack = QNData::shared()->keepForDeletes();
     QNData::shared()->deleteLocationDocument(document);
     m_selectedDocumentRecord.reset();
     clearPreviewImage();
     reloadDocuments();
     m_askDeleteDocumentPopover->close();
-    // A failed write is shown; the deletion stays in memory for the next save.
-    SaveRunner::saveScreen(m_screen, {});
+    // A failed save is shown, and the document comes back with its file.
+    SaveRunner::saveScreenChecked(m_screen, {}, [takeBack] {
+        takeBack();
+        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+    });
 }
 
 void LocationDocumentsTab::documentSavedNotifHandler()

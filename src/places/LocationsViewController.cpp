@@ -517,6 +517,7 @@ void LocationsViewController::locationDeleteNotifHandler(
 {
     if (!m_askDelete || !m_askDelete->isShownConfirmation(notification))
         return;
+    const std::function<void()> takeBack = QNData::shared()->keepForDeletes();
     if (const auto location = std::exchange(m_deletedLocationObject, nullptr)) {
         QNData::shared()->deleteLocationRecord(location);
         if (m_selectedLocationRecord == location)
@@ -525,11 +526,17 @@ void LocationsViewController::locationDeleteNotifHandler(
         refetchCategories();
     }
     m_askDeletePopover->close();
-    // A failed write is shown; the deletion stays in memory for the next save.
-    SaveRunner::saveScreen(this, [this] {
-        m_editedLocationItemID.reset();
-        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-    });
+    // A failed save is shown, and the location comes back with its documents and their files.
+    SaveRunner::saveScreenChecked(
+        this,
+        [this] {
+            m_editedLocationItemID.reset();
+            NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+        },
+        [takeBack] {
+            takeBack();
+            NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+        });
 }
 
 void LocationsViewController::assetCategorydDelete()

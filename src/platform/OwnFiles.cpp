@@ -20,7 +20,8 @@ bool OwnFiles::isOwnName(QStringView name)
         if (isOrBeside(name, QLatin1String(file)))
             return true;
     if (name.startsWith(QLatin1String(VersionBackupPrefix)) ||
-        name == QLatin1String(MergeStagingFolderName))
+        name == QLatin1String(MergeStagingFolderName) ||
+        name == QLatin1String(DeleteStagingFolderName))
         return true;
     return name.startsWith(u'.') && name.contains(QLatin1String(UnpackStagingInfix));
 }

@@ -32,6 +32,10 @@ public:
     // the process that made it is gone.
     static bool isStagedFile(QStringView name);
 
+    // Inside an inventory's folder: the attached files of deleted documents, until the save
+    // that records the delete has succeeded.
+    static constexpr const char* DeleteStagingFolderName = ".staged-deletes";
+
     // Whether the file name is one of the names above; a file made beside one of the files
     // (a data file set aside, a save's or a zip's temporary file: "<name>.<anything>"); or the
     // folder itself (an empty name, "." or ".."). The other inventories' folders are named by

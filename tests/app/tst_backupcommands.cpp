@@ -14,6 +14,7 @@
 #include "app/WindowButton.h"
 #include "files/core/ArchiveGuard.h"
 #include "files/core/QNBackupInfoManager.h"
+#include "platform/CloudDrive.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
@@ -28,10 +29,12 @@
 #include "ui/common/SimpleAlertViewController.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -236,35 +239,111 @@ private slots:
         QVERIFY(!UserDefaults::contains(AppBackupCommands::LastBackupTimeKey));
     }
 
+    // A backup that leaves out a link is written, noted and shown as a warning, in every
+    // language.
+    void backupWithWarningsShowsTheWholeReason_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::newRow("English") << false;
+        QTest::newRow("German") << true;
+    }
     void backupWithWarningsShowsTheWholeReason()
     {
+        QFETCH(bool, german);
         Shell shell;
+        if (german) {
+            UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{"de"});
+            QVERIFY(AppLanguage::install(qApp));
+        }
+        const auto english = qScopeGuard(removeTranslators);
         QVERIFY(QFile::link(shell.home.path(QStringLiteral("nowhere")),
                             shell.home.path(QStringLiteral("gone.jpg"))));
         QTemporaryDir out;
         shell.backUp(out.filePath(QStringLiteral("backup.zip")));
+        QVERIFY(QFileInfo(out.filePath(QStringLiteral("backup.zip"))).isFile());
         QCOMPARE(shell.lastRequest().kind, Dialogs::Kind::Warning);
-        QCOMPARE(shell.lastRequest().text, QStringLiteral("Warning"));
-        QCOMPARE(
-            shell.lastRequest().informativeText,
-            QStringLiteral("Backup completed with warnings, backup log contains more details."));
+        QCOMPARE(shell.lastRequest().text,
+                 german ? QStringLiteral("Warnung") : QStringLiteral("Warning"));
+        QCOMPARE(shell.lastRequest().informativeText,
+                 german ? QStringLiteral("Die Sicherung wurde mit Warnungen abgeschlossen; "
+                                         "Einzelheiten stehen im Sicherungsprotokoll.")
+                        : QStringLiteral("Backup completed with warnings, backup log contains "
+                                         "more details."));
         QVERIFY(UserDefaults::contains(AppBackupCommands::LastBackupTimeKey));
+    }
+
+    // The cloud-drive backup, now and automatic, in German, of a folder holding a link: the
+    // archive is stored and recorded, and the warning shown as one (the automatic one's once a
+    // run).
+    void cloudBackupWithALinkInGerman_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("now") << false;
+        QTest::newRow("automatic") << true;
+    }
+    void cloudBackupWithALinkInGerman()
+    {
+        QFETCH(bool, automatic);
+        Shell shell;
+        UserDefaults::setValue(QStringLiteral("AppleLanguages"), QStringList{"de"});
+        QVERIFY(AppLanguage::install(qApp));
+        const auto english = qScopeGuard(removeTranslators);
+        QTemporaryDir drive;
+        CloudDrive::setFolder(drive.path());
+        UserDefaults::setValue(QLatin1String(QNBackupInfoManager::EnabledKey), true);
+        QNBackupInfoManager::shared()->setBackupHistory({});
+        QVERIFY(QFile::link(shell.home.path(QStringLiteral("nowhere")),
+                            shell.home.path(QStringLiteral("gone.jpg"))));
+        const auto backUp = [&] {
+            if (automatic) {
+                QSignalSpy running(&shell.delegate.timers(),
+                                   &ApplicationTimers::automatedBackupRunning);
+                shell.delegate.timers().backupTimerHandler();
+                QVERIFY(running.wait());
+            } else {
+                shell.trigger(Command::BackupNow);
+                QTRY_VERIFY(!shell.commands->isRunning());
+            }
+        };
+        backUp();
+
+        QCOMPARE(QDir(drive.filePath(QStringLiteral("Documents/Backups")))
+                     .entryList({QStringLiteral("*.zip")})
+                     .size(),
+                 1);
+        QCOMPARE(QNBackupInfoManager::shared()->backupHistory().size(), 1);
+        QCOMPARE(shell.dialogs.requests().size(), 1);
+        QCOMPARE(shell.lastRequest().kind, Dialogs::Kind::Warning);
+        QVERIFY2(shell.lastRequest().informativeText.contains(
+                     QStringLiteral("Die Sicherung wurde mit Warnungen abgeschlossen")),
+                 qPrintable(shell.lastRequest().informativeText));
+        if (!automatic)
+            return;
+        QNBackupInfoManager::shared()->setBackupHistory({});
+        backUp();
+        QCOMPARE(QNBackupInfoManager::shared()->backupHistory().size(), 1);
+        QCOMPARE(shell.dialogs.requests().size(), 1);
     }
 
     void cloudBackupNow_data()
     {
-        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("outcome"); // a BackupResult::Kind
         QTest::addColumn<bool>("recorded");
-        QTest::newRow("success") << "success" << true;
-        QTest::newRow("warnings")
-            << "Backup completed with warnings, backup log contains more details." << false;
+        QTest::addColumn<int>("shown"); // a Dialogs::Kind, or -1 for none
+        QTest::newRow("done") << int(BackupResult::Kind::Done) << true << -1;
+        QTest::newRow("with warnings")
+            << int(BackupResult::Kind::DoneWithWarnings) << true << int(Dialogs::Kind::Warning);
+        QTest::newRow("failed") << int(BackupResult::Kind::Failed) << false
+                                << int(Dialogs::Kind::Critical);
     }
 
     // While it runs, the button says so and the other archive commands are off or refused.
     void cloudBackupNow()
     {
-        QFETCH(QString, result);
+        QFETCH(int, outcome);
         QFETCH(bool, recorded);
+        QFETCH(int, shown);
+        const BackupResult result{BackupResult::Kind(outcome), QStringLiteral("reason")};
         Shell shell;
         QNBackupInfoManager::shared()->setBackupHistory({});
         QSemaphore started, release;
@@ -294,9 +373,14 @@ private slots:
                  QStringLiteral("DocumentH"));
         QVERIFY(shell.enabled(Command::Backup));
         QCOMPARE(QNBackupInfoManager::shared()->backupHistory().size(), recorded ? 1 : 0);
-        if (!recorded) {
-            QCOMPARE(shell.lastRequest().text, QStringLiteral("Error - Backup failed"));
-            QCOMPARE(shell.lastRequest().informativeText, result);
+        // The busy text of the backup click before, and the outcome's, if any.
+        QCOMPARE(shell.dialogs.requests().size(), shown < 0 ? 1 : 2);
+        if (shown >= 0) {
+            QCOMPARE(shell.lastRequest().kind, Dialogs::Kind(shown));
+            QCOMPARE(shell.lastRequest().text, shown == int(Dialogs::Kind::Warning)
+                                                   ? QStringLiteral("Warning")
+                                                   : QStringLiteral("Error - Backup failed"));
+            QCOMPARE(shell.lastRequest().informativeText, result.text);
         }
     }
 

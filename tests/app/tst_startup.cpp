@@ -2,6 +2,7 @@
 #include "support/BackupTesting.h"
 #include "support/RefetchCounter.h"
 #include "support/TempInventory.h"
+#include "support/WriteSeam.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "app/AppBackupCommands.h"
@@ -36,6 +37,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTcpSocket>
@@ -585,6 +587,61 @@ private Q_SLOTS:
         QVERIFY(QNData::shared()->restoreFromFilePath(archive).isNull());
         QApplication::processEvents();
         QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Before the Move)"));
+    }
+
+    // After a save that failed, closing the window asks first, and Cancel keeps it open; once
+    // a save succeeds again, it closes without a question.
+    void closingAfterAFailedSaveAsksFirst()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        delegate.window()->show();
+        {
+            WriteSeam seam;
+            seam.failWith(QStringLiteral("disk full"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("disk full"));
+            QVERIFY(!QNData::shared()->saveData(false).isNull());
+        }
+        dialogs.answerButton(QMessageBox::Cancel);
+        QVERIFY(!delegate.window()->close());
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().kind, Dialogs::Kind::Warning);
+        QVERIFY(delegate.window()->isVisible());
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        QVERIFY(delegate.mayQuit());
+        QCOMPARE(dialogs.requests().size(), 1);
+        {
+            WriteSeam seam;
+            seam.failWith(QStringLiteral("disk full"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("disk full"));
+            QVERIFY(!QNData::shared()->saveData(false).isNull());
+        }
+        dialogs.answerButton(QMessageBox::Discard);
+        QVERIFY(delegate.window()->close());
+        QCOMPARE(dialogs.requests().size(), 2);
+    }
+
+    // A list cut off mid-write: the user is told at start which inventories were found, and
+    // the title names the one whose records are shown.
+    void aDamagedListIsToldAtStart()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        writeTwoInventories(home, emptyInventory());
+        const QByteArray list = home.read("sbFiles.json");
+        home.write("sbFiles.json", list.first(list.indexOf("SECOND-1") + 3));
+        AppDelegate delegate(SectionRegistry{});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("inventory list"));
+        launch(delegate);
+        QApplication::processEvents();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().kind, Dialogs::Kind::Warning);
+        QVERIFY2(dialogs.requests().first().informativeText.contains("SECOND-1"),
+                 qPrintable(dialogs.requests().first().informativeText));
+        QCOMPARE(delegate.window()->windowTitle(), QStringLiteral("(Primary Inventory)"));
+        QCOMPARE(FileModelStore::shared()->filesModel()->FileList.size(), 2);
     }
 
     void unreadableDataFileKeptIsToldWithItsPath()

@@ -373,6 +373,64 @@ private Q_SLOTS:
         QVERIFY(start.dialogs.requests().isEmpty());
     }
 
+    // At start the sample is offered over an empty primary inventory only; from the menu it is
+    // offered always, and over items the question says how many and defaults to Cancel.
+    void theSampleIsOfferedOverItemsOnlyWhenAskedFor_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<bool>("offeredAtStart");
+        QTest::newRow("empty") << 0 << true;
+        QTest::newRow("one item") << 1 << false;
+        QTest::newRow("302 items") << 302 << false;
+    }
+    void theSampleIsOfferedOverItemsOnlyWhenAskedFor()
+    {
+        QFETCH(int, items);
+        QFETCH(bool, offeredAtStart);
+        TempInventory home;
+        QStringList records;
+        for (int n = 0; n < items; ++n)
+            records.append(QStringLiteral(R"({"ID":"I%1","name":"Item %1"})").arg(n));
+        home.write(QStringLiteral("Stowbook.json"),
+                   QStringLiteral(R"({"a_cat":[%1]})").arg(records.join(u',')).toUtf8());
+        Start start;
+        QVERIFY(start.welcomeShown());
+        QCOMPARE(start.onboarding()->useSampleDataBtn()->isVisible(), offeredAtStart);
+        start.welcome()->closeOnboardingSheet();
+
+        start.trigger(AppMenus::Command::Welcome);
+        QVERIFY(start.welcomeShown());
+        QVERIFY(start.onboarding()->useSampleDataBtn()->isVisible());
+        start.onboarding()->useSampleDataBtn()->click();
+        auto* question = static_cast<AskSampleData*>(
+            start.welcome()->UseSampleDataWarningPopover()->contentWidget());
+        const QString text = question->messageCtl()->text();
+        QCOMPARE(text.contains(QStringLiteral("which holds %1 item").arg(items)), items > 0);
+        QCOMPARE(question->cancelButton()->isDefault(), items > 0);
+        QCOMPARE(question->okButton()->isDefault(), items == 0);
+        question->cancelButton()->click();
+        QCOMPARE(itemNames().size(), items);
+    }
+
+    // The welcome sheet's "show at start" choice holds across starts, whatever the inventory.
+    void theShowAtStartChoiceIsKept()
+    {
+        TempInventory home;
+        home.write(QStringLiteral("Stowbook.json"), R"({"a_cat":[{"ID":"A","name":"Lamp"}]})");
+        {
+            Start first;
+            QVERIFY(first.welcomeShown());
+            QVERIFY(first.onboarding()->hideWelcomeWindow()->isChecked());
+        }
+        {
+            Start second;
+            QVERIFY(second.welcomeShown());
+            second.onboarding()->hideWelcomeWindow()->click();
+        }
+        Start third;
+        QVERIFY(!third.welcomeShown());
+    }
+
     void theSampleQuestionNamesTheCopyKeptFirst()
     {
         AskSampleData question;

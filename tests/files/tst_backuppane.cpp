@@ -342,27 +342,38 @@ private Q_SLOTS:
         const QString warning = QStringLiteral("Backup completed with warnings: 2 files skipped");
         const QString longError = QString(255, QLatin1Char('x')) + QStringLiteral("e\u0301") +
                                   QString(43, QLatin1Char('y'));
-        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("outcome"); // a BackupResult::Kind
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("informative");
         QTest::addColumn<bool>("recorded");
-        QTest::newRow("success") << "success" << int(Dialogs::Kind::Information) << "Success"
+        QTest::newRow("success") << int(BackupResult::Kind::Done) << QString()
+                                 << int(Dialogs::Kind::Information) << "Success"
                                  << "Backup successfully created" << true;
-        QTest::newRow("warnings") << warning << int(Dialogs::Kind::Critical) << "Warning" << warning
-                                  << true;
-        QTest::newRow("error") << "Disk full" << int(Dialogs::Kind::Critical) << "Error"
+        QTest::newRow("warnings") << int(BackupResult::Kind::DoneWithWarnings) << warning
+                                  << int(Dialogs::Kind::Warning) << "Warning" << warning << true;
+        // Whatever the words: the outcome, not its text, tells a warning.
+        QTest::newRow("warnings in other words")
+            << int(BackupResult::Kind::DoneWithWarnings) << "Sicherung mit Warnungen abgeschlossen"
+            << int(Dialogs::Kind::Warning) << "Warning"
+            << "Sicherung mit Warnungen abgeschlossen" << true;
+        QTest::newRow("error") << int(BackupResult::Kind::Failed) << "Disk full"
+                               << int(Dialogs::Kind::Critical) << "Error"
                                << "Error creaeting backup: - Disk full" << false;
         QTest::newRow("long error shown whole")
-            << longError << int(Dialogs::Kind::Critical) << "Error"
+            << int(BackupResult::Kind::Failed) << longError << int(Dialogs::Kind::Critical)
+            << "Error"
             << "Error creaeting backup: - " + longError << false;
-        QTest::newRow("no result") << QString() << int(Dialogs::Kind::Critical) << "Error"
+        QTest::newRow("no result") << int(BackupResult::Kind::Failed) << QString()
+                                   << int(Dialogs::Kind::Critical) << "Error"
                                    << "Error creaeting backup: - (unknown error)" << false;
     }
 
     void backupResultsAreShown()
     {
-        QFETCH(QString, result);
+        QFETCH(int, outcome);
+        QFETCH(QString, text);
         QFETCH(int, kind);
         QFETCH(QString, title);
         QFETCH(QString, informative);
@@ -375,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(QNData::shared()->getApplicationData().isNull());
         ScriptedDialogs dialogs;
         ShownPane shown;
-        shown.pane.backupFinished(result, 1);
+        shown.pane.backupFinished({BackupResult::Kind(outcome), text}, 1);
         QCOMPARE(dialogs.requests().size(), 1);
         checkAlert(dialogs.requests().first(), Dialogs::Kind(kind), title, "Backup Status",
                    informative);
@@ -407,7 +418,7 @@ private Q_SLOTS:
         FakeClock clock(kFifthOfMarch);
         home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Lamp")));
         QVERIFY(QNData::shared()->getApplicationData().isNull());
-        QCOMPARE(QNData::shared()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QCOMPARE(QNData::shared()->backupToICloudDriveFolder(), BackupResult::done());
         home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Sofa")));
         QVERIFY(QNData::shared()->getApplicationData().isNull());
         QCOMPARE(itemNames(), QStringLiteral("Sofa"));
@@ -449,7 +460,7 @@ private Q_SLOTS:
                             drive.backups("stowbookBackup_5_3_2021.zip")));
         home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Lamp")));
         QVERIFY(QNData::shared()->getApplicationData().isNull());
-        QCOMPARE(QNData::shared()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QCOMPARE(QNData::shared()->backupToICloudDriveFolder(), BackupResult::done());
         QNBackupInfoManager::shared()->update(kFifthOfMarch, 1);
         home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Sofa")));
         QVERIFY(QNData::shared()->getApplicationData().isNull());

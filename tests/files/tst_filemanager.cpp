@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -486,7 +487,12 @@ private slots:
         m_dialogs->answerButton(QMessageBox::StandardButton(answer));
         sheet->putBackButton()->click();
 
-        QVERIFY(m_dialogs->requests().first().informativeText.contains(m_home->path(kept)));
+        const QString question = m_dialogs->requests().first().informativeText;
+        QVERIFY2(question.contains(m_home->path(kept)), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("with 1 item")), qPrintable(question));
+        QVERIFY2(question.contains(QLocale().toString(QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6)),
+                                                      QLocale::ShortFormat)),
+                 qPrintable(question));
         QCOMPARE(m_home->read(QStringLiteral("Stowbook.json")), agreed ? mine : sample);
         QCOMPARE(m_home->exists(kept), !agreed);
         QCOMPARE(sheet->putBackButton()->isHidden(), agreed);

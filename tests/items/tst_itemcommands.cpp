@@ -185,9 +185,30 @@ private Q_SLOTS:
         QVERIFY(!screen.RBLAskDeletePopover()->isShown());
     }
 
-    void aFailedDeleteSaveAlertsAndKeepsThePendingItems()
+    // The HUD covers the screen before the first item leaves: a delete of thousands of items
+    // takes a while on the GUI thread.
+    void theDeleteRunsUnderTheHud()
     {
         Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {0, 2});
+        screen.deleteInventoryItemHandler(nullptr);
+        content<RBLAskDeleteCategoryViewController>(screen.RBLAskDeletePopover())->okButtonClick();
+        QVERIFY(screen.findChild<ProgressHud*>());
+        QCOMPARE(itemIDs(inventory).size(), 3);
+        waitForSave(screen);
+        QCOMPARE(itemIDs(inventory), QStringList{"B"});
+    }
+
+    // A delete that the data file does not record is taken back: the items, their documents and
+    // the documents' files are all there again, and every screen is told.
+    void aFailedDeleteSaveAlertsAndTakesTheDeleteBack()
+    {
+        Inventory inventory;
+        const QString photo = StoreFixture::writeFile("D1.jpg", "a photo of the apple");
+        const QString thumbnail = StoreFixture::writeFile("D1_t.jpg", "a small photo");
+        inventory.store.document("D1", "A", "D1.jpg", "D1_t.jpg");
         ShownScreen window;
         Screen& screen = window.screen;
         selectRows(itemTable(screen), {0, 1});
@@ -199,10 +220,13 @@ private Q_SLOTS:
         confirmDelete(screen);
         QCOMPARE(dialogs.requests().size(), 1);
         QVERIFY(dialogs.requests().first().text.contains("disk full"));
-        QVERIFY(heard.names.isEmpty());
-        // Gone from memory, still waiting to be listed anew by a save that succeeds.
-        QCOMPARE(itemIDs(inventory), QStringList{"C"});
+        QCOMPARE(heard.names, (QStringList{"dataReFetched", "DashboardEventChange"}));
+        QCOMPARE(itemIDs(inventory), (QStringList{"C", "A", "B"}));
+        QVERIFY(numberedInOrder(inventory));
         QCOMPARE(screen.itemList().count(), 3);
+        QCOMPARE(inventory.store.model().documents->size(), 1);
+        QCOMPARE(inventory.home.read("D1.jpg"), "a photo of the apple");
+        QCOMPARE(inventory.home.read("D1_t.jpg"), "a small photo");
     }
 
     void anotherScreensConfirmationIsIgnored()

@@ -364,14 +364,19 @@ private Q_SLOTS:
         QVERIFY(screen.RBLAskDeleteDocumentPopover()->isShown());
     }
 
-    void aFailedDeleteSaveAlertsAndKeepsTheDeletion()
+    // A delete that the data file does not record is taken back: the documents, their files
+    // and the item's main photo and invoice are all as before.
+    void aFailedDeleteSaveAlertsAndTakesTheDeleteBack()
     {
         Inventory inventory;
         giveAppleDocuments(inventory);
         ShownScreen window;
         Screen& screen = window.screen;
         selectApple(screen);
-        selectRows(documentTable(screen), {0});
+        const auto documents = documentsOf(inventory, "A");
+        selectRows(documentTable(screen),
+                   {int(documents.indexOf(documentWithID(inventory, "D2"))),
+                    int(documents.indexOf(documentWithID(inventory, "D3")))});
         screen.deleteDOCHandler(nullptr);
         ScriptedDialogs dialogs;
         WriteSeam seam;
@@ -379,7 +384,12 @@ private Q_SLOTS:
         confirmDelete(screen);
         QCOMPARE(dialogs.requests().size(), 1);
         QVERIFY(dialogs.requests().first().text.contains("disk full"));
-        QCOMPARE(documentsOf(inventory, "A").size(), 2);
+        QCOMPARE(documentsOf(inventory, "A"), documents);
+        for (const char* file : {"D2.png", "D2_t.jpg", "D3.png", "D3_t.jpg"})
+            QVERIFY2(inventory.home.exists(QLatin1String(file)), file);
+        const auto apple = QNData::shared()->getInventoryFromID("A");
+        QCOMPARE(apple->PrimaryDocumentID, QStringLiteral("D2"));
+        QCOMPARE(apple->InvoiceDocumentID, QStringLiteral("D3"));
     }
 
     void anotherScreensDocDeleteIsIgnored()
@@ -433,6 +443,31 @@ private Q_SLOTS:
         QCOMPARE(QNData::shared()->getInventoryFromID("A")->PrimaryDocumentID,
                  QStringLiteral("D2"));
         QCOMPARE(dataFileSaves(seam, inventory), ok ? 1 : 0);
+    }
+
+    void removingTheFileWithAFailedSavePutsItBack()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        const auto d2 = documentWithID(inventory, "D2");
+        const std::optional<QString> path = d2->path;
+        selectRows(documentTable(screen), {int(documentsOf(inventory, "A").indexOf(d2))});
+        ScriptedDialogs dialogs;
+        WriteSeam seam;
+        seam.failWith("disk full");
+        screen.retakeMenuDeleteCommand();
+        qobject_cast<RBLAskDeleteFileViewController*>(
+            screen.RBLAskDeleteFilePopover()->contentWidget())
+            ->okButtonClick();
+        QTRY_VERIFY(!screen.RBLAskDeleteFilePopover()->isShown());
+        waitForSave(screen);
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(inventory.home.exists("D2.png") && inventory.home.exists("D2_t.jpg"));
+        QCOMPARE(d2->path, path);
+        QVERIFY(d2->thumbnail);
     }
 
     // ---- Camera and sheet ----------------------------------------------------------------

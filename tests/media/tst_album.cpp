@@ -246,8 +246,8 @@ private Q_SLOTS:
         QVERIFY(!dialogs.requests().isEmpty());
         QVERIFY2(dialogs.requests().constFirst().text.startsWith(QStringLiteral("ERROR: ")),
                  qPrintable(dialogs.requests().constFirst().text));
-        // The deletion stays in memory.
-        QCOMPARE(album.documentIDs(), (QStringList{"d1", "d3"}));
+        // The deletion is taken back: the document shows again.
+        QCOMPARE(album.documentIDs(), (QStringList{"d1", "d2", "d3"}));
     }
 
     void documentFormSaveClosesAndRebuilds()

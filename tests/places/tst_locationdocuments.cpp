@@ -462,7 +462,7 @@ private Q_SLOTS:
         QCOMPARE(screen.dataFileSaves(seam), 1);
     }
 
-    void aFailedDeleteSaveAlertsAndKeepsTheDeletion()
+    void aFailedDeleteSaveAlertsAndTakesTheDeletionBack()
     {
         Screen screen;
         LocationDocumentsTab& tab = screen.show();
@@ -474,7 +474,7 @@ private Q_SLOTS:
         screen.waitForSave();
         QTRY_COMPARE(dialogs.requests().size(), 1);
         QVERIFY(dialogs.requests().first().text.startsWith("ERROR: "));
-        QCOMPARE(screen.documentsOf("A").size(), 2);
+        QCOMPARE(screen.documentsOf("A").size(), 3);
     }
 
     void anotherScreensConfirmationIsIgnored()

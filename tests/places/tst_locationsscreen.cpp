@@ -389,7 +389,8 @@ private Q_SLOTS:
         QFile data(screen.home.dataFile());
         QVERIFY(data.open(QIODevice::ReadOnly));
         QVERIFY(data.readAll().contains("\"A\""));
-        QCOMPARE(screen.stored(), QStringList({"b", "c"}));
+        // The delete is taken back, as the data file still holds the location.
+        QCOMPARE(screen.stored(), QStringList({"A", "b", "c"}));
     }
 
     // Another screen's confirmation, or this one once closed, deletes nothing.
@@ -401,12 +402,12 @@ private Q_SLOTS:
         LocAskDeleteControl other;
         other.okButtonClick();
         screen.screen->askDelete()->okButtonClick();
-        QCOMPARE(screen.stored().size(), 3);
+        QCOMPARE(screen.stored(), QStringList({"A", "b", "c"}));
         screen.screen->deleteLocationHandler(screen.screen->tableViewLOCATION());
         screen.screen->assetCategorydDelete();
         QTRY_VERIFY(!screen.screen->RBLAskDeletePopover()->isShown());
         screen.screen->askDelete()->okButtonClick();
-        QCOMPARE(screen.stored().size(), 3);
+        QCOMPARE(screen.stored(), QStringList({"A", "b", "c"}));
     }
 
     void theTabsAreThePoliciesClaimsAndDocuments()

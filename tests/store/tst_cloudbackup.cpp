@@ -118,7 +118,7 @@ private Q_SLOTS:
         fillInventory(home, QStringLiteral("Lamp"));
         store()->clearBackupLog();
 
-        QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QCOMPARE(store()->backupToICloudDriveFolder(), BackupResult::done());
         QCOMPARE(dataFileIn(drive.backups(kDayName)), inventoryNamed(QStringLiteral("Lamp")));
         const QStringList log = store()->backupLogArray();
         QCOMPARE(log.first(), QStringLiteral("****** backupToICloudDriveFolder START *******\n"));
@@ -128,7 +128,7 @@ private Q_SLOTS:
 
         clock.set(kFifthOfMarch.addSecs(8 * 3600));
         home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Sofa")));
-        QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QCOMPARE(store()->backupToICloudDriveFolder(), BackupResult::done());
         QCOMPARE(QDir(drive.backups()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{kDayName});
         QCOMPARE(dataFileIn(drive.backups(kDayName)), inventoryNamed(QStringLiteral("Sofa")));
@@ -166,18 +166,18 @@ private Q_SLOTS:
         FakeClock clock(kFifthOfMarch);
         fillInventory(home, QStringLiteral("Lamp"));
         if (oursReplacedSince)
-            QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+            QCOMPARE(store()->backupToICloudDriveFolder(), BackupResult::done());
         for (const QString& name : theirs)
             writeFile(drive.backups(name), "another machine's " + name.toUtf8());
         store()->clearBackupLog();
 
-        QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QCOMPARE(store()->backupToICloudDriveFolder(), BackupResult::done());
         QVERIFY(store()->backupLogArray().contains("backupToICloudDriveFolder:File name:" + ours +
                                                    "\n"));
         QCOMPARE(dataFileIn(drive.backups(ours)), inventoryNamed(QStringLiteral("Lamp")));
         clock.set(kFifthOfMarch.addSecs(8 * 3600));
         home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Sofa")));
-        QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QCOMPARE(store()->backupToICloudDriveFolder(), BackupResult::done());
         QCOMPARE(dataFileIn(drive.backups(ours)), inventoryNamed(QStringLiteral("Sofa")));
 
         QStringList all = theirs + QStringList{ours};
@@ -226,7 +226,7 @@ private Q_SLOTS:
         const QStringList before = FolderSnapshot::of(QFileInfo(dataFolder()).path());
         store()->clearBackupLog();
 
-        QCOMPARE(store()->backupToICloudDriveFolder(), kNotAvailable);
+        QCOMPARE(store()->backupToICloudDriveFolder(), BackupResult::failed(kNotAvailable));
         QCOMPARE(store()->backupLogArray(),
                  QStringList({"****** backupToICloudDriveFolder START *******\n",
                               "backupToICloudDriveFolder:" + kNotAvailable + "\n"}));
@@ -244,7 +244,7 @@ private Q_SLOTS:
         store()->clearBackupLog();
 
         QCOMPARE(store()->backupToICloudDriveFolder(),
-                 QString::fromLatin1(ZipBackups::WarningsText));
+                 BackupResult::withWarnings(QString::fromLatin1(ZipBackups::WarningsText)));
         QCOMPARE(dataFileIn(drive.backups(kDayName)), inventoryNamed(QStringLiteral("Lamp")));
         QVERIFY(store()->backupLogArray().contains("backupToICloudDriveFolder:Exception: " +
                                                    QString::fromLatin1(ZipBackups::WarningsText) +
@@ -271,7 +271,7 @@ private Q_SLOTS:
         Drive drive;
         FakeClock clock(kFifthOfMarch);
         fillInventory(home, QStringLiteral("Lamp"));
-        QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QCOMPARE(store()->backupToICloudDriveFolder(), BackupResult::done());
         const QByteArray earlier = readFile(drive.backups(kDayName));
         if (obstacle == QLatin1String("part folder")) {
             QVERIFY(QDir().mkpath(drive.backups(kDayName + ".part/inner")));
@@ -284,7 +284,7 @@ private Q_SLOTS:
 
         const QString message =
             "Unable to copy backup file to the cloud drive folder <" + reason + ">";
-        QCOMPARE(store()->backupToICloudDriveFolder(), message);
+        QCOMPARE(store()->backupToICloudDriveFolder(), BackupResult::failed(message));
         QCOMPARE(store()->backupLogArray().last(), "backupToICloudDriveFolder:" + message + "\n");
         QCOMPARE(leftovers(), QStringList());
         if (obstacle == QLatin1String("part folder")) {
@@ -309,7 +309,7 @@ private Q_SLOTS:
         FakeClock clock(kFifthOfMarch);
         fillInventory(home, QStringLiteral("Lamp"));
 
-        QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QCOMPARE(store()->backupToICloudDriveFolder(), BackupResult::done());
         QCOMPARE(dataFileIn(drive.backups(kDayName)), inventoryNamed(QStringLiteral("Lamp")));
         QCOMPARE(QDir(drive.backups()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{kDayName});
@@ -325,13 +325,14 @@ private Q_SLOTS:
         ArchiveGuard running = ArchiveGuard::tryAcquire();
         store()->clearBackupLog();
 
-        QCOMPARE(store()->backupToICloudDriveFolder(), ArchiveGuard::busyText());
+        QCOMPARE(store()->backupToICloudDriveFolder(),
+                 BackupResult::failed(ArchiveGuard::busyText()));
         QCOMPARE(store()->backupLogArray().last(),
                  "backupToICloudDriveFolder:" + ArchiveGuard::busyText() + "\n");
         QVERIFY(!QFileInfo::exists(drive.backups()));
         QCOMPARE(store()->restoreFromCloudFilePath(kDayName), ArchiveGuard::busyText());
         running.release();
-        QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QCOMPARE(store()->backupToICloudDriveFolder(), BackupResult::done());
     }
 
     void listingHoldsEveryFileAtAnyDepth()
@@ -368,7 +369,7 @@ private Q_SLOTS:
         Drive drive;
         FakeClock clock(kFifthOfMarch);
         fillInventory(home, QStringLiteral("Lamp"));
-        QCOMPARE(store()->backupToICloudDriveFolder(), QStringLiteral("success"));
+        QCOMPARE(store()->backupToICloudDriveFolder(), BackupResult::done());
         home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Changed")));
         QVERIFY(store()->getApplicationData().isNull());
         QCOMPARE(itemNames(), QStringLiteral("Changed"));

@@ -396,6 +396,172 @@ private Q_SLOTS:
         QVERIFY(f.model().journal->isEmpty());
     }
 
+    // Deleting many items at once leaves the inventory exactly as deleting them one after the
+    // other does: the same records go, the same snapshot entries, the same totals to the last
+    // bit, also for an item chosen twice and an item without an ID.
+    void deletingManyItemsAsOneAfterTheOther()
+    {
+        TempInventory home;
+        StoreFixture f;
+        QRandomGenerator random(20270105);
+        QStringList pool;
+        for (int i = 0; i < 40; ++i) {
+            pool << QStringLiteral("ITEM-%1").arg(i);
+            auto item = f.item(pool.last());
+            if (i % 7 == 0)
+                f.model().assetscat->append(item->copy()); // an equal twin
+        }
+        f.model().assetscat->at(3)->ID.reset();
+        for (int month = 1; month <= 6; ++month)
+            f.snapshot(2024, month, someEntries(random, pool) + someEntries(random, pool));
+        for (int i = 0; i < 60; ++i) {
+            const QString owner = pool.at(random.bounded(pool.size()));
+            addOwned(f, &QNP_Model::journal, QStringLiteral("J%1").arg(i), owner);
+            addOwned(f, &QNP_Model::loans, QStringLiteral("LN%1").arg(i), owner);
+            addOwned(f, &QNP_Model::insurance, QStringLiteral("PO%1").arg(i), owner);
+            addOwned(f, &QNP_Model::claims, QStringLiteral("CL%1").arg(i), owner);
+            addEvent(f, home, QStringLiteral("E%1").arg(i), owner);
+            f.document(QStringLiteral("D%1").arg(i), owner);
+        }
+        const auto chosen = [](const QNP_Model& model) {
+            const auto& items = *model.assetscat;
+            QList<std::shared_ptr<SB_InventoryItem>> selection;
+            for (const int i : {0, 3, 5, 9, 14, 20, 21, 33, 39, 5})
+                selection << items.at(i);
+            return selection;
+        };
+        QString error;
+        const QByteArray before = f.model().toData(&error);
+
+        store()->deleteInventoryItems(chosen(f.model()));
+        const QByteArray together = f.model().toData(&error);
+
+        const auto again = QNP_Model::fromData(before, &error);
+        store()->setAppData(again);
+        for (const auto& item : chosen(*again))
+            store()->deleteInventoryItem(item);
+        QCOMPARE(together, again->toData(&error));
+        QVERIFY(together.size() < before.size());
+    }
+
+    // A delete moves the attached files aside at once; they leave the disk only with the save
+    // that records the delete. A failed save, taken back, puts every record and file back.
+    void filesLeaveOnlyWithTheSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind :
+             {"item", "items", "document", "album documents", "location", "location document"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void filesLeaveOnlyWithTheSave()
+    {
+        QFETCH(QString, kind);
+        TempInventory home;
+        StoreFixture f;
+        auto lamp = f.item("LAMP", "Lamp");
+        auto desk = f.item("DESK", "Desk");
+        lamp->PrimaryDocumentID = QStringLiteral("D1");
+        auto home1 = f.add(&QNP_Model::locationsArray, "LOC", "Home");
+        lamp->locationID = QStringLiteral("LOC");
+        QStringList files;
+        for (const char* name : {"D1.jpg", "D1_t.jpg", "D2.jpg", "D2_t.jpg", "D3.pdf", "LD1.pdf"})
+            files << StoreFixture::writeFile(QLatin1String(name), name);
+        f.document("D1", "LAMP", "D1.jpg", "D1_t.jpg");
+        f.document("D2", "LAMP", "D2.jpg", "D2_t.jpg");
+        f.document("D3", "DESK", "D3.pdf");
+        f.locationDocument("LD1", "LOC", "LD1.pdf");
+        QCOMPARE(store()->saveData(false), QString());
+        const QByteArray saved = home.read("Stowbook.json");
+
+        const auto remove = [&] {
+            if (kind == "item")
+                store()->deleteInventoryItem(lamp);
+            else if (kind == "items")
+                store()->deleteInventoryItems({lamp, desk});
+            else if (kind == "document")
+                store()->deleteInventoryDocument(store()->getDocumentfromID("D1"), true, false);
+            else if (kind == "album documents")
+                store()->deleteInventoryDocuments(
+                    {store()->getDocumentfromID("D1"), store()->getDocumentfromID("D3")});
+            else if (kind == "location")
+                store()->deleteLocationRecord(home1);
+            else
+                store()->deleteLocationDocument(f.model().locdocs->first());
+        };
+        const auto present = [&] {
+            QStringList there;
+            for (const QString& file : files)
+                if (QFileInfo::exists(file))
+                    there << QFileInfo(file).fileName();
+            return there;
+        };
+        const QStringList all = present();
+
+        const std::function<void()> takeBack = store()->keepForDeletes();
+        remove();
+        const QStringList left = present();
+        QVERIFY(left.size() < all.size());
+        {
+            WriteSeam seam;
+            seam.failWith(QStringLiteral("The disk is full."));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The disk is full"));
+            QVERIFY(!store()->saveData(false).isNull());
+        }
+        QCOMPARE(present(), left);
+        takeBack();
+        QCOMPARE(present(), all);
+        for (const QString& file : files)
+            QCOMPARE(home.read(QFileInfo(file).fileName()), QFileInfo(file).fileName().toUtf8());
+        QString error;
+        QCOMPARE(f.model().toData(&error), saved);
+        QCOMPARE(lamp->PrimaryDocumentID, "D1");
+        QCOMPARE(lamp->locationID, "LOC");
+
+        remove();
+        QCOMPARE(store()->saveData(false), QString());
+        QCOMPARE(present(), left);
+        QVERIFY(!QFileInfo::exists(home.path(".staged-deletes")));
+    }
+
+    // A run that ends between a delete and a save that records it leaves the files aside; the
+    // next load puts back what the data file still names and removes what it does not.
+    void theNextLoadSortsOutStagedFiles()
+    {
+        TempInventory home;
+        {
+            StoreFixture f;
+            f.item("LAMP", "Lamp");
+            f.item("DESK", "Desk");
+            StoreFixture::writeFile("D1.jpg", "lamp");
+            StoreFixture::writeFile("D1_t.jpg", "lamp, small");
+            StoreFixture::writeFile("D2.jpg", "desk");
+            f.document("D1", "LAMP", "D1.jpg", "D1_t.jpg");
+            f.document("D2", "DESK", "D2.jpg");
+            QCOMPARE(store()->saveData(false), QString());
+            // Deleted, but the save that would record it fails.
+            store()->deleteInventoryItem(store()->getInventoryFromID("LAMP"));
+            {
+                WriteSeam seam;
+                seam.failWith(QStringLiteral("The disk is full."));
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The disk is full"));
+                QVERIFY(!store()->saveData(false).isNull());
+            }
+            // Added and taken out again, never saved.
+            StoreFixture::writeFile("D3.jpg", "never saved");
+            store()->deleteInventoryDocument(f.document("D3", "DESK", "D3.jpg"), false, false);
+        }
+        QVERIFY(!home.exists("D1.jpg") && !home.exists("D3.jpg"));
+
+        store()->reset();
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(home.read("D1.jpg"), "lamp");
+        QCOMPARE(home.read("D1_t.jpg"), "lamp, small");
+        QVERIFY(!home.exists("D3.jpg"));
+        QVERIFY(!home.exists(".staged-deletes"));
+        QCOMPARE(store()->getInventoryItemDocuments("LAMP")->size(), 1);
+        QVERIFY(store()->lastOpenLog().join("").contains("put back"));
+    }
+
     // The delete finds an item's entries by the snapshot index's keys in a list the index holds
     // as it is, scans any other and indexes one never indexed; whatever the screens index or
     // change in between, it removes what a plain scan removes and takes the same values off the

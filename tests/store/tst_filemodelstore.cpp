@@ -8,10 +8,12 @@
 #include "store/data/SBFilesModel.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -154,37 +156,56 @@ private Q_SLOTS:
         QVERIFY(!home.read("sbFiles.json").contains(' ')); // compact
     }
 
-    void aBadElementIsDroppedAlone()
+    // A list that loses entries in reading is kept aside and made anew from the inventories on
+    // disk, with the names it still holds.
+    void aListLosingEntriesIsMadeAnew()
     {
         TempInventory home;
-        home.write("sbFiles.json", R"({"version":"","file_list":[{"id":"1","name":"Home"},null,
-            7,{"id":"B-2","name":"Cabin","notes":5}],"last_file":"B-2"})");
+        home.write("B-2/Stowbook.json", "{}");
+        const QByteArray damaged = R"({"version":"","file_list":[{"id":"1","name":"Home"},null,
+            7,{"id":"B-2","name":"Cabin","notes":5}],"last_file":"B-2"})";
+        home.write("sbFiles.json", damaged);
         QStringList notes;
         QVERIFY(store()->loadModel(&notes).isNull());
         const auto list = store()->filesModel();
-        QCOMPARE(list->FileList.size(), 2);
-        QCOMPARE(list->FileList.at(1)->ID, QStringLiteral("B-2"));
+        QCOMPARE(entriesOf(*list), (QStringList{"1=Home", "B-2=Cabin"}));
         QCOMPARE(list->FileList.at(1)->Notes, QString()); // a number is no text
         QCOMPARE(notes.size(), 2);
-        QVERIFY(!store()->hasOnlyPrimaryModel());
         QCOMPARE(store()->currentFileName(), QStringLiteral("Cabin"));
+        QCOMPARE(listFile(home).value("file_list").toArray().size(), 2);
+        const QStringList kept =
+            QDir(home.documentsFolder()).entryList({"sbFiles.json.unreadable-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(home.read(kept.first()), damaged);
     }
 
-    void unreadableListKeepsTheOneInMemory_data()
+    // A list that cannot be read is never written over: it is kept aside first, or, when it
+    // cannot be, left alone by every later save.
+    void anUnreadableListIsNeverWrittenOver_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("not JSON") << QByteArray("{\"file_list\": [");
         QTest::newRow("not an object") << QByteArray("[1, 2]");
     }
-    void unreadableListKeepsTheOneInMemory()
+    void anUnreadableListIsNeverWrittenOver()
     {
         QFETCH(QByteArray, bytes);
         TempInventory home;
-        const auto before = listOf(2, QStringLiteral("INV-1"));
-        store()->setFilesModel(before);
         home.write("sbFiles.json", bytes);
-        QVERIFY(!store()->loadModel().isEmpty());
-        QCOMPARE(store()->filesModel(), before);
+        FileModelStore::ReadResult read = FileModelStore::readModel(home.documentsFolder());
+        QVERIFY(read.error.isNull());
+        QVERIFY(!read.repaired.isEmpty());
+        QCOMPARE(entriesOf(*read.model), QStringList{"1=Primary Inventory"});
+        const QStringList kept =
+            QDir(home.documentsFolder()).entryList({"sbFiles.json.unreadable-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(home.read(kept.first()), bytes);
+
+        // A damaged list that nothing here has read stays as it is.
+        home.write("sbFiles.json", bytes);
+        store()->setFilesModel(listOf(2, QStringLiteral("INV-1")));
+        const QString error = store()->saveWithModel(store()->filesModel());
+        QVERIFY2(error.contains("cannot be read"), qPrintable(error));
         QCOMPARE(home.read("sbFiles.json"), bytes);
     }
 
@@ -250,6 +271,10 @@ private Q_SLOTS:
                                         << "" << false;
         QTest::newRow("several, other") << 3 << "INV-2"
                                         << "INV-2" << false;
+        QTest::newRow("several, one not listed") << 3 << "INV-7"
+                                                 << "" << false;
+        QTest::newRow("one entry, not the primary") << 1 << "INV-0"
+                                                    << "INV-0" << false;
         QTest::newRow("several, outside") << 3 << "../../etc"
                                           << "" << true;
         QTest::newRow("several, nested") << 3 << "a/b"
@@ -261,8 +286,14 @@ private Q_SLOTS:
         QFETCH(QString, lastFile);
         QFETCH(QString, fileID);
         QFETCH(bool, noted);
+        const auto list = listOf(entries, lastFile);
+        // The list names the entry, as a damaged or crafted list may.
+        if (lastFile == "INV-0")
+            list->FileList.first()->ID = lastFile;
+        if (noted)
+            list->FileList.last()->ID = lastFile;
         QString note;
-        QCOMPARE(FileModelStore::openFileID(*listOf(entries, lastFile), &note), fileID);
+        QCOMPARE(FileModelStore::openFileID(*list, &note), fileID);
         QCOMPARE(!note.isEmpty(), noted);
     }
 

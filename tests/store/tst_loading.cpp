@@ -6,6 +6,7 @@
 #include "platform/UserDefaults.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
+#include "store/data/SBFileInfo.h"
 #include "store/data/SBFilesModel.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryDocument.h"
@@ -26,10 +27,12 @@
 #include "store/records/SB_InventoryItem.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,28 +120,40 @@ private Q_SLOTS:
         QVERIFY(home.exists(QStringLiteral("Stowbook.json")));
     }
 
+    // The inventory read is always the one the list's open entry names, so that the title and
+    // the records agree; a list naming none opens the primary one, and says so from then on.
     void theListChoosesTheInventory_data()
     {
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QString>("lastFile");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("lastFileAfter");
         const QStringList several = {"1", "CABIN-2", "SHED-3"};
         QTest::newRow("several, primary") << several << "1"
                                           << "Primary item"
-                                          << "";
+                                          << ""
+                                          << "1";
         QTest::newRow("several, empty") << several << ""
                                         << "Primary item"
-                                        << "";
+                                        << ""
+                                        << "1";
         QTest::newRow("several, other") << several << "CABIN-2"
                                         << "Cabin item"
+                                        << "CABIN-2"
                                         << "CABIN-2";
-        QTest::newRow("one entry") << QStringList{"1"} << "CABIN-2"
-                                   << "Primary item"
-                                   << "";
-        QTest::newRow("outside the folder") << several << "../CABIN-2"
+        QTest::newRow("one entry, naming no entry") << QStringList{"1"} << "CABIN-2"
+                                                    << "Primary item"
+                                                    << ""
+                                                    << "1";
+        QTest::newRow("one entry, the other inventory") << QStringList{"CABIN-2"} << "CABIN-2"
+                                                        << "Cabin item"
+                                                        << "CABIN-2"
+                                                        << "CABIN-2";
+        QTest::newRow("outside the folder") << (several + QStringList{"../CABIN-2"}) << "../CABIN-2"
                                             << "Primary item"
-                                            << "";
+                                            << ""
+                                            << "1";
     }
     void theListChoosesTheInventory()
     {
@@ -146,16 +161,18 @@ private Q_SLOTS:
         QFETCH(QString, lastFile);
         QFETCH(QString, item);
         QFETCH(QString, folder);
+        QFETCH(QString, lastFileAfter);
         TempInventory home;
         home.write("Stowbook.json", inventoryNamed("Primary item"));
         home.write("CABIN-2/Stowbook.json", inventoryNamed("Cabin item"));
+        home.write("SHED-3/Stowbook.json", inventoryNamed("Shed item"));
         home.write("sbFiles.json", fileList(ids, lastFile));
 
         QVERIFY(store()->getApplicationData().isNull());
         QCOMPARE(firstItemName(), item);
         const QString expected = folder.isEmpty() ? home.documentsFolder() : home.path(folder);
         QCOMPARE(store()->BASE_PATH().value_or(QString()), expected);
-        QCOMPARE(FileModelStore::shared()->filesModel()->LastFile, lastFile);
+        QCOMPARE(FileModelStore::shared()->filesModel()->LastFile, lastFileAfter);
     }
 
     void anotherInventoryIsReadWithoutThePrimaryFile()
@@ -169,21 +186,106 @@ private Q_SLOTS:
         QCOMPARE(store()->BASE_PATH().value_or(QString()), home.path("CABIN-2"));
     }
 
-    void aMissingDataFileGivesAnEmptyInventoryInItsOwnFolder()
+    // A listed inventory whose folder or data file is gone is not shown as an empty inventory
+    // of that name: the primary one opens, the user is told which one is missing, and nothing
+    // is written in its place.
+    void aListedInventoryWithoutItsDataFileIsTold_data()
     {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("no folder") << false;
+        QTest::newRow("a folder without a data file") << true;
+    }
+    void aListedInventoryWithoutItsDataFileIsTold()
+    {
+        QFETCH(bool, folder);
         TempInventory home;
         markLaterLaunch();
         home.write("Stowbook.json", inventoryNamed("Primary item"));
-        QVERIFY(store()->getApplicationData().isNull());
-        QCOMPARE(firstItemName(), QStringLiteral("Primary item"));
-
+        if (folder)
+            home.write("NEW-4/photo.jpg", "a photo");
         home.write("sbFiles.json", fileList({"1", "NEW-4"}, "NEW-4"));
         QVERIFY(store()->getApplicationData().isNull());
-        QVERIFY(store()->appData()->assetscat->isEmpty());
-        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.path("NEW-4"));
+        QCOMPARE(firstItemName(), QStringLiteral("Primary item"));
+        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.documentsFolder());
+        QCOMPARE(FileModelStore::shared()->currentFileName(), QStringLiteral("Inventory 1"));
+        const QStringList notices = store()->takeLoadNotices();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains("\"Inventory NEW-4\""), qPrintable(notices.first()));
+        QVERIFY(store()->takeLoadNotices().isEmpty());
         QVERIFY(store()->saveData(false).isNull());
-        QVERIFY(home.exists("NEW-4/Stowbook.json"));
-        QCOMPARE(home.read("Stowbook.json"), inventoryNamed("Primary item"));
+        QVERIFY(!home.exists("NEW-4/Stowbook.json"));
+    }
+
+    // A list cut off by a sync or an interrupted write, an empty one and one whose values have
+    // the wrong kinds: the file is kept aside, never written over, and the list is made anew
+    // from the inventories on disk, under the names it still holds; each then opens its own
+    // records, and the next list write keeps them all.
+    void aDamagedListIsKeptAndMadeAnewFromDisk_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("names"); // of primary, CABIN-2, SHED-3
+        QTest::addColumn<QString>("open");
+        const QByteArray whole =
+            R"({"version":"","file_list":[{"id":"1","name":"Home","notes":""},)"
+            R"({"id":"CABIN-2","name":"Cabin","notes":""},{"id":"SHED-3","name":"Shed",)"
+            R"("notes":""}],"last_file":"CABIN-2"})";
+        const QString found = QStringLiteral("Inventory found in folder SHED-3");
+        QTest::newRow("cut off") << whole.first(whole.indexOf("SHED-3") + 10)
+                                 << QStringList{"Home", "Cabin", found} << "1";
+        QTest::newRow("empty") << QByteArray()
+                               << QStringList{"Primary Inventory",
+                                              "Inventory found in folder CABIN-2", found}
+                               << "1";
+        QTest::newRow("list of the wrong kind")
+            << QByteArray(R"({"file_list":{"id":"CABIN-2","name":"Cabin"},"last_file":"CABIN-2"})")
+            << QStringList{"Primary Inventory", "Cabin", found} << "CABIN-2";
+        QTest::newRow("entries of the wrong kind")
+            << QByteArray(R"({"file_list":[{"id":1,"name":"Home"},null,)"
+                          R"({"id":"CABIN-2","name":7}],"last_file":"SHED-3"})")
+            << QStringList{"Primary Inventory", "Inventory found in folder CABIN-2", found}
+            << "SHED-3";
+    }
+    void aDamagedListIsKeptAndMadeAnewFromDisk()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, names);
+        QFETCH(QString, open);
+        TempInventory home;
+        markLaterLaunch();
+        home.write("Stowbook.json", inventoryNamed("Primary item"));
+        home.write("CABIN-2/Stowbook.json", inventoryNamed("Cabin item"));
+        home.write("SHED-3/Stowbook.json", inventoryNamed("Shed item"));
+        home.write("NOT AN INVENTORY/Stowbook.json", inventoryNamed("Stray item"));
+        home.write("sbFiles.json", list);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("inventory list"));
+        QVERIFY(store()->getApplicationData().isNull());
+        const QStringList kept =
+            QDir(home.documentsFolder()).entryList({"sbFiles.json.unreadable-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(home.read(kept.first()), list);
+        QVERIFY(QDir(home.documentsFolder()).entryList({"version_backup_*"}).isEmpty());
+        const QStringList notices = store()->takeLoadNotices();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains(kept.first()), qPrintable(notices.first()));
+        QVERIFY2(notices.first().contains("\"" + names.at(2) + "\""), qPrintable(notices.first()));
+
+        const auto ids = QStringList{"1", "CABIN-2", "SHED-3"};
+        const QStringList items = {"Primary item", "Cabin item", "Shed item"};
+        QCOMPARE(FileModelStore::shared()->filesModel()->LastFile, open);
+        QCOMPARE(firstItemName(), items.at(ids.indexOf(open)));
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const auto files = FileModelStore::shared()->filesModel();
+            QCOMPARE(files->FileList.size(), 3);
+            QCOMPARE(files->FileList.at(i)->ID, ids.at(i));
+            QCOMPARE(files->FileList.at(i)->Name, names.at(i));
+            files->LastFile = ids.at(i);
+            QVERIFY(FileModelStore::shared()->saveWithModel(files).isNull());
+            QVERIFY(store()->getApplicationData().isNull());
+            QCOMPARE(firstItemName(), items.at(i));
+            QCOMPARE(FileModelStore::shared()->currentFileName(), names.at(i));
+        }
+        QVERIFY(store()->takeLoadNotices().isEmpty());
     }
 
     void documentPathsFollowTheInventoryFolder()
@@ -328,6 +430,7 @@ private Q_SLOTS:
         QCOMPARE(store()->purchaseFromList, QSet<QString>{"Hardware Ltd"});
 
         // A new inventory shows none of the previous one's values.
+        home.write("NEW-4/Stowbook.json", "{}");
         home.write("sbFiles.json", fileList({"1", "NEW-4"}, "NEW-4"));
         QVERIFY(store()->getApplicationData().isNull());
         QVERIFY(store()->makeList.isEmpty());
@@ -449,6 +552,18 @@ private Q_SLOTS:
         QCOMPARE(refetched.count, 0);
     }
 
+    // A data file that cannot be opened at all: the message names the system's reason.
+    void anUnopenableDataFileNamesTheReason()
+    {
+        TempInventory home;
+        QVERIFY(QDir().mkpath(home.dataFile()));
+        const QString shown = store()->getApplicationData();
+        QVERIFY2(shown.startsWith(
+                     QStringLiteral("The inventory was not opened. Error opening data file. (")),
+                 qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral(")")) && shown.size() > 60, qPrintable(shown));
+    }
+
     void valuesNestedRecordsCannotUseGoToTheOpenLog()
     {
         TempInventory home;
@@ -491,6 +606,12 @@ private Q_SLOTS:
         QVERIFY(reminder);
         QCOMPARE(reminder->subtitle, QStringLiteral("Boiler"));
         QCOMPARE(reminder->informativeText, QStringLiteral("Service"));
+
+        // An inventory that cannot be read leaves every reminder as it was.
+        home.write("Stowbook.json", "{\"a_cat\": [");
+        QVERIFY(!store()->getApplicationData().isNull());
+        QCOMPARE(home.reminders().scheduledNotifications().size(), 1);
+        QVERIFY(home.reminders().find(QStringLiteral("E1")));
     }
 
     // The desktop's own schedule, as the application keeps it: another inventory's reminders

@@ -194,11 +194,12 @@ private Q_SLOTS:
         QCOMPARE(result.inventory, QStringLiteral("Primary Inventory"));
         QVERIFY(result.message().contains(QStringLiteral("\"Primary Inventory\"")));
         QVERIFY(result.message().contains(result.keptAs));
-        QCOMPARE(QNData::keptBeforeSample(home.documentsFolder()), result.keptAs);
+        QCOMPARE(QNData::keptBeforeSample(home.documentsFolder())->path, result.keptAs);
     }
 
     // Put back while another inventory is open: the kept data becomes the primary inventory,
-    // which opens; the sample is kept aside first, and the copy put back goes.
+    // which opens; the sample, holding nothing of the user's, is not kept, and the copy put
+    // back goes.
     void puttingTheKeptCopyBack()
     {
         TempInventory home;
@@ -207,7 +208,6 @@ private Q_SLOTS:
         home.write(QStringLiteral("Stowbook.json"), earlier);
         home.write(QStringLiteral("KELLER-1/Stowbook.json"), kKellerData);
         QCOMPARE(store()->getTrialApplicationData().error, QString());
-        const QByteArray sample = home.read(QStringLiteral("Stowbook.json"));
         home.write(QStringLiteral("sbFiles.json"), kKellerOpenList);
         QVERIFY(store()->getApplicationData().isNull());
         int titles = 0;
@@ -217,11 +217,9 @@ private Q_SLOTS:
         store()->setWindowTitleRefresh({});
         QCOMPARE(result.error, QString());
         QCOMPARE(home.read(QStringLiteral("Stowbook.json")), earlier);
-        QCOMPARE(result.keptAs,
-                 home.path(QStringLiteral("Stowbook.json.before-put-back-20250203-040506")));
-        QCOMPARE(home.read(QStringLiteral("Stowbook.json.before-put-back-20250203-040506")),
-                 sample);
-        QCOMPARE(QNData::keptBeforeSample(home.documentsFolder()), QString());
+        QCOMPARE(result.keptAs, QString());
+        QVERIFY(!home.exists(QStringLiteral("Stowbook.json.before-put-back-20250203-040506")));
+        QVERIFY(!QNData::keptBeforeSample(home.documentsFolder()));
         QCOMPARE(FileModelStore::shared()->filesModel()->LastFile, QStringLiteral("1"));
         QCOMPARE(store()->BASE_PATH().value_or(QString()), home.documentsFolder());
         QCOMPARE(store()->appData()->assetscat->first()->Name.value_or(QString()),
@@ -229,13 +227,118 @@ private Q_SLOTS:
         QTRY_COMPARE(titles, 1);
     }
 
+    // The sample loaded over the sample keeps no copy of it: the copy of the user's records
+    // stays the one to put back.
+    void theSampleOverTheSampleKeepsNoFurtherCopy()
+    {
+        TempInventory home;
+        FakeClock clock(QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6), Qt::LocalTime));
+        home.write(QStringLiteral("Stowbook.json"),
+                   Fixture::read(QStringLiteral("records/full.json")));
+        const QString first = store()->getTrialApplicationData().keptAs;
+        QVERIFY(!first.isEmpty());
+        // Edited a little, the sample is still the sample.
+        *store()->appData()->assetscat->first()->Name = QStringLiteral("Renamed sample item");
+        QVERIFY(store()->saveData(false).isNull());
+        clock.advanceSecs(60);
+
+        const QNData::SampleDataResult again = store()->getTrialApplicationData();
+        QCOMPARE(again.error, QString());
+        QCOMPARE(again.keptAs, QString());
+        QCOMPARE(QDir(home.documentsFolder())
+                     .entryList({QStringLiteral("*.before-sample-*")}, QDir::Files),
+                 QStringList{QFileInfo(first).fileName()});
+        const std::optional<QNData::KeptCopy> kept =
+            QNData::keptBeforeSample(home.documentsFolder());
+        QVERIFY(kept);
+        QCOMPARE(kept->path, first);
+        QCOMPARE(kept->kept, QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6)));
+        QCOMPARE(kept->items, 1);
+    }
+
+    // Copies of the sample that an earlier version kept are passed over: the put-back brings
+    // the user's records, and the sample's files go with the sample.
+    void thePutBackBringsTheUsersRecordsAndRemovesTheSamplesFiles()
+    {
+        TempInventory home;
+        home.write(QStringLiteral("Stowbook.json"),
+                   Fixture::read(QStringLiteral("records/full.json")));
+        home.write(QStringLiteral("D1.jpg"), "the user's photo");
+        QCOMPARE(store()->getTrialApplicationData().error, QString());
+        const QStringList sampleFiles =
+            QDir(home.documentsFolder()).entryList({QStringLiteral("*.jpg")}, QDir::Files);
+        QCOMPARE(sampleFiles.size(), 25);
+        home.write(QStringLiteral("Stowbook.json.before-sample-29991231-235959"),
+                   home.read(QStringLiteral("Stowbook.json")));
+
+        const std::optional<QNData::KeptCopy> kept =
+            QNData::keptBeforeSample(home.documentsFolder());
+        QVERIFY(kept);
+        QVERIFY(!kept->path.endsWith(QStringLiteral("29991231-235959")));
+        const QNData::PutBackResult result = store()->putBackBeforeSample();
+        QCOMPARE(result.error, QString());
+        QCOMPARE(result.keptAs, QString());
+        QCOMPARE(result.items, 1);
+        QCOMPARE(result.sampleFilesRemoved, 24);
+        QCOMPARE(store()->appData()->assetscat->first()->Name.value_or(QString()),
+                 QStringLiteral("Lamp"));
+        QCOMPARE(QDir(home.documentsFolder()).entryList({QStringLiteral("*.jpg")}, QDir::Files),
+                 QStringList{QStringLiteral("D1.jpg")});
+        QVERIFY(!QNData::keptBeforeSample(home.documentsFolder()));
+    }
+
+    // Records added to the sample are the user's: they are kept beside, and the sample's files
+    // they may name stay.
+    void aSampleWithTheUsersRecordsIsKeptAtThePutBack()
+    {
+        TempInventory home;
+        FakeClock clock(QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6), Qt::LocalTime));
+        home.write(QStringLiteral("Stowbook.json"),
+                   Fixture::read(QStringLiteral("records/full.json")));
+        QCOMPARE(store()->getTrialApplicationData().error, QString());
+        store()->insertNewAssetCategory(QStringLiteral("My own bicycle"), {});
+        QVERIFY(store()->saveData(false).isNull());
+
+        const QNData::PutBackResult result = store()->putBackBeforeSample();
+        QCOMPARE(result.error, QString());
+        QVERIFY(!result.keptAs.isEmpty());
+        QVERIFY(home.read(QFileInfo(result.keptAs).fileName()).contains("My own bicycle"));
+        QCOMPARE(result.sampleFilesRemoved, 0);
+        QCOMPARE(
+            QDir(home.documentsFolder()).entryList({QStringLiteral("*.jpg")}, QDir::Files).size(),
+            24);
+    }
+
+    void thePrimaryItemCount_data()
+    {
+        QTest::addColumn<bool>("primaryOpen");
+        QTest::newRow("primary open, with an unsaved item") << true;
+        QTest::newRow("another inventory open") << false;
+    }
+    void thePrimaryItemCount()
+    {
+        QFETCH(bool, primaryOpen);
+        TempInventory home;
+        home.write(QStringLiteral("Stowbook.json"),
+                   R"({"a_cat":[{"ID":"A","name":"Lamp"},{"ID":"B","name":"Desk"}]})");
+        home.write(QStringLiteral("KELLER-1/Stowbook.json"), kKellerData);
+        if (!primaryOpen)
+            home.write(QStringLiteral("sbFiles.json"), kKellerOpenList);
+        QVERIFY(store()->getApplicationData().isNull());
+        store()->insertNewAssetCategory(QStringLiteral("Unsaved"), {});
+        QCOMPARE(store()->primaryItemCount(), primaryOpen ? 3 : 2);
+    }
+
     void putBackRefusalsChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("keptCopy"); // empty: none
         QTest::addColumn<QString>("reason");
         QTest::newRow("nothing kept") << QByteArray() << "No primary inventory from before";
-        QTest::newRow("kept copy unreadable") << QByteArray("{broken") << "The kept copy";
-        QTest::newRow("kept copy holds no inventory") << QByteArray("[]") << "The kept copy";
+        // A copy that cannot be put back is not offered either.
+        QTest::newRow("kept copy unreadable")
+            << QByteArray("{broken") << "No primary inventory from before";
+        QTest::newRow("kept copy holds no inventory")
+            << QByteArray("[]") << "No primary inventory from before";
     }
 
     void putBackRefusalsChangeNothing()

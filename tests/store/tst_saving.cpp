@@ -104,20 +104,20 @@ private Q_SLOTS:
     void aWriteErrorIsLoggedAndReturned()
     {
         TempInventory home;
-        // An inventory whose folder name is taken by a regular file cannot be written.
-        home.write("BLOCKED", "not a folder");
-        home.write("sbFiles.json",
-                   R"({"file_list":[{"id":"1"},{"id":"BLOCKED"}],"last_file":"BLOCKED"})");
+        home.write("Stowbook.json", R"({"a_cat":[]})");
         loadEmpty();
-        QCOMPARE(store()->BASE_PATH().value_or(QString()), home.path("BLOCKED"));
+        addItem("Mine");
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
         const QString error = store()->saveData(false);
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains("No space left on device"), qPrintable(error));
         const QStringList log = store()->lastSaveLog();
         QCOMPARE(log.size(), 4);
-        QCOMPARE(log[1], "appFilePath = " + home.dataFile("BLOCKED") + "\n");
+        QCOMPARE(log[1], "appFilePath = " + home.dataFile() + "\n");
         QCOMPARE(log[2], QStringLiteral("Error: %1\n").arg(error));
         QCOMPARE(log[3], QStringLiteral("Save data DONE\n\n"));
-        QCOMPARE(home.read("BLOCKED"), QByteArray("not a folder"));
+        QCOMPARE(home.read("Stowbook.json"), QByteArray(R"({"a_cat":[]})"));
+        QVERIFY(store()->lastSaveFailed());
     }
 
     void aNotANumberLeavesTheFileAsItWas_data()
@@ -438,6 +438,39 @@ private Q_SLOTS:
         QVERIFY(store()->saveData(false).isNull());
         QCOMPARE(itemNamesIn(home.read("Stowbook.json")), (QStringList{"Bench", "After"}));
         QCOMPARE(itemNamesIn(home.read(QFileInfo(own).fileName())), (QStringList{"Lamp", "Mine"}));
+    }
+
+    // Keeping the user's version: it becomes the data file, the other program's goes beside it
+    // under a name that says so, and a restart opens the user's version.
+    void keepingMyVersionHoldsAcrossARestart()
+    {
+        TempInventory home;
+        FakeClock clock(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"A","name":"Lamp"}]})");
+        loadEmpty();
+        addItem("Mine");
+        const QByteArray bench = R"({"a_cat":[{"ID":"B","name":"Bench"}]})";
+        home.write("Stowbook.json", bench);
+        QVERIFY(!store()->saveData(false).isNull());
+        QCOMPARE(ownVersions(home.documentsFolder()).size(), 1);
+
+        const QNData::SaveResult kept = waitFor(store()->saveOverChangedDataFile(false));
+        QVERIFY2(kept.error.isNull(), qPrintable(kept.error));
+        const QString other =
+            QStringLiteral("Stowbook (other program's version 2024-05-06 07-08).json");
+        QCOMPARE(kept.otherVersionFile, home.path(other));
+        QCOMPARE(home.read(other), bench);
+        QCOMPARE(itemNamesIn(home.read("Stowbook.json")), (QStringList{"Lamp", "Mine"}));
+        QVERIFY(ownVersions(home.documentsFolder()).isEmpty());
+        QVERIFY(!store()->dataFileConflict());
+        QVERIFY(!store()->lastSaveFailed());
+        addItem("Later");
+        QVERIFY(store()->saveData(false).isNull());
+
+        loadEmpty();
+        QCOMPARE(store()->appData()->assetscat->size(), 3);
+        QCOMPARE(*store()->appData()->assetscat->last()->Name, QStringLiteral("Later"));
+        QCOMPARE(home.read(other), bench);
     }
 
     void anOwnVersionThatCannotBeWrittenIsSaid()

@@ -7,6 +7,15 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+
+// How a failed comparison shows a backup's result.
+inline char* toString(const BackupResult& result)
+{
+    static const char* const kinds[] = {"done", "done with warnings", "failed"};
+    return QTest::toString(
+        QStringLiteral("%1 (%2)").arg(QLatin1String(kinds[int(result.kind)]), result.text));
+}
 
 // What the backup and restore tests write into an inventory and read back from the store.
 namespace BackupTesting {

@@ -77,14 +77,15 @@ void ApplicationTimers::timerHandler()
 void ApplicationTimers::backupTimerHandler()
 {
     // A backup, restore or merge that runs now would refuse it; the next check tries again.
-    if (*m_backupInProgress || ArchiveGuard::isRunning() || !m_backup.isDue || !m_backup.isDue())
+    if (*m_backupInProgress || ArchiveGuard::isRunning() || !m_backup.run || !m_backup.isDue ||
+        !m_backup.isDue())
         return;
     *m_backupInProgress = true;
     emit automatedBackupRunning(true);
     QPointer<ApplicationTimers> self = this;
     QThreadPool::globalInstance()->start(
         [self, inProgress = m_backupInProgress, run = m_backup.run] {
-            const QString result = run ? run() : QString();
+            const BackupResult result = run();
             const qint64 items = QNData::shared()->takeCloudBackupItemCount();
             *inProgress = false;
             QMetaObject::invokeMethod(
@@ -97,13 +98,13 @@ void ApplicationTimers::backupTimerHandler()
         });
 }
 
-void ApplicationTimers::backupReturned(const QString& result, qint64 items)
+void ApplicationTimers::backupReturned(const BackupResult& result, qint64 items)
 {
-    if (result == QLatin1String("success")) {
-        if (m_backup.record)
-            m_backup.record(Clock::now(), items);
-    } else if (!result.isNull()) {
-        qWarning("iCloud backup error: %s", qPrintable(result));
-    }
+    if (result.isStored() && m_backup.record)
+        m_backup.record(Clock::now(), items);
+    if (result.kind != BackupResult::Kind::Done)
+        qWarning("Automatic backup: %s", qPrintable(result.text));
     emit automatedBackupRunning(false);
+    if (result.kind != BackupResult::Kind::Done)
+        emit automatedBackupTroubled(result);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/data/BackupResult.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -17,10 +19,10 @@ class ApplicationTimers : public QObject {
 
 public:
     // What the backup timer works with. isDue and record run on the GUI thread; run on a
-    // worker, returning "success" or why the backup failed.
+    // worker.
     struct Backup {
         std::function<bool()> isDue;
-        std::function<QString()> run;
+        std::function<BackupResult()> run;
         std::function<void(const QDateTime& date, qsizetype items)> record;
     };
     static constexpr int HourMs = 3600 * 1000;
@@ -49,10 +51,13 @@ public:
 signals:
     // The inventory data button shows a running backup while it is on.
     void automatedBackupRunning(bool running);
+    // An automatic backup that left files out or failed, once it is over; one that was stored
+    // is recorded in the history first.
+    void automatedBackupTroubled(const BackupResult& result);
 
 private:
     // items: what the backup stored, over all its inventories.
-    void backupReturned(const QString& result, qint64 items);
+    void backupReturned(const BackupResult& result, qint64 items);
 
     QTimer m_repeatingTimer;
     QTimer m_backupTimer;

@@ -135,7 +135,7 @@ void MergeItemsVC::saveButtonClick()
 std::function<void()> MergeItemsVC::merge()
 {
     QNData* store = QNData::shared();
-    const std::function<void()> putBackDeletes = store->keepForItemDeletes();
+    const std::function<void()> putBackDeletes = store->keepForDeletes();
     const auto survivor = m_itemRow;
     const std::optional<QString> mainPhoto = survivor->PrimaryDocumentID;
     const QString survivorID = survivor->ID.value_or(QString());

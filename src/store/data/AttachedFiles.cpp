@@ -3,11 +3,13 @@
 #include "platform/OwnFiles.h"
 #include "platform/SafePath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 
 namespace {
@@ -94,6 +96,38 @@ void AttachedFiles::remove(const std::optional<QString>& path, const QString& fo
     if (!target.remove())
         qWarning("Attached file \"%s\" could not be removed: %s", qPrintable(file),
                  qPrintable(target.errorString()));
+}
+
+QString AttachedFiles::stage(const std::optional<QString>& path, const QString& folder,
+                             const QString& stagingFolder)
+{
+    if (!path || path->isEmpty())
+        return {};
+    const QString file = fileInside(*path, folder);
+    if (file.isEmpty()) {
+        if (!goneFromFolder(*path, folder))
+            warnRefused("removed", *path, folder);
+        return {};
+    }
+    if (!QDir().mkpath(stagingFolder)) {
+        qWarning("Attached file \"%s\" not removed: the folder \"%s\" cannot be made",
+                 qPrintable(file), qPrintable(stagingFolder));
+        return {};
+    }
+    const QString staged = stagingFolder + QLatin1Char('/') + QFileInfo(file).fileName();
+    if (::renameat2(AT_FDCWD, QFile::encodeName(file).constData(), AT_FDCWD,
+                    QFile::encodeName(staged).constData(), RENAME_NOREPLACE) != 0) {
+        qWarning("Attached file \"%s\" not removed: it cannot be moved to \"%s\": %s",
+                 qPrintable(file), qPrintable(staged), strerror(errno));
+        return {};
+    }
+    return staged;
+}
+
+bool AttachedFiles::unstage(const QString& staged, const QString& original)
+{
+    const QFileInfo info(staged);
+    return !info.isSymLink() && info.isFile() && moveUnlessThere(staged, original);
 }
 
 bool AttachedFiles::copy(const std::optional<QString>& source, const QString& target,

@@ -16,6 +16,13 @@ public:
     // Removes the file. A file already gone from the folder is passed over quietly; a removal
     // that fails is logged and otherwise ignored.
     static void remove(const std::optional<QString>& path, const QString& folder);
+    // Moves the file into the staging folder (made when missing) under its own name, by a rename
+    // that keeps it as it is on the disk; where it now is, or an empty text when it was not
+    // moved: gone already, refused as remove() refuses it, or a file of that name is staged.
+    static QString stage(const std::optional<QString>& path, const QString& folder,
+                         const QString& stagingFolder);
+    // Moves a staged file back to where it was, never over anything there; whether it went.
+    static bool unstage(const QString& staged, const QString& original);
     // Copies the file to the target, which must lie inside the folder and not exist yet.
     // Whether the copy was made; a missing source or an existing target fails quietly.
     static bool copy(const std::optional<QString>& source, const QString& target,

@@ -1,5 +1,7 @@
 #include "FileModelStore.h"
 
+#include "DocumentsInventories.h"
+#include "InventoryListRepair.h"
 #include "SBFileInfo.h"
 #include "SBFilesModel.h"
 #include "platform/AppPaths.h"
@@ -12,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -91,8 +95,8 @@ QString FileModelStore::saveWithModel(const std::shared_ptr<SBFilesModel>& model
         return {};
     const QString documents = AppPaths::documentsFolder();
     const QString path = listPath(documents);
-    // A list removed meanwhile holds nothing to keep.
-    if (!m_fingerprint.matches(path) && QFileInfo::exists(path)) {
+    // A list removed meanwhile holds nothing to keep; one never read here may hold anything.
+    if ((!m_fingerprint.isKnown() || !m_fingerprint.matches(path)) && QFileInfo::exists(path)) {
         const ReadResult theirs = readListFile(path);
         if (!theirs.model)
             return tr("The inventory list was changed by another program and cannot be read, "
@@ -131,18 +135,30 @@ bool FileModelStore::hasOnlyPrimaryModel() const
 FileModelStore::ReadResult FileModelStore::readModel(const QString& documentsFolder)
 {
     const QString path = listPath(documentsFolder);
-    keepVersionCopy(path, documentsFolder);
-
-    if (!QFileInfo::exists(path)) {
+    if (!QFileInfo::exists(path) && DocumentsInventories::folders(documentsFolder).isEmpty()) {
         ReadResult result;
         result.model = defaultList();
         result.error = writeModel(*result.model, documentsFolder, &result.fingerprint);
         return result;
     }
-    return readListFile(path);
+    QByteArray bytes;
+    ReadResult read = QFileInfo::exists(path) ? readListFile(path, &bytes) : ReadResult{};
+    if (read.model && read.notes.isEmpty()) {
+        keepVersionCopy(path, documentsFolder);
+        return read;
+    }
+    const QString reason = read.error.isNull() ? read.notes.join(QStringLiteral("; ")) : read.error;
+    InventoryListRepair::Outcome repaired =
+        InventoryListRepair::repair(documentsFolder, path, bytes, reason);
+    ReadResult result;
+    result.model = std::move(repaired.list);
+    result.fingerprint = repaired.written;
+    result.notes = read.notes;
+    result.repaired = repaired.note;
+    return result;
 }
 
-FileModelStore::ReadResult FileModelStore::readListFile(const QString& path)
+FileModelStore::ReadResult FileModelStore::readListFile(const QString& path, QByteArray* read)
 {
     ReadResult result;
     const FileFingerprint::Status before = FileFingerprint::statusOf(path);
@@ -152,6 +168,8 @@ FileModelStore::ReadResult FileModelStore::readListFile(const QString& path)
         return result;
     }
     const QByteArray bytes = file.readAll();
+    if (read)
+        *read = bytes;
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -188,7 +206,9 @@ QString FileModelStore::writeModel(const SBFilesModel& model, const QString& doc
 QString FileModelStore::openFileID(const SBFilesModel& list, QString* note)
 {
     const QString& id = list.LastFile;
-    if (list.FileList.size() < 2 || id == QLatin1String("1"))
+    const bool listed = std::any_of(list.FileList.cbegin(), list.FileList.cend(),
+                                    [&](const auto& entry) { return entry && entry->ID == id; });
+    if (!listed || id == QLatin1String("1"))
         return {};
     if (!id.isEmpty() && !SafePath::isPlainName(id)) {
         if (note)

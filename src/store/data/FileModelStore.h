@@ -29,9 +29,10 @@ public:
     // Entries that had to be dropped are named in notes.
     QString loadModel(QStringList* notes = nullptr);
     // Writes the list (a null list writes nothing). Null on success, else the reason. When
-    // another program wrote the file since it was read here, the changes made here since are
-    // merged onto that file's list (see SBFilesModel::mergeOnto) and the list given becomes
-    // the merged one; a file that cannot be read then is left as it is, with the reason.
+    // another program wrote the file since it was read here, or it was never read here, the
+    // changes made here since are merged onto that file's list (see SBFilesModel::mergeOnto)
+    // and the list given becomes the merged one; a file that cannot be read then is left as it
+    // is, with the reason.
     QString saveWithModel(const std::shared_ptr<SBFilesModel>& model);
     // Name of the entry whose ID is LastFile, or empty.
     QString currentFileName() const;
@@ -44,19 +45,27 @@ public:
         QString error;
         QStringList notes;
         FileFingerprint fingerprint; // of the file read or written
+        // Set when the list had to be made anew (InventoryListRepair): what the user is told.
+        QString repaired;
     };
+    // The list in the documents folder. One that cannot be read, or that loses entries in
+    // reading, or a missing one while other inventories' folders are there, is made anew from
+    // the inventories on disk (InventoryListRepair); only a list read whole gets the copy of its
+    // application version.
     static ReadResult readModel(const QString& documentsFolder);
     static QString writeModel(const SBFilesModel& model, const QString& documentsFolder,
                               FileFingerprint* written = nullptr);
-    // The file ID of the inventory to open: empty for the primary one (a list of fewer than two
-    // entries, or LastFile "1" or empty), else LastFile. A LastFile that is not a plain folder
+    // The file ID of the inventory to open: LastFile when it names an entry of the list other
+    // than the primary one, whatever the list's length, so that the inventory the title names
+    // is the one read; else empty, for the primary one. A LastFile that is not a plain folder
     // name (letters, digits, hyphens) could point outside the documents folder; the primary
     // inventory is opened instead and note says why.
     static QString openFileID(const SBFilesModel& list, QString* note);
 
 private:
     FileModelStore();
-    static ReadResult readListFile(const QString& path);
+    // read receives the file's bytes.
+    static ReadResult readListFile(const QString& path, QByteArray* read = nullptr);
     void remember(const SBFilesModel& list, const FileFingerprint& fingerprint);
 
     std::shared_ptr<SBFilesModel> m_filesModel;

@@ -72,7 +72,9 @@ std::shared_ptr<QNP_Model> ImportModel::openInventoryModelData(const QString& pr
     if (!file.open(QIODevice::ReadOnly)) {
         logError(file.errorString());
         if (error)
-            *error = QCoreApplication::translate("ImportModel", "Error opening data file.");
+            *error = QStringLiteral("%1 (%2)").arg(
+                QCoreApplication::translate("ImportModel", "Error opening data file."),
+                file.errorString());
         return nullptr;
     }
     QByteArray bytes = readWithPadding(file);

@@ -4,6 +4,7 @@
 #include "QNDataSaveQueue.h"
 #include "RecordIndexes.h"
 #include "SnapshotIndex.h"
+#include "StagedRemovals.h"
 #include "platform/AppPaths.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -79,7 +80,8 @@ QNData* QNData::shared()
 }
 
 QNData::QNData()
-    : m_indexes(std::make_unique<RecordIndexes>()), m_saves(std::make_unique<SaveQueue>())
+    : m_indexes(std::make_unique<RecordIndexes>()), m_staged(std::make_unique<StagedRemovals>()),
+      m_saves(std::make_unique<SaveQueue>())
 {
     initialise();
 }
@@ -95,8 +97,11 @@ void QNData::initialise()
     m_dataFilePath.clear();
     m_dataFileFingerprint = {};
     m_conflict.reset();
+    m_lastSaveFailed = false;
+    m_staged->forget();
     m_interruptedRestoreChecked = false;
     m_interruptedRestore = {};
+    m_loadNotices.clear();
     {
         QMutexLocker lock(&m_logMutex);
         m_openLog.clear();

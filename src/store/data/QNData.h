@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupResult.h"
 #include "FileFingerprint.h"
 #include "QNChartLog.h"
 #include "platform/OwnFiles.h"
@@ -31,6 +32,7 @@ class RecordIndexes;
 class MergeJob;
 class RestoreJob;
 class SBFilesModel;
+class StagedRemovals;
 // Records of the lookups, inserts, deletes, copies and value queries.
 class QNPAssetLocation;
 class QNP_CategoryLog;
@@ -136,6 +138,9 @@ public:
         FileFingerprint fileListRead;           // the inventory list file as read
         FileFingerprint dataFileRead;           // the data file as read, or its absence
         RestoreNote interruptedRestore;
+        // What the user is told of the load: an inventory list made anew, a listed inventory
+        // without its data file.
+        QStringList notices;
     };
     // Null when an inventory was installed, else the reason the data file could not be read.
     // "dataReFetched" follows from the event loop after a successful load.
@@ -145,6 +150,8 @@ public:
     QString install(LoadResult result);
     // The note of the load that found a restore cut off, once; then no text until the next.
     RestoreNote takeInterruptedRestoreNote();
+    // The notices of the last load, once.
+    QStringList takeLoadNotices() { return std::exchange(m_loadNotices, {}); }
     // An inventory left the inventory list: its reminders are withdrawn.
     void inventoryListChanged();
 
@@ -178,9 +185,21 @@ public:
     struct SaveResult {
         QString error;                            // null when saved
         std::optional<DataFileConflict> conflict; // set when this save was refused so
+        // Where saveOverChangedDataFile() put the other program's version; empty when it had
+        // removed the data file, or when nothing was put aside.
+        QString otherVersionFile;
     };
+    // Whether the last save failed, so that the records in memory may hold changes the data
+    // file lacks; until a save succeeds or an inventory is loaded.
+    bool lastSaveFailed() const { return m_lastSaveFailed; }
     // saveDataInBackground() for a caller that treats a refused save apart.
     QFuture<SaveResult> saveInBackground(bool notify);
+    // The user's answer to a refused save, keeping their version: as saveInBackground(), but
+    // a data file changed by another program is first moved beside it, as "Stowbook (other
+    // program's version <date>).json", and the open inventory becomes the data file; the own
+    // version of the refused save goes, the data file holding it now. From then on the saves go
+    // on from the file written, as after any save.
+    QFuture<SaveResult> saveOverChangedDataFile(bool notify);
 
     // ---- Lookups and name checks -------------------------------------------------------
     // Each answers what a scan of one list of the root record in list order finds, comparing
@@ -296,10 +315,14 @@ public:
     // Each takes records as held in the store's lists and removes them by value (every equal
     // record goes). They change only the in-memory inventory and the attached files; nothing
     // is saved or posted. What a delete leaves behind is an ID that finds no record. Attached
-    // files are removed only when they are regular files inside inventoryFolder(); for any
-    // other path only the record goes and a warning is logged. Every event that leaves the
-    // inventory has its reminder withdrawn. Records and lists are taken by value, so that a
-    // caller may pass an element of the store's own list, or the list itself.
+    // files of deleted documents are only moved aside, into a staging folder inside
+    // inventoryFolder() (StagedRemovals): they leave the disk once a save has recorded the
+    // delete, go back with keepForDeletes()'s take-back, and a run that ends before either
+    // leaves them for the next load to sort out by its data file. Only regular files inside
+    // inventoryFolder() are touched; for any other path only the record goes and a warning is
+    // logged. Every event that leaves the inventory has its reminder withdrawn. Records and
+    // lists are taken by value, so that a caller may pass an element of the store's own list,
+    // or the list itself.
     void deleteRoom(std::shared_ptr<QNP_Rooms> room);
     void deleteRooms(QList<std::shared_ptr<QNP_Rooms>> rooms);
     void deleteCollection(std::shared_ptr<QNP_Collections> collection);
@@ -321,12 +344,17 @@ public:
     // With the item go its positive snapshot entries (taken off the snapshot's totals), events,
     // journal entries, loans, policies, claims and documents with their files.
     void deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item);
+    // The same for each item, as if one after the other, in one pass over each list: the
+    // items' IDs are gathered once, so that thousands of items of a large inventory take no
+    // longer than a few scans of it.
     void deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items);
-    // For item deletes that stand only if their save succeeds: keeps what they change, the
-    // lists they take records from and the snapshots' entries and totals, as they are now. The
-    // function returned puts it all back (unless another inventory was opened since) and
-    // schedules the reminders again; files a delete removed stay removed.
-    std::function<void()> keepForItemDeletes();
+    // For deletes that stand only if their save succeeds (of items, documents and locations):
+    // keeps what they change as it is now, the lists they take records from, the snapshots'
+    // entries and totals and the items' main photo, invoice, location and heir (which the
+    // screens may clear before a delete). The function returned
+    // puts it all back (unless another inventory was opened since), with the attached files
+    // staged since, and schedules the reminders again.
+    std::function<void()> keepForDeletes();
     // Removes the files and the record; the owner item gets its first other document as main
     // photo when wasPrimary is set, or when checkForPrimary is set and this was its main photo.
     void deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> document, bool wasPrimary,
@@ -335,6 +363,10 @@ public:
     // whose main photo goes, and the record from whichever list holds it.
     void deleteInventoryDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents);
     void deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> document);
+    // The document keeps its record but loses its file and thumbnail: they are staged as a
+    // delete's are, and the record's path and thumbnail cleared. The function returned puts
+    // both back, for a save that failed.
+    std::function<void()> removeFilesOfDocument(std::shared_ptr<QNP_InventoryDocument> document);
     void deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents);
     // Empties every record list and the custom field labels, saves without the save's own
     // notification, removes the attached files once the save has succeeded, and posts
@@ -585,10 +617,10 @@ public:
 
     // Zips the documents folder into "temp_backup.zip" beside it and moves that over the day's
     // archive in the Backups folder, on the calling thread (a worker: it touches no record).
-    // "success"; the warnings text when the archive was stored without some files; anything
-    // else says why nothing was stored (the day's earlier archive then stays). The backup log
-    // tells what happened. The argument is not used.
-    QString backupToICloudDriveFolder(const QString& unused = {});
+    // Done; done with warnings when the archive was stored without some files; failed, with
+    // why nothing was stored (the day's earlier archive then stays). The backup log tells what
+    // happened. The argument is not used.
+    BackupResult backupToICloudDriveFolder(const QString& unused = {});
     // The items that the last cloud-drive backup stored, over all the inventories it holds,
     // for its record in the backup history; once, then 0 until the next backup. Safe on the
     // backup's worker.
@@ -617,22 +649,38 @@ public:
         QString message() const;
     };
     // Restores the sample inventory over the documents folder like a backup, on the GUI thread,
-    // after keeping a copy of a primary data file that holds records; the primary inventory,
+    // after keeping a copy of a primary data file that holds records of the user's (one that
+    // holds only the sample is not kept again, see SampleInventory); the primary inventory,
     // which holds the sample, is then open. Posts "dataReFetched" on the calling thread,
     // whatever happened.
     SampleDataResult
     getTrialApplicationData(const QString& archive = QLatin1String(TrialDatasetResource));
-    // The newest copy kept before the sample data, or empty.
-    static QString keptBeforeSample(const QString& documentsFolder);
-    struct PutBackResult {
-        QString error;  // null once the copy is back and the primary inventory open
-        QString keptAs; // where the primary data file it replaced was kept, or empty
+    // A copy kept before the sample data.
+    struct KeptCopy {
+        QString path;
+        QDateTime kept; // when it was kept, from its name
+        qsizetype items = 0;
     };
-    // Puts the newest copy kept before the sample back as the primary data file, on the GUI
-    // thread, and opens the primary inventory; a primary data file holding records is kept
-    // beside it first. The copy is removed once it is in place. Refused, with nothing changed,
-    // when no copy is kept, the copy holds no inventory, or an archive job or hold runs.
-    PutBackResult putBackBeforeSample();
+    // The newest copy kept before the sample data that holds records of the user's and reads;
+    // copies holding only the sample are passed over. None when there is no such copy.
+    static std::optional<KeptCopy>
+    keptBeforeSample(const QString& documentsFolder,
+                     const QString& archive = QLatin1String(TrialDatasetResource));
+    // The items of the primary inventory: the open records when it is open, else its data
+    // file's (none when it does not read).
+    qsizetype primaryItemCount() const;
+    struct PutBackResult {
+        QString error;              // null once the copy is back and the primary inventory open
+        QString keptAs;             // where the primary data file it replaced was kept, or empty
+        qsizetype items = 0;        // the items of the copy put back
+        int sampleFilesRemoved = 0; // the sample's files taken out of the documents folder
+    };
+    // Puts keptBeforeSample() back as the primary data file, on the GUI thread, and opens the
+    // primary inventory. A primary data file holding records of the user's is kept beside it
+    // first; one holding only the sample is not, and the sample's files that the copy does not
+    // name leave the documents folder. The copy is removed once it is in place. Refused, with
+    // nothing changed, when there is no such copy or an archive job or hold runs.
+    PutBackResult putBackBeforeSample(const QString& archive = QLatin1String(TrialDatasetResource));
 
     // Copies the documents' files (not thumbnails) into the folder, never over a file there.
     // Returns how many were not exported. Touches no record; may run on a worker.
@@ -651,6 +699,10 @@ private:
     // Appends the record last to the root record's list (made when missing) and returns it.
     template <class T>
     std::shared_ptr<T> appendTo(RecordList<T> QNP_Model::*list, std::shared_ptr<T> record);
+    // The item documents whose owner ID owned() accepts leave, their files staged.
+    template <class Owned> void removeOwnedDocuments(const Owned& owned);
+    // Moves a document's file and thumbnail aside until a save records the delete.
+    void stageDocumentFiles(const QNP_InventoryDocument& document);
     // Removes a document's file and thumbnail where they are safe to remove.
     void removeDocumentFiles(const QNP_InventoryDocument& document) const;
     void rebuildReminders();
@@ -658,9 +710,11 @@ private:
     // Lets go of an inventory that is no longer open on a worker.
     static void releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model);
     static void assertGuiThread();
-    SaveJob beginSave();
+    SaveJob beginSave(bool overrule = false);
     static WriteOutcome writeSave(const SaveJob& job);
     static void keepOwnVersion(const SaveJob& job, WriteOutcome& outcome);
+    static bool putOtherVersionAside(const SaveJob& job, WriteOutcome& outcome);
+    QFuture<SaveResult> queueSave(bool notify, bool overrule);
     SaveResult endSave(const SaveJob& job, const WriteOutcome& outcome, bool notify);
     void startNextSave();
     void completeSaveInFlight(quint64 generation);
@@ -677,6 +731,8 @@ private:
     QString m_dataFilePath;
     FileFingerprint m_dataFileFingerprint;
     std::optional<DataFileConflict> m_conflict;
+    bool m_lastSaveFailed = false;
+    std::unique_ptr<StagedRemovals> m_staged;
 
     mutable QMutex m_logMutex;
     mutable QRecursiveMutex m_eventsLock;
@@ -692,8 +748,8 @@ private:
     void backupToFilePathHoldingGuard(const QString& path, BackupError* error);
     // What a cloud backup gives once the temporary archive is made or failed.
     // replacesOwn: the target is this installation's archive of the day, which it replaces.
-    QString storeCloudBackup(const QString& temporary, const QString& target, bool replacesOwn,
-                             QDate day, const QString& madeResult);
+    BackupResult storeCloudBackup(const QString& temporary, const QString& target, bool replacesOwn,
+                                  QDate day, const BackupResult& made);
     // Makes the primary inventory the open one and loads it; null when it is open.
     QString openPrimaryInventory();
     // Runs the begun restore to its end; the refusal when none was begun.
@@ -712,5 +768,6 @@ private:
     std::atomic<qint64> m_cloudBackupItems = 0; // written by the backup's worker
     bool m_interruptedRestoreChecked = false;
     RestoreNote m_interruptedRestore;
+    QStringList m_loadNotices;
     std::function<void()> m_windowTitleRefresh;
 };

@@ -7,7 +7,6 @@
 #include "files/core/ArchiveGuard.h"
 #include "files/core/CloudDriveBackup.h"
 #include "files/core/WrittenBackups.h"
-#include "files/core/ZipBackups.h"
 #include "files/core/ZipResult.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
@@ -42,13 +41,13 @@ constexpr const char* TempMadeLine =
 
 } // namespace
 
-QString QNData::backupToICloudDriveFolder(const QString&)
+BackupResult QNData::backupToICloudDriveFolder(const QString&)
 {
     appendBackupLog(QStringLiteral("****** backupToICloudDriveFolder START *******\n"));
     m_cloudBackupItems = 0;
     const auto failed = [this](const QString& message) {
         appendBackupLog(QStringLiteral("backupToICloudDriveFolder:%1\n").arg(message));
-        return message;
+        return BackupResult::failed(message);
     };
     // The temporary archive has one fixed name: one backup, restore or merge at a time.
     const ArchiveGuard guard = ArchiveGuard::tryAcquire();
@@ -79,35 +78,32 @@ QString QNData::backupToICloudDriveFolder(const QString&)
 
     // Counted from the files the archive takes, not the open inventory: it holds them all.
     const qint64 items = DocumentsInventories::itemCount(documents);
-    QString result = QStringLiteral("success");
-    bool made = true;
+    BackupResult result = BackupResult::done();
     try {
         BackupError error;
         backupToFilePathHoldingGuard(temporary, &error);
-        if (error.isSet()) {
-            result = error.description;
-            made = false;
-        }
+        if (error.isSet())
+            result = BackupResult::failed(error.description);
     } catch (const BackupException& exception) {
         appendBackupLog(
             QStringLiteral("backupToICloudDriveFolder:Exception: %1\n").arg(exception.reason()));
-        made = exception.reason().contains(QLatin1String("Backup completed with warnings"));
-        result = made ? QCoreApplication::translate("ZipBackups", ZipBackups::WarningsText)
-                      : QStringLiteral("%1 <%2>").arg(Messages::tr("Unable to create backup."),
-                                                      exception.reason());
+        result = exception.isWarning()
+                     ? BackupResult::withWarnings(exception.reason())
+                     : BackupResult::failed(QStringLiteral("%1 <%2>").arg(
+                           Messages::tr("Unable to create backup."), exception.reason()));
     } catch (...) {
         appendBackupLog(QLatin1String(TempMadeLine));
         throw;
     }
     appendBackupLog(QLatin1String(TempMadeLine));
-    if (!made)
+    if (!result.isStored())
         return result;
     m_cloudBackupItems = items;
     return storeCloudBackup(temporary, target, replacesOwn, now.toLocalTime().date(), result);
 }
 
-QString QNData::storeCloudBackup(const QString& temporary, const QString& target, bool replacesOwn,
-                                 QDate day, const QString& madeResult)
+BackupResult QNData::storeCloudBackup(const QString& temporary, const QString& target,
+                                      bool replacesOwn, QDate day, const BackupResult& made)
 {
     const QString moveError = CloudDrive::moveItem(
         temporary, target, replacesOwn ? CloudDrive::Replace::Yes : CloudDrive::Replace::No);
@@ -116,11 +112,12 @@ QString QNData::storeCloudBackup(const QString& temporary, const QString& target
         const QString message = QStringLiteral("%1 <%2>").arg(
             Messages::tr("Unable to copy backup file to the cloud drive folder"), moveError);
         appendBackupLog(QStringLiteral("backupToICloudDriveFolder:%1\n").arg(message));
-        return message;
+        m_cloudBackupItems = 0;
+        return BackupResult::failed(message);
     }
     WrittenBackups::note(target, day);
     appendBackupLog(QStringLiteral("****** backupToICloudDriveFolder END *******\n"));
-    return madeResult;
+    return made;
 }
 
 bool QNData::createICloudDriveFolder(BackupError* error)

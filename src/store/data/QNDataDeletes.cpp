@@ -6,6 +6,7 @@
 #include "RecordIndexes.h"
 #include "RecordScan.h"
 #include "SnapshotIndex.h"
+#include "StagedRemovals.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNPAssetLocation.h"
@@ -26,6 +27,8 @@
 #include "store/records/QNP_Tags.h"
 #include "store/records/QNP_Trip.h"
 #include "store/records/SB_InventoryItem.h"
+
+#include <algorithm>
 
 using RecordScan::sameText;
 
@@ -153,6 +156,97 @@ void removeSnapshotEntries(const QNP_Model& model, const std::optional<QString>&
     }
 }
 
+// The items of one delete, by ID: where each ID stands in the list given (an item given twice
+// counts twice, as two deletes of it one after the other would).
+class DeletedItems {
+public:
+    explicit DeletedItems(const QList<std::shared_ptr<SB_InventoryItem>>& items) : m_items(items)
+    {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items.at(i)->ID)
+                m_positions[*items.at(i)->ID].append(i);
+            else
+                m_withoutID.append(items.at(i));
+        }
+    }
+
+    bool contains(const std::optional<QString>& id) const
+    {
+        return id && m_positions.contains(*id);
+    }
+    // The positions of the given items with the ID; none when there is none.
+    const QList<qsizetype>* positionsOf(const QString& id) const
+    {
+        const auto found = m_positions.constFind(id);
+        return found == m_positions.cend() ? nullptr : &*found;
+    }
+    // Whether the record is one of the given items, or equal to one: the delete of an item
+    // takes every record equal to it.
+    bool isOneOf(const SB_InventoryItem& record) const
+    {
+        const QList<qsizetype>* positions = record.ID ? positionsOf(*record.ID) : nullptr;
+        if (!positions)
+            return false;
+        for (const qsizetype at : *positions)
+            if (m_items.at(at).get() == &record)
+                return true;
+        for (const qsizetype at : *positions)
+            if (m_items.at(at)->equals(record))
+                return true;
+        return false;
+    }
+    // Items without an ID take nothing with them; each leaves by value alone.
+    const QList<std::shared_ptr<SB_InventoryItem>>& withoutID() const { return m_withoutID; }
+
+private:
+    const QList<std::shared_ptr<SB_InventoryItem>>& m_items;
+    QHash<QString, QList<qsizetype>> m_positions;
+    QList<std::shared_ptr<SB_InventoryItem>> m_withoutID;
+};
+
+// The same as removeSnapshotEntries() for each item in the order given, in one pass over each
+// snapshot's entries. The values come off the totals in the order of the items, so that the
+// totals come out exactly as from one delete after the other.
+void removeSnapshotEntries(const QNP_Model& model, const DeletedItems& deleted)
+{
+    if (!model.qnLogArray)
+        return;
+    for (const auto& log : std::as_const(*model.qnLogArray)) {
+        if (!log || !log->assetLogs)
+            continue;
+        const QList<std::shared_ptr<QNP_CategoryLog>>& entries = *log->assetLogs;
+        QHash<QString, qsizetype> taken;              // of each item's positions
+        QList<std::pair<qsizetype, double>> values;   // the item's position, the entry's value
+        QList<std::shared_ptr<QNP_CategoryLog>> left; // made at the first entry that goes
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const auto& entry = entries.at(i);
+            const QList<qsizetype>* positions =
+                entry && entry->categoryID && hasPositiveValue(*entry)
+                    ? deleted.positionsOf(*entry->categoryID)
+                    : nullptr;
+            qsizetype* n = positions ? &taken[*entry->categoryID] : nullptr;
+            if (!n || *n >= positions->size()) {
+                if (!values.isEmpty())
+                    left.append(entry);
+                continue;
+            }
+            if (values.isEmpty()) {
+                left.reserve(entries.size() - 1);
+                left.append(entries.first(i));
+            }
+            values.append({positions->at((*n)++), *entry->value});
+        }
+        if (values.isEmpty())
+            continue;
+        *log->assetLogs = std::move(left);
+        std::sort(values.begin(), values.end());
+        for (const auto& [position, value] : std::as_const(values)) {
+            log->assets = log->assets.value_or(0) - value;
+            log->qn = log->qn.value_or(0) - value;
+        }
+    }
+}
+
 // The first other document of the item becomes its main photo; with none it stays as it is.
 void chooseNewMainPhoto(const RecordList<QNP_InventoryDocument>& documents, SB_InventoryItem& item,
                         const QNP_InventoryDocument& deleted)
@@ -175,6 +269,13 @@ template <class T> void empty(const RecordList<T>& list)
 }
 
 } // namespace
+
+void QNData::stageDocumentFiles(const QNP_InventoryDocument& document)
+{
+    const QString folder = inventoryFolder();
+    m_staged->stage(document.path, folder);
+    m_staged->stage(document.thumbnail, folder);
+}
 
 void QNData::removeDocumentFiles(const QNP_InventoryDocument& document) const
 {
@@ -298,37 +399,67 @@ void QNData::deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item)
     removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::loans, itemID);
     removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::insurance, itemID);
     removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::claims, itemID);
-    // The item's documents are read once; their removal then compares only pointers.
-    QList<const QNP_InventoryDocument*> documents;
-    if (m_appData->documents)
-        for (const auto& document : std::as_const(*m_appData->documents))
-            if (document && sameText(document->itemID, itemID)) {
-                removeDocumentFiles(*document);
-                documents.append(document.get());
-            }
-    if (!documents.isEmpty())
-        m_indexes->removeIf(*m_appData, &QNP_Model::documents, [&](const auto& document) {
-            return documents.contains(document.get());
-        });
+    removeOwnedDocuments(
+        [&](const std::optional<QString>& owner) { return sameText(owner, itemID); });
     removeEqual(*m_indexes, *m_appData, &QNP_Model::assetscat, item);
 }
 
 void QNData::deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items)
 {
-    for (const auto& item : items)
-        deleteInventoryItem(item);
+    if (!m_appData)
+        return;
+    items.removeAll(nullptr);
+    if (items.size() < 2) {
+        for (const auto& item : std::as_const(items))
+            deleteInventoryItem(item);
+        return;
+    }
+    const DeletedItems deleted(items);
+    const auto owned = [&](const std::optional<QString>& owner) { return deleted.contains(owner); };
+    const auto ownedRecord = [&](const auto& record) { return record && owned(record->itemID); };
+    removeSnapshotEntries(*m_appData, deleted);
+    removeEvents(m_appData->events, [&](const QNP_Event& event) { return owned(event.itemID); });
+    m_indexes->removeIf(*m_appData, &QNP_Model::journal, ownedRecord);
+    m_indexes->removeIf(*m_appData, &QNP_Model::loans, ownedRecord);
+    m_indexes->removeIf(*m_appData, &QNP_Model::insurance, ownedRecord);
+    m_indexes->removeIf(*m_appData, &QNP_Model::claims, ownedRecord);
+    removeOwnedDocuments(owned);
+    m_indexes->removeIf(*m_appData, &QNP_Model::assetscat,
+                        [&](const std::shared_ptr<SB_InventoryItem>& item) {
+                            return item && deleted.isOneOf(*item);
+                        });
+    for (const auto& item : deleted.withoutID())
+        removeEqual(*m_indexes, *m_appData, &QNP_Model::assetscat, item);
 }
 
-std::function<void()> QNData::keepForItemDeletes()
+template <class Owned> void QNData::removeOwnedDocuments(const Owned& owned)
+{
+    // The documents are read once; their removal then compares only pointers.
+    QSet<const QNP_InventoryDocument*> documents;
+    if (m_appData->documents)
+        for (const auto& document : std::as_const(*m_appData->documents))
+            if (document && owned(document->itemID)) {
+                stageDocumentFiles(*document);
+                documents.insert(document.get());
+            }
+    if (!documents.isEmpty())
+        m_indexes->removeIf(*m_appData, &QNP_Model::documents, [&](const auto& document) {
+            return documents.contains(document.get());
+        });
+}
+
+std::function<void()> QNData::keepForDeletes()
 {
     const std::shared_ptr<QNP_Model> model = m_appData;
     if (!model)
         return [] {};
+    // Copies that share the lists' data until a delete changes them.
     const QList<std::function<void()>> lists = {
-        keeper(*model, &QNP_Model::assetscat), keeper(*model, &QNP_Model::events),
-        keeper(*model, &QNP_Model::journal),   keeper(*model, &QNP_Model::loans),
-        keeper(*model, &QNP_Model::insurance), keeper(*model, &QNP_Model::claims),
-        keeper(*model, &QNP_Model::documents),
+        keeper(*model, &QNP_Model::assetscat),      keeper(*model, &QNP_Model::events),
+        keeper(*model, &QNP_Model::journal),        keeper(*model, &QNP_Model::loans),
+        keeper(*model, &QNP_Model::insurance),      keeper(*model, &QNP_Model::claims),
+        keeper(*model, &QNP_Model::documents),      keeper(*model, &QNP_Model::locdocs),
+        keeper(*model, &QNP_Model::locationsArray), keeper(*model, &QNP_Model::contacts),
     };
     // A delete takes an entry out of a snapshot's own list and changes its totals in place.
     struct KeptSnapshot {
@@ -343,7 +474,20 @@ std::function<void()> QNData::keepForItemDeletes()
                 snapshots.append(
                     {log, *log,
                      log->assetLogs ? *log->assetLogs : QList<std::shared_ptr<QNP_CategoryLog>>()});
-    return [this, model, lists, snapshots] {
+    // The references to other records that deletes change in the items that stay.
+    struct KeptReferences {
+        std::shared_ptr<SB_InventoryItem> item;
+        std::optional<QString> mainPhoto, invoice, location, heir;
+    };
+    QList<KeptReferences> references;
+    for (const auto& items : {model->assetscat, model->liabilitycat})
+        if (items)
+            for (const auto& item : std::as_const(*items))
+                if (item)
+                    references.append({item, item->PrimaryDocumentID, item->InvoiceDocumentID,
+                                       item->locationID, item->heirID});
+    const quint64 staged = m_staged->mark();
+    return [this, model, lists, snapshots, references, staged] {
         if (m_appData != model)
             return;
         {
@@ -357,6 +501,13 @@ std::function<void()> QNData::keepForItemDeletes()
             if (kept.log->assetLogs)
                 *kept.log->assetLogs = kept.entries;
         }
+        for (const KeptReferences& kept : references) {
+            kept.item->PrimaryDocumentID = kept.mainPhoto;
+            kept.item->InvoiceDocumentID = kept.invoice;
+            kept.item->locationID = kept.location;
+            kept.item->heirID = kept.heir;
+        }
+        m_staged->putBackSince(staged);
         rebuildReminders();
     };
 }
@@ -366,7 +517,7 @@ void QNData::deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> docu
 {
     if (!m_appData || !document)
         return;
-    removeDocumentFiles(*document);
+    stageDocumentFiles(*document);
     if (wasPrimary || checkForPrimary) {
         const auto item = getInventoryFromID(document->itemID);
         if (item && (wasPrimary || sameText(item->PrimaryDocumentID, document->ID)))
@@ -382,7 +533,7 @@ void QNData::deleteInventoryDocuments(QList<std::shared_ptr<QNP_InventoryDocumen
     for (const auto& document : std::as_const(documents)) {
         if (!document)
             continue;
-        removeDocumentFiles(*document);
+        stageDocumentFiles(*document);
         const auto item = getInventoryFromID(document->itemID);
         if (item && sameText(item->PrimaryDocumentID, document->ID))
             chooseNewMainPhoto(m_appData->documents, *item, *document);
@@ -395,8 +546,25 @@ void QNData::deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> docum
 {
     if (!m_appData || !document)
         return;
-    removeDocumentFiles(*document);
+    stageDocumentFiles(*document);
     removeEqual(*m_indexes, *m_appData, &QNP_Model::locdocs, document);
+}
+
+std::function<void()> QNData::removeFilesOfDocument(std::shared_ptr<QNP_InventoryDocument> document)
+{
+    if (!document)
+        return [] {};
+    const quint64 mark = m_staged->mark();
+    stageDocumentFiles(*document);
+    const std::optional<QString> path = std::exchange(document->path, std::nullopt);
+    const std::optional<QString> thumbnail = std::exchange(document->thumbnail, std::nullopt);
+    return [this, document, path, thumbnail, mark, model = m_appData] {
+        if (m_appData != model)
+            return;
+        document->path = path;
+        document->thumbnail = thumbnail;
+        m_staged->putBackSince(mark);
+    };
 }
 
 void QNData::deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents)

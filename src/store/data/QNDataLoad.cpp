@@ -5,6 +5,7 @@
 #include "RecordScan.h"
 #include "SBFileInfo.h"
 #include "SBFilesModel.h"
+#include "StagedRemovals.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
@@ -22,6 +23,7 @@
 #include "store/records/SB_InventoryItem.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
 
@@ -112,6 +114,15 @@ QStringList inventoryIDs(const std::shared_ptr<SBFilesModel>& list)
     return ids;
 }
 
+// The name the user reads of the listed inventory with the ID; null when it is not listed.
+QString listedName(const SBFilesModel& list, const QString& id)
+{
+    for (const auto& entry : list.FileList)
+        if (entry && entry->ID == id)
+            return entry->displayName();
+    return {};
+}
+
 // Items without tags or documents are written back with empty lists, not null.
 void giveItemsLists(QNP_Model& model)
 {
@@ -177,15 +188,34 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
         result.openLog.append(note + QLatin1Char('\n'));
     if (!list.error.isNull())
         logLine(result.openLog, list.error);
-    result.fileList = list.model;
+    if (!list.repaired.isNull()) {
+        logLine(result.openLog, list.repaired);
+        result.notices.append(list.repaired);
+    }
+    result.fileList = list.model ? list.model : request.fileList->copy();
     result.fileListRead = list.fingerprint;
 
     QString note;
-    const QString fileID =
-        FileModelStore::openFileID(list.model ? *list.model : *request.fileList, &note);
+    QString fileID = FileModelStore::openFileID(*result.fileList, &note);
     if (!note.isEmpty())
         logLine(result.openLog, note);
-    const QString file = ImportModel::inventoryFilePath(primary, fileID);
+    QString file = ImportModel::inventoryFilePath(primary, fileID);
+    // A listed inventory is opened only from its own data file: without it, the primary one
+    // opens, and the user is told.
+    if (!fileID.isEmpty() && !ImportModel::dataFileExists(file)) {
+        const QString missing =
+            Messages::tr("The inventory \"%1\" cannot be opened: its data "
+                         "file \"%2\" is missing. The primary inventory "
+                         "is open instead.")
+                .arg(listedName(*result.fileList, fileID), QDir::toNativeSeparators(file));
+        logLine(result.openLog, missing);
+        result.notices.append(missing);
+        fileID.clear();
+        file = primary;
+    }
+    // The title names the inventory read.
+    if (fileID.isEmpty() && !listedName(*result.fileList, QStringLiteral("1")).isNull())
+        result.fileList->LastFile = QStringLiteral("1");
     result.folder = QFileInfo(file).absolutePath();
 
     if (!ImportModel::dataFileExists(file)) {
@@ -204,6 +234,9 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
         result.unreadableFile = file;
         return result;
     }
+    // Files of deletes that a run left staged go back where this data file names them.
+    StagedRemovals::settleFolder(result.folder, StagedRemovals::namedFiles(*model),
+                                 &result.openLog);
     fillItemDates(*model);
     const QStringList inventories = inventoryIDs(list.model ? list.model : request.fileList);
     rebaseDocuments(model->documents, result.folder, inventories);
@@ -226,20 +259,24 @@ QString QNData::install(LoadResult result)
     }
     if (result.fileList)
         FileModelStore::shared()->setFilesModel(result.fileList, result.fileListRead);
+    m_loadNotices = result.notices;
     setAppData(std::move(result.model));
     m_unreadableFile = result.unreadableFile;
     m_dataFilePath = dataFilePath();
     m_dataFileFingerprint = result.dataFileRead;
     m_conflict.reset();
+    m_lastSaveFailed = false;
+    m_staged->forget();
     if (!result.interruptedRestore.text.isEmpty())
         m_interruptedRestore = std::move(result.interruptedRestore);
     // Also after a new or failed load, so that no list shows the previous inventory's values.
     updateMakeAndPurchaseFromSets();
     sortQNArray(m_appData->qnLogArray);
-    rebuildReminders();
     releaseOffTheGuiThread(std::move(previous));
+    // The reminders of an inventory that could not be read stay as they were.
     if (!result.error.isNull())
         return result.error;
+    rebuildReminders();
     NotificationCenter::defaultCenter()->postQueued(NotificationNames::dataReFetched);
     return {};
 }

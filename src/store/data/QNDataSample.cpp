@@ -3,6 +3,8 @@
 #include "FileModelStore.h"
 #include "InventoryHold.h"
 #include "SBFilesModel.h"
+#include "SampleInventory.h"
+#include "StagedRemovals.h"
 #include "files/core/ArchiveGuard.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFileWriter.h"
@@ -10,6 +12,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/SafePath.h"
+#include "store/mapping/DataDocument.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -28,32 +32,6 @@ namespace {
 struct Messages {
     Q_DECLARE_TR_FUNCTIONS(QNData)
 };
-
-template <class List> bool holds(const List& list)
-{
-    return list && !list->isEmpty();
-}
-
-// Whether the data file holds anything a user would miss; one that cannot be read counts.
-bool holdsRecords(const QString& dataFile)
-{
-    QFile file(dataFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.trimmed().isEmpty())
-        return false;
-    QString error;
-    const auto m = QNP_Model::fromData(bytes, &error);
-    if (!m)
-        return true;
-    return holds(m->assetscat) || holds(m->liabilitycat) || holds(m->qnLogArray) ||
-           holds(m->tags) || holds(m->rooms) || holds(m->locationsArray) ||
-           holds(m->documentsArray) || holds(m->journal) || holds(m->events) ||
-           holds(m->documents) || holds(m->locdocs) || holds(m->collections) ||
-           holds(m->contacts) || holds(m->insurance) || holds(m->claims) || holds(m->loans) ||
-           holds(m->trips) || holds(m->packing);
-}
 
 // Copies the data file to "<name><infix><yyyyMMdd-HHmmss>", never over an earlier copy.
 QString keepBeside(const QString& dataFile, const char* infix, QString* error)
@@ -73,21 +51,96 @@ QString keepBeside(const QString& dataFile, const char* infix, QString* error)
     return error->isNull() ? target : QString();
 }
 
-// The kept copy's data when it holds an inventory, else none with *error set.
-std::optional<QByteArray> readKeptCopy(const QString& path, QString* error)
+// The kept copy's data and records when it holds an inventory, else none with *error set.
+std::optional<std::pair<QByteArray, std::shared_ptr<QNP_Model>>> readKeptCopy(const QString& path,
+                                                                              QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    if (!QNP_Model::fromData(bytes, error)) {
+    QByteArray bytes = file.readAll();
+    auto model = QNP_Model::fromData(bytes, error);
+    if (!model) {
         if (error->isNull())
             *error = Messages::tr("no inventory in it");
         return std::nullopt;
     }
-    return bytes;
+    return std::pair{std::move(bytes), std::move(model)};
+}
+
+// The items of a data file, counted without making its records (a start may ask while the
+// inventory loads); none when it does not read.
+qsizetype itemsIn(const QByteArray& bytes)
+{
+    DataDocument document;
+    if (!document.parse(bytes)) {
+        QString error;
+        const auto model = QNP_Model::fromData(bytes, &error);
+        return model && model->assetscat ? model->assetscat->size() : 0;
+    }
+    qsizetype items = 0;
+    const DataValue root = document.root();
+    if (root.isObject())
+        root.forEachMember([&items](QByteArrayView key, const DataValue& value) {
+            if (key != "a_cat" || !value.isArray())
+                return;
+            items = 0;
+            value.forEachElement([&items](const DataValue&) { ++items; });
+        });
+    return items;
+}
+
+// The items of a kept copy that reads and holds records of the user's, else none. Remembered
+// for as long as the copy stays as it is, so that the file sheet need not read a large copy
+// each time it is shown.
+std::optional<qsizetype> usersItemsIn(const QFileInfo& copy, const SampleInventory& sample)
+{
+    struct Known {
+        qint64 size;
+        QDateTime modified;
+        std::optional<qsizetype> items;
+    };
+    static QHash<QString, Known> known;
+    const auto found = known.constFind(copy.filePath());
+    if (found != known.cend() && found->size == copy.size() &&
+        found->modified == copy.lastModified())
+        return found->items;
+    QString error;
+    const auto read = readKeptCopy(copy.filePath(), &error);
+    std::optional<qsizetype> items;
+    if (read && sample.holdsOtherRecords(*read->second))
+        items = read->second->assetscat ? read->second->assetscat->size() : 0;
+    if (sample.isKnown())
+        known.insert(copy.filePath(), Known{copy.size(), copy.lastModified(), items});
+    return items;
+}
+
+// "<data file>.before-sample-yyyyMMdd-HHmmss[-n]": the time in its name.
+QDateTime keptTime(const QFileInfo& copy)
+{
+    const QString name = copy.fileName();
+    const qsizetype at = name.indexOf(QLatin1String(QNData::BeforeSampleInfix));
+    const QString stamp =
+        name.mid(at + qstrlen(QNData::BeforeSampleInfix), QStringLiteral("yyyyMMdd-HHmmss").size());
+    const QDateTime time = QDateTime::fromString(stamp, QStringLiteral("yyyyMMdd-HHmmss"));
+    return time.isValid() ? time : copy.lastModified();
+}
+
+// The sample's files in the folder that the records do not name; links are left alone.
+int removeSampleFiles(const QString& folder, const SampleInventory& sample, const QNP_Model& kept)
+{
+    const QSet<QString> named = StagedRemovals::namedFiles(kept);
+    int removed = 0;
+    for (const QString& name : sample.fileNames()) {
+        const QFileInfo file(folder + QLatin1Char('/') + name);
+        if (named.contains(name) || file.isSymLink() || !file.isFile())
+            continue;
+        if (QFile::remove(file.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 // Streams the file to a new target; an existing target, even a link, is never written.
@@ -146,7 +199,7 @@ QNData::SampleDataResult QNData::getTrialApplicationData(const QString& archive)
     }
     const QString primary =
         AppPaths::documentsFolder() + QLatin1Char('/') + QLatin1String(DataFileName);
-    if (holdsRecords(primary)) {
+    if (SampleInventory::of(archive).fileHoldsOtherRecords(primary)) {
         QString error;
         result.keptAs = keepBeside(primary, BeforeSampleInfix, &error);
         if (!error.isNull()) {
@@ -162,20 +215,35 @@ QNData::SampleDataResult QNData::getTrialApplicationData(const QString& archive)
     return result;
 }
 
-QString QNData::keptBeforeSample(const QString& documentsFolder)
+std::optional<QNData::KeptCopy> QNData::keptBeforeSample(const QString& documentsFolder,
+                                                         const QString& archive)
 {
     // The names carry the time, so the newest sorts last.
     const QString prefix = QLatin1String(DataFileName) + QLatin1String(BeforeSampleInfix);
     const QFileInfoList kept =
         QDir(documentsFolder)
             .entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (auto copy = kept.crbegin(); copy != kept.crend(); ++copy)
-        if (!copy->isSymLink())
-            return copy->filePath();
-    return {};
+    const SampleInventory& sample = SampleInventory::of(archive);
+    for (auto copy = kept.crbegin(); copy != kept.crend(); ++copy) {
+        if (copy->isSymLink())
+            continue;
+        if (const std::optional<qsizetype> items = usersItemsIn(*copy, sample))
+            return KeptCopy{copy->filePath(), keptTime(*copy), *items};
+    }
+    return std::nullopt;
 }
 
-QNData::PutBackResult QNData::putBackBeforeSample()
+qsizetype QNData::primaryItemCount() const
+{
+    const QString primary =
+        AppPaths::documentsFolder() + QLatin1Char('/') + QLatin1String(DataFileName);
+    if (m_appData && QDir::cleanPath(dataFilePath()) == QDir::cleanPath(primary))
+        return m_appData->assetscat ? m_appData->assetscat->size() : 0;
+    QFile file(primary);
+    return file.open(QIODevice::ReadOnly) ? itemsIn(file.readAll()) : 0;
+}
+
+QNData::PutBackResult QNData::putBackBeforeSample(const QString& archive)
 {
     assertGuiThread();
     PutBackResult result;
@@ -183,39 +251,46 @@ QNData::PutBackResult QNData::putBackBeforeSample()
         result.error = InventoryHold::busyText();
         return result;
     }
+    const QString documents = AppPaths::documentsFolder();
+    // Before the guard, which reading the sample's archive takes.
+    const SampleInventory& sample = SampleInventory::of(archive);
+    const std::optional<KeptCopy> kept = keptBeforeSample(documents, archive);
     // No backup may take the folder half way, nor a restore replace it meanwhile.
     const ArchiveGuard guard = ArchiveGuard::tryAcquire();
     if (!guard.isHeld()) {
         result.error = ArchiveGuard::busyText();
         return result;
     }
-    const QString documents = AppPaths::documentsFolder();
-    const QString kept = keptBeforeSample(documents);
-    if (kept.isEmpty()) {
+    if (!kept) {
         result.error = Messages::tr("No primary inventory from before the sample data is kept.");
         return result;
     }
     QString reason;
-    const std::optional<QByteArray> bytes = readKeptCopy(kept, &reason);
-    if (!bytes) {
+    const auto read = readKeptCopy(kept->path, &reason);
+    if (!read) {
         result.error = Messages::tr("The kept copy \"%1\" cannot be read: %2")
-                           .arg(QDir::toNativeSeparators(kept), reason);
+                           .arg(QDir::toNativeSeparators(kept->path), reason);
         return result;
     }
     drainSaves();
     const QString primary = documents + QLatin1Char('/') + QLatin1String(DataFileName);
-    if (holdsRecords(primary)) {
+    const bool primaryHoldsOwn = sample.fileHoldsOtherRecords(primary);
+    if (primaryHoldsOwn) {
         result.keptAs = keepBeside(primary, BeforePutBackInfix, &result.error);
         if (!result.error.isNull())
             return result;
     }
-    reason = AtomicFileWriter::write(primary, *bytes);
+    reason = AtomicFileWriter::write(primary, read->first);
     if (!reason.isNull()) {
         result.error = Messages::tr("The primary data file cannot be written: %1").arg(reason);
         return result;
     }
     // Its data is the primary inventory's now.
-    QFile::remove(kept);
+    QFile::remove(kept->path);
+    result.items = kept->items;
+    // The sample's files stay while a kept copy of the sample and the user's records names them.
+    if (!primaryHoldsOwn)
+        result.sampleFilesRemoved = removeSampleFiles(documents, sample, *read->second);
     result.error = openPrimaryInventory();
     return result;
 }

@@ -51,6 +51,18 @@ QString newOwnVersionPath(const QString& dataFile)
     return folder + name;
 }
 
+// "Stowbook (other program's version 2026-12-17 10-15).json": as newOwnVersionPath().
+QString newOtherVersionPath(const QString& dataFile)
+{
+    const QString folder = QFileInfo(dataFile).absolutePath() + QLatin1Char('/');
+    const QString stamp = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+    QString name = Messages::tr("Stowbook (other program's version %1).json").arg(stamp);
+    for (int n = 2; QFileInfo::exists(folder + name); ++n)
+        name = Messages::tr("Stowbook (other program's version %1).json")
+                   .arg(stamp + QStringLiteral(", %1").arg(n));
+    return folder + name;
+}
+
 QString changedElsewhereText(const QString& dataFile, const QString& ownVersionFile,
                              const QString& ownVersionError)
 {
@@ -91,16 +103,26 @@ QFuture<QString> QNData::saveDataInBackground(bool notify)
 
 QFuture<QNData::SaveResult> QNData::saveInBackground(bool notify)
 {
+    return queueSave(notify, false);
+}
+
+QFuture<QNData::SaveResult> QNData::saveOverChangedDataFile(bool notify)
+{
+    return queueSave(notify, true);
+}
+
+QFuture<QNData::SaveResult> QNData::queueSave(bool notify, bool overrule)
+{
     assertGuiThread();
     auto promise = std::make_shared<QPromise<SaveResult>>();
     promise->start();
     QFuture<SaveResult> future = promise->future();
-    m_saves->pending.append(SaveQueue::Pending{notify, std::move(promise)});
+    m_saves->pending.append(SaveQueue::Pending{notify, std::move(promise), overrule});
     startNextSave();
     return future;
 }
 
-QNData::SaveJob QNData::beginSave()
+QNData::SaveJob QNData::beginSave(bool overrule)
 {
     SaveJob job;
     job.path = dataFilePath();
@@ -117,6 +139,10 @@ QNData::SaveJob QNData::beginSave()
     if (!job.error.isNull())
         return job;
     job.bytes = m_appData->toData(&job.error);
+    if (!m_staged->entries().isEmpty()) {
+        job.staged = m_staged->entries();
+        job.named = StagedRemovals::namedFiles(*m_appData);
+    }
     if (!m_unreadableFile.isEmpty() &&
         QDir::cleanPath(m_unreadableFile) == QDir::cleanPath(job.path))
         job.protect = m_unreadableFile;
@@ -125,6 +151,7 @@ QNData::SaveJob QNData::beginSave()
         job.expected = m_dataFileFingerprint;
     if (m_conflict && m_conflict->dataFile == job.path)
         job.ownVersionFile = m_conflict->ownVersionFile;
+    job.overrule = overrule;
     return job;
 }
 
@@ -134,8 +161,12 @@ QNData::WriteOutcome QNData::writeSave(const SaveJob& job)
     outcome.written = job.expected;
     // Checked right before the write, on the worker, to leave another program the least time.
     if (!job.expected.matches(job.path)) {
-        keepOwnVersion(job, outcome);
-        return outcome;
+        if (!job.overrule) {
+            keepOwnVersion(job, outcome);
+            return outcome;
+        }
+        if (!putOtherVersionAside(job, outcome))
+            return outcome;
     }
     if (!job.protect.isEmpty() && QFileInfo::exists(job.protect)) {
         outcome.keptAs = keepAside(job.protect, &outcome.error);
@@ -146,7 +177,32 @@ QNData::WriteOutcome QNData::writeSave(const SaveJob& job)
     outcome.error = AtomicFileWriter::write(job.path, job.bytes);
     if (outcome.error.isNull())
         outcome.written = FileFingerprint::of(FileFingerprint::statusOf(job.path), job.bytes);
+    // The data file holds the user's version now.
+    if (outcome.error.isNull() && job.overrule && !job.ownVersionFile.isEmpty())
+        QFile::remove(job.ownVersionFile);
     return outcome;
+}
+
+// The other program's version of the data file goes beside it; the data file is then absent,
+// ours to write. When it cannot be moved, the conflict stays as it was.
+bool QNData::putOtherVersionAside(const SaveJob& job, WriteOutcome& outcome)
+{
+    outcome.written = FileFingerprint::absent();
+    if (!QFileInfo::exists(job.path))
+        return true;
+    const QString target = newOtherVersionPath(job.path);
+    QFile file(job.path);
+    if (file.rename(target)) {
+        outcome.otherVersionFile = target;
+        return true;
+    }
+    outcome.changedElsewhere = true;
+    outcome.ownVersionFile = job.ownVersionFile;
+    outcome.error =
+        Messages::tr("The other program's version of the data file cannot be kept as \"%1\", so "
+                     "nothing was written over it: %2")
+            .arg(QDir::toNativeSeparators(target), file.errorString());
+    return false;
 }
 
 // The data file is not ours to write any more; the user's version goes beside it.
@@ -178,6 +234,10 @@ QNData::SaveResult QNData::endSave(const SaveJob& job, const WriteOutcome& outco
         m_dataFileFingerprint = outcome.written;
         m_conflict.reset();
     }
+    m_lastSaveFailed = !outcome.error.isNull();
+    // The data file no longer names what the deletes took: now their files may go.
+    if (outcome.error.isNull())
+        m_staged->settle(job.staged, job.named);
     // Once the file is kept aside, or a good file stands in its place, there is nothing left
     // to protect.
     if (!job.protect.isEmpty() && (!outcome.keptAs.isEmpty() || outcome.error.isNull()))
@@ -189,7 +249,7 @@ QNData::SaveResult QNData::endSave(const SaveJob& job, const WriteOutcome& outco
         sortQNArray(m_appData->qnLogArray);
     if (notify)
         NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-    SaveResult result{outcome.error, {}};
+    SaveResult result{outcome.error, {}, outcome.otherVersionFile};
     if (outcome.changedElsewhere)
         result.conflict = m_conflict;
     return result;
@@ -199,9 +259,9 @@ void QNData::startNextSave()
 {
     while (!m_saves->inFlight && !m_saves->pending.isEmpty()) {
         SaveQueue::Pending next = m_saves->pending.takeFirst();
-        SaveJob job = beginSave();
+        SaveJob job = beginSave(next.overrule);
         if (!job.error.isNull()) {
-            next.promise->addResult(SaveResult{job.error, {}});
+            next.promise->addResult(SaveResult{job.error, {}, {}});
             next.promise->finish();
             continue;
         }

@@ -3,6 +3,7 @@
 // The save machinery of QNData; included only by its source files.
 
 #include "QNData.h"
+#include "StagedRemovals.h"
 
 #include <QFuture>
 #include <QObject>
@@ -17,6 +18,14 @@ struct QNData::SaveJob {
     QString error;            // why the root record could not be converted
     FileFingerprint expected; // the data file as the store last saw it
     QString ownVersionFile;   // the user's version of an earlier refused save, to renew
+    // The user chose their version over another program's change: that goes beside the data
+    // file, and the bytes are written as the data file.
+    bool overrule = false;
+    // The attached files staged by deletes before the records were converted, and the names of
+    // the files the converted records still refer to: once the bytes are written, the files
+    // staged leave the disk unless named.
+    QList<StagedRemovals::Entry> staged;
+    QSet<QString> named;
 };
 
 struct QNData::WriteOutcome {
@@ -26,6 +35,7 @@ struct QNData::WriteOutcome {
     bool changedElsewhere = false;
     QString ownVersionFile;
     QString ownVersionError;
+    QString otherVersionFile; // where an overruling save put the other program's version
 };
 
 struct QNData::SaveQueue {
@@ -34,6 +44,7 @@ struct QNData::SaveQueue {
     struct Pending {
         bool notify;
         std::shared_ptr<QPromise<SaveResult>> promise;
+        bool overrule = false;
     };
     struct InFlight {
         quint64 generation;

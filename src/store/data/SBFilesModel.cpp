@@ -48,10 +48,14 @@ std::shared_ptr<SBFilesModel> SBFilesModel::fromJson(const QJsonObject& object, 
     auto list = std::make_shared<SBFilesModel>();
     list->Version = object.value(QStringLiteral("version")).toString();
     list->LastFile = object.value(QStringLiteral("last_file")).toString();
-    const QJsonArray files = object.value(QStringLiteral("file_list")).toArray();
+    const QJsonValue fileList = object.value(QStringLiteral("file_list"));
+    if (!fileList.isUndefined() && !fileList.isArray() && notes)
+        notes->append(QStringLiteral("sbFiles.json: \"file_list\" is not a list"));
+    const QJsonArray files = fileList.toArray();
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (files.at(i).isObject()) {
-            list->FileList.append(SBFileInfo::fromJson(files.at(i).toObject()));
+        const QJsonObject entry = files.at(i).toObject();
+        if (files.at(i).isObject() && entry.value(QStringLiteral("id")).isString()) {
+            list->FileList.append(SBFileInfo::fromJson(entry));
         } else if (notes) {
             notes->append(QStringLiteral("sbFiles.json: element %1 of \"file_list\" is not an "
                                          "inventory entry and was dropped")

@@ -19,7 +19,8 @@ public:
     std::shared_ptr<SBFilesModel> copy() const;
     QJsonObject toJson() const;
     // Keys that are missing or of another kind keep their defaults. An element of "file_list"
-    // that is not an object is dropped alone, with a line in notes.
+    // that is not an object with a text "id" is dropped alone, with a line in notes, and so is
+    // a "file_list" that is not a list.
     static std::shared_ptr<SBFilesModel> fromJson(const QJsonObject& object, QStringList* notes);
 
     // This list was base, as read, when another program wrote theirs over it: it becomes theirs

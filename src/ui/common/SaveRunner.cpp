@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QPointer>
@@ -24,7 +25,8 @@ struct Messages {
 };
 
 // Shows the HUD, starts the work once the HUD has been drawn, then removes the HUD, brings a
-// covered window to the front again and runs the follow-up.
+// covered window to the front again and runs the follow-up. The start may itself work on the
+// GUI thread for a while: the HUD is painted before it runs.
 template <class T, class FollowUp>
 void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()> start,
               FollowUp followUp)
@@ -44,16 +46,24 @@ void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()>
                          followUp(watcher->future());
                      });
     // The watcher, not the HUD, carries the start: the work must run even if the target goes.
-    QTimer::singleShot(0, watcher,
-                       [watcher, start = std::move(start)] { watcher->setFuture(start()); });
+    QTimer::singleShot(0, watcher, [watcher, hud, start = std::move(start)] {
+        if (hud)
+            hud->repaint();
+        watcher->setFuture(start());
+    });
 }
 
-// What the user chose after a save that another program's change to the data file refused.
-enum class Choice { NoConflict, KeepOwn, Reload };
+// What became of a save that another program's change to the data file refused: the user was
+// told, or chose to reload the data file. A refused save the user overruled is a save like any
+// other.
+enum class Choice { NoConflict, Told, Reload };
 
-// The refused save put the user's version beside the data file; the user goes on with it, or
-// has the shell load the data file as the other program left it.
-Choice askAboutChangedDataFile(QWidget* parent, const QNData::DataFileConflict& conflict)
+// The refused save put the user's version beside the data file; the user keeps it, which makes
+// it the data file, or has the shell load the data file as the other program left it, or
+// decides later.
+enum class Answer { Keep, Reload, Later };
+
+Answer askAboutChangedDataFile(QWidget* parent, const QNData::DataFileConflict& conflict)
 {
     const QString title =
         Messages::tr("The data file was changed by another program since it was opened.");
@@ -62,38 +72,91 @@ Choice askAboutChangedDataFile(QWidget* parent, const QNData::DataFileConflict& 
                           Messages::tr("Nothing was written over it, but your version could not "
                                        "be saved beside it either: %1")
                               .arg(conflict.ownVersionError));
-        return Choice::KeepOwn;
+        return Answer::Later;
     }
     const QMessageBox::StandardButton answer = Dialogs::alert(
         parent, Dialogs::Kind::Warning, title,
         Messages::tr("Nothing was written over it. Your version is saved beside it as \"%1\".\n\n"
                      "Reload the data file to go on with the other program's changes, or keep "
-                     "your version open: until you reload, each save puts it there again.")
+                     "your version: it becomes the data file, and the other program's version is "
+                     "kept beside it.")
             .arg(QDir::toNativeSeparators(conflict.ownVersionFile)),
-        QMessageBox::Discard | QMessageBox::Save, QMessageBox::Save,
+        QMessageBox::Discard | QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save,
         {{QMessageBox::Discard, Messages::tr("Reload")},
          {QMessageBox::Save, Messages::tr("Keep My Version")}});
+    if (answer == QMessageBox::Save)
+        return Answer::Keep;
     if (answer != QMessageBox::Discard)
-        return Choice::KeepOwn;
+        return Answer::Later;
     if (InventoryHold::isHeld()) {
         Dialogs::warning(parent, InventoryHold::busyText());
-        return Choice::KeepOwn;
+        return Answer::Later;
     }
     NotificationCenter::defaultCenter()->post(NotificationNames::openInventoryFile);
-    return Choice::Reload;
+    return Answer::Reload;
 }
 
-// The save under the HUD; a refused one is asked about before finished() runs.
-void saveAsking(QWidget* target, std::function<void(const QString& error, Choice choice)> finished)
+using Finished = std::function<void(const QString& error, Choice choice)>;
+
+// The user's version written as the data file, under the HUD; the user is told where each
+// version went. A failure is the caller's to show.
+void saveOverChangedDataFile(QWidget* target, Finished finished)
 {
     QPointer<QWidget> parent = target;
     underHud<QNData::SaveResult>(
-        target, SaveRunner::savingLabel(), [] { return QNData::shared()->saveInBackground(false); },
+        target, SaveRunner::savingLabel(),
+        [] { return QNData::shared()->saveOverChangedDataFile(false); },
         [parent, finished = std::move(finished)](const QFuture<QNData::SaveResult>& done) {
             const QNData::SaveResult result = done.result();
-            finished(result.error, result.conflict
-                                       ? askAboutChangedDataFile(parent, *result.conflict)
-                                       : Choice::NoConflict);
+            if (result.error.isNull()) {
+                const QString dataFile = QDir::toNativeSeparators(QNData::shared()->dataFilePath());
+                Dialogs::information(
+                    parent, Messages::tr("Your version is the data file now."),
+                    result.otherVersionFile.isEmpty()
+                        ? Messages::tr("It is saved as \"%1\". The other program had removed "
+                                       "the data file.")
+                              .arg(dataFile)
+                        : Messages::tr("It is saved as \"%1\". The other program's version is "
+                                       "kept beside it as \"%2\".")
+                              .arg(dataFile, QFileInfo(result.otherVersionFile).fileName()));
+            }
+            finished(result.error, Choice::NoConflict);
+        });
+}
+
+// The save under the HUD, after the change, if any; a refused one is asked about before
+// finished() runs, and one the user keeps their version for is saved again over the data file.
+void saveAsking(QWidget* target, Finished finished, std::function<void()> change = {})
+{
+    QPointer<QWidget> parent = target;
+    underHud<QNData::SaveResult>(
+        target, SaveRunner::savingLabel(),
+        [change = std::move(change)] {
+            if (change)
+                change();
+            return QNData::shared()->saveInBackground(false);
+        },
+        [parent, finished = std::move(finished)](const QFuture<QNData::SaveResult>& done) {
+            const QNData::SaveResult result = done.result();
+            if (!result.conflict) {
+                finished(result.error, Choice::NoConflict);
+                return;
+            }
+            switch (askAboutChangedDataFile(parent, *result.conflict)) {
+            case Answer::Keep:
+                if (parent) {
+                    saveOverChangedDataFile(parent, finished);
+                    return;
+                }
+                finished(result.error, Choice::Told);
+                return;
+            case Answer::Reload:
+                finished(result.error, Choice::Reload);
+                return;
+            case Answer::Later:
+                finished(result.error, Choice::Told);
+                return;
+            }
         });
 }
 
@@ -132,21 +195,43 @@ void SaveRunner::saveScreen(QWidget* screen, Done saved)
     saveScreenChecked(screen, saved, saved);
 }
 
-void SaveRunner::saveScreenChecked(QWidget* screen, Done saved, Done failed)
+// A screen's follow-up: a failed save is logged and, unless its question told of it already,
+// shown.
+std::function<void(const QString&, Choice)> screenFollowUp(QWidget* screen, SaveRunner::Done saved,
+                                                           SaveRunner::Done failed)
 {
     QPointer<QWidget> parent = screen;
-    saveAsking(screen, [parent, saved = std::move(saved),
-                        failed = std::move(failed)](const QString& error, Choice choice) {
-        const Done& next = error.isNull() ? saved : failed;
+    return [parent, saved = std::move(saved), failed = std::move(failed)](const QString& error,
+                                                                          Choice choice) {
+        const SaveRunner::Done& next = error.isNull() ? saved : failed;
         if (!error.isNull()) {
             qWarning("ERROR: %s", qPrintable(error));
-            // A refused save has been told of already, in its question.
             if (choice == Choice::NoConflict)
                 Dialogs::critical(parent, Messages::tr("ERROR: %1").arg(error));
         }
         if (next)
             next();
-    });
+    };
+}
+
+void SaveRunner::saveScreenChecked(QWidget* screen, Done saved, Done failed)
+{
+    saveAsking(screen, screenFollowUp(screen, std::move(saved), std::move(failed)));
+}
+
+void SaveRunner::saveScreenChange(QWidget* screen, std::function<Done()> change, Done saved,
+                                  Done failed)
+{
+    auto takeBack = std::make_shared<Done>();
+    saveAsking(screen,
+               screenFollowUp(screen, std::move(saved),
+                              [takeBack, failed = std::move(failed)] {
+                                  if (*takeBack)
+                                      (*takeBack)();
+                                  if (failed)
+                                      failed();
+                              }),
+               [takeBack, change = std::move(change)] { *takeBack = change(); });
 }
 
 void SaveRunner::save(QWidget* target, std::function<void(const QString& error)> finished)

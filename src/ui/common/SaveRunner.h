@@ -12,11 +12,12 @@ class QWidget;
 // the follow-up on the GUI thread once the HUD is gone. Callers change the records first, on
 // the GUI thread, and post their notifications in the follow-up.
 //
-// A save refused because another program changed the data file since it was opened is a
-// failure like any other to the follow-up, but first the user is asked whether to reload the
-// data file (the shell then opens it again; an editor closes, its record being gone) or to keep
-// their version open, which the refused save has put beside the data file. A screen shows no
-// further alert for it.
+// A save refused because another program changed the data file since it was opened asks the
+// user first. Keeping their version (which the refused save has put beside the data file)
+// saves it as the data file, the other program's version going beside it, and the user is
+// told both names; the follow-up then runs as after any successful save. Reloading the data
+// file (the shell opens it again; an editor closes, its record being gone) or deciding later
+// is a failure like any other to the follow-up, but a screen shows no further alert for it.
 class SaveRunner {
 public:
     using Done = std::function<void()>;
@@ -32,6 +33,12 @@ public:
     // As saveScreen, for a follow-up that must not run after a failed save: saved() only after
     // a successful save, failed() only after the alert of a failed one.
     static void saveScreenChecked(QWidget* screen, Done saved, Done failed = {});
+    // A change that stands only if its save succeeds, such as a delete: change() runs on the GUI
+    // thread under the HUD, once the HUD is drawn, so that a long change shows it from its
+    // start, and returns what takes the change back. A failed save is shown as by saveScreen,
+    // the change is taken back and failed() runs; saved() runs after a successful one.
+    static void saveScreenChange(QWidget* screen, std::function<Done()> change, Done saved,
+                                 Done failed = {});
     // For a caller that shows a failure in its own way: finished() gets the reason of a failed
     // save, or a null text.
     static void save(QWidget* target, std::function<void(const QString& error)> finished);

@@ -132,8 +132,12 @@ private Q_SLOTS:
     {
         ApplicationTimers timers;
         int runs = 0;
-        timers.setBackup(
-            {[] { return false; }, [&] { return QString(++runs, QLatin1Char('x')); }, {}});
+        timers.setBackup({[] { return false; },
+                          [&] {
+                              ++runs;
+                              return BackupResult::done();
+                          },
+                          {}});
         QSignalSpy running(&timers, &ApplicationTimers::automatedBackupRunning);
         timers.backupTimerHandler();
         QThreadPool::globalInstance()->waitForDone();
@@ -157,7 +161,7 @@ private Q_SLOTS:
         timers.setBackup({[] { return true; },
                           [&] {
                               worker = QThread::currentThread();
-                              return QStringLiteral("success");
+                              return BackupResult::done();
                           },
                           [&](const QDateTime& date, qsizetype items) {
                               QCOMPARE(QThread::currentThread(),
@@ -178,18 +182,35 @@ private Q_SLOTS:
         QCOMPARE(recorded, (QList<QPair<QDateTime, qsizetype>>{{kNow, 0}}));
     }
 
-    void failedBackupIsLoggedAndNotRecorded()
+    // A backup that left files out is stored: it goes into the history; one that failed does
+    // not. Either is logged and told once it is over.
+    void troubledBackupsAreLoggedAndTold_data()
     {
+        QTest::addColumn<int>("outcome"); // a BackupResult::Kind
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("with warnings") << int(BackupResult::Kind::DoneWithWarnings) << true;
+        QTest::newRow("failed") << int(BackupResult::Kind::Failed) << false;
+    }
+    void troubledBackupsAreLoggedAndTold()
+    {
+        QFETCH(int, outcome);
+        QFETCH(bool, recorded);
         ApplicationTimers timers;
-        int recorded = 0;
-        timers.setBackup({[] { return true; }, [] { return QStringLiteral("no folder"); },
-                          [&](const QDateTime&, qsizetype) { ++recorded; }});
+        int records = 0;
+        const BackupResult result{BackupResult::Kind(outcome), QStringLiteral("one file left out")};
+        timers.setBackup({[] { return true; }, [result] { return result; },
+                          [&](const QDateTime&, qsizetype) { ++records; }});
+        QList<BackupResult> told;
+        connect(&timers, &ApplicationTimers::automatedBackupTroubled, this,
+                [&](const BackupResult& troubled) { told.append(troubled); });
         QSignalSpy running(&timers, &ApplicationTimers::automatedBackupRunning);
-        QTest::ignoreMessage(QtWarningMsg, "iCloud backup error: no folder");
+        QTest::ignoreMessage(QtWarningMsg, "Automatic backup: one file left out");
         timers.backupTimerHandler();
         QVERIFY(running.wait());
         QCOMPARE(running.last().at(0).toBool(), false);
-        QCOMPARE(recorded, 0);
+        QCOMPARE(records, recorded ? 1 : 0);
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first() == result);
     }
 
     void checkIsSkippedWhileABackupRuns()
@@ -201,7 +222,7 @@ private Q_SLOTS:
                           [&] {
                               ++runs;
                               gate.acquire();
-                              return QStringLiteral("success");
+                              return BackupResult::done();
                           },
                           {}});
         QSignalSpy running(&timers, &ApplicationTimers::automatedBackupRunning);
@@ -256,7 +277,7 @@ private Q_SLOTS:
         timers.setBackup({[] { return true; },
                           [&] {
                               ++runs;
-                              return QStringLiteral("success");
+                              return BackupResult::done();
                           },
                           {}});
         QSignalSpy running(&timers, &ApplicationTimers::automatedBackupRunning);

@@ -12,6 +12,8 @@
 #include "ui/common/SaveRunner.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,25 +265,28 @@ private Q_SLOTS:
     void aRefusedSaveAsksWhichVersionToGoOnWith_data()
     {
         QTest::addColumn<bool>("editor");
-        QTest::addColumn<int>("answer"); // 0 keep, 1 reload, 2 reload while a report is made
+        QTest::addColumn<int>("answer"); // a QMessageBox::StandardButton
+        QTest::addColumn<bool>("held");  // a report is being made
         QTest::addColumn<bool>("reloads");
-        QTest::newRow("editor, keep") << true << 0 << false;
-        QTest::newRow("editor, reload") << true << 1 << true;
-        QTest::newRow("screen, keep") << false << 0 << false;
-        QTest::newRow("screen, reload") << false << 1 << true;
-        QTest::newRow("screen, reload while held") << false << 2 << false;
+        QTest::newRow("editor, reload") << true << int(QMessageBox::Discard) << false << true;
+        QTest::newRow("editor, later") << true << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("screen, reload") << false << int(QMessageBox::Discard) << false << true;
+        QTest::newRow("screen, reload while held")
+            << false << int(QMessageBox::Discard) << true << false;
+        QTest::newRow("screen, later") << false << int(QMessageBox::Cancel) << false << false;
     }
     void aRefusedSaveAsksWhichVersionToGoOnWith()
     {
         QFETCH(bool, editor);
         QFETCH(int, answer);
+        QFETCH(bool, held);
         QFETCH(bool, reloads);
         TempInventory home;
         loadInventory();
         home.write(QStringLiteral("Stowbook.json"), R"({"a_cat":[{"ID":"B","name":"Bench"}]})");
         ScriptedDialogs dialogs;
-        dialogs.answerButton(answer ? QMessageBox::Discard : QMessageBox::Save);
-        InventoryHold hold = answer == 2 ? InventoryHold::take() : InventoryHold();
+        dialogs.answerButton(QMessageBox::StandardButton(answer));
+        InventoryHold hold = held ? InventoryHold::take() : InventoryHold();
         Editor widget;
         widget.show();
         int reloadsAsked = 0;
@@ -304,17 +309,83 @@ private Q_SLOTS:
         QVERIFY(question.text.contains(QStringLiteral("changed by another program")));
         QCOMPARE(question.buttonTexts.value(QMessageBox::Discard), QStringLiteral("Reload"));
         QCOMPARE(question.buttonTexts.value(QMessageBox::Save), QStringLiteral("Keep My Version"));
+        QVERIFY(question.buttons.testFlag(QMessageBox::Cancel));
         const QString own = QNData::shared()->dataFileConflict()->ownVersionFile;
         QVERIFY(question.informativeText.contains(own));
         QVERIFY(QFileInfo::exists(own));
         // A screen shows no error alert after the question; a report being made stops a reload.
-        QCOMPARE(dialogs.requests().size(), answer == 2 ? 2 : 1);
+        QCOMPARE(dialogs.requests().size(), held ? 2 : 1);
         QCOMPARE(reloadsAsked, reloads ? 1 : 0);
         QCOMPARE(widget.isVisible(), !(editor && reloads));
         if (editor && !reloads)
             QVERIFY(widget.error->text().contains(QStringLiteral("changed by another program")));
         QCOMPARE(home.read(QStringLiteral("Stowbook.json")),
                  QByteArray(R"({"a_cat":[{"ID":"B","name":"Bench"}]})"));
+    }
+
+    // Keeping their version makes it the data file: the follow-up is a successful save's, the
+    // user is told where each version went, and the next save goes through unasked.
+    void keepingMyVersionSavesItAsTheDataFile_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<bool>("removed"); // the other program removed the data file
+        QTest::newRow("editor") << true << false;
+        QTest::newRow("screen") << false << false;
+        QTest::newRow("screen, data file removed") << false << true;
+    }
+    void keepingMyVersionSavesItAsTheDataFile()
+    {
+        QFETCH(bool, editor);
+        QFETCH(bool, removed);
+        TempInventory home;
+        home.write(QStringLiteral("Stowbook.json"), R"({"a_cat":[]})");
+        loadInventory();
+        const QByteArray bench = R"({"a_cat":[{"ID":"B","name":"Bench"}]})";
+        if (removed)
+            QVERIFY(QFile::remove(home.dataFile()));
+        else
+            home.write(QStringLiteral("Stowbook.json"), bench);
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::Save);
+        Editor widget;
+        widget.show();
+        bool saved = false;
+        bool failed = false;
+        if (editor)
+            SaveRunner::saveEditor(
+                &widget, widget.error, [&] { saved = true; }, [&] { failed = true; });
+        else
+            SaveRunner::saveScreenChecked(
+                &widget, [&] { saved = true; }, [&] { failed = true; });
+        QTRY_VERIFY(saved || failed);
+        QVERIFY(saved);
+        QVERIFY(!failed);
+        QVERIFY(!hudOn(&widget));
+        QVERIFY(widget.error->isHidden());
+
+        QVERIFY(!QNData::shared()->dataFileConflict());
+        QVERIFY(home.read(QStringLiteral("Stowbook.json")).contains("Lamp"));
+        const QStringList others =
+            QDir(home.documentsFolder()).entryList({QStringLiteral("Stowbook (other program*")});
+        const QStringList owns =
+            QDir(home.documentsFolder()).entryList({QStringLiteral("Stowbook (own version*")});
+        QCOMPARE(owns, QStringList());
+        QCOMPARE(others.size(), removed ? 0 : 1);
+        if (!removed)
+            QCOMPARE(home.read(others[0]), bench);
+
+        QCOMPARE(dialogs.requests().size(), 2);
+        const Dialogs::Request& told = dialogs.requests().at(1);
+        QCOMPARE(told.kind, Dialogs::Kind::Information);
+        QVERIFY2(told.informativeText.contains(QDir::toNativeSeparators(home.dataFile())),
+                 qPrintable(told.informativeText));
+        if (!removed)
+            QVERIFY2(told.informativeText.contains(others[0]), qPrintable(told.informativeText));
+
+        bool again = false;
+        SaveRunner::saveScreenChecked(&widget, [&] { again = true; });
+        QTRY_VERIFY(again);
+        QCOMPARE(dialogs.requests().size(), 2);
     }
 
     void anOwnVersionThatCouldNotBeKeptOffersNoReload()

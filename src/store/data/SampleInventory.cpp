@@ -1,0 +1,127 @@
+#include "SampleInventory.h"
+
+#include "QNData.h"
+#include "files/core/ZipBackups.h"
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryDocument.h"
+#include "store/records/QNP_Claim.h"
+#include "store/records/QNP_Collections.h"
+#include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Event.h"
+#include "store/records/QNP_Insurance.h"
+#include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Journal.h"
+#include "store/records/QNP_Loan.h"
+#include "store/records/QNP_Model.h"
+#include "store/records/QNP_PackingList.h"
+#include "store/records/QNP_Rooms.h"
+#include "store/records/QNP_Tags.h"
+#include "store/records/QNP_Trip.h"
+#include "store/records/SB_InventoryItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace {
+
+template <class List> void addIDs(const List& list, QSet<QString>& ids, bool* withoutID)
+{
+    if (!list)
+        return;
+    for (const auto& record : std::as_const(*list)) {
+        if (record && record->ID)
+            ids.insert(*record->ID);
+        else
+            *withoutID = true;
+    }
+}
+
+// The IDs of every record that has one; *withoutID tells of a record that has none.
+QSet<QString> recordIDs(const QNP_Model& m, bool* withoutID)
+{
+    QSet<QString> ids;
+    addIDs(m.assetscat, ids, withoutID);
+    addIDs(m.liabilitycat, ids, withoutID);
+    addIDs(m.tags, ids, withoutID);
+    addIDs(m.rooms, ids, withoutID);
+    addIDs(m.locationsArray, ids, withoutID);
+    addIDs(m.documentsArray, ids, withoutID);
+    addIDs(m.journal, ids, withoutID);
+    addIDs(m.events, ids, withoutID);
+    addIDs(m.documents, ids, withoutID);
+    addIDs(m.locdocs, ids, withoutID);
+    addIDs(m.collections, ids, withoutID);
+    addIDs(m.contacts, ids, withoutID);
+    addIDs(m.insurance, ids, withoutID);
+    addIDs(m.claims, ids, withoutID);
+    addIDs(m.loans, ids, withoutID);
+    addIDs(m.trips, ids, withoutID);
+    addIDs(m.packing, ids, withoutID);
+    return ids;
+}
+
+qsizetype snapshotCount(const QNP_Model& m)
+{
+    return m.qnLogArray ? m.qnLogArray->size() : 0;
+}
+
+std::shared_ptr<QNP_Model> readModel(const QString& dataFile, bool* unreadable)
+{
+    *unreadable = false;
+    QFile file(dataFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    if (bytes.trimmed().isEmpty())
+        return nullptr;
+    QString error;
+    auto model = QNP_Model::fromData(bytes, &error);
+    *unreadable = !model;
+    return model;
+}
+
+} // namespace
+
+const SampleInventory& SampleInventory::of(const QString& archive)
+{
+    // A map: its elements stay where they are as others are added.
+    static std::map<QString, SampleInventory> read;
+    SampleInventory& sample = read[archive];
+    if (sample.m_read)
+        return sample;
+    sample = {};
+    QTemporaryDir folder;
+    if (!folder.isValid() ||
+        !ZipBackups::shared()->unzipWithFolderURL(folder.path(), archive).isNull())
+        return sample;
+    bool unreadable = false;
+    const auto model = readModel(folder.filePath(QLatin1String(QNData::DataFileName)), &unreadable);
+    if (!model)
+        return sample;
+    bool withoutID = false;
+    sample.m_recordIDs = recordIDs(*model, &withoutID);
+    sample.m_snapshots = snapshotCount(*model);
+    sample.m_fileNames = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    sample.m_fileNames.removeAll(QLatin1String(QNData::DataFileName));
+    sample.m_read = true;
+    return sample;
+}
+
+bool SampleInventory::holdsOtherRecords(const QNP_Model& model) const
+{
+    bool withoutID = false;
+    const QSet<QString> ids = recordIDs(model, &withoutID);
+    if (!m_read)
+        return withoutID || !ids.isEmpty() || snapshotCount(model) > 0;
+    return withoutID || !m_recordIDs.contains(ids) || snapshotCount(model) > m_snapshots;
+}
+
+bool SampleInventory::fileHoldsOtherRecords(const QString& dataFile) const
+{
+    bool unreadable = false;
+    const auto model = readModel(dataFile, &unreadable);
+    return unreadable || (model && holdsOtherRecords(*model));
+}
