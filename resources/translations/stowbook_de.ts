@@ -1245,6 +1245,45 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Invoice for: %1</source>
         <translation>Rechnung für: %1</translation>
     </message>
+    <message>
+        <source>Warranty issuer: </source>
+        <translation>Garantiegeber: </translation>
+    </message>
+    <message>
+        <source>Warranty contract: </source>
+        <translation>Garantievertrag: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warranty term: </source>
+        <translation>Garantiedauer: </translation>
+    </message>
+    <message>
+        <source>Property address: </source>
+        <translation>Anschrift des Objekts: </translation>
+    </message>
+    <message>
+        <source>Lot area: </source>
+        <translation>Grundstücksfläche: </translation>
+    </message>
+    <message>
+        <source>Floor area: </source>
+        <translation>Wohnfläche: </translation>
+    </message>
+    <message>
+        <source>Zillow URL: </source>
+        <translation>Zillow-Adresse: </translation>
+    </message>
+    <message>
+        <source>Property manager: </source>
+        <translation>Hausverwaltung: </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationVC</name>

@@ -61,7 +61,7 @@ void ReportViewerVC::loadReportFromURL(const QUrl& url)
 void ReportViewerVC::printHandler()
 {
     if (m_viewer->hasDocument())
-        ReportPrinting::print(this, *m_viewer->document());
+        ReportPrinting::print(this, *m_viewer, m_PDFURL.toLocalFile());
 }
 
 void ReportViewerVC::saveHandler()

@@ -228,7 +228,7 @@ void ReportsViewController::dropReportWhenGone()
 void ReportsViewController::printReport()
 {
     if (m_viewer->hasDocument() && !m_viewer->isPlaceholder())
-        ReportPrinting::print(this, *m_viewer->document());
+        ReportPrinting::print(this, *m_viewer, m_shownReport);
 }
 
 // The confirmed name may still get ".pdf": a file there is replaced only when the user agrees.

@@ -5,6 +5,7 @@
 #include "reports/ReportRequests.h"
 #include "reports/ReportViewer.h"
 #include "reports/ReportsViewController.h"
+#include "reports/core/ReportDates.h"
 #include "reports/core/ReportKinds.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
@@ -129,11 +130,21 @@ private Q_SLOTS:
         QVERIFY(o.includeSN && !o.includeValue && !o.includeCustom);
     }
 
+    // Before any click: every page shows the controls of its current choices, and none that no
+    // report reads (the estate list form takes no heir, the custom column no total of its own).
+    void theFirstViewShowsOnlyTheControlsOfTheChosenForms()
+    {
+        Fixture f;
+        for (const char* name : {"r1_customLabel", "r1_customFieldSegment", "r1_customAggregate",
+                                 "heirNamesPopup", "r6_heirLabel", "r6_includeItemPhoto",
+                                 "loanRep_ShowOverdueCheck"})
+            QVERIFY2(!f.visible(name), name);
+        QVERIFY(f.visible("heirReportItemCheck"));
+    }
+
     void theOptionHandlersKeepTheControlsConsistent()
     {
         Fixture f;
-        // The screen's loading hid the custom field's controls.
-        QVERIFY(!f.visible("r1_customLabel") && !f.visible("r1_customFieldSegment"));
         struct Case {
             const char* what;
             std::function<void()> act;
@@ -143,10 +154,9 @@ private Q_SLOTS:
         const QList<Case> cases = {
             {"custom field chosen",
              [&] { f.segment("r1_SerialOrValue", 2); },
-             {"r1_customLabel", "r1_customAggregate", "r1_customFieldSegment"},
-             {}},
-            {"field C", [&] { f.segment("r1_customFieldSegment", 2); }, {}, {"r1_customAggregate"}},
-            {"field B", [&] { f.segment("r1_customFieldSegment", 1); }, {"r1_customAggregate"}, {}},
+             {"r1_customLabel", "r1_customFieldSegment"},
+             {"r1_customAggregate"}},
+            {"field B", [&] { f.segment("r1_customFieldSegment", 1); }, {}, {"r1_customAggregate"}},
             {"value chosen",
              [&] { f.segment("r1_SerialOrValue", 1); },
              {},
@@ -244,10 +254,9 @@ private Q_SLOTS:
         f.segment("R8_typeCtl", 1);
         const ReportRequests::Insurance claims = ReportRequests::insurance(f.screen);
         QVERIFY(!claims.isInsurance);
-        const QLocale locale;
-        QCOMPARE(claims.head.subTitle,
-                 "Claims Report:   " + locale.toString(claims.dateFrom.date(), "MMM dd, yyyy") +
-                     " - " + locale.toString(claims.dateTo.date(), "MMM dd, yyyy"));
+        QCOMPARE(claims.head.subTitle, "Claims Report:   " +
+                                           ReportDates::mediumDate(claims.dateFrom.date()) +
+                                           " - " + ReportDates::mediumDate(claims.dateTo.date()));
         QCOMPARE(claims.dateFrom, f.screen.date(Screen::From));
 
         check("onlyOverdueItemsBtn", true);

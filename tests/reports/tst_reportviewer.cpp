@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPrinter>
@@ -73,6 +74,31 @@ QByteArray reportPdf(int pages)
     ReportRenderer::renderToFile(view, QStringLiteral("T"), file);
     return readAll(path);
 }
+
+// A report whose page k is filled with a grey of its own, so that a printed page tells which
+// page of the report it is, whatever its scale.
+class ShadedPagesView : public ReportPrintView {
+public:
+    ShadedPagesView(const QPageLayout& layout, int pages) : ReportPrintView(layout), m_pages(pages)
+    {
+    }
+    static int shadeOf(int pageIndex) { return 20 + 40 * pageIndex; }
+    // The page whose grey lies at the picture's centre.
+    static int pageOf(const QImage& picture)
+    {
+        const int grey = qGray(picture.pixel(picture.width() / 2, picture.height() / 2));
+        return qRound((grey - 20) / 40.0);
+    }
+    int totalPages() const override { return m_pages; }
+    void drawPage(QPainter& painter, int pageIndex) override
+    {
+        const int grey = shadeOf(pageIndex);
+        painter.fillRect(QRectF(QPointF(0, 0), pageSize()), QColor(grey, grey, grey));
+    }
+
+private:
+    int m_pages;
+};
 
 } // namespace
 
@@ -497,11 +523,91 @@ private slots:
             return Dialogs::Answer{QMessageBox::Ok, {printed}};
         });
         viewer()->printButton()->click();
+        QTRY_VERIFY(!m_screen->findChild<ProgressHud*>());
         QPdfDocument pdf;
         QCOMPARE(pdf.load(printed), QPdfDocument::Error::None);
         QCOMPARE(pdf.pageCount(), 3);
         QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(),
                  ReportKinds::jobTitle(1));
+        PrintSettings::shared().setOutputFileName({});
+        PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
+    }
+
+    // The panel offers the report's own pages and the one shown; the pages asked for are the
+    // pages printed, in order.
+    void printsThePagesAskedFor_data()
+    {
+        QTest::addColumn<int>("range");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("2 to 3") << int(QPrinter::PageRange) << 2 << 3 << QList<int>{1, 2};
+        QTest::newRow("past the end") << int(QPrinter::PageRange) << 4 << 9 << QList<int>{3, 4};
+        QTest::newRow("current page") << int(QPrinter::CurrentPage) << 0 << 0 << QList<int>{2};
+        QTest::newRow("all") << int(QPrinter::AllPages) << 0 << 0 << QList<int>{0, 1, 2, 3, 4};
+    }
+    void printsThePagesAskedFor()
+    {
+        QFETCH(int, range);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, printed);
+        m_screen->generateReport(1, [](const QPageLayout& setup) {
+            return std::make_unique<ShadedPagesView>(setup, 5);
+        });
+        QTRY_VERIFY(!m_screen->isGenerating());
+        viewer()->goToNextPage();
+        viewer()->goToNextPage();
+        QTRY_COMPARE(viewer()->currentPage(), 2);
+        QTemporaryDir target;
+        const QString file = target.filePath(QStringLiteral("printed.pdf"));
+        QList<Dialogs::Request> asked;
+        Dialogs::setAnswerer([&](const Dialogs::Request& request) {
+            asked.append(request);
+            Dialogs::Answer answer{QMessageBox::Ok, {file}};
+            answer.printRange = QPrinter::PrintRange(range);
+            answer.fromPage = from;
+            answer.toPage = to;
+            return answer;
+        });
+        viewer()->printButton()->click();
+        QTRY_VERIFY(!m_screen->findChild<ProgressHud*>());
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().kind, Dialogs::Kind::Print);
+        QCOMPARE(asked.first().firstPage, 1);
+        QCOMPARE(asked.first().lastPage, 5);
+        QCOMPARE(asked.first().currentPage, 3);
+        QPdfDocument pdf;
+        QCOMPARE(pdf.load(file), QPdfDocument::Error::None);
+        QList<int> shades;
+        for (int page = 0; page < pdf.pageCount(); ++page)
+            shades.append(ShadedPagesView::pageOf(pdf.render(page, {40, 52})));
+        QCOMPARE(shades, printed);
+        PrintSettings::shared().setOutputFileName({});
+        PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
+    }
+
+    // A long print runs under the overlay with the window's events going on; Cancel stops it
+    // before its next page, says nothing and leaves no half file.
+    void aLongPrintCanBeCancelled()
+    {
+        generate(1, 300);
+        QTemporaryDir target;
+        const QString file = target.filePath(QStringLiteral("printed.pdf"));
+        QList<Dialogs::Kind> asked;
+        Dialogs::setAnswerer([file, &asked](const Dialogs::Request& request) {
+            asked.append(request.kind);
+            return Dialogs::Answer{QMessageBox::Ok, {file}};
+        });
+        viewer()->printButton()->click();
+        auto* hud = m_screen->findChild<ProgressHud*>();
+        QVERIFY(hud && hud->cancelButton());
+        QCOMPARE(hud->labelText(), QStringLiteral("Printing ..."));
+        hud->cancelButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->findChild<ProgressHud*>(), 60000);
+        QCOMPARE(asked, QList<Dialogs::Kind>{Dialogs::Kind::Print});
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(viewer()->printButton()->isEnabled());
         PrintSettings::shared().setOutputFileName({});
         PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
     }

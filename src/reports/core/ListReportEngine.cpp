@@ -1,5 +1,6 @@
 #include "ListReportEngine.h"
 
+#include "ReportDates.h"
 #include "ReportFonts.h"
 #include "ReportImageLoader.h"
 #include "ReportStyles.h"
@@ -36,7 +37,7 @@ constexpr double kFooterH = 20;
 ListReportEngine::ListReportEngine(const QPageLayout& layout, const ReportHead& head)
     : ReportPrintView(layout), m_head(head), m_width(pageWidthOf(layout)),
       m_height(pageHeightOf(layout)),
-      m_footerDate(QLocale().toString(Clock::now().date(), QStringLiteral("MMMM dd, yyyy")))
+      m_footerDate(ReportDates::longDate(Clock::now().date()))
 {
     m_filterNames = filterText(head.filterByLocationName, head.filterByRoomName,
                                head.filterByTagName, head.filterByCollectionName);
@@ -84,8 +85,9 @@ QString ListReportEngine::totalsLabel(qint32 valueType)
 
 QString ListReportEngine::currencyText(double amount)
 {
-    static const QNCurrencyFormatter formatter(0,
-                                               QNCurrencyFormatter::parenthesesFormat.toString());
+    // Printed for readers of the paper: a loss in the locale's own form ("-26 €"), not in the
+    // screens' parentheses.
+    static const QNCurrencyFormatter formatter(0, std::nullopt);
     return formatter.stringFromNumber(amount);
 }
 

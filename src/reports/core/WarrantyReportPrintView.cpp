@@ -1,5 +1,6 @@
 #include "WarrantyReportPrintView.h"
 
+#include "ReportDates.h"
 #include "DetailedReportFrame.h"
 #include "ListReportEngine.h"
 #include "ReportFonts.h"
@@ -77,7 +78,7 @@ QString WarrantyReportPrintView::shortDate(const QDateTime& date)
 {
     if (!date.isValid())
         return {};
-    return QLocale().toString(date.date(), QStringLiteral("MMM dd, yyyy"));
+    return ReportDates::mediumDate(date.date());
 }
 
 void WarrantyReportPrintView::getReportData()
@@ -133,7 +134,7 @@ TableReportContent WarrantyReportPrintView::placedContent(const ReportHead& head
     content.locationHeader = tr("Location, Room, SN");
     content.valueHeader = tr("Expire date");
     content.totalLabel = tr("Total value:");
-    content.footerDate = QLocale().toString(Clock::now().date(), QStringLiteral("MMMM dd, yyyy"));
+    content.footerDate = ReportDates::longDate(Clock::now().date());
     content.pageFormat = tr("Page %1 of %2");
     content.rowFactor = 3;
     for (const auto& row : m_rows) {

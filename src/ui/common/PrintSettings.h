@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class QPrinter;
 
 // The print settings every print of the application starts from: one printer with its page
@@ -8,4 +10,10 @@ class QPrinter;
 class PrintSettings {
 public:
     static QPrinter& shared();
+    // A printer of its own for one print job, set up as the shared one (its printer or file,
+    // paper, margins, orientation, copies), so that a job printed on a worker shares nothing.
+    static std::unique_ptr<QPrinter> jobPrinter();
+    // Keeps what the user chose for a job (the printer or file, the paper and its layout) for
+    // the prints after it.
+    static void keep(const QPrinter& job);
 };
