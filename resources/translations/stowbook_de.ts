@@ -1640,6 +1640,12 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Öffnen Sie diesen Ordner in Ihrem Dateimanager:
 %1</translation>
     </message>
+    <message>
+        <source>Attach this file to a message in your mail program:
+%1</source>
+        <translation>Hängen Sie diese Datei in Ihrem E-Mail-Programm an eine Nachricht an:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DetailedReportFrame</name>
@@ -5593,6 +5599,34 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The report could not be printed.</source>
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The report file could not be read.</source>
+        <translation>Die Berichtsdatei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The printer took no further page.</source>
+        <translation>Der Drucker hat keine weitere Seite angenommen.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The report has none of the pages asked for.</source>
+        <translation>Der Bericht hat keine der gewünschten Seiten.</translation>
+    </message>
+    <message>
+        <source>It has pages 1 to %1.</source>
+        <translation>Er hat die Seiten 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>Printing ...</source>
+        <translation>Drucken ...</translation>
     </message>
 </context>
 <context>

@@ -44,11 +44,14 @@ class RecordingComposer : public MailComposer {
 public:
     RecordingComposer() { MailComposer::setShared(this); }
     ~RecordingComposer() override { MailComposer::setShared(nullptr); }
-    void compose(const QString& subject, const QString& attachmentPath) override
+    void compose(const QString& subject, const QString& attachmentPath, Done done) override
     {
         mails.append({subject, attachmentPath});
+        if (done)
+            done(started);
     }
     QList<QPair<QString, QString>> mails;
+    bool started = true; // whether a mail program took the message
 };
 
 QByteArray readAll(const QString& path)
@@ -512,6 +515,32 @@ private slots:
                  QStringLiteral("Stowbook Report - Packing List Report"));
         QCOMPARE(QFileInfo(composer.mails.first().second).fileName(),
                  QStringLiteral("PackingListReport.pdf"));
+        QVERIFY(m_dialogs->requests().isEmpty());
+    }
+
+    // With no mail program the button says so and names the file to attach by hand, on both
+    // viewers.
+    void aMailNoProgramTakesNamesTheFile()
+    {
+        RecordingComposer composer;
+        composer.started = false;
+        generate(9, 1);
+        m_screen->reportChanged(9);
+        viewer()->mailButton()->click();
+        QCOMPARE(m_dialogs->requests().size(), 1);
+        Dialogs::Request alert = m_dialogs->requests().last();
+        QCOMPARE(alert.kind, Dialogs::Kind::Warning);
+        QCOMPARE(alert.text, QStringLiteral("No mail program could start the message."));
+        QVERIFY2(alert.informativeText.contains(ReportKinds::filePath(9)),
+                 qPrintable(alert.informativeText));
+
+        ReportViewerVC viewerVC;
+        viewerVC.loadReportFromURL(QUrl::fromLocalFile(ReportKinds::filePath(9)));
+        viewerVC.emailHandler();
+        QCOMPARE(m_dialogs->requests().size(), 2);
+        alert = m_dialogs->requests().last();
+        QCOMPARE(alert.text, QStringLiteral("No mail program could start the message."));
+        QVERIFY(alert.informativeText.contains(ReportKinds::filePath(9)));
     }
 
     void printsEveryPageIntoAFile()

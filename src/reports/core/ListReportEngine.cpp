@@ -4,6 +4,7 @@
 #include "ReportFonts.h"
 #include "ReportImageLoader.h"
 #include "ReportStyles.h"
+#include "ReportText.h"
 #include "ReportTextFit.h"
 #include "media/core/ImageResizer.h"
 #include "platform/Clock.h"
@@ -36,8 +37,7 @@ constexpr double kFooterH = 20;
 
 ListReportEngine::ListReportEngine(const QPageLayout& layout, const ReportHead& head)
     : ReportPrintView(layout), m_head(head), m_width(pageWidthOf(layout)),
-      m_height(pageHeightOf(layout)),
-      m_footerDate(ReportDates::longDate(Clock::now().date()))
+      m_height(pageHeightOf(layout)), m_footerDate(ReportDates::longDate(Clock::now().date()))
 {
     m_filterNames = filterText(head.filterByLocationName, head.filterByRoomName,
                                head.filterByTagName, head.filterByCollectionName);
@@ -137,14 +137,7 @@ QString ListReportEngine::decimalText(double amount)
 
 QString ListReportEngine::oneLine(const std::optional<QString>& text)
 {
-    if (!text)
-        return {};
-    QString line = *text;
-    for (QChar& c : line)
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator || c == u'\v' || c == u'\f')
-            c = u' ';
-    return line;
+    return text ? ReportText::oneLine(*text) : QString();
 }
 
 void ListReportEngine::layOut(ListReportContent content, bool displayColumnNames, Columns headings,

@@ -20,7 +20,39 @@ double alignedX(const QFontMetricsF& metrics, double x, double width, Qt::Alignm
     return x;
 }
 
+bool isBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator || c == u'\v' || c == u'\f';
+}
+
 } // namespace
+
+QString ReportText::oneLine(QString text)
+{
+    for (QChar& c : text)
+        if (isBreak(c))
+            c = u' ';
+    return text;
+}
+
+QStringList ReportText::lines(const QString& text)
+{
+    QStringList out = withLayoutBreaks(text).split(QChar::LineSeparator);
+    // A break typed at the end opens no line of its own.
+    while (out.size() > 1 && out.last().trimmed().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+QString ReportText::withLayoutBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    for (QChar& c : text)
+        if (isBreak(c))
+            c = QChar::LineSeparator;
+    return text;
+}
 
 QList<ReportText::Line> ReportText::boxLines(const QString& text, const QFont& font, double width,
                                              double height, bool elideLast)
@@ -31,7 +63,9 @@ QList<ReportText::Line> ReportText::boxLines(const QString& text, const QFont& f
     // The layout breaks the lines; they stand one font height apart, the height every report
     // measures a line by (the layout's own line heights are rounded to whole points).
     const QFontMetricsF metrics = ReportFonts::metrics(font);
-    QTextLayout layout(text, font, const_cast<QPaintDevice*>(ReportFonts::measuringDevice()));
+    // A break typed in the text starts a new line, as the layout does only for its own form.
+    const QString laidOut = withLayoutBreaks(text);
+    QTextLayout layout(laidOut, font, const_cast<QPaintDevice*>(ReportFonts::measuringDevice()));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -47,12 +81,12 @@ QList<ReportText::Line> ReportText::boxLines(const QString& text, const QFont& f
         }
         lastStart = line.textStart();
         lines.append(
-            {text.mid(line.textStart(), line.textLength()).trimmed(), y + metrics.ascent()});
+            {laidOut.mid(line.textStart(), line.textLength()).trimmed(), y + metrics.ascent()});
         y += metrics.height();
     }
     layout.endLayout();
     if (elideLast && leftOver && !lines.isEmpty()) {
-        const QString rest = text.mid(lastStart).simplified();
+        const QString rest = laidOut.mid(lastStart).simplified();
         lines.last().text = metrics.elidedText(rest, Qt::ElideRight, width);
     }
     return lines;
@@ -73,7 +107,8 @@ void ReportText::drawLine(QPainter& painter, const QFont& font, QPointF at, doub
                           Qt::Alignment alignment, const QString& text)
 {
     painter.setFont(font);
+    const QString line = oneLine(text);
     painter.drawText(
-        QPointF(alignedX(ReportFonts::metrics(font), at.x(), width, alignment, text), at.y()),
-        text);
+        QPointF(alignedX(ReportFonts::metrics(font), at.x(), width, alignment, line), at.y()),
+        line);
 }

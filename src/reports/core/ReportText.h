@@ -19,6 +19,16 @@ public:
         double baseline = 0; // below the box's top
     };
 
+    // The text on one line: every line or paragraph break becomes a blank, so that no two lines
+    // run together.
+    static QString oneLine(QString text);
+    // The lines of a text as typed, whatever the system that wrote its breaks ("\r\n", "\r",
+    // "\n", the Unicode separators), without the empty ones it ends in; one empty line for an
+    // empty text.
+    static QStringList lines(const QString& text);
+    // The text with its breaks in the form a text layout breaks a line at.
+    static QString withLayoutBreaks(QString text);
+
     static QList<Line> boxLines(const QString& text, const QFont& font, double width, double height,
                                 bool elideLast);
     static void drawBox(QPainter& painter, const QFont& font, const QRectF& box,

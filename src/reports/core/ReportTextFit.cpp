@@ -35,8 +35,9 @@ double ReportTextFit::width(ReportStyle style, const QString& text)
 }
 
 ReportElement ReportTextFit::elidedLine(ReportStyle style, QPointF at, double width,
-                                        const QString& text)
+                                        const QString& typed)
 {
+    const QString text = ReportText::oneLine(typed);
     if (fits(style, text, width))
         return ReportElement::lineText(style, at, width, text);
     return ReportElement::lineText(style, at, width,
@@ -64,6 +65,8 @@ QList<ReportElement> ReportTextFit::wrappedBox(ReportStyle style, const QRectF& 
 
 void ReportTextFit::fitLine(ReportElement& element)
 {
+    if (element.kind == ReportElement::LineText)
+        element.text = ReportText::oneLine(element.text);
     if (element.kind == ReportElement::LineText && !element.text.isEmpty() &&
         !fits(element.style, element.text, element.width))
         element.text =

@@ -235,7 +235,7 @@ private slots:
         const QList<Line> lines = report->lineArray(0);
         QCOMPARE(said(lines),
                  QStringList({"title Lamp", "rule", "gap", "Location:  | Room: ", "Collection: ",
-                              "Quantity: 0 | Serial number: ", "Year made: 0 | Condition: ",
+                              "Quantity:  | Serial number: ", "Year made:  | Condition: ",
                               "Purchase date:  | Make: ", "Purchased from:  | Model: ",
                               "Purchase price: " + money(0) + " | Current value: "}));
         QCOMPARE(lines[1].height, 8.0);

@@ -3,6 +3,7 @@
 #include "support/PdfText.h"
 
 #include "reports/core/ListReport.h"
+#include "reports/core/ReportDates.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
 #include "store/records/QNPAssetLocation.h"
@@ -311,7 +312,7 @@ private slots:
         QVERIFY(texts(report->elementsOfPage(0)).contains(QStringLiteral("Page 1 of %1").arg(n)));
         const QStringList first = texts(report->elementsOfPage(1));
         QVERIFY(first.contains(QStringLiteral("Page 2 of %1").arg(n)));
-        QVERIFY(first.contains("March 12, 2026"));
+        QVERIFY(first.contains(ReportDates::longDate(QDate(2026, 3, 12))));
         QVERIFY(first.contains("Item name") && first.contains("Value"));
 
         const QByteArray bytes = pdfOf(*report);
