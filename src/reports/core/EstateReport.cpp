@@ -109,7 +109,9 @@ QString EstateReport::locationText(const SB_InventoryItem& item)
     if (!room)
         return location;
     const QString roomName = room->name.value_or(QString());
-    return location.isEmpty() ? roomName : QStringLiteral("%1 - %2").arg(roomName, location);
+    return location.isEmpty() ? roomName
+                              : QStringLiteral("%1 - %2").arg(ReportText::isolated(roomName),
+                                                              ReportText::isolated(location));
 }
 
 QString EstateReport::flatLine(const std::optional<QString>& text)

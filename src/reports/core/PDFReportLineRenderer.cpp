@@ -110,10 +110,11 @@ double PDFReportLineRenderer::drawLine(const PDFReportLineInfo& line, int itemNu
 {
     switch (line.type) {
     case PDFReportLineInfo::Title:
-        out.text(ReportElement::lineText(ReportStyle::LineTitle, {x, y}, W - 2 * x,
-                                         QStringLiteral("%1 - %2")
-                                             .arg(itemNumber)
-                                             .arg(ListReportEngine::oneLine(line.column1Value))));
+        out.text(ReportElement::lineText(
+            ReportStyle::LineTitle, {x, y}, W - 2 * x,
+            QStringLiteral("%1 - %2")
+                .arg(itemNumber)
+                .arg(ReportText::isolated(ListReportEngine::oneLine(line.column1Value)))));
         return y + line.height;
     case PDFReportLineInfo::Separator: {
         const double at = std::trunc(y);

@@ -13,15 +13,16 @@ QString ReportFonts::familyName()
     return QStringLiteral("Roboto");
 }
 
-QString ReportFonts::fallbackFamilyName()
+QStringList ReportFonts::fallbackFamilyNames()
 {
-    return QStringLiteral("WenQuanYi Micro Hei");
+    return {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans"),
+            QStringLiteral("Symbola")};
 }
 
 QFont ReportFonts::font(const QString& faceName, qreal size)
 {
     QFont face;
-    face.setFamilies({familyName(), fallbackFamilyName()});
+    face.setFamilies(QStringList{familyName()} + fallbackFamilyNames());
     face.setStyleHint(QFont::SansSerif);
     face.setPointSizeF(size);
     face.setKerning(true);

@@ -29,6 +29,8 @@ public:
     static QSizeF textSize(const QString& text, const QFont& font);
 
     static QString familyName();
-    // The face of the characters the report family lacks.
-    static QString fallbackFamilyName();
+    // The faces of the characters the report family lacks, in the order they are tried: Chinese,
+    // Japanese and Korean; Arabic and Hebrew; emoji, in black like the text (a colour emoji
+    // face the system may prefer draws nothing into a PDF).
+    static QStringList fallbackFamilyNames();
 };

@@ -1,6 +1,7 @@
 #include "ReportLinePages.h"
 
 #include "PDFReportLineRenderer.h"
+#include "ReportText.h"
 
 ReportLinePages::ReportLinePages(QList<Item> items, bool twoPerPage, bool appendInvoice,
                                  const Geometry& geometry)
@@ -115,8 +116,8 @@ QList<PDFReportLineInfo> ReportLinePages::linesOf(const Slot& slot) const
     const Item& item = m_items[slot.item];
     QList<PDFReportLineInfo> lines;
     if (slot.continued) {
-        lines.append(PDFReportLineInfo::initWithTitle(tr("%1 (continued)").arg(item.name), {},
-                                                      m_geometry.titleHeight));
+        lines.append(PDFReportLineInfo::initWithTitle(
+            tr("%1 (continued)").arg(ReportText::isolated(item.name)), {}, m_geometry.titleHeight));
         // The first page's rule and the gap under it, so that the rule runs clear of the text.
         lines.append(PDFReportLineInfo::initWithSeparator(m_geometry.unit));
         lines.append(PDFReportLineInfo::initWithGap(kBandGap * m_geometry.unit));

@@ -1,5 +1,7 @@
 #include "ReportText.h"
 
+#include <algorithm>
+
 #include "ReportFonts.h"
 
 #include <QPainter>
@@ -27,6 +29,15 @@ bool isBreak(QChar c)
 }
 
 } // namespace
+
+QString ReportText::isolated(const QString& name)
+{
+    const bool rightToLeft = std::any_of(name.cbegin(), name.cend(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL;
+    });
+    return rightToLeft ? QChar(0x2068) + name + QChar(0x2069) : name;
+}
 
 QString ReportText::oneLine(QString text)
 {

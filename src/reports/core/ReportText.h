@@ -28,6 +28,9 @@ public:
     static QStringList lines(const QString& text);
     // The text with its breaks in the form a text layout breaks a line at.
     static QString withLayoutBreaks(QString text);
+    // A name to be set into a composed text ("%1 - 3 items"), kept apart from the text around
+    // it where it is written right to left, so that the rest keeps its place.
+    static QString isolated(const QString& name);
 
     static QList<Line> boxLines(const QString& text, const QFont& font, double width, double height,
                                 bool elideLast);

@@ -1,9 +1,10 @@
 #include "WarrantyReportPrintView.h"
 
-#include "ReportDates.h"
 #include "DetailedReportFrame.h"
 #include "ListReportEngine.h"
+#include "ReportDates.h"
 #include "ReportFonts.h"
+#include "ReportText.h"
 #include "items/core/RowSort.h"
 #include "platform/Clock.h"
 #include "store/data/ItemValues.h"
@@ -121,8 +122,9 @@ TableReportContent WarrantyReportPrintView::placedContent(const ReportHead& head
     content.columns = m_options.columns;
     content.mainTitle = head.mainTitle;
     content.customTitle = head.customTitle;
-    content.subtitle = m_options.includeExpired ? tr("%1 - expired warranty").arg(head.subTitle)
-                                                : tr("%1 - valid warranty").arg(head.subTitle);
+    const QString filter = ReportText::isolated(head.subTitle);
+    content.subtitle = m_options.includeExpired ? tr("%1 - expired warranty").arg(filter)
+                                                : tr("%1 - valid warranty").arg(filter);
     content.titleColor = head.titleColor;
     content.subtitleColor = head.subTitleColor;
     content.customTitleFont = ReportFonts::thin(11.5);

@@ -1,5 +1,5 @@
 // Names in other scripts than the Latin one come out whole in the reports' PDF files: the
-// report faces lack CJK glyphs, which the fallback face gives.
+// report faces lack CJK, Arabic, Hebrew and emoji glyphs, which the fallback faces give.
 #include "support/FakeClock.h"
 #include "support/PdfText.h"
 #include "support/StoreFixture.h"
@@ -17,8 +17,13 @@
 #include "store/records/QNP_PackingList.h"
 #include "store/records/SB_InventoryItem.h"
 
+#include "reports/core/ReportFonts.h"
+
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -80,6 +85,36 @@ private slots:
             return std::make_unique<PackingReport>(ReportTestPages::letter(), head, options);
         }) << false;
     }
+    // Arabic, Hebrew and emoji in the report faces: every glyph a real one (not the empty box)
+    // of a face the reports name, so none falls to a colour or monospace face of the system.
+    void everyCharacterHasAGlyphOfAReportFace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Arabic") << QStringLiteral("غرفة المعيشة");
+        QTest::newRow("Hebrew") << QStringLiteral("סלון");
+        QTest::newRow("emoji") << QStringLiteral("Haus 🏠 Schlüssel 🔑 ☕");
+        QTest::newRow("Chinese") << QStringLiteral("祖父の時計");
+    }
+    void everyCharacterHasAGlyphOfAReportFace()
+    {
+        QFETCH(QString, text);
+        const QStringList faces =
+            QStringList{ReportFonts::familyName()} + ReportFonts::fallbackFamilyNames();
+        QTextLayout layout(text, ReportFonts::font(QStringLiteral("Report Regular"), 12),
+                           const_cast<QPaintDevice*>(ReportFonts::measuringDevice()));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun& run : runs) {
+            const QString face = run.rawFont().familyName();
+            QVERIFY2(faces.contains(face), qPrintable(face));
+            for (const quint32 glyph : run.glyphIndexes())
+                QVERIFY2(glyph != 0, qPrintable(face));
+        }
+    }
+
     void namesOfEveryScriptComeOutWhole()
     {
         QFETCH(MakeReport, make);
