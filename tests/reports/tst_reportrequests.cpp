@@ -135,11 +135,38 @@ private Q_SLOTS:
     void theFirstViewShowsOnlyTheControlsOfTheChosenForms()
     {
         Fixture f;
-        for (const char* name : {"r1_customLabel", "r1_customFieldSegment", "r1_customAggregate",
-                                 "heirNamesPopup", "r6_heirLabel", "r6_includeItemPhoto",
-                                 "loanRep_ShowOverdueCheck"})
+        for (const char* name :
+             {"r1_customLabel", "r1_customFieldSegment", "r1_customAggregate", "heirNamesPopup",
+              "r6_heirLabel", "r6_includeItemPhoto", "loanRep_ShowOverdueCheck"})
             QVERIFY2(!f.visible(name), name);
         QVERIFY(f.visible("heirReportItemCheck"));
+    }
+
+    // Long custom field names on the segments, and "Custom Field" chosen: the page grows no
+    // wider, and "Generate Report" stays inside a screen just wide enough for it before.
+    void choosingTheCustomFieldKeepsGenerateInView()
+    {
+        Fixture f;
+        QNP_Model& model = f.store.model();
+        model.customA = QStringLiteral("Purchased at the antiques fair in the old town");
+        model.customB = QStringLiteral("Inherited from the grandparents' house by the sea");
+        model.customC = QStringLiteral("Restored by the workshop around the corner");
+        model.customD = QStringLiteral("Appraised by the auction house for the insurer");
+        f.screen.viewWillAppear(); // labels the segments with the names
+        auto* itemList = f.find<QWidget>("itemListTab");
+        auto* generate = itemList->findChild<QPushButton*>(QStringLiteral("generateButton"));
+        const auto rightEdge = [&] {
+            QCoreApplication::processEvents();
+            return generate->mapTo(&f.screen, QPoint(generate->width(), 0)).x();
+        };
+        const int least = itemList->minimumSizeHint().width();
+        f.screen.resize(rightEdge() + 8, 800);
+        QVERIFY(rightEdge() <= f.screen.width());
+        f.segment("r1_SerialOrValue", 2);
+        QVERIFY(f.visible("r1_customFieldSegment"));
+        QCOMPARE(itemList->minimumSizeHint().width(), least);
+        QVERIFY2(rightEdge() <= f.screen.width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(rightEdge()).arg(f.screen.width())));
     }
 
     void theOptionHandlersKeepTheControlsConsistent()
@@ -254,9 +281,9 @@ private Q_SLOTS:
         f.segment("R8_typeCtl", 1);
         const ReportRequests::Insurance claims = ReportRequests::insurance(f.screen);
         QVERIFY(!claims.isInsurance);
-        QCOMPARE(claims.head.subTitle, "Claims Report:   " +
-                                           ReportDates::mediumDate(claims.dateFrom.date()) +
-                                           " - " + ReportDates::mediumDate(claims.dateTo.date()));
+        QCOMPARE(claims.head.subTitle,
+                 "Claims Report:   " + ReportDates::mediumDate(claims.dateFrom.date()) + " - " +
+                     ReportDates::mediumDate(claims.dateTo.date()));
         QCOMPARE(claims.dateFrom, f.screen.date(Screen::From));
 
         check("onlyOverdueItemsBtn", true);
