@@ -158,21 +158,20 @@ void ReportPrinting::print(QWidget* target, const ReportViewer& viewer, const QS
             Qt::QueuedConnection);
     };
     std::function<QString()> work = [job, progress] { return run(*job, progress); };
-    SaveRunner::run<QString>(target, tr("Printing ..."), std::move(work),
-                             [screen, job, finish](const QString& error) {
-                                 const bool cancelled = job->stop.load();
-                                 // A file cut short by Cancel is no copy of the report.
-                                 if (cancelled && !job->printer->outputFileName().isEmpty())
-                                     QFile::remove(job->printer->outputFileName());
-                                 // The printer goes with the job, on the GUI thread.
-                                 job->printer.reset();
-                                 if (!error.isNull() && screen)
-                                     Dialogs::warning(screen, tr("The report could not be printed."),
-                                                      error);
-                                 finish(!error.isNull() ? Outcome::Failed
-                                        : cancelled     ? Outcome::Cancelled
-                                                        : Outcome::Printed);
-                             });
+    SaveRunner::run<QString>(
+        target, tr("Printing ..."), std::move(work), [screen, job, finish](const QString& error) {
+            const bool cancelled = job->stop.load();
+            // A file cut short by Cancel is no copy of the report.
+            if (cancelled && !job->printer->outputFileName().isEmpty())
+                QFile::remove(job->printer->outputFileName());
+            // The printer goes with the job, on the GUI thread.
+            job->printer.reset();
+            if (!error.isNull() && screen)
+                Dialogs::warning(screen, tr("The report could not be printed."), error);
+            finish(!error.isNull() ? Outcome::Failed
+                   : cancelled     ? Outcome::Cancelled
+                                   : Outcome::Printed);
+        });
     if (ProgressHud* hud = newestHud(target)) {
         hud->setProgress(0);
         hud->offerCancel([job] { job->stop.store(true); });

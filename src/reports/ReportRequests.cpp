@@ -1,7 +1,7 @@
 #include "ReportRequests.h"
 
-#include "reports/core/ReportDates.h"
 #include "ReportsViewController.h"
+#include "reports/core/ReportDates.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"

@@ -460,11 +460,11 @@ QWidget* ReportsViewController::makeInsurancePage()
 
 QWidget* ReportsViewController::makeLoansPage()
 {
-    return page(QStringLiteral("loansTab"),
-                {{checkBox(QStringLiteral("onlyOverdueItemsBtn"), tr("Only overdue loans")),
-                  hidden(checkBox(QStringLiteral("loanRep_ShowOverdueCheck"),
-                                  tr("Mark overdue loans")))},
-                 {caption(tr("Title:")), titleField(QStringLiteral("r9_CustomTitle"))}});
+    return page(
+        QStringLiteral("loansTab"),
+        {{checkBox(QStringLiteral("onlyOverdueItemsBtn"), tr("Only overdue loans")),
+          hidden(checkBox(QStringLiteral("loanRep_ShowOverdueCheck"), tr("Mark overdue loans")))},
+         {caption(tr("Title:")), titleField(QStringLiteral("r9_CustomTitle"))}});
 }
 
 QWidget* ReportsViewController::makePackingListPage()

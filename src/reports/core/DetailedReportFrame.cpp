@@ -1,7 +1,7 @@
 #include "DetailedReportFrame.h"
 
-#include "ReportDates.h"
 #include "ListReportEngine.h"
+#include "ReportDates.h"
 #include "ReportFonts.h"
 #include "ReportStyles.h"
 #include "platform/Clock.h"

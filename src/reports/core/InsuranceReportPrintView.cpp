@@ -1,7 +1,7 @@
 #include "InsuranceReportPrintView.h"
 
-#include "ReportDates.h"
 #include "ListReportEngine.h"
+#include "ReportDates.h"
 #include "ReportFonts.h"
 #include "ReportStyles.h"
 #include "ReportTextFit.h"

@@ -8,8 +8,7 @@ namespace {
 // The locale's long date format without its weekday, wherever the locale puts it.
 QString longFormat(const QLocale& locale)
 {
-    static const QRegularExpression weekday(
-        QStringLiteral("d{4}[,.]?\\s*|[,.]?\\s*d{4}"));
+    static const QRegularExpression weekday(QStringLiteral("d{4}[,.]?\\s*|[,.]?\\s*d{4}"));
     return locale.dateFormat(QLocale::LongFormat).remove(weekday).trimmed();
 }
 
@@ -26,6 +25,6 @@ QString ReportDates::mediumDate(const QDate& date)
     const QLocale locale;
     if (!date.isValid())
         return {};
-    return locale.toString(date,
-                           longFormat(locale).replace(QStringLiteral("MMMM"), QStringLiteral("MMM")));
+    return locale.toString(
+        date, longFormat(locale).replace(QStringLiteral("MMMM"), QStringLiteral("MMM")));
 }

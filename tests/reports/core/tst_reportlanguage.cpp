@@ -37,15 +37,50 @@ namespace {
 const QDateTime kNow(QDate(2026, 12, 17), QTime(9, 0), Qt::LocalTime);
 
 // The English of every prompt, label and caption the reports print.
-const QStringList kEnglish = {
-    "Warranty issuer", "Warranty contract", "Warranty term", "month(s)", "Property address",
-    "Lot area", "Floor area", "Property manager", "Zillow URL", "Description:", "Location:",
-    "Collection:", "Quantity:", "Serial number", "Year made", "Condition:", "Purchase date",
-    "Purchased from", "Purchase price", "Current value", "Additional notes", "Tags:", "Heir:",
-    "Applied filters", "Page 1 of", "Total purchase value", "Address:", "Phone:", "Email:",
-    "Item list:", "Heir signature", "Total:", "Policy #", "Expire date", "Claim date",
-    "Total claimed", "Total paid", "Loaned To", "Loan/Return Date", "Item name", "Total value",
-    "TOTAL VALUE", "item(s)", "Stowbook Report"};
+const QStringList kEnglish = {"Warranty issuer",
+                              "Warranty contract",
+                              "Warranty term",
+                              "month(s)",
+                              "Property address",
+                              "Lot area",
+                              "Floor area",
+                              "Property manager",
+                              "Zillow URL",
+                              "Description:",
+                              "Location:",
+                              "Collection:",
+                              "Quantity:",
+                              "Serial number",
+                              "Year made",
+                              "Condition:",
+                              "Purchase date",
+                              "Purchased from",
+                              "Purchase price",
+                              "Current value",
+                              "Additional notes",
+                              "Tags:",
+                              "Heir:",
+                              "Applied filters",
+                              "Page 1 of",
+                              "Total purchase value",
+                              "Address:",
+                              "Phone:",
+                              "Email:",
+                              "Item list:",
+                              "Heir signature",
+                              "Total:",
+                              "Policy #",
+                              "Expire date",
+                              "Claim date",
+                              "Total claimed",
+                              "Total paid",
+                              "Loaned To",
+                              "Loan/Return Date",
+                              "Item name",
+                              "Total value",
+                              "TOTAL VALUE",
+                              "item(s)",
+                              "Stowbook Report"};
 
 // A date written month first, "March 05, 1999" or "Jun 20, 2026".
 const QRegularExpression kMonthFirst(QStringLiteral("\\b\\p{L}{3,}\\.? \\d{1,2}, \\d{4}\\b"));
@@ -66,8 +101,8 @@ class TestReportLanguage : public QObject {
     struct Fixture : ReportFixture {
         Fixture() : ReportFixture(kNow, QStringLiteral("Inventar"))
         {
-            head.mainTitle = QCoreApplication::translate("ReportsViewController",
-                                                         "Stowbook Report");
+            head.mainTitle =
+                QCoreApplication::translate("ReportsViewController", "Stowbook Report");
             store.add(&QNP_Model::locationsArray, "L1", "Haus");
             auto heir = store.add(&QNP_Model::contacts, "C1", "Erika");
             heir->address = QStringLiteral("Hauptstr. 1\n12345 Dorf");
@@ -199,9 +234,15 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("longDate");
         QTest::addColumn<QString>("mediumDate");
-        QTest::newRow("de_DE") << "de_DE" << "5. März 1999" << "5. März 1999";
-        QTest::newRow("en_GB") << "en_GB" << "5 March 1999" << "5 Mar 1999";
-        QTest::newRow("en_US") << "en_US" << "March 5, 1999" << "Mar 5, 1999";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "5. März 1999"
+                               << "5. März 1999";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "5 March 1999"
+                               << "5 Mar 1999";
+        QTest::newRow("en_US") << "en_US"
+                               << "March 5, 1999"
+                               << "Mar 5, 1999";
     }
     void datesTakeTheLocalesOwnForms()
     {
