@@ -5628,6 +5628,18 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Printing ...</source>
         <translation>Drucken ...</translation>
     </message>
+    <message>
+        <source>The print queue took no job: %1</source>
+        <translation>Die Druckwarteschlange hat keinen Auftrag angenommen: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>No file could be made for the print in %1.</source>
+        <translation>In %1 konnte keine Datei für den Druck angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>ReportRenderer</name>

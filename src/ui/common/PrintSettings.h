@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PrintQueue.h"
+
 #include <memory>
 
 class QPrinter;
@@ -16,4 +18,7 @@ public:
     // Keeps what the user chose for a job (the printer or file, the paper and its layout) for
     // the prints after it.
     static void keep(const QPrinter& job);
+    // The job options a print queue takes to print a file as the printer is set up: its paper,
+    // copies, sides and orientation, then what the print panel set for the queue.
+    static PrintQueue::Options queueOptions(const QPrinter& printer);
 };
