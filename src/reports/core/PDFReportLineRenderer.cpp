@@ -188,8 +188,9 @@ void PDFReportLineRenderer::placeParagraph(const PDFReportLineInfo& line, double
     const QRectF box(x + p + kPromptGap, y - ReportFonts::metrics(font).ascent(),
                      W - 2 * x - p - kPromptGap, line.height * line.numParagraphLines);
     // A break typed in the text starts a new line of the paragraph.
-    QTextLayout layout(ReportText::withLayoutBreaks(line.column1Value.value_or("")), font,
-                       measuringDevice());
+    QTextLayout layout(
+        ReportText::withLayoutBreaks(ReportText::printable(line.column1Value.value_or(""))), font,
+        measuringDevice());
     const int fitting = layOutParagraph(layout, box.width(), box.height());
     if (out.placed)
         out.placed->append(ReportElement::boxText(ReportStyle::LineParagraph, box.topLeft(),

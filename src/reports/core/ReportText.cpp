@@ -30,6 +30,31 @@ bool isBreak(QChar c)
 
 } // namespace
 
+QString ReportText::printable(const QString& text)
+{
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; }))
+        return text;
+    const auto marks = [](char32_t c) {
+        const QChar::Category category = QChar::category(c);
+        const bool variation = (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+        return !variation && category != QChar::Other_Format && category != QChar::Other_Control &&
+               category != QChar::Separator_Space && category != QChar::Separator_Line &&
+               category != QChar::Separator_Paragraph;
+    };
+    QString out;
+    bool replaced = false;
+    for (const char32_t c : text.toUcs4()) {
+        if (marks(c) && !ReportFonts::hasGlyph(c)) {
+            out.append(QChar::ReplacementCharacter);
+            replaced = true;
+        } else {
+            const char32_t one[] = {c};
+            out.append(QString::fromUcs4(one, 1));
+        }
+    }
+    return replaced ? out : text;
+}
+
 QString ReportText::isolated(const QString& name)
 {
     const bool rightToLeft = std::any_of(name.cbegin(), name.cend(), [](QChar c) {
@@ -75,7 +100,7 @@ QList<ReportText::Line> ReportText::boxLines(const QString& text, const QFont& f
     // measures a line by (the layout's own line heights are rounded to whole points).
     const QFontMetricsF metrics = ReportFonts::metrics(font);
     // A break typed in the text starts a new line, as the layout does only for its own form.
-    const QString laidOut = withLayoutBreaks(text);
+    const QString laidOut = withLayoutBreaks(printable(text));
     QTextLayout layout(laidOut, font, const_cast<QPaintDevice*>(ReportFonts::measuringDevice()));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -118,7 +143,7 @@ void ReportText::drawLine(QPainter& painter, const QFont& font, QPointF at, doub
                           Qt::Alignment alignment, const QString& text)
 {
     painter.setFont(font);
-    const QString line = oneLine(text);
+    const QString line = oneLine(printable(text));
     painter.drawText(
         QPointF(alignedX(ReportFonts::metrics(font), at.x(), width, alignment, line), at.y()),
         line);

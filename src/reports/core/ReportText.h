@@ -28,6 +28,11 @@ public:
     static QStringList lines(const QString& text);
     // The text with its breaks in the form a text layout breaks a line at.
     static QString withLayoutBreaks(QString text);
+    // The text with each character that no report face has replaced by U+FFFD, so that it
+    // prints as a visible mark: left to the system, it would print as an empty box, or not at
+    // all from a colour emoji face. Characters that print no mark of their own (joiners,
+    // variation selectors, direction marks) stay.
+    static QString printable(const QString& text);
     // A name to be set into a composed text ("%1 - 3 items"), kept apart from the text around
     // it where it is written right to left, so that the rest keeps its place.
     static QString isolated(const QString& name);

@@ -18,6 +18,7 @@
 #include "store/records/SB_InventoryItem.h"
 
 #include "reports/core/ReportFonts.h"
+#include "reports/core/ReportText.h"
 
 #include <QGlyphRun>
 #include <QRawFont>
@@ -34,6 +35,9 @@ const QStringList kNames = {QStringLiteral("Großvaters Uhr – 祖父の時計"
                             QStringLiteral("Ρολόι του παππού"), QStringLiteral("Дедушкины часы"),
                             QStringLiteral("青磁の花瓶")};
 const QString kHeir = QStringLiteral("Ива 李明");
+// A name with an emoji newer than the reports' emoji face, which prints as U+FFFD.
+const QString kUncovered = QStringLiteral("Teddy 🧸");
+const QString kUncoveredPrinted = QStringLiteral("Teddy\uFFFD");
 
 using MakeReport = std::function<std::unique_ptr<ReportPrintView>(const ReportHead&)>;
 
@@ -127,9 +131,10 @@ private slots:
         store.add(&QNP_Model::contacts, QStringLiteral("C"), kHeir);
         auto packing = store.add(&QNP_Model::packing, QStringLiteral("P"), QStringLiteral("Trip"));
         packing->itemList = makeIdList();
-        for (int i = 0; i < kNames.size(); ++i) {
+        const QStringList names = kNames + QStringList{kUncovered};
+        for (int i = 0; i < names.size(); ++i) {
             const QString id = QStringLiteral("I%1").arg(i);
-            auto item = store.item(id, kNames.at(i));
+            auto item = store.item(id, names.at(i));
             item->heirID = QStringLiteral("C");
             item->purchaseTS = kNow.addDays(-30);
             item->warrantyTerm = 24;
@@ -146,6 +151,27 @@ private slots:
             QVERIFY2(text.contains(squeezed(name)), qPrintable(name + " in: " + text));
         if (heir)
             QVERIFY2(text.contains(squeezed(kHeir)), qPrintable(text));
+        QVERIFY2(text.contains(kUncoveredPrinted), qPrintable(text));
+    }
+
+    // What the report faces have, and the marks that print nothing of their own (a joiner, a
+    // variation selector), are left as they are; a character none of them has becomes U+FFFD.
+    void aCharacterNoFaceHasBecomesAVisibleMark_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("printed");
+        const QString covered = QStringLiteral("Haus 🏠 ☕ סלון 祖父");
+        QTest::newRow("covered") << covered << covered;
+        const QString joined = QStringLiteral("👨\u200D👩\u200D👧 ☕\uFE0F");
+        QTest::newRow("joiner and selector") << joined << joined;
+        QTest::newRow("newer emoji")
+            << QStringLiteral("Teddy 🧸 🥰!") << QStringLiteral("Teddy \uFFFD \uFFFD!");
+    }
+    void aCharacterNoFaceHasBecomesAVisibleMark()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, printed);
+        QCOMPARE(ReportText::printable(text), printed);
     }
 };
 
