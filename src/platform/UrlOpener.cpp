@@ -1,8 +1,6 @@
 #include "UrlOpener.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -16,17 +14,6 @@ UrlOpener::Opener& opener()
 {
     static UrlOpener::Opener o;
     return o;
-}
-
-// The kind of address whose default application opens it.
-QString mimeTypeOf(const QUrl& url)
-{
-    if (!url.isLocalFile())
-        return QStringLiteral("x-scheme-handler/") + url.scheme().toLower();
-    const QFileInfo file(url.toLocalFile());
-    if (file.isDir())
-        return QStringLiteral("inode/directory");
-    return QMimeDatabase().mimeTypeForFile(file).name();
 }
 
 // What xdg-open runs for a web address that no application claims.
@@ -51,11 +38,16 @@ bool UrlOpener::open(const QUrl& url)
 
 bool UrlOpener::hasHandler(const QUrl& url)
 {
+    // A file or folder is left to xdg-open, which has more ways to open one than its type's
+    // default application.
+    if (url.isLocalFile())
+        return true;
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (program.isEmpty())
         return true;
     QProcess query;
-    query.start(program, {QStringLiteral("query"), QStringLiteral("default"), mimeTypeOf(url)});
+    query.start(program, {QStringLiteral("query"), QStringLiteral("default"),
+                          QStringLiteral("x-scheme-handler/") + url.scheme().toLower()});
     if (!query.waitForFinished(kQueryMs))
         return true;
     if (!QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed().isEmpty())

@@ -13,8 +13,8 @@ public:
     // could be started.
     static bool open(const QUrl& url);
     // Whether the desktop has a program for the address: the default application of its scheme
-    // (or of a file's type) as xdg-mime tells it, and for a web address also a browser that
-    // xdg-open falls back to. Assumed where xdg-mime cannot be asked.
+    // as xdg-mime tells it, and for a web address also a browser that xdg-open falls back to.
+    // Assumed for a local file or folder, and where xdg-mime cannot be asked.
     static bool hasHandler(const QUrl& url);
     // Test seam: links go to the function instead of the desktop; an empty one restores the
     // desktop.

@@ -35,7 +35,6 @@ private Q_SLOTS:
         writeProgram(QStringLiteral("xdg-mime"),
                      QStringLiteral("case \"$3\" in\n"
                                     "x-scheme-handler/mailto) echo mail.desktop ;;\n"
-                                    "inode/directory) echo files.desktop ;;\n"
                                     "esac\n"));
         writeProgram(QStringLiteral("xdg-open"),
                      QStringLiteral("echo \"$1\" > '%1'\n").arg(opened()));
