@@ -175,24 +175,21 @@ ProgressHud* newestHud(QWidget* target)
 QList<int> ReportPrinting::chosenPages(const QPrinter& printer, int pageCount, int currentPage,
                                        PrintQueue::Options* queueOptions)
 {
+    // A page list for the queue is what the print panel's page list field gives, whatever
+    // range it leaves on the printer.
+    const std::optional<QList<int>> queued =
+        queueOptions ? takeQueueRange(*queueOptions, pageCount) : std::nullopt;
     QList<int> pages;
-    switch (printer.printRange()) {
-    case QPrinter::CurrentPage:
+    if (queued)
+        pages = *queued;
+    else if (printer.printRange() == QPrinter::CurrentPage) {
         if (currentPage >= 0 && currentPage < pageCount)
             pages.append(currentPage);
-        break;
-    case QPrinter::PageRange:
+    } else if (printer.printRange() == QPrinter::PageRange)
         pages = pagesOf(printer.pageRanges(), pageCount);
-        break;
-    default:
-        if (const std::optional<QList<int>> queued =
-                queueOptions ? takeQueueRange(*queueOptions, pageCount) : std::nullopt)
-            pages = *queued;
-        else
-            for (int page = 0; page < pageCount; ++page)
-                pages.append(page);
-        break;
-    }
+    else
+        for (int page = 0; page < pageCount; ++page)
+            pages.append(page);
     if (printer.pageOrder() == QPrinter::LastPageFirst)
         std::reverse(pages.begin(), pages.end());
     return pages;

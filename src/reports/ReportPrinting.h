@@ -24,7 +24,7 @@ public:
 
     // The pages the printer's range asks for, from 0, in the order they print, within the
     // report's pageCount; currentPage (from 0) for the current page. With queueOptions, a page
-    // range the queue would pick out of all pages is taken out of them and chosen here.
+    // list the queue would pick out of the pages sent is taken out of them and chosen here.
     static QList<int> chosenPages(const QPrinter& printer, int pageCount, int currentPage,
                                   PrintQueue::Options* queueOptions = nullptr);
 

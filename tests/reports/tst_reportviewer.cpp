@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -731,8 +732,9 @@ private slots:
         PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
     }
 
-    // The page list typed for a queue, which the queue would pick out of every page sent, is
-    // chosen here and taken out of the queue's options, its odd or even pages among them.
+    // The page list typed for a queue, which the queue would pick out of the pages sent, is
+    // chosen here and taken out of the queue's options, its odd or even pages among them,
+    // whatever range the panel leaves on the printer.
     void aQueuesPageListIsPrintedHere_data()
     {
         QTest::addColumn<QString>("ranges");
@@ -757,12 +759,17 @@ private slots:
         QFETCH(QString, set);
         QFETCH(QList<int>, pages);
         QPrinter printer;
+        for (const QPrinter::PrintRange range : {QPrinter::AllPages, QPrinter::PageRange}) {
+            printer.setPrintRange(range);
+            printer.setPageRanges(QPageRanges::fromString(ranges));
+            PrintQueue::Options options{
+                {"media", "A4"}, {"page-ranges", ranges}, {"number-up", "2"}};
+            if (!set.isEmpty())
+                options.insert(2, {QStringLiteral("page-set"), set});
+            QCOMPARE(ReportPrinting::chosenPages(printer, 5, 0, &options), pages);
+            QCOMPARE(options, (PrintQueue::Options{{"media", "A4"}, {"number-up", "2"}}));
+        }
         printer.setPrintRange(QPrinter::AllPages);
-        PrintQueue::Options options{{"media", "A4"}, {"page-ranges", ranges}, {"number-up", "2"}};
-        if (!set.isEmpty())
-            options.insert(2, {QStringLiteral("page-set"), set});
-        QCOMPARE(ReportPrinting::chosenPages(printer, 5, 0, &options), pages);
-        QCOMPARE(options, (PrintQueue::Options{{"media", "A4"}, {"number-up", "2"}}));
         // Without a page list, every page goes, and a page set is the queue's to apply.
         PrintQueue::Options all{{"page-set", "odd"}};
         QCOMPARE(ReportPrinting::chosenPages(printer, 3, 0, &all), (QList<int>{0, 1, 2}));
