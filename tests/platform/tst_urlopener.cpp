@@ -1,20 +1,43 @@
 // Whether the desktop has a program for an address, as xdg-mime (a script first on PATH) tells
-// it; an address no program takes is not handed to xdg-open (a recording script) at all.
+// it; an address no program takes is not handed to the desktop at all.
 #include "platform/UrlOpener.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
+// Stands for the desktop: takes what Qt hands over for the schemes.
+class Desktop : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Desktop(const QStringList& schemes) : m_schemes(schemes)
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~Desktop() override
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+
+private:
+    QStringList m_schemes;
+};
+
 class TestUrlOpener : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_bin;
     QByteArray m_path;
-
-    QString opened() const { return m_bin.filePath(QStringLiteral("opened")); }
 
     void writeProgram(const QString& name, const QString& body)
     {
@@ -36,13 +59,9 @@ private Q_SLOTS:
                      QStringLiteral("case \"$3\" in\n"
                                     "x-scheme-handler/mailto) echo mail.desktop ;;\n"
                                     "esac\n"));
-        writeProgram(QStringLiteral("xdg-open"),
-                     QStringLiteral("echo \"$1\" > '%1'\n").arg(opened()));
     }
 
     void cleanupTestCase() { qputenv("PATH", m_path); }
-
-    void init() { QFile::remove(opened()); }
 
     void aHandlerIsLookedUpByKind_data()
     {
@@ -66,12 +85,15 @@ private Q_SLOTS:
         qunsetenv("BROWSER");
     }
 
-    // Refused before xdg-open, which would start and report success for it.
-    void anUnhandledAddressIsNotOpened()
+    // An address no program takes is refused before the desktop gets it (xdg-open would start
+    // and report success for it); one that a program takes is handed over.
+    void onlyAHandledAddressIsHandedOver()
     {
+        Desktop desktop({QStringLiteral("https"), QStringLiteral("mailto")});
         QVERIFY(!UrlOpener::open(QUrl("https://example.org")));
-        QTest::qWait(200);
-        QVERIFY(!QFile::exists(opened()));
+        QVERIFY(desktop.urls.isEmpty());
+        QVERIFY(UrlOpener::open(QUrl("mailto:a@b.example")));
+        QCOMPARE(desktop.urls, QList<QUrl>{QUrl("mailto:a@b.example")});
     }
 
     // Where xdg-mime cannot be asked, the desktop is not refused.
