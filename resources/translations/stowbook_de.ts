@@ -1259,6 +1259,45 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Invoice for: %1</source>
         <translation>Rechnung für: %1</translation>
     </message>
+    <message>
+        <source>Warranty issuer: </source>
+        <translation>Garantiegeber: </translation>
+    </message>
+    <message>
+        <source>Warranty contract: </source>
+        <translation>Garantievertrag: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warranty term: </source>
+        <translation>Garantiedauer: </translation>
+    </message>
+    <message>
+        <source>Property address: </source>
+        <translation>Anschrift des Objekts: </translation>
+    </message>
+    <message>
+        <source>Lot area: </source>
+        <translation>Grundstücksfläche: </translation>
+    </message>
+    <message>
+        <source>Floor area: </source>
+        <translation>Wohnfläche: </translation>
+    </message>
+    <message>
+        <source>Zillow URL: </source>
+        <translation>Zillow-Adresse: </translation>
+    </message>
+    <message>
+        <source>Property manager: </source>
+        <translation>Hausverwaltung: </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationVC</name>
@@ -1736,6 +1775,12 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Open this folder in your file manager:
 %1</source>
         <translation>Öffnen Sie diesen Ordner in Ihrem Dateimanager:
+%1</translation>
+    </message>
+    <message>
+        <source>Attach this file to a message in your mail program:
+%1</source>
+        <translation>Hängen Sie diese Datei in Ihrem E-Mail-Programm an eine Nachricht an:
 %1</translation>
     </message>
 </context>
@@ -5767,6 +5812,46 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The report could not be printed.</source>
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The report file could not be read.</source>
+        <translation>Die Berichtsdatei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The printer took no further page.</source>
+        <translation>Der Drucker hat keine weitere Seite angenommen.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The report has none of the pages asked for.</source>
+        <translation>Der Bericht hat keine der gewünschten Seiten.</translation>
+    </message>
+    <message>
+        <source>It has pages 1 to %1.</source>
+        <translation>Er hat die Seiten 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>Printing ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>The print queue took no job: %1</source>
+        <translation>Die Druckwarteschlange hat keinen Auftrag angenommen: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>No file could be made for the print in %1.</source>
+        <translation>In %1 konnte keine Datei für den Druck angelegt werden.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ReportRequests.h"
 
 #include "ReportsViewController.h"
+#include "reports/core/ReportDates.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
@@ -212,9 +213,8 @@ ReportRequests::Insurance ReportRequests::insurance(ReportsViewController& scree
     Insurance r;
     r.dateFrom = screen.date(ReportsViewController::From);
     r.dateTo = screen.date(ReportsViewController::To);
-    const QLocale locale;
-    const QString from = locale.toString(r.dateFrom.date(), QStringLiteral("MMM dd, yyyy"));
-    const QString to = locale.toString(r.dateTo.date(), QStringLiteral("MMM dd, yyyy"));
+    const QString from = ReportDates::mediumDate(r.dateFrom.date());
+    const QString to = ReportDates::mediumDate(r.dateTo.date());
     r.isInsurance = segment(screen, QStringLiteral("R8_typeCtl")) != 1;
     const QString subTitle = r.isInsurance
                                  ? ReportsViewController::tr("Insurance Report:   %1 - %2")

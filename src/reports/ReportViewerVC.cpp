@@ -8,6 +8,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
 #include "reports/core/ReportFileCopy.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/PrintSettings.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPdfView>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -61,7 +63,7 @@ void ReportViewerVC::loadReportFromURL(const QUrl& url)
 void ReportViewerVC::printHandler()
 {
     if (m_viewer->hasDocument())
-        ReportPrinting::print(this, *m_viewer->document());
+        ReportPrinting::print(this, *m_viewer, m_PDFURL.toLocalFile());
 }
 
 void ReportViewerVC::saveHandler()
@@ -84,7 +86,11 @@ void ReportViewerVC::emailHandler()
         return;
     const QString path = m_PDFURL.toLocalFile();
     MailComposer::shared().compose(QStringLiteral("Report - ") + QFileInfo(path).completeBaseName(),
-                                   path);
+                                   path,
+                                   [viewer = QPointer<ReportViewerVC>(this), path](bool started) {
+                                       if (!started && viewer)
+                                           DesktopLinks::attachmentNotMailed(viewer, path);
+                                   });
 }
 
 bool ReportViewerVC::isDarkMode() const

@@ -36,6 +36,7 @@
 namespace {
 
 constexpr qint64 kDaySeconds = 86400;
+constexpr int kCustomFieldLabelWidth = 50;
 constexpr QSize kTagImageSize(16, 16);
 const QColor kSystemOrange(255, 149, 0);
 
@@ -207,8 +208,13 @@ void ReportsViewController::labelCustomFieldSegments()
     for (int segment = 0; segment < 4; ++segment) {
         const QString letter(QChar(u'A' + segment));
         const QString label = labels[segment].value_or(QString());
+        // A long name is cut, so that the row keeps the page's width.
         m_r1_customFieldSegment->setLabel(
-            label.isEmpty() ? letter : QStringLiteral("%1 - %2").arg(letter, label), segment);
+            label.isEmpty() ? letter
+                            : QStringLiteral("%1 - %2").arg(
+                                  letter, m_r1_customFieldSegment->fontMetrics().elidedText(
+                                              label, Qt::ElideRight, kCustomFieldLabelWidth)),
+            segment);
     }
 }
 

@@ -100,7 +100,6 @@ public:
     void r1_showImageChanged();
     // The option handlers: each keeps the controls of an options page consistent at once.
     void r1_fieldSegmentChanged();
-    void r1_customSegmentChanged();
     void numImagesChanged();
     void r2_appendInvoiceChanged();
     void heirOptionChanged();

@@ -88,6 +88,13 @@ QWidget* grid(std::initializer_list<std::initializer_list<QWidget*>> rows, QWidg
     return options;
 }
 
+// A control no report reads: kept out of view, so that every control shown is applied.
+QWidget* hidden(QWidget* control)
+{
+    control->setVisible(false);
+    return control;
+}
+
 QToolButton* calendarButton(const QString& name)
 {
     auto* button = new QToolButton;
@@ -152,7 +159,9 @@ void ReportsViewController::loadView()
     r1_showImageChanged();
     R8_typeChanged();
     connectOptionHandlers();
+    // Each page shows only the controls of its current choices from the first view on.
     r1_fieldSegmentChanged();
+    heirOptionChanged();
 }
 
 QWidget* ReportsViewController::makeTileStrip()
@@ -347,7 +356,7 @@ QWidget* ReportsViewController::makeItemListPage()
           segments(QStringLiteral("r1_SerialOrValue"),
                    {tr("Serial Number"), tr("Value"), tr("Custom Field")})},
          {caption(tr("Custom field:"), QStringLiteral("r1_customLabel")), m_r1_customFieldSegment,
-          checkBox(QStringLiteral("r1_customAggregate"), tr("Its total"))},
+          hidden(checkBox(QStringLiteral("r1_customAggregate"), tr("Its total")))},
          {checkBox(QStringLiteral("r1_LocationCheck"), tr("Location")),
           checkBox(QStringLiteral("r1_RoomCheck"), tr("Room")),
           checkBox(QStringLiteral("r1_ValueCheck"), tr("Total value")),
@@ -451,10 +460,11 @@ QWidget* ReportsViewController::makeInsurancePage()
 
 QWidget* ReportsViewController::makeLoansPage()
 {
-    return page(QStringLiteral("loansTab"),
-                {{checkBox(QStringLiteral("onlyOverdueItemsBtn"), tr("Only overdue loans")),
-                  checkBox(QStringLiteral("loanRep_ShowOverdueCheck"), tr("Mark overdue loans"))},
-                 {caption(tr("Title:")), titleField(QStringLiteral("r9_CustomTitle"))}});
+    return page(
+        QStringLiteral("loansTab"),
+        {{checkBox(QStringLiteral("onlyOverdueItemsBtn"), tr("Only overdue loans")),
+          hidden(checkBox(QStringLiteral("loanRep_ShowOverdueCheck"), tr("Mark overdue loans")))},
+         {caption(tr("Title:")), titleField(QStringLiteral("r9_CustomTitle"))}});
 }
 
 QWidget* ReportsViewController::makePackingListPage()

@@ -53,7 +53,6 @@ void ReportsViewController::connectOptionHandlers()
                 handler);
     };
     onSegment("r1_SerialOrValue", &ReportsViewController::r1_fieldSegmentChanged);
-    onSegment("r1_customFieldSegment", &ReportsViewController::r1_customSegmentChanged);
     onSegment("r6_documentTypeCtl", &ReportsViewController::heirOptionChanged);
     connect(control<QComboBox>(*this, "r2_NumPhotosCtl"), &QComboBox::currentIndexChanged, this,
             &ReportsViewController::numImagesChanged);
@@ -191,14 +190,8 @@ void ReportsViewController::generatePackingReport()
 
 void ReportsViewController::r1_fieldSegmentChanged()
 {
-    showAll(*this, {"r1_customLabel", "r1_customAggregate", "r1_customFieldSegment"},
+    showAll(*this, {"r1_customLabel", "r1_customFieldSegment"},
             segmentOf(*this, "r1_SerialOrValue") == 2);
-}
-
-void ReportsViewController::r1_customSegmentChanged()
-{
-    const qint32 field = segmentOf(*this, "r1_customFieldSegment");
-    showAll(*this, {"r1_customAggregate"}, field == 0 || field == 1);
 }
 
 // Two items a page never go with invoice pages: one photo again frees the box only while

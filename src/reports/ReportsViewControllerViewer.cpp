@@ -11,6 +11,7 @@
 #include "reports/core/ReportPrintView.h"
 #include "reports/core/ReportRenderer.h"
 #include "store/data/InventoryHold.h"
+#include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/PrintSettings.h"
 #include "ui/common/ProgressHud.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageSize>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -228,7 +230,7 @@ void ReportsViewController::dropReportWhenGone()
 void ReportsViewController::printReport()
 {
     if (m_viewer->hasDocument() && !m_viewer->isPlaceholder())
-        ReportPrinting::print(this, *m_viewer->document());
+        ReportPrinting::print(this, *m_viewer, m_shownReport);
 }
 
 // The confirmed name may still get ".pdf": a file there is replaced only when the user agrees.
@@ -258,5 +260,9 @@ void ReportsViewController::emailreportClick()
     if (!QFileInfo::exists(path))
         return;
     MailComposer::shared().compose(
-        tr("Stowbook Report - %1").arg(ReportKinds::mailName(m_selectedReportID)), path);
+        tr("Stowbook Report - %1").arg(ReportKinds::mailName(m_selectedReportID)), path,
+        [screen = QPointer<ReportsViewController>(this), path](bool started) {
+            if (!started && screen)
+                DesktopLinks::attachmentNotMailed(screen, path);
+        });
 }

@@ -5,6 +5,7 @@
 #include "reports/ReportRequests.h"
 #include "reports/ReportViewer.h"
 #include "reports/ReportsViewController.h"
+#include "reports/core/ReportDates.h"
 #include "reports/core/ReportKinds.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
@@ -129,11 +130,48 @@ private Q_SLOTS:
         QVERIFY(o.includeSN && !o.includeValue && !o.includeCustom);
     }
 
+    // Before any click: every page shows the controls of its current choices, and none that no
+    // report reads (the estate list form takes no heir, the custom column no total of its own).
+    void theFirstViewShowsOnlyTheControlsOfTheChosenForms()
+    {
+        Fixture f;
+        for (const char* name :
+             {"r1_customLabel", "r1_customFieldSegment", "r1_customAggregate", "heirNamesPopup",
+              "r6_heirLabel", "r6_includeItemPhoto", "loanRep_ShowOverdueCheck"})
+            QVERIFY2(!f.visible(name), name);
+        QVERIFY(f.visible("heirReportItemCheck"));
+    }
+
+    // Long custom field names on the segments, and "Custom Field" chosen: the page grows no
+    // wider, and "Generate Report" stays inside a screen just wide enough for it before.
+    void choosingTheCustomFieldKeepsGenerateInView()
+    {
+        Fixture f;
+        QNP_Model& model = f.store.model();
+        model.customA = QStringLiteral("Purchased at the antiques fair in the old town");
+        model.customB = QStringLiteral("Inherited from the grandparents' house by the sea");
+        model.customC = QStringLiteral("Restored by the workshop around the corner");
+        model.customD = QStringLiteral("Appraised by the auction house for the insurer");
+        f.screen.viewWillAppear(); // labels the segments with the names
+        auto* itemList = f.find<QWidget>("itemListTab");
+        auto* generate = itemList->findChild<QPushButton*>(QStringLiteral("generateButton"));
+        const auto rightEdge = [&] {
+            QCoreApplication::processEvents();
+            return generate->mapTo(&f.screen, QPoint(generate->width(), 0)).x();
+        };
+        const int least = itemList->minimumSizeHint().width();
+        f.screen.resize(rightEdge() + 8, 800);
+        QVERIFY(rightEdge() <= f.screen.width());
+        f.segment("r1_SerialOrValue", 2);
+        QVERIFY(f.visible("r1_customFieldSegment"));
+        QCOMPARE(itemList->minimumSizeHint().width(), least);
+        QVERIFY2(rightEdge() <= f.screen.width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(rightEdge()).arg(f.screen.width())));
+    }
+
     void theOptionHandlersKeepTheControlsConsistent()
     {
         Fixture f;
-        // The screen's loading hid the custom field's controls.
-        QVERIFY(!f.visible("r1_customLabel") && !f.visible("r1_customFieldSegment"));
         struct Case {
             const char* what;
             std::function<void()> act;
@@ -143,10 +181,9 @@ private Q_SLOTS:
         const QList<Case> cases = {
             {"custom field chosen",
              [&] { f.segment("r1_SerialOrValue", 2); },
-             {"r1_customLabel", "r1_customAggregate", "r1_customFieldSegment"},
-             {}},
-            {"field C", [&] { f.segment("r1_customFieldSegment", 2); }, {}, {"r1_customAggregate"}},
-            {"field B", [&] { f.segment("r1_customFieldSegment", 1); }, {"r1_customAggregate"}, {}},
+             {"r1_customLabel", "r1_customFieldSegment"},
+             {"r1_customAggregate"}},
+            {"field B", [&] { f.segment("r1_customFieldSegment", 1); }, {}, {"r1_customAggregate"}},
             {"value chosen",
              [&] { f.segment("r1_SerialOrValue", 1); },
              {},
@@ -244,10 +281,9 @@ private Q_SLOTS:
         f.segment("R8_typeCtl", 1);
         const ReportRequests::Insurance claims = ReportRequests::insurance(f.screen);
         QVERIFY(!claims.isInsurance);
-        const QLocale locale;
         QCOMPARE(claims.head.subTitle,
-                 "Claims Report:   " + locale.toString(claims.dateFrom.date(), "MMM dd, yyyy") +
-                     " - " + locale.toString(claims.dateTo.date(), "MMM dd, yyyy"));
+                 "Claims Report:   " + ReportDates::mediumDate(claims.dateFrom.date()) + " - " +
+                     ReportDates::mediumDate(claims.dateTo.date()));
         QCOMPARE(claims.dateFrom, f.screen.date(Screen::From));
 
         check("onlyOverdueItemsBtn", true);

@@ -12,7 +12,9 @@
 #include "platform/MailComposer.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/PrintQueue.h"
 #include "platform/UserDefaults.h"
+#include "reports/ReportPrinting.h"
 #include "reports/ReportViewer.h"
 #include "reports/ReportViewerVC.h"
 #include "reports/ReportsViewController.h"
@@ -28,6 +30,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPageRanges>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPrinter>
@@ -43,12 +47,21 @@ class RecordingComposer : public MailComposer {
 public:
     RecordingComposer() { MailComposer::setShared(this); }
     ~RecordingComposer() override { MailComposer::setShared(nullptr); }
-    void compose(const QString& subject, const QString& attachmentPath) override
+    void compose(const QString& subject, const QString& attachmentPath, Done done) override
     {
         mails.append({subject, attachmentPath});
+        if (done)
+            done(started);
     }
     QList<QPair<QString, QString>> mails;
+    bool started = true; // whether a mail program took the message
 };
+
+// The files prints to a queue are drawn into.
+QStringList spools()
+{
+    return QDir::temp().entryList({QStringLiteral("stowbook-print-*")}, QDir::Files);
+}
 
 QByteArray readAll(const QString& path)
 {
@@ -73,6 +86,31 @@ QByteArray reportPdf(int pages)
     ReportRenderer::renderToFile(view, QStringLiteral("T"), file);
     return readAll(path);
 }
+
+// A report whose page k is filled with a grey of its own, so that a printed page tells which
+// page of the report it is, whatever its scale.
+class ShadedPagesView : public ReportPrintView {
+public:
+    ShadedPagesView(const QPageLayout& layout, int pages) : ReportPrintView(layout), m_pages(pages)
+    {
+    }
+    static int shadeOf(int pageIndex) { return 20 + 40 * pageIndex; }
+    // The page whose grey lies at the picture's centre.
+    static int pageOf(const QImage& picture)
+    {
+        const int grey = qGray(picture.pixel(picture.width() / 2, picture.height() / 2));
+        return qRound((grey - 20) / 40.0);
+    }
+    int totalPages() const override { return m_pages; }
+    void drawPage(QPainter& painter, int pageIndex) override
+    {
+        const int grey = shadeOf(pageIndex);
+        painter.fillRect(QRectF(QPointF(0, 0), pageSize()), QColor(grey, grey, grey));
+    }
+
+private:
+    int m_pages;
+};
 
 } // namespace
 
@@ -127,6 +165,10 @@ private slots:
         m_screen.reset();
         ReportsViewController::setPaperNameSource({});
         ReportsViewController::setReportFileFactory({});
+        PrintQueue::setSubmitter({});
+        // A print's destination stays for the next print: each test chooses its own.
+        PrintSettings::shared().setOutputFileName({});
+        PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
         m_dialogs.reset();
         m_home.reset();
     }
@@ -486,6 +528,32 @@ private slots:
                  QStringLiteral("Stowbook Report - Packing List Report"));
         QCOMPARE(QFileInfo(composer.mails.first().second).fileName(),
                  QStringLiteral("PackingListReport.pdf"));
+        QVERIFY(m_dialogs->requests().isEmpty());
+    }
+
+    // With no mail program the button says so and names the file to attach by hand, on both
+    // viewers.
+    void aMailNoProgramTakesNamesTheFile()
+    {
+        RecordingComposer composer;
+        composer.started = false;
+        generate(9, 1);
+        m_screen->reportChanged(9);
+        viewer()->mailButton()->click();
+        QCOMPARE(m_dialogs->requests().size(), 1);
+        Dialogs::Request alert = m_dialogs->requests().last();
+        QCOMPARE(alert.kind, Dialogs::Kind::Warning);
+        QCOMPARE(alert.text, QStringLiteral("No mail program could start the message."));
+        QVERIFY2(alert.informativeText.contains(ReportKinds::filePath(9)),
+                 qPrintable(alert.informativeText));
+
+        ReportViewerVC viewerVC;
+        viewerVC.loadReportFromURL(QUrl::fromLocalFile(ReportKinds::filePath(9)));
+        viewerVC.emailHandler();
+        QCOMPARE(m_dialogs->requests().size(), 2);
+        alert = m_dialogs->requests().last();
+        QCOMPARE(alert.text, QStringLiteral("No mail program could start the message."));
+        QVERIFY(alert.informativeText.contains(ReportKinds::filePath(9)));
     }
 
     void printsEveryPageIntoAFile()
@@ -497,6 +565,7 @@ private slots:
             return Dialogs::Answer{QMessageBox::Ok, {printed}};
         });
         viewer()->printButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->findChild<ProgressHud*>(), 60000);
         QPdfDocument pdf;
         QCOMPARE(pdf.load(printed), QPdfDocument::Error::None);
         QCOMPARE(pdf.pageCount(), 3);
@@ -504,6 +573,207 @@ private slots:
                  ReportKinds::jobTitle(1));
         PrintSettings::shared().setOutputFileName({});
         PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
+    }
+
+    // The panel offers the report's own pages and the one shown; the pages asked for are the
+    // pages printed, in order.
+    void printsThePagesAskedFor_data()
+    {
+        QTest::addColumn<int>("range");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("2 to 3") << int(QPrinter::PageRange) << 2 << 3 << QList<int>{1, 2};
+        QTest::newRow("past the end") << int(QPrinter::PageRange) << 4 << 9 << QList<int>{3, 4};
+        QTest::newRow("current page") << int(QPrinter::CurrentPage) << 0 << 0 << QList<int>{2};
+        QTest::newRow("all") << int(QPrinter::AllPages) << 0 << 0 << QList<int>{0, 1, 2, 3, 4};
+    }
+    void printsThePagesAskedFor()
+    {
+        QFETCH(int, range);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, printed);
+        m_screen->generateReport(1, [](const QPageLayout& setup) {
+            return std::make_unique<ShadedPagesView>(setup, 5);
+        });
+        QTRY_VERIFY(!m_screen->isGenerating());
+        viewer()->goToNextPage();
+        viewer()->goToNextPage();
+        QTRY_COMPARE(viewer()->currentPage(), 2);
+        QTemporaryDir target;
+        const QString file = target.filePath(QStringLiteral("printed.pdf"));
+        QList<Dialogs::Request> asked;
+        Dialogs::setAnswerer([&](const Dialogs::Request& request) {
+            asked.append(request);
+            Dialogs::Answer answer{QMessageBox::Ok, {file}};
+            answer.printRange = QPrinter::PrintRange(range);
+            answer.fromPage = from;
+            answer.toPage = to;
+            return answer;
+        });
+        viewer()->printButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->findChild<ProgressHud*>(), 60000);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().kind, Dialogs::Kind::Print);
+        QCOMPARE(asked.first().firstPage, 1);
+        QCOMPARE(asked.first().lastPage, 5);
+        QCOMPARE(asked.first().currentPage, 3);
+        QPdfDocument pdf;
+        QCOMPARE(pdf.load(file), QPdfDocument::Error::None);
+        QList<int> shades;
+        for (int page = 0; page < pdf.pageCount(); ++page)
+            shades.append(ShadedPagesView::pageOf(pdf.render(page, {40, 52})));
+        QCOMPARE(shades, printed);
+        PrintSettings::shared().setOutputFileName({});
+        PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
+    }
+
+    // A print given no file goes to the printer's queue as one job once all its pages are
+    // drawn: the pages asked for, under the report's title, on the report's paper; the file it
+    // was drawn into is gone afterwards.
+    void aPrintGoesToItsQueueWhole()
+    {
+        m_screen->generateReport(1, [](const QPageLayout& setup) {
+            return std::make_unique<ShadedPagesView>(setup, 5);
+        });
+        QTRY_VERIFY(!m_screen->isGenerating());
+        QList<PrintQueue::Job> jobs;
+        QList<int> shades;
+        PrintQueue::setSubmitter([&](const PrintQueue::Job& job) {
+            jobs.append(job);
+            QPdfDocument pdf;
+            if (pdf.load(job.file) == QPdfDocument::Error::None)
+                for (int page = 0; page < pdf.pageCount(); ++page)
+                    shades.append(ShadedPagesView::pageOf(pdf.render(page, {40, 52})));
+            return QString();
+        });
+        Dialogs::setAnswerer([](const Dialogs::Request&) {
+            Dialogs::Answer answer{QMessageBox::Ok, {}};
+            answer.printRange = QPrinter::PageRange;
+            answer.fromPage = 2;
+            answer.toPage = 3;
+            return answer;
+        });
+        viewer()->printButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->findChild<ProgressHud*>(), 60000);
+        PrintQueue::setSubmitter({});
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(shades, (QList<int>{1, 2}));
+        QCOMPARE(jobs.first().title, ReportKinds::jobTitle(1));
+        QVERIFY(std::any_of(
+            jobs.first().options.cbegin(), jobs.first().options.cend(), [](const auto& option) {
+                return option.first == QStringLiteral("media") && !option.second.isEmpty();
+            }));
+        QVERIFY(!QFileInfo::exists(jobs.first().file));
+    }
+
+    // A queue that refuses the job is said, with its reason.
+    void aQueueThatRefusesTheJobIsSaid()
+    {
+        generate(1, 2);
+        PrintQueue::setSubmitter(
+            [](const PrintQueue::Job&) { return QStringLiteral("The printer is stopped."); });
+        m_dialogs->answerButton(QMessageBox::Ok);
+        viewer()->printButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->findChild<ProgressHud*>(), 60000);
+        PrintQueue::setSubmitter({});
+        QCOMPARE(m_dialogs->requests().size(), 2);
+        QCOMPARE(m_dialogs->requests().first().kind, Dialogs::Kind::Print);
+        const Dialogs::Request alert = m_dialogs->requests().last();
+        QCOMPARE(alert.kind, Dialogs::Kind::Warning);
+        QCOMPARE(alert.text, QStringLiteral("The report could not be printed."));
+        QVERIFY2(alert.informativeText.contains(QStringLiteral("The printer is stopped.")),
+                 qPrintable(alert.informativeText));
+    }
+
+    // A long print runs under the overlay with the window's events going on; Cancel stops it
+    // before its next page and says nothing. A cancelled print sends nothing at all: a file
+    // chosen to print into keeps what it held, a queue gets no job, and nothing of the print is
+    // left behind.
+    void aLongPrintCanBeCancelled_data()
+    {
+        QTest::addColumn<bool>("toFile");
+        QTest::newRow("into a file") << true;
+        QTest::newRow("to the queue") << false;
+    }
+    void aLongPrintCanBeCancelled()
+    {
+        QFETCH(bool, toFile);
+        generate(1, 300);
+        QTemporaryDir target;
+        const QString file = target.filePath(QStringLiteral("printed.pdf"));
+        writeFile(file, "the print before");
+        const QStringList spoolsBefore = spools();
+        int jobs = 0;
+        PrintQueue::setSubmitter([&jobs](const PrintQueue::Job&) {
+            ++jobs;
+            return QString();
+        });
+        QList<Dialogs::Kind> asked;
+        Dialogs::setAnswerer([file, toFile, &asked](const Dialogs::Request& request) {
+            asked.append(request.kind);
+            return Dialogs::Answer{QMessageBox::Ok, toFile ? QStringList{file} : QStringList{}};
+        });
+        viewer()->printButton()->click();
+        auto* hud = m_screen->findChild<ProgressHud*>();
+        QVERIFY(hud && hud->cancelButton());
+        QCOMPARE(hud->labelText(), QStringLiteral("Printing ..."));
+        hud->cancelButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->findChild<ProgressHud*>(), 60000);
+        PrintQueue::setSubmitter({});
+        QCOMPARE(asked, QList<Dialogs::Kind>{Dialogs::Kind::Print});
+        QCOMPARE(jobs, 0);
+        QCOMPARE(readAll(file), QByteArray("the print before"));
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{"printed.pdf"});
+        QCOMPARE(spools(), spoolsBefore);
+        QVERIFY(viewer()->printButton()->isEnabled());
+        PrintSettings::shared().setOutputFileName({});
+        PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
+    }
+
+    // The page list typed for a queue, which the queue would pick out of the pages sent, is
+    // chosen here and taken out of the queue's options, its odd or even pages among them,
+    // whatever range the panel leaves on the printer.
+    void aQueuesPageListIsPrintedHere_data()
+    {
+        QTest::addColumn<QString>("ranges");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::newRow("2 to 3") << "2-3"
+                                << "" << QList<int>{1, 2};
+        QTest::newRow("several") << "1,3-4"
+                                 << "" << QList<int>{0, 2, 3};
+        QTest::newRow("past the end") << "4-9"
+                                      << "" << QList<int>{3, 4};
+        QTest::newRow("odd ones") << "2-5"
+                                  << "odd" << QList<int>{2, 4};
+        QTest::newRow("even ones") << "2-5"
+                                   << "even" << QList<int>{1, 3};
+        QTest::newRow("none there") << "7-9"
+                                    << "" << QList<int>{};
+    }
+    void aQueuesPageListIsPrintedHere()
+    {
+        QFETCH(QString, ranges);
+        QFETCH(QString, set);
+        QFETCH(QList<int>, pages);
+        QPrinter printer;
+        for (const QPrinter::PrintRange range : {QPrinter::AllPages, QPrinter::PageRange}) {
+            printer.setPrintRange(range);
+            printer.setPageRanges(QPageRanges::fromString(ranges));
+            PrintQueue::Options options{
+                {"media", "A4"}, {"page-ranges", ranges}, {"number-up", "2"}};
+            if (!set.isEmpty())
+                options.insert(2, {QStringLiteral("page-set"), set});
+            QCOMPARE(ReportPrinting::chosenPages(printer, 5, 0, &options), pages);
+            QCOMPARE(options, (PrintQueue::Options{{"media", "A4"}, {"number-up", "2"}}));
+        }
+        printer.setPrintRange(QPrinter::AllPages);
+        // Without a page list, every page goes, and a page set is the queue's to apply.
+        PrintQueue::Options all{{"page-set", "odd"}};
+        QCOMPARE(ReportPrinting::chosenPages(printer, 3, 0, &all), (QList<int>{0, 1, 2}));
+        QCOMPARE(all, (PrintQueue::Options{{"page-set", "odd"}}));
     }
 
     // ---- the stand-alone viewer --------------------------------------------------------

@@ -35,9 +35,10 @@ bool isSet(const std::optional<QString>& text)
     return text && !text->isEmpty();
 }
 
+// An absent number prints nothing, never a 0 the household did not enter.
 QString wholeText(const std::optional<double>& number)
 {
-    return QString::number(RecordScan::wholeNumber(number));
+    return number ? QString::number(RecordScan::wholeNumber(number)) : QString();
 }
 
 Text decimal(const std::optional<double>& number)
@@ -233,12 +234,10 @@ void ComprehensiveReportPrintView::addWarranty(QList<PDFReportLineInfo>& lines,
             lines.append(Line::initWithSingle(heir, tr("Heir: "), L));
         return;
     }
-    // These three prompts are printed as written.
-    lines.append(Line::initWithSingle(row.warrantyIssuer, QStringLiteral("Warranty issuer: "), L));
-    lines.append(
-        Line::initWithSingle(row.warrantyContract, QStringLiteral("Warranty contract: "), L));
-    const QString termText = QStringLiteral("%1 month(s)").arg(term);
-    const QString termPrompt = QStringLiteral("Warranty term: ");
+    lines.append(Line::initWithSingle(row.warrantyIssuer, tr("Warranty issuer: "), L));
+    lines.append(Line::initWithSingle(row.warrantyContract, tr("Warranty contract: "), L));
+    const QString termText = tr("%n month(s)", nullptr, term);
+    const QString termPrompt = tr("Warranty term: ");
     if (heir)
         lines.append(Line::initWithDouble(termText, termPrompt, heir, tr("Heir: "), L));
     else
@@ -252,14 +251,13 @@ bool ComprehensiveReportPrintView::addProperty(QList<PDFReportLineInfo>& lines,
         !isSet(row.zillowURL) && !isSet(row.managerInfo))
         return false;
     const double L = sizes().line;
-    lines.append(
-        Line::initWithSingle(row.propertyAddress, QStringLiteral("Property address: "), L));
+    lines.append(Line::initWithSingle(row.propertyAddress, tr("Property address: "), L));
     if (!severalPhotos()) {
-        lines.append(Line::initWithDouble(row.lotArea, QStringLiteral("Lot area: "), row.floorArea,
-                                          QStringLiteral("Floor area: "), L));
-        lines.append(Line::initWithSingle(row.zillowURL, QStringLiteral("Zillow URL: "), L));
+        lines.append(Line::initWithDouble(row.lotArea, tr("Lot area: "), row.floorArea,
+                                          tr("Floor area: "), L));
+        lines.append(Line::initWithSingle(row.zillowURL, tr("Zillow URL: "), L));
     }
-    lines.append(Line::initWithSingle(row.managerInfo, QStringLiteral("Property manager: "), L));
+    lines.append(Line::initWithSingle(row.managerInfo, tr("Property manager: "), L));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "DetailedReportFrame.h"
 
 #include "ListReportEngine.h"
+#include "ReportDates.h"
 #include "ReportFonts.h"
 #include "ReportStyles.h"
 #include "platform/Clock.h"
@@ -60,7 +61,7 @@ QString DetailedReportFrame::dateText(const std::optional<QDateTime>& date)
 {
     if (!date || !date->isValid())
         return {};
-    return QLocale().toString(date->date(), QStringLiteral("MMMM dd, yyyy"));
+    return ReportDates::longDate(date->date());
 }
 
 ReportHead::PurchaseDates DetailedReportFrame::purchaseDates() const

@@ -67,7 +67,7 @@ public:
     int drawRectPageCounter() const { return m_drawRectPageCounter; }
     // The open inventory's folder when the view was made: every picture must lie inside it.
     const QString& inventoryFolder() const { return m_inventoryFolder; }
-    // A date as the reports print it, "MMMM dd, yyyy" in the user's locale; empty without one.
+    // A date as the reports print it, in the user's long form; empty without one.
     static QString dateText(const std::optional<QDateTime>& date);
 
     // The choices' purchase-date range, as the head's item selection takes it.

@@ -2,6 +2,7 @@
 
 #include "ListReportEngine.h"
 #include "ReportImageLoader.h"
+#include "ReportText.h"
 #include "ReportTextFit.h"
 #include "media/core/ImageResizer.h"
 #include "store/data/ItemValues.h"
@@ -108,12 +109,19 @@ QString EstateReport::locationText(const SB_InventoryItem& item)
     if (!room)
         return location;
     const QString roomName = room->name.value_or(QString());
-    return location.isEmpty() ? roomName : QStringLiteral("%1 - %2").arg(roomName, location);
+    return location.isEmpty() ? roomName
+                              : QStringLiteral("%1 - %2").arg(ReportText::isolated(roomName),
+                                                              ReportText::isolated(location));
 }
 
 QString EstateReport::flatLine(const std::optional<QString>& text)
 {
-    return text ? QString(*text).replace(QLatin1Char('\n'), QStringLiteral(", ")) : QString();
+    if (!text)
+        return {};
+    // Breaks as typed on any system, an empty line giving no comma of its own.
+    QStringList lines = ReportText::lines(*text);
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    return lines.join(QStringLiteral(", "));
 }
 
 void EstateReport::getReportData()
@@ -272,11 +280,13 @@ void EstateReport::layOutContact(const Heir& heir, Cursor& at)
     text(ReportStyle::EstateHeir, heir.name);
     advance(18);
     text(ReportStyle::Item, flatLine(heir.address));
-    // The phone and e-mail as stored, on their one line.
-    advance(18);
-    text(ReportStyle::Item, heir.phone);
-    advance(18);
-    text(ReportStyle::Item, heir.email);
+    // The phone and e-mail as stored: a second number typed on a line of its own prints on a
+    // row of its own.
+    for (const QString* field : {&heir.phone, &heir.email})
+        for (const QString& line : ReportText::lines(*field)) {
+            advance(18);
+            text(ReportStyle::Item, line);
+        }
     const double ruleY = std::floor(at.p * H + at.y + 16);
     place.add(at.p, ReportElement::rule({0, ruleY, pageWidth(), ruleY}, 0.2, 0.2));
     advance(24);

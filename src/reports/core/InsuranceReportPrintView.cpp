@@ -1,6 +1,7 @@
 #include "InsuranceReportPrintView.h"
 
 #include "ListReportEngine.h"
+#include "ReportDates.h"
 #include "ReportFonts.h"
 #include "ReportStyles.h"
 #include "ReportTextFit.h"
@@ -45,7 +46,7 @@ QString shortDate(const std::optional<QDateTime>& date)
 {
     if (!date || !date->isValid())
         return {};
-    return QLocale().toString(date->date(), QStringLiteral("MMM dd, yyyy"));
+    return ReportDates::mediumDate(date->date());
 }
 
 // What a policy or a claim gives its row.

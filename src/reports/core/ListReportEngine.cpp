@@ -1,8 +1,10 @@
 #include "ListReportEngine.h"
 
+#include "ReportDates.h"
 #include "ReportFonts.h"
 #include "ReportImageLoader.h"
 #include "ReportStyles.h"
+#include "ReportText.h"
 #include "ReportTextFit.h"
 #include "media/core/ImageResizer.h"
 #include "platform/Clock.h"
@@ -35,8 +37,7 @@ constexpr double kFooterH = 20;
 
 ListReportEngine::ListReportEngine(const QPageLayout& layout, const ReportHead& head)
     : ReportPrintView(layout), m_head(head), m_width(pageWidthOf(layout)),
-      m_height(pageHeightOf(layout)),
-      m_footerDate(QLocale().toString(Clock::now().date(), QStringLiteral("MMMM dd, yyyy")))
+      m_height(pageHeightOf(layout)), m_footerDate(ReportDates::longDate(Clock::now().date()))
 {
     m_filterNames = filterText(head.filterByLocationName, head.filterByRoomName,
                                head.filterByTagName, head.filterByCollectionName);
@@ -84,8 +85,9 @@ QString ListReportEngine::totalsLabel(qint32 valueType)
 
 QString ListReportEngine::currencyText(double amount)
 {
-    static const QNCurrencyFormatter formatter(0,
-                                               QNCurrencyFormatter::parenthesesFormat.toString());
+    // Printed for readers of the paper: a loss in the locale's own form ("-26 €"), not in the
+    // screens' parentheses.
+    static const QNCurrencyFormatter formatter(0, std::nullopt);
     return formatter.stringFromNumber(amount);
 }
 
@@ -135,14 +137,7 @@ QString ListReportEngine::decimalText(double amount)
 
 QString ListReportEngine::oneLine(const std::optional<QString>& text)
 {
-    if (!text)
-        return {};
-    QString line = *text;
-    for (QChar& c : line)
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator || c == u'\v' || c == u'\f')
-            c = u' ';
-    return line;
+    return text ? ReportText::oneLine(*text) : QString();
 }
 
 void ListReportEngine::layOut(ListReportContent content, bool displayColumnNames, Columns headings,

@@ -1,5 +1,6 @@
 #include "ListReportWalk.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Where the walk stands: the ordinal of the last step reached, the page-local y and whether it
@@ -10,12 +11,15 @@ struct ListReportWalk::Cursor {
     int resumeAt = 0;
     bool skipping = false;
     int ordinal = 0;
+    int first = 1; // the page's first step
     double y = kContentTop;
     double pageHeight = 0;
 
     // A tested step: skipped before the resumption step, placed at it (at the top of the page,
-    // without a test), else placed when y + ahead fits.
-    Outcome step(double ahead = 0)
+    // without a test), else placed when y + ahead fits. What lies ahead belongs to a group that
+    // begins groupBack steps before this one; a group that begins the page is not moved, as the
+    // next page would hold no more of it. An untested step is placed wherever it falls.
+    Outcome step(double ahead = 0, int groupBack = 0, bool tested = true)
     {
         ++ordinal;
         if (skipping) {
@@ -25,6 +29,10 @@ struct ListReportWalk::Cursor {
             y = kContentTop;
             return Place;
         }
+        if (!tested)
+            return Place;
+        if (ordinal - groupBack <= first)
+            ahead = 0;
         return y + ahead + kBottomReserve <= pageHeight ? Place : Break;
     }
     bool live() const { return !skipping; }
@@ -55,11 +63,29 @@ int ListReportWalk::ordinalsOf(const ListReportContent::Location& location) cons
     return count;
 }
 
+double ListReportWalk::rowHeight(const ListReportContent::Row& row) const
+{
+    return kItemH + kItemSpacing + (photoOf(row) ? photoHeight() : 0);
+}
+
+// A room's heading with its first row, which keep together.
+double ListReportWalk::roomStart(const ListReportContent::Room& room) const
+{
+    return kRoomInfoH + kRoomInfoSpacing + (room.rows.isEmpty() ? 0 : rowHeight(room.rows.first()));
+}
+
+double ListReportWalk::locationStart(const ListReportContent::Location& location) const
+{
+    return kLocationNameH + kRoomTableOffset +
+           (location.rooms.isEmpty() ? 0 : roomStart(location.rooms.first()));
+}
+
 int ListReportWalk::walkPage(int page, int resumeAt, QList<ReportElement>* out) const
 {
     Cursor c;
     c.resumeAt = resumeAt;
     c.skipping = resumeAt > 0;
+    c.first = std::max(resumeAt, 1);
     c.pageHeight = m_height;
     QList<ReportElement> unused;
     QList<ReportElement>& placed = out ? *out : unused;
@@ -72,7 +98,9 @@ int ListReportWalk::walkPage(int page, int resumeAt, QList<ReportElement>* out) 
             continue;
         }
         c.y += kRoomTableOffset;
-        switch (c.step()) {
+        // A heading never stands alone at the foot of a page: the location's and its first
+        // room's go on with the first row.
+        switch (c.step(locationStart(location))) {
         case Cursor::Break:
             return c.ordinal;
         case Cursor::Place:
@@ -86,16 +114,19 @@ int ListReportWalk::walkPage(int page, int resumeAt, QList<ReportElement>* out) 
         }
         c.y += kLocationNameH;
         c.y += kRoomTableOffset;
-        if (c.step() == Cursor::Break)
+        if (c.step(location.rooms.isEmpty() ? 0 : roomStart(location.rooms.first()), 1) ==
+            Cursor::Break)
             return c.ordinal;
-        for (const ListReportContent::Room& room : location.rooms) {
+        for (qsizetype r = 0; r < location.rooms.size(); ++r) {
+            const ListReportContent::Room& room = location.rooms.at(r);
             if (c.live() && placing)
                 placed.append(ReportElement::lineText(ReportStyle::RoomInfo, {20, c.y},
                                                       roomHeadingWidth(m_width), room.heading));
             c.y += kRoomInfoH + kRoomInfoSpacing;
             if (c.step() == Cursor::Break)
                 return c.ordinal;
-            for (const ListReportContent::Row& row : room.rows) {
+            for (qsizetype k = 0; k < room.rows.size(); ++k) {
+                const ListReportContent::Row& row = room.rows.at(k);
                 const bool photo = photoOf(row);
                 // The photo check tests the row and its photo together.
                 if (photo && c.step(kItemH + kItemSpacing + photoHeight()) == Cursor::Break)
@@ -111,7 +142,14 @@ int ListReportWalk::walkPage(int page, int resumeAt, QList<ReportElement>* out) 
                                                    m_width - 10, photoHeight(), row.photoPath));
                     c.y += photoHeight();
                 }
-                if (c.step() == Cursor::Break)
+                const bool lastOfRoom = k + 1 == room.rows.size();
+                const bool lastOfLocation = lastOfRoom && r + 1 == location.rooms.size();
+                const double ahead =
+                    lastOfRoom && !lastOfLocation ? roomStart(location.rooms.at(r + 1)) : 0;
+                // Without a total nothing follows a location's last row on its page: a page
+                // is not begun for nothing (the next location's heading tests itself).
+                if (c.step(ahead, 0, !lastOfLocation || m_content.includeTotalValue) ==
+                    Cursor::Break)
                     return c.ordinal;
             }
         }

@@ -36,6 +36,9 @@ public:
     static double locationHeadingWidth(double pageWidth) { return 0.7 * pageWidth - 30; }
     static double roomHeadingWidth(double pageWidth) { return 0.9 * (pageWidth - 35); }
 
+    double rowHeight(const ListReportContent::Row& row) const;
+    double roomStart(const ListReportContent::Room& room) const;
+    double locationStart(const ListReportContent::Location& location) const;
     double photoHeight() const { return (kItemH + kItemSpacing) * m_content.imageSizeMultiplier; }
 
 private:

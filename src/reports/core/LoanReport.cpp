@@ -1,5 +1,6 @@
 #include "LoanReport.h"
 
+#include "ReportDates.h"
 #include "ReportPageFlow.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Contact.h"
@@ -15,7 +16,7 @@ constexpr double kItemX = 55;
 
 QString dayText(const QDateTime& date)
 {
-    return QLocale().toString(date.date(), QStringLiteral("MMMM dd, yyyy"));
+    return ReportDates::longDate(date.date());
 }
 
 } // namespace

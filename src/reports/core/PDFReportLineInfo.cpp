@@ -1,5 +1,9 @@
 #include "PDFReportLineInfo.h"
 
+#include "ReportText.h"
+
+#include <algorithm>
+
 PDFReportLineInfo PDFReportLineInfo::made(Kind kind, double height)
 {
     PDFReportLineInfo line;
@@ -13,6 +17,16 @@ void PDFReportLineInfo::checkAllValues()
     for (Text* field : {&column1Prompt, &column1Value, &column2Prompt, &column2Value})
         if (!*field)
             *field = QStringLiteral("");
+}
+
+int PDFReportLineInfo::valueLines() const
+{
+    if (type != Single && type != Double)
+        return 1;
+    const qsizetype first = ReportText::lines(column1Value.value_or(QString())).size();
+    const qsizetype second =
+        type == Double ? ReportText::lines(column2Value.value_or(QString())).size() : 1;
+    return int(std::max(first, second));
 }
 
 PDFReportLineInfo PDFReportLineInfo::initWithSingle(const Text& value, const Text& prompt,

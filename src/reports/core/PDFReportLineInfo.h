@@ -29,6 +29,9 @@ public:
 
     // Fills a missing text field with the empty text.
     void checkAllValues();
+    // The lines the values of a single or double line take, one under the other, as they were
+    // typed; 1 for the other kinds.
+    int valueLines() const;
 
     quint64 type = 0;
     Text column1Prompt;

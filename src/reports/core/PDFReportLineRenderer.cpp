@@ -4,6 +4,7 @@
 #include "ReportFonts.h"
 #include "ReportImageLoader.h"
 #include "ReportStyles.h"
+#include "ReportText.h"
 #include "ReportTextFit.h"
 #include "util/ImageUtils.h"
 
@@ -53,7 +54,9 @@ QString shownText(const QTextLayout& layout, int fitting)
     if (fitting == 0)
         return {};
     const QTextLine last = layout.lineAt(fitting - 1);
-    return layout.text().left(last.textStart() + last.textLength());
+    return layout.text()
+        .left(last.textStart() + last.textLength())
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 QPaintDevice* measuringDevice()
@@ -107,10 +110,11 @@ double PDFReportLineRenderer::drawLine(const PDFReportLineInfo& line, int itemNu
 {
     switch (line.type) {
     case PDFReportLineInfo::Title:
-        out.text(ReportElement::lineText(ReportStyle::LineTitle, {x, y}, W - 2 * x,
-                                         QStringLiteral("%1 - %2")
-                                             .arg(itemNumber)
-                                             .arg(ListReportEngine::oneLine(line.column1Value))));
+        out.text(ReportElement::lineText(
+            ReportStyle::LineTitle, {x, y}, W - 2 * x,
+            QStringLiteral("%1 - %2")
+                .arg(itemNumber)
+                .arg(ReportText::isolated(ListReportEngine::oneLine(line.column1Value)))));
         return y + line.height;
     case PDFReportLineInfo::Separator: {
         const double at = std::trunc(y);
@@ -138,14 +142,14 @@ double PDFReportLineRenderer::drawLine(const PDFReportLineInfo& line, int itemNu
     }
     case PDFReportLineInfo::Single:
         placeLabelled(line.column1Prompt.value_or(""), line.column1Value.value_or(""), x, W - x, y,
-                      out);
-        return y + line.height;
+                      line.height, out);
+        return y + line.height * line.valueLines();
     case PDFReportLineInfo::Double:
         placeLabelled(line.column1Prompt.value_or(""), line.column1Value.value_or(""), x,
-                      W / 2 - kColumnGap, y, out);
+                      W / 2 - kColumnGap, y, line.height, out);
         placeLabelled(line.column2Prompt.value_or(""), line.column2Value.value_or(""),
-                      W / 2 + kColumnGap, W - x, y, out);
-        return y + line.height;
+                      W / 2 + kColumnGap, W - x, y, line.height, out);
+        return y + line.height * line.valueLines();
     case PDFReportLineInfo::Paragraph:
         placeParagraph(line, x, W, y, out);
         return y + line.height * line.numParagraphLines;
@@ -155,15 +159,21 @@ double PDFReportLineRenderer::drawLine(const PDFReportLineInfo& line, int itemNu
 }
 
 void PDFReportLineRenderer::placeLabelled(const QString& prompt, const QString& value, double x,
-                                          double end, double y, Output& out) const
+                                          double end, double y, double lineHeight,
+                                          Output& out) const
 {
     const QString promptLine = ListReportEngine::oneLine(prompt);
-    const QString valueLine = ListReportEngine::oneLine(value);
-    const double room = valueLine.isEmpty() ? end - x : (end - x) / 2;
+    const QStringList valueLines = ReportText::lines(value);
+    const bool noValue = valueLines.size() == 1 && valueLines.first().isEmpty();
+    const double room = noValue ? end - x : (end - x) / 2;
     const double p = std::min(promptWidth(promptLine), room);
     out.text(ReportElement::lineText(ReportStyle::LinePrompt, {x, y}, p, promptLine));
+    // A value typed on several lines prints them one under the other, beside its prompt.
     const double valueX = x + p + kPromptGap;
-    out.text(ReportElement::lineText(ReportStyle::LineValue, {valueX, y}, end - valueX, valueLine));
+    for (qsizetype index = 0; index < valueLines.size(); ++index)
+        out.text(ReportElement::lineText(ReportStyle::LineValue,
+                                         {valueX, y + double(index) * lineHeight}, end - valueX,
+                                         valueLines.at(index)));
 }
 
 void PDFReportLineRenderer::placeParagraph(const PDFReportLineInfo& line, double x, double W,
@@ -177,7 +187,10 @@ void PDFReportLineRenderer::placeParagraph(const PDFReportLineInfo& line, double
     const QFont font = ReportStyles::font(ReportStyle::LineParagraph);
     const QRectF box(x + p + kPromptGap, y - ReportFonts::metrics(font).ascent(),
                      W - 2 * x - p - kPromptGap, line.height * line.numParagraphLines);
-    QTextLayout layout(line.column1Value.value_or(""), font, measuringDevice());
+    // A break typed in the text starts a new line of the paragraph.
+    QTextLayout layout(
+        ReportText::withLayoutBreaks(ReportText::printable(line.column1Value.value_or(""))), font,
+        measuringDevice());
     const int fitting = layOutParagraph(layout, box.width(), box.height());
     if (out.placed)
         out.placed->append(ReportElement::boxText(ReportStyle::LineParagraph, box.topLeft(),

@@ -12,11 +12,12 @@ class QPainter;
 // Draws a detailed report's lines one under the other from a start position, advancing by each
 // line's height. Titles, prompts and values are single lines on their baseline, never wrapped,
 // cut with an ellipsis where they would run past their column (a prompt takes at most half of
-// a column that has a value to show); a paragraph wraps, justified and within a word too long for
-// its line, inside the lines it reserves, its first baseline on the line's y, and is cut after
-// them. Pictures are read while drawing, only from inside the
-// inventory's folder, fitted whole and centred into an image three times their box; a picture
-// that cannot be read leaves its box empty. Any thread.
+// a column that has a value to show); a value typed on several lines prints them one under the
+// other, its line taking that many heights. A paragraph wraps, justified and within a word too
+// long for its line, inside the lines it reserves, starting a new line where its text does, its
+// first baseline on the line's y, and is cut after them. Pictures are read while drawing, only from
+// inside the inventory's folder, fitted whole and centred into an image three times their box; a
+// picture that cannot be read leaves its box empty. Any thread.
 class PDFReportLineRenderer {
     Q_DECLARE_TR_FUNCTIONS(PDFReportLineRenderer)
 
@@ -43,7 +44,7 @@ private:
     double drawLine(const PDFReportLineInfo& line, int itemNumber, double x, double W, double y,
                     Output& out) const;
     void placeLabelled(const QString& prompt, const QString& value, double x, double end, double y,
-                       Output& out) const;
+                       double lineHeight, Output& out) const;
     void placeParagraph(const PDFReportLineInfo& line, double x, double W, double y,
                         Output& out) const;
     // Reads and fits the picture for the box; null when the file gives none.

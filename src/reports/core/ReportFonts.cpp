@@ -1,6 +1,10 @@
 #include "ReportFonts.h"
 
+#include <algorithm>
+
+#include <QHash>
 #include <QImage>
+#include <QRawFont>
 
 namespace {
 
@@ -13,15 +17,43 @@ QString ReportFonts::familyName()
     return QStringLiteral("Roboto");
 }
 
-QString ReportFonts::fallbackFamilyName()
+QStringList ReportFonts::fallbackFamilyNames()
 {
-    return QStringLiteral("WenQuanYi Micro Hei");
+    return {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans"),
+            QStringLiteral("Symbola")};
+}
+
+// Asked for every character beyond Latin-1 a report prints: the answers are kept, per thread
+// as the faces are.
+bool ReportFonts::hasGlyph(char32_t character)
+{
+    if (character < 0x100)
+        return true;
+    thread_local QList<QRawFont> faces = [] {
+        QList<QRawFont> installed;
+        for (const QString& family : QStringList{familyName()} + fallbackFamilyNames()) {
+            const QRawFont face = QRawFont::fromFont(QFont(family));
+            // A face not installed is stood in for by another, which is no report face.
+            if (face.isValid() && face.familyName() == family)
+                installed.append(face);
+        }
+        return installed;
+    }();
+    thread_local QHash<char32_t, bool> known;
+    const auto found = known.constFind(character);
+    if (found != known.constEnd())
+        return *found;
+    const bool has = std::any_of(faces.cbegin(), faces.cend(), [character](const QRawFont& face) {
+        return face.supportsCharacter(uint(character));
+    });
+    known.insert(character, has);
+    return has;
 }
 
 QFont ReportFonts::font(const QString& faceName, qreal size)
 {
     QFont face;
-    face.setFamilies({familyName(), fallbackFamilyName()});
+    face.setFamilies(QStringList{familyName()} + fallbackFamilyNames());
     face.setStyleHint(QFont::SansSerif);
     face.setPointSizeF(size);
     face.setKerning(true);

@@ -11,7 +11,8 @@ class QPaintDevice;
 // the application, so that a layout comes out the same on every machine. Roboto has Latin,
 // Greek and Cyrillic letters only; the characters it lacks (Chinese, Japanese, Korean) come
 // from WenQuanYi Micro Hei, also installed with the application, rather than from whatever
-// face the system's font configuration would pick, or from none. Any thread.
+// face the system's font configuration would pick, or from none; Arabic and Hebrew from DejaVu
+// Sans, emoji from Symbola. Any thread.
 class ReportFonts {
 public:
     // The face named, at size points; an unknown name gives the regular face.
@@ -28,7 +29,12 @@ public:
     // The natural single-line size of text.
     static QSizeF textSize(const QString& text, const QFont& font);
 
+    // Whether one of the report faces has a glyph for the character.
+    static bool hasGlyph(char32_t character);
+
     static QString familyName();
-    // The face of the characters the report family lacks.
-    static QString fallbackFamilyName();
+    // The faces of the characters the report family lacks, in the order they are tried: Chinese,
+    // Japanese and Korean; Arabic and Hebrew; emoji, in black like the text (a colour emoji
+    // face the system may prefer draws nothing into a PDF).
+    static QStringList fallbackFamilyNames();
 };

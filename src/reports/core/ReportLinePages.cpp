@@ -1,6 +1,7 @@
 #include "ReportLinePages.h"
 
 #include "PDFReportLineRenderer.h"
+#include "ReportText.h"
 
 ReportLinePages::ReportLinePages(QList<Item> items, bool twoPerPage, bool appendInvoice,
                                  const Geometry& geometry)
@@ -17,8 +18,20 @@ double ReportLinePages::extent(const PDFReportLineInfo& line)
     case PDFReportLineInfo::Paragraph:
         return line.height * line.numParagraphLines;
     default:
-        return line.height;
+        return line.height * line.valueLines();
     }
+}
+
+bool ReportLinePages::isSpacing(const PDFReportLineInfo& line)
+{
+    return line.type == PDFReportLineInfo::Gap || line.type == PDFReportLineInfo::Separator;
+}
+
+qsizetype ReportLinePages::firstShown(const QList<PDFReportLineInfo>& lines, qsizetype from)
+{
+    while (from < lines.size() && isSpacing(lines[from]))
+        ++from;
+    return from;
 }
 
 bool ReportLinePages::isHeading(const QList<PDFReportLineInfo>& lines, qsizetype index)
@@ -66,9 +79,24 @@ void ReportLinePages::layOut(bool twoPerPage, bool appendInvoice)
                     --end;
                     at -= extent(lines[end]);
                 }
+                // A page never goes on for one line alone: the last line shown before goes
+                // with it.
+                if (firstShown(lines, end) < lines.size() &&
+                    firstShown(lines, firstShown(lines, end) + 1) == lines.size()) {
+                    qsizetype back = end;
+                    while (back > next && isSpacing(lines[back - 1]))
+                        --back;
+                    if (back - next > 2) {
+                        for (qsizetype moved = back - 1; moved < end; ++moved)
+                            at -= extent(lines[moved]);
+                        end = back - 1;
+                    }
+                }
                 page.parts.append({item, next, end, continued, y});
                 y = at;
-                next = end;
+                // Space left over at a page's foot opens no page of its own, and a continued
+                // item starts under its band.
+                next = firstShown(lines, end);
                 if (next < lines.size()) {
                     nextPage();
                     continued = true;
@@ -88,9 +116,11 @@ QList<PDFReportLineInfo> ReportLinePages::linesOf(const Slot& slot) const
     const Item& item = m_items[slot.item];
     QList<PDFReportLineInfo> lines;
     if (slot.continued) {
-        lines.append(PDFReportLineInfo::initWithTitle(tr("%1 (continued)").arg(item.name), {},
-                                                      m_geometry.titleHeight));
+        lines.append(PDFReportLineInfo::initWithTitle(
+            tr("%1 (continued)").arg(ReportText::isolated(item.name)), {}, m_geometry.titleHeight));
+        // The first page's rule and the gap under it, so that the rule runs clear of the text.
         lines.append(PDFReportLineInfo::initWithSeparator(m_geometry.unit));
+        lines.append(PDFReportLineInfo::initWithGap(kBandGap * m_geometry.unit));
     }
     lines.append(item.lines.mid(slot.first, slot.end - slot.first));
     return lines;

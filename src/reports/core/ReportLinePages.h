@@ -68,7 +68,16 @@ private:
     void layOut(bool twoPerPage, bool appendInvoice);
     // The lines a slot draws: a continued item's band first.
     QList<PDFReportLineInfo> linesOf(const Slot& slot) const;
-    double bandHeight() const { return m_geometry.titleHeight + m_geometry.unit; }
+    // A continued item's band: its name, the rule and the gap under it, as on its first page.
+    double bandHeight() const
+    {
+        return m_geometry.titleHeight + m_geometry.unit + kBandGap * m_geometry.unit;
+    }
+    static bool isSpacing(const PDFReportLineInfo& line);
+    // The first line from `from` on that is not a gap or a rule, or the end.
+    static qsizetype firstShown(const QList<PDFReportLineInfo>& lines, qsizetype from);
+
+    static constexpr double kBandGap = 2;
 
     QList<Item> m_items;
     Geometry m_geometry;

@@ -177,7 +177,7 @@ void ReportStyles::draw(QPainter& painter, const ReportElement& element, const Q
             return;
         }
         painter.drawText(box, int(Qt::TextWordWrap | Qt::TextDontClip | align | Qt::AlignTop),
-                         element.text);
+                         ReportText::printable(element.text));
         return;
     }
     ReportText::drawLine(painter, face, element.at, element.width, align, element.text);

@@ -35,8 +35,9 @@ double ReportTextFit::width(ReportStyle style, const QString& text)
 }
 
 ReportElement ReportTextFit::elidedLine(ReportStyle style, QPointF at, double width,
-                                        const QString& text)
+                                        const QString& typed)
 {
+    const QString text = ReportText::oneLine(typed);
     if (fits(style, text, width))
         return ReportElement::lineText(style, at, width, text);
     return ReportElement::lineText(style, at, width,
@@ -64,6 +65,8 @@ QList<ReportElement> ReportTextFit::wrappedBox(ReportStyle style, const QRectF& 
 
 void ReportTextFit::fitLine(ReportElement& element)
 {
+    if (element.kind == ReportElement::LineText)
+        element.text = ReportText::oneLine(element.text);
     if (element.kind == ReportElement::LineText && !element.text.isEmpty() &&
         !fits(element.style, element.text, element.width))
         element.text =
@@ -79,14 +82,15 @@ void ReportTextFit::fitLines(QList<ReportElement>& page)
 QString ReportTextFit::fittedName(ReportStyle style, const QString& format, const QString& name,
                                   double width)
 {
-    const QString whole = format.arg(name);
+    const QString whole = format.arg(ReportText::isolated(name));
     if (fits(style, whole, width))
         return whole;
     const QFontMetricsF& metrics = metricsOf(style);
     // Kerning makes widths not quite add up: the name's room shrinks until the whole fits.
     double room = width - metrics.horizontalAdvance(format.arg(QString()));
     for (; room > 0; room -= 1) {
-        const QString text = format.arg(metrics.elidedText(name, Qt::ElideRight, room));
+        const QString text =
+            format.arg(ReportText::isolated(metrics.elidedText(name, Qt::ElideRight, room)));
         if (fits(style, text, width))
             return text;
     }

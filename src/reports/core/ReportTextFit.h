@@ -15,7 +15,8 @@
 // layout, which is the lifetime of one object.
 class ReportTextFit {
 public:
-    // One line on its baseline at `at`, cut with an ellipsis when wider than `width`.
+    // One line on its baseline at `at`, its breaks as blanks, cut with an ellipsis when wider
+    // than `width`.
     ReportElement elidedLine(ReportStyle style, QPointF at, double width, const QString& text);
     // The text wrapped within the box's width from its top, as the lines on their baselines that
     // fit within its height; the last one shown ends in an ellipsis when text is left over.

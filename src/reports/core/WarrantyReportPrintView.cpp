@@ -2,7 +2,9 @@
 
 #include "DetailedReportFrame.h"
 #include "ListReportEngine.h"
+#include "ReportDates.h"
 #include "ReportFonts.h"
+#include "ReportText.h"
 #include "items/core/RowSort.h"
 #include "platform/Clock.h"
 #include "store/data/ItemValues.h"
@@ -77,7 +79,7 @@ QString WarrantyReportPrintView::shortDate(const QDateTime& date)
 {
     if (!date.isValid())
         return {};
-    return QLocale().toString(date.date(), QStringLiteral("MMM dd, yyyy"));
+    return ReportDates::mediumDate(date.date());
 }
 
 void WarrantyReportPrintView::getReportData()
@@ -120,8 +122,9 @@ TableReportContent WarrantyReportPrintView::placedContent(const ReportHead& head
     content.columns = m_options.columns;
     content.mainTitle = head.mainTitle;
     content.customTitle = head.customTitle;
-    content.subtitle = m_options.includeExpired ? tr("%1 - expired warranty").arg(head.subTitle)
-                                                : tr("%1 - valid warranty").arg(head.subTitle);
+    const QString filter = ReportText::isolated(head.subTitle);
+    content.subtitle = m_options.includeExpired ? tr("%1 - expired warranty").arg(filter)
+                                                : tr("%1 - valid warranty").arg(filter);
     content.titleColor = head.titleColor;
     content.subtitleColor = head.subTitleColor;
     content.customTitleFont = ReportFonts::thin(11.5);
@@ -133,7 +136,7 @@ TableReportContent WarrantyReportPrintView::placedContent(const ReportHead& head
     content.locationHeader = tr("Location, Room, SN");
     content.valueHeader = tr("Expire date");
     content.totalLabel = tr("Total value:");
-    content.footerDate = QLocale().toString(Clock::now().date(), QStringLiteral("MMMM dd, yyyy"));
+    content.footerDate = ReportDates::longDate(Clock::now().date());
     content.pageFormat = tr("Page %1 of %2");
     content.rowFactor = 3;
     for (const auto& row : m_rows) {

@@ -57,6 +57,13 @@ void DesktopLinks::mailNotStarted(QWidget* parent, const QStringList& recipients
                          .arg(recipients.join(QStringLiteral(", "))));
 }
 
+void DesktopLinks::attachmentNotMailed(QWidget* parent, const QString& path)
+{
+    Dialogs::warning(parent, tr("No mail program could start the message."),
+                     tr("Attach this file to a message in your mail program:\n%1")
+                         .arg(QDir::toNativeSeparators(path)));
+}
+
 void DesktopLinks::folderNotOpened(QWidget* parent, const QString& folder)
 {
     Dialogs::warning(

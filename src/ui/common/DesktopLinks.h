@@ -18,5 +18,6 @@ public:
 
     static void linkNotOpened(QWidget* parent, const QUrl& url);
     static void mailNotStarted(QWidget* parent, const QStringList& recipients);
+    static void attachmentNotMailed(QWidget* parent, const QString& path);
     static void folderNotOpened(QWidget* parent, const QString& folder);
 };

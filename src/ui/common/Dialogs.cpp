@@ -234,11 +234,17 @@ QString Dialogs::chooseFolder(QWidget* parent, const QString& caption, FileFolde
                       existingDirectory(parent, caption, FileFolders::startFolder(kind), prompt));
 }
 
-bool Dialogs::print(QWidget* parent, QPrinter* printer, const QString& caption)
+bool Dialogs::print(QWidget* parent, QPrinter* printer, const QString& caption,
+                    const PageBounds& pages)
 {
+    const bool bounded = pages.last >= pages.first && pages.first > 0;
+    printer->setPrintRange(QPrinter::AllPages);
     if (answerer()) {
-        const Request request{Kind::Print, caption, {}, QMessageBox::Ok | QMessageBox::Cancel,
-                              {},          {},      {}, {}};
+        Request request{Kind::Print, caption, {}, QMessageBox::Ok | QMessageBox::Cancel,
+                        {},          {},      {}, {}};
+        request.firstPage = pages.first;
+        request.lastPage = pages.last;
+        request.currentPage = pages.current;
         const Answer answer = answerer()(request);
         if (answer.button != QMessageBox::Ok)
             return false;
@@ -246,10 +252,23 @@ bool Dialogs::print(QWidget* parent, QPrinter* printer, const QString& caption)
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(answer.paths.first());
         }
+        printer->setPrintRange(answer.printRange);
+        if (answer.printRange == QPrinter::PageRange)
+            printer->setFromTo(answer.fromPage, answer.toPage);
         return true;
     }
     QPrintDialog dialog(printer, ownerOf(parent));
     if (!caption.isEmpty())
         dialog.setWindowTitle(caption);
+    if (bounded) {
+        // A report has no selection to offer; its own pages are the range's bounds.
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                          QAbstractPrintDialog::PrintCollateCopies |
+                          QAbstractPrintDialog::PrintShowPageSize |
+                          QAbstractPrintDialog::PrintCurrentPage);
+        dialog.setMinMax(pages.first, pages.last);
+        printer->setFromTo(pages.first, pages.last);
+        printer->setPrintRange(QPrinter::AllPages);
+    }
     return dialog.exec() == QDialog::Accepted;
 }

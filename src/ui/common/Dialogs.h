@@ -4,11 +4,11 @@
 
 #include <QMap>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QStringList>
 
 #include <functional>
 
-class QPrinter;
 class QWidget;
 
 // Every modal question, alert and file dialog goes through here, so that a test can answer it
@@ -39,10 +39,24 @@ public:
         QString prompt;
         // A message's window title; the application's name when empty.
         QString windowTitle = {};
+        // A print's pages, from 1: those it offers, and the one shown.
+        int firstPage = 0;
+        int lastPage = 0;
+        int currentPage = 0;
     };
     struct Answer {
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         QStringList paths; // chosen files or folder, or a print's PDF file; empty when cancelled
+        // The pages a print asks for; fromPage and toPage (from 1) with a PageRange.
+        QPrinter::PrintRange printRange = QPrinter::AllPages;
+        int fromPage = 0;
+        int toPage = 0;
+    };
+    // The pages of a document to print, from 1; all 0 (as {} makes them) for no bounds.
+    struct PageBounds {
+        int first;
+        int last;
+        int current;
     };
     using Answerer = std::function<Answer(const Request&)>;
     // Test seam: every dialog is answered by the function instead of being shown. An empty
@@ -90,8 +104,10 @@ public:
                                 const QString& prompt = {});
     // The print panel for the printer, which it sets up as the user chooses. True when the user
     // chose to print. An answer prints with Ok, to the PDF file of its first path when it names
-    // one.
-    static bool print(QWidget* parent, QPrinter* printer, const QString& caption = {});
+    // one. With page bounds the panel offers those pages, all, a range or the current one, and
+    // the printer's range says which were chosen.
+    static bool print(QWidget* parent, QPrinter* printer, const QString& caption = {},
+                      const PageBounds& pages = {});
     // Folders only, hidden ones not shown; the accept button titled prompt when one is given.
     static QString existingDirectory(QWidget* parent, const QString& caption,
                                      const QString& directory = {}, const QString& prompt = {});

@@ -5,8 +5,10 @@
 
 #include "reports/core/ComprehensiveReportPrintView.h"
 #include "reports/core/ListReportEngine.h"
+#include "reports/core/ReportFonts.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
+#include "reports/core/ReportStyles.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_InventoryDocument.h"
@@ -235,7 +237,7 @@ private slots:
         const QList<Line> lines = report->lineArray(0);
         QCOMPARE(said(lines),
                  QStringList({"title Lamp", "rule", "gap", "Location:  | Room: ", "Collection: ",
-                              "Quantity: 0 | Serial number: ", "Year made: 0 | Condition: ",
+                              "Quantity:  | Serial number: ", "Year made:  | Condition: ",
                               "Purchase date:  | Make: ", "Purchased from:  | Model: ",
                               "Purchase price: " + money(0) + " | Current value: "}));
         QCOMPARE(lines[1].height, 8.0);
@@ -638,6 +640,21 @@ private slots:
         pages.drawLines(1, renderer, 15, 576, 722, nullptr, &placed);
         QCOMPARE(placed[0].text, "1 - Diary (continued)");
         QCOMPARE(placed[0].at.y(), 722 + 24.0);
+        // The rule under the continued name runs clear of the first line's letters.
+        const auto rule = std::find_if(placed.cbegin(), placed.cend(), [](const ReportElement& e) {
+            return e.kind == ReportElement::Rule;
+        });
+        const auto first = std::find_if(placed.cbegin(), placed.cend(), [](const ReportElement& e) {
+            return e.text.startsWith("entry ");
+        });
+        QVERIFY(rule != placed.cend() && first != placed.cend());
+        const double ascent =
+            ReportFonts::metrics(ReportStyles::font(ReportStyle::LineValue)).ascent();
+        QVERIFY2(first->at.y() - ascent > rule->line.y1(),
+                 qPrintable(QStringLiteral("%1 - %2 over %3")
+                                .arg(first->at.y())
+                                .arg(ascent)
+                                .arg(rule->line.y1())));
         const ReportElement& last = placed.last();
         QCOMPARE(last.text, "entry 80");
         QVERIFY(last.at.y() <= 2 * 722 - 20 - 15);
@@ -648,6 +665,26 @@ private slots:
                 all.append(element.text);
         QCOMPARE(all.size(), 80);
         QCOMPARE(QSet<QString>(all.cbegin(), all.cend()).size(), 80);
+    }
+
+    // One line more than a page holds: the page does not go on for that line alone, the line
+    // before it goes along.
+    void aContinuationNeverHoldsOneLineAlone()
+    {
+        ReportLinePages::Item item;
+        item.name = "Diary";
+        item.lines.append(Line::initWithTitle(item.name, {}, 25));
+        for (int entry = 1; entry <= 44; ++entry)
+            item.lines.append(
+                Line::initWithSingle(QStringLiteral("entry %1").arg(entry), "Journal: ", 15));
+        ReportLinePages::Geometry geometry;
+        geometry.pageHeight = 722;
+        const ReportLinePages pages({item}, false, false, geometry);
+        QCOMPARE(pages.pages().size(), 2);
+        const ReportLinePages::Slot& rest = pages.pages()[1].parts[0];
+        QVERIFY(rest.continued);
+        QCOMPARE(rest.end - rest.first, 2);
+        QCOMPARE(pages.pages()[0].parts[0].end, rest.first);
     }
 };
 

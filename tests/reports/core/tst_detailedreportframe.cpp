@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(report->viewHeight(), 722.0);
         const QList<ReportElement> footer = report->footerElements(0);
         QCOMPARE(footer.size(), 2);
-        QCOMPARE(footer[0].text, "March 05, 2024");
+        QCOMPARE(footer[0].text, "March 5, 2024");
         QCOMPARE(footer[0].style, ReportStyle::FooterLeft);
         QCOMPARE(footer[1].text, "Page 1 of 1");
         QCOMPARE(footer[1].style, ReportStyle::FooterRight);
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(pdf.pageCount(), 1);
         const QString page = pdf.getAllText(0).text();
         QVERIFY(page.contains("Stowbook Report") && page.contains("Page 1 of 1"));
-        QVERIFY(page.contains("March 05, 2024"));
+        QVERIFY(page.contains("March 5, 2024"));
         QCOMPARE(progress, QList<double>{1.0});
     }
 

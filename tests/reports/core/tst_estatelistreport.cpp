@@ -90,7 +90,8 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<int>("lastRowPage");
         QTest::newRow("27") << 27 << 2 << 1;
-        QTest::newRow("28") << 28 << 3 << 1;
+        // The last row ending the page begins no page for the footer alone.
+        QTest::newRow("28") << 28 << 2 << 1;
         QTest::newRow("29") << 29 << 3 << 2;
     }
     void pagesOnLetter()
@@ -106,8 +107,6 @@ private slots:
         QCOMPARE(report->totalPages(), pages);
         const QString last = "Item " + QString::number(items);
         QCOMPARE(elementOf(*report, lastRowPage, last).text, last);
-        if (pages == 3 && lastRowPage == 1)
-            QCOMPARE(texts(report->elementsOfPage(2)).size(), 2); // the footer alone
         QPdfDocument pdf;
         QByteArray bytes = pdfOf(*report);
         QBuffer buffer(&bytes);

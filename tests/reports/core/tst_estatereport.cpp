@@ -175,7 +175,7 @@ private slots:
         const QList<ReportElement> page = report->elementsOfPage(2);
         const QStringList shown = texts(page);
         QVERIFY(shown.contains("Main St 1, Springfield"));
-        QVERIFY(shown.contains("555-1\n555-2"));
+        QVERIFY(shown.contains("555-1") && shown.contains("555-2"));
         QVERIFY(shown.contains("Bob"));
         QVERIFY(!shown.contains("Item list:"));
         QCOMPARE(rules(page), 2);

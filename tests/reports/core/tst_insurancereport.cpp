@@ -191,8 +191,8 @@ private slots:
         const QList<ReportElement> page = report->elementsOfPage(1);
         QVERIFY(elementWith(page, "Policy #: P1 (EXPIRED)"));
         QVERIFY(elementWith(page, "Policy #: P2"));
-        const ReportElement* expired = elementWith(page, "Mar 04, 2024");
-        const ReportElement* inCover = elementWith(page, "Apr 04, 2024");
+        const ReportElement* expired = elementWith(page, "Mar 4, 2024");
+        const ReportElement* inCover = elementWith(page, "Apr 4, 2024");
         QVERIFY(expired && inCover);
         QCOMPARE(expired->style, ReportStyle::InsuranceExpired);
         QCOMPARE(inCover->style, ReportStyle::InsuranceInCover);

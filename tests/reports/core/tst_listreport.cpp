@@ -3,8 +3,11 @@
 #include "support/PdfText.h"
 
 #include "reports/core/ListReport.h"
+#include "reports/core/ReportDates.h"
+#include "reports/core/ReportFonts.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
+#include "reports/core/ReportStyles.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
@@ -17,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -251,6 +255,35 @@ private slots:
         QVERIFY(rowNamed(*report, "At start") && !rowNamed(*report, "At end"));
     }
 
+    // An Arabic location's heading keeps its count after the name, where a Latin one has it:
+    // laid out left to right, every letter of the name stands left of the count.
+    void aRightToLeftNameKeepsItsCountAtTheEnd()
+    {
+        Fixture f;
+        const QString name = QStringLiteral("غرفة المعيشة");
+        f.store.add(&QNP_Model::locationsArray, "L1", name);
+        f.store.add(&QNP_Model::rooms, "R1", "Shelf");
+        f.item("A", "Lamp", 1, "L1")->roomID = "R1";
+        f.item("B", "Vase", 2, "L1")->roomID = "R1";
+        f.item("C", "Rake", 3, "L1")->roomID = "R1";
+        f.options.includeQuantities = true;
+        const QString heading = f.report()->content().locations.at(0).heading;
+        QVERIFY2(heading.endsWith(QStringLiteral(" - 3 item(s)")), qPrintable(heading));
+        QTextLayout layout(heading, ReportStyles::font(ReportStyle::LocationName),
+                           const_cast<QPaintDevice*>(ReportFonts::measuringDevice()));
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int count = int(heading.indexOf(QStringLiteral("3 item")));
+        const int first = int(heading.indexOf(name));
+        for (int at = first; at <= first + name.size(); ++at)
+            QVERIFY2(line.cursorToX(at) <= line.cursorToX(count),
+                     qPrintable(QString::number(at - first)));
+    }
+
     void groupsAreFormedByName()
     {
         Fixture f;
@@ -311,7 +344,7 @@ private slots:
         QVERIFY(texts(report->elementsOfPage(0)).contains(QStringLiteral("Page 1 of %1").arg(n)));
         const QStringList first = texts(report->elementsOfPage(1));
         QVERIFY(first.contains(QStringLiteral("Page 2 of %1").arg(n)));
-        QVERIFY(first.contains("March 12, 2026"));
+        QVERIFY(first.contains(ReportDates::longDate(QDate(2026, 3, 12))));
         QVERIFY(first.contains("Item name") && first.contains("Value"));
 
         const QByteArray bytes = pdfOf(*report);

@@ -84,6 +84,42 @@ private slots:
         QCOMPARE(yOf(placed[1], "I1.1"), 25.0);
     }
 
+    // Wherever the page ends, a location's or room's heading goes on with its first row: the
+    // last text of a page is a row, no page is empty and every row is placed once. (A heading
+    // that begins a page stays: the next page would hold no more of its group, as the tiny page
+    // above shows.)
+    void aHeadingNeverEndsAPage_data()
+    {
+        QTest::addColumn<bool>("photos");
+        QTest::newRow("rows") << false;
+        QTest::newRow("rows with photos") << true;
+    }
+    void aHeadingNeverEndsAPage()
+    {
+        QFETCH(bool, photos);
+        Content content = fixture(3, 2, photos);
+        for (Content::Location& location : content.locations)
+            location.rooms.append({location.rooms.first().heading + QStringLiteral("b"),
+                                   location.rooms.first().rows});
+        for (int height = 200; height <= 460; ++height) {
+            const auto placed = pages(content, height);
+            QStringList rows;
+            for (const QList<ReportElement>& page : placed) {
+                QStringList texts;
+                for (const ReportElement& element : page)
+                    if (element.kind == ReportElement::LineText)
+                        texts.append(element.text);
+                QVERIFY2(!texts.isEmpty(), qPrintable(QString::number(height)));
+                QVERIFY2(texts.last().startsWith(u'I'),
+                         qPrintable(QStringLiteral("%1: %2").arg(height).arg(texts.join(u' '))));
+                for (const QString& text : std::as_const(texts))
+                    if (text.startsWith(u'I'))
+                        rows.append(text);
+            }
+            QCOMPARE(rows.size(), 3 * 2 * 2);
+        }
+    }
+
     void aRowAndItsPhotoMoveTogether()
     {
         auto placed = pages(fixture(1, 1, true), 160);
@@ -106,7 +142,9 @@ private slots:
         QCOMPARE(yOf(placed[0], "I1.1"), 78.0);
         QCOMPARE(yOf(placed[0], "T1"), -1.0);
         QCOMPARE(yOf(placed[1], "T1"), 30.0);
-        QCOMPARE(yOf(placed[1], "L2"), 60.0);
+        // Below the total, the next location's heading would not keep its first row.
+        QCOMPARE(yOf(placed[1], "L2"), -1.0);
+        QCOMPARE(yOf(placed[2], "L2"), 25.0);
         // The total's rule is placed with it, 15 above the cursor, in whole view points.
         const auto rule = std::find_if(placed[1].cbegin(), placed[1].cend(),
                                        [](const auto& e) { return e.kind == ReportElement::Rule; });
@@ -116,14 +154,14 @@ private slots:
 
     void aStepThatFitsNoPageIsPlacedAnyway()
     {
-        // Nothing fits on a page 40 points high: every page places the step it resumes at.
+        // Nothing fits on a page 40 points high: every page places the step it resumes at (the
+        // location's end without totals needs none).
         const auto placed = pages(fixture(1, 1), 40);
-        QCOMPARE(placed.size(), 5);
+        QCOMPARE(placed.size(), 4);
         QCOMPARE(placed[0].size(), 0);
         QCOMPARE(yOf(placed[1], "L1"), 25.0);
         QCOMPARE(yOf(placed[2], "R1"), 25.0);
         QCOMPARE(yOf(placed[3], "I1.1"), 25.0);
-        QCOMPARE(placed[4].size(), 0); // the location's end, without totals
     }
 
     void manyRowsAreCountedAsTheyAreDrawn()

@@ -4,6 +4,7 @@
 #include "support/TempInventory.h"
 
 #include "reports/core/LoanReport.h"
+#include "reports/core/ReportDates.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
@@ -79,10 +80,10 @@ private slots:
         Fixture f;
         auto loan = f.loan("1");
         loan->returnDate = QDateTime(QDate(2026, 2, 1), QTime(12, 0));
-        const QString day = QLocale().toString(QDate(2026, 1, 5), "MMMM dd, yyyy");
+        const QString day = ReportDates::longDate(QDate(2026, 1, 5));
         QVERIFY(texts(f.report()->elementsOfPage(1)).contains(day));
         loan->returnDateSet = true;
-        const QString both = day + " / " + QLocale().toString(QDate(2026, 2, 1), "MMMM dd, yyyy");
+        const QString both = day + " / " + ReportDates::longDate(QDate(2026, 2, 1));
         const ReportElement dates = elementOf(*f.report(), 1, both);
         QCOMPARE(dates.text, both);
         QCOMPARE(dates.at, QPointF(55, 59 + 23 - 5));
@@ -130,7 +131,7 @@ private slots:
         f.loan("1");
         const LoanReport report(paper, f.head, f.options);
         QCOMPARE(report.pageHeight(), 101.0);
-        const QString day = QLocale().toString(QDate(2026, 1, 5), "MMMM dd, yyyy");
+        const QString day = ReportDates::longDate(QDate(2026, 1, 5));
         QCOMPARE(elementOf(report, 2, day).at.y(), 20.0);
     }
 };

@@ -189,10 +189,10 @@ private slots:
     void longTextsStayOnOneLineWithinTheirColumn()
     {
         Fixture f;
-        const QString longValue = QString("word ").repeated(200) + "\nafter a break";
+        const QString longValue = QString("word ").repeated(200);
         const QList<ReportElement> out =
-            placed({Line::initWithTitle(longValue, {}, 25),
-                    Line::initWithDouble(longValue, longValue, "v", "p", 15)});
+            placed({Line::initWithTitle(longValue + "\nafter a break", {}, 25),
+                    Line::initWithDouble(longValue, longValue + "\nafter a break", "v", "p", 15)});
         QCOMPARE(out.size(), 5);
         for (const ReportElement& element : out) {
             QCOMPARE(element.kind, ReportElement::LineText);
@@ -224,6 +224,55 @@ private slots:
             for (int x = 0; x < page.width(); ++x)
                 inkBelow += page.pixel(x, y) != qRgb(255, 255, 255);
         QCOMPARE(inkBelow, 0);
+    }
+
+    // "Zeile eins" and "Zeile zwei" typed on two lines, with the breaks of any system: a value
+    // prints them one under the other beside its prompt and its line takes two heights; a
+    // paragraph starts its second line where the text does.
+    void textsTypedOnSeveralLinesPrintLineByLine_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("\\n") << "Zeile eins\nZeile zwei";
+        QTest::newRow("\\r\\n") << "Zeile eins\r\nZeile zwei";
+        QTest::newRow("\\r") << "Zeile eins\rZeile zwei";
+        QTest::newRow("a break at the end") << "Zeile eins\nZeile zwei\n";
+    }
+    void textsTypedOnSeveralLinesPrintLineByLine()
+    {
+        QFETCH(QString, typed);
+        Fixture f;
+        double end = 0;
+        QList<ReportElement> out = placed({Line::initWithDouble(typed, "Address: ", "v", "P: ", 15),
+                                           Line::initWithSingle("n", "", 15)},
+                                          &end);
+        QCOMPARE(out.size(), 7);
+        QCOMPARE(out[1].text, "Zeile eins");
+        QCOMPARE(out[2].text, "Zeile zwei");
+        QCOMPARE(out[2].at, out[1].at + QPointF(0, 15));
+        QCOMPARE(out[4].at.y(), kY);
+        QCOMPARE(out[5].at.y(), kY + 30);
+        QCOMPARE(end, kY + 45);
+        QCOMPARE(Line::initWithSingle(typed, "P: ", 15).valueLines(), 2);
+
+        out = placed({Line::initWithParagraph(typed, "", 15, 6)});
+        QCOMPARE(out[1].text.trimmed(), "Zeile eins\nZeile zwei");
+        QImage page(QSize(int(kW), 200), QImage::Format_ARGB32_Premultiplied);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        PDFReportLineRenderer({}).drawLines({Line::initWithParagraph(typed, "", 15, 6)}, 1, kX, kW,
+                                            50, &painter);
+        painter.end();
+        // Ink on two text lines: the first around y = 50, the second 14 points below it.
+        const auto inkOn = [&page](int top, int bottom) {
+            int ink = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    ink += page.pixel(x, y) != qRgb(255, 255, 255);
+            return ink;
+        };
+        QVERIFY(inkOn(40, 53) > 0);
+        QVERIFY(inkOn(54, 67) > 0);
+        QCOMPARE(inkOn(70, 200), 0);
     }
 
     void aParagraphIsCutAfterItsReservedLines()

@@ -426,7 +426,7 @@ private slots:
     {
         QTest::addColumn<QString>("unit");
         QTest::newRow("accent") << "e\u0301";
-        QTest::newRow("outside the basic plane") << "\U0001D11E";
+        QTest::newRow("outside the basic plane") << "\U0001F3E0";
         QTest::newRow("emoji sequence") << "\U0001F469\u200D\U0001F467";
         QTest::newRow("Chinese") << "\u5BB6";
     }

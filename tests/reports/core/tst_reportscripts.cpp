@@ -1,5 +1,5 @@
 // Names in other scripts than the Latin one come out whole in the reports' PDF files: the
-// report faces lack CJK glyphs, which the fallback face gives.
+// report faces lack CJK, Arabic, Hebrew and emoji glyphs, which the fallback faces give.
 #include "support/FakeClock.h"
 #include "support/PdfText.h"
 #include "support/StoreFixture.h"
@@ -17,8 +17,14 @@
 #include "store/records/QNP_PackingList.h"
 #include "store/records/SB_InventoryItem.h"
 
+#include "reports/core/ReportFonts.h"
+#include "reports/core/ReportText.h"
+
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -29,6 +35,9 @@ const QStringList kNames = {QStringLiteral("Großvaters Uhr – 祖父の時計"
                             QStringLiteral("Ρολόι του παππού"), QStringLiteral("Дедушкины часы"),
                             QStringLiteral("青磁の花瓶")};
 const QString kHeir = QStringLiteral("Ива 李明");
+// A name with an emoji newer than the reports' emoji face, which prints as U+FFFD.
+const QString kUncovered = QStringLiteral("Teddy 🧸");
+const QString kUncoveredPrinted = QStringLiteral("Teddy\uFFFD");
 
 using MakeReport = std::function<std::unique_ptr<ReportPrintView>(const ReportHead&)>;
 
@@ -80,6 +89,36 @@ private slots:
             return std::make_unique<PackingReport>(ReportTestPages::letter(), head, options);
         }) << false;
     }
+    // Arabic, Hebrew and emoji in the report faces: every glyph a real one (not the empty box)
+    // of a face the reports name, so none falls to a colour or monospace face of the system.
+    void everyCharacterHasAGlyphOfAReportFace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Arabic") << QStringLiteral("غرفة المعيشة");
+        QTest::newRow("Hebrew") << QStringLiteral("סלון");
+        QTest::newRow("emoji") << QStringLiteral("Haus 🏠 Schlüssel 🔑 ☕");
+        QTest::newRow("Chinese") << QStringLiteral("祖父の時計");
+    }
+    void everyCharacterHasAGlyphOfAReportFace()
+    {
+        QFETCH(QString, text);
+        const QStringList faces =
+            QStringList{ReportFonts::familyName()} + ReportFonts::fallbackFamilyNames();
+        QTextLayout layout(text, ReportFonts::font(QStringLiteral("Report Regular"), 12),
+                           const_cast<QPaintDevice*>(ReportFonts::measuringDevice()));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun& run : runs) {
+            const QString face = run.rawFont().familyName();
+            QVERIFY2(faces.contains(face), qPrintable(face));
+            for (const quint32 glyph : run.glyphIndexes())
+                QVERIFY2(glyph != 0, qPrintable(face));
+        }
+    }
+
     void namesOfEveryScriptComeOutWhole()
     {
         QFETCH(MakeReport, make);
@@ -92,9 +131,10 @@ private slots:
         store.add(&QNP_Model::contacts, QStringLiteral("C"), kHeir);
         auto packing = store.add(&QNP_Model::packing, QStringLiteral("P"), QStringLiteral("Trip"));
         packing->itemList = makeIdList();
-        for (int i = 0; i < kNames.size(); ++i) {
+        const QStringList names = kNames + QStringList{kUncovered};
+        for (int i = 0; i < names.size(); ++i) {
             const QString id = QStringLiteral("I%1").arg(i);
-            auto item = store.item(id, kNames.at(i));
+            auto item = store.item(id, names.at(i));
             item->heirID = QStringLiteral("C");
             item->purchaseTS = kNow.addDays(-30);
             item->warrantyTerm = 24;
@@ -111,6 +151,27 @@ private slots:
             QVERIFY2(text.contains(squeezed(name)), qPrintable(name + " in: " + text));
         if (heir)
             QVERIFY2(text.contains(squeezed(kHeir)), qPrintable(text));
+        QVERIFY2(text.contains(kUncoveredPrinted), qPrintable(text));
+    }
+
+    // What the report faces have, and the marks that print nothing of their own (a joiner, a
+    // variation selector), are left as they are; a character none of them has becomes U+FFFD.
+    void aCharacterNoFaceHasBecomesAVisibleMark_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("printed");
+        const QString covered = QStringLiteral("Haus 🏠 ☕ סלון 祖父");
+        QTest::newRow("covered") << covered << covered;
+        const QString joined = QStringLiteral("👨\u200D👩\u200D👧 ☕\uFE0F");
+        QTest::newRow("joiner and selector") << joined << joined;
+        QTest::newRow("newer emoji")
+            << QStringLiteral("Teddy 🧸 🥰!") << QStringLiteral("Teddy \uFFFD \uFFFD!");
+    }
+    void aCharacterNoFaceHasBecomesAVisibleMark()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, printed);
+        QCOMPARE(ReportText::printable(text), printed);
     }
 };
 

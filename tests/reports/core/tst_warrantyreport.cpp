@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 
 #include "reports/core/ListReportEngine.h"
+#include "reports/core/ReportDates.h"
 #include "reports/core/ReportFonts.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
@@ -154,8 +155,9 @@ private slots:
         const QStringList page = texts(report->elementsOfPage(0));
         for (const char* text : {"Stowbook Report", "Warranty Report - valid warranty", "#",
                                  "Item name, warranty information", "Location, Room, SN",
-                                 "Expire date", "Page 1 of 1", "Total value:", "March 12, 2026"})
+                                 "Expire date", "Page 1 of 1", "Total value:"})
             QVERIFY2(page.contains(text), text);
+        QVERIFY(page.contains(ReportDates::longDate(QDate(2026, 3, 12))));
         QVERIFY(page.contains(ListReportEngine::currencyText(0)));
         const ReportElement* label = find(report->elementsOfPage(0), "Total value:");
         QCOMPARE(label->at.x(), 45.0 + 5 + 200);
@@ -198,7 +200,7 @@ private slots:
         QCOMPARE(report->total(), total);
         // The value column shows the expiry date, never the amount.
         const QStringList page = texts(report->elementsOfPage(0));
-        QCOMPARE(page.count("Jan 05, 2027"), 2);
+        QCOMPARE(page.count(ReportDates::mediumDate(QDate(2027, 1, 5))), 2);
         QVERIFY(page.contains(ListReportEngine::currencyText(report->total())));
     }
 
@@ -325,7 +327,7 @@ private slots:
         if (row.expireTS)
             QCOMPARE(row.expireTS->time(), QTime(0, 0));
         QCOMPARE(shown->content().rows.first().valueText,
-                 expiry.isValid() ? QLocale().toString(expiry, "MMM dd, yyyy") : QString());
+                 expiry.isValid() ? ReportDates::mediumDate(expiry) : QString());
     }
 
     void namesAndWarrantiesAreCutWholeCharacters_data()
