@@ -266,6 +266,9 @@ void InventoryViewController::showAssetLogs()
     popover->setContentWidget(logs);
     popover->setCanBecomeKey(true);
     popover->setBehavior(Popover::Transient);
+    // History... again closes it, as the command toggles, rather than opening it anew.
+    popover->setOpeningControl(
+        m_detailForm->findChild<QWidget*>(QStringLiteral("valueHistoryButton")));
     connect(popover, &Popover::popoverWillShow, logs,
             [logs, item] { logs->setCategory(item.get(), true); });
     connect(popover, &Popover::popoverDidClose, popover, &QObject::deleteLater);
