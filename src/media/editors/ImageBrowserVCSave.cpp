@@ -3,6 +3,7 @@
 
 #include "ImageBrowserVC.h"
 
+#include "DocumentFields.h"
 #include "DragDropImageView.h"
 #include "media/core/DocumentAttach.h"
 #include "media/core/ReplacedFileBackup.h"
@@ -38,6 +39,10 @@ void ImageBrowserVC::saveClick()
     if (name.isEmpty()) {
         showError(tr("A document name cannot be empty!"));
         addLog(QStringLiteral("2.1: error:name is empty"));
+        return;
+    }
+    if (const QString refusal = DocumentFields::dateRefusal(m_dateField); !refusal.isNull()) {
+        showError(refusal);
         return;
     }
     if (!ownerExists()) {
@@ -104,7 +109,7 @@ AttachRequest ImageBrowserVC::attachRequest() const
     request.name = m_tagNameCtl->text();
     request.desc = m_tagDescCtl->toPlainText();
     request.type = m_documentTypeCtl->selectedSegment();
-    request.dateAdded = m_documentTSB;
+    request.dateAdded = DocumentFields::storedDate(m_documentTSB);
     request.mainPhoto = m_mainDocument->isChecked();
     request.invoice = !m_isLocationDocument && m_purchaseInvoice->isChecked();
     return request;
@@ -222,7 +227,7 @@ void ImageBrowserVC::applyFields()
     document.itemID = m_isLocationDocument ? m_locationID : m_inventoryItemID;
     document.name = m_tagNameCtl->text();
     document.desc = m_tagDescCtl->toPlainText();
-    document.dateAdded = m_documentTSB;
+    document.dateAdded = DocumentFields::storedDate(m_documentTSB);
     document.type = m_documentTypeCtl->selectedSegment();
     addLog(QStringLiteral("4: documentRecord.name=%1").arg(*document.name));
     if (!m_isLocationDocument && m_purchaseInvoice->isChecked())
