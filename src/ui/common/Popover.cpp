@@ -157,6 +157,7 @@ void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet
     qApp->installEventFilter(this);
     const bool fades = (m_animationType & FadeIn) && fadeDuration > 0;
     setWindowOpacity(fades ? 0.0 : 1.0);
+    focusDefaultButton();
     show();
     if (m_canBecomeKey)
         activateWindow();
@@ -279,10 +280,38 @@ QPushButton* Popover::returnButton() const
     };
     if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); acts(focused))
         return focused;
+    QPushButton* button = defaultButton();
+    return acts(button) ? button : nullptr;
+}
+
+QPushButton* Popover::defaultButton() const
+{
+    if (!m_content)
+        return nullptr;
     for (QPushButton* button : m_content->findChildren<QPushButton*>())
-        if (button->isDefault() && acts(button))
+        if (button->isDefault() && button->isEnabled() && !button->isHidden() &&
+            button->window() == m_content->window())
             return button;
     return nullptr;
+}
+
+void Popover::focusDefaultButton()
+{
+    QPushButton* preferred = defaultButton();
+    if (!preferred)
+        return;
+    // The focus the content keeps from before, else the first control to take it.
+    QWidget* focus = m_content->focusWidget();
+    for (QWidget* next = m_content->nextInFocusChain(); !focus && next && next != m_content;
+         next = next->nextInFocusChain()) {
+        if (!m_content->isAncestorOf(next))
+            break;
+        if (next->isEnabled() && next->isVisibleTo(m_content) &&
+            (next->focusPolicy() & Qt::TabFocus))
+            focus = next;
+    }
+    if (focus != preferred && qobject_cast<QPushButton*>(focus))
+        preferred->setFocus(Qt::OtherFocusReason);
 }
 
 void Popover::resizeEvent(QResizeEvent* event)

@@ -56,7 +56,9 @@ protected:
 //
 // Return that no widget of the content took presses the content's focused push button, else
 // its default one (QPushButton::setDefault()), as in a dialog. A field that acts on Return
-// itself must take the key (accept it), or the default button acts as well.
+// itself must take the key (accept it), or the default button acts as well. As in a dialog, a
+// popover that opens with the focus on a push button gives it to the default button, so that
+// Return confirms what it offers.
 //
 // A new popover is ApplicationDefined, closes on Escape only and fades in and out.
 //
@@ -178,6 +180,9 @@ private:
     void beginClose();
     // The content's button that Return presses: the focused push button, else the default one.
     QPushButton* returnButton() const;
+    QPushButton* defaultButton() const;
+    // Before showing: the focus that would land on another push button goes to the default one.
+    void focusDefaultButton();
     // Closes without the fade, reporting willClose unless closing had begun.
     void closeNow();
     void finishClose();

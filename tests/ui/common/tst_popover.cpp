@@ -103,6 +103,8 @@ private Q_SLOTS:
     void aPressOnTheOpeningControlCloses();
     void returnPressesTheDefaultButton_data();
     void returnPressesTheDefaultButton();
+    void opensWithTheFocusOnTheDefaultButton_data();
+    void opensWithTheFocusOnTheDefaultButton();
     void contentClosesItsWindow();
     void neverStopsTheApplicationClosingItsWindows();
     void signalsComeInOrderAlsoWhenFading();
@@ -416,6 +418,41 @@ void TestPopover::returnPressesTheDefaultButton()
     QCOMPARE(clicks, pressed.isEmpty() ? QStringList() : QStringList{pressed});
     QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(clicks.size(), pressed.isEmpty() ? 0 : 2);
+}
+
+// As in a dialog, a question that opens on its first button, Cancel, has the focus on its
+// default button, so that Return confirms; a form keeps the focus in its first field.
+void TestPopover::opensWithTheFocusOnTheDefaultButton_data()
+{
+    QTest::addColumn<bool>("withField");
+    QTest::newRow("buttons only") << false;
+    QTest::newRow("a field first") << true;
+}
+
+void TestPopover::opensWithTheFocusOnTheDefaultButton()
+{
+    QFETCH(bool, withField);
+    Screen screen;
+    auto* form = new QWidget;
+    auto* layout = new QVBoxLayout(form);
+    auto* field = new QLineEdit;
+    if (withField)
+        layout->addWidget(field);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* ok = new QPushButton(QStringLiteral("Delete"));
+    ok->setDefault(true);
+    layout->addWidget(cancel);
+    layout->addWidget(ok);
+    QStringList clicks;
+    QObject::connect(ok, &QPushButton::clicked, form, [&] { clicks << "ok"; });
+    QObject::connect(cancel, &QPushButton::clicked, form, [&] { clicks << "cancel"; });
+    screen.popover->setContentWidget(form);
+    screen.popover->setCanBecomeKey(true);
+    QVERIFY(screen.open());
+    QTRY_VERIFY(QApplication::focusWidget() && form->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(QApplication::focusWidget(), withField ? static_cast<QWidget*>(field) : ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(clicks, QStringList{"ok"});
 }
 
 void TestPopover::contentClosesItsWindow()
