@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -264,21 +265,32 @@ private Q_SLOTS:
     void saveStaysPutAsMessagesComeAndGo()
     {
         SecurityPane security;
-        QVERIFY(QTest::qWaitForWindowExposed(&security.pane));
-        QPushButton* save = security.pane.saveButton();
-        const auto place = [&security, save] {
-            security.pane.layout()->activate();
-            return save->mapTo(&security.pane, QPoint());
+        security.pane.hide();
+        // A pane in a window that takes its content's size, as the preferences window does.
+        QWidget window;
+        auto* fitting = new QVBoxLayout(&window);
+        fitting->setSizeConstraint(QLayout::SetFixedSize);
+        auto* pane = new PrefSecurity_SBVC;
+        fitting->addWidget(pane);
+        window.show();
+        pane->viewDidAppear();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPushButton* save = pane->saveButton();
+        const auto place = [&window, save] {
+            QTest::qWait(20); // the layouts settle
+            return QRect(save->mapTo(&window, QPoint()), window.size());
         };
-        const QPoint before = place();
-        security.pane.pwdCheck()->click();
-        security.type(QStringLiteral("Tulpe42"), QStringLiteral("Tulpe42"), QStringLiteral("h"));
+        pane->pwdCheck()->click();
+        pane->passwordCtl()->setText(QStringLiteral("Tulpe42"));
+        pane->password2Ctl()->setText(QStringLiteral("Tulpe42"));
+        pane->hintCtl()->setText(QStringLiteral("h"));
+        const QRect before = place();
         save->click();
-        QTRY_VERIFY(!security.pane.findChild<ProgressHud*>());
-        QVERIFY(!security.message().isEmpty());
+        QTRY_VERIFY(!pane->findChild<ProgressHud*>());
+        QVERIFY(!pane->errorCtl()->text().isEmpty());
         QCOMPARE(place(), before);
-        QVERIFY(QMetaObject::invokeMethod(security.pane.messageTimer(), "timeout"));
-        QVERIFY(security.message().isEmpty());
+        QVERIFY(QMetaObject::invokeMethod(pane->messageTimer(), "timeout"));
+        QVERIFY(pane->errorCtl()->text().isEmpty());
         QCOMPARE(place(), before);
     }
 
