@@ -1951,6 +1951,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Datum wählen</translation>
     </message>
     <message>
+        <source>ERROR: %1 is not a valid date!</source>
+        <translation>FEHLER: „%1“ ist kein gültiges Datum!</translation>
+    </message>
+    <message>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
@@ -2687,8 +2691,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Verleih des Gegenstands bearbeiten</translation>
     </message>
     <message>
-        <source>Loan record cannot be empty!</source>
-        <translation>Der Verleih darf nicht leer sein!</translation>
+        <source>Loan record cannot be empty! Please choose the borrower.</source>
+        <translation>Der Verleih darf nicht leer sein! Bitte wählen Sie den Entleiher.</translation>
     </message>
 </context>
 <context>
@@ -4200,8 +4204,12 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Breiten- und/oder Längengrad enthalten einen ungültigen Wert!</translation>
     </message>
     <message>
-        <source>Choose ...</source>
-        <translation>Auswählen ...</translation>
+        <source>Coordinates can be given once the location has been saved.</source>
+        <translation>Koordinaten können angegeben werden, sobald der Ort gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>ERROR: %1 is not a valid date!</source>
+        <translation>FEHLER: „%1“ ist kein gültiges Datum!</translation>
     </message>
     <message>
         <source>Address</source>
@@ -6741,6 +6749,21 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>its name says it is a picture, but no picture can be read from it</source>
         <translation>dem Namen nach ist es ein Bild, aber es lässt sich kein Bild daraus lesen</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangeQuestion</name>
+    <message>
+        <source>Discard Changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 PrefSecurity_SBVC::PrefSecurity_SBVC(QWidget* parent)
@@ -26,11 +28,16 @@ PrefSecurity_SBVC::PrefSecurity_SBVC(QWidget* parent)
     m_password2Ctl->setObjectName(QStringLiteral("password2Ctl"));
     m_hintCtl->setObjectName(QStringLiteral("hintCtl"));
     m_hintCtl->setPlaceholderText(tr("Shown after the second wrong password"));
+    // The fields are as wide as the hint's placeholder needs, in every language.
+    const int width = std::max(260, widthShowing(m_hintCtl, m_hintCtl->placeholderText()));
     for (QLineEdit* field : {static_cast<QLineEdit*>(m_passwordCtl),
                              static_cast<QLineEdit*>(m_password2Ctl), m_hintCtl})
-        field->setMinimumWidth(260);
+        field->setMinimumWidth(width);
     m_errorCtl->setTextFormat(Qt::PlainText);
     m_errorCtl->setWordWrap(true);
+    // The message line has its room before a message comes and keeps the room a message took
+    // after it goes, so that Save stays where it was.
+    m_errorCtl->setMinimumHeight(2 * m_errorCtl->fontMetrics().lineSpacing());
 
     auto* form = new QFormLayout;
     form->addRow(m_pwdLabel, m_passwordCtl);
@@ -48,6 +55,26 @@ PrefSecurity_SBVC::PrefSecurity_SBVC(QWidget* parent)
     m_messageTimer.setInterval(SuccessShownMs);
     connect(&m_messageTimer, &QTimer::timeout, m_errorCtl, &QLabel::clear);
     setFieldsEnabled(false);
+}
+
+int PrefSecurity_SBVC::widthShowing(const QLineEdit* field, const QString& text)
+{
+    // As QLineEdit measures its own size hint, for this text.
+    constexpr int horizontalMargin = 2;
+    const QMargins textMargins = field->textMargins();
+    const QMargins contentsMargins = field->contentsMargins();
+    const int width = field->fontMetrics().horizontalAdvance(text) + 2 * horizontalMargin +
+                      textMargins.left() + textMargins.right() + contentsMargins.left() +
+                      contentsMargins.right();
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    return field->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, field->sizeHint().height()),
+                           field)
+        .width();
 }
 
 QColor PrefSecurity_SBVC::errorColour(const QPalette& palette)
@@ -140,4 +167,6 @@ void PrefSecurity_SBVC::showMessage(const QString& text, const QColor& colour)
     m_errorCtl->setToolTip(QString());
     m_errorCtl->setText(text);
     m_errorCtl->show();
+    m_errorCtl->setMinimumHeight(
+        std::max(m_errorCtl->minimumHeight(), m_errorCtl->heightForWidth(m_errorCtl->width())));
 }

@@ -46,6 +46,8 @@ public:
 
 private:
     void showMessage(const QString& text, const QColor& colour);
+    // The width a line edit needs to show text whole.
+    static int widthShowing(const QLineEdit* field, const QString& text);
     void setFieldsEnabled(bool enabled);
     void stored();
 

@@ -491,8 +491,10 @@ bool DashboardController2::closeIfShown(QPointer<Popover>& popover)
 {
     if (!popover || !popover->isShown())
         return false;
-    popover->close();
-    popover = nullptr;
+    // An editor holding changes asks first, and stays the one shown when kept.
+    popover->requestClose();
+    if (!popover->isShown())
+        popover = nullptr;
     return true;
 }
 
@@ -584,7 +586,9 @@ void DashboardController2::showNextToRow(Popover* popover, HoverTableView* table
 
 void DashboardController2::qnrecordSave()
 {
-    closeIfShown(m_entryPopover);
+    if (m_entryPopover)
+        m_entryPopover->close();
+    m_entryPopover = nullptr;
 }
 
 // ---- Deleting ------------------------------------------------------------------------------

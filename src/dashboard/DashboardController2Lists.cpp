@@ -607,7 +607,8 @@ void DashboardController2::editInventoryItemFrom(ListTab tab, QWidget* sender)
     if (!item && !location)
         return;
     if (m_itemEditorPopover && m_itemEditorPopover->isShown()) {
-        m_itemEditorPopover->close();
+        // An editor holding changes asks first.
+        m_itemEditorPopover->requestClose();
         return;
     }
     if (m_itemEditorPopover)

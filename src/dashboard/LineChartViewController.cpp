@@ -307,8 +307,10 @@ void LineChartViewController::editTheQNLogRecord(const std::shared_ptr<QNP_QNLog
     if (!log)
         return;
     if (m_editorPopover && m_editorPopover->isShown()) {
-        m_editorPopover->close();
-        m_editorPopover = nullptr;
+        // An editor holding changes asks first, and stays the one shown when kept.
+        m_editorPopover->requestClose();
+        if (!m_editorPopover->isShown())
+            m_editorPopover = nullptr;
         return;
     }
     if (m_editorPopover)

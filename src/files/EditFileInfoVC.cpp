@@ -70,7 +70,6 @@ EditFileInfoVC::EditFileInfoVC(QWidget* parent)
     m_saveButton->setDefault(true);
     connect(m_saveButton, &QPushButton::clicked, this, &EditFileInfoVC::saveClick);
     connect(m_cancelButton, &QPushButton::clicked, this, &EditFileInfoVC::cancelClick);
-    connect(m_nameCtl, &QLineEdit::returnPressed, this, &EditFileInfoVC::saveClick);
 
     auto* form = new QFormLayout;
     form->addRow(tr("Name:"), m_nameCtl);

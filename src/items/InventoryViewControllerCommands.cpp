@@ -48,7 +48,10 @@ QString pathOf(const QNP_InventoryDocument* document)
 void InventoryViewController::addNewInventoryItemHandler(QWidget* sender)
 {
     if (m_editCategoryPopover && m_editCategoryPopover->isShown()) {
-        closeEditorPopover();
+        // An editor holding changes asks first, and stays the one shown when kept.
+        m_editCategoryPopover->requestClose();
+        if (!m_editCategoryPopover->isShown())
+            m_editCategoryPopover = nullptr;
         return;
     }
     // Above the button, which sits at the bottom of the list.
@@ -73,7 +76,10 @@ void InventoryViewController::inventoryItemEditHandler()
     if (!item)
         return;
     if (m_editCategoryPopover && m_editCategoryPopover->isShown()) {
-        closeEditorPopover();
+        // An editor holding changes asks first, and stays the one shown when kept.
+        m_editCategoryPopover->requestClose();
+        if (!m_editCategoryPopover->isShown())
+            m_editCategoryPopover = nullptr;
         return;
     }
     openEditor(item, itemRowRect(row), m_tableViewA->viewport(), Qt::BottomEdge);
@@ -89,6 +95,8 @@ void InventoryViewController::openEditor(const std::shared_ptr<SB_InventoryItem>
     popover->setContentWidget(editor);
     popover->setDefaultProperties_ItemEdit();
     popover->setCanBecomeKey(true);
+    // Clicks in the list select rows there; only the editor's buttons and commands close it.
+    popover->setClosesOnAnchorPress(anchor != m_tableViewA->viewport());
     connect(popover, &Popover::popoverWillShow, editor, [editor] { editor->setValues(); });
     connect(popover, &Popover::popoverDidClose, this, [this, popover, editor] {
         m_editedItemInventoryItemID = editor->editedItemInventoryItemID().value_or(QString());
@@ -270,6 +278,9 @@ void InventoryViewController::showAssetLogs()
     popover->setContentWidget(logs);
     popover->setCanBecomeKey(true);
     popover->setBehavior(Popover::Transient);
+    // History... again closes it, as the command toggles, rather than opening it anew.
+    popover->setOpeningControl(
+        m_detailForm->findChild<QWidget*>(QStringLiteral("valueHistoryButton")));
     connect(popover, &Popover::popoverWillShow, logs,
             [logs, item] { logs->setCategory(item.get(), true); });
     connect(popover, &Popover::popoverDidClose, popover, &QObject::deleteLater);

@@ -70,9 +70,29 @@ void InventoryViewController::buildDocumentCommands()
             [this] { retakeMenuDeleteCommand(); });
     connect(m_documentDetails->documentPreview(), &AGClickableImageView::imageDoubleClick, this,
             [this] { imageDoubleClick(); });
-    // The box shows the record's state; the sheet's own box changes it.
+    // Ticked, the box makes the selected document the item's main one, as the sheet's box
+    // does; unticked, the item has no main document. With several documents selected it acts
+    // on none and keeps showing the item's state.
     QCheckBox* box = m_documentDetails->mainDocumentCeckbox();
-    connect(box, &QCheckBox::clicked, box, [box](bool checked) { box->setChecked(!checked); });
+    connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+        const auto item = m_selectedInventoryItem;
+        const auto document = m_selectedDocumentRecord;
+        const QAbstractItemView* table = tab(Tab::Documents).table;
+        if (!item || !document || !document->ID ||
+            table->selectionModel()->selectedRows().size() != 1) {
+            box->setChecked(!checked);
+            return;
+        }
+        if (checked)
+            item->PrimaryDocumentID = document->ID;
+        else if (item->PrimaryDocumentID == document->ID)
+            item->PrimaryDocumentID.reset();
+        QPointer<InventoryViewController> self = this;
+        saveUnderProgressOverlay([self] {
+            if (self)
+                self->refreshAfterInventoryDocumentSaved();
+        });
+    });
 
     connect(this, &InventoryViewController::documentPreviewRequested, this,
             [this](QAbstractItemView* table) { imagePreviewHandler(table); });

@@ -463,8 +463,10 @@ void LocationsViewController::showEditor(QWidget* sender,
                                          const std::shared_ptr<QNPAssetLocation>& location, int row)
 {
     if (m_editPopover && m_editPopover->isShown()) {
-        m_editPopover->close();
-        m_editPopover = nullptr;
+        // An editor holding changes asks first, and stays the one shown when kept.
+        m_editPopover->requestClose();
+        if (!m_editPopover->isShown())
+            m_editPopover = nullptr;
         return;
     }
     if (m_editPopover)
@@ -604,8 +606,10 @@ void LocationsViewController::inventoryItemEditHandler(QWidget* sender, bool isD
     if (!item)
         return;
     if (m_editItemPopover && m_editItemPopover->isShown()) {
-        m_editItemPopover->close();
-        m_editItemPopover = nullptr;
+        // An editor holding changes asks first, and stays the one shown when kept.
+        m_editItemPopover->requestClose();
+        if (!m_editItemPopover->isShown())
+            m_editItemPopover = nullptr;
         return;
     }
     auto* editor = new EditAssetCategoryViewController;

@@ -348,8 +348,10 @@ Popover* PlaceListScreen::RBLEditObjectPopover() const
 void PlaceListScreen::showEditForm(QWidget* sender, int row)
 {
     if (m_editPopover && m_editPopover->isShown()) {
-        m_editPopover->close();
-        m_editPopover = nullptr;
+        // An editor holding changes asks first, and stays the one shown when kept.
+        m_editPopover->requestClose();
+        if (!m_editPopover->isShown())
+            m_editPopover = nullptr;
         return;
     }
     PlaceEditor* editor = makeEditor(row);
@@ -493,8 +495,10 @@ void PlaceListScreen::inventoryItemEditHandler(QWidget* sender, bool isDoubleCli
     if (!item)
         return;
     if (m_editItemPopover && m_editItemPopover->isShown()) {
-        m_editItemPopover->close();
-        m_editItemPopover = nullptr;
+        // An editor holding changes asks first, and stays the one shown when kept.
+        m_editItemPopover->requestClose();
+        if (!m_editItemPopover->isShown())
+            m_editItemPopover = nullptr;
         return;
     }
     auto* editor = new EditAssetCategoryViewController;

@@ -2,6 +2,7 @@
 #include "support/FakeSecretStore.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "support/ui/Contrast.h"
@@ -18,10 +19,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -253,6 +258,73 @@ private Q_SLOTS:
         QCOMPARE(security.message(), QStringLiteral("Passwords don't match!"));
         QVERIFY(!security.pane.messageTimer()->isActive());
         QTRY_VERIFY(!security.pane.findChild<ProgressHud*>());
+    }
+
+    // Save stays under the mouse: the message line has its room before a message comes and
+    // keeps it once the success text goes.
+    void saveStaysPutAsMessagesComeAndGo()
+    {
+        SecurityPane security;
+        security.pane.hide();
+        // A pane in a window that takes its content's size, as the preferences window does.
+        QWidget window;
+        auto* fitting = new QVBoxLayout(&window);
+        fitting->setSizeConstraint(QLayout::SetFixedSize);
+        auto* pane = new PrefSecurity_SBVC;
+        fitting->addWidget(pane);
+        window.show();
+        pane->viewDidAppear();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPushButton* save = pane->saveButton();
+        const auto place = [&window, save] {
+            QTest::qWait(20); // the layouts settle
+            return QRect(save->mapTo(&window, QPoint()), window.size());
+        };
+        pane->pwdCheck()->click();
+        pane->passwordCtl()->setText(QStringLiteral("Tulpe42"));
+        pane->password2Ctl()->setText(QStringLiteral("Tulpe42"));
+        pane->hintCtl()->setText(QStringLiteral("h"));
+        const QRect before = place();
+        save->click();
+        QTRY_VERIFY(!pane->findChild<ProgressHud*>());
+        QVERIFY(!pane->errorCtl()->text().isEmpty());
+        QCOMPARE(place(), before);
+        QVERIFY(QMetaObject::invokeMethod(pane->messageTimer(), "timeout"));
+        QVERIFY(pane->errorCtl()->text().isEmpty());
+        QCOMPARE(place(), before);
+    }
+
+    // The hint's placeholder is read whole, in English and in German.
+    void theHintPlaceholderFits_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::newRow("English") << false;
+        QTest::newRow("German") << true;
+    }
+    void theHintPlaceholderFits()
+    {
+        QFETCH(bool, german);
+        std::unique_ptr<GermanTranslation> translation;
+        if (german) {
+            translation = std::make_unique<GermanTranslation>();
+            QVERIFY(translation->installed());
+        }
+        SecurityPane security;
+        QVERIFY(QTest::qWaitForWindowExposed(&security.pane));
+        QLineEdit* hint = security.pane.hintCtl();
+        if (german)
+            QCOMPARE(hint->placeholderText(),
+                     QStringLiteral("Erscheint nach dem zweiten falschen Passwort"));
+        // The room QLineEdit paints its placeholder in.
+        QStyleOptionFrame option;
+        option.initFrom(hint);
+        option.lineWidth = hint->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, hint);
+        const QRect contents =
+            hint->style()->subElementRect(QStyle::SE_LineEditContents, &option, hint);
+        const int room =
+            contents.width() - hint->textMargins().left() - hint->textMargins().right() - 2 * 2;
+        QVERIFY2(hint->fontMetrics().horizontalAdvance(hint->placeholderText()) <= room,
+                 qPrintable(QString::number(room)));
     }
 
     // The message line as painted, in either look: the success and the refusal stand out.

@@ -2,6 +2,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
 
 #include "dashboard/views/QNCategoryLogCellView.h"
 #include "dashboard/views/QNDateListView.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -336,21 +338,110 @@ private Q_SLOTS:
                 QFontMetrics(font).horizontalAdvance("Folding Bicycle Helmet"));
     }
 
-    // A value error shown by the press on Save leaves Save under the mouse, so the release
-    // there saves.
-    void saveStaysUnderTheMouseAfterAValueError()
+    // Save reads the value still being typed; one that is no amount stops it with its error
+    // shown, whether Return ended it before or the press on Save does, and Save stays under
+    // the mouse. Typed again as an amount, it saves.
+    void aValueThatDoesNotReadStopsTheSave_data()
     {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("returnFirst");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("ended by Save") << "en_US"
+                                       << "abc" << false << "1200"
+                                       << "B=1200";
+        QTest::newRow("ended by Return") << "en_US"
+                                         << "abc" << true << "1200"
+                                         << "B=1200";
+        QTest::newRow("German, a point") << "de_DE"
+                                         << "12.5" << false << "12,5"
+                                         << "B=12.5";
+    }
+    void aValueThatDoesNotReadStopsTheSave()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(bool, returnFirst);
+        QFETCH(QString, amount);
+        QFETCH(QString, saved);
+        QLocale::setDefault(QLocale(locale));
+        const auto english = qScopeGuard([] { QLocale::setDefault(QLocale("en_US")); });
         Editor e;
         QVERIFY(e.openInPopover());
-        e.type(1, "abc");
+        Heard heard;
+        e.type(1, typed, returnFirst ? Qt::Key_Return : Qt::Key_unknown);
         QPushButton* save = e.editor->saveButton();
         const QPoint pressedAt = save->mapToGlobal(save->rect().center());
         QTest::mousePress(save, Qt::LeftButton, {}, save->rect().center());
         QTRY_COMPARE(e.error(), QString("ERROR: Item B is not a valid amount!"));
         QTest::qWait(50); // the layouts settle
-        QTest::mouseRelease(save, Qt::LeftButton, {}, save->mapFromGlobal(pressedAt));
+        QCOMPARE(save->mapToGlobal(save->rect().center()), pressedAt);
+        QTest::mouseRelease(save, Qt::LeftButton, {}, save->rect().center());
+        QTest::qWait(50);
+        QVERIFY(!e.editor->qnLogRecord());
+        QVERIFY(heard.names.isEmpty());
+        QVERIFY(e.popover->isShown());
+        QCOMPARE(e.error(), QString("ERROR: Item B is not a valid amount!"));
+
+        e.type(1, amount);
+        QTest::mouseClick(save, Qt::LeftButton);
         QTRY_VERIFY(e.editor->qnLogRecord());
-        QCOMPARE(Editor::entries(*e.editor->qnLogRecord()), QStringList({"A=10", "B=20", "C=30"}));
+        QCOMPARE(Editor::entries(*e.editor->qnLogRecord()), QStringList({"A=10", saved, "C=30"}));
+    }
+
+    // Return in a value field ends that value, as Tab does; it saves nothing.
+    void returnInAValueEndsItWithoutSaving()
+    {
+        Editor e;
+        QVERIFY(e.openInPopover());
+        Heard heard;
+        e.type(0, "55", Qt::Key_Return);
+        QTRY_COMPARE(e.values().at(0), QString("A=55"));
+        QTest::qWait(50);
+        QVERIFY(!e.editor->qnLogRecord());
+        QVERIFY(heard.names.isEmpty());
+        QVERIFY(e.popover->isShown());
+    }
+
+    // Escape closes an untouched editor at once; one with a value, the note or the month
+    // changed asks, and stays as it was when the user keeps editing.
+    void escapeAsksBeforeChangesAreDiscarded_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("value") << "value";
+        QTest::newRow("note") << "note";
+        QTest::newRow("month") << "month";
+    }
+    void escapeAsksBeforeChangesAreDiscarded()
+    {
+        QFETCH(QString, change);
+        ScriptedDialogs dialogs;
+        Editor e;
+        QVERIFY(e.openInPopover());
+        if (change == "value")
+            e.type(0, "55", Qt::Key_Return);
+        else if (change == "note")
+            QTest::keyClicks(e.editor->noteLabel(), "Typed");
+        else if (change == "month")
+            e.chooseMonth(3);
+        e.editor->noteLabel()->setFocus();
+        dialogs.answerButton(QMessageBox::Cancel);
+        QTest::keyClick(e.editor->noteLabel(), Qt::Key_Escape);
+        if (change.isEmpty()) {
+            QTRY_VERIFY(!e.popover->isShown());
+            QVERIFY(dialogs.requests().isEmpty());
+            return;
+        }
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().text, QString("Discard your changes?"));
+        QTest::qWait(20); // the answer comes
+        QVERIFY(e.popover->isShown());
+        dialogs.answerButton(QMessageBox::Discard);
+        QTest::keyClick(e.editor->noteLabel(), Qt::Key_Escape);
+        QTRY_VERIFY(!e.popover->isShown());
+        QCOMPARE(dialogs.requests().size(), 2);
     }
 
     void snapshotFiftyYearsBackOpensAndSavesInItsYear()

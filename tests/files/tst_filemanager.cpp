@@ -370,11 +370,17 @@ private slots:
         QVERIFY(!sheet->editor()->modelRecord());
         QVERIFY(!sheet->buttonView()->isHidden());
 
-        // Saving closes the editor; the new inventory is the last row, selected, so that Open
-        // right away opens it.
+        // Return saves, once, and closes the editor; the new inventory is the last row,
+        // selected, so that Open right away opens it.
+        int saves = 0;
+        QObject heard;
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::fileInfoRecordSaved, &heard,
+            [&saves](const NotificationCenter::Notification&) { ++saves; });
         QTest::keyClicks(sheet->editor()->nameCtl(), QStringLiteral("Werkstatt"));
         QTest::keyClick(sheet->editor()->nameCtl(), Qt::Key_Return);
         QTRY_VERIFY(!sheet->popover() || !sheet->popover()->isShown());
+        QCOMPARE(saves, 1);
         QCOMPARE(sheet->tableView()->model()->rowCount(), 2);
         QCOMPARE(sheet->tableView()->model()->index(1, 0).data().toString(),
                  QStringLiteral("Werkstatt"));

@@ -587,22 +587,49 @@ private Q_SLOTS:
         QVERIFY(!panel->isVisible());
     }
 
-    void theMainDocumentBoxShowsTheRecord()
+    // The box acts as the sheet's: ticked it makes the selected document the item's main one,
+    // unticked the item has none; the change is saved and shown. With several documents
+    // selected it changes nothing.
+    void theMainDocumentBoxMakesTheMainDocument_data()
     {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("primary");
+        QTest::newRow("tick another") << QStringList{"D1"} << true << "D1";
+        QTest::newRow("untick the main one") << QStringList{"D2"} << false << "";
+        QTest::newRow("several") << QStringList{"D1", "D3"} << false << "D2";
+    }
+    void theMainDocumentBoxMakesTheMainDocument()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(bool, ticked);
+        QFETCH(QString, primary);
         Inventory inventory;
         giveAppleDocuments(inventory);
         ShownScreen window;
         Screen& screen = window.screen;
         selectApple(screen);
-        const auto d1 = documentWithID(inventory, "D1");
-        selectRows(documentTable(screen), {int(documentsOf(inventory, "A").indexOf(d1))});
+        QList<int> rows;
+        for (const QString& id : selected)
+            rows << int(documentsOf(inventory, "A").indexOf(documentWithID(inventory, id)));
+        selectRows(documentTable(screen), rows);
         auto* box = control<QCheckBox>(screen, "mainDocumentCeckbox");
-        QVERIFY(!box->isChecked());
-        if (box->isEnabled())
-            box->click();
-        QVERIFY(!box->isChecked());
-        QCOMPARE(QNData::shared()->getInventoryFromID("A")->PrimaryDocumentID,
-                 QStringLiteral("D2"));
+        QVERIFY(box->isEnabled());
+        const bool before = box->isChecked();
+        WriteSeam writes;
+        box->click();
+        waitForSave(screen);
+        const auto apple = QNData::shared()->getInventoryFromID("A");
+        QCOMPARE(apple->PrimaryDocumentID.value_or(QString()), primary);
+        if (selected.size() > 1) {
+            QCOMPARE(box->isChecked(), before);
+            QVERIFY(writes.writtenPaths().isEmpty());
+            return;
+        }
+        QCOMPARE(writes.writtenPaths(), QStringList{inventory.home.dataFile()});
+        // Shown as the record now is, the row chosen again.
+        selectRows(documentTable(screen), rows);
+        QCOMPARE(box->isChecked(), ticked);
     }
 
     void moveOpensTheAssignPopoverForTheDocument()

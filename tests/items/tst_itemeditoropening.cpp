@@ -1,10 +1,12 @@
 #include "ItemScreenTesting.h"
+#include "support/ui/ScriptedDialogs.h"
 
 #include "items/editor/EditAssetCategoryViewController.h"
 #include "store/records/QNP_Model.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 using namespace ItemScreenTesting;
@@ -72,8 +74,11 @@ private Q_SLOTS:
         QCOMPARE(first->anchorWidget(), items->viewport());
         control<QLineEdit>(*shownEditor(shown.screen), "categoryNameCtl")->setText("Typed");
 
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::Discard);
         edit->click();
-        QCOMPARE(shown.screen.RBLEditCategoryPopover(), nullptr);
+        QTRY_COMPARE(shown.screen.RBLEditCategoryPopover(), nullptr);
+        QCOMPARE(dialogs.requests().size(), 1);
         edit->click();
         QVERIFY(shown.screen.RBLEditCategoryPopover() != first);
         QCOMPARE(editedName(shown.screen), QString("Bee"));
@@ -143,6 +148,73 @@ private Q_SLOTS:
         QCOMPARE(selectedRows(itemTable(shown.screen)), QList<int>({0}));
         QCOMPARE(idOf(shown.screen.selectedInventoryItem()), QString("B"));
         QCOMPARE(control<QLineEdit>(shown.screen, "nameCtl")->text(), QString("Aardvark"));
+    }
+
+    // The editor of a row: the user types, then goes on clicking in the list above it.
+    void clicksInTheListKeepTheEditorAndWhatWasTyped()
+    {
+        Inventory inventory;
+        ShownScreen shown;
+        QTableView* items = itemTable(shown.screen);
+        selectRows(items, {1});
+        shown.screen.categoryEditClickHandler();
+        EditAssetCategoryViewController* editor = shownEditor(shown.screen);
+        auto* description = control<QPlainTextEdit>(*editor, "categoryDescCtl");
+        description->setFocus();
+        QTest::keyClicks(description, "Striped");
+
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            const QRect apple = items->visualRect(items->model()->index(0, 0));
+            QTest::mouseClick(items->viewport(), button, {}, apple.center());
+            QCOMPARE(shownEditor(shown.screen), editor);
+        }
+        QCOMPARE(description->toPlainText(), QString("Striped"));
+        QCOMPARE(editor->assetRecord()->ID, QString("B"));
+        QVERIFY(!inventory.store.model().assetscat->at(2)->desc);
+    }
+
+    // Escape with typing asks; Keep Editing keeps it, Discard closes it and saves nothing.
+    void escapeAsksBeforeTypingIsDiscarded()
+    {
+        Inventory inventory;
+        ShownScreen shown;
+        selectRows(itemTable(shown.screen), {1});
+        shown.screen.categoryEditClickHandler();
+        EditAssetCategoryViewController* editor = shownEditor(shown.screen);
+        auto* name = control<QLineEdit>(*editor, "categoryNameCtl");
+        name->setFocus();
+        QTest::keyClicks(name, "ley");
+
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::Cancel);
+        QTest::keyClick(name, Qt::Key_Escape);
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().text, QString("Discard your changes?"));
+        QCoreApplication::processEvents();
+        QCOMPARE(shownEditor(shown.screen), editor);
+        QCOMPARE(name->text(), QString("Beeley"));
+
+        dialogs.answerButton(QMessageBox::Discard);
+        QTest::keyClick(name, Qt::Key_Escape);
+        QTRY_VERIFY(!shown.screen.RBLEditCategoryPopover());
+        QCOMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(*inventory.store.model().assetscat->at(2)->Name, QString("Bee"));
+    }
+
+    void anEditorWithoutChangesClosesOnEscapeAtOnce()
+    {
+        Inventory inventory;
+        ShownScreen shown;
+        ScriptedDialogs dialogs;
+        selectRows(itemTable(shown.screen), {1});
+        shown.screen.categoryEditClickHandler();
+        auto* name = control<QLineEdit>(*shownEditor(shown.screen), "categoryNameCtl");
+        // Typed and taken back is no change.
+        QTest::keyClicks(name, "x");
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClick(name, Qt::Key_Escape);
+        QTRY_VERIFY(!shown.screen.RBLEditCategoryPopover());
+        QVERIFY(dialogs.requests().isEmpty());
     }
 
     void closingWithoutSavingLeavesNoEditedItem()

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -320,6 +321,24 @@ private Q_SLOTS:
         selectRows(itemTable(screen), {0, 1});
         screen.showAssetLogs();
         QVERIFY(!screen.categoryLogPopover());
+    }
+
+    // Pressed as the user presses it: the second press closes the list and opens no new one.
+    void historyPressedTwiceClosesTheValueHistory()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), {1});
+        auto* history = control<QAbstractButton>(screen, "valueHistoryButton");
+        QTest::mouseClick(history, Qt::LeftButton);
+        QPointer<Popover> first = screen.categoryLogPopover();
+        QVERIFY(first && first->isShown());
+        QTest::mouseClick(history, Qt::LeftButton);
+        QVERIFY(!first || !first->isShown());
+        QVERIFY(!screen.categoryLogPopover() || !screen.categoryLogPopover()->isShown());
+        QTest::mouseClick(history, Qt::LeftButton);
+        QVERIFY(screen.categoryLogPopover() && screen.categoryLogPopover()->isShown());
     }
 
     void theWebLinkOpensOnlyWebAddresses_data()

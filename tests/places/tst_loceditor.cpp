@@ -1,5 +1,6 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
+#include "support/ui/ScriptedDialogs.h"
 
 #include "places/editors/LocAskDeleteControl.h"
 #include "places/editors/LocEditControl.h"
@@ -9,13 +10,17 @@
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Model.h"
+#include "ui/common/DateField.h"
 #include "ui/common/Popover.h"
 #include "ui/common/ProgressHud.h"
+#include "ui/common/SystemBeep.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -228,7 +233,13 @@ private Q_SLOTS:
         auto editor = inventory.editor(nullptr);
         QCOMPARE(editor->findChild<QLabel*>("titleLabel")->text(),
                  QString("Add a new property location/partition"));
-        editor->findChild<QRadioButton*>("geoRadio")->click();
+        // The coordinates come once the location exists, and the choice says so.
+        auto* geo = editor->findChild<QRadioButton*>("geoRadio");
+        QVERIFY(!geo->isEnabled());
+        QCOMPARE(geo->toolTip(),
+                 QString("Coordinates can be given once the location has been saved."));
+        QTest::mouseClick(geo, Qt::LeftButton);
+        QVERIFY(!geo->isChecked());
         QVERIFY(!field(*editor, "latitude")->isEnabled());
         field(*editor, "tagNameCtl")->setText("Barn");
         save(*editor);
@@ -281,18 +292,111 @@ private Q_SLOTS:
         QCOMPARE(*inventory.house->name, message.isEmpty() ? name : QString("Home"));
     }
 
-    void thePickedDateIsStoredOnSave()
+    // The purchase date is typed or picked, empty while the location has none; Save stores
+    // what the field shows: none for an empty field, the stored date and time for one left as
+    // it was.
+    void thePurchaseDateIsTypedPickedOrNone_data()
+    {
+        QTest::addColumn<QDateTime>("stored");
+        QTest::addColumn<QString>("typed");   // "pick" for the calendar
+        QTest::addColumn<QDateTime>("saved"); // at the stored time of day, else at any
+        QTest::addColumn<QString>("message");
+        const QDateTime morning(QDate(2019, 5, 6), QTime(10, 30));
+        QTest::newRow("none stays none") << QDateTime() << "" << QDateTime() << "";
+        QTest::newRow("a date stays") << morning << "" << morning << "";
+        QTest::newRow("typed") << QDateTime() << "3/4/2020" << QDate(2020, 3, 4).startOfDay() << "";
+        QTest::newRow("typed over a date")
+            << morning << "3/4/2020" << QDateTime(QDate(2020, 3, 4), QTime(10, 30)) << "";
+        QTest::newRow("picked") << QDateTime() << "pick" << QDate(2020, 3, 4).startOfDay() << "";
+        QTest::newRow("emptied") << morning << "empty" << QDateTime() << "";
+        QTest::newRow("no date") << morning << "2/31/2020" << morning
+                                 << "ERROR: 2/31/2020 is not a valid date!";
+    }
+    void thePurchaseDateIsTypedPickedOrNone()
+    {
+        QFETCH(QDateTime, stored);
+        QFETCH(QString, typed);
+        QFETCH(QDateTime, saved);
+        QFETCH(QString, message);
+        SystemBeep::setHandler([] {});
+        const auto sound = qScopeGuard([] { SystemBeep::setHandler({}); });
+        Inventory inventory;
+        if (stored.isValid())
+            inventory.house->purchaseTS = stored;
+        auto editor = inventory.editor(inventory.house);
+        DateField* date = editor->purchaseDateField();
+        QCOMPARE(date->optionalDate(),
+                 stored.isValid() ? std::optional(stored.date()) : std::nullopt);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+        date->setFocus(Qt::TabFocusReason);
+        if (typed == "pick") {
+            emit date->calendarWidget()->clicked(QDate(2020, 3, 4));
+        } else if (typed == "empty") {
+            QTest::keyClick(date, Qt::Key_Backspace);
+        } else if (!typed.isEmpty()) {
+            QTest::keyClicks(date, typed);
+        }
+        // Save reads the typing still under way.
+        save(*editor);
+        QCOMPARE(error(*editor), message);
+        QCOMPARE(inventory.saved.size(), message.isEmpty() ? 1 : 0);
+        const std::optional<QDateTime> expected =
+            saved.isValid() ? std::optional(saved) : std::nullopt;
+        if (typed == "" || typed == "empty" || !message.isEmpty()) {
+            QCOMPARE(inventory.house->purchaseTS, expected);
+            return;
+        }
+        QVERIFY(inventory.house->purchaseTS);
+        QCOMPARE(inventory.house->purchaseTS->date(), saved.date());
+        if (stored.isValid())
+            QCOMPARE(inventory.house->purchaseTS->time(), saved.time());
+    }
+
+    // Escape closes an untouched editor at once; with a change it asks, and keeps the typing
+    // when the user keeps editing.
+    void escapeAsksBeforeTypingIsDiscarded()
     {
         Inventory inventory;
-        auto editor = inventory.editor(inventory.house);
-        auto* button = editor->findChild<QPushButton*>("purchaseDateBtn");
-        editor->show();
-        editor->datButtonClick(button);
-        QVERIFY(editor->calendarPopover()->isShown());
-        editor->didSelectDate(QDate(2020, 3, 4));
-        QVERIFY(!inventory.house->purchaseTS);
-        save(*editor);
-        QCOMPARE(inventory.house->purchaseTS->date(), QDate(2020, 3, 4));
+        ScriptedDialogs dialogs;
+        QWidget window;
+        window.resize(900, 700);
+        auto* anchor = new QPushButton("Edit", &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const bool typed : {false, true}) {
+            auto* popover = new Popover(&window);
+            auto* editor = new LocEditControl;
+            popover->setContentWidget(editor);
+            popover->setDefaultProperties_ItemEdit();
+            popover->setCanBecomeKey(true);
+            editor->setLocationRecord(inventory.house);
+            QObject::connect(popover, &Popover::popoverWillShow, editor,
+                             &LocEditControl::setValues);
+            popover->showRelativeTo(anchor->rect(), anchor, Qt::BottomEdge);
+            QVERIFY(QTest::qWaitForWindowActive(popover));
+            QLineEdit* desc = field(*editor, "tagDescCtl");
+            desc->setFocus();
+            if (typed)
+                QTest::keyClicks(desc, "Typed");
+            if (typed)
+                dialogs.answerButton(QMessageBox::Cancel);
+            QTest::keyClick(desc, Qt::Key_Escape);
+            if (!typed) {
+                QTRY_VERIFY(!popover->isShown());
+                QVERIFY(dialogs.requests().isEmpty());
+                continue;
+            }
+            QTRY_COMPARE(dialogs.requests().size(), 1);
+            QCOMPARE(dialogs.requests().first().text, QString("Discard your changes?"));
+            QTest::qWait(20); // the answer comes
+            QVERIFY(popover->isShown());
+            QCOMPARE(desc->text(), QString("Typed"));
+            dialogs.answerButton(QMessageBox::Discard);
+            QTest::keyClick(desc, Qt::Key_Escape);
+            QTRY_VERIFY(!popover->isShown());
+            QVERIFY(inventory.saved.isEmpty());
+        }
     }
 
     void okPostsOncePerPress()

@@ -1,6 +1,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
 
 #include "places/editors/EditCollection.h"
 #include "places/editors/EditRoomsCtl.h"
@@ -10,6 +11,7 @@
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
+#include "ui/common/Popover.h"
 #include "ui/common/ProgressHud.h"
 
 #include <QLabel>
@@ -229,16 +231,60 @@ private Q_SLOTS:
         QVERIFY(error(*adding)->isHidden());
     }
 
+    // In the popover, Return in either field saves, once.
     void returnInAFieldSaves()
     {
         Inventory inventory(true);
         Heard heard;
-        auto editor = inventory.editor();
+        QWidget window;
+        window.resize(600, 400);
+        window.show();
+        Popover::setAnimationDuration(0);
+        auto* popover = new Popover(&window);
+        PlaceEditor* editor = inventory.editor().release();
+        popover->setContentWidget(editor);
+        popover->showRelativeTo({}, &window, Qt::BottomEdge);
         type(*editor, "Loft");
         QTest::keyClick(editor->findChild<QLineEdit*>("categoryDescCtl"), Qt::Key_Return);
         QTRY_VERIFY(!editor->findChild<ProgressHud*>());
         QCOMPARE(inventory.store.model().rooms->size(), 3);
-        QCOMPARE(heard.names.size(), 2);
+        QCOMPARE(heard.names, (QStringList{"dataReFetched", "RoomsSave"}));
+    }
+
+    // Escape closes an untouched editor at once; with typing it asks first.
+    void escapeAsksBeforeTypingIsDiscarded()
+    {
+        Inventory inventory(true);
+        ScriptedDialogs dialogs;
+        QWidget window;
+        window.resize(600, 400);
+        window.show();
+        Popover::setAnimationDuration(0);
+        for (const bool typed : {false, true}) {
+            auto* popover = new Popover(&window);
+            auto* editor = inventory.editor("G").release();
+            popover->setContentWidget(editor);
+            popover->showRelativeTo({}, &window, Qt::BottomEdge);
+            QLineEdit* desc = editor->findChild<QLineEdit*>("categoryDescCtl");
+            if (typed)
+                QTest::keyClicks(desc, "Typed");
+            if (typed)
+                dialogs.answerButton(QMessageBox::Cancel);
+            QTest::keyClick(desc, Qt::Key_Escape);
+            if (!typed) {
+                QTRY_VERIFY(!popover->isShown());
+                QVERIFY(dialogs.requests().isEmpty());
+                continue;
+            }
+            QTRY_COMPARE(dialogs.requests().size(), 1);
+            QCOMPARE(dialogs.requests().first().text, QString("Discard your changes?"));
+            QTest::qWait(20); // the answer comes
+            QVERIFY(popover->isShown());
+            QCOMPARE(desc->text(), QString("Typed"));
+            dialogs.answerButton(QMessageBox::Discard);
+            QTest::keyClick(desc, Qt::Key_Escape);
+            QTRY_VERIFY(!popover->isShown());
+        }
     }
 
     void aNewRecordGoesFirstInManualOrder_data()

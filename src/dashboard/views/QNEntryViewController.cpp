@@ -14,6 +14,7 @@
 #include "ui/common/NamedColors.h"
 #include "ui/common/QNTableTextField.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,6 +55,9 @@ QNEntryViewController::QNEntryViewController(QWidget* parent)
       m_totalAssetLabel(new QLabel), m_noteLabel(new QLineEdit), m_errorLabel(new QLabel),
       m_saveButton(new QPushButton)
 {
+    m_closeQuestion = new UnsavedChangeQuestion(this);
+    m_closeQuestion->ignore(m_searchField);
+    m_closeQuestion->ignore(m_assetsTableView);
     QFont bold = m_titleLabel->font();
     bold.setBold(true);
     m_titleLabel->setFont(bold);
@@ -158,6 +162,7 @@ void QNEntryViewController::setValuesForQNLog(std::shared_ptr<QNP_QNLog> record,
         m_rows.setRecord(std::move(record));
         m_titleLabel->setText(tr("EDIT"));
         updateDisplay();
+        rememberFilled();
         return;
     }
     const QDate now = today();
@@ -171,6 +176,26 @@ void QNEntryViewController::setValuesForQNLog(std::shared_ptr<QNP_QNLog> record,
     m_rows.rebuildProposals(now.year(), now.month());
     updateTotals();
     reloadTable();
+    rememberFilled();
+}
+
+void QNEntryViewController::rememberFilled()
+{
+    m_closeQuestion->remember();
+    m_filledMonthRow = m_monthTableView->selectedRow();
+    m_filledYear = m_firstYear + m_yearTableView->selectedRow();
+}
+
+bool QNEntryViewController::hasUnsavedChanges() const
+{
+    return m_anyValueHasChanged || m_closeQuestion->formChanged() ||
+           m_monthTableView->selectedRow() != m_filledMonthRow ||
+           m_firstYear + m_yearTableView->selectedRow() != m_filledYear;
+}
+
+bool QNEntryViewController::popoverShouldClose(Popover*)
+{
+    return m_saving || m_saved || m_closeQuestion->mayClose(hasUnsavedChanges());
 }
 
 void QNEntryViewController::updateDisplay()
@@ -322,8 +347,10 @@ bool QNEntryViewController::applyValue(int row, const QString& text)
         return false;
     if (const std::optional<double> amount = SnapshotRows::readAmount(text)) {
         SnapshotRows::setTypedValue(*record, *amount);
+        m_unreadValues.remove(record->categoryID);
     } else {
-        showError(tr("ERROR: %1 is not a valid amount!").arg(record->categoryName));
+        m_unreadValues.insert(record->categoryID);
+        showError(unreadValueError(*record));
     }
     m_cells->setPrepulated(record->prePopulated);
     m_assetsTableView->viewport()->update();
@@ -348,6 +375,11 @@ void QNEntryViewController::moveEditing(int row, const QString& movement)
         Qt::QueuedConnection);
 }
 
+QString QNEntryViewController::unreadValueError(const EntryCategoryValue& record)
+{
+    return tr("ERROR: %1 is not a valid amount!").arg(record.categoryName);
+}
+
 void QNEntryViewController::showError(const QString& text)
 {
     m_errorLabel->setText(text);
@@ -363,6 +395,15 @@ void QNEntryViewController::saveButtonHandler()
 {
     if (m_saving)
         return;
+    // The value still being typed is read first; a value that did not read keeps the snapshot
+    // from being saved with one the user never saw, until it is typed again.
+    endValueEditing();
+    for (const EntryCategoryValue& row : m_rows.rows()) {
+        if (m_unreadValues.contains(row.categoryID)) {
+            showError(unreadValueError(row));
+            return;
+        }
+    }
     QNData* store = QNData::shared();
     const std::optional<int> year = selectedYear();
     const std::optional<int> month = selectedMonth();
@@ -371,7 +412,6 @@ void QNEntryViewController::saveButtonHandler()
         showError(refusal);
         return;
     }
-    endValueEditing();
     m_rows.write(*store, m_noteLabel->text(), *year, *month);
     m_yearChosen = m_monthChosen = true;
     stopObserving();
@@ -380,8 +420,10 @@ void QNEntryViewController::saveButtonHandler()
     SaveRunner::saveEditor(
         this, m_errorLabel,
         [self] {
-            if (self)
+            if (self) {
                 self->m_saving = false;
+                self->m_saved = true;
+            }
             NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
             // The editor as object, so that an opener closes only the editor it opened.
             NotificationCenter::defaultCenter()->post(NotificationNames::qnRecordSave,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "SnapshotRows.h"
+#include "ui/common/Popover.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -16,6 +18,7 @@ class QNEntryItemsModel;
 class QNP_QNLog;
 class QPushButton;
 class SB_InventoryItem;
+class UnsavedChangeQuestion;
 
 // The content of the monthly value snapshot popover: the month and the year, a searchable
 // table with one value per item, their total and a note. A new snapshot starts from values
@@ -23,11 +26,14 @@ class SB_InventoryItem;
 // until a value is edited, choosing another month proposes them again. Save refuses a month
 // that another snapshot holds, writes the snapshot into the open inventory, saves it and
 // posts "dataReFetched" and then "qnRecordSave" with the editor as its object, on which the
-// opener closes the popover.
+// opener closes the popover. Save first reads the value still being typed; a value that is no
+// amount stops it, with its error shown, until it is typed again. Cancel closes without a
+// word; a close the user starts otherwise (Escape, the command again) asks first whether to
+// discard the values, note or month changed.
 //
 // One editor serves one opening. It handles the value fields' edit notifications from its
 // creation until it closes; Tab and Shift-Tab move editing to the next and previous row.
-class QNEntryViewController : public QWidget {
+class QNEntryViewController : public QWidget, public PopoverContent {
     Q_OBJECT
 
 public:
@@ -67,6 +73,11 @@ public:
     QLabel* errorLabel() const { return m_errorLabel; }
     QPushButton* saveButton() const { return m_saveButton; }
 
+    // Closes at once without changes, during a save and after it; otherwise asks.
+    bool popoverShouldClose(Popover* popover) override;
+    // A value edited, the note or the month or year changed since the editor was filled.
+    bool hasUnsavedChanges() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -74,6 +85,8 @@ private:
     void scrollToSelectedYear();
     void observeEdits();
     void stopObserving();
+    // What the editor shows now counts as unchanged.
+    void rememberFilled();
     void fillYears(std::optional<int> shownYear);
     void updateDisplay();
     void updateEstimatedValueChanges();
@@ -85,6 +98,7 @@ private:
     // The text of the open value field.
     QString valueText() const;
     void showError(const QString& text);
+    static QString unreadValueError(const EntryCategoryValue& record);
     // Ends a value edit still open, so its notification is handled before the rows are read.
     void endValueEditing();
     std::optional<EntryCategoryValue> rowAt(int row) const;
@@ -93,11 +107,17 @@ private:
     QList<std::shared_ptr<SB_InventoryItem>> m_listed;
     QString m_incSearchText;
     bool m_anyValueHasChanged = false;
+    // The items whose value field last ended with a text that is no amount.
+    QSet<QString> m_unreadValues;
     double m_assetsTotal = 0;
     int m_firstYear = 0;
     bool m_yearChosen = true;
     bool m_monthChosen = true;
     bool m_saving = false;
+    bool m_saved = false;
+    UnsavedChangeQuestion* m_closeQuestion;
+    int m_filledMonthRow = -1;
+    int m_filledYear = 0;
 
     QLabel* m_titleLabel;
     QNDateListView* m_monthTableView;

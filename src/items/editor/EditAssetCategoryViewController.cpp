@@ -20,6 +20,7 @@
 #include "ui/common/RecordEditor.h"
 #include "ui/common/SegmentedControl.h"
 #include "ui/common/TagTokenField.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 #include "util/ColorUtils.h"
 #include "util/ImageUtils.h"
 #include "util/StringUtils.h"
@@ -36,6 +37,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -218,6 +220,8 @@ EditAssetCategoryViewController::EditAssetCategoryViewController(QWidget* parent
     showPurchaseDate();
     showCreateDate();
     showPercent();
+    m_closeQuestion = new UnsavedChangeQuestion(this);
+    addPageShortcuts();
 }
 
 EditAssetCategoryViewController::~EditAssetCategoryViewController()
@@ -244,10 +248,12 @@ void EditAssetCategoryViewController::buildView()
     m_heading.errorLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_heading.errorLabel->hide();
 
+    // The item's picture, shown as a picture: no frame that would look like a well to drop
+    // into, and nothing where the item has none.
     m_heading.thumbnailViewCtl = label({}, "thumbnailViewCtl");
     m_heading.thumbnailViewCtl->setFixedSize(96, 96);
     m_heading.thumbnailViewCtl->setAlignment(Qt::AlignCenter);
-    m_heading.thumbnailViewCtl->setFrameShape(QFrame::StyledPanel);
+    m_heading.thumbnailViewCtl->hide();
     m_heading.flagImageView = label({}, "flagImageView");
 
     m_heading.nameLabel = label(tr("Name:"), "nameLabel");
@@ -260,6 +266,9 @@ void EditAssetCategoryViewController::buildView()
 
     m_heading.tokenField = new TagTokenField;
     m_heading.tokenField->setObjectName(QStringLiteral("tokenField"));
+    // Two lines of tags, scrolling beyond them: the editor keeps its size while tags are added
+    // and the buttons below stay where they are.
+    m_heading.tokenField->setFixedHeight(m_heading.tokenField->heightForLines(2));
     m_heading.tokenNamesPopup = popUp("tokenNamesPopup");
     m_heading.tokenNamesPopup->setMinimumContentsLength(10);
     m_heading.addTokenButton = new QPushButton(tr("Add"));
@@ -730,10 +739,12 @@ void EditAssetCategoryViewController::showPicture(const SB_InventoryItem& item)
                                                     m_heading.thumbnailViewCtl->size() * 2);
     if (image.isNull()) {
         m_heading.thumbnailViewCtl->clear();
+        m_heading.thumbnailViewCtl->hide();
         return;
     }
     m_heading.thumbnailViewCtl->setPixmap(QPixmap::fromImage(image).scaled(
         m_heading.thumbnailViewCtl->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_heading.thumbnailViewCtl->show();
 }
 
 void EditAssetCategoryViewController::showPurchaseDate()
@@ -896,8 +907,66 @@ QString EditAssetCategoryViewController::trimWhitespace(const QString& text)
 void EditAssetCategoryViewController::showEvent(QShowEvent* event)
 {
     ACatBGView::showEvent(event);
+    if (event->spontaneous())
+        return;
     m_closedWhileSaving = false;
     m_heading.categoryNameCtl->setFocus(Qt::OtherFocusReason);
+    m_closeQuestion->remember();
+}
+
+bool EditAssetCategoryViewController::popoverShouldClose(Popover*)
+{
+    // A save under way decides what stays once it ends.
+    return m_saveInFlight || m_closeQuestion->mayClose(hasUnsavedChanges());
+}
+
+bool EditAssetCategoryViewController::hasUnsavedChanges() const
+{
+    return m_closeQuestion->formChanged();
+}
+
+// ---- Pages by keyboard ---------------------------------------------------------------------
+
+void EditAssetCategoryViewController::addPageShortcuts()
+{
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, pages = step] { showNextPage(pages); });
+    }
+}
+
+void EditAssetCategoryViewController::showNextPage(int step)
+{
+    const int count = m_tabView->numberOfTabViewItems();
+    if (count == 0)
+        return;
+    QWidget* focus = focusWidget();
+    const bool focusOnPage = focus && m_tabView->selectedTabViewItem() &&
+                             m_tabView->selectedTabViewItem()->isAncestorOf(focus);
+    const int index = m_tabView->indexOfSelectedTabViewItem();
+    m_tabView->selectTabViewItemAtIndex(((index + step) % count + count) % count);
+    // Typing goes on in the page now shown, where it went on in the one before.
+    if (!focusOnPage)
+        return;
+    QWidget* page = m_tabView->selectedTabViewItem();
+    for (QWidget* next = page->nextInFocusChain(); next && next != page;
+         next = next->nextInFocusChain()) {
+        if (!page->isAncestorOf(next))
+            break;
+        if (next->isVisibleTo(page) && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void EditAssetCategoryViewController::keyPressEvent(QKeyEvent* event)

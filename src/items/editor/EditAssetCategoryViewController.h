@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ACatBGView.h"
+#include "ui/common/Popover.h"
 #include "ui/common/TokenFieldDelegate.h"
 
 #include <QDateTime>
@@ -30,6 +31,7 @@ class QNP_Rooms;
 class QNP_Tags;
 class SB_InventoryItem;
 class TagTokenField;
+class UnsavedChangeQuestion;
 
 // The add and edit form of one inventory item, the content of an item-edit popover. Every
 // screen that edits items opens it the same way, with a new editor for each opening:
@@ -53,11 +55,16 @@ class TagTokenField;
 // the inventory under the progress HUD and posts "NewInventoryRecordSave" (a new item) or
 // "dataReFetched" (not for a secondary edit) and "AssetCategorySave" (a changed item), each
 // with the item; the opener closes the popover on them. A failed save shows its reason and
-// keeps the editor open. Any close without a successful save counts as Cancel: the tags the
-// editor created and an item it inserted leave the inventory again, and an item it changed
+// keeps the editor open. Save writes only the fields the user changed: a field left as it was
+// filled keeps the item's value, none included, and a value another writer set meanwhile.
+// Any close without a successful save counts as Cancel: the tags the editor created that no
+// other item carries and an item it inserted leave the inventory again, and an item it changed
 // gets back the values the store last saved, posted as after a save so that the screens show
-// it so.
-class EditAssetCategoryViewController : public ACatBGView, public TokenFieldDelegate {
+// it so. A close the user starts (Escape, the opening command again) asks first whether to
+// discard what the form holds unsaved.
+class EditAssetCategoryViewController : public ACatBGView,
+                                        public TokenFieldDelegate,
+                                        public PopoverContent {
     Q_OBJECT
 
 public:
@@ -145,6 +152,14 @@ public:
     Popover* calendarPopoverCreate() const { return m_calendarPopoverCreate; }
     MonthCalendarView* calendarViewCreate() const { return m_calendarViewCreate; }
 
+    // Closes at once while the form shows what it was filled with, else asks.
+    bool popoverShouldClose(Popover* popover) override;
+    // The form shows other than it was filled with, or holds typing not yet read (a tag).
+    bool hasUnsavedChanges() const;
+    // The next or the previous page of the form, round; Ctrl+Tab and Ctrl+PgDn, Ctrl+Shift+Tab
+    // and Ctrl+PgUp.
+    void showNextPage(int step);
+
     // ---- Token field -----------------------------------------------------------------------
     QStringList completionsForSubstring(TokenField* field, const QString& substring, int tokenIndex,
                                         int* selectedIndex) override;
@@ -162,6 +177,11 @@ protected:
 
 private:
     struct FormValues;
+    // A field of numbers and the item's number behind it.
+    struct NumberField {
+        QLineEdit* field;
+        std::optional<double> SB_InventoryItem::*member;
+    };
 
     // Building the form.
     void buildView();
@@ -180,6 +200,7 @@ private:
     void rebuildConditionList();
     void showCustomFieldLabels();
     void showWeightUnit();
+    void addPageShortcuts();
 
     // Filling.
     void fillFields(const SB_InventoryItem& item);
@@ -200,6 +221,7 @@ private:
     // Why the form cannot be saved; a null text when it can.
     QString readForm(FormValues* values) const;
     void rememberFilledForm();
+    QList<NumberField> numberFields() const;
     void insertNewItem(const QString& name, const QString& desc);
     void writeChangedFields(SB_InventoryItem& item, const FormValues& values);
     void writeForm(SB_InventoryItem& item, const FormValues& values);
@@ -207,6 +229,7 @@ private:
     void writeTags(SB_InventoryItem& item);
     // The tags this editor created that are no longer chosen leave the inventory.
     void dropRemovedNewTags();
+    static bool isCarriedByAnItem(const QString& tagID);
     void writeDocuments(SB_InventoryItem& item);
     void showError(const QString& text);
     void saveSucceeded();
@@ -339,11 +362,11 @@ private:
     std::shared_ptr<SB_InventoryItem> m_unsavedInsert;
     // The edited item as the store last saved it, while a failed save's changes are in it.
     std::shared_ptr<SB_InventoryItem> m_savedItem;
-    // The edited item as the form was filled from it, and the form as filled, written into a
-    // copy of the item; each field moves on with the Save that writes it. A field the user
-    // left alone that another writer changed since keeps that writer's value.
-    std::shared_ptr<SB_InventoryItem> m_originalItem;
+    // The form as filled, written into a copy of the item: a field of the form that still
+    // shows this value at Save is one the user left alone.
     std::shared_ptr<SB_InventoryItem> m_filledItem;
+    // The texts of numberFields() as filled.
+    QStringList m_filledNumberTexts;
     bool m_saveInFlight = false;
     bool m_closedWhileSaving = false;
 
@@ -359,6 +382,7 @@ private:
     CustomizableTabView* m_tabView = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
+    UnsavedChangeQuestion* m_closeQuestion = nullptr;
 
     Popover* m_calendarPopover = nullptr;
     MonthCalendarView* m_calendarView = nullptr;

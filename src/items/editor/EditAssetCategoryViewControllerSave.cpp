@@ -7,8 +7,10 @@
 #include "platform/NotificationNames.h"
 #include "store/RecordMetaTypes.h"
 #include "store/data/QNData.h"
+#include "store/data/RecordScan.h"
 #include "store/mapping/DetachedCopy.h"
 #include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryDocument.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Insurance.h"
@@ -76,55 +78,90 @@ bool sameValue(const IdList& a, const IdList& b)
     return (a ? *a : QStringList()) == (b ? *b : QStringList());
 }
 
-template <class M> M ownCopy(const M& value)
-{
-    return value;
-}
-
-IdList ownCopy(const IdList& list)
-{
-    return list ? std::make_shared<QStringList>(*list) : nullptr;
-}
-
-// The item holds the form as written now and before holds the item just before that write.
-// A field whose form value the user left as it was filled, while another writer (the companion
-// device) changed the item's value since, keeps that writer's value; every other field keeps
-// the form's and becomes the base of the next comparison.
+// The item holds the form as written now, before the item just before that write, and filled
+// the form as it was filled, written into a copy of the item. A field whose form value the
+// user left as it was filled keeps the item's value from before: a value the form cannot show
+// (none, where the form shows 0 or an empty text) and one another writer (the companion
+// device) set meanwhile. A field the user changed takes the form's value.
 template <class M>
-void mergeField(SB_InventoryItem& item, const SB_InventoryItem& before, SB_InventoryItem& original,
-                SB_InventoryItem& filled, M SB_InventoryItem::*field)
+void mergeField(SB_InventoryItem& item, const SB_InventoryItem& before,
+                const SB_InventoryItem& filled, M SB_InventoryItem::*field)
 {
-    const bool changedByUser = !sameValue(item.*field, filled.*field);
-    const bool changedElsewhere = !sameValue(before.*field, original.*field);
-    if (!changedByUser && changedElsewhere) {
-        item.*field = ownCopy(before.*field);
-        return;
-    }
-    original.*field = ownCopy(item.*field);
-    filled.*field = ownCopy(item.*field);
+    if (sameValue(item.*field, filled.*field))
+        item.*field = before.*field;
 }
 
 template <class... M>
-void mergeFields(SB_InventoryItem& item, const SB_InventoryItem& before, SB_InventoryItem& original,
-                 SB_InventoryItem& filled, M SB_InventoryItem::*... fields)
+void mergeFields(SB_InventoryItem& item, const SB_InventoryItem& before,
+                 const SB_InventoryItem& filled, M SB_InventoryItem::*... fields)
 {
-    (mergeField(item, before, original, filled, fields), ...);
+    (mergeField(item, before, filled, fields), ...);
+}
+
+// A reference the user left alone keeps the record it names, and goes once that record is gone,
+// as the form chose none for it.
+void mergeReference(std::optional<QString>& reference, const std::optional<QString>& before,
+                    const std::optional<QString>& filled,
+                    const std::function<bool(const QString&)>& namesRecord)
+{
+    if (reference == filled)
+        reference = before && namesRecord(*before) ? before : std::nullopt;
+}
+
+// A list of IDs the user left alone keeps its IDs, less those that name no record, which
+// leave it at every save as the form leaves them out; a list that keeps none goes. An empty
+// list the form left alone, or none, stays as it was.
+void mergeIdList(IdList& list, const IdList& before, const IdList& filled,
+                 const std::function<bool(const QString&)>& namesRecord)
+{
+    if (!sameValue(list, filled) || !before || before->isEmpty())
+        return;
+    QStringList kept;
+    for (const QString& id : *before)
+        if (namesRecord(id))
+            kept.append(id);
+    if (kept.isEmpty()) {
+        list.reset();
+        return;
+    }
+    if (!list)
+        list = makeIdList();
+    *list = kept;
 }
 
 // The fields the form writes.
 void mergeFormFields(SB_InventoryItem& item, const SB_InventoryItem& before,
-                     SB_InventoryItem& original, SB_InventoryItem& filled)
+                     const SB_InventoryItem& filled)
 {
     using I = SB_InventoryItem;
-    mergeFields(
-        item, before, original, filled, &I::trackValues, &I::Name, &I::desc, &I::serialNumber,
-        &I::notes, &I::quantity, &I::weight, &I::isDepreciable, &I::condition, &I::model, &I::make,
-        &I::propertyAddress, &I::zillowID, &I::zillowURL, &I::warrantyIssuer, &I::warrantyContract,
-        &I::purchasedFrom, &I::warrantyTerm, &I::managerInfo, &I::floorArea, &I::lotArea,
-        &I::customA, &I::customB, &I::customC, &I::customD, &I::customE, &I::customF, &I::customG,
-        &I::yearBuilt, &I::archived, &I::flagged, &I::locationID, &I::propertyInsurance, &I::roomID,
-        &I::heirID, &I::collectionID, &I::tags, &I::documentList, &I::purchasePrice,
-        &I::replacementCost, &I::purchaseTS, &I::createTS, &I::depreciationRate);
+    mergeFields(item, before, filled, &I::trackValues, &I::Name, &I::desc, &I::serialNumber,
+                &I::notes, &I::quantity, &I::weight, &I::isDepreciable, &I::condition, &I::model,
+                &I::make, &I::propertyAddress, &I::zillowID, &I::zillowURL, &I::warrantyIssuer,
+                &I::warrantyContract, &I::purchasedFrom, &I::warrantyTerm, &I::managerInfo,
+                &I::floorArea, &I::lotArea, &I::customA, &I::customB, &I::customC, &I::customD,
+                &I::customE, &I::customF, &I::customG, &I::yearBuilt, &I::archived, &I::flagged,
+                &I::purchasePrice, &I::replacementCost, &I::purchaseTS, &I::createTS,
+                &I::depreciationRate);
+    QNData* store = QNData::shared();
+    mergeReference(item.locationID, before.locationID, filled.locationID,
+                   [store](const QString& id) { return store->getLocationFromID(id) != nullptr; });
+    mergeReference(item.propertyInsurance, before.propertyInsurance, filled.propertyInsurance,
+                   [store](const QString& id) { return store->getInsuranceFromID(id) != nullptr; });
+    mergeReference(item.roomID, before.roomID, filled.roomID,
+                   [store](const QString& id) { return store->getRoomFromID(id) != nullptr; });
+    mergeReference(item.heirID, before.heirID, filled.heirID,
+                   [store](const QString& id) { return store->getHeirFromID(id) != nullptr; });
+    mergeReference(
+        item.collectionID, before.collectionID, filled.collectionID,
+        [store](const QString& id) { return store->getCollectionFromID(id) != nullptr; });
+    mergeIdList(item.tags, before.tags, filled.tags,
+                [store](const QString& id) { return store->getTagFromID(id) != nullptr; });
+    const auto model = store->appData();
+    mergeIdList(item.documentList, before.documentList, filled.documentList,
+                [&model](const QString& id) {
+                    return model && RecordScan::firstWith(model->documentsArray,
+                                                          &QNP_CategoryDocument::ID, id);
+                });
 }
 
 } // namespace
@@ -230,29 +267,51 @@ QString EditAssetCategoryViewController::readForm(FormValues* values) const
     return {};
 }
 
-// The item as it is and the form as it was filled, written into a copy of the item: what Save
-// compares with.
+// The form as it was filled, written into a copy of the item: what Save compares with.
 void EditAssetCategoryViewController::rememberFilledForm()
 {
-    m_originalItem.reset();
     m_filledItem.reset();
+    m_filledNumberTexts.clear();
     FormValues values;
     if (!m_assetRecord || !readForm(&values).isNull())
         return;
-    m_originalItem = detachedCopy(*m_assetRecord);
     m_filledItem = detachedCopy(*m_assetRecord);
     writeForm(*m_filledItem, values);
+    for (const NumberField& number : numberFields())
+        m_filledNumberTexts.append(number.field->text());
 }
 
-// A new item takes the whole form; a changed one keeps what another writer changed in the
-// fields its user left alone.
+// A new item takes the whole form; a changed one takes only the fields its user changed.
 void EditAssetCategoryViewController::writeChangedFields(SB_InventoryItem& item,
                                                          const FormValues& values)
 {
     const auto before = detachedCopy(item);
     writeForm(item, values);
-    if (m_originalItem && m_filledItem && !m_unsavedInsert)
-        mergeFormFields(item, *before, *m_originalItem, *m_filledItem);
+    if (!m_filledItem || m_unsavedInsert)
+        return;
+    const auto written = detachedCopy(item);
+    mergeFormFields(item, *before, *m_filledItem);
+    // A number field the user typed in is the user's, even where it reads as the number it
+    // was filled with: an emptied 0 stores what an empty field stores.
+    const QList<NumberField> numbers = numberFields();
+    for (qsizetype index = 0; index < numbers.size(); ++index)
+        if (numbers.at(index).field->text() != m_filledNumberTexts.value(index))
+            item.*numbers.at(index).member = (*written).*numbers.at(index).member;
+}
+
+QList<EditAssetCategoryViewController::NumberField>
+EditAssetCategoryViewController::numberFields() const
+{
+    using I = SB_InventoryItem;
+    return {{m_generalPage.quantity, &I::quantity},
+            {m_generalPage.weight, &I::weight},
+            {m_generalPage.yearMade, &I::yearBuilt},
+            {m_warrantyPage.warrantyTerm, &I::warrantyTerm},
+            {m_customPage.customFields.at(0), &I::customA},
+            {m_customPage.customFields.at(1), &I::customB},
+            {m_purchasePage.purchasePriceCtl, &I::purchasePrice},
+            {m_purchasePage.purchaseCostCtl, &I::replacementCost},
+            {m_purchasePage.percentCtl, &I::depreciationRate}};
 }
 
 void EditAssetCategoryViewController::writeForm(SB_InventoryItem& item, const FormValues& values)
@@ -371,22 +430,23 @@ std::function<void()> EditAssetCategoryViewController::takingBack() const
     return [addedTags = m_addedTagsArray, inserted = m_unsavedInsert, item = m_assetRecord,
             savedItem = m_savedItem, secondary = m_secondaryEdit] {
         QNData* store = QNData::shared();
-        if (addedTags)
-            for (const QString& tagID : *addedTags)
-                if (auto tag = store->getTagFromID(tagID))
-                    store->deleteTagRecord(tag);
         if (savedItem) {
             *item = *savedItem;
             store->updateMakeAndPurchaseFromSets();
             postChangedItem(item, secondary);
         }
-        if (!inserted)
-            return;
-        store->deleteInventoryItem(inserted);
-        if (auto model = store->appData(); model && model->assetscat)
-            for (const auto& other : std::as_const(*model->assetscat))
-                if (other)
-                    --other->sortOrder;
+        if (inserted) {
+            store->deleteInventoryItem(inserted);
+            if (auto model = store->appData(); model && model->assetscat)
+                for (const auto& other : std::as_const(*model->assetscat))
+                    if (other)
+                        --other->sortOrder;
+        }
+        // A typed tag that another item was given meanwhile is that item's now.
+        if (addedTags)
+            for (const QString& tagID : *addedTags)
+                if (auto tag = store->getTagFromID(tagID); tag && !isCarriedByAnItem(tagID))
+                    store->deleteTagRecord(tag);
     };
 }
 

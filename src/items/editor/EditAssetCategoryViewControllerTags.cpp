@@ -36,19 +36,6 @@ std::shared_ptr<QNP_Tags> tagNamedIgnoringCase(const QString& text)
     return nullptr;
 }
 
-bool carriedByAnyItem(const QString& tagID)
-{
-    auto model = QNData::shared()->appData();
-    if (!model)
-        return false;
-    for (const auto& items : {model->assetscat, model->liabilitycat})
-        if (items)
-            for (const auto& item : std::as_const(*items))
-                if (item && item->tags && item->tags->contains(tagID))
-                    return true;
-    return false;
-}
-
 void fillTable(QListWidget* table, const EditAssetCategoryViewController::DocumentList& documents)
 {
     table->clear();
@@ -194,12 +181,25 @@ void EditAssetCategoryViewController::dropRemovedNewTags()
     m_addedTagsArray->removeIf([&](const QString& tagID) {
         const bool chosen = std::any_of(m_tokenObjectArray.cbegin(), m_tokenObjectArray.cend(),
                                         [&](const auto& tag) { return tag->ID == tagID; });
-        if (chosen || carriedByAnyItem(tagID))
+        if (chosen || isCarriedByAnItem(tagID))
             return false;
         if (auto tag = store->getTagFromID(tagID))
             store->deleteTagRecord(tag);
         return true;
     });
+}
+
+bool EditAssetCategoryViewController::isCarriedByAnItem(const QString& tagID)
+{
+    auto model = QNData::shared()->appData();
+    if (!model)
+        return false;
+    for (const auto& items : {model->assetscat, model->liabilitycat})
+        if (items)
+            for (const auto& item : std::as_const(*items))
+                if (item && item->tags && item->tags->contains(tagID))
+                    return true;
+    return false;
 }
 
 // ---- Shared documents ----------------------------------------------------------------------

@@ -84,6 +84,20 @@ void MergeItemsVC::loadView()
 // loses the keyboard; an entry so picked while the field handles that event is not a choice.
 bool MergeItemsVC::eventFilter(QObject* watched, QEvent* event)
 {
+    // Return merges into the entry the box shows, as Merge does; over typed text that is no
+    // entry's, it only shows the entry that would survive again, so that a merge never
+    // follows a name the user did not see.
+    if (watched == m_itemsCombo->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const qsizetype survivor = m_selectedInventoryItems.indexOf(m_itemRow);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && survivor >= 0 &&
+            m_itemsCombo->lineEdit()->text() != m_itemsCombo->itemText(int(survivor))) {
+            m_itemsCombo->setCurrentIndex(int(survivor));
+            m_itemsCombo->setEditText(m_itemsCombo->itemText(int(survivor)));
+            m_itemsCombo->lineEdit()->selectAll();
+            return true;
+        }
+    }
     const bool finishesTyping = (event->type() == QEvent::KeyPress &&
                                  (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
                                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter)) ||

@@ -52,8 +52,6 @@ void PackingEditControl::buildForm()
 {
     m_tagNameCtl = textField(QStringLiteral("tagNameCtl"));
     m_tagDescCtl = textField(QStringLiteral("tagDescCtl"));
-    for (QLineEdit* field : {m_tagNameCtl, m_tagDescCtl})
-        connect(field, &QLineEdit::returnPressed, this, [this] { saveButtonClick(); });
 
     m_itemsTableView = new HoverTableView;
     m_itemsTableView->setObjectName(QStringLiteral("itemsTableView"));

@@ -81,9 +81,6 @@ void TagEditControl::buildForm()
 {
     m_tagNameCtl = textField(QStringLiteral("tagNameCtl"));
     m_tagDescCtl = textField(QStringLiteral("tagDescCtl"));
-    // Return in either field saves, as the default button does in a dialog.
-    for (QLineEdit* field : {m_tagNameCtl, m_tagDescCtl})
-        connect(field, &QLineEdit::returnPressed, this, [this] { saveButtonClick(); });
 
     m_redButton = colorButton("RED", tr("Red"));
     m_orangeButton = colorButton("ORANGE", tr("Orange"));

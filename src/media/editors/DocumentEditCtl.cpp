@@ -11,6 +11,7 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/DateField.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
@@ -64,6 +65,8 @@ void DocumentEditCtl::buildLayout()
     m_tagNameCtl = fields.name;
     m_tagDescCtl = fields.desc;
     m_dateField = fields.date;
+    connect(m_dateField, &QDateEdit::dateChanged, this,
+            [this] { m_documentTSB = DocumentFields::shownDate(m_dateField, m_documentTSB); });
     m_calendar = new DocumentCalendar(fields.calendarButton, this,
                                       [this](const QDate& date) { didSelectDate(date); });
     connect(fields.calendarButton, &QToolButton::clicked, this, [this] { calendarBtnClick(); });
@@ -151,7 +154,7 @@ void DocumentEditCtl::fillExisting(QNP_InventoryDocument& document)
     if (!document.desc)
         document.desc = QStringLiteral("");
     m_tagDescCtl->setPlainText(*document.desc);
-    m_documentTSB = document.dateAdded.value_or(Clock::now());
+    m_documentTSB = document.dateAdded.value_or(QDateTime());
     m_isReplacingOldFile = !m_fileURL.isEmpty() || !m_imageSnapshot.isNull();
     if (m_isReplacingOldFile) {
         showHandedInSource();
@@ -181,7 +184,7 @@ void DocumentEditCtl::showPicture(const QImage& image)
 
 void DocumentEditCtl::showDate()
 {
-    m_dateField->setText(QLocale().toString(m_documentTSB.date(), QLocale::ShortFormat));
+    DocumentFields::showDate(m_dateField, m_documentTSB);
 }
 
 void DocumentEditCtl::dropComplete(const QString& path)
@@ -201,7 +204,7 @@ void DocumentEditCtl::dropComplete(const QString& path)
 
 void DocumentEditCtl::calendarBtnClick()
 {
-    m_calendar->open(m_documentTSB.date());
+    m_calendar->open(DocumentFields::calendarDay(m_documentTSB));
 }
 
 Popover* DocumentEditCtl::calendarPopover() const
@@ -217,10 +220,8 @@ MonthCalendarView* DocumentEditCtl::calendarView() const
 void DocumentEditCtl::didSelectDate(const QDate& date)
 {
     m_calendar->close();
-    if (date.isValid()) {
-        m_documentTSB = QDateTime(date, m_documentTSB.time());
-        showDate();
-    }
+    if (date.isValid())
+        m_dateField->setOptionalDate(date);
 }
 
 void DocumentEditCtl::cancelButtonClick()
@@ -252,6 +253,10 @@ void DocumentEditCtl::saveButtonClick()
     m_errorLabel->hide();
     if (StringUtils::stringByStrippingWhitespace(m_tagNameCtl->text()).isEmpty()) {
         showError(tr("A document name cannot be empty!"));
+        return;
+    }
+    if (const QString refusal = DocumentFields::dateRefusal(m_dateField); !refusal.isNull()) {
+        showError(refusal);
         return;
     }
     const auto item = QNData::shared()->getInventoryFromID(m_inventoryItemID);
@@ -315,7 +320,7 @@ AttachRequest DocumentEditCtl::attachRequest() const
     request.name = m_tagNameCtl->text();
     request.desc = m_tagDescCtl->toPlainText();
     request.type = m_documentTypeCtl->selectedSegment();
-    request.dateAdded = m_documentTSB;
+    request.dateAdded = DocumentFields::storedDate(m_documentTSB);
     return request;
 }
 
@@ -347,7 +352,7 @@ void DocumentEditCtl::applyFields()
     document.itemID = m_inventoryItemID;
     document.name = m_tagNameCtl->text();
     document.desc = m_tagDescCtl->toPlainText();
-    document.dateAdded = m_documentTSB;
+    document.dateAdded = DocumentFields::storedDate(m_documentTSB);
     document.type = m_documentTypeCtl->selectedSegment();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class DateField;
 class DragDropImageView;
 class DocumentCalendar;
 class MonthCalendarView;
@@ -73,7 +74,7 @@ public:
     QPlainTextEdit* tagDescCtl() const { return m_tagDescCtl; }
     QLabel* errorLabel() const { return m_errorLabel; }
     QLabel* dropLabel() const { return m_dropLabel; }
-    QLineEdit* dateField() const { return m_dateField; }
+    DateField* dateField() const { return m_dateField; }
     DragDropImageView* imageView() const { return m_imageView; }
     SegmentedControl* documentTypeCtl() const { return m_documentTypeCtl; }
     QPushButton* saveButton() const { return m_saveButton; }
@@ -119,7 +120,7 @@ private:
     QPlainTextEdit* m_tagDescCtl = nullptr;
     QLabel* m_errorLabel = nullptr;
     QLabel* m_dropLabel = nullptr;
-    QLineEdit* m_dateField = nullptr;
+    DateField* m_dateField = nullptr;
     DragDropImageView* m_imageView = nullptr;
     SegmentedControl* m_documentTypeCtl = nullptr;
     QPushButton* m_saveButton = nullptr;

@@ -1,5 +1,7 @@
 #include "DocumentFields.h"
 
+#include "platform/Clock.h"
+#include "ui/common/DateField.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/SegmentedControl.h"
 
@@ -16,8 +18,12 @@ DocumentFields DocumentFields::build(int descriptionHeight)
     fields.desc = new QPlainTextEdit;
     fields.desc->setTabChangesFocus(true);
     fields.desc->setFixedHeight(descriptionHeight);
-    fields.date = new QLineEdit;
-    fields.date->setReadOnly(true);
+    fields.date = new DateField;
+    fields.date->setObjectName(QStringLiteral("dateField"));
+    fields.date->setAllowsNoDate(true);
+    // The calendar button beside it is the picker.
+    fields.date->setCalendarPopup(false);
+    fields.date->setButtonSymbols(QAbstractSpinBox::NoButtons);
     fields.calendarButton = new QToolButton;
     fields.calendarButton->setIcon(NamedImages::icon(QStringLiteral("QNCalendar3")));
     fields.calendarButton->setToolTip(tr("Choose the date"));
@@ -36,4 +42,35 @@ DocumentFields DocumentFields::build(int descriptionHeight)
     fields.form->addRow(tr("Date:"), dateRow);
     fields.form->addRow(tr("Type:"), fields.type);
     return fields;
+}
+
+void DocumentFields::showDate(DateField* field, const QDateTime& date)
+{
+    field->setOptionalDate(date.isValid() ? std::optional(date.date()) : std::nullopt);
+}
+
+QDateTime DocumentFields::shownDate(const DateField* field, const QDateTime& before)
+{
+    const std::optional<QDate> day = field->optionalDate();
+    if (!day)
+        return {};
+    return QDateTime(*day, before.isValid() ? before.time() : Clock::now().time());
+}
+
+QDate DocumentFields::calendarDay(const QDateTime& date)
+{
+    return date.isValid() ? date.date() : Clock::now().date();
+}
+
+QString DocumentFields::dateRefusal(DateField* field)
+{
+    field->readTypedText();
+    if (field->refusedText().isEmpty())
+        return {};
+    return tr("ERROR: %1 is not a valid date!").arg(field->refusedText());
+}
+
+std::optional<QDateTime> DocumentFields::storedDate(const QDateTime& date)
+{
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }

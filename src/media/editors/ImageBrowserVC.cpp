@@ -10,6 +10,7 @@
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/DateField.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/NamedImages.h"
@@ -84,6 +85,8 @@ void ImageBrowserVC::buildLayout()
     m_tagNameCtl = fields.name;
     m_tagDescCtl = fields.desc;
     m_dateField = fields.date;
+    connect(m_dateField, &QDateEdit::dateChanged, this,
+            [this] { m_documentTSB = DocumentFields::shownDate(m_dateField, m_documentTSB); });
     m_calendar = new DocumentCalendar(fields.calendarButton, this,
                                       [this](const QDate& date) { didSelectDate(date); });
     connect(fields.calendarButton, &QToolButton::clicked, this, [this] { calendarButtonClick(); });
@@ -265,7 +268,7 @@ void ImageBrowserVC::setUp(bool location)
         if (!document.desc)
             document.desc = QStringLiteral("");
         m_tagDescCtl->setPlainText(*document.desc);
-        m_documentTSB = document.dateAdded.value_or(Clock::now());
+        m_documentTSB = document.dateAdded.value_or(QDateTime());
         m_isReplacingOldFile = !m_fileURL.isEmpty() || !m_imageSnapshot.isNull();
         showHandedInSource();
         if (!m_isReplacingOldFile && document.thumbnail) {
@@ -303,7 +306,7 @@ void ImageBrowserVC::showPicture(const QImage& image)
 
 void ImageBrowserVC::showDate()
 {
-    m_dateField->setText(QLocale().toString(m_documentTSB.date(), QLocale::ShortFormat));
+    DocumentFields::showDate(m_dateField, m_documentTSB);
 }
 
 // ---- Sources ---------------------------------------------------------------------------------
@@ -487,7 +490,7 @@ void ImageBrowserVC::animateClickSelect(MediaSourceButton* button, const QString
 
 void ImageBrowserVC::calendarButtonClick()
 {
-    m_calendar->open(m_documentTSB.date());
+    m_calendar->open(DocumentFields::calendarDay(m_documentTSB));
 }
 
 Popover* ImageBrowserVC::calendarPopover() const
@@ -503,10 +506,8 @@ MonthCalendarView* ImageBrowserVC::calendarView() const
 void ImageBrowserVC::didSelectDate(const QDate& date)
 {
     m_calendar->close();
-    if (!date.isValid())
-        return;
-    m_documentTSB = QDateTime(date, m_documentTSB.time());
-    showDate();
+    if (date.isValid())
+        m_dateField->setOptionalDate(date);
 }
 
 // ---- Log and closing ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 
 class AAPLImageCollection;
 class AAPLImageFile;
+class DateField;
 class DragDropImageView;
 class ImageBrowserItem;
 class ImageBrowserModel;
@@ -139,7 +140,7 @@ public:
     QLabel* errorLabel() const { return m_errorLabel; }
     DragDropImageView* imageView() const { return m_imageView; }
     QLabel* dropLabel() const { return m_dropLabel; }
-    QLineEdit* dateField() const { return m_dateField; }
+    DateField* dateField() const { return m_dateField; }
     SegmentedControl* documentTypeCtl() const { return m_documentTypeCtl; }
     QCheckBox* mainDocument() const { return m_mainDocument; }
     QCheckBox* purchaseInvoice() const { return m_purchaseInvoice; }
@@ -250,7 +251,7 @@ private:
     QLabel* m_errorLabel = nullptr;
     DragDropImageView* m_imageView = nullptr;
     QLabel* m_dropLabel = nullptr;
-    QLineEdit* m_dateField = nullptr;
+    DateField* m_dateField = nullptr;
     SegmentedControl* m_documentTypeCtl = nullptr;
     QCheckBox* m_mainDocument = nullptr;
     QCheckBox* m_purchaseInvoice = nullptr;

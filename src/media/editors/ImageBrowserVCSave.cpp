@@ -3,6 +3,7 @@
 
 #include "ImageBrowserVC.h"
 
+#include "DocumentFields.h"
 #include "DragDropImageView.h"
 #include "media/core/DocumentAttach.h"
 #include "media/core/ReplacedFileBackup.h"
@@ -43,6 +44,10 @@ void ImageBrowserVC::saveClick()
     // Save stays off until then; a document is never recorded without its file.
     if (!m_documentRecord && pendingSource().kind == AttachSource::Kind::None) {
         showError(tr("Choose a photo or a file for the new document."));
+        return;
+    }
+    if (const QString refusal = DocumentFields::dateRefusal(m_dateField); !refusal.isNull()) {
+        showError(refusal);
         return;
     }
     if (!ownerExists()) {
@@ -109,7 +114,7 @@ AttachRequest ImageBrowserVC::attachRequest() const
     request.name = m_tagNameCtl->text();
     request.desc = m_tagDescCtl->toPlainText();
     request.type = m_documentTypeCtl->selectedSegment();
-    request.dateAdded = m_documentTSB;
+    request.dateAdded = DocumentFields::storedDate(m_documentTSB);
     request.mainPhoto = m_mainDocument->isChecked();
     request.invoice = !m_isLocationDocument && m_purchaseInvoice->isChecked();
     return request;
@@ -227,7 +232,7 @@ void ImageBrowserVC::applyFields()
     document.itemID = m_isLocationDocument ? m_locationID : m_inventoryItemID;
     document.name = m_tagNameCtl->text();
     document.desc = m_tagDescCtl->toPlainText();
-    document.dateAdded = m_documentTSB;
+    document.dateAdded = DocumentFields::storedDate(m_documentTSB);
     document.type = m_documentTypeCtl->selectedSegment();
     addLog(QStringLiteral("4: documentRecord.name=%1").arg(*document.name));
     if (!m_isLocationDocument && m_purchaseInvoice->isChecked())

@@ -137,7 +137,11 @@ void EditClaimCtl::genericSelect_Selected(const NotificationCenter::Notification
     if (records && !records->isEmpty()) {
         const GenericSelectionRecord& chosen = *records->first();
         m_fldPolicy->setText(chosen.subtitle);
-        if (chosen.obj.isValid())
+        // The policy's limit proposes an amount; one the user typed stays.
+        double typed = 0;
+        const bool noAmount = m_fldClaimedAmount->text().trimmed().isEmpty() ||
+                              (readMoneyField(m_fldClaimedAmount, &typed) && typed == 0);
+        if (chosen.obj.isValid() && noAmount)
             showAmount(m_fldClaimedAmount, chosen.obj.toDouble());
     }
     closePolicyList();

@@ -19,7 +19,8 @@ class QPushButton;
 
 // The add and edit form of an insurance claim of an item or of a location, opened through an
 // EditorOpener. Title and policy number are required; the policy is picked among the owner's
-// own policies, which also sets the claimed amount to the policy's limit. A save posts
+// own policies, which also sets the claimed amount to the policy's limit while no amount is
+// given (an empty or zero amount; a typed one stays). A save posts
 // "ClaimSave" and "DashboardInsuranceChange".
 class EditClaimCtl : public RecordEditor {
     Q_OBJECT

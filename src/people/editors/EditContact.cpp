@@ -19,6 +19,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -96,6 +97,7 @@ QWidget* EditContact::buildSearch()
     m_searchField->setPlaceholderText(tr("Search the address book"));
     m_searchField->setClearButtonEnabled(true);
     connect(m_searchField, &QLineEdit::returnPressed, this, &EditContact::searchAction);
+    excludeFromChanges(m_searchField);
     m_chooseBookButton = new QPushButton(tr("Address Book ..."));
     m_chooseBookButton->setObjectName(QStringLiteral("chooseBookButton"));
     m_chooseBookButton->setToolTip(tr("Choose the vCard file to search"));
@@ -237,6 +239,16 @@ void EditContact::chooseAddressBook()
     AddressBook::setFilePath(path);
     if (!m_searchField->text().isEmpty())
         searchAction();
+}
+
+void EditContact::keyPressEvent(QKeyEvent* event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && m_searchField->hasFocus()) {
+        event->accept();
+        return;
+    }
+    RecordEditor::keyPressEvent(event);
 }
 
 void EditContact::searchAction()

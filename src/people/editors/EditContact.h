@@ -78,6 +78,9 @@ protected:
     std::function<void()> restoration() const override;
     void writeFields() override;
     QStringList savedNotifications() const override;
+    bool hasOtherUnsavedChange() const override { return m_photoChanged; }
+    // Return in the search field searches, and saves nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildForm();

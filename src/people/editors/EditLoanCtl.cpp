@@ -252,7 +252,7 @@ QStringList EditLoanCtl::requiredTexts() const
 
 QString EditLoanCtl::requiredMessage() const
 {
-    return tr("Loan record cannot be empty!");
+    return tr("Loan record cannot be empty! Please choose the borrower.");
 }
 
 void EditLoanCtl::insertRecord()

@@ -353,8 +353,10 @@ void ContactsVC::inventoryLoanedItemEditHandler(QWidget* sender, bool isDoubleCl
     if (!item)
         return;
     if (m_loanedItemPopover && m_loanedItemPopover->isShown()) {
-        m_loanedItemPopover->close();
-        m_loanedItemPopover = nullptr;
+        // An editor holding changes asks first, and stays the one shown when kept.
+        m_loanedItemPopover->requestClose();
+        if (!m_loanedItemPopover->isShown())
+            m_loanedItemPopover = nullptr;
         return;
     }
     auto* editor = new EditAssetCategoryViewController;

@@ -8,12 +8,12 @@
 #include "store/data/RecordScan.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Model.h"
-#include "ui/common/MonthCalendarView.h"
+#include "ui/common/DateField.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChange.h"
-#include "util/ColorUtils.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 #include "util/QNCurrencyFormatter.h"
 
 #include <QApplication>
@@ -52,7 +52,8 @@ QString decimalText(const std::optional<double>& number)
 } // namespace
 
 LocEditControl::LocEditControl(QWidget* parent)
-    : QWidget(parent), m_unsavedChange(new UnsavedChange(this)), m_titleLabel(new QLabel),
+    : QWidget(parent), m_unsavedChange(new UnsavedChange(this)),
+      m_closeQuestion(new UnsavedChangeQuestion(this)), m_titleLabel(new QLabel),
       m_errorLabel(new QLabel), m_tagNameCtl(field("tagNameCtl")),
       m_tagDescCtl(field("tagDescCtl")), m_tagAddressCtl(field("tagAddressCtl")),
       m_fldLotArea(field("fldLotArea")), m_fldFloorArea(field("fldFloorArea")),
@@ -61,9 +62,7 @@ LocEditControl::LocEditControl(QWidget* parent)
       m_fldtenantInfo(field("fldtenantInfo")), m_fldPurchasePrice(field("fldPurchasePrice")),
       m_fldEstimatedValue(field("fldEstimatedValue")),
       m_fldMortgageAmount(field("fldMortgageAmount")), m_fldInterestRate(field("fldInterestRate")),
-      m_fldPurchaseDate(field("fldPurchaseDate")),
-      m_purchaseDateBtn(new QPushButton(tr("Choose ..."))),
-      m_addressRadio(new QRadioButton(tr("Address"))),
+      m_fldPurchaseDate(new DateField), m_addressRadio(new QRadioButton(tr("Address"))),
       m_geoRadio(new QRadioButton(tr("Coordinates"))), m_longitude(field("longitude")),
       m_latitude(field("latitude"))
 {
@@ -75,8 +74,8 @@ LocEditControl::LocEditControl(QWidget* parent)
     m_errorLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_errorLabel->setWordWrap(true);
     m_errorLabel->hide();
-    m_fldPurchaseDate->setReadOnly(true);
-    m_purchaseDateBtn->setObjectName(QStringLiteral("purchaseDateBtn"));
+    m_fldPurchaseDate->setObjectName(QStringLiteral("fldPurchaseDate"));
+    m_fldPurchaseDate->setAllowsNoDate(true);
     m_addressRadio->setObjectName(QStringLiteral("addressRadio"));
     m_geoRadio->setObjectName(QStringLiteral("geoRadio"));
     auto* modes = new QButtonGroup(this);
@@ -87,8 +86,6 @@ LocEditControl::LocEditControl(QWidget* parent)
         connect(radio, &QRadioButton::clicked, this, &LocEditControl::addressRadioClick);
     for (QLineEdit* coordinate : {m_longitude, m_latitude})
         connect(coordinate, &QLineEdit::textEdited, this, &LocEditControl::geoChanged);
-    connect(m_purchaseDateBtn, &QPushButton::clicked, this,
-            [this] { datButtonClick(m_purchaseDateBtn); });
     buildLayout();
 }
 
@@ -116,10 +113,7 @@ void LocEditControl::buildLayout()
     place->addRow(tr("Floor area:"), m_fldFloorArea);
 
     auto* money = new QFormLayout;
-    auto* date = new QHBoxLayout;
-    date->addWidget(m_fldPurchaseDate, 1);
-    date->addWidget(m_purchaseDateBtn);
-    money->addRow(tr("Purchase date:"), date);
+    money->addRow(tr("Purchase date:"), m_fldPurchaseDate);
     money->addRow(tr("Purchase price:"), m_fldPurchasePrice);
     money->addRow(tr("Estimated value:"), m_fldEstimatedValue);
     money->addRow(tr("Mortgage amount:"), m_fldMortgageAmount);
@@ -173,9 +167,10 @@ void LocEditControl::setValues()
         m_originalLocationName.reset();
         m_editedLocationItemID.reset();
         m_useGeoLocation = false;
-        m_purchaseTSB = QDateTime::currentDateTime();
+        m_filledPurchaseTS.reset();
+        m_fldPurchaseDate->setOptionalDate(std::nullopt);
         showMode();
-        showPurchaseDate();
+        m_closeQuestion->remember();
         return;
     }
     m_editedLocationItemID = location->ID;
@@ -210,19 +205,43 @@ void LocEditControl::setValues()
         edit->setText(toCurrencyString((location->*member).value_or(0)));
     if (location->interestRate)
         m_fldInterestRate->setText(QLocale().toString(*location->interestRate, 'g', 15));
-    m_purchaseTSB = location->purchaseTS.value_or(QDateTime::currentDateTime());
+    m_filledPurchaseTS = location->purchaseTS;
+    m_fldPurchaseDate->setOptionalDate(
+        m_filledPurchaseTS ? std::optional(m_filledPurchaseTS->date()) : std::nullopt);
     m_longitude->setText(decimalText(location->longitude));
     m_latitude->setText(decimalText(location->latitude));
     m_useGeoLocation = location->useGeoLocation;
     showMode();
-    showPurchaseDate();
+    m_closeQuestion->remember();
 }
 
-// A new location stays in address mode until it has been saved once.
+std::optional<QDateTime> LocEditControl::purchaseTSB() const
+{
+    const std::optional<QDate> day = m_fldPurchaseDate->optionalDate();
+    if (!day)
+        return std::nullopt;
+    if (m_filledPurchaseTS && m_filledPurchaseTS->date() == *day)
+        return m_filledPurchaseTS;
+    return QDateTime(*day, m_filledPurchaseTS ? m_filledPurchaseTS->time()
+                                              : QDateTime::currentDateTime().time());
+}
+
+bool LocEditControl::popoverShouldClose(Popover*)
+{
+    // A save under way decides what stays once it ends.
+    return m_saveInFlight || m_closeQuestion->mayClose(m_closeQuestion->formChanged());
+}
+
+// A new location stays in address mode until it has been saved once: until then the
+// coordinates cannot be chosen, and say so.
 void LocEditControl::showMode()
 {
     m_addressRadio->setChecked(!m_useGeoLocation);
     m_geoRadio->setChecked(m_useGeoLocation);
+    m_geoRadio->setEnabled(m_locationRecord != nullptr);
+    m_geoRadio->setToolTip(m_locationRecord
+                               ? QString()
+                               : tr("Coordinates can be given once the location has been saved."));
     m_tagAddressCtl->setEnabled(!m_useGeoLocation);
     m_longitude->setEnabled(m_useGeoLocation);
     m_latitude->setEnabled(m_useGeoLocation);
@@ -273,6 +292,8 @@ std::optional<QString> LocEditControl::refusal() const
     const QString trimmed = trimWhitespace(name);
     if (trimmed.isEmpty())
         return tr(kEmptyName);
+    if (!m_fldPurchaseDate->refusedText().isEmpty())
+        return tr("ERROR: %1 is not a valid date!").arg(m_fldPurchaseDate->refusedText());
     if (nameInUse(name) &&
         !(m_originalLocationName && trimmed == trimWhitespace(*m_originalLocationName)))
         return tr(kNameInUse);
@@ -306,6 +327,8 @@ void LocEditControl::saveButtonClick()
     if (m_saveInFlight)
         return;
     m_errorLabel->hide();
+    // A date still being typed counts, as if the field had been left.
+    m_fldPurchaseDate->readTypedText();
     if (const auto message = refusal()) {
         showError(*message);
         return;
@@ -363,7 +386,7 @@ void LocEditControl::writeRecord()
     location.bankInfo = m_fldBankInfo->text();
     location.managerInfo = m_fldManagerInfo->text();
     location.tenantInfo = m_fldtenantInfo->text();
-    location.purchaseTS = m_purchaseTSB;
+    location.purchaseTS = purchaseTSB();
     location.purchasePrice = amountOf(m_fldPurchasePrice);
     location.estimatedValue = amountOf(m_fldEstimatedValue);
     location.mortgageAmount = amountOf(m_fldMortgageAmount);
@@ -382,38 +405,6 @@ void LocEditControl::cancelButtonClick()
 {
     m_unsavedChange->closed();
     window()->close();
-}
-
-void LocEditControl::datButtonClick(QWidget* sender)
-{
-    if (!m_calendarPopover) {
-        m_calendarView = new MonthCalendarView;
-        m_calendarView->setSelectionColor(ColorUtils::colorFromHex(QStringLiteral("fea71dc0")));
-        m_calendarView->setTodayColor(ColorUtils::colorFromHex(QStringLiteral("b4f0fd50")));
-        connect(m_calendarView, &MonthCalendarView::dateChosen, this,
-                &LocEditControl::didSelectDate);
-        m_calendarPopover = new Popover(this);
-        m_calendarPopover->setContentWidget(m_calendarView);
-        m_calendarPopover->setBehavior(Popover::Transient);
-        m_calendarPopover->setCanBecomeKey(true);
-    }
-    m_calendarView->showDate(m_purchaseTSB.date());
-    m_calendarPopover->showRelativeTo(sender ? sender->rect() : QRect(), sender ? sender : this,
-                                      Qt::BottomEdge);
-}
-
-// The record's purchase date changes only on Save.
-void LocEditControl::didSelectDate(const QDate& date)
-{
-    if (m_calendarPopover)
-        m_calendarPopover->close();
-    m_purchaseTSB = QDateTime(date, m_purchaseTSB.time());
-    showPurchaseDate();
-}
-
-void LocEditControl::showPurchaseDate()
-{
-    m_fldPurchaseDate->setText(QLocale().toString(m_purchaseTSB.date(), QLocale::ShortFormat));
 }
 
 QString LocEditControl::toCurrencyString(double amount, const std::optional<QString>& format)

@@ -9,26 +9,29 @@
 #include <memory>
 #include <optional>
 
-class MonthCalendarView;
+class DateField;
 class QLabel;
 class QLineEdit;
 class QNPAssetLocation;
 class QPushButton;
 class QRadioButton;
 class UnsavedChange;
+class UnsavedChangeQuestion;
 
 // The popover editor of one property location: name, description, address or map coordinates,
 // purchase date and price, estimated value, mortgage and interest rate, areas and the bank,
-// manager, tenant and listing texts. Save refuses a blank name, a name another location has
-// exactly, coordinates that do not read or lie out of range, and amounts that do not read; it
+// manager, tenant and listing texts. The purchase date is typed or picked, and empty while the
+// location has none. Save refuses a blank name, a name another location has exactly,
+// coordinates that do not read or lie out of range, a date and amounts that do not read; it
 // creates the location through the store or changes it in place, saves under the progress
 // overlay and posts "LocRecordSave" with the location. The screen that opened it closes it on
 // that notification. A failed save shows its reason and the next Save saves the same location.
 // When the editor closes without a successful save, a new location leaves the store and a
 // stored one gets back the values the store last saved, posted as after a save (see
-// UnsavedChange). One editor serves one opening; the locations screen and the dashboard both
-// open it.
-class LocEditControl : public QWidget {
+// UnsavedChange). A close the user starts (Escape, the command again) asks first whether to
+// discard what the form holds unsaved. One editor serves one opening; the locations screen and
+// the dashboard both open it.
+class LocEditControl : public QWidget, public PopoverContent {
     Q_OBJECT
 
 public:
@@ -50,13 +53,16 @@ public:
     void addressRadioClick();
     // The live check of the coordinates while they are typed.
     void geoChanged();
-    void datButtonClick(QWidget* sender);
-    void didSelectDate(const QDate& date);
 
     // Whether the coordinates mode is on in the form.
     bool usesGeoLocation() const { return m_useGeoLocation; }
-    const QDateTime& purchaseTSB() const { return m_purchaseTSB; }
-    Popover* calendarPopover() const { return m_calendarPopover; }
+    // The purchase date as Save writes it: none while the field is empty; the stored date and
+    // time while the field shows its day.
+    std::optional<QDateTime> purchaseTSB() const;
+    DateField* purchaseDateField() const { return m_fldPurchaseDate; }
+
+    // Closes at once while the form shows what it was filled with, else asks.
+    bool popoverShouldClose(Popover* popover) override;
 
     // Money text with at most two fraction digits and the negative format, "(¤00.0)" when none.
     static QString toCurrencyString(double amount,
@@ -68,7 +74,6 @@ private:
     QLineEdit* field(const char* name);
     void buildLayout();
     void showMode();
-    void showPurchaseDate();
     void showError(const QString& message);
     // The first check Save fails, as its message; none when every check passes.
     std::optional<QString> refusal() const;
@@ -83,12 +88,12 @@ private:
     std::shared_ptr<QNPAssetLocation> m_locationRecord;
     std::optional<QString> m_originalLocationName;
     std::optional<QString> m_editedLocationItemID;
-    QDateTime m_purchaseTSB;
+    // The location's purchase date as the form was filled.
+    std::optional<QDateTime> m_filledPurchaseTS;
     bool m_useGeoLocation = false;
     bool m_saveInFlight = false;
     UnsavedChange* m_unsavedChange;
-    QPointer<Popover> m_calendarPopover;
-    MonthCalendarView* m_calendarView = nullptr;
+    UnsavedChangeQuestion* m_closeQuestion;
 
     QLabel* m_titleLabel;
     QLabel* m_errorLabel;
@@ -106,8 +111,7 @@ private:
     QLineEdit* m_fldEstimatedValue;
     QLineEdit* m_fldMortgageAmount;
     QLineEdit* m_fldInterestRate;
-    QLineEdit* m_fldPurchaseDate;
-    QPushButton* m_purchaseDateBtn;
+    DateField* m_fldPurchaseDate;
     QRadioButton* m_addressRadio;
     QRadioButton* m_geoRadio;
     QLineEdit* m_longitude;

@@ -5,6 +5,7 @@
 #include "ui/common/NamedColors.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChange.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,8 +17,8 @@
 
 PlaceEditor::PlaceEditor(const Description& description, QWidget* parent)
     : QWidget(parent), m_description(description), m_unsavedChange(new UnsavedChange(this)),
-      m_titleLabel(new QLabel), m_categoryNameCtl(new QLineEdit), m_categoryDescCtl(new QLineEdit),
-      m_errorLabel(new QLabel)
+      m_closeQuestion(new UnsavedChangeQuestion(this)), m_titleLabel(new QLabel),
+      m_categoryNameCtl(new QLineEdit), m_categoryDescCtl(new QLineEdit), m_errorLabel(new QLabel)
 {
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     QFont title = m_titleLabel->font();
@@ -36,9 +37,8 @@ PlaceEditor::PlaceEditor(const Description& description, QWidget* parent)
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(save, &QPushButton::clicked, this, &PlaceEditor::saveButtonClick);
     connect(cancel, &QPushButton::clicked, this, &PlaceEditor::cancelButtonClick);
-    // Return in either field saves, as the default button does in a dialog.
-    for (QLineEdit* field : {m_categoryNameCtl, m_categoryDescCtl})
-        connect(field, &QLineEdit::returnPressed, this, &PlaceEditor::saveButtonClick);
+    // Return in either field saves: the popover presses its default button.
+    save->setDefault(true);
 
     auto* fields = new QFormLayout;
     fields->addRow(tr("Name:"), m_categoryNameCtl);
@@ -73,6 +73,13 @@ void PlaceEditor::setValues()
         m_categoryDescCtl->clear();
         m_originalCategoryName.reset();
     }
+    m_closeQuestion->remember();
+}
+
+bool PlaceEditor::popoverShouldClose(Popover*)
+{
+    // A save under way decides what stays once it ends.
+    return m_saveInFlight || m_closeQuestion->mayClose(m_closeQuestion->formChanged());
 }
 
 // The first rule the name breaks is shown; true when it breaks none.

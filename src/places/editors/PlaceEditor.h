@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/Popover.h"
+
 #include <QLatin1String>
 #include <QWidget>
 
@@ -8,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class UnsavedChange;
+class UnsavedChangeQuestion;
 
 // The popover editor of a room or a collection: a name and a description. Save refuses a name
 // that is blank, or that another record of the kind has as its exact text (unless it is the
@@ -17,9 +20,10 @@ class UnsavedChange;
 // label and posts nothing; the next Save saves the same record again. When the editor closes
 // without a successful save, a new record leaves the store and a stored one gets back the
 // values the store last saved, and the screens are told so (see UnsavedChange). The editor never
-// closes its popover after a save; its screen does, on the notification. EditRoomsCtl and
-// EditCollection are its two forms.
-class PlaceEditor : public QWidget {
+// closes its popover after a save; its screen does, on the notification. A close the user
+// starts (Escape, the command again) asks first whether to discard what the form holds
+// unsaved. EditRoomsCtl and EditCollection are its two forms.
+class PlaceEditor : public QWidget, public PopoverContent {
     Q_OBJECT
 
 public:
@@ -43,6 +47,9 @@ public:
     void cancelButtonClick();
 
     static QString trimWhitespace(const QString& text);
+
+    // Closes at once while the form shows what it was filled with, else asks.
+    bool popoverShouldClose(Popover* popover) override;
 
 protected:
     PlaceEditor(const Description& description, QWidget* parent);
@@ -70,6 +77,7 @@ private:
     bool m_canReorder = false;
     bool m_saveInFlight = false;
     UnsavedChange* m_unsavedChange;
+    UnsavedChangeQuestion* m_closeQuestion;
     std::optional<QString> m_originalCategoryName;
     QLabel* m_titleLabel;
     QLineEdit* m_categoryNameCtl;

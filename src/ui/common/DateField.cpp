@@ -105,6 +105,7 @@ DateField::DateField(QWidget* parent) : QDateEdit(parent)
     calendar->setSelectionColor(ColorUtils::colorFromHex(QStringLiteral("fea71dc0")));
     calendar->setTodayColor(ColorUtils::colorFromHex(QStringLiteral("b4f0fd50")));
     setCalendarWidget(calendar);
+    calendar->installEventFilter(this);
     // A date picked, even the one shown, answers a refused text.
     connect(this, &QDateEdit::dateChanged, this, [this] { m_refusedText.clear(); });
     connect(calendar, &QCalendarWidget::clicked, this, [this] { m_refusedText.clear(); });
@@ -154,6 +155,60 @@ std::optional<QDate> DateField::readText(const QString& text, const QString& for
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
+void DateField::setAllowsNoDate(bool allows)
+{
+    m_allowsNoDate = allows;
+    // The earliest date of the range stands for none and shows as the special text.
+    setMinimumDate(allows ? QDate(100, 1, 1) : QDate(1752, 9, 14));
+    setSpecialValueText(allows ? QStringLiteral(" ") : QString());
+    if (allows)
+        setOptionalDate(std::nullopt);
+}
+
+bool DateField::isEmpty() const
+{
+    return m_allowsNoDate && date() == minimumDate();
+}
+
+std::optional<QDate> DateField::optionalDate() const
+{
+    return isEmpty() ? std::nullopt : std::optional(date());
+}
+
+void DateField::setOptionalDate(const std::optional<QDate>& date)
+{
+    m_typing = false;
+    setDate(date.value_or(minimumDate()));
+    showDateText();
+}
+
+// An empty field steps to today first.
+void DateField::stepBy(int steps)
+{
+    if (isEmpty()) {
+        setDate(Clock::now().date());
+        return;
+    }
+    QDateEdit::stepBy(steps);
+}
+
+QAbstractSpinBox::StepEnabled DateField::stepEnabled() const
+{
+    if (isEmpty())
+        return StepUpEnabled | StepDownEnabled;
+    return QDateEdit::stepEnabled();
+}
+
+// The calendar of an empty field opens on today, which it picks only when clicked.
+bool DateField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == calendarWidget() && event->type() == QEvent::Show && isEmpty()) {
+        const QSignalBlocker blocker(calendarWidget());
+        calendarWidget()->setSelectedDate(Clock::now().date());
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
 int DateField::nearestYear(int twoDigits, int todaysYear)
 {
     const int century = todaysYear - todaysYear % 100;
@@ -172,7 +227,13 @@ bool DateField::readTypedText()
     // A whole date typed from a later section (the year, when Shift+Tab came in) is the date.
     const bool whole = fieldsOf(m_typed).size() == sectionsOf(displayFormat()).size();
     const QString text = whole ? m_typed : m_kept + m_typed;
-    const auto read = readText(text, displayFormat(), locale(), Clock::now().date(), date());
+    if (m_allowsNoDate && text.trimmed().isEmpty()) {
+        setDate(minimumDate());
+        showDateText();
+        return true;
+    }
+    const QDate today = Clock::now().date();
+    const auto read = readText(text, displayFormat(), locale(), today, isEmpty() ? today : date());
     if (read && *read >= minimumDate() && *read <= maximumDate()) {
         setDate(*read);
         showDateText();
@@ -200,6 +261,14 @@ void DateField::keyPressEvent(QKeyEvent* event)
     if (m_typing && event->key() == Qt::Key_Backspace) {
         m_typed.chop(1);
         showTyped();
+        event->accept();
+        return;
+    }
+    // A date that may be none is erased from the section the cursor is in, all of it when
+    // selected whole.
+    if (m_allowsNoDate && !m_typing &&
+        (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) && plain) {
+        type(QString());
         event->accept();
         return;
     }
@@ -235,7 +304,7 @@ void DateField::type(const QString& text)
 {
     if (!m_typing) {
         m_typing = true;
-        m_kept = lineEdit()->text().left(currentSectionStart());
+        m_kept = isEmpty() ? QString() : lineEdit()->text().left(currentSectionStart());
         m_typed.clear();
         m_refusedText.clear();
     }
@@ -259,7 +328,7 @@ void DateField::showTyped()
 
 void DateField::showDateText()
 {
-    lineEdit()->setText(textFromDateTime(dateTime()));
+    lineEdit()->setText(isEmpty() ? specialValueText() : textFromDateTime(dateTime()));
 }
 
 // Where the section holding the cursor, or the start of the selection, begins.

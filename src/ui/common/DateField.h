@@ -13,6 +13,10 @@
 // may have one digit, a two-digit year is the year with those digits nearest to today, and
 // sections left untyped keep their value. A text that reads as no date leaves the date as it
 // was, sounds the alert and is kept in refusedText() for the editor to report.
+//
+// A field that allows no date (setAllowsNoDate()) shows an empty text for none: typing starts
+// a date afresh, the arrows and the calendar start at today, and a text emptied (Backspace
+// over the selected date) reads as none. Its value is optionalDate().
 class DateField : public QDateEdit {
     Q_OBJECT
 
@@ -38,7 +42,18 @@ public:
     // The last typed text that read as no date; empty once a date is typed or picked.
     const QString& refusedText() const { return m_refusedText; }
 
+    // Lets the field hold no date, starting with none. Its dates lie after the year 100.
+    void setAllowsNoDate(bool allows);
+    bool allowsNoDate() const { return m_allowsNoDate; }
+    // The date shown, none for an empty field.
+    std::optional<QDate> optionalDate() const;
+    void setOptionalDate(const std::optional<QDate>& date);
+
+    void stepBy(int steps) override;
+
 protected:
+    StepEnabled stepEnabled() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -50,6 +65,9 @@ private:
     void showDateText();
     qsizetype currentSectionStart() const;
 
+    bool isEmpty() const;
+
+    bool m_allowsNoDate = false;
     bool m_typing = false;
     // The text before the section typing started in, and what has been typed since.
     QString m_kept;

@@ -19,11 +19,12 @@ void EditorOpener::close()
         m_popover->close();
 }
 
+// The command given again: the user closes the editor, which asks first when it holds changes.
 bool EditorOpener::closeShown()
 {
     if (!isShown())
         return false;
-    m_popover->close();
+    m_popover->requestClose();
     return true;
 }
 

@@ -14,7 +14,8 @@ class QWidget;
 class RecordEditor;
 
 // How a screen opens one kind of record editor: a new popover with a new editor at each
-// opening, and the same command again closes the editor that is shown.
+// opening, and the same command again closes the editor that is shown (asking first when it
+// holds changes).
 //
 //     m_policyEditor = new EditorOpener(this);
 //     m_policyEditor->open<EditInsuranceCtl>(button, {}, policy, {itemID, itemName});
@@ -64,7 +65,7 @@ public:
     void close();
 
 private:
-    // Closes a shown editor; true when there was one.
+    // Closes a shown editor as the user does; true when there was one.
     bool closeShown();
     void show(RecordEditor* editor, std::function<void()> handRecord, const Owner& owner,
               QWidget* anchor, const QRect& rect);

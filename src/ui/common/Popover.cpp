@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainterPathStroker>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -60,6 +61,11 @@ int room(Qt::Edge side, const QRect& target, const QRect& area)
 int clamped(int value, int low, int high)
 {
     return high < low ? low : qBound(low, value, high);
+}
+
+bool within(const QWidget* area, const QWidget* widget)
+{
+    return area && (widget == area || area->isAncestorOf(widget));
 }
 
 } // namespace
@@ -117,7 +123,7 @@ void Popover::showRelativeTo(const QRect& rect, QWidget* anchor, Qt::Edge edge)
     if (!anchor)
         return;
     if (isShown() && anchor == m_anchor && !m_sheet) {
-        beginClose();
+        requestClose();
         return;
     }
     open(rect.isNull() ? anchor->rect() : rect, anchor, edge, false);
@@ -151,6 +157,7 @@ void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet
     qApp->installEventFilter(this);
     const bool fades = (m_animationType & FadeIn) && fadeDuration > 0;
     setWindowOpacity(fades ? 0.0 : 1.0);
+    focusDefaultButton();
     show();
     if (m_canBecomeKey)
         activateWindow();
@@ -219,6 +226,16 @@ bool Popover::close()
     return true;
 }
 
+void Popover::requestClose()
+{
+    if (!isShown())
+        return;
+    if (auto* content = dynamic_cast<PopoverContent*>(m_content.data());
+        content && !content->popoverShouldClose(this))
+        return;
+    beginClose();
+}
+
 // A close of the window itself (the application quitting, QWidget::close()) is never refused,
 // or it would stop the quit; it closes at once.
 void Popover::closeEvent(QCloseEvent* event)
@@ -239,10 +256,62 @@ void Popover::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
         m_closesOnEscape) {
-        beginClose();
+        requestClose();
         return;
     }
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (QPushButton* button = returnButton()) {
+            button->click();
+            return;
+        }
+    }
     QWidget::keyPressEvent(event);
+}
+
+QPushButton* Popover::returnButton() const
+{
+    if (!m_content)
+        return nullptr;
+    // Buttons of the content itself, not of a window it owns (a nested popover, a dialog).
+    const auto acts = [this](const QPushButton* button) {
+        return button && button->isVisible() && button->isEnabled() &&
+               m_content->isAncestorOf(button);
+    };
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); acts(focused))
+        return focused;
+    QPushButton* button = defaultButton();
+    return acts(button) ? button : nullptr;
+}
+
+QPushButton* Popover::defaultButton() const
+{
+    if (!m_content)
+        return nullptr;
+    for (QPushButton* button : m_content->findChildren<QPushButton*>())
+        if (button->isDefault() && button->isEnabled() && !button->isHidden() &&
+            button->window() == m_content->window())
+            return button;
+    return nullptr;
+}
+
+void Popover::focusDefaultButton()
+{
+    QPushButton* preferred = defaultButton();
+    if (!preferred)
+        return;
+    // The focus the content keeps from before, else the first control to take it.
+    QWidget* focus = m_content->focusWidget();
+    for (QWidget* next = m_content->nextInFocusChain(); !focus && next && next != m_content;
+         next = next->nextInFocusChain()) {
+        if (!m_content->isAncestorOf(next))
+            break;
+        if (next->isEnabled() && next->isVisibleTo(m_content) &&
+            (next->focusPolicy() & Qt::TabFocus))
+            focus = next;
+    }
+    if (focus != preferred && qobject_cast<QPushButton*>(focus))
+        preferred->setFocus(Qt::OtherFocusReason);
 }
 
 void Popover::resizeEvent(QResizeEvent* event)
@@ -269,14 +338,14 @@ bool Popover::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (owns(widget))
             return false;
-        if (m_closesOnAnchorPress && m_anchor && !m_sheet &&
-            (widget == m_anchor || m_anchor->isAncestorOf(widget))) {
-            beginClose();
+        if ((m_closesOnAnchorPress && !m_sheet && within(m_anchor, widget)) ||
+            within(m_openingControl, widget)) {
+            requestClose();
             return true;
         }
         if (m_behavior == Transient ||
             (m_behavior == Semitransient && widget->window() == m_anchorWindow))
-            beginClose();
+            requestClose();
         return false;
     case QEvent::Move:
     case QEvent::Resize:
@@ -317,13 +386,13 @@ void Popover::focusWindowChanged(QWindow* window)
         return;
     }
     if (m_hadKey && m_closesOnResign)
-        beginClose();
+        requestClose();
 }
 
 void Popover::applicationStateChanged(Qt::ApplicationState state)
 {
     if (state != Qt::ApplicationActive && m_closesOnInactive)
-        beginClose();
+        requestClose();
 }
 
 // The windows the popover is shown over: its anchor's window and the windows that one is a

@@ -4,9 +4,22 @@
 #include <QPointer>
 #include <QWidget>
 
+class Popover;
 class PopoverClippingView;
 class QPropertyAnimation;
+class QPushButton;
 class QWindow;
+
+// A content that has something to lose, such as an editor holding typing: before a close the
+// user starts (see requestClose()) the popover asks it. A content that answers false stays
+// open and may close the popover itself once the user has decided, with close().
+class PopoverContent {
+public:
+    virtual bool popoverShouldClose(Popover* popover) = 0;
+
+protected:
+    ~PopoverContent() = default;
+};
 
 // An anchored popover: a frameless window with an arrow pointing at a rectangle of an anchor
 // widget, holding one content widget. Every editor, confirmation and selection list is shown
@@ -24,7 +37,9 @@ class QWindow;
 //     m_popover->close();
 //
 // Closing. The owner closes the popover with close(); a content widget may also close the
-// window it is shown in (window()->close()), which closes it without the fade. Besides that:
+// window it is shown in (window()->close()), which closes it without the fade. Besides that,
+// the user closes it, through requestClose(), which a content that is a PopoverContent may
+// refuse:
 //  - Behavior: Transient closes on a press anywhere outside the popover; Semitransient only on
 //    a press inside the anchor's window; ApplicationDefined never on a press.
 //  - closesOnEscape: Escape that no widget of the content took closes it.
@@ -35,7 +50,15 @@ class QWindow;
 //    anchor's button does not reopen it; showRelativeTo() with the same anchor while shown
 //    closes it too. Both give a toggle without the owner tracking anything. With
 //    closesOnAnchorPress off, a press on the anchor counts as any other press and reaches
-//    the anchor: for owners whose button opens a fresh popover each time.
+//    the anchor: for owners whose button opens a fresh popover each time, and for an anchor
+//    the user goes on working in (a row of a list). A press on the opening control, when it
+//    is not the anchor, closes the popover and is swallowed as one on the anchor.
+//
+// Return that no widget of the content took presses the content's focused push button, else
+// its default one (QPushButton::setDefault()), as in a dialog. A field that acts on Return
+// itself must take the key (accept it), or the default button acts as well. As in a dialog, a
+// popover that opens with the focus on a push button gives it to the default button, so that
+// Return confirms what it offers.
 //
 // A new popover is ApplicationDefined, closes on Escape only and fades in and out.
 //
@@ -79,6 +102,9 @@ public:
     // Begins closing: fades out, then hides. A close of the window through QWidget (the
     // application quitting, window()->close() from a content) closes at once.
     bool close();
+    // A close the user asked for (the owner's command that toggles the popover, and every
+    // close on a key or a press): begins closing unless the content refuses (PopoverContent).
+    void requestClose();
     // Shown or fading in; false once closing has begun.
     bool isShown() const;
     QWidget* anchorWidget() const { return m_anchor; }
@@ -108,6 +134,11 @@ public:
     void setClosesWhenApplicationBecomesInactive(bool closes) { m_closesOnInactive = closes; }
     bool closesOnAnchorPress() const { return m_closesOnAnchorPress; }
     void setClosesOnAnchorPress(bool closes) { m_closesOnAnchorPress = closes; }
+    // The control whose command opened the popover, where it is not the anchor (a button
+    // beside the list whose row the popover points at): a press on it while the popover is
+    // shown closes it and is swallowed, so that pressing it again toggles.
+    QWidget* openingControl() const { return m_openingControl; }
+    void setOpeningControl(QWidget* control) { m_openingControl = control; }
     // Whether showing gives the popover the keyboard (so its buttons and fields take keys).
     bool canBecomeKey() const { return m_canBecomeKey; }
     void setCanBecomeKey(bool can) { m_canBecomeKey = can; }
@@ -147,6 +178,11 @@ private:
     enum class State { Closed, Opening, Open, Closing };
 
     void beginClose();
+    // The content's button that Return presses: the focused push button, else the default one.
+    QPushButton* returnButton() const;
+    QPushButton* defaultButton() const;
+    // Before showing: the focus that would land on another push button goes to the default one.
+    void focusDefaultButton();
     // Closes without the fade, reporting willClose unless closing had begun.
     void closeNow();
     void finishClose();
@@ -175,6 +211,7 @@ private:
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_anchor;
     QPointer<QWidget> m_anchorWindow;
+    QPointer<QWidget> m_openingControl;
     QRect m_anchorRect;
     Qt::Edge m_edge = Qt::BottomEdge;
     Qt::Edge m_shownEdge = Qt::BottomEdge;

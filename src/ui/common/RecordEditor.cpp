@@ -5,6 +5,7 @@
 #include "Popover.h"
 #include "SaveRunner.h"
 #include "UnsavedChange.h"
+#include "UnsavedChangeQuestion.h"
 #include "platform/NotificationCenter.h"
 #include "util/QNCurrencyFormatter.h"
 #include "util/StringUtils.h"
@@ -17,13 +18,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 RecordEditor::RecordEditor(QWidget* parent)
     : QWidget(parent), m_titleLabel(plainLabel()), m_errorLabel(plainLabel()),
-      m_unsavedChange(new UnsavedChange(this))
+      m_unsavedChange(new UnsavedChange(this)), m_closeQuestion(new UnsavedChangeQuestion(this))
 {
     QFont bold = m_titleLabel->font();
     bold.setBold(true);
@@ -108,6 +110,29 @@ std::function<void()> RecordEditor::takingBack() const
         restore();
         post(notifications);
     };
+}
+
+bool RecordEditor::popoverShouldClose(Popover*)
+{
+    // A save under way decides what stays once it ends.
+    return m_saveInFlight || m_closeQuestion->mayClose(hasUnsavedChanges());
+}
+
+bool RecordEditor::hasUnsavedChanges() const
+{
+    return m_closeQuestion->formChanged() || hasOtherUnsavedChange();
+}
+
+void RecordEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        m_closeQuestion->remember();
+}
+
+void RecordEditor::excludeFromChanges(QWidget* control)
+{
+    m_closeQuestion->ignore(control);
 }
 
 void RecordEditor::cancelButtonClick()

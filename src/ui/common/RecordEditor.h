@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Popover.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class UnsavedChange;
+class UnsavedChangeQuestion;
 
 // The base of the small record editors shown in popovers (policies, claims, loans, contacts,
 // tags, packing lists, events, journal entries). A new editor serves one opening; the opener
@@ -30,8 +33,9 @@ class UnsavedChange;
 // and the next Save saves it again. When the editor closes before a save of it succeeded, a
 // new record leaves the store again and a stored one gets back the values the store last
 // saved, after which the notifications are posted so that the screens show it so (see
-// UnsavedChange).
-class RecordEditor : public QWidget {
+// UnsavedChange). A close the user starts while the form shows other than it was filled with
+// asks first whether to discard the changes (see UnsavedChangeQuestion).
+class RecordEditor : public QWidget, public PopoverContent {
     Q_OBJECT
 
 public:
@@ -51,6 +55,12 @@ public:
 
     QLabel* titleLabel() const { return m_titleLabel; }
     QLabel* errorLabel() const { return m_errorLabel; }
+
+    // Closes at once without changes, else asks.
+    bool popoverShouldClose(Popover* popover) override;
+    // Whether the form shows other than it was filled with, or the editor holds a change of
+    // its own (hasOtherUnsavedChange()).
+    bool hasUnsavedChanges() const;
 
     // Money text with at most two fraction digits; "(¤00.0)" for negatives unless a format
     // is given.
@@ -86,6 +96,13 @@ protected:
     // Posted after a successful save, in this order, each with its object (none by default).
     virtual QStringList savedNotifications() const = 0;
     virtual QVariant savedObject(const QString& /*notification*/) const { return {}; }
+    // A change no field shows, such as a picture.
+    virtual bool hasOtherUnsavedChange() const { return false; }
+
+    // The form as it is shown counts as unchanged.
+    void showEvent(QShowEvent* event) override;
+    // A control whose text is no part of the record, such as a search field.
+    void excludeFromChanges(QWidget* control);
 
     // ---- Helpers for the forms -------------------------------------------------------------
     void showError(const QString& text);
@@ -119,4 +136,5 @@ private:
     QLabel* m_errorLabel;
     bool m_saveInFlight = false;
     UnsavedChange* m_unsavedChange;
+    UnsavedChangeQuestion* m_closeQuestion;
 };

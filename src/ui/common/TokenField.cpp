@@ -156,6 +156,14 @@ QSize TokenField::minimumSizeHint() const
     return {minimumTypingWidth + 2 * frameMargin, heightForWidth(defaultWidth)};
 }
 
+int TokenField::heightForLines(int lines) const
+{
+    const int lineHeight =
+        std::max(m_lineEdit->sizeHint().height(),
+                 int(std::ceil(cellForToken(QStringLiteral("Ag")).cellSize().height())));
+    return 2 * frameMargin + lines * lineHeight + (lines - 1) * lineSpacing;
+}
+
 int TokenField::heightForWidth(int width) const
 {
     return layoutFor(width).shownHeight;

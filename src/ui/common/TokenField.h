@@ -52,6 +52,9 @@ public:
     // The cell a token is drawn with: the delegate's when it gives one, else the field's own.
     TokenAttachmentCell cellForToken(const QString& token) const;
 
+    // The height of an editable field that shows lines lines of tokens and scrolls beyond them.
+    int heightForLines(int lines) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }

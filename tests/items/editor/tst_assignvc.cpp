@@ -121,6 +121,22 @@ private Q_SLOTS:
         }
     }
 
+    // Return on the box saves the entry it shows, as Save does.
+    void returnSaves()
+    {
+        AssignInventory inventory;
+        RefetchCounter refetches;
+        ShownAssign shown(1, {inventory.a, inventory.b});
+        choose(shown.assign->comboPopup(), 2);
+        shown.assign->comboPopup()->setFocus();
+        QTest::keyClick(shown.assign->comboPopup(), Qt::Key_Return);
+        QTRY_VERIFY(!shown.assign->findChild<ProgressHud*>());
+        QCOMPARE(inventory.a->roomID, std::optional<QString>("R2"));
+        QCOMPARE(inventory.b->roomID, std::optional<QString>("R2"));
+        QCOMPARE(refetches.count, 1);
+        QTRY_VERIFY(!shown.popover->isVisible());
+    }
+
     void saveWithoutAChoiceShowsTheMessage()
     {
         AssignInventory inventory;

@@ -490,8 +490,11 @@ private Q_SLOTS:
         inventory.store.document("D1", "I1", "D1.pdf");
         inventory.store.document("D2", "I1", "D2.jpg", "D2_t.jpg");
         FilledEditor editor(item);
-        const QPixmap shownPicture = control<QLabel>(editor, "thumbnailViewCtl")->pixmap();
-        QCOMPARE(!shownPicture.isNull(), picture);
+        auto* well = control<QLabel>(editor, "thumbnailViewCtl");
+        QCOMPARE(!well->pixmap().isNull(), picture);
+        // A picture, not a frame that looks like a place to drop one: none without a picture.
+        QCOMPARE(well->isVisibleTo(&editor), picture);
+        QCOMPARE(well->frameShape(), QFrame::NoFrame);
     }
 
     void thePurchaseCalendarShowsTodayAndChoosingADayClosesIt()

@@ -4,6 +4,7 @@
 #include "support/WriteSeam.h"
 
 #include "dashboard/views/SnapshotRows.h"
+#include "store/mapping/ReadContext.h"
 #include "store/records/BACKSYNC_InventoryItem.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryDocument.h"
@@ -14,10 +15,13 @@
 #include "ui/common/CustomizableTabView.h"
 #include "ui/common/TagTokenField.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace {
@@ -75,6 +79,82 @@ void updateFromPhone(SB_InventoryItem& item)
     received.serialNumber = QStringLiteral("SN-PHONE");
     received.purchasePrice = 99;
     item.updateFromIOS(received);
+}
+
+// Every field the editor shows, set; the records it names are in the inventory.
+void fillEveryField(EditorInventory& inventory, SB_InventoryItem& item)
+{
+    StoreFixture& store = inventory.store;
+    store.add(&QNP_Model::locationsArray, "L1", "Home");
+    store.add(&QNP_Model::rooms, "R1", "Kitchen");
+    store.add(&QNP_Model::collections, "C1", "Silver");
+    store.add(&QNP_Model::contacts, "P1", "Ann");
+    store.add(&QNP_Model::documentsArray, "D1", "Manual");
+    store.add(&QNP_Model::insurance, "POL1")->itemID = QStringLiteral("L1");
+    inventory.tag("T1", "Tools");
+    item.desc = QStringLiteral("Gold");
+    item.serialNumber = QStringLiteral("SN-1");
+    item.notes = QStringLiteral("Notes");
+    item.quantity = 2;
+    item.weight = 1.5;
+    item.condition = QStringLiteral("Good");
+    item.model = QStringLiteral("Solitaire");
+    item.make = QStringLiteral("Tiffany");
+    item.propertyAddress = QStringLiteral("1 Main St");
+    item.zillowID = QStringLiteral("Z1");
+    item.zillowURL = QStringLiteral("https://example.org/z1");
+    item.warrantyIssuer = QStringLiteral("Maker");
+    item.warrantyContract = QStringLiteral("W-1");
+    item.purchasedFrom = QStringLiteral("Auction");
+    item.warrantyTerm = 24;
+    item.managerInfo = QStringLiteral("Ann");
+    item.floorArea = QStringLiteral("80 m2");
+    item.lotArea = QStringLiteral("300 m2");
+    item.customA = 1.5;
+    item.customB = 2;
+    item.customC = QStringLiteral("C");
+    item.customD = QStringLiteral("D");
+    item.customE = QStringLiteral("E");
+    item.customF = QStringLiteral("F");
+    item.customG = QStringLiteral("G");
+    item.yearBuilt = 1990;
+    item.archived = true;
+    item.flagged = true;
+    item.trackValues = true;
+    item.isDepreciable = true;
+    item.depreciationRate = 0.05;
+    item.locationID = QStringLiteral("L1");
+    item.propertyInsurance = QStringLiteral("POL1");
+    item.roomID = QStringLiteral("R1");
+    item.heirID = QStringLiteral("P1");
+    item.collectionID = QStringLiteral("C1");
+    item.tags = makeIdList({"T1"});
+    item.documentList = makeIdList({"D1"});
+    item.purchasePrice = 10;
+    item.replacementCost = 12;
+    item.purchaseTS = QDateTime(QDate(2020, 2, 3), QTime(10, 0));
+    item.createTS = QDateTime(QDate(2020, 2, 4), QTime(11, 0));
+}
+
+QJsonObject asStored(const SB_InventoryItem& item)
+{
+    WriteContext context;
+    return item.toJson(context);
+}
+
+// The keys whose stored values differ, absent ones included.
+QStringList changedKeys(const QJsonObject& before, const QJsonObject& after)
+{
+    QStringList keys = before.keys();
+    for (const QString& key : after.keys())
+        if (!keys.contains(key))
+            keys.append(key);
+    QStringList changed;
+    for (const QString& key : std::as_const(keys))
+        if (before.value(key) != after.value(key))
+            changed.append(key);
+    changed.sort();
+    return changed;
 }
 
 } // namespace
@@ -246,7 +326,8 @@ private Q_SLOTS:
         QCOMPARE(item->customA, 1.5);
         QCOMPARE(item->customB, std::nullopt);
         QCOMPARE(item->customC, QString("C text"));
-        QCOMPARE(item->customD, QString(""));
+        // A field left empty keeps the none it had.
+        QCOMPARE(item->customD, std::nullopt);
         QCOMPARE(item->customG, QString("G text"));
         QCOMPARE(item->purchasePrice, 1234.5);
         QCOMPARE(item->replacementCost, 0.0);
@@ -254,7 +335,7 @@ private Q_SLOTS:
         QVERIFY(item->archived);
         QVERIFY(item->flagged);
         QVERIFY(item->trackValues);
-        QCOMPARE(item->depreciationRate, 0.0);
+        QCOMPARE(item->depreciationRate, std::nullopt);
         QVERIFY(!item->tags);
         QCOMPARE(QNData::shared()->makeList, QSet<QString>({"Tiffany"}));
         QCOMPARE(QNData::shared()->purchaseFromList, QSet<QString>({"Auction"}));
@@ -279,6 +360,65 @@ private Q_SLOTS:
         QCOMPARE(item->weight, 0.0);
         QCOMPARE(item->warrantyTerm, 0.0);
         QCOMPARE(item->yearBuilt, std::nullopt);
+    }
+
+    // An item with every field empty, and one with every field set: the user changes one field
+    // and saves; the stored item differs in that field (and the time of the change) alone.
+    void onlyTheChangedFieldIsStored_data()
+    {
+        QTest::addColumn<bool>("everyFieldSet");
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");
+        const std::tuple<const char*, const char*, const char*> changes[] = {
+            {"purchasePriceCtl", "25", "purchase_price"},
+            {"categoryNameCtl", "Lamp", "name"},
+            {"serialNumber", "SN-2", "serial_number"},
+            {"weight", "3", "weight"},
+            {"cField", "Typed C", "custom_c"},
+            {"notes", "Typed notes", "notes"},
+            {"flagCtl", "", "flagged"},
+            {"roomNamesPopup", "", "room_id"},
+        };
+        for (const bool set : {false, true})
+            for (const auto& [name, typed, key] : changes)
+                QTest::addRow("%s, %s", set ? "every field set" : "every field empty", name)
+                    << set << QByteArray(name) << QString(typed) << QString(key);
+    }
+    void onlyTheChangedFieldIsStored()
+    {
+        QFETCH(bool, everyFieldSet);
+        QFETCH(QByteArray, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        EditorInventory inventory;
+        auto item = inventory.store.item("I1", "Ring");
+        item->tags = nullptr;
+        if (everyFieldSet)
+            fillEveryField(inventory, *item);
+        else
+            inventory.store.add(&QNP_Model::rooms, "R1", "Kitchen");
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const QJsonObject before = asStored(*item);
+        EditorPopover shown(item);
+        EditAssetCategoryViewController& editor = *shown.editor;
+        if (auto* box = ::control<QCheckBox>(editor, control.constData())) {
+            QTest::mouseClick(box, Qt::LeftButton);
+        } else if (auto* pop = popUp(editor, control.constData())) {
+            choose(pop, pop->currentIndex() == 0 ? 1 : 0);
+        } else if (auto* area = ::control<QPlainTextEdit>(editor, control.constData())) {
+            area->setFocus();
+            area->selectAll();
+            QTest::keyClicks(area, typed);
+        } else {
+            typeKeys(editor, control.constData(), typed);
+        }
+
+        save(editor);
+        QVERIFY(::control<QLabel>(editor, "errorLabel")->isHidden());
+        QStringList expected{key, "update_ts"};
+        expected.sort();
+        QCOMPARE(changedKeys(before, asStored(*item)), expected);
     }
 
     void anUnreadableNumberRefusesTheSaveAndNamesTheField_data()
@@ -385,8 +525,8 @@ private Q_SLOTS:
         type(editor, "purchaseDateCtl", "2020-02-29");
 
         save(editor);
-        // A missing creation date is saved as the time the form was filled.
-        QCOMPARE(item->createTS, kNow);
+        // A missing creation date stays missing while the user leaves the date alone.
+        QCOMPARE(item->createTS, std::nullopt);
         QCOMPARE(item->purchaseTS->date(), QDate(2020, 2, 29));
         QCOMPARE(item->depreciationRate, 0.075);
         QVERIFY(item->isDepreciable);
@@ -508,8 +648,75 @@ private Q_SLOTS:
         QTRY_COMPARE(item->Name, QString("Drill Pro"));
     }
 
-    // Forty tags once made the editor taller than a 1,000-pixel screen.
-    void anItemWithManyTagsKeepsTheEditorOnTheScreen()
+    // Return in the make, condition and purchased-from drop-downs saves once the text is in;
+    // Return that picks a completion only picks it.
+    void returnInAnEditableDropDownSaves_data()
+    {
+        QTest::addColumn<QByteArray>("combo");
+        QTest::newRow("make") << QByteArray("makeCombo");
+        QTest::newRow("condition") << QByteArray("conditionCombo");
+        QTest::newRow("purchased from") << QByteArray("purchaseFromCombo");
+    }
+    void returnInAnEditableDropDownSaves()
+    {
+        QFETCH(QByteArray, combo);
+        EditorInventory inventory;
+        auto item = inventory.store.item("I1", "Drill");
+        SaveNotifications notifications;
+        EditorPopover shown(item);
+        QComboBox* dropDown = popUp(*shown.editor, combo.constData());
+        dropDown->setFocus();
+        dropDown->lineEdit()->selectAll();
+        QTest::keyClicks(dropDown->lineEdit(), "Typed");
+        QTest::keyClick(dropDown->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(notifications.heard, (QStringList{"dataReFetched", "AssetCategorySave I1"}));
+        QCOMPARE(dropDown->currentText(), QString("Typed"));
+        const std::optional<QString> saved = combo == "makeCombo"        ? item->make
+                                             : combo == "conditionCombo" ? item->condition
+                                                                         : item->purchasedFrom;
+        QCOMPARE(saved, QString("Typed"));
+    }
+
+    // Ctrl+Tab and Ctrl+PgDn go to the next page, Ctrl+Shift+Tab and Ctrl+PgUp back, round;
+    // typing goes on in the page shown.
+    void theKeyboardMovesBetweenThePages()
+    {
+        EditorInventory inventory;
+        EditorPopover shown(inventory.store.item("I1", "Drill"));
+        QVERIFY(QTest::qWaitForWindowActive(shown.popover));
+        auto* tabs = control<CustomizableTabView>(*shown.editor, "tabView");
+        QLineEdit* serial = field(*shown.editor, "serialNumber");
+        serial->setFocus();
+        const int pages = tabs->numberOfTabViewItems();
+        QCOMPARE(tabs->indexOfSelectedTabViewItem(), 0);
+        QTest::keyClick(serial, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->indexOfSelectedTabViewItem(), 1);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && tabs->selectedTabViewItem()->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(tabs->indexOfSelectedTabViewItem(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->indexOfSelectedTabViewItem(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs->indexOfSelectedTabViewItem(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->indexOfSelectedTabViewItem(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(tabs->indexOfSelectedTabViewItem(), pages - 1);
+        // From the name above the pages the focus stays where it is.
+        QLineEdit* name = field(*shown.editor, "categoryNameCtl");
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->indexOfSelectedTabViewItem(), 0);
+        QCOMPARE(QApplication::focusWidget(), name);
+    }
+
+    // Forty tags once made the editor taller than a 1,000-pixel screen; tags that wrapped made
+    // it grow under the mouse.
+    void theEditorKeepsItsSizeWhateverTheTags()
     {
         EditorInventory inventory;
         auto few = inventory.store.item("I1", "Drill");
@@ -521,14 +728,22 @@ private Q_SLOTS:
         }
         *few->tags = {"T1"};
         EditorPopover withOne(few);
-        const int baseHeight = withOne.editor->sizeHint().height();
-        withOne.popover->close();
+        const QSize oneTag = withOne.popover->size();
+        const QPoint saveAt =
+            control<QPushButton>(*withOne.editor, "saveButton")->mapTo(withOne.popover, QPoint());
+        QLineEdit* typing = control<TagTokenField>(*withOne.editor, "tokenField")->lineEdit();
+        typing->setFocus();
+        QTest::keyClicks(typing, "Garden tools,Basement shelf,Spare parts,Winter,");
+        QCoreApplication::processEvents();
+        QCOMPARE(withOne.popover->size(), oneTag);
+        QCOMPARE(
+            control<QPushButton>(*withOne.editor, "saveButton")->mapTo(withOne.popover, QPoint()),
+            saveAt);
+        withOne.editor->cancelButtonClick();
+
         EditorPopover withForty(many);
-        const int height = withForty.editor->sizeHint().height();
-        QVERIFY2(height - baseHeight < 120,
-                 qPrintable(QString("%1 over %2").arg(height).arg(baseHeight)));
-        QVERIFY(withForty.popover->height() < 1000);
-        // The editor grows by the lines of tags rather than squeezing the page shown.
+        QCOMPARE(withForty.popover->size(), oneTag);
+        // The page shown keeps the room it asks for.
         QWidget* page =
             control<CustomizableTabView>(*withForty.editor, "tabView")->selectedTabViewItem();
         QTRY_VERIFY2(

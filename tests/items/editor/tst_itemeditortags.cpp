@@ -143,6 +143,34 @@ private Q_SLOTS:
             QCOMPARE(idsOf(inventory.item->tags), QStringList({"T2"}));
     }
 
+    // The tag typed in a new item is given to another item through Assign Tags meanwhile; the
+    // new item is cancelled.
+    void aTypedTagAnotherItemWasGivenStaysOnCancel_data()
+    {
+        QTest::addColumn<bool>("byCancel");
+        QTest::newRow("cancel") << true;
+        QTest::newRow("popover closed") << false;
+    }
+    void aTypedTagAnotherItemWasGivenStaysOnCancel()
+    {
+        QFETCH(bool, byCancel);
+        TaggedItem inventory;
+        EditorPopover shown;
+        typeTokens(*shown.editor, "Loft,");
+        const QString loft = *inventory.store.model().tags->last()->ID;
+        inventory.item->tags->append(loft);
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+
+        if (byCancel)
+            shown.editor->cancelButtonClick();
+        else
+            shown.popover->close();
+        QTRY_VERIFY(!shown.popover->isVisible());
+        QCOMPARE(inventory.tagNames(), QStringList({"Kitchen", "Garage", "Loft"}));
+        QCOMPARE(idsOf(inventory.item->tags), QStringList({"T2", loft}));
+        QCOMPARE(inventory.items().size(), 1);
+    }
+
     void aTagTypedAndRemovedAgainLeavesWithTheEdit_data()
     {
         QTest::addColumn<bool>("byCancel");

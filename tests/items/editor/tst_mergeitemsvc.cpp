@@ -156,6 +156,26 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(shown.merge->itemRow(), inventory.b);
         QCOMPARE(shown.merge->itemsCombo()->count(), 3);
+        // Return over the typed text merges nothing: it shows the survivor again.
+        QCOMPARE(edit->text(), QString("Bee"));
+        QCOMPARE(inventory.itemIDs().size(), 3);
+        QVERIFY(shown.popover->isShown());
+    }
+
+    // Return in the box merges into the entry it shows, as Merge does, once.
+    void returnMerges()
+    {
+        MergeInventory inventory;
+        RefetchCounter refetches;
+        ShownMerge shown({inventory.a, inventory.b, inventory.c});
+        choose(shown.merge->itemsCombo(), 1);
+        QLineEdit* edit = shown.merge->itemsCombo()->lineEdit();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_VERIFY(!shown.merge->findChild<ProgressHud*>());
+        QCOMPARE(inventory.itemIDs(), QStringList{"B"});
+        QCOMPARE(refetches.count, 1);
+        QTRY_VERIFY(!shown.popover->isVisible());
     }
 
     void noItemsIsAnError()

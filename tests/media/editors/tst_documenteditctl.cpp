@@ -10,9 +10,11 @@
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/DateField.h"
 #include "ui/common/MonthCalendarView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
+#include "ui/common/SystemBeep.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -335,6 +338,61 @@ private Q_SLOTS:
         QCOMPARE(*document->dateAdded, QDateTime(QDate(2021, 3, 4), QTime(10, 30)));
         bench.save();
         QCOMPARE(*document->dateAdded, QDateTime(QDate(2022, 1, 2), QTime(10, 30)));
+    }
+
+    // The date is typed as well as picked, and none while the document has none: Save stores
+    // what the field shows, the stored time of day kept, and a text that reads as no date
+    // stops it.
+    void theDateIsTypedOrNone_data()
+    {
+        QTest::addColumn<QDateTime>("stored");
+        QTest::addColumn<QString>("typed");   // "empty": Backspace over the date
+        QTest::addColumn<QDateTime>("saved"); // at the stored time of day, else at any
+        QTest::addColumn<QString>("message");
+        const QDateTime morning(QDate(2021, 3, 4), QTime(10, 30));
+        QTest::newRow("none stays none") << QDateTime() << "" << QDateTime() << "";
+        QTest::newRow("typed into none")
+            << QDateTime() << "5/6/2020" << QDate(2020, 5, 6).startOfDay() << "";
+        QTest::newRow("typed over a date")
+            << morning << "5/6/2020" << QDateTime(QDate(2020, 5, 6), QTime(10, 30)) << "";
+        QTest::newRow("emptied") << morning << "empty" << QDateTime() << "";
+        QTest::newRow("no date") << morning << "2/31/2020" << morning
+                                 << "ERROR: 2/31/2020 is not a valid date!";
+    }
+    void theDateIsTypedOrNone()
+    {
+        QFETCH(QDateTime, stored);
+        QFETCH(QString, typed);
+        QFETCH(QDateTime, saved);
+        QFETCH(QString, message);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto locale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        SystemBeep::setHandler([] {});
+        const auto sound = qScopeGuard([] { SystemBeep::setHandler({}); });
+        FormBench bench;
+        const auto document = bench.storedPhoto("DOC-1");
+        document->dateAdded = stored.isValid() ? std::optional(stored) : std::nullopt;
+        bench.open(document);
+        DateField* date = bench.form->dateField();
+        QCOMPARE(date->text().trimmed(),
+                 stored.isValid() ? QLocale().toString(stored.date(), date->displayFormat())
+                                  : QString());
+        QVERIFY(QTest::qWaitForWindowActive(&bench.window));
+        date->setFocus(Qt::TabFocusReason);
+        if (typed == "empty")
+            QTest::keyClick(date, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(date, typed);
+        bench.save();
+        const QLabel* error = bench.form->errorLabel();
+        QCOMPARE(error->isHidden() ? QString() : error->text(), message);
+        QCOMPARE(bench.docSaves, message.isEmpty() ? 1 : 0);
+        if (!saved.isValid() || stored.isValid()) {
+            QCOMPARE(document->dateAdded, saved.isValid() ? std::optional(saved) : std::nullopt);
+            return;
+        }
+        QVERIFY(document->dateAdded);
+        QCOMPARE(document->dateAdded->date(), saved.date());
     }
 };
 

@@ -17,6 +17,7 @@
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/DateField.h"
 #include "ui/common/MonthCalendarView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
@@ -914,8 +915,7 @@ private Q_SLOTS:
         emit bench.sheet->calendarView()->dateChosen(QDate(2022, 1, 2));
         QVERIFY(!bench.sheet->calendarPopover()->isShown());
         QCOMPARE(bench.sheet->documentTSB(), QDateTime(QDate(2022, 1, 2), QTime(10, 30)));
-        QCOMPARE(bench.sheet->dateField()->text(),
-                 QLocale().toString(QDate(2022, 1, 2), QLocale::ShortFormat));
+        QCOMPARE(bench.sheet->dateField()->optionalDate(), QDate(2022, 1, 2));
         bench.save();
         QCOMPARE(*document->dateAdded, QDateTime(QDate(2022, 1, 2), QTime(10, 30)));
     }

@@ -1,5 +1,7 @@
 #include "TestOpener.h"
 
+#include "support/ui/ScriptedDialogs.h"
+
 #include "ui/common/ChromeTableView.h"
 #include "ui/common/GenericSelectionVC.h"
 
@@ -121,6 +123,7 @@ private Q_SLOTS:
         QVERIFY(nobody.openClaim()->getPolicyList().isEmpty());
     }
 
+    // The policy's limit fills the claimed amount only while none is given.
     void aPickSetsTheNumberAndTheLimit_data()
     {
         QTest::addColumn<int>("row");
@@ -130,9 +133,12 @@ private Q_SLOTS:
         QTest::newRow("limit into an empty field") << 0 << ""
                                                    << "HM-1"
                                                    << "$25,000.00";
-        QTest::newRow("limit over a typed amount") << 0 << "99"
-                                                   << "HM-1"
-                                                   << "$25,000.00";
+        QTest::newRow("limit over a zero amount") << 0 << "$0.00"
+                                                  << "HM-1"
+                                                  << "$25,000.00";
+        QTest::newRow("a typed amount stays") << 0 << "12,500"
+                                              << "HM-1"
+                                              << "12,500";
         QTest::newRow("no limit leaves the amount") << 1 << "99"
                                                     << "FL-7"
                                                     << "99";
@@ -163,6 +169,59 @@ private Q_SLOTS:
         save(*editor);
         QCOMPARE(inventory.claims().first()->policyNo, number);
         QCOMPARE(inventory.claims().first()->claimAmount, 1500.0);
+    }
+
+    // A close the user starts, by Escape or by the command again, asks while the form holds
+    // a change and keeps it when the user keeps editing; an untouched editor closes at once.
+    void aCloseAsksWhileTheFormHoldsAChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("byEscape");
+        for (const bool byEscape : {true, false}) {
+            const char* how = byEscape ? "Escape" : "command";
+            QTest::addRow("nothing, %s", how) << "" << byEscape;
+            QTest::addRow("typed title, %s", how) << "title" << byEscape;
+            QTest::addRow("picked policy, %s", how) << "policy" << byEscape;
+        }
+    }
+    void aCloseAsksWhileTheFormHoldsAChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, byEscape);
+        Policies inventory;
+        ScriptedDialogs dialogs;
+        TestOpener screen(kOwner);
+        EditClaimCtl* editor = screen.openClaim();
+        QTRY_VERIFY(screen.claimEditor->isShown());
+        if (change == "title") {
+            QTest::keyClicks(editor->categoryNameCtl(), "Storm");
+        } else if (change == "policy") {
+            QTest::mouseClick(editor->selectPolicyButton(), Qt::LeftButton);
+            pick(*editor, 0);
+        }
+        const auto closeByUser = [&] {
+            if (byEscape)
+                QTest::keyClick(editor->categoryNameCtl(), Qt::Key_Escape);
+            else
+                QVERIFY(!screen.openClaim());
+        };
+        dialogs.answerButton(QMessageBox::Cancel);
+        closeByUser();
+        if (change.isEmpty()) {
+            QTRY_VERIFY(!screen.claimEditor->isShown());
+            QVERIFY(dialogs.requests().isEmpty());
+            return;
+        }
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().text, QString("Discard your changes?"));
+        QTest::qWait(20); // the answer comes
+        QVERIFY(screen.claimEditor->isShown());
+        QCOMPARE(editor->categoryNameCtl()->text(), change == "title" ? "Storm" : "");
+        dialogs.answerButton(QMessageBox::Discard);
+        closeByUser();
+        QTRY_VERIFY(!screen.claimEditor->isShown());
+        QCOMPARE(dialogs.requests().size(), 2);
+        QVERIFY(inventory.claims().isEmpty());
     }
 
     void aChoiceInAnotherSelectionChangesNothing()

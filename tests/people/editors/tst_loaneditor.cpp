@@ -274,7 +274,8 @@ private Q_SLOTS:
             QVERIFY(showsNamed(editor->photoCtl(), "UnknownContact"));
         }
         save(*editor);
-        QCOMPARE(editor->errorLabel()->text(), QString("Loan record cannot be empty!"));
+        QCOMPARE(editor->errorLabel()->text(),
+                 QString("Loan record cannot be empty! Please choose the borrower."));
         QVERIFY(editor->errorLabel()->isVisible());
         QVERIFY(inventory.loans().isEmpty());
         QVERIFY(posts.heard.isEmpty());

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -247,6 +248,84 @@ private Q_SLOTS:
         QFETCH(int, todaysYear);
         QFETCH(int, year);
         QCOMPARE(DateField::nearestYear(twoDigits, todaysYear), year);
+    }
+
+    // A field that allows no date starts empty; typed, it holds the date, a partial date
+    // taking today's missing sections; emptied, it holds none again; an unreadable text keeps
+    // what it held.
+    void aFieldWithoutDateIsTypedAndEmptied_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a whole date") << "3.4.1998" << QDate(1998, 4, 3) << false;
+        QTest::newRow("day and month") << "3.4" << QDate(2026, 4, 3) << false;
+        QTest::newRow("no date") << "31.2" << QDate() << true;
+        QTest::newRow("nothing") << "" << QDate() << false;
+    }
+    void aFieldWithoutDateIsTypedAndEmptied()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        QFETCH(bool, refused);
+        FakeClock clock(QDateTime(kToday, QTime(9, 0), Qt::LocalTime));
+        SystemBeep::setHandler([] {});
+        const auto sound = qScopeGuard([] { SystemBeep::setHandler({}); });
+        Form form{QLocale(QStringLiteral("de_DE"))};
+        form.field->setAllowsNoDate(true);
+        QCOMPARE(form.field->optionalDate(), std::nullopt);
+        QCOMPARE(form.field->text().trimmed(), QString());
+        QVERIFY(form.typeIn(typed));
+        form.other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(form.field->optionalDate().value_or(QDate()), date);
+        QCOMPARE(!form.field->refusedText().isEmpty(), refused);
+        if (!date.isValid()) {
+            QCOMPARE(form.field->text().trimmed(), QString());
+            return;
+        }
+        QCOMPARE(form.field->text(), QLocale().toString(date, form.field->displayFormat()));
+        // Backspace over the date selected whole takes it away.
+        form.field->setFocus(Qt::TabFocusReason);
+        QVERIFY(form.field->findChild<QLineEdit*>()->hasSelectedText());
+        QTest::keyClick(form.field, Qt::Key_Backspace);
+        form.other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(form.field->optionalDate(), std::nullopt);
+        QCOMPARE(form.field->text().trimmed(), QString());
+        QVERIFY(form.field->refusedText().isEmpty());
+    }
+
+    // The arrows and the calendar of an empty field start at today; the calendar opened and
+    // left without a click keeps the field empty.
+    void anEmptyFieldStartsAtToday()
+    {
+        FakeClock clock(QDateTime(kToday, QTime(9, 0), Qt::LocalTime));
+        Form form{QLocale(QStringLiteral("de_DE"))};
+        form.field->setAllowsNoDate(true);
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        form.field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.field, Qt::Key_Up);
+        QCOMPARE(form.field->optionalDate(), kToday);
+
+        form.field->setOptionalDate(std::nullopt);
+        QCOMPARE(form.field->optionalDate(), std::nullopt);
+        QTest::keyClick(form.field, Qt::Key_Down);
+        QCOMPARE(form.field->optionalDate(), kToday);
+
+        form.field->setOptionalDate(std::nullopt);
+        // The arrow at the right end opens the calendar.
+        const QPoint arrow(form.field->width() - 6, form.field->height() / 2);
+        QTest::mouseClick(form.field, Qt::LeftButton, {}, arrow);
+        QCalendarWidget* calendar = form.field->calendarWidget();
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), kToday);
+        QCOMPARE(calendar->yearShown(), kToday.year());
+        QCOMPARE(form.field->optionalDate(), std::nullopt);
+        calendar->window()->hide();
+        QCOMPARE(form.field->optionalDate(), std::nullopt);
+        QTest::mouseClick(form.field, Qt::LeftButton, {}, arrow);
+        QTRY_VERIFY(calendar->isVisible());
+        emit calendar->clicked(kToday.addDays(3));
+        QTRY_COMPARE(form.field->optionalDate(), kToday.addDays(3));
     }
 };
 

@@ -98,6 +98,13 @@ private Q_SLOTS:
     void secondPressOnTheAnchorCloses();
     void showingAgainForTheSameAnchorCloses();
     void escapeTakenByTheContentKeepsItOpen();
+    void aContentMayRefuseTheClosesTheUserStarts_data();
+    void aContentMayRefuseTheClosesTheUserStarts();
+    void aPressOnTheOpeningControlCloses();
+    void returnPressesTheDefaultButton_data();
+    void returnPressesTheDefaultButton();
+    void opensWithTheFocusOnTheDefaultButton_data();
+    void opensWithTheFocusOnTheDefaultButton();
     void contentClosesItsWindow();
     void neverStopsTheApplicationClosingItsWindows();
     void signalsComeInOrderAlsoWhenFading();
@@ -284,6 +291,168 @@ void TestPopover::escapeTakenByTheContentKeepsItOpen()
     QVERIFY(screen.open());
     QTest::keyClick(eater, Qt::Key_Escape);
     QVERIFY(screen.popover->isShown());
+}
+
+namespace {
+
+// A content that keeps its popover open while it says so, counting the questions.
+struct Guarded : QLineEdit, PopoverContent {
+    bool mayClose = false;
+    int asked = 0;
+    bool popoverShouldClose(Popover*) override
+    {
+        ++asked;
+        return mayClose;
+    }
+};
+
+} // namespace
+
+void TestPopover::aContentMayRefuseTheClosesTheUserStarts_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<bool>("byUser");
+    QTest::newRow("Escape") << "escape" << true;
+    QTest::newRow("press outside") << "outside" << true;
+    QTest::newRow("press on the anchor") << "anchor" << true;
+    QTest::newRow("the command again") << "command" << true;
+    QTest::newRow("the owner's close") << "owner" << false;
+}
+
+void TestPopover::aContentMayRefuseTheClosesTheUserStarts()
+{
+    QFETCH(QString, close);
+    QFETCH(bool, byUser);
+    Screen screen;
+    auto* guarded = new Guarded;
+    screen.popover->setContentWidget(guarded);
+    screen.popover->setBehavior(Popover::Transient);
+    QVERIFY(screen.open());
+    const auto closeIt = [&] {
+        if (close == "escape")
+            QTest::keyClick(guarded, Qt::Key_Escape);
+        else if (close == "outside")
+            QTest::mouseClick(screen.field, Qt::LeftButton);
+        else if (close == "anchor")
+            QTest::mouseClick(screen.button, Qt::LeftButton);
+        else if (close == "command")
+            screen.popover->showRelativeTo({}, screen.button, Qt::BottomEdge);
+        else
+            screen.popover->close();
+    };
+    closeIt();
+    QCOMPARE(screen.popover->isShown(), byUser);
+    QCOMPARE(guarded->asked, byUser ? 1 : 0);
+    if (!byUser)
+        return;
+    guarded->mayClose = true;
+    closeIt();
+    QVERIFY(!screen.popover->isShown());
+    QCOMPARE(guarded->asked, 2);
+}
+
+// A button beside the list whose row the popover points at opens it: its press toggles.
+void TestPopover::aPressOnTheOpeningControlCloses()
+{
+    Screen screen;
+    auto* history = new QPushButton(QStringLiteral("History"), &screen.window);
+    history->move(150, 200);
+    history->show();
+    QObject::connect(history, &QPushButton::clicked, screen.popover, [&] {
+        if (!screen.popover->isShown())
+            screen.popover->showRelativeTo({}, screen.field, Qt::BottomEdge);
+    });
+    screen.popover->setBehavior(Popover::Transient);
+    screen.popover->setOpeningControl(history);
+    QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+    QTest::mouseClick(history, Qt::LeftButton);
+    QVERIFY(screen.popover->isShown());
+    QTest::mouseClick(history, Qt::LeftButton);
+    QVERIFY(!screen.popover->isShown());
+    QTest::mouseClick(history, Qt::LeftButton);
+    QVERIFY(screen.popover->isShown());
+}
+
+void TestPopover::returnPressesTheDefaultButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("in a field") << "field"
+                                << "save";
+    QTest::newRow("on the default button") << "save"
+                                           << "save";
+    QTest::newRow("on another button") << "cancel"
+                                       << "cancel";
+    QTest::newRow("in a field that takes Return") << "taker"
+                                                  << "";
+}
+
+void TestPopover::returnPressesTheDefaultButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, pressed);
+    struct ReturnTaker : QLineEdit {
+        void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+    };
+    Screen screen;
+    auto* form = new QWidget;
+    auto* field = new QLineEdit;
+    auto* taker = new ReturnTaker;
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    save->setDefault(true);
+    auto* layout = new QVBoxLayout(form);
+    for (QWidget* widget : std::initializer_list<QWidget*>{field, taker, cancel, save})
+        layout->addWidget(widget);
+    QStringList clicks;
+    QObject::connect(save, &QPushButton::clicked, form, [&] { clicks << "save"; });
+    QObject::connect(cancel, &QPushButton::clicked, form, [&] { clicks << "cancel"; });
+    screen.popover->setContentWidget(form);
+    QVERIFY(screen.open());
+    QWidget* focused = focus == "field"    ? field
+                       : focus == "save"   ? save
+                       : focus == "cancel" ? static_cast<QWidget*>(cancel)
+                                           : taker;
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Return);
+    QCOMPARE(clicks, pressed.isEmpty() ? QStringList() : QStringList{pressed});
+    QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicks.size(), pressed.isEmpty() ? 0 : 2);
+}
+
+// As in a dialog, a question that opens on its first button, Cancel, has the focus on its
+// default button, so that Return confirms; a form keeps the focus in its first field.
+void TestPopover::opensWithTheFocusOnTheDefaultButton_data()
+{
+    QTest::addColumn<bool>("withField");
+    QTest::newRow("buttons only") << false;
+    QTest::newRow("a field first") << true;
+}
+
+void TestPopover::opensWithTheFocusOnTheDefaultButton()
+{
+    QFETCH(bool, withField);
+    Screen screen;
+    auto* form = new QWidget;
+    auto* layout = new QVBoxLayout(form);
+    auto* field = new QLineEdit;
+    if (withField)
+        layout->addWidget(field);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* ok = new QPushButton(QStringLiteral("Delete"));
+    ok->setDefault(true);
+    layout->addWidget(cancel);
+    layout->addWidget(ok);
+    QStringList clicks;
+    QObject::connect(ok, &QPushButton::clicked, form, [&] { clicks << "ok"; });
+    QObject::connect(cancel, &QPushButton::clicked, form, [&] { clicks << "cancel"; });
+    screen.popover->setContentWidget(form);
+    screen.popover->setCanBecomeKey(true);
+    QVERIFY(screen.open());
+    QTRY_VERIFY(QApplication::focusWidget() && form->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(QApplication::focusWidget(), withField ? static_cast<QWidget*>(field) : ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(clicks, QStringList{"ok"});
 }
 
 void TestPopover::contentClosesItsWindow()

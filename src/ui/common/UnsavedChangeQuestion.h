@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+
+class QWidget;
+
+// Asks before an editor closes with typing the user has not saved. It remembers what the
+// editor's fields, boxes and pop-ups show once the form is filled; a close the user starts
+// (Popover::requestClose()) then goes ahead at once while the form shows what it was filled
+// with, and otherwise asks "Discard your changes?": Discard closes the editor, which takes its
+// changes back as any close does, and Keep Editing leaves it open as it was.
+//
+//     bool MyEditor::popoverShouldClose(Popover*)
+//     {
+//         return m_closeQuestion->mayClose(m_closeQuestion->formChanged());
+//     }
+class UnsavedChangeQuestion : public QObject {
+    Q_OBJECT
+
+public:
+    // Watches the editor's own window: widgets of windows it owns (a calendar, a nested
+    // popover) are no part of its form.
+    explicit UnsavedChangeQuestion(QWidget* editor);
+
+    // What the form shows now counts as unchanged: after filling it.
+    void remember();
+    // A control whose state is no input, such as a row of tab buttons, and everything in it.
+    void ignore(QWidget* control);
+    // Whether a control shows another text, choice or state than remembered.
+    bool formChanged() const;
+    // The answer to Popover's question: true when nothing changed; otherwise asks, and closes
+    // the editor's popover (its window) once the user chooses to discard.
+    bool mayClose(bool changed);
+    bool isAsking() const { return m_asking; }
+
+private:
+    QHash<const QWidget*, QVariant> state() const;
+    bool counts(const QWidget* widget) const;
+    void close();
+
+    QWidget* m_editor;
+    QList<QPointer<QWidget>> m_ignored;
+    QHash<const QWidget*, QVariant> m_remembered;
+    bool m_asking = false;
+};
