@@ -1298,6 +1298,20 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Show in Inventory</source>
         <translation>Im Inventar anzeigen</translation>
     </message>
+    <message numerus="yes">
+        <source>The contact is the heir of %Ln item(s), which will then have no heir.</source>
+        <translation>
+            <numerusform>Der Kontakt ist Erbe von %Ln Gegenstand, der dann keinen Erben mehr hat.</numerusform>
+            <numerusform>Der Kontakt ist Erbe von %Ln Gegenständen, die dann keinen Erben mehr haben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln open loan(s) to the contact keep its name as the borrower.</source>
+        <translation>
+            <numerusform>%Ln offene Ausleihe an den Kontakt behält seinen Namen als Entleiher.</numerusform>
+            <numerusform>%Ln offene Ausleihen an den Kontakt behalten seinen Namen als Entleiher.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CsvFieldNames</name>
@@ -3939,8 +3953,36 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Löschen des ausgewählten Orts/Bereichs bestätigen</translation>
     </message>
     <message>
-        <source>Please confirm that you want to delete the selected location/partition. Its items keep their records but lose their location; its photos and documents are deleted.</source>
-        <translation>Bitte bestätigen Sie, dass Sie den ausgewählten Ort/Bereich löschen möchten. Seine Gegenstände bleiben erhalten, verlieren aber ihren Ort; seine Fotos und Dokumente werden gelöscht.</translation>
+        <source>Please confirm that you want to delete the selected location/partition.</source>
+        <translation>Bitte bestätigen Sie, dass Sie den ausgewählten Ort/Bereich löschen möchten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) keep their records but lose their location.</source>
+        <translation>
+            <numerusform>%Ln Gegenstand bleibt erhalten, verliert aber seinen Ort.</numerusform>
+            <numerusform>%Ln Gegenstände bleiben erhalten, verlieren aber ihren Ort.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln photo(s) and document(s) are deleted with their files.</source>
+        <translation>
+            <numerusform>Sein %Ln Foto oder Dokument wird mit seiner Datei gelöscht.</numerusform>
+            <numerusform>Seine %Ln Fotos und Dokumente werden mit ihren Dateien gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln insurance policy(ies) are deleted.</source>
+        <translation>
+            <numerusform>Seine %Ln Versicherungspolice wird gelöscht.</numerusform>
+            <numerusform>Seine %Ln Versicherungspolicen werden gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln claim(s) are deleted.</source>
+        <translation>
+            <numerusform>Sein %Ln Schadensfall wird gelöscht.</numerusform>
+            <numerusform>Seine %Ln Schadensfälle werden gelöscht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,23 @@
     </message>
 </context>
 <context>
+    <name>ContactsVC</name>
+    <message numerus="yes">
+        <source>The contact is the heir of %Ln item(s), which will then have no heir.</source>
+        <translation>
+            <numerusform>The contact is the heir of %Ln item, which will then have no heir.</numerusform>
+            <numerusform>The contact is the heir of %Ln items, which will then have no heir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln open loan(s) to the contact keep its name as the borrower.</source>
+        <translation>
+            <numerusform>%Ln open loan to the contact keeps its name as the borrower.</numerusform>
+            <numerusform>%Ln open loans to the contact keep its name as the borrower.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DashboardController2</name>
     <message numerus="yes">
         <source>%1 (for %Ln item(s))</source>
@@ -59,6 +76,37 @@
         <translation>
             <numerusform>%Ln item. Current value: %1</numerusform>
             <numerusform>%Ln items. Current value: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocAskDeleteControl</name>
+    <message numerus="yes">
+        <source>%Ln item(s) keep their records but lose their location.</source>
+        <translation>
+            <numerusform>%Ln item keeps its record but loses its location.</numerusform>
+            <numerusform>%Ln items keep their records but lose their location.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln photo(s) and document(s) are deleted with their files.</source>
+        <translation>
+            <numerusform>Its %Ln photo or document is deleted with its file.</numerusform>
+            <numerusform>Its %Ln photos and documents are deleted with their files.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln insurance policy(ies) are deleted.</source>
+        <translation>
+            <numerusform>Its %Ln insurance policy is deleted.</numerusform>
+            <numerusform>Its %Ln insurance policies are deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln claim(s) are deleted.</source>
+        <translation>
+            <numerusform>Its %Ln claim is deleted.</numerusform>
+            <numerusform>Its %Ln claims are deleted.</numerusform>
         </translation>
     </message>
 </context>
