@@ -696,14 +696,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Er liegt im Datenordner der Anwendung, den jede Sicherung kopiert. Wählen Sie einen Ordner außerhalb davon.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation>Gegenstände</translation>
-    </message>
-    <message>
         <source>Saving ...</source>
         <translation>Speichern...</translation>
     </message>
@@ -775,6 +767,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Unable to create the folder %1: %2</source>
         <translation>Der Ordner %1 kann nicht erstellt werden: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln Gegenstand</numerusform>
+            <numerusform>%Ln Gegenstände</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BigPieChartViewController</name>
@@ -835,8 +834,56 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Drehung:</translation>
     </message>
     <message>
-        <source>Slices too thin to show on their own are gathered as &quot;%1&quot; (%2 of %3).</source>
-        <translation>Anteile, die zu schmal sind, um einzeln zu erscheinen, sind unter „%1“ zusammengefasst (%2 von %3).</translation>
+        <source>Slices too small to show with a label of their own are gathered as &quot;%1&quot; (%2 of %3).</source>
+        <translation>Anteile, die zu klein für eine eigene Beschriftung sind, sind unter „%1“ zusammengefasst (%2 von %3).</translation>
+    </message>
+    <message>
+        <source>By item</source>
+        <translation>Nach Gegenstand</translation>
+    </message>
+    <message>
+        <source>By collection</source>
+        <translation>Nach Sammlung</translation>
+    </message>
+    <message>
+        <source>By location</source>
+        <translation>Nach Ort</translation>
+    </message>
+    <message>
+        <source>By room</source>
+        <translation>Nach Raum</translation>
+    </message>
+    <message>
+        <source>By heir</source>
+        <translation>Nach Erbe</translation>
+    </message>
+    <message>
+        <source>(deleted)</source>
+        <translation>(gelöscht)</translation>
+    </message>
+    <message>
+        <source>Location: %1</source>
+        <translation>Ort: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Raum: %1</translation>
+    </message>
+    <message>
+        <source>Collection: %1</source>
+        <translation>Sammlung: %1</translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Schlagwort: %1</translation>
+    </message>
+    <message>
+        <source>Archived items left out</source>
+        <translation>Ohne archivierte Gegenstände</translation>
+    </message>
+    <message>
+        <source>Archived items included</source>
+        <translation>Mit archivierten Gegenständen</translation>
     </message>
 </context>
 <context>
@@ -4932,9 +4979,12 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>QNCategoryLogCellView</name>
-    <message>
-        <source>Total for %1 units</source>
-        <translation>Summe für %1 Stück</translation>
+    <message numerus="yes">
+        <source>Total for %Ln unit(s)</source>
+        <translation>
+            <numerusform>Summe für %Ln Stück</numerusform>
+            <numerusform>Summe für %Ln Stück</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5153,6 +5203,14 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>No column is imported into SB_Name, so the import would make no item. Pick SB_Name for the column that holds the names of the items.</source>
         <translation>Keine Spalte wird in SB_Name importiert, daher würde der Import keinen Gegenstand anlegen. Wählen Sie SB_Name für die Spalte, die die Namen der Gegenstände enthält.</translation>
+    </message>
+    <message>
+        <source>Restoring replaces the records of the backup&apos;s inventories with those saved in it.</source>
+        <translation>Die Wiederherstellung ersetzt die Datensätze der Inventare in der Sicherung durch die dort gespeicherten.</translation>
+    </message>
+    <message>
+        <source>The open inventory %1 is not in the backup and stays as it is; the window then opens %2.</source>
+        <translation>Das geöffnete Inventar %1 ist nicht in der Sicherung und bleibt unverändert; das Fenster öffnet danach %2.</translation>
     </message>
 </context>
 <context>
@@ -6839,6 +6897,10 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>some of the backup&apos;s unpacked files are missing or changed</source>
         <translation>einige entpackte Dateien der Sicherung fehlen oder wurden verändert</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; is larger than expected.</source>
+        <translation>Der Eintrag „%1“ ist größer als erwartet.</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,16 @@
     </message>
 </context>
 <context>
+    <name>Backup_SBVC</name>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ContactsVC</name>
     <message numerus="yes">
         <source>The contact is the heir of %Ln item(s), which will then have no heir.</source>
@@ -107,6 +117,16 @@
         <translation>
             <numerusform>Its %Ln claim is deleted.</numerusform>
             <numerusform>Its %Ln claims are deleted.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QNCategoryLogCellView</name>
+    <message numerus="yes">
+        <source>Total for %Ln unit(s)</source>
+        <translation>
+            <numerusform>Total for %Ln unit</numerusform>
+            <numerusform>Total for %Ln units</numerusform>
         </translation>
     </message>
 </context>

@@ -61,7 +61,8 @@ void checkItems(const Check& check, const char* list, const RecordList<SB_Invent
     for (const auto& item : std::as_const(*items)) {
         if (!item)
             continue;
-        const QString where = QStringLiteral("%1 %2").arg(QLatin1String(list), item->ID.value_or("?"));
+        const QString where =
+            QStringLiteral("%1 %2").arg(QLatin1String(list), item->ID.value_or("?"));
         check(where, item->locationID, "locationID", locations);
         check(where, item->roomID, "roomID", rooms);
         check(where, item->collectionID, "collectionID", collections);

@@ -12,8 +12,8 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/cells/ListedItemCells.h"
-#include "ui/common/ConfirmationPrompt.h"
 #include "ui/common/CommandBarButton.h"
+#include "ui/common/ConfirmationPrompt.h"
 #include "ui/common/RBLAskDeleteItemVC.h"
 
 #include <QAction>
@@ -250,8 +250,8 @@ QString ContactsVC::deleteQuestion(const DeletionCounts::Contact& counts)
 {
     QStringList sentences{tr(kDeleteQuestion)};
     if (counts.heirItems > 0)
-        sentences << tr("The contact is the heir of %Ln item(s), which will then have no heir.", nullptr,
-                        int(counts.heirItems));
+        sentences << tr("The contact is the heir of %Ln item(s), which will then have no heir.",
+                        nullptr, int(counts.heirItems));
     if (counts.openLoans > 0)
         sentences << tr("%Ln open loan(s) to the contact keep its name as the borrower.", nullptr,
                         int(counts.openLoans));

@@ -43,7 +43,8 @@ DeletionCounts::Location DeletionCounts::ofLocation(const QNP_Model& model,
             countWith(model.claims, &QNP_Claim::itemID, id)};
 }
 
-DeletionCounts::Contact DeletionCounts::ofContact(const QNP_Model& model, const QNP_Contact& contact)
+DeletionCounts::Contact DeletionCounts::ofContact(const QNP_Model& model,
+                                                  const QNP_Contact& contact)
 {
     const auto& id = contact.ID;
     return {countWith(model.assetscat, &SB_InventoryItem::heirID, id) +
