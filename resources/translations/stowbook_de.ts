@@ -391,6 +391,20 @@
         <source>Interrupted restore</source>
         <translation>Unterbrochene Wiederherstellung</translation>
     </message>
+    <message numerus="yes">
+        <source>Phone transfer running: %Ln item(s) received</source>
+        <translation>
+            <numerusform>Übertragung vom Telefon läuft: %Ln Gegenstand empfangen</numerusform>
+            <numerusform>Übertragung vom Telefon läuft: %Ln Gegenstände empfangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phone transfer finished: %Ln item(s) received</source>
+        <translation>
+            <numerusform>Übertragung vom Telefon beendet: %Ln Gegenstand empfangen</numerusform>
+            <numerusform>Übertragung vom Telefon beendet: %Ln Gegenstände empfangen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppMenus</name>
@@ -4013,21 +4027,21 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message numerus="yes">
         <source>Its %Ln photo(s) and document(s) are deleted with their files.</source>
         <translation>
-            <numerusform>Sein %Ln Foto oder Dokument wird mit seiner Datei gelöscht.</numerusform>
+            <numerusform>Sein Foto oder Dokument wird mit seiner Datei gelöscht.</numerusform>
             <numerusform>Seine %Ln Fotos und Dokumente werden mit ihren Dateien gelöscht.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Its %Ln insurance policy(ies) are deleted.</source>
         <translation>
-            <numerusform>Seine %Ln Versicherungspolice wird gelöscht.</numerusform>
+            <numerusform>Seine Versicherungspolice wird gelöscht.</numerusform>
             <numerusform>Seine %Ln Versicherungspolicen werden gelöscht.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Its %Ln claim(s) are deleted.</source>
         <translation>
-            <numerusform>Sein %Ln Schadensfall wird gelöscht.</numerusform>
+            <numerusform>Sein Schadensfall wird gelöscht.</numerusform>
             <numerusform>Seine %Ln Schadensfälle werden gelöscht.</numerusform>
         </translation>
     </message>

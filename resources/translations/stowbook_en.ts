@@ -26,6 +26,23 @@
     </message>
 </context>
 <context>
+    <name>AppDelegate</name>
+    <message numerus="yes">
+        <source>Phone transfer running: %Ln item(s) received</source>
+        <translation>
+            <numerusform>Phone transfer running: %Ln item received</numerusform>
+            <numerusform>Phone transfer running: %Ln items received</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phone transfer finished: %Ln item(s) received</source>
+        <translation>
+            <numerusform>Phone transfer finished: %Ln item received</numerusform>
+            <numerusform>Phone transfer finished: %Ln items received</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Backup_SBVC</name>
     <message numerus="yes">
         <source>%Ln item(s)</source>
@@ -101,21 +118,21 @@
     <message numerus="yes">
         <source>Its %Ln photo(s) and document(s) are deleted with their files.</source>
         <translation>
-            <numerusform>Its %Ln photo or document is deleted with its file.</numerusform>
+            <numerusform>Its photo or document is deleted with its file.</numerusform>
             <numerusform>Its %Ln photos and documents are deleted with their files.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Its %Ln insurance policy(ies) are deleted.</source>
         <translation>
-            <numerusform>Its %Ln insurance policy is deleted.</numerusform>
+            <numerusform>Its insurance policy is deleted.</numerusform>
             <numerusform>Its %Ln insurance policies are deleted.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Its %Ln claim(s) are deleted.</source>
         <translation>
-            <numerusform>Its %Ln claim is deleted.</numerusform>
+            <numerusform>Its claim is deleted.</numerusform>
             <numerusform>Its %Ln claims are deleted.</numerusform>
         </translation>
     </message>

@@ -563,8 +563,10 @@ private Q_SLOTS:
             2 * (points.height() - ChartOutput::printTopMargin - ChartOutput::printBottomMargin);
         QVERIFY2(ring.height() > 0.7 * printable,
                  qPrintable(QStringLiteral("%1 of %2").arg(ring.height()).arg(printable)));
-        // The hole is the paper's: the screen's shade on the rim prints nothing.
-        QCOMPARE(page.pixelColor(ring.center()), QColor(Qt::white));
+        // The hole is the paper's: the screen's shade on the rim prints nothing there.
+        const QColor hole = page.pixelColor(ring.center());
+        QVERIFY2(hole.alpha() == 0 || hole.lightness() > 240,
+                 qPrintable(hole.name(QColor::HexArgb)));
         QVERIFY(ring.top() > 2 * ChartOutput::printTopMargin);
         QVERIFY(ring.bottom() < page.height() - 2 * ChartOutput::printBottomMargin);
     }

@@ -179,6 +179,28 @@ void household(StoreFixture& f)
     QCOMPARE(danglingReferences(f.model()), QStringList());
 }
 
+// Every policy, claim and loan left belongs to an item or location that is there, whose tabs
+// list it, and its own delete takes it away.
+void everyRecordLeftCanBeReachedAndDeleted(StoreFixture& f)
+{
+    QNData* store = QNData::shared();
+    const auto owned = [store](const std::optional<QString>& owner) {
+        return store->getInventoryFromID(owner) || store->getLocationFromID(owner);
+    };
+    const auto each = [&](auto list, auto remove) {
+        while ((f.model().*list) && !(f.model().*list)->isEmpty()) {
+            const auto record = (f.model().*list)->first();
+            QVERIFY2(owned(record->itemID), qPrintable(record->ID.value_or("?")));
+            const qsizetype before = (f.model().*list)->size();
+            (store->*remove)(record);
+            QCOMPARE((f.model().*list)->size(), before - 1);
+        }
+    };
+    each(&QNP_Model::insurance, &QNData::deleteInsurance);
+    each(&QNP_Model::claims, &QNData::deleteClaim);
+    each(&QNP_Model::loans, &QNData::deleteLoan);
+}
+
 // Deletes one kind of record and describes what is left, as "<list IDs> | <references>".
 using Deletion = std::function<QString(StoreFixture&)>;
 
@@ -357,6 +379,7 @@ private Q_SLOTS:
         QCOMPARE(f.model().assetscat->at(1)->propertyInsurance, "PO2");
         QVERIFY(!f.model().liabilitycat->at(0)->locationID);
         QVERIFY(!QFileInfo::exists(deed) && !QFileInfo::exists(deedThumb));
+        everyRecordLeftCanBeReachedAndDeleted(f);
     }
 
     // Heirs go, loans keep the borrower's name (the contact's, where the loan had none) and
@@ -383,6 +406,7 @@ private Q_SLOTS:
         QCOMPARE(store()->borrowerName(*f.model().loans->at(0)), "Ann Smith");
         QCOMPARE(store()->borrowerName(*f.model().loans->at(2)), "Ben");
         QCOMPARE(idsOf(f.model().loans), (QStringList{"LN1", "LN2", "LN3"}));
+        everyRecordLeftCanBeReachedAndDeleted(f);
     }
 
     void deletingAnItemCascades()
