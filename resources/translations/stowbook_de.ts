@@ -423,6 +423,20 @@
         <source>The automatic backup to the cloud drive folder failed.</source>
         <translation>Die automatische Sicherung in den Cloud-Ordner ist fehlgeschlagen.</translation>
     </message>
+    <message numerus="yes">
+        <source>Phone transfer running: %Ln item(s) received</source>
+        <translation>
+            <numerusform>Übertragung vom Telefon läuft: %Ln Gegenstand empfangen</numerusform>
+            <numerusform>Übertragung vom Telefon läuft: %Ln Gegenstände empfangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phone transfer finished: %Ln item(s) received</source>
+        <translation>
+            <numerusform>Übertragung vom Telefon beendet: %Ln Gegenstand empfangen</numerusform>
+            <numerusform>Übertragung vom Telefon beendet: %Ln Gegenstände empfangen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppMenus</name>
@@ -754,14 +768,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Er liegt im Datenordner der Anwendung, den jede Sicherung kopiert. Wählen Sie einen Ordner außerhalb davon.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation>Gegenstände</translation>
-    </message>
-    <message>
         <source>Saving ...</source>
         <translation>Speichern...</translation>
     </message>
@@ -833,6 +839,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Unable to create the folder %1: %2</source>
         <translation>Der Ordner %1 kann nicht erstellt werden: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln Gegenstand</numerusform>
+            <numerusform>%Ln Gegenstände</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BigPieChartViewController</name>
@@ -893,8 +906,56 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Drehung:</translation>
     </message>
     <message>
-        <source>Slices too thin to show on their own are gathered as &quot;%1&quot; (%2 of %3).</source>
-        <translation>Anteile, die zu schmal sind, um einzeln zu erscheinen, sind unter „%1“ zusammengefasst (%2 von %3).</translation>
+        <source>Slices too small to show with a label of their own are gathered as &quot;%1&quot; (%2 of %3).</source>
+        <translation>Anteile, die zu klein für eine eigene Beschriftung sind, sind unter „%1“ zusammengefasst (%2 von %3).</translation>
+    </message>
+    <message>
+        <source>By item</source>
+        <translation>Nach Gegenstand</translation>
+    </message>
+    <message>
+        <source>By collection</source>
+        <translation>Nach Sammlung</translation>
+    </message>
+    <message>
+        <source>By location</source>
+        <translation>Nach Ort</translation>
+    </message>
+    <message>
+        <source>By room</source>
+        <translation>Nach Raum</translation>
+    </message>
+    <message>
+        <source>By heir</source>
+        <translation>Nach Erbe</translation>
+    </message>
+    <message>
+        <source>(deleted)</source>
+        <translation>(gelöscht)</translation>
+    </message>
+    <message>
+        <source>Location: %1</source>
+        <translation>Ort: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Raum: %1</translation>
+    </message>
+    <message>
+        <source>Collection: %1</source>
+        <translation>Sammlung: %1</translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Schlagwort: %1</translation>
+    </message>
+    <message>
+        <source>Archived items left out</source>
+        <translation>Ohne archivierte Gegenstände</translation>
+    </message>
+    <message>
+        <source>Archived items included</source>
+        <translation>Mit archivierten Gegenständen</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1411,20 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Show in Inventory</source>
         <translation>Im Inventar anzeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The contact is the heir of %Ln item(s), which will then have no heir.</source>
+        <translation>
+            <numerusform>Der Kontakt ist Erbe von %Ln Gegenstand, der dann keinen Erben mehr hat.</numerusform>
+            <numerusform>Der Kontakt ist Erbe von %Ln Gegenständen, die dann keinen Erben mehr haben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln open loan(s) to the contact keep its name as the borrower.</source>
+        <translation>
+            <numerusform>%Ln offene Ausleihe an den Kontakt behält seinen Namen als Entleiher.</numerusform>
+            <numerusform>%Ln offene Ausleihen an den Kontakt behalten seinen Namen als Entleiher.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4185,8 +4260,36 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Löschen des ausgewählten Orts/Bereichs bestätigen</translation>
     </message>
     <message>
-        <source>Please confirm that you want to delete the selected location/partition. Its items keep their records but lose their location; its photos and documents are deleted.</source>
-        <translation>Bitte bestätigen Sie, dass Sie den ausgewählten Ort/Bereich löschen möchten. Seine Gegenstände bleiben erhalten, verlieren aber ihren Ort; seine Fotos und Dokumente werden gelöscht.</translation>
+        <source>Please confirm that you want to delete the selected location/partition.</source>
+        <translation>Bitte bestätigen Sie, dass Sie den ausgewählten Ort/Bereich löschen möchten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) keep their records but lose their location.</source>
+        <translation>
+            <numerusform>%Ln Gegenstand bleibt erhalten, verliert aber seinen Ort.</numerusform>
+            <numerusform>%Ln Gegenstände bleiben erhalten, verlieren aber ihren Ort.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln photo(s) and document(s) are deleted with their files.</source>
+        <translation>
+            <numerusform>Sein Foto oder Dokument wird mit seiner Datei gelöscht.</numerusform>
+            <numerusform>Seine %Ln Fotos und Dokumente werden mit ihren Dateien gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln insurance policy(ies) are deleted.</source>
+        <translation>
+            <numerusform>Seine Versicherungspolice wird gelöscht.</numerusform>
+            <numerusform>Seine %Ln Versicherungspolicen werden gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln claim(s) are deleted.</source>
+        <translation>
+            <numerusform>Sein Schadensfall wird gelöscht.</numerusform>
+            <numerusform>Seine %Ln Schadensfälle werden gelöscht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5140,9 +5243,12 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 </context>
 <context>
     <name>QNCategoryLogCellView</name>
-    <message>
-        <source>Total for %1 units</source>
-        <translation>Summe für %1 Stück</translation>
+    <message numerus="yes">
+        <source>Total for %Ln unit(s)</source>
+        <translation>
+            <numerusform>Summe für %Ln Stück</numerusform>
+            <numerusform>Summe für %Ln Stück</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5377,6 +5483,14 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The other program&apos;s version of the data file cannot be kept as &quot;%1&quot;, so nothing was written over it: %2</source>
         <translation>Die Version des anderen Programms kann nicht als „%1“ aufbewahrt werden, daher wurde nichts überschrieben: %2</translation>
+    </message>
+    <message>
+        <source>Restoring replaces the records of the backup&apos;s inventories with those saved in it.</source>
+        <translation>Die Wiederherstellung ersetzt die Datensätze der Inventare in der Sicherung durch die dort gespeicherten.</translation>
+    </message>
+    <message>
+        <source>The open inventory %1 is not in the backup and stays as it is; the window then opens %2.</source>
+        <translation>Das geöffnete Inventar %1 ist nicht in der Sicherung und bleibt unverändert; das Fenster öffnet danach %2.</translation>
     </message>
 </context>
 <context>
@@ -7149,6 +7263,10 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>some of the backup&apos;s unpacked files are missing or changed</source>
         <translation>einige entpackte Dateien der Sicherung fehlen oder wurden verändert</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; is larger than expected.</source>
+        <translation>Der Eintrag „%1“ ist größer als erwartet.</translation>
     </message>
 </context>
 <context>

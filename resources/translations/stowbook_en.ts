@@ -26,12 +26,56 @@
     </message>
 </context>
 <context>
+    <name>AppDelegate</name>
+    <message numerus="yes">
+        <source>Phone transfer running: %Ln item(s) received</source>
+        <translation>
+            <numerusform>Phone transfer running: %Ln item received</numerusform>
+            <numerusform>Phone transfer running: %Ln items received</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Phone transfer finished: %Ln item(s) received</source>
+        <translation>
+            <numerusform>Phone transfer finished: %Ln item received</numerusform>
+            <numerusform>Phone transfer finished: %Ln items received</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AskSampleData</name>
     <message numerus="yes">
         <source>The sample inventory takes the place of your primary inventory, which holds %Ln item(s). Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</source>
         <translation>
             <numerusform>The sample inventory takes the place of your primary inventory, which holds %Ln item. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</numerusform>
             <numerusform>The sample inventory takes the place of your primary inventory, which holds %Ln items. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Backup_SBVC</name>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ContactsVC</name>
+    <message numerus="yes">
+        <source>The contact is the heir of %Ln item(s), which will then have no heir.</source>
+        <translation>
+            <numerusform>The contact is the heir of %Ln item, which will then have no heir.</numerusform>
+            <numerusform>The contact is the heir of %Ln items, which will then have no heir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln open loan(s) to the contact keep its name as the borrower.</source>
+        <translation>
+            <numerusform>%Ln open loan to the contact keeps its name as the borrower.</numerusform>
+            <numerusform>%Ln open loans to the contact keep its name as the borrower.</numerusform>
         </translation>
     </message>
 </context>
@@ -93,6 +137,47 @@
         <translation>
             <numerusform>%Ln item. Current value: %1</numerusform>
             <numerusform>%Ln items. Current value: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocAskDeleteControl</name>
+    <message numerus="yes">
+        <source>%Ln item(s) keep their records but lose their location.</source>
+        <translation>
+            <numerusform>%Ln item keeps its record but loses its location.</numerusform>
+            <numerusform>%Ln items keep their records but lose their location.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln photo(s) and document(s) are deleted with their files.</source>
+        <translation>
+            <numerusform>Its photo or document is deleted with its file.</numerusform>
+            <numerusform>Its %Ln photos and documents are deleted with their files.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln insurance policy(ies) are deleted.</source>
+        <translation>
+            <numerusform>Its insurance policy is deleted.</numerusform>
+            <numerusform>Its %Ln insurance policies are deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %Ln claim(s) are deleted.</source>
+        <translation>
+            <numerusform>Its claim is deleted.</numerusform>
+            <numerusform>Its %Ln claims are deleted.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QNCategoryLogCellView</name>
+    <message numerus="yes">
+        <source>Total for %Ln unit(s)</source>
+        <translation>
+            <numerusform>Total for %Ln unit</numerusform>
+            <numerusform>Total for %Ln units</numerusform>
         </translation>
     </message>
 </context>

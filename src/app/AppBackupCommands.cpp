@@ -13,6 +13,8 @@
 #include "platform/SafePath.h"
 #include "platform/UserDefaults.h"
 #include "store/data/BackupException.h"
+#include "store/data/BackupPreview.h"
+#include "store/data/FileModelStore.h"
 #include "store/data/InventoryHold.h"
 #include "store/data/MergeJob.h"
 #include "store/data/QNData.h"
@@ -33,6 +35,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -60,6 +63,23 @@ struct AppBackupCommands::BackupOutcome {
     QString exceptionReason; // null unless the backup raised
     bool warning = false;    // the archive was written, without some files
 };
+
+struct AppBackupCommands::RunTexts {
+    QString title, label, success, failure;
+};
+
+AppBackupCommands::RunTexts AppBackupCommands::restoreTexts()
+{
+    return {tr("Restore all records from a file"), tr("Restoring ..."),
+            tr("Stowbook data successfully restored from the selected file."),
+            tr("Restore failed: %1")};
+}
+
+AppBackupCommands::RunTexts AppBackupCommands::mergeTexts()
+{
+    return {tr("Import records from a file"), tr("Importing ..."),
+            tr("New Inventory data imported from the selected file."), tr("Import failed: %1")};
+}
 
 AppBackupCommands::AppBackupCommands(AppDelegate* delegate, AppDataCommands* dataCommands)
     : QObject(delegate), m_delegate(delegate), m_data(dataCommands),
@@ -272,10 +292,31 @@ void AppBackupCommands::importClick()
     toggleConfirmation(m_importNewPopover, new AskImportNewData);
 }
 
+// The backup is chosen first, so that the question can say what its restore does: which
+// inventories it replaces, and which one the window shows afterwards.
 void AppBackupCommands::restoreClick()
 {
+    if (m_deleteAllPopover && m_deleteAllPopover->isShown()) {
+        m_deleteAllPopover->close();
+        m_deleteAllPopover = nullptr;
+        return;
+    }
+    if (!mayStart() || !mayReplaceInventory())
+        return;
+    const QString path =
+        Dialogs::openFile(m_delegate->window(), restoreTexts().title, FileFolders::Kind::Backup);
+    if (path.isEmpty())
+        return;
+    const BackupPreview preview = BackupPreview::of(path, *FileModelStore::shared()->filesModel(),
+                                                    AppPaths::documentsFolder());
+    if (!preview.error.isNull()) {
+        m_data->exportImportErrorMessage(restoreTexts().failure.arg(preview.error));
+        return;
+    }
+    m_restorePath = path;
     auto* confirmation = new AskDeleteAllData;
     confirmation->changeWarningType(true);
+    confirmation->messageCtl()->setText(preview.question());
     toggleConfirmation(m_deleteAllPopover, confirmation);
 }
 
@@ -313,19 +354,20 @@ void AppBackupCommands::toggleConfirmation(QPointer<Popover>& slot, Confirmation
 
 void AppBackupCommands::qnRestoreAllData()
 {
-    restoreOrMerge(false);
+    runRestoreOrMerge(false, std::exchange(m_restorePath, QString()));
 }
 
 void AppBackupCommands::qnImportNewData()
 {
-    restoreOrMerge(true);
+    if (!mayStart() || !mayReplaceInventory())
+        return;
+    const QString path =
+        Dialogs::openFile(m_delegate->window(), mergeTexts().title, FileFolders::Kind::Backup);
+    if (!path.isEmpty())
+        runRestoreOrMerge(true, path);
 }
 
 namespace {
-
-struct RunTexts {
-    QString title, label, success, failure;
-};
 
 // Begins the job here, runs it on a worker under the window's HUD, finishes it back here. Null
 // on success, else the reason; a raised failure counts as one.
@@ -357,21 +399,13 @@ void runUnderHud(QWidget* window, const QString& label, std::shared_ptr<Job> job
 
 } // namespace
 
-void AppBackupCommands::restoreOrMerge(bool merge)
+void AppBackupCommands::runRestoreOrMerge(bool merge, const QString& path)
 {
-    if (!mayStart() || !mayReplaceInventory())
+    // Asked again: another backup or a report may have begun while the question was open.
+    if (path.isEmpty() || !mayStart() || !mayReplaceInventory())
         return;
-    const RunTexts texts =
-        merge ? RunTexts{tr("Import records from a file"), tr("Importing ..."),
-                         tr("New Inventory data imported from the selected file."),
-                         tr("Import failed: %1")}
-              : RunTexts{tr("Restore all records from a file"), tr("Restoring ..."),
-                         tr("Stowbook data successfully restored from the selected file."),
-                         tr("Restore failed: %1")};
+    const RunTexts texts = merge ? mergeTexts() : restoreTexts();
     QWidget* window = m_delegate->window();
-    const QString path = Dialogs::openFile(window, texts.title, FileFolders::Kind::Backup);
-    if (path.isEmpty())
-        return;
     QPointer<AppBackupCommands> self = this;
     // The restore's success names the backup's inventories, read whole.
     const auto finished = [self, texts](const QString& error, const QString& inventories = {}) {

@@ -35,11 +35,12 @@ public:
 
     void backupToICLoudDriveClick();
     void backupClick();
-    // Open the command's confirmation, or close it when it is shown.
+    // Open the command's confirmation, or close it when it is shown. Restore asks for the
+    // backup first and names in its question what the backup holds.
     void importClick();
     void restoreClick();
     void deleteAllDataClick();
-    // The confirmations' OK.
+    // The confirmations' OK; the merge then asks for the file to merge.
     void qnImportNewData();
     void qnRestoreAllData();
     void qnDeleteAllData();
@@ -65,7 +66,10 @@ private:
     void setRunning(bool running);
     void backupFinished(const BackupOutcome& outcome);
     void cloudBackupFinished(const BackupResult& result, qint64 items);
-    void restoreOrMerge(bool merge);
+    struct RunTexts;
+    static RunTexts restoreTexts();
+    static RunTexts mergeTexts();
+    void runRestoreOrMerge(bool merge, const QString& path);
     static void noteBackupTime();
 
     AppDelegate* m_delegate;
@@ -73,5 +77,7 @@ private:
     QPointer<Popover> m_importNewPopover;
     QPointer<Popover> m_deleteAllPopover;
     bool m_running = false;
+    // The backup the restore question asks about.
+    QString m_restorePath;
     std::function<BackupResult()> m_cloudBackup;
 };

@@ -168,6 +168,10 @@ void AppDelegate::applicationDidFinishLaunching()
             Dialogs::warning(m_window.get(), tr("ERROR: %1").arg(error));
         },
         Qt::QueuedConnection);
+    connect(m_bonjourServer, &SBBonjourServer::transferChanged, this, &AppDelegate::showTransfer);
+    m_transferLineEnd.setSingleShot(true);
+    connect(&m_transferLineEnd, &QTimer::timeout, this,
+            [this] { m_window->titleBar()->setStatusLine(QString()); });
     m_bonjourServer->setApprover([this](const QString& address, std::function<void(bool)> answer) {
         return Dialogs::ask(
             m_window.get(),
@@ -483,6 +487,19 @@ void AppDelegate::tellLoadNotices()
             Dialogs::warning(m_window.get(), tr("Not every inventory is as it was listed."),
                              notices.join(QStringLiteral("\n\n")));
         });
+}
+
+void AppDelegate::showTransfer(bool running, int itemsReceived)
+{
+    TitleBar* bar = m_window->titleBar();
+    if (running) {
+        m_transferLineEnd.stop();
+        bar->setStatusLine(
+            tr("Phone transfer running: %Ln item(s) received", nullptr, itemsReceived));
+        return;
+    }
+    bar->setStatusLine(tr("Phone transfer finished: %Ln item(s) received", nullptr, itemsReceived));
+    m_transferLineEnd.start(transferLineAfterMs);
 }
 
 void AppDelegate::tellUnreadableFileKept(const QString& path)

@@ -142,6 +142,10 @@ public:
     bool dataMenuAtButton() const { return m_dataMenuAtButton; }
     // The "Inventory data" button's images while a cloud-drive backup runs, and back.
     void showBackupRunning(bool running);
+    // The title bar's status line while a phone's transfer runs, and for a while after it.
+    void showTransfer(bool running, int itemsReceived);
+    // How long the line stays after a transfer has ended.
+    static constexpr int transferLineAfterMs = 10'000;
     // Shows the question whether to open the user manual, or closes it when it is shown.
     void helpButtonHandler();
     Popover* GetManualPopover() const;
@@ -180,6 +184,7 @@ private:
     SBBonjourServer* m_bonjourServer = nullptr;
     UnshownReminders* m_unshownReminders = nullptr;
     QTimer m_updateCheck;
+    QTimer m_transferLineEnd;
     Hooks m_hooks;
     InventoryReader m_readInventory = &QNData::readApplicationData;
     QList<std::function<void()>> m_afterStartupLoad;

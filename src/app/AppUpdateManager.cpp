@@ -4,6 +4,7 @@
 #include "app/core/WebRequests.h"
 #include "platform/MakerLinks.h"
 #include "platform/SafePath.h"
+#include "platform/TraceLog.h"
 #include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 
@@ -220,7 +221,7 @@ void UpdateCheck::downloadEnded()
         failDownload(reason);
         return;
     }
-    qInfo("Downloaded URL = %s", qPrintable(QUrl::fromLocalFile(m_target).toString()));
+    qCDebug(traceLog, "Downloaded URL = %s", qPrintable(QUrl::fromLocalFile(m_target).toString()));
     Dialogs::alert(m_window, Dialogs::Kind::Information, tr("Download completed!"),
                    tr("Installer package has been downloaded and is ready for you to run it."),
                    QMessageBox::Close, QMessageBox::Close);

@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 const QRect kTitleImageFrame(120, 0, 317, 40);
 const QSize kButtonSize(23, 23);
+// Between the status line and what it lies between.
+constexpr int kStatusGap = 12;
 
 struct ButtonPlace {
     TitleBar::Button button;
@@ -100,6 +103,33 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent)
 {
     setFixedHeight(Height);
     setObjectName(QStringLiteral("titleBar"));
+    m_statusLine = new QLabel(this);
+    m_statusLine->setObjectName(QStringLiteral("statusLine"));
+    m_statusLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_statusLine->setForegroundRole(QPalette::PlaceholderText);
+    m_statusLine->hide();
+}
+
+void TitleBar::setStatusLine(const QString& text)
+{
+    m_statusText = text;
+    m_statusLine->setToolTip(text);
+    m_statusLine->setVisible(!text.isEmpty());
+    placeStatusLine();
+}
+
+// From the title image to the buttons at the right, cut short when the window is narrow.
+void TitleBar::placeStatusLine()
+{
+    const int left = kTitleImageFrame.right() + 1 + kStatusGap;
+    int right = width();
+    for (const ButtonPlace& place : buttonPlaces())
+        if (!place.fixedLeft)
+            right = std::min(right, width() - place.x);
+    const QRect line(left, 0, std::max(0, right - kStatusGap - left), Height);
+    m_statusLine->setGeometry(line);
+    m_statusLine->setText(
+        m_statusLine->fontMetrics().elidedText(m_statusText, Qt::ElideRight, line.width()));
 }
 
 bool TitleBar::addTitleImage()
@@ -156,6 +186,7 @@ void TitleBar::placeButtons()
 void TitleBar::resizeEvent(QResizeEvent* event)
 {
     placeButtons();
+    placeStatusLine();
     QWidget::resizeEvent(event);
 }
 

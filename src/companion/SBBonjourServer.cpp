@@ -45,6 +45,16 @@ void SBBonjourServer::logMessage(const QString& line)
 void SBBonjourServer::beginTransfer()
 {
     m_saveFailureReported = false;
+    m_itemsStored = 0;
+}
+
+void SBBonjourServer::reportTransfer(bool running)
+{
+    if (running == m_reportedRunning && m_itemsStored == m_reportedItems)
+        return;
+    m_reportedRunning = running;
+    m_reportedItems = m_itemsStored;
+    emit transferChanged(running, m_itemsStored);
 }
 
 void SBBonjourServer::storeReceivedItem(const BACKSYNC_InventoryItem& received, const QString& from)

@@ -118,6 +118,9 @@ public:
 signals:
     // A save after a received item failed; sent once per transfer.
     void saveFailed(const QString& error);
+    // A transfer began, stored a received item or ended, with the number of items it has
+    // stored; sent once for each such change.
+    void transferChanged(bool running, int itemsStored);
 
 private:
     struct Waiting {
@@ -152,6 +155,7 @@ private:
     void dropPartialItem();
     void abandonItemInWork();
     void endTransfer(const QString& line);
+    void reportTransfer(bool running);
     void resetCounts();
     void socketDidDisconnect(CompanionLink* link, const QString& errorText);
     void writeCommand(quint64 command);
@@ -196,6 +200,10 @@ private:
     std::shared_ptr<std::atomic_bool> m_itemAbandoned;
     QString m_peer;
     bool m_saveFailureReported = false;
+    // What the transfer has stored, and what was last said of it.
+    int m_itemsStored = 0;
+    bool m_reportedRunning = false;
+    int m_reportedItems = 0;
     std::shared_ptr<QStringList> m_commLog;
     // Decodes items and writes their photos; last, so that it is waited for first.
     std::unique_ptr<QThreadPool> m_worker;

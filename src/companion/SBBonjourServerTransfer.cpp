@@ -6,6 +6,7 @@
 #include "ServicePublisher.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/TraceLog.h"
 #include "store/data/ImportModel.h"
 #include "store/data/QNData.h"
 #include "store/records/BACKSYNC_InventoryItem.h"
@@ -105,7 +106,7 @@ quint16 SBBonjourServer::port() const
 
 void SBBonjourServer::startBroadCasting()
 {
-    qDebug(">>> startBroadcasting");
+    qCDebug(traceLog, ">>> startBroadcasting");
     if (!m_commLog)
         m_commLog = std::make_shared<QStringList>();
     if (m_socketPub)
@@ -151,7 +152,7 @@ void SBBonjourServer::publish()
 // the listener.
 void SBBonjourServer::stopBroadcasting()
 {
-    qDebug(">>> stopBroadcasting");
+    qCDebug(traceLog, ">>> stopBroadcasting");
     closeConnection();
     if (m_service) {
         m_service->withdraw();
@@ -193,7 +194,7 @@ void SBBonjourServer::resetCounts()
 // The new connection takes the transfer over; the one held before is closed without a word.
 void SBBonjourServer::socketDidAcceptNewSocket(CompanionLink* link)
 {
-    qDebug("didAcceptNewSocket");
+    qCDebug(traceLog, "didAcceptNewSocket");
     if (m_socketCon) {
         dropPartialItem();
         m_socketCon->disconnect(this);
@@ -222,6 +223,7 @@ void SBBonjourServer::socketDidAcceptNewSocket(CompanionLink* link)
         link->close();
         return;
     }
+    reportTransfer(true);
     link->write(eightBytes(quint64(packet.size())), TagPacketLength);
     link->write(packet, TagPacket);
     logMessage(
@@ -437,6 +439,8 @@ void SBBonjourServer::photosWritten(const BACKSYNC_InventoryItem& record,
                                     QList<ReceivedPhotos::Entry> photos)
 {
     recordItem(record, photos, m_peer);
+    ++m_itemsStored;
+    reportTransfer(true);
     acknowledgeItem();
 }
 
@@ -464,18 +468,20 @@ void SBBonjourServer::endTransfer(const QString& line)
     m_payloadBytes = QByteArray();
     m_socketCon->setUnitOpen(false);
     m_socketCon->close();
+    reportTransfer(false);
 }
 
 // The state stays until the next connection is accepted, but nothing of the closed one is kept:
 // not its half-received item, nor a question about it, nor the connection itself.
 void SBBonjourServer::socketDidDisconnect(CompanionLink* link, const QString& errorText)
 {
-    qDebug("socketDidDisconnect");
+    qCDebug(traceLog, "socketDidDisconnect");
     if (!errorText.isEmpty())
         logMessage(QStringLiteral("ERROR: %1").arg(errorText));
     if (link == m_socketCon) {
         dropPartialItem();
         m_socketCon = nullptr;
+        reportTransfer(false);
     }
     dropWaiting(link);
     link->deleteLater();

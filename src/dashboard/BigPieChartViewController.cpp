@@ -7,6 +7,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
+#include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Rooms.h"
@@ -17,11 +18,15 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QRadialGradient>
@@ -30,6 +35,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -274,7 +281,76 @@ void BigPieChartViewController::rotationChanged(int degrees)
 
 bool BigPieChartViewController::printChartA()
 {
-    return ChartOutput::print(m_hostView, false, [this](bool onPaper) { labelForPaper(onPaper); });
+    return ChartOutput::printPage(
+        m_hostView, false, [this](bool onPaper) { labelForPaper(onPaper); },
+        [this](QPainter& painter, const QRectF& page) { drawPrintedPage(painter, page); });
+}
+
+QStringList BigPieChartViewController::printHeading() const
+{
+    static const char* const groupings[] = {QT_TR_NOOP("By item"), QT_TR_NOOP("By collection"),
+                                            QT_TR_NOOP("By location"), QT_TR_NOOP("By room"),
+                                            QT_TR_NOOP("By heir")};
+    const int grouping = std::clamp(m_model.pieChartType, 0, 4);
+    QStringList filter{tr(groupings[grouping])};
+    QNData* store = QNData::shared();
+    const auto named = [](const auto& record) {
+        return record && record->name ? *record->name : tr("(deleted)");
+    };
+    if (m_model.filterLocationID)
+        filter << tr("Location: %1").arg(named(store->getLocationFromID(m_model.filterLocationID)));
+    if (m_model.filterRoomID)
+        filter << tr("Room: %1").arg(named(store->getRoomFromID(m_model.filterRoomID)));
+    if (m_model.filterCollectionID)
+        filter << tr("Collection: %1")
+                      .arg(named(store->getCollectionFromID(m_model.filterCollectionID)));
+    if (m_model.filterTagID)
+        filter << tr("Tag: %1").arg(named(store->getTagFromID(m_model.filterTagID)));
+    filter << (m_model.hideArchivedItems ? tr("Archived items left out")
+                                         : tr("Archived items included"));
+    return {QCoreApplication::translate("Sidebar", "Inventory Value Distribution"),
+            filter.join(QStringLiteral(" \u00b7 "))};
+}
+
+// The heading, then the ring and its labels as large as the rest of the page holds them.
+void BigPieChartViewController::drawPrintedPage(QPainter& painter, const QRectF& page)
+{
+    const QStringList heading = printHeading();
+    // The painter counts in points: a font's pixels are points on the page.
+    QFont title = font();
+    title.setPixelSize(16);
+    title.setBold(true);
+    QFont line = font();
+    line.setPixelSize(10);
+    const double titleHeight = QFontMetricsF(title).height();
+    const double lineHeight = QFontMetricsF(line).height();
+    painter.save();
+    painter.setPen(paperLabelColor);
+    painter.setFont(title);
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), titleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, heading.at(0));
+    painter.setFont(line);
+    const QRectF filterLine(page.left(), page.top() + titleHeight, page.width(), lineHeight);
+    painter.drawText(filterLine, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetricsF(line).elidedText(heading.at(1), Qt::ElideRight, page.width()));
+    painter.restore();
+
+    // What the chart draws: the ring under its rim and every label shown.
+    QRectF drawn = m_rim->sceneBoundingRect();
+    for (const QGraphicsItem* item : m_chart->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && !text->toPlainText().isEmpty())
+            drawn |= text->sceneBoundingRect();
+    }
+    drawn.adjust(-4, -4, 4, 4);
+    const QRectF rest(page.left(), filterLine.bottom() + lineHeight, page.width(),
+                      page.bottom() - filterLine.bottom() - lineHeight);
+    if (drawn.isEmpty() || rest.height() <= 0)
+        return;
+    // The rim's shade is the screen's; on paper its soft edge would print as a dark disc.
+    m_rim->hide();
+    m_chart->scene()->render(&painter, rest, drawn, Qt::KeepAspectRatio);
+    m_rim->show();
 }
 
 bool BigPieChartViewController::copyChartToClipboardA()
@@ -421,7 +497,21 @@ void BigPieChartViewController::reloadAndFilterData()
     m_values.reserve(count);
     for (int i = 0; i < count; ++i)
         m_values.append(m_model.valueOfRecord(i).value_or(0));
-    fillRing(PieRingSegments::of(m_values, ringRadius()));
+    fillRing(ringOfSize(ringRadius()));
+}
+
+PieRingSegments::Ring BigPieChartViewController::ringOfSize(double radius) const
+{
+    const QFontMetricsF metrics(labelFont());
+    // A pixel's room round each label's text.
+    const auto sizeOf = [&metrics](const std::optional<QString>& label) {
+        if (!label || label->isEmpty())
+            return QSizeF();
+        return QSizeF(metrics.horizontalAdvance(*label) + 2, metrics.height() + 2);
+    };
+    return PieRingSegments::of(
+        m_values, radius, [&](qsizetype i) { return sizeOf(m_model.labelOfRecord(int(i))); },
+        [&](double other) { return sizeOf(m_model.labelOfOther(other)); });
 }
 
 void BigPieChartViewController::fillRing(const PieRingSegments::Ring& ring)
@@ -448,7 +538,7 @@ QPieSlice* BigPieChartViewController::newSlice(const std::optional<QString>& lab
     slice->setLabelPosition(QPieSlice::LabelOutside);
     slice->setLabelFont(font);
     slice->setLabelColor(colour);
-    slice->setLabelArmLengthFactor(0.08);
+    slice->setLabelArmLengthFactor(PieRingSegments::labelArm);
     connect(slice, &QPieSlice::pressed, this, [this] { m_currentPlot = true; });
     return slice;
 }
@@ -478,7 +568,8 @@ void BigPieChartViewController::showOtherNote()
         return;
     const QLocale locale;
     m_otherNote->setText(
-        tr("Slices too thin to show on their own are gathered as \"%1\" (%2 of %3).")
+        tr("Slices too small to show with a label of their own are gathered as \"%1\" (%2 of "
+           "%3).")
             .arg(PieChartModel::otherName(), locale.toString(qlonglong(m_ring.otherCount)),
                  locale.toString(qlonglong(m_values.size()))));
 }
@@ -493,7 +584,7 @@ double BigPieChartViewController::ringRadius() const
 
 void BigPieChartViewController::refitRing()
 {
-    const PieRingSegments::Ring ring = PieRingSegments::of(m_values, ringRadius());
+    const PieRingSegments::Ring ring = ringOfSize(ringRadius());
     if (ring != m_ring)
         fillRing(ring);
 }

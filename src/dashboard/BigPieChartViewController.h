@@ -15,6 +15,7 @@ class QChart;
 class QGraphicsEllipseItem;
 class QLabel;
 class QNColoredRotationView_A;
+class QPainter;
 class QPieSeries;
 class QPieSlice;
 class QSlider;
@@ -38,7 +39,11 @@ public:
     void multiColorChanged(bool on);
     void showArchivedChanged(bool on);
     void rotationChanged(int degrees);
+    // One page: a heading that names the grouping and the filter, under it the ring as large as
+    // the page holds it.
     bool printChartA();
+    // The heading's title and its line naming the grouping and the filter.
+    QStringList printHeading() const;
     bool copyChartToClipboardA();
     void filterButtonAction();
 
@@ -107,7 +112,10 @@ private:
     void refitRing();
     void showSliceAnnotation(const PieChartModel::SliceAnnotation& shown);
     // The ring's outer radius in pixels at the host's size.
+    void drawPrintedPage(QPainter& painter, const QRectF& page);
     double ringRadius() const;
+    // The slices drawn and gathered on a ring of that radius, with the labels they carry.
+    PieRingSegments::Ring ringOfSize(double radius) const;
     QFont labelFont() const;
     void showAppearance();
     // The labels' colour in the light look, and on paper in either.

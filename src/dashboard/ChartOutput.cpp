@@ -36,6 +36,14 @@ bool ChartOutput::print(QWidget* hostView, bool inLandscape, const PaperLook& pa
                                                paperLook);
 }
 
+bool ChartOutput::printPage(QWidget* hostView, bool inLandscape, const PaperLook& paperLook,
+                            const PageDrawing& drawPage)
+{
+    return QNPrintViewController::GenericPrint(hostView, printTopMargin, printBottomMargin,
+                                               printSideMargin, printSideMargin, inLandscape,
+                                               paperLook, drawPage);
+}
+
 bool ChartOutput::copy(QWidget* hostView, const PaperLook& paperLook)
 {
     return QNPrintViewController::GenericChartToClipboard(hostView, paperLook);

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QPainter;
+class QRectF;
 class QToolButton;
 class QWidget;
 
@@ -30,6 +32,10 @@ public:
     using PaperLook = std::function<void(bool onPaper)>;
     // The chart's host through the print panel; false when the user cancelled or it failed.
     static bool print(QWidget* hostView, bool inLandscape, const PaperLook& paperLook = {});
+    // The same with a page of the screen's own drawing, in points into the print rectangle.
+    using PageDrawing = std::function<void(QPainter& painter, const QRectF& page)>;
+    static bool printPage(QWidget* hostView, bool inLandscape, const PaperLook& paperLook,
+                          const PageDrawing& drawPage);
     // The host's picture on the clipboard; true when the clipboard then holds it.
     static bool copy(QWidget* hostView, const PaperLook& paperLook = {});
 };

@@ -177,7 +177,7 @@ QWidget* DashboardController2::buildValuePane()
     m_tableView->setItemDelegate(new RecordCellDelegate<QNCellView>(
         [this](const QModelIndex& index) -> std::optional<QNCellView> {
             const auto log = m_valueModel->recordAt(index.row());
-            return log ? std::optional(valueCell(*log)) : std::nullopt;
+            return log ? std::optional(valueCell(*log, m_valueAmountWidth)) : std::nullopt;
         },
         m_tableView));
     m_tableView->viewport()->installEventFilter(this);
@@ -375,6 +375,11 @@ void DashboardController2::qnDataReFetchedHandler()
     const auto model = QNData::shared()->appData();
     m_valueModel->setRows(model && model->qnLogArray ? *model->qnLogArray
                                                      : RecordTableModel<QNP_QNLog>::Rows());
+    QStringList amounts;
+    for (int row = 0; row < m_valueModel->rowCount(); ++row)
+        if (const auto log = m_valueModel->recordAt(row))
+            amounts << valueCell(*log).qnField.text;
+    m_valueAmountWidth = QNCellView::amountWidthFor(m_tableView->font(), amounts);
     // A reset of the rows drops the selection without telling.
     tableViewSelectionDidChange();
     reloadLists();
@@ -418,9 +423,10 @@ void DashboardController2::eventWarrantyTabChange(int segment)
 
 // ---- The value table -----------------------------------------------------------------------
 
-QNCellView DashboardController2::valueCell(const QNP_QNLog& log)
+QNCellView DashboardController2::valueCell(const QNP_QNLog& log, int amountWidth)
 {
     QNCellView cell;
+    cell.amountWidth = amountWidth;
     const QNCurrencyFormatter money(0, QNCurrencyFormatter::parenthesesFormat.toString());
     cell.qnField.text =
         money.stringFromNumber(log.assets.value_or(0) - log.liabilities.value_or(0));

@@ -62,8 +62,9 @@ public:
 
     explicit DashboardController2(QWidget* parent = nullptr);
 
-    // The cell of a snapshot row.
-    static QNCellView valueCell(const QNP_QNLog& log);
+    // The cell of a snapshot row, its value's column that wide.
+    static QNCellView valueCell(const QNP_QNLog& log,
+                                int amountWidth = QNCellView::leastAmountWidth);
     // "Mar 2024": the short month name and the year of a snapshot.
     static QString snapshotLabel(const QNP_QNLog& log);
 
@@ -225,6 +226,8 @@ private:
     QLabel* m_currentInventoryValue = nullptr;
     HoverTableView* m_tableView = nullptr;
     RecordTableModel<QNP_QNLog>* m_valueModel = nullptr;
+    // Wide enough for every row's net value.
+    int m_valueAmountWidth = QNCellView::leastAmountWidth;
     CommandBarView* m_valueBar = nullptr;
     CommandBarButton* m_addButton = nullptr;
     CommandBarButton* m_editButton = nullptr;

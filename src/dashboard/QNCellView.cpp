@@ -2,6 +2,23 @@
 
 #include "ui/cells/RecordCellLayout.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
+int QNCellView::amountWidthFor(const QFont& tableFont, const QStringList& amounts)
+{
+    QFont font(tableFont);
+    font.setPixelSize(amountStyle.pixelSize);
+    font.setWeight(amountStyle.weight);
+    const QFontMetrics metrics(font);
+    int width = leastAmountWidth;
+    // A few pixels more than the text, which the painter's rounding may need.
+    for (const QString& amount : amounts)
+        width = std::max(width, metrics.horizontalAdvance(amount) + 4);
+    return width;
+}
+
 CellPainter::Layout QNCellView::layout(const QRect& cell) const
 {
     using namespace RecordCellLayout;
@@ -18,12 +35,10 @@ CellPainter::Layout QNCellView::layout(const QRect& cell) const
         QRect(origin.x(), origin.y() + 12, calendar.width(), calendar.height() - 12), yearField,
         {11, QFont::Bold, Qt::AlignCenter, Tone::CalendarPage}));
 
-    const QRect amount = blockBefore(cell, cell.right() - margin, 150);
+    const QRect amount = blockBefore(cell, cell.right() - margin, amountWidth);
     const int left = origin.x() + calendar.width() + margin;
-    const QRect middle(left, cell.top(), amount.left() - margin - left, cell.height());
-    layout.append(CellPainter::textAt(
-        amount, qnField,
-        {.pixelSize = 16, .weight = QFont::Bold, .alignment = Qt::AlignRight | Qt::AlignVCenter}));
+    const QRect middle(left, cell.top(), std::max(0, amount.left() - margin - left), cell.height());
+    layout.append(CellPainter::textAt(amount, qnField, amountStyle));
     layout.append(CellPainter::textAt(middle, commentField, {.tone = Tone::Secondary}));
     return layout;
 }

@@ -218,7 +218,8 @@ QRectF QNPrintViewController::printRect(const QPrinter& printer)
 
 bool QNPrintViewController::GenericPrint(QWidget* hostView, int topMargin, int bottomMargin,
                                          int leftMargin, int rightMargin, bool inLandscape,
-                                         const std::function<void(bool)>& onPaper)
+                                         const std::function<void(bool)>& onPaper,
+                                         const PageDrawing& drawPage)
 {
     QPrinter& printer = PrintSettings::shared();
     printer.setFullPage(false);
@@ -236,12 +237,17 @@ bool QNPrintViewController::GenericPrint(QWidget* hostView, int topMargin, int b
     }
     // From points to the printer's pixels, then the host scaled to fit the page.
     const double toDevice = printer.resolution() / 72.0;
-    const QSizeF host = hostView->size();
-    const double fit = std::min(target.width() / host.width(), target.height() / host.height());
-    painter.scale(toDevice * fit, toDevice * fit);
     if (onPaper)
         onPaper(true);
-    hostView->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (drawPage) {
+        painter.scale(toDevice, toDevice);
+        drawPage(painter, target);
+    } else {
+        const QSizeF host = hostView->size();
+        const double fit = std::min(target.width() / host.width(), target.height() / host.height());
+        painter.scale(toDevice * fit, toDevice * fit);
+        hostView->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
     if (onPaper)
         onPaper(false);
     return painter.end();

@@ -13,6 +13,7 @@
 class PrintPageChartView;
 class QGridLayout;
 class QLabel;
+class QPainter;
 class QPrinter;
 class QToolButton;
 
@@ -63,9 +64,12 @@ public:
     // user cancelled or the print failed (the user is told); the chart is left as it was.
     // onPaper, when given, is called with true before the chart is drawn for the paper and with
     // false after, so that a chart can take the look it has on white paper.
+    // drawPage, when given, draws the page instead, in points into the print rectangle.
+    using PageDrawing = std::function<void(QPainter& painter, const QRectF& page)>;
     static bool GenericPrint(QWidget* hostView, int topMargin, int bottomMargin, int leftMargin,
                              int rightMargin, bool inLandscape,
-                             const std::function<void(bool)>& onPaper = {});
+                             const std::function<void(bool)>& onPaper = {},
+                             const PageDrawing& drawPage = {});
     // The rectangle a chart prints into: the paper less the margins, times the scaling.
     static QRectF printRect(const QSizeF& paper, const QMarginsF& margins, double scaling);
     static QRectF printRect(const QPrinter& printer);

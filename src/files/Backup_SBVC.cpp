@@ -3,11 +3,14 @@
 #include "QNBackupCellView.h"
 #include "files/core/CloudDriveBackup.h"
 #include "files/core/QNBackupInfoManager.h"
+#include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/CloudDrive.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
+#include "store/data/BackupPreview.h"
+#include "store/data/FileModelStore.h"
 #include "store/data/RestoreJob.h"
 #include "store/records/QNP_Model.h"
 #include "ui/common/AskDeleteAllData.h"
@@ -25,11 +28,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <array>
+#include <climits>
 #include <exception>
 
 namespace {
@@ -61,6 +66,19 @@ void alert(QWidget* parent, Dialogs::Kind kind, const QString& title, const QStr
 bool sameDay(const QDateTime& a, const QDateTime& b)
 {
     return a.date() == b.date();
+}
+
+// The locale's long date without the weekday and with the month abbreviated ("Mar 5, 2024",
+// "5. März 2024"), as the screens write dates, and with the time when there is one.
+QString backupTime(const QDateTime& when, bool withTime)
+{
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("d{4}[,.]?\\s*")));
+    format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    const QString date = locale.toString(when.date(), format.trimmed());
+    return withTime ? date + QLatin1Char(' ') + locale.toString(when.time(), QLocale::ShortFormat)
+                    : date;
 }
 
 } // namespace
@@ -220,8 +238,13 @@ void Backup_SBVC::frequencyChanged()
 
 void Backup_SBVC::chooseFolderClick()
 {
-    const QString chosen =
-        Dialogs::existingDirectory(this, tr("Choose the cloud drive folder"), CloudDrive::folder());
+    // In the folder chosen before; without one where folders of this kind were last chosen,
+    // the Documents folder at first, never where the program happened to be started.
+    const QString title = tr("Choose the cloud drive folder");
+    const QString current = CloudDrive::folder();
+    const QString chosen = !current.isEmpty() && QFileInfo(current).isDir()
+                               ? Dialogs::existingDirectory(this, title, current)
+                               : Dialogs::chooseFolder(this, title, FileFolders::Kind::CloudFolder);
     if (chosen.isEmpty())
         return;
     if (CloudDrive::isInsideDataFolder(chosen)) {
@@ -264,12 +287,12 @@ void Backup_SBVC::rebuildRows()
     for (const QNBackupInfo& record : std::as_const(m_backupInfoArray)) {
         auto* item = new QStandardItem;
         item->setEditable(false);
+        // A backup known only from its file name has neither a time nor a count.
         const bool counted = record.items > 0;
-        item->setData(QLocale().toString(record.ts, counted
-                                                        ? QStringLiteral("MMM dd, yyyy HH:mm:ss")
-                                                        : QStringLiteral("MMM dd, yyyy")),
-                      QNBackupCellView::NameFieldRole);
-        item->setData(counted ? tr("%1 %2").arg(record.items).arg(tr("Items")) : QString(),
+        item->setData(backupTime(record.ts, counted), QNBackupCellView::NameFieldRole);
+        item->setData(counted
+                          ? tr("%Ln item(s)", nullptr, int(std::min<qint64>(record.items, INT_MAX)))
+                          : QString(),
                       QNBackupCellView::CountFieldRole);
         m_model->appendRow(item);
     }
@@ -388,12 +411,29 @@ void Backup_SBVC::restoreClick()
     }
     if (m_deleteAllPopover)
         m_deleteAllPopover->deleteLater();
+    m_deleteAllPopover = nullptr;
+    if (m_selectedBackupFilePath.isEmpty() || !QFileInfo(m_selectedBackupFilePath).isFile()) {
+        alert(this, Dialogs::Kind::Information, errorTitle(),
+              tr("Selected backup file doesn't exist anymore!"),
+              QDir::toNativeSeparators(m_selectedBackupFilePath));
+        return;
+    }
+    // The question says what the restore does, so the archive is read first.
+    const BackupPreview preview =
+        BackupPreview::of(m_selectedBackupFilePath, *FileModelStore::shared()->filesModel(),
+                          AppPaths::documentsFolder());
+    if (!preview.error.isNull()) {
+        alert(this, Dialogs::Kind::Critical, errorTitle(), tr("Unable to restore the backup"),
+              preview.error);
+        return;
+    }
     m_deleteAllPopover = new Popover(this);
     m_deleteAllPopover->setBehavior(Popover::Transient);
     m_deleteAllPopover->setCanBecomeKey(true);
     m_askRestore = new AskDeleteAllData;
     m_deleteAllPopover->setContentWidget(m_askRestore);
     m_askRestore->changeWarningType(true);
+    m_askRestore->messageCtl()->setText(preview.question());
     m_askRestore->setNotificationName(NotificationNames::ProceedWithCloudDriveRestoreNotification);
     m_deleteAllPopover->showRelativeTo({}, m_restoreBtn, Qt::BottomEdge);
 }

@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using Stem = CommandBarButton::Stem;
@@ -86,9 +88,10 @@ FileManagerVC::FileManagerVC(Mode mode, QWidget* parent) : QDialog(parent), m_mo
     observeNotifications();
     reloadTable();
     tableViewSelectionDidChange();
+    // The open inventory starts highlighted, so that Open without a choice keeps it.
     QTimer::singleShot(SelectionDelayMs, this, [this] {
         if (m_model->rowCount() > 0)
-            m_tableView->selectRow(0);
+            m_tableView->selectRow(std::max(openRow(), 0));
     });
 
     m_askDelete = new RBLAskDeleteItemVC;
@@ -212,6 +215,15 @@ void FileManagerVC::updateCommandBarLook(CommandBarView* bar)
 std::shared_ptr<SBFileInfo> FileManagerVC::entryAt(int row) const
 {
     return m_model->recordAt(row);
+}
+
+int FileManagerVC::openRow() const
+{
+    const QString open = openID();
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (const auto entry = entryAt(row); entry && entry->ID == open)
+            return row;
+    return -1;
 }
 
 QRect FileManagerVC::rowRect(int row) const

@@ -506,6 +506,8 @@ void LocationsViewController::deleteLocationHandler(QWidget* sender)
     }
     m_askDeletePopover->setBehavior(Popover::Transient);
     m_askDelete->itemNameCtl()->setText(m_deletedLocationObject->name.value_or(QString()));
+    if (const auto model = QNData::shared()->appData())
+        m_askDelete->showCounts(DeletionCounts::ofLocation(*model, *m_deletedLocationObject));
     if (CommandBarButton::isSender(sender)) {
         m_askDeletePopover->showRelativeTo(sender->rect(), sender, Qt::TopEdge);
         return;

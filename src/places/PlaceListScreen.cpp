@@ -280,10 +280,8 @@ void PlaceListScreen::selectionDidChange()
     m_deleteButtonL->setEnabled(!rows.isEmpty());
     m_editButtonL->setEnabled(rows.size() == 1);
     if (!rows.isEmpty()) {
-        if (rows.size() == 1)
-            refetchCategories();
-        else
-            clearCategories();
+        // Several records show no items, and so no figures in the status line either.
+        refetchCategories();
         doTheMasterDetailArrowLine();
         return;
     }

@@ -24,6 +24,7 @@
 #include "store/data/SBFilesModel.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/AskDeleteAllData.h"
 #include "ui/common/ConfirmationVC.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SimpleAlertViewController.h"
@@ -82,15 +83,30 @@ struct Shell {
     {
         return delegate.window()->titleBar()->button(TitleBar::Button::InventoryData);
     }
-    // The confirmation of the command answered OK, and its file panel with the path.
+    // The confirmation of the command answered OK, and its file panel with the path: a
+    // restore asks for the backup before its question, a merge after it.
     void confirm(Command command, Popover* (AppBackupCommands::*popover)() const,
                  const QString& path)
     {
+        const bool fileFirst = command == Command::Restore;
+        if (fileFirst)
+            dialogs.answerPaths({path});
         trigger(command);
         Popover* shown = (commands->*popover)();
         QVERIFY(shown && shown->isShown());
-        dialogs.answerPaths({path});
+        if (!fileFirst)
+            dialogs.answerPaths({path});
         static_cast<ConfirmationVC*>(shown->contentWidget())->okButtonClick();
+    }
+    // The restore question about the backup at path, shown; none when the backup is refused.
+    QString restoreQuestion(const QString& path)
+    {
+        dialogs.answerPaths({path});
+        trigger(Command::Restore);
+        Popover* shown = commands->DeleteAllPopover();
+        if (!shown || !shown->isShown())
+            return {};
+        return static_cast<AskDeleteAllData*>(shown->contentWidget())->messageCtl()->text();
     }
     QString backUp(const QString& path)
     {
@@ -174,6 +190,22 @@ private slots:
                          R"({"file_list":[{"id":"1","name":"Primary Inventory"},)"
                          R"({"id":"KELLER-1","name":"Keller"}],"last_file":"KELLER-1"})");
         QVERIFY(QNData::shared()->getApplicationData().isNull());
+
+        // The question names the backup's inventories, and that the window leaves Keller.
+        const QLocale locale;
+        const QString question = shell.restoreQuestion(archive);
+        QVERIFY2(question.contains("Inventories in the backup: " +
+                                   locale.quoteString("Primary Inventory") + ".") &&
+                     question.contains("The open inventory " + locale.quoteString("Keller") +
+                                       " is not in the backup and stays as it is; the window "
+                                       "then opens " +
+                                       locale.quoteString("Primary Inventory") + "."),
+                 qPrintable(question));
+        QCOMPARE(shell.itemCount(), 1);
+        QCOMPARE(QNData::shared()->appData()->assetscat->first()->Name, "Shelf");
+        shell.trigger(Command::Restore); // closes the question: nothing is restored
+        QTRY_VERIFY(!shell.commands->DeleteAllPopover());
+        QCOMPARE(QNData::shared()->appData()->assetscat->first()->Name, "Shelf");
 
         shell.confirm(Command::Restore, &AppBackupCommands::DeleteAllPopover, archive);
         QTRY_VERIFY(
@@ -390,7 +422,7 @@ private slots:
         const ArchiveGuard other = ArchiveGuard::tryAcquire();
         QVERIFY(other.isHeld());
         const int asked = shell.dialogs.requests().size();
-        shell.commands->qnRestoreAllData();
+        shell.commands->restoreClick();
         shell.commands->qnImportNewData();
         shell.commands->qnDeleteAllData();
         QCOMPARE(shell.dialogs.requests().size(), asked + 3);
@@ -416,6 +448,13 @@ private slots:
         QFETCH(int, command);
         QFETCH(QString, name);
         Shell shell;
+        QTemporaryDir out;
+        if (command == int(Command::Restore)) {
+            const QString archive = out.filePath(QStringLiteral("backup.zip"));
+            QCOMPARE(shell.backUp(archive),
+                     QStringLiteral("Stowbook data successfully saved to a file."));
+            shell.dialogs.answerPaths({archive});
+        }
         Posts posts(name);
         shell.trigger(Command(command));
         Popover* shown = command == int(Command::Import) ? shell.commands->ImportNewPopover()
@@ -440,10 +479,11 @@ private slots:
         file.close();
         Posts reloads(NotificationNames::dataReFetched);
 
-        shell.confirm(Command::Restore, &AppBackupCommands::DeleteAllPopover, notAnArchive);
+        // Refused before the question: nothing was touched, so nothing reloads.
+        QCOMPARE(shell.restoreQuestion(notAnArchive), QString());
         QTRY_VERIFY(shell.result().startsWith(QStringLiteral("Restore failed: ")));
-        QTRY_COMPARE(reloads.count, 1);
         QCOMPARE(shell.itemCount(), 1);
+        QCOMPARE(reloads.count, 0);
 
         const QString archive = out.filePath(QStringLiteral("backup.zip"));
         QCOMPARE(shell.backUp(archive),
@@ -456,7 +496,7 @@ private slots:
             shell.confirm(Command::Import, &AppBackupCommands::ImportNewPopover, archive);
             QTRY_VERIFY(shell.result().startsWith(QStringLiteral("Import failed: ")));
         }
-        QTRY_COMPARE(reloads.count, 2);
+        QTRY_COMPARE(reloads.count, 1);
         QCOMPARE(shell.itemCount(), 1);
     }
 
@@ -473,6 +513,7 @@ private slots:
         QTest::newRow("a damaged backup") << "zip/truncated.zip"
                                           << "Das Archiv ist beschädigt oder unvollständig.";
     }
+    // Known before the question is asked, so the question is not asked.
     void aFailedRestoreShowsItsWholeReason()
     {
         QFETCH(QString, archive);
@@ -482,12 +523,9 @@ private slots:
         QVERIFY(AppLanguage::install(qApp));
         const auto english = qScopeGuard(removeTranslators);
 
-        shell.confirm(Command::Restore, &AppBackupCommands::DeleteAllPopover,
-                      Fixture::path(archive));
+        QCOMPARE(shell.restoreQuestion(Fixture::path(archive)), QString());
         QTRY_VERIFY(!shell.result().isEmpty());
-        QCOMPARE(shell.result(), QStringLiteral("Wiederherstellung fehlgeschlagen: Die Datei "
-                                                "konnte nicht entpackt werden. ") +
-                                     reason + QStringLiteral(" (ZipErrorEx-Fehler 1.)"));
+        QCOMPARE(shell.result(), QStringLiteral("Wiederherstellung fehlgeschlagen: ") + reason);
         QCOMPARE(shell.itemCount(), 1);
 
         QLabel* label = shell.data->resultView()->alertCtl();

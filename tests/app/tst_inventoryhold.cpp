@@ -132,10 +132,15 @@ void openFlat(Shell& shell, bool)
         sheet->close();
 }
 
+// The archive is chosen first and its question names what it holds; while a report is made the
+// command goes no further than telling so.
 void restore(Shell& shell, bool held)
 {
-    if (!held)
-        shell.dialogs.answerPaths({shell.archive()});
+    if (held) {
+        shell.trigger(Command::Restore);
+        return;
+    }
+    shell.dialogs.answerPaths({shell.archive()});
     shell.confirm(Command::Restore, &AppBackupCommands::DeleteAllPopover);
 }
 

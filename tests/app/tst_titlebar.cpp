@@ -2,12 +2,14 @@
 #include "UrlCatcher.h"
 #include "support/RefusingUrlOpener.h"
 #include "support/TempInventory.h"
+#include "support/ui/EnglishPlurals.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "app/AskManualDownload.h"
 #include "app/MainWindow.h"
 #include "app/TitleBar.h"
 #include "app/WindowButton.h"
+#include "companion/SBBonjourServer.h"
 #include "files/EditFileInfoVC.h"
 #include "files/FileManagerVC.h"
 #include "platform/MakerLinks.h"
@@ -58,7 +60,11 @@ class TestTitleBar : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Popover::setAnimationDuration(0); }
+    void initTestCase()
+    {
+        Popover::setAnimationDuration(0);
+        QVERIFY(EnglishPlurals::install());
+    }
 
     void buttonsKeepTheirPlacesAsTheWindowIsResized()
     {
@@ -290,6 +296,29 @@ private Q_SLOTS:
         QCOMPARE(images(data), (QStringList{"DocumentR", "DocumentH", "DocumentR", "DocumentR"}));
         emit shell.delegate.timers().automatedBackupRunning(false);
         QCOMPARE(images(data), (QStringList{"DocumentN", "DocumentH", "DocumentH", "DocumentN"}));
+    }
+
+    // A phone's transfer shows between the title and the buttons while it runs, counting what
+    // it has received, and for a while after it has ended.
+    void aPhoneTransferShowsInTheStatusLine()
+    {
+        Shell shell;
+        TitleBar* bar = shell.delegate.window()->titleBar();
+        const QLabel* line = bar->statusLine();
+        QVERIFY(line->isHidden());
+        SBBonjourServer* server = shell.delegate.bonjourServer();
+        emit server->transferChanged(true, 0);
+        QVERIFY(!line->isHidden());
+        QCOMPARE(line->text(), QStringLiteral("Phone transfer running: 0 items received"));
+        emit server->transferChanged(true, 1);
+        QCOMPARE(line->text(), QStringLiteral("Phone transfer running: 1 item received"));
+        QVERIFY(line->geometry().left() >
+                bar->findChild<QLabel*>("titleImage")->geometry().right());
+        for (TitleBar::Button which : {TitleBar::Button::Settings, TitleBar::Button::Help})
+            QVERIFY(line->geometry().right() < shell.button(which)->geometry().left());
+        emit server->transferChanged(false, 1);
+        QCOMPARE(line->text(), QStringLiteral("Phone transfer finished: 1 item received"));
+        QTRY_VERIFY_WITH_TIMEOUT(line->isHidden(), AppDelegate::transferLineAfterMs + 2000);
     }
 
     // Renamed in File > Manage as a user types it, the open inventory's new name is the title.

@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
 #include <QtEndian>
@@ -191,6 +192,8 @@ private Q_SLOTS:
     void waitingPeerThatLeavesWithdrawsItsQuestion();
     void namelessItemWithPhotosIsStoredAndAcknowledged();
     void itemInWorkLeavesTheEventLoopFree();
+    void aTransferSaysWhileItRunsWhatItHasStored_data();
+    void aTransferSaysWhileItRunsWhatItHasStored();
     void stopOrSwitchEndsTheTransfer_data();
     void stopOrSwitchEndsTheTransfer();
     void noTransferWhileARestoreRuns();
@@ -733,6 +736,47 @@ void TestCompanionServer::itemInWorkLeavesTheEventLoopFree()
     seam.release();
     QTRY_COMPARE(storedNames(), (QStringList{u"Lamp"_s, u"Chair"_s}));
     QTRY_COMPARE(phone->after(0), kSendNew + kSendNew + kSendNew);
+}
+
+// Once when the phone is served, once per item stored, once when the transfer ends, however it
+// ends; a transfer that stored nothing ends with none.
+void TestCompanionServer::aTransferSaysWhileItRunsWhatItHasStored_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("the phone's last item") << u"last item"_s;
+    QTest::newRow("the phone leaves") << u"phone leaves"_s;
+    QTest::newRow("the service stops") << u"service stops"_s;
+}
+
+void TestCompanionServer::aTransferSaysWhileItRunsWhatItHasStored()
+{
+    QFETCH(QString, end);
+    QSignalSpy changes(m_server.get(), &SBBonjourServer::transferChanged);
+    const auto said = [&changes] { return QList<QList<QVariant>>(changes); };
+    auto phone = phoneWithPacket();
+    QVERIFY(phone);
+    QTRY_COMPARE(changes.size(), 1);
+    phone->send(kAck + unit(record(u"A1"_s, u"Lamp"_s)) + unit(record(u"A2"_s, u"Chair"_s)));
+    QTRY_COMPARE(phone->after(0), kSendNew + kSendNew + kSendNew);
+    if (end == u"last item"_s)
+        phone->send(eight(0));
+    else if (end == u"phone leaves"_s)
+        phone->socket().disconnectFromHost();
+    else
+        m_server->stopBroadcasting();
+    QTRY_COMPARE(changes.size(), 4);
+    QTest::qWait(100);
+    QCOMPARE(said(), (QList<QList<QVariant>>{{true, 0}, {true, 1}, {true, 2}, {false, 2}}));
+
+    // Served again, the phone sends nothing this time.
+    changes.clear();
+    if (end == u"service stops"_s)
+        m_server->startBroadCasting();
+    auto again = phoneWithPacket();
+    QVERIFY(again);
+    again->send(kAck + eight(0));
+    QTRY_COMPARE(changes.size(), 2);
+    QCOMPARE(said(), (QList<QList<QVariant>>{{true, 0}, {false, 0}}));
 }
 
 void TestCompanionServer::stopOrSwitchEndsTheTransfer_data()

@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -240,6 +241,34 @@ private Q_SLOTS:
         QVERIFY(screen.screen->deleteButton()->isEnabled());
         screen.screen->tableView()->clearSelection();
         QVERIFY(!screen.screen->editButton()->isEnabled());
+    }
+
+    // A net value of a trillion is shown whole: the value column widens for it, in every row.
+    void aLargeNetValueFitsItsColumn()
+    {
+        Screen screen;
+        auto& march = *screen.store.model().qnLogArray->first();
+        march.assets = 1e12;
+        march.liabilities = 0;
+        screen.show();
+        QTableView* table = screen.screen->tableView();
+        QFont font = table->font();
+        font.setPixelSize(16);
+        font.setBold(true);
+        const auto amountRect = [&](int row, const QNCellView& cell) {
+            const CellPainter::Layout places =
+                cell.layout(table->visualRect(table->model()->index(row, 0)));
+            for (const CellPainter::Place& place : places)
+                if (place.text == &cell.qnField)
+                    return place.rect;
+            return QRect();
+        };
+        const QNCellView first = screen.cell(0);
+        QCOMPARE(first.qnField.text, QString("$1,000,000,000,000"));
+        const QRect wide = amountRect(0, first);
+        QVERIFY(wide.width() >= QFontMetrics(font).horizontalAdvance(first.qnField.text));
+        QVERIFY(wide.left() > table->visualRect(table->model()->index(0, 0)).left() + 100);
+        QCOMPARE(amountRect(1, screen.cell(1)).width(), wide.width());
     }
 
     // A month and year no date has read as absent ones, and the editor opens without either.

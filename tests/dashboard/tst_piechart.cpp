@@ -3,6 +3,7 @@
 
 #include "dashboard/BigPieChartView.h"
 #include "dashboard/BigPieChartViewController.h"
+#include "dashboard/ChartOutput.h"
 #include "dashboard/PieChartItemFilterVC.h"
 #include "dashboard/RizedurGraphHost.h"
 #include "platform/NotificationCenter.h"
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPageLayout>
@@ -28,9 +31,11 @@
 #include <QPieSlice>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtMath>
 
@@ -119,6 +124,44 @@ struct CrowdedInventory {
         store.snapshot(2024, 5, entries);
     }
 };
+
+// 300 items of a household's mixed values, the 151st a house when asked for.
+struct HouseholdInventory {
+    TempInventory home;
+    StoreFixture store;
+
+    explicit HouseholdInventory(bool withHouse)
+    {
+        QRandomGenerator random(5);
+        StoreFixture::Entries entries;
+        for (int i = 0; i < 300; ++i) {
+            const QString id = QStringLiteral("I%1").arg(i);
+            store.item(id, QStringLiteral("Household item %1").arg(i));
+            const int kind = random.bounded(10);
+            const double value = withHouse && i == 150 ? 450000
+                                 : kind == 0           ? 500 + random.bounded(5000)
+                                 : kind < 4            ? 50 + random.bounded(800)
+                                                       : 1 + random.bounded(60);
+            entries.append({id, value});
+        }
+        store.snapshot(2024, 5, entries);
+    }
+};
+
+// The text of each label shown on the chart, where its glyphs are drawn in the scene.
+QList<QPair<QString, QRectF>> shownLabels(const RizedurGraphHost* host)
+{
+    QList<QPair<QString, QRectF>> labels;
+    for (const QGraphicsItem* item : host->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty())
+            continue;
+        const double margin = text->document()->documentMargin();
+        labels.append({text->toPlainText(), text->mapRectToScene(text->boundingRect().adjusted(
+                                                margin, margin, -margin, -margin))});
+    }
+    return labels;
+}
 
 QStringList itemTexts(const QComboBox* popup)
 {
@@ -299,7 +342,8 @@ private Q_SLOTS:
         QVERIFY(screen.otherNote()->isVisible());
         QCOMPARE(
             screen.otherNote()->text(),
-            "Slices too thin to show on their own are gathered as \"Other\" (2,000 of 2,002).");
+            "Slices too small to show with a label of their own are gathered as \"Other\" (2,000 "
+            "of 2,002).");
 
         // A point half-way round "Other", half-way out on the ring.
         RizedurGraphHost* host = screen.hostViewA();
@@ -321,6 +365,48 @@ private Q_SLOTS:
         emit screen.amountTypeModeCtl()->segmentClicked(PieChartModel::ByRoom);
         QVERIFY(screen.otherNote()->isHidden());
         QCOMPARE(screen.ring().otherCount, 0);
+    }
+
+    // By item at household size, with and without one dominant value, and however the ring is
+    // turned: no label lies on another; the slices too small for a label of their own are
+    // gathered into "Other", which is labelled and said so under the chart.
+    void theLabelsOfAHouseholdKeepClearOfEachOther_data()
+    {
+        QTest::addColumn<bool>("withHouse");
+        QTest::newRow("300 items of mixed values") << false;
+        QTest::newRow("300 items and a house") << true;
+    }
+    void theLabelsOfAHouseholdKeepClearOfEachOther()
+    {
+        QFETCH(bool, withHouse);
+        HouseholdInventory inventory(withHouse);
+        UserDefaults::setValue(PieChartModel::labelTypeKey, 1);
+        UserDefaults::setValue(PieChartModel::nameInLabelKey, true);
+        BigPieChartViewController screen;
+        screen.resize(1000, 700);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_VERIFY(!shownLabels(screen.hostViewA()).isEmpty());
+        for (int degrees : {0, 45, 100, 190, 275}) {
+            screen.rotationSliderCtl()->setValue(degrees);
+            QCoreApplication::processEvents();
+            const auto labels = shownLabels(screen.hostViewA());
+            QCOMPARE(labels.size(), screen.pieChartA()->count());
+            for (qsizetype a = 0; a < labels.size(); ++a)
+                for (qsizetype b = a + 1; b < labels.size(); ++b)
+                    QVERIFY2(!labels.at(a).second.intersects(labels.at(b).second),
+                             qPrintable(QStringLiteral("%1 and %2 at %3 degrees")
+                                            .arg(labels.at(a).first, labels.at(b).first)
+                                            .arg(degrees)));
+        }
+        const qsizetype drawn = screen.ring().slices.size();
+        QCOMPARE(screen.pieChartA()->count(), drawn + 1);
+        QVERIFY(screen.pieChartA()->slices().last()->label().endsWith("-Other"));
+        QVERIFY(screen.otherNote()->isVisible());
+        QCOMPARE(screen.otherNote()->text(),
+                 QStringLiteral("Slices too small to show with a label of their own are "
+                                "gathered as \"Other\" (%1 of 300).")
+                     .arg(300 - drawn));
     }
 
     void slicePopover()
@@ -437,6 +523,52 @@ private Q_SLOTS:
         const QPageLayout layout = PrintSettings::shared().pageLayout();
         QCOMPARE(layout.orientation(), QPageLayout::Portrait);
         QCOMPARE(layout.margins(QPageLayout::Point), QMarginsF(10, 40, 10, 200));
+    }
+
+    // The printed page names what the ring shows, and the ring fills the rest of it.
+    void thePrintedRingFillsThePageAndNamesItsFilter()
+    {
+        Inventory inventory;
+        UserDefaults::setValue(PieChartModel::filterRoomKey, QStringLiteral("RL"));
+        BigPieChartViewController screen;
+        screen.resize(900, 600);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(screen.printHeading(),
+                 (QStringList{"Inventory Value Distribution",
+                              "By item \u00b7 Room: Living room \u00b7 Archived items left out"}));
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("pie.pdf"));
+        answerPrint(QMessageBox::Ok, pdf);
+        QVERIFY(screen.printChartA());
+        QPdfDocument document;
+        QCOMPARE(document.load(pdf), QPdfDocument::Error::None);
+        const QSizeF points = document.pagePointSize(0);
+        const QImage page = document.render(0, (points * 2).toSize());
+        const QString text = document.getAllText(0).text();
+        QVERIFY2(text.contains("Inventory Value Distribution") &&
+                     text.contains("Room: Living room"),
+                 qPrintable(text));
+        // The slices are the only colours on the page.
+        QRect ring;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                                   std::min({pixel.red(), pixel.green(), pixel.blue()});
+                if (spread > 40)
+                    ring |= QRect(x, y, 1, 1);
+            }
+        const double printable =
+            2 * (points.height() - ChartOutput::printTopMargin - ChartOutput::printBottomMargin);
+        QVERIFY2(ring.height() > 0.7 * printable,
+                 qPrintable(QStringLiteral("%1 of %2").arg(ring.height()).arg(printable)));
+        // The hole is the paper's: the screen's shade on the rim prints nothing there.
+        const QColor hole = page.pixelColor(ring.center());
+        QVERIFY2(hole.alpha() == 0 || hole.lightness() > 240,
+                 qPrintable(hole.name(QColor::HexArgb)));
+        QVERIFY(ring.top() > 2 * ChartOutput::printTopMargin);
+        QVERIFY(ring.bottom() < page.height() - 2 * ChartOutput::printBottomMargin);
     }
 
     // Paper is white in either look: the labels print dark, and the screen keeps its own.

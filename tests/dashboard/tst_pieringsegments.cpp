@@ -1,8 +1,12 @@
 #include "dashboard/core/PieRingSegments.h"
 
 #include <QRandomGenerator>
+#include <QRectF>
 #include <QTest>
 #include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 using Ring = PieRingSegments::Ring;
 
@@ -26,6 +30,70 @@ QList<qsizetype> upTo(qsizetype count)
     for (qsizetype i = 0; i < count; ++i)
         all.append(i);
     return all;
+}
+
+// Household values: a few large, many middling, many small, in no order.
+QList<double> household(int count, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QList<double> values;
+    for (int i = 0; i < count; ++i) {
+        const int kind = random.bounded(10);
+        values.append(kind == 0  ? random.bounded(5000.0)
+                      : kind < 4 ? random.bounded(800.0)
+                                 : random.bounded(60.0));
+    }
+    return values;
+}
+
+// Labels of some ninety pixels by seventeen, a little wider for the larger values, as the names
+// and amounts of a household's items are.
+QSizeF labelOf(qsizetype i)
+{
+    return QSizeF(70 + double(i % 5) * 8, 17);
+}
+
+QSizeF otherLabel(double)
+{
+    return QSizeF(82, 17);
+}
+
+// Where a label is drawn for a slice whose middle is that many degrees clockwise from twelve
+// o'clock: at the end of its arm, right of it on the right half, left on the left half, its foot
+// on the arm's level; arms near six o'clock bent ten degrees aside.
+QRectF labelRect(double degrees, QSizeF size, double radius)
+{
+    double angle = std::fmod(degrees, 360.0);
+    if (angle < 0)
+        angle += 360;
+    if (angle > 170 && angle < 180)
+        angle = 170;
+    if (angle > 180 && angle < 190)
+        angle = 190;
+    const double arm = radius * (1 + PieRingSegments::labelArm);
+    const QPointF end(arm * std::sin(qDegreesToRadians(angle)),
+                      -arm * std::cos(qDegreesToRadians(angle)));
+    const double left = angle < 180 ? end.x() : end.x() - size.width();
+    return QRectF(left, end.y() - size.height(), size.width(), size.height());
+}
+
+// The labels of a ring as drawn turned by that many degrees: its slices', then that of "Other".
+QList<QRectF> drawnLabels(const QList<double>& values, const Ring& ring, double radius, double turn)
+{
+    double total = 0;
+    for (double value : values)
+        total += value;
+    QList<QRectF> labels;
+    double before = 0;
+    for (qsizetype i : ring.slices) {
+        labels.append(
+            labelRect(turn + 360 * (before + values.at(i) / 2) / total, labelOf(i), radius));
+        before += values.at(i);
+    }
+    if (ring.otherCount > 0)
+        labels.append(labelRect(turn + 360 * (before + ring.otherValue / 2) / total,
+                                otherLabel(ring.otherValue), radius));
+    return labels;
 }
 
 } // namespace
@@ -101,6 +169,75 @@ private Q_SLOTS:
             QCOMPARE(ring.slices.size() + ring.otherCount, values.size());
             QVERIFY(qAbs(drawn + ring.otherValue - total) < 1e-6 * total);
         }
+    }
+
+    // Labels never lie on each other, however the ring is turned; the largest slice is always
+    // drawn on its own, the slices drawn and gathered make the whole ring, and a ring with room
+    // for every label draws every slice.
+    void theLabelsDrawnKeepClearOfEachOther_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("everyLabelFits");
+        QTest::newRow("300 items of mixed values") << household(300, 11) << 220.0 << false;
+        QList<double> withHouse = household(300, 12);
+        withHouse[137] = 450000;
+        QTest::newRow("300 items and a house") << withHouse << 220.0 << false;
+        QList<double> houseAndTwelve(12, 900.0);
+        houseAndTwelve.prepend(380000);
+        QTest::newRow("a house and twelve items") << houseAndTwelve << 220.0 << false;
+        QTest::newRow("five equal slices") << QList<double>(5, 10.0) << 220.0 << true;
+        QTest::newRow("a small ring") << household(40, 13) << 60.0 << false;
+        QList<double> crowded(50000, 120.0);
+        crowded[10] = 2e6;
+        crowded[30000] = 1e6;
+        QTest::newRow("fifty thousand items") << crowded << 250.0 << false;
+    }
+    void theLabelsDrawnKeepClearOfEachOther()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(double, radius);
+        QFETCH(bool, everyLabelFits);
+        const Ring ring = PieRingSegments::of(values, radius, labelOf, otherLabel);
+        QCOMPARE(ring.otherCount == 0, everyLabelFits);
+        const qsizetype largest = std::max_element(values.begin(), values.end()) - values.begin();
+        QVERIFY(ring.slices.contains(largest));
+        QVERIFY(std::is_sorted(ring.slices.begin(), ring.slices.end()));
+        double drawn = 0;
+        for (qsizetype i : ring.slices)
+            drawn += values.at(i);
+        double total = 0;
+        for (double value : values)
+            total += value;
+        QCOMPARE(ring.slices.size() + ring.otherCount, values.size());
+        QVERIFY(qAbs(drawn + ring.otherValue - total) < 1e-9 * total);
+        for (int turn = 0; turn < 360; turn += 3) {
+            const QList<QRectF> labels = drawnLabels(values, ring, radius, turn);
+            for (qsizetype a = 0; a < labels.size(); ++a)
+                for (qsizetype b = a + 1; b < labels.size(); ++b)
+                    QVERIFY2(!labels.at(a).intersects(labels.at(b)),
+                             qPrintable(QStringLiteral("labels %1 and %2 at a turn of %3")
+                                            .arg(a)
+                                            .arg(b)
+                                            .arg(turn)));
+        }
+    }
+
+    // Of two thin neighbours only the first keeps its place; the second is gathered, and
+    // "Other" at the end of the ring has room for its label.
+    void ofTwoCloseLabelsTheSecondIsGathered()
+    {
+        const QList<double> values{100, 1, 1, 100};
+        QCOMPARE(PieRingSegments::of(values, 200, labelOf, otherLabel), (Ring{{0, 1, 3}, 1, 1}));
+        // Without labels nothing collides.
+        QCOMPARE(PieRingSegments::of(values, 200), (Ring{{0, 1, 2, 3}, 0, 0}));
+    }
+
+    // A ring too small to keep any two labels clear still draws its largest slice, and
+    // "Other" opposite it for the rest.
+    void aRingWithRoomForNoLabelDrawsTheLargestSlice()
+    {
+        QCOMPARE(PieRingSegments::of({5, 20, 7}, 20, labelOf, otherLabel), (Ring{{1}, 2, 12}));
     }
 };
 

@@ -1,3 +1,6 @@
+#include "support/ui/EnglishPlurals.h"
+#include "support/ui/GermanTranslation.h"
+
 #include "dashboard/views/EntryCategoryValue.h"
 #include "dashboard/views/QNCategoryLogCellView.h"
 #include "ui/common/HoverEditTableView.h"
@@ -10,6 +13,8 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolTip>
+
+#include <optional>
 
 namespace {
 
@@ -69,7 +74,39 @@ class TestValueCells : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        QVERIFY(EnglishPlurals::install());
+    }
+
+    // One unit is one, in either language; a count in thousands has the locale's separator.
+    void theUnitLineCountsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one") << false << 1 << "Total for 1 unit";
+        QTest::newRow("none") << false << 0 << "Total for 0 units";
+        QTest::newRow("many") << false << 2500 << "Total for 2,500 units";
+        QTest::newRow("eins") << true << 1 << "Summe für 1 Stück";
+        QTest::newRow("viele") << true << 2500 << "Summe für 2.500 Stück";
+    }
+    void theUnitLineCountsInTheUsersLanguage()
+    {
+        QFETCH(bool, german);
+        QFETCH(int, units);
+        QFETCH(QString, line);
+        std::optional<GermanTranslation> translation;
+        if (german) {
+            QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+            translation.emplace();
+            QVERIFY(translation->installed());
+        }
+        const QString shown = QNCategoryLogCellView::unitsText(units);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        QCOMPARE(shown, line);
+    }
 
     void initialiserSetsItsEightFields()
     {

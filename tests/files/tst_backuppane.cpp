@@ -2,6 +2,8 @@
 #include "support/FakeClock.h"
 #include "support/RefusingUrlOpener.h"
 #include "support/TempInventory.h"
+#include "support/ui/EnglishPlurals.h"
+#include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "files/Backup_SBVC.h"
@@ -22,9 +24,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using BackupTesting::inventoryNamed;
 using BackupTesting::itemNames;
@@ -101,14 +106,25 @@ void selectRow(const Backup_SBVC& pane, int row)
     pane.mainTableView()->selectRow(row);
 }
 
+// The rows' dates as en_US writes them, the tests' locale.
 QString day(const QDateTime& ts)
 {
-    return QLocale().toString(ts, QStringLiteral("MMM dd, yyyy"));
+    return QLocale().toString(ts.date(), QStringLiteral("MMM d, yyyy"));
 }
 
 QString moment(const QDateTime& ts)
 {
-    return QLocale().toString(ts, QStringLiteral("MMM dd, yyyy HH:mm:ss"));
+    return day(ts) + QLatin1Char(' ') + QLocale().toString(ts.time(), QStringLiteral("h:mm AP"));
+}
+
+// A real backup of one item in the drive's backups folder, as Back Up Now makes it on the
+// fifth of March.
+void backUpLamp(const TempInventory& home)
+{
+    FakeClock clock(kFifthOfMarch);
+    home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Lamp")));
+    QVERIFY(QNData::shared()->getApplicationData().isNull());
+    QCOMPARE(QNData::shared()->backupToICloudDriveFolder(), QStringLiteral("success"));
 }
 
 void storeHistory(const QList<HistoryEntry>& records)
@@ -139,6 +155,8 @@ private Q_SLOTS:
     {
         Popover::setAnimationDuration(0);
         QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(EnglishPlurals::install());
     }
     // The history lives for the process; an earlier case's must not show in the next.
     void init() { QNBackupInfoManager::shared()->setBackupHistory({}); }
@@ -251,11 +269,11 @@ private Q_SLOTS:
         QTest::newRow("history record with items, newest first")
             << QStringList{"stowbookBackup_1_3_2021.zip", "stowbookBackup_6_3_2021.zip"}
             << QList<HistoryEntry>{{first, 3}, {sixth, 12}}
-            << QStringList{moment(sixth) + "|12 Items", moment(first) + "|3 Items"} << 2;
+            << QStringList{moment(sixth) + "|12 items", moment(first) + "|3 items"} << 2;
         QTest::newRow("a record whose file is gone")
             << QStringList{"stowbookBackup_6_3_2021.zip"}
             << QList<HistoryEntry>{{sixth, 12}, {first, 3}}
-            << QStringList{moment(sixth) + "|12 Items"} << 2;
+            << QStringList{moment(sixth) + "|12 items"} << 2;
         QTest::newRow("names that add nothing")
             << QStringList{"stowbookBackup.zip", "stowbookBackup_notadate.zip",
                            "stowbookBackup_31_2_2021.zip", "stowbookBackup_5_3_2021.txt",
@@ -263,7 +281,7 @@ private Q_SLOTS:
             << QList<HistoryEntry>() << QStringList() << 0;
         QTest::newRow("the folder's file and the history's record of one day")
             << QStringList{"stowbookBackup_6_3_2021.zip"} << QList<HistoryEntry>{{sixth, 12}}
-            << QStringList{moment(sixth) + "|12 Items"} << 1;
+            << QStringList{moment(sixth) + "|12 items"} << 1;
     }
 
     void rowsComeFromTheFolderAndTheHistory()
@@ -283,6 +301,42 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(shown.pane), rows);
         QCOMPARE(QNBackupInfoManager::shared()->backupHistory().size(), historyInMemory);
         QCOMPARE(UserDefaults::value("backupHistory").toByteArray(), stored);
+    }
+
+    // The date in the locale's medium form, as the screens write dates, and the count with
+    // its separators and its plural.
+    void theRowsReadInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("en_US") << "en_US"
+                               << QStringList{"Mar 5, 2021 9:15 AM|50,002 items",
+                                              "Mar 1, 2021 8:00 AM|1 item", "Feb 27, 2021|"};
+        QTest::newRow("en_GB") << "en_GB"
+                               << QStringList{"5 Mar 2021 09:15|50,002 items",
+                                              "1 Mar 2021 08:00|1 item", "27 Feb 2021|"};
+        QTest::newRow("de_DE") << "de_DE"
+                               << QStringList{"5. März 2021 09:15|50.002 Gegenstände",
+                                              "1. März 2021 08:00|1 Gegenstand", "27. Feb. 2021|"};
+    }
+    void theRowsReadInTheUsersLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, rows);
+        TempInventory home;
+        Drive drive;
+        for (const char* name : {"stowbookBackup_5_3_2021.zip", "stowbookBackup_1_3_2021.zip",
+                                 "stowbookBackup_27_2_2021.zip"})
+            drive.put(QLatin1String(name));
+        storeHistory({{kFifthOfMarch, 50002}, {QDateTime(QDate(2021, 3, 1), QTime(8, 0)), 1}});
+        QLocale::setDefault(QLocale(locale));
+        const auto english = qScopeGuard(
+            [] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        std::optional<GermanTranslation> german;
+        if (locale == "de_DE")
+            QVERIFY(german.emplace().installed());
+        ShownPane shown;
+        QCOMPARE(rowsOf(shown.pane), rows);
     }
 
     void withoutADriveThereAreNoRows()
@@ -307,7 +361,7 @@ private Q_SLOTS:
         checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Success",
                    "Backup Status", "Backup successfully created");
         QVERIFY(QFileInfo(drive.backups("stowbookBackup_5_3_2021.zip")).isFile());
-        QCOMPARE(rowsOf(shown.pane), QStringList{moment(kFifthOfMarch) + "|1 Items"});
+        QCOMPARE(rowsOf(shown.pane), QStringList{moment(kFifthOfMarch) + "|1 item"});
         QNBackupInfoManager::shared()->loadAll();
         QCOMPARE(QNBackupInfoManager::shared()->backupHistory().size(), 1);
     }
@@ -332,7 +386,7 @@ private Q_SLOTS:
         ShownPane shown;
         shown.pane.backupBtn()->click();
         QTRY_COMPARE(dialogs.requests().size(), 1);
-        QCOMPARE(rowsOf(shown.pane), QStringList{moment(kFifthOfMarch) + "|4 Items"});
+        QCOMPARE(rowsOf(shown.pane), QStringList{moment(kFifthOfMarch) + "|4 items"});
         QNBackupInfoManager::shared()->loadAll();
         QCOMPARE(QNBackupInfoManager::shared()->backupHistory().first().items, 4);
     }
@@ -392,7 +446,7 @@ private Q_SLOTS:
                    informative);
         const QString onlyInTheFolder = day(QDateTime(QDate(2021, 3, 5), QTime(0, 0))) + "|";
         QCOMPARE(rowsOf(shown.pane),
-                 QStringList{recorded ? moment(kFifthOfMarch) + "|1 Items" : onlyInTheFolder});
+                 QStringList{recorded ? moment(kFifthOfMarch) + "|1 item" : onlyInTheFolder});
         QCOMPARE(UserDefaults::contains(QStringLiteral("backupHistory")), recorded);
     }
 
@@ -433,6 +487,11 @@ private Q_SLOTS:
         QVERIFY(shown.pane.askRestore()->showRestoreWarning());
         QCOMPARE(shown.pane.askRestore()->notificationName(),
                  QStringLiteral("ProceedWithCloudDriveRestoreNotification"));
+        QCOMPARE(shown.pane.askRestore()->messageCtl()->text(),
+                 "Restoring replaces the records of the backup's inventories with those saved in "
+                 "it. Inventories in the backup: " +
+                     QLocale().quoteString(QStringLiteral("Primary Inventory")) + ".");
+        QCOMPARE(itemNames(), QStringLiteral("Sofa"));
         shown.pane.askRestore()->okActionClick();
         QTRY_COMPARE(dialogs.requests().size(), 1);
         checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Success",
@@ -467,7 +526,7 @@ private Q_SLOTS:
 
         ScriptedDialogs dialogs;
         ShownPane shown;
-        QCOMPARE(rowsOf(shown.pane), QStringList{moment(kFifthOfMarch) + "|1 Items"});
+        QCOMPARE(rowsOf(shown.pane), QStringList{moment(kFifthOfMarch) + "|1 item"});
         selectRow(shown.pane, 0);
         shown.pane.restoreClick();
         QVERIFY(shown.pane.selectedBackupFilePath() !=
@@ -478,6 +537,8 @@ private Q_SLOTS:
         QCOMPARE(itemNames(), QStringLiteral("Lamp"));
     }
 
+    // An archive that is no backup is refused before the question, which could not say what
+    // it would bring.
     void aFailedRestoreShowsWhy()
     {
         TempInventory home;
@@ -489,37 +550,45 @@ private Q_SLOTS:
         ShownPane shown;
         selectRow(shown.pane, 0);
         shown.pane.restoreClick();
-        shown.pane.askRestore()->okActionClick();
-        QTRY_COMPARE(dialogs.requests().size(), 1);
+        QVERIFY(!shown.pane.deleteAllPopover());
+        QCOMPARE(dialogs.requests().size(), 1);
         QCOMPARE(dialogs.requests().first().windowTitle, QStringLiteral("Error"));
         QCOMPARE(dialogs.requests().first().kind, Dialogs::Kind::Critical);
         QCOMPARE(dialogs.requests().first().text, QStringLiteral("Unable to restore the backup"));
-        QVERIFY(!dialogs.requests().first().informativeText.isEmpty());
+        QCOMPARE(dialogs.requests().first().informativeText,
+                 QStringLiteral("The archive is damaged or incomplete."));
         QCOMPARE(itemNames(), QStringLiteral("Sofa"));
     }
 
+    // Gone before the question or while it is asked: the file is named either way.
     void aBackupDeletedMeanwhileIsNamed()
     {
         TempInventory home;
         Drive drive;
-        drive.put("stowbookBackup_5_3_2021.zip");
+        backUpLamp(home);
+        const QString archive = drive.backups("stowbookBackup_5_3_2021.zip");
         ScriptedDialogs dialogs;
         ShownPane shown;
         selectRow(shown.pane, 0);
         shown.pane.restoreClick();
-        QFile::remove(drive.backups("stowbookBackup_5_3_2021.zip"));
+        QVERIFY(shown.pane.deleteAllPopover()->isShown());
+        QFile::remove(archive);
         shown.pane.askRestore()->okActionClick();
         QCOMPARE(dialogs.requests().size(), 1);
         checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Error",
                    "Selected backup file doesn't exist anymore!",
-                   QDir::toNativeSeparators(drive.backups("stowbookBackup_5_3_2021.zip")));
+                   QDir::toNativeSeparators(archive));
+        shown.pane.restoreClick();
+        QCOMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(dialogs.requests().last().text, dialogs.requests().first().text);
+        QVERIFY(!shown.pane.deleteAllPopover());
     }
 
     void restoreAgainWhileAskingClosesTheConfirmation()
     {
         TempInventory home;
         Drive drive;
-        drive.put("stowbookBackup_5_3_2021.zip");
+        backUpLamp(home);
         ScriptedDialogs dialogs;
         ShownPane shown;
         selectRow(shown.pane, 0);
@@ -590,6 +659,9 @@ private Q_SLOTS:
         ShownPane shown;
         dialogs.answerPaths({chosen.path()});
         shown.pane.chooseFolderBtn()->click();
+        // Without a folder chosen yet, the chooser starts in the Documents folder.
+        QCOMPARE(dialogs.requests().first().directory,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QCOMPARE(CloudDrive::folder(), chosen.path());
         QCOMPARE(shown.pane.folderLabel()->text(), QDir::toNativeSeparators(chosen.path()));
 
@@ -598,6 +670,7 @@ private Q_SLOTS:
         QDir().mkpath(inside);
         dialogs.answerPaths({inside});
         shown.pane.chooseFolderBtn()->click();
+        QCOMPARE(dialogs.requests().at(1).directory, chosen.path());
         QCOMPARE(dialogs.requests().size(), 3);
         QCOMPARE(dialogs.requests().last().windowTitle, QStringLiteral("Error"));
         QCOMPARE(dialogs.requests().last().text,

@@ -151,6 +151,26 @@ private slots:
         sheet->close();
     }
 
+    // Another inventory open: its row is the one highlighted, and Open straight away keeps it
+    // open instead of switching to the primary one.
+    void highlightsTheOpenInventory()
+    {
+        useList({entry(kSecond, QStringLiteral("Flat")), entry(kThird, QStringLiteral("Shed"))},
+                kThird);
+        const QByteArray before = m_home->read(QStringLiteral("sbFiles.json"));
+        OpenCatcher catcher;
+        QPointer<FileManagerVC> sheet = openSheet(FileManagerVC::Mode::Open);
+        QVERIFY(sheet);
+        QTRY_COMPARE(sheet->tableView()->selectionModel()->selectedRows().size(), 1);
+        QVERIFY(sheet->tableView()->selectionModel()->isRowSelected(2, {}));
+        QCOMPARE(sheet->selectedRecord()->ID, kThird);
+        QVERIFY(!sheet->deleteButton()->isEnabled());
+        sheet->openSelected();
+        QTRY_VERIFY(!sheet);
+        QVERIFY(catcher.opened.isEmpty());
+        QCOMPARE(m_home->read(QStringLiteral("sbFiles.json")), before);
+    }
+
     void theOpenEntryCanBeEditedButNotDeleted()
     {
         useList({entry(kSecond, QStringLiteral("Flat")), entry(kThird, QStringLiteral("Shed"))},

@@ -1,3 +1,4 @@
+#include "support/DanglingReferences.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
@@ -340,12 +341,15 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen.screen->RBLAskDeletePopover()->isShown());
     }
 
-    void deletingALocationKeepsItsItemsPoliciesAndClaims()
+    // The question counts what goes and what stays; the location's policy and claim go with
+    // it, other claims stay, and nothing left names the location.
+    void deletingALocationKeepsItsItemsAndTakesItsPoliciesAndClaims()
     {
         Screen screen;
         auto policy = screen.store.add(&QNP_Model::insurance, "P1");
         policy->itemID = QStringLiteral("A");
-        auto claim = screen.store.add(&QNP_Model::claims, "K1");
+        screen.store.add(&QNP_Model::claims, "K1")->itemID = QStringLiteral("A");
+        screen.store.add(&QNP_Model::claims, "K2")->itemID = QStringLiteral("I3");
         const QString file = StoreFixture::writeFile("D1.jpg");
         screen.store.locationDocument("D1", "A", "D1.jpg");
         screen.show();
@@ -357,6 +361,11 @@ private Q_SLOTS:
             [&](const NotificationCenter::Notification& n) { heard.append(n.name); });
         screen.screen->deleteLocationHandler(screen.child<CommandBarButton>("deleteButtonA"));
         QVERIFY(screen.screen->RBLAskDeletePopover()->isShown());
+        QCOMPARE(screen.screen->askDelete()->messageCtl()->text(),
+                 "Please confirm that you want to delete the selected location/partition. 2 "
+                 "item(s) keep their records but lose their location. Its 1 photo(s) and "
+                 "document(s) are deleted with their files. Its 1 insurance policy(ies) are "
+                 "deleted. Its 1 claim(s) are deleted.");
         screen.confirmDelete();
         QCOMPARE(heard, QList<QString>({"dataReFetched"}));
         QCOMPARE(screen.stored(), QStringList({"b", "c"}));
@@ -364,12 +373,19 @@ private Q_SLOTS:
         for (const auto& item : std::as_const(*screen.store.model().assetscat))
             if (*item->ID != "I3")
                 QVERIFY(!item->locationID);
-        QCOMPARE(screen.store.model().insurance->size(), 1);
+        QCOMPARE(screen.store.model().insurance->size(), 0);
         QCOMPARE(screen.store.model().claims->size(), 1);
         QCOMPARE(screen.store.model().locdocs->size(), 0);
+        QCOMPARE(danglingReferences(screen.store.model()), QStringList());
         QVERIFY(!QFile::exists(file));
         QVERIFY(!screen.screen->editedLocationItemID());
         QTRY_COMPARE(screen.selectedName(), QString("b"));
+
+        // c holds nothing: its question says only that.
+        screen.select(1);
+        screen.screen->deleteLocationHandler(screen.child<CommandBarButton>("deleteButtonA"));
+        QCOMPARE(screen.screen->askDelete()->messageCtl()->text(),
+                 "Please confirm that you want to delete the selected location/partition.");
     }
 
     void aFailedSaveAfterADeleteIsShownAndTheFileStays()

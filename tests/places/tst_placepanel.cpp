@@ -188,9 +188,10 @@ private Q_SLOTS:
         QCOMPARE(first.value<std::shared_ptr<SB_InventoryItem>>(),
                  place.store.model().assetscat->first());
 
-        // Several selected, or none: the list is empty.
+        // Several selected, or none: the list is empty, and so is the status line.
         place.select({0, 1});
         QCOMPARE(screen.itemsTableView()->model()->rowCount(), 0);
+        QCOMPARE(place.status(), QString());
         place.select({});
         QCOMPARE(screen.itemsTableView()->model()->rowCount(), 0);
         QCOMPARE(place.status(), QString());

@@ -9,6 +9,7 @@
 #include "files/core/ZipBackups.h"
 #include "platform/AtomicFileWriter.h"
 #include "store/data/BackupException.h"
+#include "store/data/BackupPreview.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/InventoryHold.h"
 #include "store/data/QNData.h"
@@ -26,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -512,6 +514,19 @@ private Q_SLOTS:
         home.write(QStringLiteral("sbFiles.json"), fileList(listedSince, openBefore));
         QVERIFY(store()->getApplicationData().isNull());
 
+        // What the question before the restore says is what the restore then does.
+        const BackupPreview preview = BackupPreview::of(
+            archive, *FileModelStore::shared()->filesModel(), home.documentsFolder());
+        QCOMPARE(preview.error, QString());
+        QCOMPARE(preview.inventories, backupHasList
+                                          ? QStringList({"Inventory 1", "Inventory " + kSecond})
+                                          : QStringList{"Inventory 1"});
+        QCOMPARE(preview.keepsOpenInventory, openAfter == openBefore);
+        QCOMPARE(preview.openInventory, "Inventory " + openBefore);
+        const QString opened =
+            entriesAfter.filter(QRegularExpression('^' + openAfter + '=')).first();
+        QCOMPARE(preview.openedAfterwards, opened.section(QLatin1Char('='), 1));
+
         QCOMPARE(store()->restoreFromFilePath(archive), QString());
 
         QStringList entries;
@@ -526,6 +541,66 @@ private Q_SLOTS:
         QVERIFY(onDisk.model);
         QCOMPARE(onDisk.model->FileList.size(), entriesAfter.size());
         QCOMPARE(onDisk.model->LastFile, openAfter);
+    }
+
+    void thePreviewRefusesWhatTheRestoreWould_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a zip that is no backup") << "zip/foreign.zip"
+                                                 << "not a backup";
+        QTest::newRow("a damaged archive") << "zip/truncated.zip"
+                                           << "damaged";
+        QTest::newRow("no zip at all") << ""
+                                       << "damaged";
+        QTest::newRow("a list that is no JSON") << "list"
+                                                << "cannot be read";
+    }
+    void thePreviewRefusesWhatTheRestoreWould()
+    {
+        QFETCH(QString, archive);
+        QFETCH(QString, reason);
+        TempInventory home;
+        QTemporaryDir out;
+        QString path = Fixture::path(archive);
+        if (archive.isEmpty()) {
+            path = out.filePath(QStringLiteral("notes.zip"));
+            QFile notes(path);
+            QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not a zip") > 0);
+        } else if (archive == "list") {
+            path = archiveOf(out.path(), {{"Stowbook.json", inventoryNamed("Sofa")},
+                                          {"sbFiles.json", "{\"file_list\": ["}});
+        }
+        const BackupPreview preview =
+            BackupPreview::of(path, SBFilesModel(), home.documentsFolder());
+        QVERIFY2(preview.error.contains(reason), qPrintable(preview.error));
+        QVERIFY(preview.inventories.isEmpty());
+    }
+
+    void thePreviewSaysWhichInventoryOpensAfterwards()
+    {
+        TempInventory home;
+        QTemporaryDir out;
+        const QString archive = filledAndBackedUp(home, out);
+        QVERIFY(!archive.isEmpty());
+        makeTentSinceTheBackup(home, QStringLiteral("NEW-1"));
+        QVERIFY(store()->getApplicationData().isNull());
+        const auto preview = [&] {
+            return BackupPreview::of(archive, *FileModelStore::shared()->filesModel(),
+                                     home.documentsFolder());
+        };
+        const QLocale locale;
+        QCOMPARE(preview().question(),
+                 "Restoring replaces the records of the backup's inventories with those saved in "
+                 "it. Inventories in the backup: " +
+                     locale.createSeparatedList({locale.quoteString("Inventory 1"),
+                                                 locale.quoteString("Inventory " + kSecond)}) +
+                     ". The open inventory " + locale.quoteString("Inventory NEW-1") +
+                     " is not in the backup and stays as it is; the window then opens " +
+                     locale.quoteString("Inventory 1") + ".");
+        makeTentSinceTheBackup(home, kSecond);
+        QVERIFY(store()->getApplicationData().isNull());
+        QVERIFY(!preview().question().contains("open inventory"));
     }
 
     void theJobNamesTheBackupsInventories()

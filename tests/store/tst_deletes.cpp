@@ -1,9 +1,11 @@
+#include "support/DanglingReferences.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
 
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/data/DeletionCounts.h"
 #include "store/data/FileModelStore.h"
 #include "store/data/QNData.h"
 #include "store/data/SBFilesModel.h"
@@ -39,6 +41,7 @@
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -136,6 +139,68 @@ StoreFixture::Entries someEntries(QRandomGenerator& random, const QStringList& p
 
 const QRegularExpression kRefused(QStringLiteral("not a regular file inside the inventory"));
 
+// Two locations and two contacts with what refers to them: items, a liability, documents,
+// policies covering items, claims, heirs and loans, open and returned.
+void household(StoreFixture& f)
+{
+    f.add(&QNP_Model::locationsArray, "LOC1", "Home");
+    f.add(&QNP_Model::locationsArray, "LOC2", "Cabin");
+    f.add(&QNP_Model::rooms, "R1", "Kitchen");
+    f.add(&QNP_Model::contacts, "P1", "Ann");
+    f.add(&QNP_Model::contacts, "P2", "Ben");
+    auto lamp = f.item("I1", "Lamp");
+    lamp->locationID = QStringLiteral("LOC1");
+    lamp->roomID = QStringLiteral("R1");
+    lamp->heirID = QStringLiteral("P1");
+    lamp->propertyInsurance = QStringLiteral("PO1");
+    auto boat = f.item("I2", "Boat");
+    boat->locationID = QStringLiteral("LOC2");
+    boat->heirID = QStringLiteral("P2");
+    boat->propertyInsurance = QStringLiteral("PO2");
+    auto loan = f.liability("L1", "Loan");
+    loan->locationID = QStringLiteral("LOC1");
+    loan->heirID = QStringLiteral("P1");
+    addOwned(f, &QNP_Model::insurance, "PO1", "LOC1");
+    addOwned(f, &QNP_Model::insurance, "PO2", "LOC2");
+    addOwned(f, &QNP_Model::insurance, "PO3", "I1");
+    addOwned(f, &QNP_Model::claims, "CL1", "LOC1");
+    addOwned(f, &QNP_Model::claims, "CL2", "I2");
+    f.locationDocument("LD1", "LOC1");
+    f.locationDocument("LD2", "LOC2");
+    f.document("D1", "I1");
+    for (const auto& [id, item, borrower, returned] :
+         {std::tuple("LN1", "I1", "P1", false), std::tuple("LN2", "I2", "P1", true),
+          std::tuple("LN3", "I2", "P2", false)}) {
+        auto lent = addOwned(f, &QNP_Model::loans, id, item);
+        lent->loanedToID = QLatin1String(borrower);
+        lent->returned = returned;
+    }
+    f.model().loans->at(0)->name = QStringLiteral("Ann Smith");
+    QCOMPARE(danglingReferences(f.model()), QStringList());
+}
+
+// Every policy, claim and loan left belongs to an item or location that is there, whose tabs
+// list it, and its own delete takes it away.
+void everyRecordLeftCanBeReachedAndDeleted(StoreFixture& f)
+{
+    QNData* store = QNData::shared();
+    const auto owned = [store](const std::optional<QString>& owner) {
+        return store->getInventoryFromID(owner) || store->getLocationFromID(owner);
+    };
+    const auto each = [&](auto list, auto remove) {
+        while ((f.model().*list) && !(f.model().*list)->isEmpty()) {
+            const auto record = (f.model().*list)->first();
+            QVERIFY2(owned(record->itemID), qPrintable(record->ID.value_or("?")));
+            const qsizetype before = (f.model().*list)->size();
+            (store->*remove)(record);
+            QCOMPARE((f.model().*list)->size(), before - 1);
+        }
+    };
+    each(&QNP_Model::insurance, &QNData::deleteInsurance);
+    each(&QNP_Model::claims, &QNData::deleteClaim);
+    each(&QNP_Model::loans, &QNData::deleteLoan);
+}
+
 // Deletes one kind of record and describes what is left, as "<list IDs> | <references>".
 using Deletion = std::function<QString(StoreFixture&)>;
 
@@ -186,14 +251,6 @@ private Q_SLOTS:
             return idsOf(f.model().collections).join(',') + " | " +
                    *f.model().assetscat->at(0)->collectionID;
         }) << "C2 | C1";
-        QTest::newRow("contact: heirs and borrowers keep the ID") << Deletion([](F f) {
-            auto contact = f.add(&QNP_Model::contacts, "P1", "Ann");
-            f.item("I1")->heirID = QStringLiteral("P1");
-            f.add(&QNP_Model::loans, "LN1")->loanedToID = QStringLiteral("P1");
-            store()->deleteContact(contact);
-            return idsOf(f.model().contacts).join(',') + " | " +
-                   *f.model().assetscat->at(0)->heirID + "," + *f.model().loans->at(0)->loanedToID;
-        }) << " | P1,P1";
         QTest::newRow("policy: its claims and items stay") << Deletion([](F f) {
             auto policy = f.add(&QNP_Model::insurance, "PO1");
             policy->policyNo = QStringLiteral("NO-1");
@@ -294,36 +351,62 @@ private Q_SLOTS:
         QCOMPARE(f.model().assetscat->first(), item);
     }
 
-    void deletingALocationKeepsPoliciesClaimsAndRooms()
+    // The location owns its policies and claims: they go with it, and the items it held and
+    // those its policy covered lose the location and the cover. Nothing is left naming it.
+    void deletingALocationTakesItsPoliciesAndClaims()
     {
         TempInventory home;
         StoreFixture f;
-        auto location = f.add(&QNP_Model::locationsArray, "LOC1", "Home");
-        f.add(&QNP_Model::locationsArray, "LOC2", "Cabin");
-        auto item = f.item("I1");
-        item->locationID = QStringLiteral("LOC1");
-        item->roomID = QStringLiteral("R1");
-        f.item("I2")->locationID = QStringLiteral("LOC2");
-        f.liability("L1")->locationID = QStringLiteral("LOC1");
+        household(f);
         const QString deed = StoreFixture::writeFile("LD1.pdf");
         const QString deedThumb = StoreFixture::writeFile("LD1_t.jpg");
-        const QString cabin = StoreFixture::writeFile("LD2.pdf");
-        f.locationDocument("LD1", "LOC1", "LD1.pdf", "LD1_t.jpg");
-        f.locationDocument("LD2", "LOC2", "LD2.pdf");
-        addOwned(f, &QNP_Model::insurance, "PO1", "LOC1");
-        addOwned(f, &QNP_Model::claims, "CL1", "LOC1");
+        f.model().locdocs->at(0)->path = deed;
+        f.model().locdocs->at(0)->thumbnail = deedThumb;
+        const auto counts =
+            DeletionCounts::ofLocation(f.model(), *f.model().locationsArray->first());
+        QCOMPARE((QList<qsizetype>{counts.items, counts.documents, counts.policies, counts.claims}),
+                 (QList<qsizetype>{2, 1, 1, 1}));
 
-        store()->deleteLocationRecord(location);
+        store()->deleteLocationRecord(f.model().locationsArray->first());
+        QCOMPARE(danglingReferences(f.model()), QStringList());
         QCOMPARE(idsOf(f.model().locationsArray), QStringList{"LOC2"});
-        QVERIFY(!item->locationID);
-        QCOMPARE(item->roomID, "R1");
-        QCOMPARE(f.model().assetscat->at(1)->locationID, "LOC2");
-        QVERIFY(!f.model().liabilitycat->at(0)->locationID);
+        QCOMPARE(idsOf(f.model().insurance), (QStringList{"PO2", "PO3"}));
+        QCOMPARE(idsOf(f.model().claims), QStringList{"CL2"});
         QCOMPARE(idsOf(f.model().locdocs), QStringList{"LD2"});
+        const auto lamp = f.model().assetscat->at(0);
+        QVERIFY(!lamp->locationID && !lamp->propertyInsurance);
+        QCOMPARE(lamp->roomID, "R1");
+        QCOMPARE(f.model().assetscat->at(1)->propertyInsurance, "PO2");
+        QVERIFY(!f.model().liabilitycat->at(0)->locationID);
         QVERIFY(!QFileInfo::exists(deed) && !QFileInfo::exists(deedThumb));
-        QVERIFY(QFileInfo::exists(cabin));
-        QCOMPARE(idsOf(f.model().insurance), QStringList{"PO1"});
-        QCOMPARE(idsOf(f.model().claims), QStringList{"CL1"});
+        everyRecordLeftCanBeReachedAndDeleted(f);
+    }
+
+    // Heirs go, loans keep the borrower's name (the contact's, where the loan had none) and
+    // no longer name the contact; returned loans are counted as nothing.
+    void deletingAContactKeepsItsLoansUnderItsName()
+    {
+        TempInventory home;
+        StoreFixture f;
+        household(f);
+        const auto ann = f.model().contacts->first();
+        const auto counts = DeletionCounts::ofContact(f.model(), *ann);
+        QCOMPARE((QList<qsizetype>{counts.heirItems, counts.openLoans}), (QList<qsizetype>{2, 1}));
+
+        store()->deleteContact(ann);
+        QCOMPARE(danglingReferences(f.model()), QStringList());
+        QCOMPARE(idsOf(f.model().contacts), QStringList{"P2"});
+        QVERIFY(!f.model().assetscat->at(0)->heirID);
+        QVERIFY(!f.model().liabilitycat->at(0)->heirID);
+        QCOMPARE(f.model().assetscat->at(1)->heirID, "P2");
+        QStringList borrowers;
+        for (const auto& loan : std::as_const(*f.model().loans))
+            borrowers << loan->name.value_or("-") + "/" + loan->loanedToID.value_or("-");
+        QCOMPARE(borrowers, (QStringList{"Ann Smith/-", "Ann/-", "-/P2"}));
+        QCOMPARE(store()->borrowerName(*f.model().loans->at(0)), "Ann Smith");
+        QCOMPARE(store()->borrowerName(*f.model().loans->at(2)), "Ben");
+        QCOMPARE(idsOf(f.model().loans), (QStringList{"LN1", "LN2", "LN3"}));
+        everyRecordLeftCanBeReachedAndDeleted(f);
     }
 
     void deletingAnItemCascades()

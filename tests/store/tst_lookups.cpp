@@ -206,7 +206,7 @@ private Q_SLOTS:
         QVERIFY(!store.getInventoryItemDocuments("I1"));
         QVERIFY(store.itemsInPackingList("PK1").isEmpty());
         QVERIFY(!store.haveTagWithName("Garage"));
-        QVERIFY(!store.loanedTo("I1"));
+        QVERIFY(!store.openLoanOf("I1"));
         QVERIFY(!store.getAllLoanedItems(false));
 
         QNData::shared()->setAppData(std::make_shared<QNP_Model>());
@@ -349,7 +349,8 @@ private Q_SLOTS:
             loan->loanedToID = QStringLiteral("B%1").arg(i + 1);
             loan->returned = returned.at(i);
         }
-        QCOMPARE(textOf(QNData::shared()->loanedTo("I1")), expected);
+        const auto loan = QNData::shared()->openLoanOf("I1");
+        QCOMPARE(textOf(loan ? loan->loanedToID : std::nullopt), expected);
     }
 
     void openAndOverdueLoans()

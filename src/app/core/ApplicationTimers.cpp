@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "platform/TraceLog.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Event.h"
 #include "store/records/QNP_Model.h"
@@ -42,7 +43,7 @@ void ApplicationTimers::setBackup(Backup backup)
 
 void ApplicationTimers::startApplicationTimer()
 {
-    qInfo(">>> startApplicationTimer");
+    qCDebug(traceLog, ">>> startApplicationTimer");
     m_repeatingTimer.start();
     m_backupTimer.start();
     QTimer::singleShot(FirstBackupCheckMs, this, &ApplicationTimers::backupTimerHandler);

@@ -95,6 +95,11 @@ QString QNCategoryLogCellView::valueText(double value)
         .stringFromNumber(value);
 }
 
+QString QNCategoryLogCellView::unitsText(qint32 units)
+{
+    return tr("Total for %Ln unit(s)", nullptr, units);
+}
+
 QSize QNCategoryLogCellView::sizeHint(const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const
 {
@@ -161,8 +166,8 @@ void QNCategoryLogCellView::paintCell(QPainter* painter, const QStyleOptionViewI
                  row->archivedItem ? NamedColors::named(QStringLiteral("AlertText"), palette)
                                    : secondaryColor(palette),
                  Qt::AlignLeft | Qt::AlignBottom);
-        drawText(*painter, fields.unitsLabel, tr("Total for %1 units").arg(row->numUnits), 10,
-                 secondaryColor(palette), Qt::AlignLeft | Qt::AlignTop);
+        drawText(*painter, fields.unitsLabel, unitsText(row->numUnits), 10, secondaryColor(palette),
+                 Qt::AlignLeft | Qt::AlignTop);
     }
     const EntryCategoryValue shown = row.value_or(EntryCategoryValue());
     drawText(*painter, fields.valueLabel, valueText(shown.categoryValue), valuePixelSize,

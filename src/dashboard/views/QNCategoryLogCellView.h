@@ -53,6 +53,8 @@ public:
     // The value as the cell writes it: money with at most two fraction digits, negative in
     // parentheses.
     static QString valueText(double value);
+    // The line under the item's name: how many units the value is the total for.
+    static QString unitsText(qint32 units);
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,

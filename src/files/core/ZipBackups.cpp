@@ -5,9 +5,11 @@
 #include "CloudDriveBackup.h"
 #include "EntryMethod.h"
 #include "StagedMove.h"
+#include "ZipEntryReader.h"
 #include "ZipIo.h"
 #include "ZipUtilitiesEx.h"
 
+#include <minizip/unzip.h>
 #include <minizip/zip.h>
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -340,6 +343,43 @@ ZipResult ZipBackups::unzipArchive(const QString& zipFile, const QString& folder
 {
     return ArchiveUnpacker(zipFile, folder, verify, ArchiveUnpacker::Into::Destination, describe)
         .run();
+}
+
+ZipBackups::EntryRead ZipBackups::readEntry(const QString& zipFile, const QString& name,
+                                            qint64 maxBytes)
+{
+    EntryRead read;
+    ZipIo::ArchiveIn in;
+    read.error = ZipIo::open(in, zipFile);
+    if (!read.error.isNull())
+        return read;
+    zlib_filefunc64_def functions = ZipIo::inFunctions();
+    const std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen2_64(&in, &functions), unzClose);
+    if (!zip) {
+        read.error = Messages::tr("The archive is damaged or incomplete.");
+        return read;
+    }
+    const int located = unzLocateFile(zip.get(), name.toUtf8().constData(), 1);
+    if (located == UNZ_END_OF_LIST_OF_FILE)
+        return read;
+    ZipEntryReader::Location location;
+    read.error = located == UNZ_OK
+                     ? ZipEntryReader(in.file).locate(unzGetOffset64(zip.get()), &location)
+                     : Messages::tr("The archive is damaged or incomplete.");
+    if (!read.error.isNull())
+        return read;
+    read.found = true;
+    if (maxBytes < 0)
+        return read;
+    if (location.size > quint64(maxBytes)) {
+        read.error = Messages::tr("The entry \"%1\" is larger than expected.").arg(name);
+        return read;
+    }
+    read.error = ZipEntryReader(in.file).read(location, name, [&](const char* data, qint64 size) {
+        read.data.append(data, size);
+        return QString();
+    });
+    return read;
 }
 
 ZipResult ZipBackups::unzipArchiveIntoNewFolder(const QString& zipFile, const QString& folder,

@@ -84,6 +84,17 @@ public:
     ZipResult unzipArchiveIntoNewFolder(const QString& zipFile, const QString& folder,
                                         const EntryDescriber& describe = {});
 
+    // One entry of an archive read whole, without unpacking the rest: the data of the entry of
+    // that exact name, checked against its CRC. found is false when the archive has no such
+    // entry; error is set when the archive cannot be read or the entry is larger than maxBytes.
+    // A negative maxBytes only looks the entry up. Takes no guard: it writes nothing.
+    struct EntryRead {
+        bool found = false;
+        QByteArray data;
+        QString error;
+    };
+    static EntryRead readEntry(const QString& zipFile, const QString& name, qint64 maxBytes);
+
     // "zip" and "cbz", exactly.
     static bool acceptsArchiveExtension(const QString& extension);
     static bool rejectsArchiveExtension(const std::optional<QString>& extension);

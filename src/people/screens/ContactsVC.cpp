@@ -6,12 +6,14 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
+#include "store/data/DeletionCounts.h"
 #include "store/records/QNP_CategoryEx.h"
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/cells/ListedItemCells.h"
 #include "ui/common/CommandBarButton.h"
+#include "ui/common/ConfirmationPrompt.h"
 #include "ui/common/RBLAskDeleteItemVC.h"
 
 #include <QAction>
@@ -32,6 +34,10 @@ namespace {
 const char* const itemsSortOrderKey = "ContactsVC_vcItemsSortOrderKey";
 const char* const loanedItemsSortOrderKey = "ContactsVC_vcLoanedItemsSortOrderKey";
 
+const char* const kDeleteQuestion =
+    QT_TRANSLATE_NOOP("ContactsVC", "Please confirm that you want to delete the selected contacts. "
+                                    "Deleting this record will remove it from all assigned items!");
+
 const RecordListScreen::Description kContacts{
     ContactsVC::ClassName,
     QT_TRANSLATE_NOOP("RecordListScreen", "Contacts"),
@@ -44,9 +50,7 @@ const RecordListScreen::Description kContacts{
     []() -> ConfirmationVC* {
         auto* ask = new RBLAskDeleteItemVC;
         ask->setFormTitle(ContactsVC::tr("Confirm deleting selected contact"));
-        ask->setFormDescription(
-            ContactsVC::tr("Please confirm that you want to delete the selected contacts. "
-                           "Deleting this record will remove it from all assigned items!"));
+        ask->setFormDescription(ContactsVC::tr(kDeleteQuestion));
         ask->setNotificationName(NotificationNames::ContactsDelete);
         return ask;
     },
@@ -231,20 +235,27 @@ void ContactsVC::openEditor(QWidget* anchor, const QRect& rect, int row)
         editor->setCanReorder(m_canReorder);
 }
 
+// Asked as the confirmation opens: the question says what the delete takes along.
 std::function<void()> ContactsVC::deletionOf(const QList<int>& rows)
 {
     const auto contact = rows.isEmpty() ? nullptr : recordAt(rows.first());
-    return [contact] {
-        if (!contact)
-            return;
-        QNData::shared()->deleteContact(contact);
-        const auto model = QNData::shared()->appData();
-        if (!model || !model->assetscat || !contact->ID)
-            return;
-        for (const auto& item : std::as_const(*model->assetscat))
-            if (item && item->heirID == contact->ID)
-                item->heirID.reset();
-    };
+    const auto model = QNData::shared()->appData();
+    if (auto* ask = qobject_cast<RBLAskDeleteItemVC*>(askDelete()->confirmation());
+        ask && contact && model)
+        ask->setFormDescription(deleteQuestion(DeletionCounts::ofContact(*model, *contact)));
+    return [contact] { QNData::shared()->deleteContact(contact); };
+}
+
+QString ContactsVC::deleteQuestion(const DeletionCounts::Contact& counts)
+{
+    QStringList sentences{tr(kDeleteQuestion)};
+    if (counts.heirItems > 0)
+        sentences << tr("The contact is the heir of %Ln item(s), which will then have no heir.",
+                        nullptr, int(counts.heirItems));
+    if (counts.openLoans > 0)
+        sentences << tr("%Ln open loan(s) to the contact keep its name as the borrower.", nullptr,
+                        int(counts.openLoans));
+    return sentences.join(QLatin1Char(' '));
 }
 
 // ---- Heirs list --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "QNContactCellView.h"
 #include "people/editors/EditContact.h"
 #include "store/data/CategoryRowCache.h"
+#include "store/data/DeletionCounts.h"
 #include "store/data/ItemValues.h"
 #include "store/records/QNP_Contact.h"
 #include "ui/common/SortableListScreen.h"
@@ -57,7 +58,8 @@ public:
 protected:
     std::optional<Details> detailsOf(int row) override;
     void openEditor(QWidget* anchor, const QRect& rect, int row) override;
-    // The contact leaves the store, and the items it was heir to have no heir; loans keep it.
+    // The contact leaves the store; the items it was heir to have no heir, and its loans keep
+    // its name as the borrower's.
     std::function<void()> deletionOf(const QList<int>& rows) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +71,8 @@ private:
     void buildTabs();
     QWidget* buildLoanedList();
     void loadItemSortOrders();
+    // The delete confirmation's text, with what the delete changes besides the contact.
+    static QString deleteQuestion(const DeletionCounts::Contact& counts);
     // The loaned list's summary line: its rows' count and the items' current value.
     QString loanedSummary(const QNP_Model& model,
                           const QList<std::shared_ptr<QNP_CategoryEx>>& rows);

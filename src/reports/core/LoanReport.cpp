@@ -38,12 +38,13 @@ void LoanReport::getReportData(const ReportHead& head)
     for (const std::shared_ptr<QNP_Loan>& loan : std::as_const(*loans)) {
         if (!loan)
             continue;
-        // A loan whose item or borrower is gone is left out.
+        // A loan whose item is gone is left out; one whose borrower's contact is gone shows
+        // the name the loan was recorded with.
         const auto item = store->getInventoryFromID(loan->itemID);
-        const auto contact = store->getHeirFromID(loan->loanedToID);
-        if (!item || !contact || !head.selects(*item))
+        const std::optional<QString> borrower = store->borrowerName(*loan);
+        if (!item || !borrower || !head.selects(*item))
             continue;
-        m_records.append({oneLine(item->Name), oneLine(contact->name),
+        m_records.append({oneLine(item->Name), oneLine(borrower),
                           loan->loanDate.value_or(QDateTime()),
                           loan->returnDate.value_or(QDateTime()), loan->returnDateSet});
     }

@@ -7,6 +7,7 @@
 #include "platform/AppPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/SafePath.h"
+#include "platform/TraceLog.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -196,7 +197,7 @@ QString FileModelStore::writeModel(const SBFilesModel& model, const QString& doc
     const QByteArray bytes = QJsonDocument(model.toJson()).toJson(QJsonDocument::Compact);
     const QString error = AtomicFileWriter::write(path, bytes);
     if (error.isNull()) {
-        qInfo("Model saved to : %s", qPrintable(path));
+        qCDebug(traceLog, "Model saved to : %s", qPrintable(path));
         if (written)
             *written = FileFingerprint::of(FileFingerprint::statusOf(path), bytes);
     }

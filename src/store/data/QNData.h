@@ -260,8 +260,11 @@ public:
     // the tags.
     bool isCategoryTagged(const Text& itemID, const QStringList& selectedTagIDs) const;
 
-    // The borrower (contact ID) of the item's first loan that is not returned.
-    Text loanedTo(const Text& itemID) const;
+    // The item's first loan that is not returned; none when it is not lent.
+    std::shared_ptr<QNP_Loan> openLoanOf(const Text& itemID) const;
+    // The borrower's name: the contact's, or the name the loan was recorded with when the
+    // contact is gone.
+    Text borrowerName(const QNP_Loan& loan) const;
     // A new list of the loans not returned, in store order; with overdueOnly only those whose
     // set return date is at or before now. None when the inventory has no loan list.
     RecordList<QNP_Loan> getAllLoanedItems(bool overdueOnly) const;
@@ -327,6 +330,7 @@ public:
     void deleteRooms(QList<std::shared_ptr<QNP_Rooms>> rooms);
     void deleteCollection(std::shared_ptr<QNP_Collections> collection);
     void deleteCollections(QList<std::shared_ptr<QNP_Collections>> collections);
+    // Items lose the contact as heir; loans lose it as borrower but keep its name.
     void deleteContact(std::shared_ptr<QNP_Contact> contact);
     void deleteEvent(std::shared_ptr<QNP_Event> event);
     void deleteJournal(std::shared_ptr<QNP_Journal> journal);
@@ -338,8 +342,8 @@ public:
     void deleteTagRecords(QList<std::shared_ptr<QNP_Tags>> tags);
     // The list also leaves every trip.
     void deletePackingRecord(std::shared_ptr<QNP_PackingList> packingList);
-    // Items lose the location (not their room); its documents go with their files; its
-    // policies and claims stay.
+    // Items lose the location (not their room); its documents go with their files, its
+    // policies and claims with it, and items lose the cover of those policies.
     void deleteLocationRecord(std::shared_ptr<QNPAssetLocation> location);
     // With the item go its positive snapshot entries (taken off the snapshot's totals), events,
     // journal entries, loans, policies, claims and documents with their files.

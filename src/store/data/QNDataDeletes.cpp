@@ -28,6 +28,7 @@
 #include "store/records/QNP_Trip.h"
 #include "store/records/SB_InventoryItem.h"
 
+#include <QSet>
 #include <algorithm>
 
 using RecordScan::sameText;
@@ -79,14 +80,26 @@ void removeFromTagLists(const RecordList<SB_InventoryItem>& items, const QString
             item->tags->removeAll(tagID);
 }
 
-void clearLocation(const RecordList<SB_InventoryItem>& items,
-                   const std::optional<QString>& locationID)
+// Makes the items' reference absent wherever it names the record.
+void clearReference(const RecordList<SB_InventoryItem>& items,
+                    std::optional<QString> SB_InventoryItem::*field,
+                    const std::optional<QString>& recordID)
 {
     if (!items)
         return;
     for (const auto& item : std::as_const(*items))
-        if (item && sameText(item->locationID, locationID))
-            item->locationID.reset();
+        if (item && sameText((*item).*field, recordID))
+            ((*item).*field).reset();
+}
+
+// Items covered by one of the policies lose the cover.
+void clearCover(const RecordList<SB_InventoryItem>& items, const QSet<QString>& policyIDs)
+{
+    if (!items || policyIDs.isEmpty())
+        return;
+    for (const auto& item : std::as_const(*items))
+        if (item && item->propertyInsurance && policyIDs.contains(*item->propertyInsurance))
+            item->propertyInsurance.reset();
 }
 
 bool hasPositiveValue(const QNP_CategoryLog& entry)
@@ -308,10 +321,22 @@ void QNData::deleteCollections(QList<std::shared_ptr<QNP_Collections>> collectio
         deleteCollection(collection);
 }
 
+// The loans keep the borrower's name, so that what was lent to whom is still read.
 void QNData::deleteContact(std::shared_ptr<QNP_Contact> contact)
 {
-    if (m_appData)
-        removeEqual(*m_indexes, *m_appData, &QNP_Model::contacts, contact);
+    if (!m_appData || !contact)
+        return;
+    clearReference(m_appData->assetscat, &SB_InventoryItem::heirID, contact->ID);
+    clearReference(m_appData->liabilitycat, &SB_InventoryItem::heirID, contact->ID);
+    if (m_appData->loans)
+        for (const auto& loan : std::as_const(*m_appData->loans)) {
+            if (!loan || !sameText(loan->loanedToID, contact->ID))
+                continue;
+            if (loan->name.value_or(QString()).trimmed().isEmpty())
+                loan->name = contact->name;
+            loan->loanedToID.reset();
+        }
+    removeEqual(*m_indexes, *m_appData, &QNP_Model::contacts, contact);
 }
 
 void QNData::deleteEvent(std::shared_ptr<QNP_Event> event)
@@ -376,8 +401,19 @@ void QNData::deleteLocationRecord(std::shared_ptr<QNPAssetLocation> location)
 {
     if (!m_appData || !location)
         return;
-    clearLocation(m_appData->assetscat, location->ID);
-    clearLocation(m_appData->liabilitycat, location->ID);
+    clearReference(m_appData->assetscat, &SB_InventoryItem::locationID, location->ID);
+    clearReference(m_appData->liabilitycat, &SB_InventoryItem::locationID, location->ID);
+    // The location owns its policies and claims as it owns its documents: left behind, they
+    // would name a location that no screen shows, and could be neither opened nor deleted.
+    QSet<QString> policies;
+    if (m_appData->insurance)
+        for (const auto& policy : std::as_const(*m_appData->insurance))
+            if (policy && policy->ID && sameText(policy->itemID, location->ID))
+                policies.insert(*policy->ID);
+    clearCover(m_appData->assetscat, policies);
+    clearCover(m_appData->liabilitycat, policies);
+    removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::insurance, location->ID);
+    removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::claims, location->ID);
     QList<std::shared_ptr<QNP_InventoryDocument>> documents;
     if (m_appData->locdocs)
         for (const auto& document : std::as_const(*m_appData->locdocs))

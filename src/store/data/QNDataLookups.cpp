@@ -288,15 +288,22 @@ bool QNData::isCategoryTagged(const Text& itemID, const QStringList& selectedTag
            anyItemTagged(listOf(m_appData, &QNP_Model::liabilitycat), itemID, selectedTagIDs);
 }
 
-QNData::Text QNData::loanedTo(const Text& itemID) const
+std::shared_ptr<QNP_Loan> QNData::openLoanOf(const Text& itemID) const
 {
     const auto loans = listOf(m_appData, &QNP_Model::loans);
     if (!loans)
-        return std::nullopt;
+        return nullptr;
     for (const auto& loan : std::as_const(*loans))
         if (loan && !loan->returned && sameText(loan->itemID, itemID))
-            return loan->loanedToID;
-    return std::nullopt;
+            return loan;
+    return nullptr;
+}
+
+QNData::Text QNData::borrowerName(const QNP_Loan& loan) const
+{
+    if (const auto contact = getHeirFromID(loan.loanedToID))
+        return contact->name;
+    return loan.name;
 }
 
 RecordList<QNP_Loan> QNData::getAllLoanedItems(bool overdueOnly) const

@@ -64,13 +64,7 @@ QString RestoreJob::run()
 
 QString RestoreJob::backupInventoriesText() const
 {
-    if (m_backupNames.isEmpty())
-        return {};
-    QStringList quoted;
-    const QLocale locale;
-    for (const QString& name : m_backupNames)
-        quoted.append(locale.quoteString(name));
-    return Messages::tr("Inventories in the backup: %1.").arg(locale.createSeparatedList(quoted));
+    return inventoriesText(m_backupNames);
 }
 
 void RestoreJob::writeInventoryList(const std::shared_ptr<SBFilesModel>& before)
@@ -105,11 +99,7 @@ QString RestoreJob::verifyBackup(const QString& unpackedFolder, std::shared_ptr<
     const bool hasData = QFileInfo::exists(dataFile);
     const bool hasList = QFileInfo::exists(listFile);
     if (!hasData && !hasList)
-        return Messages::tr(
-                   "The archive is not a backup of an inventory: it holds neither \"%1\" nor "
-                   "\"%2\".")
-            .arg(QLatin1String(QNData::DataFileName),
-                 QLatin1String(FileModelStore::applicationModelFileName));
+        return notABackup();
     QByteArray bytes;
     if (hasData) {
         QString reason = readAll(dataFile, &bytes);
@@ -120,17 +110,45 @@ QString RestoreJob::verifyBackup(const QString& unpackedFolder, std::shared_ptr<
                 .arg(QLatin1String(QNData::DataFileName), reason);
     }
     if (hasList) {
-        QString reason = readAll(listFile, &bytes);
-        QJsonParseError parseError{};
-        const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-        if (reason.isNull() && !document.isObject())
-            reason = parseError.error != QJsonParseError::NoError
-                         ? parseError.errorString()
-                         : Messages::tr("it does not hold a JSON object");
-        if (!reason.isNull())
-            return Messages::tr("The backup's inventory list \"%1\" cannot be read: %2")
-                .arg(QLatin1String(FileModelStore::applicationModelFileName), reason);
-        *list = SBFilesModel::fromJson(document.object(), nullptr);
+        const QString reason = readAll(listFile, &bytes);
+        return reason.isNull() ? readInventoryList(bytes, list) : listUnreadable(reason);
     }
     return {};
+}
+
+QString RestoreJob::notABackup()
+{
+    return Messages::tr(
+               "The archive is not a backup of an inventory: it holds neither \"%1\" nor \"%2\".")
+        .arg(QLatin1String(QNData::DataFileName),
+             QLatin1String(FileModelStore::applicationModelFileName));
+}
+
+QString RestoreJob::listUnreadable(const QString& reason)
+{
+    return Messages::tr("The backup's inventory list \"%1\" cannot be read: %2")
+        .arg(QLatin1String(FileModelStore::applicationModelFileName), reason);
+}
+
+QString RestoreJob::readInventoryList(const QByteArray& bytes, std::shared_ptr<SBFilesModel>* list)
+{
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (!document.isObject())
+        return listUnreadable(parseError.error != QJsonParseError::NoError
+                                  ? parseError.errorString()
+                                  : Messages::tr("it does not hold a JSON object"));
+    *list = SBFilesModel::fromJson(document.object(), nullptr);
+    return {};
+}
+
+QString RestoreJob::inventoriesText(const QStringList& names)
+{
+    if (names.isEmpty())
+        return {};
+    QStringList quoted;
+    const QLocale locale;
+    for (const QString& name : names)
+        quoted.append(locale.quoteString(name));
+    return Messages::tr("Inventories in the backup: %1.").arg(locale.createSeparatedList(quoted));
 }

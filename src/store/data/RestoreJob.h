@@ -22,6 +22,13 @@ public:
     // The same as a sentence for the confirmation; empty until it unpacked.
     QString backupInventoriesText() const;
 
+    // The pieces BackupPreview shares: the sentence naming the inventories (empty for none),
+    // the reading of an archive's inventory list (null on success, else the reason), and the
+    // refusal of an archive that holds neither a data file nor a list.
+    static QString inventoriesText(const QStringList& names);
+    static QString readInventoryList(const QByteArray& bytes, std::shared_ptr<SBFilesModel>* list);
+    static QString notABackup();
+
 private:
     friend class QNData;
     RestoreJob(ArchiveGuard guard, QString archive, QString documentsFolder,
@@ -30,6 +37,7 @@ private:
     // Null when the unpacked backup may replace the inventories' files, else the reason; the
     // inventory list it holds goes to *list.
     static QString verifyBackup(const QString& unpackedFolder, std::shared_ptr<SBFilesModel>* list);
+    static QString listUnreadable(const QString& reason);
     void writeInventoryList(const std::shared_ptr<SBFilesModel>& before);
 
     ArchiveGuard m_guard;

@@ -94,14 +94,14 @@ QString amountText(const std::optional<double>& amount)
 void ItemScreenCells::fillLoanTag(CellImage& field, const SB_InventoryItem& item)
 {
     const QNData* store = QNData::shared();
-    const Text contactID = store->loanedTo(item.ID);
-    if (!contactID) {
+    const auto loan = store->openLoanOf(item.ID);
+    if (!loan) {
         field.hidden = true;
         return;
     }
     showImage(field, QStringLiteral("CornerOrangeTag"));
-    if (const auto contact = store->getHeirFromID(contactID))
-        field.toolTip = tr("Item loaned to %1").arg(text(contact->name));
+    if (const Text borrower = store->borrowerName(*loan))
+        field.toolTip = tr("Item loaned to %1").arg(*borrower);
 }
 
 QNCategoryCellView ItemScreenCells::itemCell(const SB_InventoryItem& item)

@@ -37,6 +37,8 @@ KindInfo infoOf(FileFolders::Kind kind)
         return {"lastExportFolder", nullptr};
     case FileFolders::Kind::DownloadFolder:
         return {"lastDownloadFolder", nullptr};
+    case FileFolders::Kind::CloudFolder:
+        return {"lastCloudFolder", nullptr};
     }
     return {"lastDocumentFolder", nullptr};
 }
@@ -44,7 +46,7 @@ KindInfo infoOf(FileFolders::Kind kind)
 bool isFolderKind(FileFolders::Kind kind)
 {
     return kind == FileFolders::Kind::ImportFolder || kind == FileFolders::Kind::ExportFolder ||
-           kind == FileFolders::Kind::DownloadFolder;
+           kind == FileFolders::Kind::DownloadFolder || kind == FileFolders::Kind::CloudFolder;
 }
 
 } // namespace

@@ -20,7 +20,8 @@ public:
         Document,
         ImportFolder,
         ExportFolder,
-        DownloadFolder
+        DownloadFolder,
+        CloudFolder
     };
 
     static QString startFolder(Kind kind);

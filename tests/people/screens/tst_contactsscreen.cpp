@@ -1,3 +1,4 @@
+#include "support/DanglingReferences.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
@@ -181,10 +182,13 @@ private Q_SLOTS:
         QCOMPARE(shownSummaries(), QStringList());
     }
 
-    void deletingAnHeirClearsTheirItemsButLoansKeepTheirID()
+    // The question counts the heirs and the open loans; afterwards the items have no heir and
+    // the loan, in the file too, names no contact but keeps Ann's name.
+    void deletingAnHeirClearsTheirItemsAndLoansKeepTheirName()
     {
         Contacts contacts;
-        contacts.loan("L1", "I3", "C1");
+        contacts.loan("L1", "I3", "C1")->name = QStringLiteral("Ann");
+        contacts.loan("L2", "I2", "C1")->returned = true;
         ContactsVC& screen = contacts.show();
         contacts.select("Ann");
         QStringList heard;
@@ -195,6 +199,9 @@ private Q_SLOTS:
         auto* ask = qobject_cast<RBLAskDeleteItemVC*>(screen.askDelete()->confirmation());
         QCOMPARE(ask->itemNameCtl()->text(), QStringLiteral("Ann"));
         QCOMPARE(ask->formTitleCtl()->text(), QStringLiteral("Confirm deleting selected contact"));
+        const QString question = ask->formDescCtl()->text();
+        QVERIFY2(question.contains("heir of 2 item(s)") && question.contains("1 open loan(s)"),
+                 qPrintable(question));
         ask->okButtonClick();
         QTRY_VERIFY(!screen.findChild<ProgressHud*>());
         QCOMPARE(heard, QStringList{"dataReFetched"});
@@ -203,8 +210,15 @@ private Q_SLOTS:
             QVERIFY(value.toObject().value("heir_id").toString() != "C1");
         QCOMPARE(contacts.saved("a_cat").at(2).toObject().value("heir_id").toString(),
                  QStringLiteral("C2"));
-        QCOMPARE(contacts.saved("loans").first().toObject().value("loaned_to_id").toString(),
-                 QStringLiteral("C1"));
+        const QJsonObject loan = contacts.saved("loans").first().toObject();
+        QVERIFY(loan.value("loaned_to_id").isNull());
+        QCOMPARE(loan.value("name").toString(), QStringLiteral("Ann"));
+        QCOMPARE(danglingReferences(contacts.store.model()), QStringList());
+
+        // Bob has neither: his question says only that.
+        contacts.select("Bob");
+        screen.deleteCategoryHandler(screen.deleteButtonA());
+        QVERIFY(!ask->formDescCtl()->text().contains("loan"));
     }
 
     void theLoanedDirectionSurvivesARestartOnItsOwn()

@@ -5,6 +5,7 @@
 
 #include "reports/core/LoanReport.h"
 #include "reports/core/ReportDates.h"
+#include "store/data/QNData.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
@@ -56,6 +57,13 @@ class TestLoanReport : public QObject {
             out.append(record.ItemName);
         return out;
     }
+    static QStringList borrowers(const LoanReport& report)
+    {
+        QStringList out;
+        for (const LoanReportRecord& record : report.nongroupedItemArray())
+            out.append(record.ContactName);
+        return out;
+    }
 
 private slots:
     void loansOutAreListedInStoredOrder()
@@ -73,6 +81,19 @@ private slots:
         QCOMPARE(names(*f.report()), QStringList());
         f.store.model().loans->last()->returnDateSet = true;
         QCOMPARE(names(*f.report()), QStringList({"Item 6"}));
+    }
+
+    // The contact's name while it exists; once it is gone, the name the loan was recorded
+    // with. A loan with neither has no borrower to show.
+    void aLoanWhoseBorrowerIsGoneShowsItsRecordedName()
+    {
+        Fixture f;
+        f.loan("1")->name = QStringLiteral("Carla M.");
+        f.loan("2", {}, "gone")->name = QStringLiteral("Dora");
+        f.loan("3", {}, "gone");
+        QCOMPARE(borrowers(*f.report()), QStringList({"Carla", "Dora"}));
+        QNData::shared()->deleteContact(f.store.model().contacts->first());
+        QCOMPARE(borrowers(*f.report()), QStringList({"Carla M.", "Dora"}));
     }
 
     void theDateLineShowsTheReturnDateOnlyWithItsFlag()
