@@ -124,7 +124,7 @@ void backUpLamp(const TempInventory& home)
     FakeClock clock(kFifthOfMarch);
     home.write(QStringLiteral("Stowbook.json"), inventoryNamed(QStringLiteral("Lamp")));
     QVERIFY(QNData::shared()->getApplicationData().isNull());
-    QCOMPARE(QNData::shared()->backupToICloudDriveFolder(), QStringLiteral("success"));
+    QCOMPARE(QNData::shared()->backupToICloudDriveFolder(), BackupResult::done());
 }
 
 void storeHistory(const QList<HistoryEntry>& records)
