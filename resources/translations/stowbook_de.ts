@@ -122,6 +122,10 @@
         <source>Rotate</source>
         <translation>Drehen</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
 </context>
 <context>
     <name>AddressBook</name>
@@ -1722,6 +1726,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Replace:</source>
         <translation>Ersetzen:</translation>
     </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>Vorschau wird geladen...</translation>
+    </message>
 </context>
 <context>
     <name>DocumentEditCtl</name>
@@ -1791,6 +1799,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Type:</source>
         <translation>Typ:</translation>
+    </message>
+</context>
+<context>
+    <name>DragDropImageView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -4838,6 +4853,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Security</source>
         <translation>Sicherheit</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPanel</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 <context>

@@ -285,8 +285,7 @@ void ImageBrowserVC::setUp(bool location)
 void ImageBrowserVC::showHandedInSource()
 {
     if (!m_fileURL.isEmpty()) {
-        m_docHandler.cacheTheDocument(m_fileURL);
-        showPicture(m_docHandler.thumbnail());
+        showFilePreview(m_fileURL);
     } else if (!m_imageSnapshot.isNull()) {
         m_docHandler.createThumbnail(m_imageSnapshot);
         showPicture(m_docHandler.thumbnail());
@@ -296,6 +295,12 @@ void ImageBrowserVC::showHandedInSource()
 void ImageBrowserVC::showPicture(const QImage& image)
 {
     m_imageView->setImage(image);
+    m_dropLabel->hide();
+}
+
+void ImageBrowserVC::showFilePreview(const QString& path)
+{
+    m_imageView->showFile(path, DocumentFileHandler::thumbNailSize);
     m_dropLabel->hide();
 }
 
@@ -322,6 +327,7 @@ AttachSource ImageBrowserVC::pendingSource() const
 
 void ImageBrowserVC::clearPendingSource()
 {
+    cancelPhoto();
     m_fileURL.clear();
     m_inputImagePathName.clear();
     m_imageSnapshot = QImage();
@@ -368,8 +374,7 @@ void ImageBrowserVC::folderClick()
         return;
     }
     choose([this, &path] { m_fileURL = path; });
-    m_docHandler.cacheTheDocument(path);
-    showPicture(m_docHandler.thumbnail());
+    showFilePreview(path);
 }
 
 void ImageBrowserVC::photosClick()

@@ -18,6 +18,7 @@ class AAPLImageFile;
 class DragDropImageView;
 class ImageBrowserItem;
 class ImageBrowserModel;
+class LatestImageJob;
 class MediaSourceButton;
 class DocumentCalendar;
 class MonthCalendarView;
@@ -108,8 +109,11 @@ public:
     QList<AAPLImageFile*> mediaObjectsForSelection() const;
     int numberOfItemsInImageBrowser() const;
     ImageBrowserItem imageBrowserItemAtIndex(int index) const;
-    // The first selected photo becomes the pending picture, when it decodes.
+    // The first selected photo becomes the pending picture, when it decodes: on a worker, its
+    // preview in the well meanwhile, and only while it is still the chosen one.
     void imageBrowserSelectionDidChange();
+    // Whether a chosen photo is still being decoded.
+    bool isChoosingPhoto() const;
     void usePhotosLibraryChanged();
     // The zoom is the value's place between minimum and maximum.
     void setZoomFactor(double value, double minimum, double maximum);
@@ -178,6 +182,11 @@ private:
     void clearPendingSource();
     void choose(const std::function<void()>& setSource);
     void showPicture(const QImage& image);
+    // The file's preview in the well, made on a worker.
+    void showFilePreview(const QString& path);
+    void choosePhoto(const ImageBrowserItem& item);
+    void photoArrived(const QUrl& url, const QImage& image);
+    void cancelPhoto();
     void refuseSource();
     void deselectButton();
     void animateClickSelect(MediaSourceButton* button, const QString& imageName, bool isSelected,
@@ -215,6 +224,8 @@ private:
     QImage m_imageSnapshot;       // handed in or pasted
     QImage m_mediaLibraryImage;   // chosen in the photo browser
     bool m_isMediaLibraryImage = false;
+    // Decodes the photo chosen in the browser.
+    LatestImageJob* m_photoJob = nullptr;
 
     DocumentFileHandler m_docHandler;
     QDateTime m_documentTSB;

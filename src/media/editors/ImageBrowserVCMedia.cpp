@@ -9,6 +9,7 @@
 #include "MediaSourceButton.h"
 #include "media/core/AAPLImageCollection.h"
 #include "media/core/AAPLImageFile.h"
+#include "media/core/LatestImageJob.h"
 #include "platform/UserDefaults.h"
 #include "ui/common/Dialogs.h"
 
@@ -224,20 +225,42 @@ void ImageBrowserVC::imageBrowserSelectionDidChange()
     const QModelIndexList selected = m_imageBrowserView->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    const ImageBrowserItem item = imageBrowserItemAtIndex(selected.first().row());
-    const QImage image = item.image();
+    choosePhoto(imageBrowserItemAtIndex(selected.first().row()));
+}
+
+void ImageBrowserVC::choosePhoto(const ImageBrowserItem& item)
+{
+    const QUrl url = item.URL();
+    const QString type = item.mediaObject() ? item.mediaObject()->fileType() : QString();
+    choose([] {});
+    // The file is only looked at for its thumbnail; the picture is what is stored.
+    showFilePreview(url.toLocalFile());
+    if (!m_photoJob)
+        m_photoJob = new LatestImageJob(this);
+    m_photoJob->start<QImage>([url, type] { return AAPLImageFile::imageAt(url, type); },
+                              [this, url](const QImage& image) { photoArrived(url, image); });
+}
+
+void ImageBrowserVC::photoArrived(const QUrl& url, const QImage& image)
+{
     if (image.isNull()) {
-        addLog(QStringLiteral("imageBrowserSelectionDidChange: no picture in %1")
-                   .arg(item.URL().toString()));
+        addLog(
+            QStringLiteral("imageBrowserSelectionDidChange: no picture in %1").arg(url.toString()));
         return;
     }
-    choose([this, &image] {
-        m_mediaLibraryImage = image;
-        m_isMediaLibraryImage = true;
-    });
-    // The file is only looked at for its thumbnail; the picture is what is stored.
-    m_docHandler.cacheTheDocument(item.URL().toLocalFile());
-    showPicture(image);
+    m_mediaLibraryImage = image;
+    m_isMediaLibraryImage = true;
+}
+
+void ImageBrowserVC::cancelPhoto()
+{
+    if (m_photoJob)
+        m_photoJob->cancel();
+}
+
+bool ImageBrowserVC::isChoosingPhoto() const
+{
+    return m_photoJob && m_photoJob->isRunning();
 }
 
 void ImageBrowserVC::usePhotosLibraryChanged()

@@ -26,7 +26,8 @@
 
 void ImageBrowserVC::saveClick()
 {
-    if (m_saving)
+    // A photo still decoding is not yet the pending picture.
+    if (m_saving || isChoosingPhoto())
         return;
     m_logBtn->show();
     addLog(QStringLiteral("------------- saveClick ----------------"));

@@ -157,6 +157,8 @@ struct SheetBench {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
         sheet->imageView()->performDragOperation(&mime, nullptr);
+        // What the well shows is made on a worker.
+        QTRY_VERIFY(!sheet->imageView()->isLoading());
     }
 };
 
@@ -266,8 +268,11 @@ private Q_SLOTS:
         QTRY_COMPARE(bench.sheet->numberOfItemsInImageBrowser(), 1);
         bench.sheet->imageBrowserView()->setCurrentIndex(
             bench.sheet->imageBrowserView()->model()->index(0, 0));
-        QCOMPARE(bench.sheet->pendingSource().kind, AttachSource::Kind::Picture);
-        QCOMPARE(bench.sheet->imageView()->image().size(), QSize(4000, 3000));
+        // Decoded on a worker; the well shows the photo's thumbnail.
+        QVERIFY(bench.sheet->isChoosingPhoto());
+        QTRY_COMPARE(bench.sheet->pendingSource().kind, AttachSource::Kind::Picture);
+        QTRY_VERIFY(!bench.sheet->imageView()->isLoading());
+        QCOMPARE(bench.sheet->imageView()->image().size(), QSize(150, 113));
         QVERIFY(bench.sheet->dropLabel()->isHidden());
         bench.save();
         QCOMPARE(bench.docSaves, 1);
@@ -276,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(stored).fileName(), *document->ID + ".png");
         QCOMPARE(QImageReader(stored).format(), QByteArray("png"));
         QCOMPARE(QImageReader(stored).size(), QSize(4000, 3000));
-        QCOMPARE(QImageReader(*document->thumbnail).size(), QSize(229, 280));
+        QCOMPARE(QImageReader(*document->thumbnail).size(), QSize(150, 113));
         QVERIFY(bytesOf(stored) != bytesOf(photo));
         QVERIFY(QFileInfo::exists(photo));
         // The save stopped following both folders (the Webcam one is not there).
@@ -336,6 +341,8 @@ private Q_SLOTS:
         QTest::qWait(200);
         QVERIFY(model->data(model->index(0, 0), Qt::DecorationRole).isNull());
         bench.sheet->imageBrowserView()->setCurrentIndex(model->index(0, 0));
+        QTRY_VERIFY(!bench.sheet->isChoosingPhoto());
+        QTRY_VERIFY(!bench.sheet->imageView()->isLoading());
         QCOMPARE(bench.sheet->pendingSource().kind, AttachSource::Kind::None);
         QVERIFY(bench.sheet->imageView()->image().isNull());
         QVERIFY(bench.sheet->logArray().last().startsWith(
@@ -775,6 +782,7 @@ private Q_SLOTS:
         bench.sheet->setFileURL(QUrl::fromLocalFile(bench.source("replacement.jpg")));
         bench.openForItem(document);
         QVERIFY(bench.sheet->isReplacingOldFile());
+        QTRY_VERIFY(!bench.sheet->imageView()->isLoading());
         QVERIFY(!bench.sheet->imageView()->image().isNull());
         QVERIFY(bench.sheet->dropLabel()->isHidden());
         bench.save();

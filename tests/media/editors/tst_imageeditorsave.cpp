@@ -121,6 +121,7 @@ private Q_SLOTS:
         bench.editor->rotateBtn()->click();
         bench.editor->sliderCtl()->setValue(-900);
         bench.editor->cropConfirmButton()->click();
+        QTRY_VERIFY(!bench.editor->IKV()->isBusy());
         bench.editor->editPanelButton()->click();
         ImageEditPanel::existingPanel()->brightnessSlider()->setValue(50);
         bench.editor->saveBtn()->click();
@@ -157,6 +158,7 @@ private Q_SLOTS:
         bench.editor->sliderCtl()->setValue(30 * AGImageEditor::sliderStepsPerDegree);
         if (confirmed)
             bench.editor->cropConfirmButton()->click();
+        QTRY_VERIFY(!bench.editor->IKV()->isBusy());
         bench.editor->saveBtn()->click();
         QTRY_COMPARE(bench.saves, 1);
         const auto near = [](const QColor& a, const QColor& b) {
@@ -189,6 +191,7 @@ private Q_SLOTS:
         bench.editor->rotateBtn()->click();
         bench.editor->sliderCtl()->setValue(450);
         bench.editor->cropConfirmButton()->click();
+        QTRY_VERIFY(!bench.editor->IKV()->isBusy());
         bench.editor->saveBtn()->click();
         QTRY_COMPARE(bench.saves, 1);
         QCOMPARE(FolderSnapshot::files(beside), files);

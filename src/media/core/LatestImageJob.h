@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThreadPool;
+
+// Picture work of one view (decoding, scaling, turning a photo) run on a worker, of which the
+// view takes the result of its latest request only: a new request or cancel() drops the result
+// of the one before, and a request dropped before its turn is never run. So a result arrives for
+// the selection still current, however fast the user moves on. Results arrive on the GUI thread,
+// and never once the job, a child of its view, is gone. The work reads nothing the GUI thread
+// changes: it gets copies (paths, sizes, implicitly shared pictures).
+//
+//     m_job->start<QImage>([path, box] { return ImageFileReader::read(path, box); },
+//                          [this](const QImage& preview) { show(preview); });
+class LatestImageJob : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LatestImageJob(QObject* parent = nullptr);
+
+    template <typename Result>
+    void start(std::function<Result()> work, std::function<void(const Result&)> done);
+    // The running request gives no result.
+    void cancel();
+    // Whether the latest request has not given its result yet.
+    bool isRunning() const { return m_running; }
+
+    // The workers of every job: two at a time, as one whole photo may take hundreds of
+    // megabytes to decode. Owned by the application; work still queued when it quits is dropped.
+    static QThreadPool* pool();
+
+private:
+    quint64 begin();
+    bool finish(quint64 ticket);
+    static void run(std::function<void()> task);
+
+    // The latest ticket, read by the workers to skip work no one waits for any more.
+    std::shared_ptr<std::atomic<quint64>> m_latest = std::make_shared<std::atomic<quint64>>(0);
+    bool m_running = false;
+};
+
+template <typename Result>
+void LatestImageJob::start(std::function<Result()> work, std::function<void(const Result&)> done)
+{
+    const quint64 ticket = begin();
+    const std::shared_ptr<std::atomic<quint64>> latest = m_latest;
+    const QPointer<LatestImageJob> self(this);
+    QObject* application = QCoreApplication::instance();
+    run([ticket, latest, self, application, work = std::move(work), done = std::move(done)] {
+        if (latest->load() != ticket)
+            return;
+        Result result = work();
+        QMetaObject::invokeMethod(
+            application,
+            [ticket, self, done, result = std::move(result)] {
+                if (self && self->finish(ticket))
+                    done(result);
+            },
+            Qt::QueuedConnection);
+    });
+}
