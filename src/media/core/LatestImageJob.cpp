@@ -1,10 +1,50 @@
 #include "LatestImageJob.h"
 
+#include <QMutex>
 #include <QThreadPool>
+
+#include <deque>
 
 namespace {
 
 constexpr int workers = 2;
+
+// The work waiting for one of the two turns, and how many of them are taken.
+struct Turns {
+    QMutex mutex;
+    std::deque<std::function<void()>> waiting;
+    int taken = 0;
+};
+
+Turns& turns()
+{
+    static Turns shared;
+    return shared;
+}
+
+// Runs the task in Qt's global pool, then the next waiting one in its turn. Qt's own image
+// conversions and scaling split a large picture among the global pool's threads, except when
+// called from one of them: so a decode runs on one core, and the GUI thread's painting, which
+// Qt splits the same way, never queues behind a photo's pieces.
+void runInTurn(std::function<void()> task)
+{
+    QThreadPool::globalInstance()->start([task = std::move(task)]() mutable {
+        task();
+        // What the task holds is freed here, on the worker.
+        task = nullptr;
+        std::function<void()> next;
+        {
+            QMutexLocker lock(&turns().mutex);
+            if (turns().waiting.empty()) {
+                --turns().taken;
+                return;
+            }
+            next = std::move(turns().waiting.front());
+            turns().waiting.pop_front();
+        }
+        runInTurn(std::move(next));
+    });
+}
 
 } // namespace
 
@@ -32,20 +72,26 @@ bool LatestImageJob::finish(quint64 ticket)
 
 void LatestImageJob::run(std::function<void()> task)
 {
-    pool()->start(std::move(task));
+    static const bool dropWaitingAtQuit = [] {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
+            QMutexLocker lock(&turns().mutex);
+            turns().waiting.clear();
+        });
+        return true;
+    }();
+    Q_UNUSED(dropWaitingAtQuit);
+    {
+        QMutexLocker lock(&turns().mutex);
+        if (turns().taken >= workers) {
+            turns().waiting.push_back(std::move(task));
+            return;
+        }
+        ++turns().taken;
+    }
+    runInTurn(std::move(task));
 }
 
 QThreadPool* LatestImageJob::pool()
 {
-    static QPointer<QThreadPool> pool;
-    if (!pool) {
-        pool = new QThreadPool(QCoreApplication::instance());
-        pool->setObjectName(QStringLiteral("Picture Loading Queue"));
-        pool->setMaxThreadCount(workers);
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, pool, [] {
-            if (pool)
-                pool->clear();
-        });
-    }
-    return pool;
+    return QThreadPool::globalInstance();
 }

@@ -32,8 +32,16 @@ public:
     // Whether the latest request has not given its result yet.
     bool isRunning() const { return m_running; }
 
-    // The workers of every job: two at a time, as one whole photo may take hundreds of
-    // megabytes to decode. Owned by the application; work still queued when it quits is dropped.
+    // Hands the value (a picture, or a struct of pictures) to a worker to be freed there: giving
+    // a whole photo's pixels back to the system takes tens of milliseconds. The caller keeps no
+    // reference, so the worker's is the last one.
+    //
+    //     LatestImageJob::release(std::exchange(m_picture, next));
+    template <typename Value> static void release(Value value);
+
+    // Where the work of every job runs: Qt's global pool, two tasks at a time, as one whole
+    // photo may take hundreds of megabytes to decode. Work still waiting for its turn when the
+    // application quits is dropped.
     static QThreadPool* pool();
 
 private:
@@ -59,10 +67,19 @@ void LatestImageJob::start(std::function<Result()> work, std::function<void(cons
         Result result = work();
         QMetaObject::invokeMethod(
             application,
-            [ticket, self, done, result = std::move(result)] {
+            [ticket, self, done, result = std::move(result)]() mutable {
                 if (self && self->finish(ticket))
                     done(result);
+                // A result no longer wanted is freed off the GUI thread too.
+                release(std::move(result));
             },
             Qt::QueuedConnection);
+    });
+}
+
+template <typename Value> void LatestImageJob::release(Value value)
+{
+    run([value = std::move(value)]() mutable {
+        [[maybe_unused]] const Value gone = std::move(value);
     });
 }

@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,11 @@ public:
         : QUndoCommand(text), m_before(std::move(before)), m_after(std::move(after)),
           m_show(std::move(show))
     {
+    }
+    ~PictureReplacement() override
+    {
+        LatestImageJob::release(std::move(m_before));
+        LatestImageJob::release(std::move(m_after));
     }
     void undo() override { m_show(m_before); }
     void redo() override { m_show(m_after); }
@@ -58,7 +64,12 @@ AGImageView::AGImageView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-AGImageView::~AGImageView() = default;
+AGImageView::~AGImageView()
+{
+    m_undoStack->clear();
+    LatestImageJob::release(std::move(m_picture));
+    LatestImageJob::release(Shown{std::move(m_screen), std::move(m_scaled)});
+}
 
 void AGImageView::setImage(const QImage& image)
 {
@@ -171,11 +182,12 @@ void AGImageView::showPicture(const Shown& shown)
     // A step still being made started from a picture no longer shown.
     m_job->cancel();
     setBusy(false);
-    const ImageAdjustments kept = m_picture.adjustments();
-    m_picture = EditedPicture(shown.picture);
-    m_picture.setAdjustments(kept);
-    m_screen = shown.screen;
-    m_scaled = {};
+    EditedPicture next(shown.picture);
+    next.setAdjustments(m_picture.adjustments());
+    // The picture before is freed on a worker, unless the history still holds it.
+    LatestImageJob::release(std::exchange(m_picture, std::move(next)));
+    LatestImageJob::release(
+        Shown{std::exchange(m_screen, shown.screen), std::exchange(m_scaled, {})});
     m_preview = {};
     zoomImageToFit();
     emit pictureChanged();

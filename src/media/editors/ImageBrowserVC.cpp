@@ -4,6 +4,7 @@
 #include "DocumentFields.h"
 #include "DragDropImageView.h"
 #include "MediaSourceButton.h"
+#include "media/core/LatestImageJob.h"
 #include "platform/Clock.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
@@ -30,6 +31,8 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -331,7 +334,8 @@ void ImageBrowserVC::clearPendingSource()
     m_fileURL.clear();
     m_inputImagePathName.clear();
     m_imageSnapshot = QImage();
-    m_mediaLibraryImage = QImage();
+    // A whole photo is freed on a worker.
+    LatestImageJob::release(std::exchange(m_mediaLibraryImage, {}));
     m_isMediaLibraryImage = false;
 }
 

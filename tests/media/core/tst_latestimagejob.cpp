@@ -9,7 +9,7 @@
 
 namespace {
 
-// Holds both workers of the pool until released, so that later requests wait their turn.
+// Holds every thread of the pool until released, so that later requests wait their turn.
 struct BusyWorkers {
     QSemaphore release;
     std::atomic<int> started{0};
@@ -35,6 +35,18 @@ void settle()
 {
     LatestImageJob::pool()->waitForDone();
     QCoreApplication::processEvents();
+    // What the results left to be freed.
+    LatestImageJob::pool()->waitForDone();
+}
+
+// A value that notes the thread it is freed on, as a picture's pixels are.
+using Noted = std::shared_ptr<int>;
+Noted noted(std::shared_ptr<std::atomic<QThread*>> freedOn)
+{
+    return Noted(new int(0), [freedOn](int* value) {
+        freedOn->store(QThread::currentThread());
+        delete value;
+    });
 }
 
 } // namespace
@@ -73,6 +85,22 @@ private Q_SLOTS:
         settle();
         QCOMPARE(runs.load(), 1);
         QCOMPARE(results, QList<int>{3});
+    }
+
+    // Large pictures are given back to the system off the GUI thread: released ones, and
+    // results that arrive too late.
+    void valuesAreFreedOnAWorker()
+    {
+        const auto released = std::make_shared<std::atomic<QThread*>>(nullptr);
+        LatestImageJob::release(noted(released));
+        const auto dropped = std::make_shared<std::atomic<QThread*>>(nullptr);
+        LatestImageJob job;
+        job.start<Noted>([dropped] { return noted(dropped); }, [](const Noted&) {});
+        LatestImageJob::pool()->waitForDone(); // made, not yet handed over
+        job.cancel();
+        settle();
+        QVERIFY(released->load() && released->load() != QThread::currentThread());
+        QVERIFY(dropped->load() && dropped->load() != QThread::currentThread());
     }
 
     void cancelledOrGoneGivesNothing_data()
