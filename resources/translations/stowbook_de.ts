@@ -122,6 +122,10 @@
         <source>Rotate</source>
         <translation>Drehen</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
 </context>
 <context>
     <name>AddressBook</name>
@@ -1983,6 +1987,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Replace:</source>
         <translation>Ersetzen:</translation>
     </message>
+    <message>
+        <source>Loading preview...</source>
+        <translation>Vorschau wird geladen...</translation>
+    </message>
 </context>
 <context>
     <name>DocumentEditCtl</name>
@@ -2056,6 +2064,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Type:</source>
         <translation>Typ:</translation>
+    </message>
+</context>
+<context>
+    <name>DragDropImageView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -5191,6 +5206,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Security</source>
         <translation>Sicherheit</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPanel</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 <context>

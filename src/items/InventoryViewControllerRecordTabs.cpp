@@ -11,6 +11,7 @@
 #include "people/editors/RBLAskDeleteInsuranceViewController.h"
 #include "people/editors/RBLAskDeleteLoanVC.h"
 #include "platform/NotificationNames.h"
+#include "platform/TraceLog.h"
 #include "store/data/QNData.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/CommandBarButton.h"
@@ -298,7 +299,7 @@ void InventoryViewController::deleteRecord(Tab which, const std::shared_ptr<T>& 
 {
     using About = TabCommands<T>;
     if constexpr (About::logLine != nullptr)
-        qInfo(About::logLine, qPrintable(About::label(*record)));
+        qCDebug(traceLog, About::logLine, qPrintable(About::label(*record)));
     About::remove(record);
     reloadTab(which);
     if (which == Tab::Loans)

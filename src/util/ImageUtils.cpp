@@ -2,6 +2,7 @@
 
 #include "ImageGeometry.h"
 
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
@@ -9,9 +10,21 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
+#include <unistd.h>
+
 namespace {
+
+constexpr int qtDefaultAllocationLimit = 128; // megabytes
+
+// On the main thread as the application object is made: every later read, on any thread,
+// then sees the raised limit.
+void raiseDecodeAllocationLimit()
+{
+    QImageReader::setAllocationLimit(ImageUtils::decodeAllocationLimit());
+}
 
 // Compression factor 0.5.
 constexpr int jpegQuality = 50;
@@ -99,6 +112,8 @@ bool reportWrite(const QString& path, const QString& reason, QString* error)
 
 } // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(raiseDecodeAllocationLimit)
+
 bool ImageUtils::writeToFile(const QImage& image, const QUrl& url, QString* error)
 {
     if (!url.isLocalFile())
@@ -116,8 +131,11 @@ QImage ImageUtils::onBackdrop(const QImage& picture, const QColor& backdrop)
 {
     if (!picture.hasAlphaChannel())
         return picture;
-    QImage opaque(picture.size(), QImage::Format_RGB32);
+    // As deep as the picture, in its colour space.
+    QImage opaque(picture.size(),
+                  picture.depth() == 64 ? QImage::Format_RGBX64 : QImage::Format_RGB32);
     opaque.setDevicePixelRatio(picture.devicePixelRatio());
+    opaque.setColorSpace(picture.colorSpace());
     opaque.fill(QColor(backdrop.red(), backdrop.green(), backdrop.blue()));
     QPainter(&opaque).drawImage(0, 0, picture);
     return opaque;
@@ -177,6 +195,16 @@ QImage ImageUtils::imageByBestFitForSize(const QImage& image, const QSize& targe
 QImage ImageUtils::imageByScalingAndCroppingForSize(const QImage& image, const QSize& target)
 {
     return coverImage(image, target);
+}
+
+int ImageUtils::decodeAllocationLimit()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return qtDefaultAllocationLimit;
+    const qint64 quarter = qint64(pages) * pageSize / 4 / (1024 * 1024);
+    return int(std::clamp<qint64>(quarter, qtDefaultAllocationLimit, 1024 * 1024));
 }
 
 QImage ImageUtils::imageWithContentsOfFile(const QString& path, const QSize& fitWithin)

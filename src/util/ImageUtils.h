@@ -23,7 +23,8 @@ public:
     static bool writeToFile(const QImage& image, const QUrl& url, QString* error = nullptr);
     static bool writeToFilePath(const QImage& image, const QString& path, QString* error = nullptr);
 
-    // The picture drawn over the colour, opaque; an opaque picture is given back as it is.
+    // The picture drawn over the colour, opaque, as deep as it is and in its colour space; an
+    // opaque picture is given back as it is.
     static QImage onBackdrop(const QImage& picture, const QColor& backdrop);
 
     // An image of exactly the target size with the picture fitted and centred in it.
@@ -41,6 +42,13 @@ public:
     static QImage imageByBestFitForSize(const QImage& image, const QSize& target);
     // Scaled to cover the target; not cut, so it may be larger.
     static QImage imageByScalingAndCroppingForSize(const QImage& image, const QSize& target);
+
+    // The most memory, in megabytes, one picture may take to decode: a quarter of the machine's
+    // memory, never less than Qt's own 128. Qt's default refuses a 48-megapixel photo or an A4
+    // page scanned at 600 dpi; this lets every real photo or scan through, while a file that
+    // claims billions of pixels is still refused. Qt's reader takes it when the application
+    // object is made, before any worker decodes.
+    static int decodeAllocationLimit();
 
     // Reads a picture upright (as its orientation tag says). With a box, a larger picture is
     // decoded straight to the largest size that fits in it, which for a JPEG costs a fraction

@@ -1,6 +1,7 @@
 #include "ItemScreenTesting.h"
 #include "app/UrlCatcher.h"
 
+#include "media/editors/DocumentDetailArea.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
@@ -470,6 +471,8 @@ private Q_SLOTS:
         apple->PrimaryDocumentID = kind == "pdf" ? "D2" : "D1";
         Screen screen;
         selectRows(table(screen, "documentListTable"), rows);
+        // The preview is made on a worker.
+        QTRY_VERIFY(!screen.findChild<DocumentDetailArea*>()->isLoadingPreview());
 
         QCOMPARE(*screen.selectedDocumentRecord()->ID, QString("D1"));
         for (const char* button :

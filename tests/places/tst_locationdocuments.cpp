@@ -94,6 +94,9 @@ struct Screen {
         });
         if (!listed)
             qWarning("no document was selected");
+        // The selected document's preview is made on a worker.
+        if (!QTest::qWaitFor([this] { return !tab().details()->isLoadingPreview(); }))
+            qWarning("the preview never came");
         return tab();
     }
     LocationDocumentsTab& tab() const { return *screen->documentsTab(); }

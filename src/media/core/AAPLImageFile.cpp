@@ -157,9 +157,14 @@ QString AAPLImageFile::description() const
 
 QImage AAPLImageFile::image() const
 {
-    if (!m_url.isLocalFile() || !m_fileType.startsWith(QLatin1String("image/")))
+    return imageAt(m_url, m_fileType);
+}
+
+QImage AAPLImageFile::imageAt(const QUrl& url, const QString& fileType)
+{
+    if (!url.isLocalFile() || !fileType.startsWith(QLatin1String("image/")))
         return {};
-    return ImageFileReader::read(m_url.toLocalFile());
+    return ImageFileReader::read(url.toLocalFile());
 }
 
 QString AAPLImageFile::displayTitle() const

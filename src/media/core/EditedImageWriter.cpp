@@ -1,10 +1,14 @@
 #include "EditedImageWriter.h"
 
 #include "DocumentFileHandler.h"
+#include "ExifData.h"
 #include "HeifImage.h"
+#include "ImageFileReader.h"
 #include "platform/SafePath.h"
 #include "util/ImageUtils.h"
 
+#include <QBuffer>
+#include <QColorSpace>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -13,6 +17,15 @@ namespace {
 
 // Every save re-encodes the user's photo; a high quality keeps the loss of each one small.
 constexpr int pictureQuality = 90;
+
+// Lists show thumbnails as they are, so a thumbnail is written in the screen's colours.
+QImage thumbnailOf(const QImage& opaque)
+{
+    QImage thumbnail = DocumentFileHandler::thumbnailToStore(opaque);
+    // A refitted thumbnail is drawn on a new canvas, which knows no colour space.
+    thumbnail.setColorSpace(opaque.colorSpace());
+    return ImageFileReader::inScreenColours(thumbnail);
+}
 
 } // namespace
 
@@ -41,16 +54,18 @@ QString EditedImageWriter::save(const QImage& picture, const QString& path,
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     const Format format = formatOf(path);
-    // JPEG has no transparency: its encoder would turn every clear pixel black.
+    // Date taken, camera and place stay with the photo; it is written upright, perhaps cut.
+    const QByteArray exif = ExifData::forEditedPicture(ExifData::ofFile(path), picture.size());
+    // JPEG has no transparency (its encoder would turn every clear pixel black), and most
+    // viewers show a HEIC's as holes: only a PNG keeps the corners a turn uncovers clear.
     const QImage opaque = ImageUtils::onBackdrop(picture, backdrop);
-    const QString error = encode(format == Format::Jpeg ? opaque : picture, format, file);
+    const QString error = encode(format == Format::Png ? picture : opaque, format, exif, file);
     if (!error.isNull())
         return error;
     // The thumbnail takes its place before the picture does: should the picture's rename then
     // fail, only a thumbnail runs ahead of its file, never a changed file behind an error.
     QString reason;
-    if (thumbnailPath && !ImageUtils::writeToFilePath(DocumentFileHandler::thumbnailToStore(opaque),
-                                                      *thumbnailPath, &reason))
+    if (thumbnailPath && !ImageUtils::writeToFilePath(thumbnailOf(opaque), *thumbnailPath, &reason))
         return reason;
     if (!file.commit())
         return file.errorString();
@@ -69,14 +84,24 @@ QString EditedImageWriter::refusal(const QString& path, const std::optional<QStr
     return {};
 }
 
-QString EditedImageWriter::encode(const QImage& picture, Format format, QIODevice& device)
+QString EditedImageWriter::encode(const QImage& picture, Format format, const QByteArray& exif,
+                                  QIODevice& device)
 {
     if (format == Format::Heic)
-        return HeifImage::write(picture, device, pictureQuality);
-    QImageWriter writer(&device, format == Format::Jpeg ? "jpeg" : "png");
-    if (format == Format::Jpeg)
-        writer.setQuality(pictureQuality);
+        return HeifImage::write(picture, device, pictureQuality, {exif});
+    if (format == Format::Png) {
+        QImageWriter writer(&device, "png");
+        return writer.write(picture) ? QString() : writer.errorString();
+    }
+    // Qt's encoder writes no Exif data: it goes in after the JPEG is made.
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    QImageWriter writer(&jpeg, "jpeg");
+    writer.setQuality(pictureQuality);
     if (!writer.write(picture))
         return writer.errorString();
+    const QByteArray bytes = ExifData::insertedIntoJpeg(jpeg.data(), exif);
+    if (device.write(bytes) != bytes.size())
+        return device.errorString();
     return {};
 }

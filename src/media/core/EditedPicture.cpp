@@ -40,7 +40,10 @@ QImage EditedPicture::turned() const
 {
     if (m_picture.isNull() || !isTurned())
         return m_picture;
-    const QImage withAlpha = m_picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // As deep as the picture, so that a 10-bit photo stays one.
+    const QImage withAlpha =
+        m_picture.convertToFormat(m_picture.depth() == 64 ? QImage::Format_RGBA64_Premultiplied
+                                                          : QImage::Format_ARGB32_Premultiplied);
     return withAlpha.transformed(turn(), Qt::SmoothTransformation);
 }
 

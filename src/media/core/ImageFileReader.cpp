@@ -4,6 +4,7 @@
 #include "util/ImageUtils.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 
 bool ImageFileReader::canRead(const QString& path)
@@ -21,10 +22,18 @@ QSize ImageFileReader::size(const QString& path)
 
 QImage ImageFileReader::read(const QString& path, const QSize& fitWithin)
 {
-    const QImage image = ImageUtils::imageWithContentsOfFile(path, fitWithin);
+    QImage image = ImageUtils::imageWithContentsOfFile(path, fitWithin);
+    if (image.isNull())
+        image = HeifImage::read(path, fitWithin);
+    return inScreenColours(image);
+}
+
+QImage ImageFileReader::readOriginal(const QString& path)
+{
+    const QImage image = ImageUtils::imageWithContentsOfFile(path);
     if (!image.isNull())
         return image;
-    return HeifImage::read(path, fitWithin);
+    return HeifImage::readOriginal(path);
 }
 
 QImage ImageFileReader::fromData(const QByteArray& data)
@@ -36,6 +45,14 @@ QImage ImageFileReader::fromData(const QByteArray& data)
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (!image.isNull())
+        return inScreenColours(image);
+    return inScreenColours(HeifImage::fromData(data));
+}
+
+QImage ImageFileReader::inScreenColours(const QImage& image)
+{
+    const QColorSpace space = image.colorSpace();
+    if (image.isNull() || !space.isValid() || space == QColorSpace::SRgb)
         return image;
-    return HeifImage::fromData(data);
+    return image.convertedToColorSpace(QColorSpace::SRgb);
 }

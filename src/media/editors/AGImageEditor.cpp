@@ -54,11 +54,13 @@ AGImageEditor::AGImageEditor(QWidget* parent)
     layout->addWidget(m_IKV, 1);
     layout->addWidget(makeToolBar());
     connect(m_IKV, &AGImageView::pictureChanged, this, [this] { imageDidChange(); });
-    QAction* undo = m_IKV->undoStack()->createUndoAction(this);
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = m_IKV->undoStack()->createRedoAction(this);
-    redo->setShortcut(QKeySequence::Redo);
-    for (QAction* action : {undo, redo}) {
+    connect(m_IKV, &AGImageView::busyChanged, this,
+            [this](bool busy) { setEditingEnabled(!busy); });
+    m_undoAction = m_IKV->undoStack()->createUndoAction(this);
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_redoAction = m_IKV->undoStack()->createRedoAction(this);
+    m_redoAction->setShortcut(QKeySequence::Redo);
+    for (QAction* action : {m_undoAction, m_redoAction}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);
     }
@@ -296,15 +298,33 @@ void AGImageEditor::showImage()
 {
     if (!m_document || !m_document->path)
         return;
-    if (m_IKV->setImageWithURL(QUrl::fromLocalFile(*m_document->path))) {
-        m_pictureLoaded = true;
-        resizeImageView();
-        m_IKV->setCurrentToolMode(QNEditorImageView::IKToolModeNone);
-    } else {
-        showEmptyImage();
-    }
+    m_pictureLoaded = false;
+    m_IKV->setCurrentToolMode(QNEditorImageView::IKToolModeNone);
+    m_IKV->setImageWithURL(QUrl::fromLocalFile(*m_document->path),
+                           [this](bool loaded) { pictureLoaded(loaded); });
     m_documentTitle->setText(m_document->name.value_or(QString()));
     m_IKV->setFocus();
+}
+
+void AGImageEditor::pictureLoaded(bool loaded)
+{
+    if (!loaded) {
+        showEmptyImage();
+        return;
+    }
+    m_pictureLoaded = true;
+    resizeImageView();
+}
+
+void AGImageEditor::setEditingEnabled(bool enabled)
+{
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_saveBtn, m_cropButton, m_rotateBtn, m_cropConfirmButton,
+                                         m_cropCancelButton, m_sliderCtl})
+        control->setEnabled(enabled);
+    // A step undone while another is being made would be lost with it.
+    m_undoAction->setEnabled(enabled && m_IKV->undoStack()->canUndo());
+    m_redoAction->setEnabled(enabled && m_IKV->undoStack()->canRedo());
 }
 
 void AGImageEditor::showEmptyImage()
@@ -361,6 +381,8 @@ void AGImageEditor::closeEditPanelIfDisplayed()
 
 void AGImageEditor::saveButtonHandler()
 {
+    if (m_IKV->isBusy())
+        return;
     if (!m_document || !m_document->path || !m_pictureLoaded) {
         showSaveError();
         return;

@@ -9,6 +9,7 @@
 
 class ImageEditAskClose;
 class Popover;
+class QAction;
 class QLabel;
 class QNEditorImageView;
 class QNP_InventoryDocument;
@@ -52,8 +53,8 @@ public:
     void test();
     void cancelRotateAction();
 
-    // Loads the document's picture; the placeholder "Empty" when it gives none, which cannot
-    // be saved.
+    // Loads the document's picture on a worker, the editing controls off meanwhile; the
+    // placeholder "Empty" when it gives none, which cannot be saved.
     void showImage();
     void showEmptyImage();
     void showEditPanel();
@@ -96,6 +97,9 @@ private:
     QWidget* makeToolBar();
     QPushButton* makeButton(const QString& title, bool checkable, void (AGImageEditor::*action)());
     void imageDidChange();
+    void pictureLoaded(bool loaded);
+    // Off while the view reads the picture or makes a step.
+    void setEditingEnabled(bool enabled);
     void imageCloseConfirmNotifHandler(const NotificationCenter::Notification& notification);
     void discardAndDismiss();
     // Closes the panel when it is open, leaves the placeholder and dismisses the editor.
@@ -124,6 +128,8 @@ private:
     QPushButton* m_editPanelButton;
     QPushButton* m_rotateBtn;
     QSlider* m_sliderCtl;
+    QAction* m_undoAction;
+    QAction* m_redoAction;
     Popover* m_RBLAskClosePopover;
     ImageEditAskClose* m_askClose;
     QTimer* m_editViewTimer = nullptr;

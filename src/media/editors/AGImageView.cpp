@@ -1,62 +1,124 @@
 #include "AGImageView.h"
 
 #include "media/core/ImageFileReader.h"
+#include "media/core/LatestImageJob.h"
+#include "util/ImageGeometry.h"
 
 #include <QNativeGestureEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QUndoStack>
 #include <QUrl>
 #include <QtMath>
 
 #include <algorithm>
-#include <functional>
+#include <utility>
 
 namespace {
 
 // One step of the history: the picture before and after a crop or a confirmed turn.
 class PictureReplacement : public QUndoCommand {
 public:
-    using Show = std::function<void(const QImage&)>;
+    using Show = std::function<void(const AGImageView::Shown&)>;
 
-    PictureReplacement(QImage before, QImage after, const QString& text, Show show)
+    PictureReplacement(AGImageView::Shown before, AGImageView::Shown after, const QString& text,
+                       Show show)
         : QUndoCommand(text), m_before(std::move(before)), m_after(std::move(after)),
           m_show(std::move(show))
     {
+    }
+    ~PictureReplacement() override
+    {
+        LatestImageJob::release(std::move(m_before));
+        LatestImageJob::release(std::move(m_after));
     }
     void undo() override { m_show(m_before); }
     void redo() override { m_show(m_after); }
 
 private:
-    QImage m_before;
-    QImage m_after;
+    AGImageView::Shown m_before;
+    AGImageView::Shown m_after;
     Show m_show;
 };
 
+// The picture with its drawn copy, fitted within the box and in the screen's colours. Painting
+// that copy costs the same whatever the photo's size.
+AGImageView::Shown shownOf(const QImage& picture, const QSize& box)
+{
+    QImage screen = picture;
+    const QSize fitted =
+        box.isEmpty() ? picture.size() : ImageGeometry::fitWithin(picture.size(), box);
+    if (!picture.isNull() && fitted != picture.size())
+        screen = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    screen = ImageFileReader::inScreenColours(screen).convertToFormat(
+        screen.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return {picture, screen};
+}
+
 } // namespace
 
-AGImageView::AGImageView(QWidget* parent) : QWidget(parent), m_undoStack(new QUndoStack(this))
+AGImageView::AGImageView(QWidget* parent)
+    : QWidget(parent), m_undoStack(new QUndoStack(this)), m_job(new LatestImageJob(this))
 {
     setMinimumSize(120, 120);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-AGImageView::~AGImageView() = default;
+AGImageView::~AGImageView()
+{
+    m_undoStack->clear();
+    LatestImageJob::release(std::move(m_picture));
+    LatestImageJob::release(Shown{std::move(m_screen), std::move(m_scaled)});
+}
 
 void AGImageView::setImage(const QImage& image)
 {
     m_undoStack->clear();
     m_picture.setAdjustments({});
-    showPicture(image);
+    showPicture(shownOf(image, screenBox()));
     emit adjustmentsChanged();
 }
 
-bool AGImageView::setImageWithURL(const QUrl& url)
+void AGImageView::setImageWithURL(const QUrl& url, std::function<void(bool)> loaded)
 {
-    const QImage picture = url.isLocalFile() ? ImageFileReader::read(url.toLocalFile()) : QImage();
-    if (picture.isNull())
-        return false;
-    setImage(picture);
-    return true;
+    setImage({});
+    const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+    const QSize box = screenBox();
+    setBusy(true);
+    m_job->start<Shown>(
+        [path, box] {
+            return shownOf(path.isEmpty() ? QImage() : ImageFileReader::readOriginal(path), box);
+        },
+        [this, loaded](const Shown& shown) {
+            setBusy(false);
+            if (!shown.picture.isNull()) {
+                m_undoStack->clear();
+                showPicture(shown);
+            }
+            loaded(!shown.picture.isNull());
+        });
+}
+
+bool AGImageView::isBusy() const
+{
+    return m_busy;
+}
+
+void AGImageView::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    update();
+    emit busyChanged(busy);
+}
+
+QSize AGImageView::screenBox() const
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return {};
+    return (QSizeF(shownOn->size()) * shownOn->devicePixelRatio()).toSize();
 }
 
 void AGImageView::setRotationAngle(double radians)
@@ -67,8 +129,10 @@ void AGImageView::setRotationAngle(double radians)
 
 void AGImageView::applyRotation()
 {
-    if (m_picture.isTurned())
-        replacePicture(m_picture.turned(), tr("Rotate"));
+    if (!m_picture.isTurned())
+        return;
+    const EditedPicture picture = m_picture;
+    replacePicture([picture] { return picture.turned(); }, tr("Rotate"));
 }
 
 void AGImageView::setAdjustments(const ImageAdjustments& adjustments)
@@ -96,18 +160,34 @@ QRectF AGImageView::pictureRect() const
     return shown;
 }
 
-void AGImageView::replacePicture(const QImage& picture, const QString& actionText)
+bool AGImageView::replacePicture(std::function<QImage()> make, const QString& actionText)
 {
-    m_undoStack->push(new PictureReplacement(m_picture.picture(), picture, actionText,
-                                             [this](const QImage& shown) { showPicture(shown); }));
+    if (m_busy)
+        return false;
+    const Shown before{m_picture.picture(), m_screen};
+    const QSize box = screenBox();
+    setBusy(true);
+    m_job->start<Shown>(
+        [make, box] { return shownOf(make(), box); },
+        [this, before, actionText](const Shown& after) {
+            setBusy(false);
+            m_undoStack->push(new PictureReplacement(
+                before, after, actionText, [this](const Shown& shown) { showPicture(shown); }));
+        });
+    return true;
 }
 
-void AGImageView::showPicture(const QImage& picture)
+void AGImageView::showPicture(const Shown& shown)
 {
-    const ImageAdjustments kept = m_picture.adjustments();
-    m_picture = EditedPicture(picture);
-    m_picture.setAdjustments(kept);
-    m_scaled = {};
+    // A step still being made started from a picture no longer shown.
+    m_job->cancel();
+    setBusy(false);
+    EditedPicture next(shown.picture);
+    next.setAdjustments(m_picture.adjustments());
+    // The picture before is freed on a worker, unless the history still holds it.
+    LatestImageJob::release(std::exchange(m_picture, std::move(next)));
+    LatestImageJob::release(
+        Shown{std::exchange(m_screen, shown.screen), std::exchange(m_scaled, {})});
     m_preview = {};
     zoomImageToFit();
     emit pictureChanged();
@@ -128,13 +208,13 @@ bool AGImageView::event(QEvent* event)
 
 const QImage& AGImageView::preview()
 {
-    const QImage& picture = m_picture.picture();
-    const QSize drawn =
-        (QSizeF(picture.size()) * m_zoom * devicePixelRatioF()).toSize().boundedTo(picture.size());
+    const QSize drawn = (QSizeF(m_picture.picture().size()) * m_zoom * devicePixelRatioF())
+                            .toSize()
+                            .boundedTo(m_screen.size());
     if (m_scaled.isNull() || m_scaled.size() != drawn) {
-        m_scaled = drawn == picture.size() || drawn.isEmpty()
-                       ? picture
-                       : picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled = drawn == m_screen.size() || drawn.isEmpty()
+                       ? m_screen
+                       : m_screen.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_preview = {};
     }
     if (m_preview.isNull() || m_previewAdjustments != m_picture.adjustments()) {
@@ -146,9 +226,14 @@ const QImage& AGImageView::preview()
 
 void AGImageView::paintEvent(QPaintEvent*)
 {
-    if (m_picture.picture().isNull())
-        return;
     QPainter painter(this);
+    if (m_picture.picture().isNull()) {
+        if (m_busy) {
+            painter.setPen(palette().color(QPalette::PlaceholderText));
+            painter.drawText(rect(), Qt::AlignCenter, tr("Loading..."));
+        }
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(QRectF(rect()).center());
     painter.scale(m_zoom, m_zoom);

@@ -1,6 +1,7 @@
 #include "DocumentDetailArea.h"
 
 #include "media/core/DocumentImages.h"
+#include "media/core/LatestImageJob.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/AGClickableImageLocView.h"
@@ -51,7 +52,7 @@ QPushButton* textButton(const char* name, const QString& text)
 } // namespace
 
 DocumentDetailArea::DocumentDetailArea(Owner owner, QWidget* parent)
-    : QWidget(parent), m_owner(owner)
+    : QWidget(parent), m_previewJob(new LatestImageJob(this)), m_owner(owner)
 {
     m_documentPreview =
         owner == Owner::Item ? new AGClickableImageView : new AGClickableImageLocView;
@@ -144,8 +145,35 @@ void DocumentDetailArea::setImageEditVisible(bool visible)
 
 void DocumentDetailArea::clearPreview()
 {
+    m_previewJob->cancel();
     m_documentPreview->setImage({});
+    m_quickLookLabel->setText(tr("No preview"));
     m_quickLookLabel->show();
+}
+
+void DocumentDetailArea::loadPreview(const QString& path)
+{
+    m_quickLookLabel->setText(tr("Loading preview..."));
+    const QSize size = previewSize * m_documentPreview->devicePixelRatioF();
+    m_previewJob->start<QImage>(
+        [path, size] { return DocumentImages::imageAtPath(path, size, false); },
+        [this, path](const QImage& preview) { showPreview(path, preview); });
+}
+
+bool DocumentDetailArea::isLoadingPreview() const
+{
+    return m_previewJob->isRunning();
+}
+
+void DocumentDetailArea::showPreview(const QString& path, const QImage& preview)
+{
+    if (preview.isNull()) {
+        m_quickLookLabel->setText(tr("No preview"));
+        return;
+    }
+    m_quickLookLabel->hide();
+    m_documentPreview->setImage(preview);
+    setImageEditVisible(isEditableImage(path));
 }
 
 void DocumentDetailArea::showNoDocument()
@@ -169,13 +197,7 @@ void DocumentDetailArea::showDocument(const QNP_InventoryDocument* document,
     const QString path = document->path.value_or(QString());
     if (!path.isEmpty()) {
         setFileButtonsEnabled(true);
-        const QImage preview = DocumentImages::imageAtPath(
-            path, previewSize * m_documentPreview->devicePixelRatioF(), false);
-        if (!preview.isNull()) {
-            m_quickLookLabel->hide();
-            m_documentPreview->setImage(preview);
-            setImageEditVisible(isEditableImage(path));
-        }
+        loadPreview(path);
     }
     m_mainDocumentCeckbox->setChecked(item && document->ID &&
                                       document->ID == item->PrimaryDocumentID);

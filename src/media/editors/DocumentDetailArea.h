@@ -5,8 +5,10 @@
 #include <array>
 
 class AGClickableImageView;
+class LatestImageJob;
 class QAbstractButton;
 class QCheckBox;
+class QImage;
 class QLabel;
 class QNP_InventoryDocument;
 class SB_InventoryItem;
@@ -41,9 +43,14 @@ public:
     void showNoDocument();
     // One or more document rows are selected and document is the current one (none while the
     // current one is not known). The file buttons act only on one document with a file; its
-    // preview is the file's picture, and the image can be edited when it is a photo.
+    // preview is the file's picture, decoded on a worker while "Loading preview..." shows, and
+    // the image can be edited once the preview shows it is a photo. A preview that arrives
+    // after the selection changed is not shown.
     void showDocument(const QNP_InventoryDocument* document, const SB_InventoryItem* item,
                       bool severalRows);
+
+    // Whether the selected document's preview is still being made.
+    bool isLoadingPreview() const;
 
     QAbstractButton* button(FileButton which) const { return m_buttons[size_t(which)]; }
     QCheckBox* mainDocumentCeckbox() const { return m_mainDocumentCeckbox; }
@@ -51,10 +58,13 @@ public:
 
 private:
     void clearPreview();
+    void loadPreview(const QString& path);
+    void showPreview(const QString& path, const QImage& preview);
     void setFileButtonsEnabled(bool enabled);
     void setImageEditVisible(bool visible);
     bool isEditableImage(const QString& path) const;
 
+    LatestImageJob* m_previewJob;
     AGClickableImageView* m_documentPreview = nullptr;
     QLabel* m_quickLookLabel = nullptr;
     QCheckBox* m_mainDocumentCeckbox = nullptr;

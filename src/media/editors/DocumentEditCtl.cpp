@@ -168,8 +168,9 @@ void DocumentEditCtl::fillExisting(QNP_InventoryDocument& document)
 void DocumentEditCtl::showHandedInSource()
 {
     if (!m_fileURL.isEmpty()) {
-        m_docHandler.cacheTheDocument(m_fileURL);
-        showPicture(m_docHandler.thumbnail());
+        // Made on a worker: a large photo would hold the window.
+        m_imageView->showFile(m_fileURL, DocumentFileHandler::thumbNailSize);
+        m_dropLabel->hide();
     } else if (!m_imageSnapshot.isNull()) {
         m_docHandler.createThumbnail(m_imageSnapshot);
         showPicture(m_docHandler.thumbnail());

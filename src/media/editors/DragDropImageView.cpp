@@ -2,14 +2,14 @@
 
 #include "DragDropImageViewDelegate.h"
 #include "media/core/FilePreview.h"
+#include "media/core/ImageFileReader.h"
+#include "media/core/LatestImageJob.h"
 #include "media/core/TypeIcon.h"
-#include "util/ImageUtils.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QPainter>
@@ -41,22 +41,27 @@ bool carriesPicture(const QMimeData* mime)
     if (mime->hasImage())
         return true;
     const QString path = localRegularFile(mime);
-    return !path.isEmpty() && QImageReader(path).canRead();
+    return !path.isEmpty() && ImageFileReader::canRead(path);
 }
 
-// What the well shows for a dropped file: its picture, else its preview, else its type icon.
-QImage shownImage(const QString& path, const QMimeData* mime)
+// What a worker makes of a dropped file: its picture, else its preview.
+QImage pictureOrPreview(const QString& path)
 {
-    QImage image = ImageUtils::imageWithContentsOfFile(path, shownPictureLimit);
-    if (image.isNull() && mime->hasImage())
-        image = qvariant_cast<QImage>(mime->imageData());
-    if (image.isNull())
-        image = FilePreview::of(path, previewSize);
-    if (image.isNull())
-        image = TypeIcon::of(path, iconSize);
-    if (image.isNull())
-        image = QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(iconSize).toImage();
-    return image;
+    const QImage image = ImageFileReader::read(path, shownPictureLimit);
+    return image.isNull() ? FilePreview::of(path, previewSize) : image;
+}
+
+// What the well shows for a dropped file of which a worker made nothing: the picture the drag
+// carried, else its type icon, else a plain file icon. The icon theme is read on the GUI
+// thread only.
+QImage standIn(const QString& path, const QImage& dragged)
+{
+    if (!dragged.isNull())
+        return dragged;
+    const QImage icon = TypeIcon::of(path, iconSize);
+    if (!icon.isNull())
+        return icon;
+    return QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(iconSize).toImage();
 }
 
 // Files offered by drags live below here until the application ends; each drag gets a folder
@@ -75,9 +80,37 @@ QString newDragFolder()
 
 } // namespace
 
-DragDropImageView::DragDropImageView(QWidget* parent) : ImageView(parent)
+DragDropImageView::DragDropImageView(QWidget* parent)
+    : ImageView(parent), m_imageJob(new LatestImageJob(this))
 {
     setAcceptDrops(true);
+}
+
+void DragDropImageView::setImage(const QImage& image)
+{
+    m_imageJob->cancel();
+    ImageView::setImage(image);
+}
+
+bool DragDropImageView::isLoading() const
+{
+    return m_imageJob->isRunning();
+}
+
+void DragDropImageView::showFile(const QString& path, const QSize& size)
+{
+    load([path, size] { return FilePreview::of(path, size); },
+         [path, size] { return TypeIcon::of(path, size); });
+}
+
+void DragDropImageView::load(const std::function<QImage()>& make,
+                             const std::function<QImage()>& instead)
+{
+    ImageView::setImage({});
+    m_imageJob->start<QImage>(make, [this, instead](const QImage& made) {
+        ImageView::setImage(made.isNull() ? instead() : made);
+    });
+    update();
 }
 
 void DragDropImageView::setAllowDrop(bool allow)
@@ -96,9 +129,13 @@ void DragDropImageView::setHighlight(bool highlight)
 void DragDropImageView::paintEvent(QPaintEvent* event)
 {
     ImageView::paintEvent(event);
+    QPainter painter(this);
+    if (isLoading()) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(rect(), Qt::AlignCenter, tr("Loading..."));
+    }
     if (!m_highlight)
         return;
-    QPainter painter(this);
     painter.setPen(QPen(Qt::gray, 5));
     painter.drawRect(rect());
 }
@@ -152,7 +189,11 @@ bool DragDropImageView::takeFile(const QMimeData* mime, QString* path)
     *path = localRegularFile(mime);
     if (path->isEmpty())
         return false;
-    setImage(shownImage(*path, mime));
+    // The drag's data lasts only as long as the drop: its picture is taken now.
+    const QImage dragged = mime->hasImage() ? qvariant_cast<QImage>(mime->imageData()) : QImage();
+    const QString file = *path;
+    load([file] { return pictureOrPreview(file); },
+         [file, dragged] { return standIn(file, dragged); });
     return true;
 }
 

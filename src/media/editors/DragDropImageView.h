@@ -5,12 +5,17 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class DragDropImageViewDelegate;
+class LatestImageJob;
 class QMimeData;
 
 // The image well of the document sheet and of the album's document form: a local file dropped
 // on it is shown (its picture, else its preview, else its type icon) and its path is handed to
-// the delegate, which attaches it. Only local regular files count: a picture without a file
+// the delegate, which attaches it. What a file shows is made on a worker, "Loading..." showing
+// meanwhile; the well shows what it was given last, so a picture still being decoded never
+// replaces a later one. Only local regular files count: a picture without a file
 // behind it, a folder, a device or a remote address changes nothing and reports a null path.
 //
 // Any drag is accepted as a copy while drops are allowed; only a picture drag whose source
@@ -24,6 +29,14 @@ class DragDropImageView : public ImageView {
 
 public:
     explicit DragDropImageView(QWidget* parent = nullptr);
+
+    // Shows the picture at once, dropping a file's that is still being made.
+    void setImage(const QImage& image);
+    // Shows the file's preview no larger than the size (DocumentImages::
+    // imageWithPreviewOfFileAtPath), made on a worker; nothing until then.
+    void showFile(const QString& path, const QSize& size);
+    // Whether what the well is to show is still being made; image() is null meanwhile.
+    bool isLoading() const;
 
     bool highlight() const { return m_highlight; }
     bool allowDrag() const { return m_allowDrag; }
@@ -55,8 +68,11 @@ protected:
 
 private:
     bool takeFile(const QMimeData* mime, QString* path);
+    // Shows what the worker makes, else what instead gives on the GUI thread.
+    void load(const std::function<QImage()>& make, const std::function<QImage()>& instead);
     void setHighlight(bool highlight);
 
+    LatestImageJob* m_imageJob;
     DragDropImageViewDelegate* m_delegate = nullptr;
     bool m_highlight = false;
     bool m_allowDrag = true;

@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr QSize wellSize(240, 240);
@@ -290,8 +292,7 @@ void ImageBrowserVC::setUp(bool location)
 void ImageBrowserVC::showHandedInSource()
 {
     if (!m_fileURL.isEmpty()) {
-        m_docHandler.cacheTheDocument(m_fileURL);
-        showPicture(m_docHandler.thumbnail());
+        showFilePreview(m_fileURL);
     } else if (!m_imageSnapshot.isNull()) {
         m_docHandler.createThumbnail(m_imageSnapshot);
         showPicture(m_docHandler.thumbnail());
@@ -301,6 +302,12 @@ void ImageBrowserVC::showHandedInSource()
 void ImageBrowserVC::showPicture(const QImage& image)
 {
     m_imageView->setImage(image);
+    m_dropLabel->hide();
+}
+
+void ImageBrowserVC::showFilePreview(const QString& path)
+{
+    m_imageView->showFile(path, DocumentFileHandler::thumbNailSize);
     m_dropLabel->hide();
 }
 
@@ -392,8 +399,7 @@ void ImageBrowserVC::folderClick()
     if (refusedAsUnreadable(path))
         return;
     choose([this, &path] { m_fileURL = path; });
-    m_docHandler.cacheTheDocument(path);
-    showPicture(m_docHandler.thumbnail());
+    showFilePreview(path);
 }
 
 void ImageBrowserVC::photosClick()

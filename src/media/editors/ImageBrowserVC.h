@@ -184,6 +184,8 @@ private:
     bool refusedAsUnreadable(const QString& path);
     void choosePhoto(const ImageBrowserItem& item);
     void showPicture(const QImage& image);
+    // The file's preview in the well, made on a worker.
+    void showFilePreview(const QString& path);
     void refuseSource();
     void deselectButton();
     void animateClickSelect(MediaSourceButton* button, const QString& imageName, bool isSelected,

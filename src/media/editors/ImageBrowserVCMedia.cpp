@@ -243,8 +243,7 @@ void ImageBrowserVC::choosePhoto(const ImageBrowserItem& item)
         m_mediaLibraryFile = path;
         m_isMediaLibraryImage = true;
     });
-    m_docHandler.cacheTheDocument(path);
-    showPicture(m_docHandler.thumbnail());
+    showFilePreview(path);
 }
 
 void ImageBrowserVC::usePhotosLibraryChanged()

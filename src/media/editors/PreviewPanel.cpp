@@ -2,6 +2,7 @@
 
 #include "PreviewPanelController.h"
 #include "media/core/ImageFileReader.h"
+#include "media/core/LatestImageJob.h"
 #include "media/core/SBPreviewItem.h"
 #include "media/core/TypeIcon.h"
 
@@ -41,6 +42,15 @@ bool isPdf(const QString& path)
     return QMimeDatabase().mimeTypeForFile(path).inherits(QStringLiteral("application/pdf"));
 }
 
+// The panel is never larger than its screen: a picture is decoded to no more than that.
+QSize pictureBox(const QWidget* panel)
+{
+    const QScreen* screen = panel->screen() ? panel->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return panelSize;
+    return (QSizeF(screen->availableSize()) * screen->devicePixelRatio()).toSize();
+}
+
 } // namespace
 
 PreviewPanelController::~PreviewPanelController()
@@ -48,7 +58,7 @@ PreviewPanelController::~PreviewPanelController()
     PreviewPanel::controllerGone(this);
 }
 
-PreviewPanel::PreviewPanel() : QWidget(nullptr, Qt::Window)
+PreviewPanel::PreviewPanel() : QWidget(nullptr, Qt::Window), m_imageJob(new LatestImageJob(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_imageLabel = new QLabel;
@@ -169,6 +179,7 @@ void PreviewPanel::growFrom(const QRect& source)
 
 void PreviewPanel::showItem()
 {
+    m_imageJob->cancel();
     m_pdfDocument->close();
     m_textView->clear();
     m_image = QImage();
@@ -178,22 +189,45 @@ void PreviewPanel::showItem()
         showIcon(path);
         return;
     }
-    if (showImage(path) || showPdf(path) || showText(path))
-        return;
-    showIcon(path);
+    if (!showImage(path))
+        showOtherContent(path);
+}
+
+void PreviewPanel::showOtherContent(const QString& path)
+{
+    if (!showPdf(path) && !showText(path))
+        showIcon(path);
 }
 
 bool PreviewPanel::showImage(const QString& path)
 {
     if (!ImageFileReader::canRead(path))
         return false;
-    m_image = ImageFileReader::read(path);
-    if (m_image.isNull())
-        return false;
     m_content = Content::Image;
+    m_imageLabel->setPixmap({});
+    m_imageLabel->setText(tr("Loading..."));
     m_stack->setCurrentWidget(m_imageLabel);
-    fitImage();
+    const QSize box = pictureBox(this);
+    m_imageJob->start<QImage>([path, box] { return ImageFileReader::read(path, box); },
+                              [this, path](const QImage& image) { imageArrived(path, image); });
     return true;
+}
+
+void PreviewPanel::imageArrived(const QString& path, const QImage& image)
+{
+    // A file that announces a picture but does not decode may still be a document.
+    if (image.isNull()) {
+        showOtherContent(path);
+        return;
+    }
+    m_image = image;
+    m_imageLabel->setText({});
+    fitImage();
+}
+
+bool PreviewPanel::isLoading() const
+{
+    return m_imageJob->isRunning();
 }
 
 bool PreviewPanel::showPdf(const QString& path)

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class LatestImageJob;
 class PreviewPanelController;
 class QLabel;
 class QPdfDocument;
@@ -16,10 +17,10 @@ class QStackedLayout;
 class SBPreviewItem;
 
 // The window that previews one attached file, one for the process. Files are shown as data
-// only and never opened with another program: a picture decoded within Qt's allocation limit,
-// a PDF through Qt PDF, a text file (at most its first MiB) read-only, anything else, or a file
-// that does not read as its type, as its type's icon with its name. Key presses go to the
-// controller.
+// only and never opened with another program: a picture decoded on a worker to the size of the
+// screen at most, "Loading..." showing meanwhile, a PDF through Qt PDF, a text file (at most its
+// first MiB) read-only, anything else, or a file that does not read as its type, as its type's icon
+// with its name. Key presses go to the controller.
 //
 //     PreviewPanel::toggle(this);   // a controller: shows its item, or hides the panel
 class PreviewPanel : public QWidget {
@@ -42,6 +43,8 @@ public:
 
     std::shared_ptr<SBPreviewItem> currentPreviewItem() const { return m_item; }
     Content content() const { return m_content; }
+    // Whether the picture shown is still being decoded.
+    bool isLoading() const;
     // The rectangle the last opening grew from; empty when it had none.
     QRect openedFrom() const { return m_openedFrom; }
     QLabel* imageLabel() const { return m_imageLabel; }
@@ -61,12 +64,15 @@ private:
     PreviewPanel();
     void showItem();
     bool showImage(const QString& path);
+    void imageArrived(const QString& path, const QImage& image);
+    void showOtherContent(const QString& path);
     bool showPdf(const QString& path);
     bool showText(const QString& path);
     void showIcon(const QString& path);
     void fitImage();
     void growFrom(const QRect& source);
 
+    LatestImageJob* m_imageJob;
     PreviewPanelController* m_controller = nullptr;
     std::shared_ptr<SBPreviewItem> m_item;
     Content m_content = Content::None;

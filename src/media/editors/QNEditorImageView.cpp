@@ -17,9 +17,10 @@ void QNEditorImageView::setCurrentToolMode(ToolMode mode)
 
 void QNEditorImageView::crop()
 {
-    const QImage shown = editedPicture().turned();
+    const EditedPicture picture = editedPicture();
+    const QSize shown = picture.turnedSize();
     const QRectF placed = pictureRect();
-    if (shown.isNull() || placed.isEmpty())
+    if (picture.picture().isNull() || placed.isEmpty())
         return;
     // From view coordinates into the shown picture's pixels.
     const qreal scaleX = shown.width() / placed.width();
@@ -28,9 +29,9 @@ void QNEditorImageView::crop()
     const QRect area = QRectF(selected.x() * scaleX, selected.y() * scaleY,
                               selected.width() * scaleX, selected.height() * scaleY)
                            .toAlignedRect() &
-                       shown.rect();
+                       QRect(QPoint(), shown);
     if (!area.isEmpty())
-        replacePicture(shown.copy(area), tr("Crop"));
+        replacePicture([picture, area] { return picture.turned().copy(area); }, tr("Crop"));
 }
 
 void QNEditorImageView::takeColorFrom(const QColor& colour)

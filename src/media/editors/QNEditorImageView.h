@@ -21,7 +21,8 @@ public:
     ToolMode currentToolMode() const { return m_toolMode; }
     void setCurrentToolMode(ToolMode mode);
     // Cuts the picture as shown (turned, at angle 0 afterwards) to the part under the frame, as
-    // one undoable step; nothing happens when the frame lies beside the picture.
+    // one undoable step made on a worker; nothing happens when the frame lies beside the
+    // picture or the view is busy.
     void crop();
     // The colour of a colour well becomes the frame's.
     void takeColorFrom(const QColor& colour);

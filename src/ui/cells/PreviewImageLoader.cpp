@@ -1,6 +1,6 @@
 #include "PreviewImageLoader.h"
 
-#include "util/ImageUtils.h"
+#include "media/core/ImageFileReader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -35,7 +35,7 @@ QThreadPool* PreviewImageLoader::previewLoadingOperationQueue()
 
 QImage PreviewImageLoader::makePreview(const QString& path)
 {
-    QImage preview = ImageUtils::imageWithContentsOfFile(path, QSize(maxPixelSize, maxPixelSize));
+    QImage preview = ImageFileReader::read(path, QSize(maxPixelSize, maxPixelSize));
     if (preview.isNull())
         return {};
     return preview.convertToFormat(preview.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied

@@ -27,8 +27,9 @@ public:
 
     // The one pool that makes the previews of every loader.
     static QThreadPool* previewLoadingOperationQueue();
-    // The preview made at once on the calling thread: the picture upright, decoded straight to
-    // at most maxPixelSize on its longer side (never enlarged). Null when it cannot be read.
+    // The preview made at once on the calling thread: the picture upright, in the screen's
+    // colours, decoded straight to at most maxPixelSize on its longer side (never enlarged), in
+    // any format ImageFileReader reads. Null when it cannot be read.
     static QImage makePreview(const QString& path);
 
 signals:

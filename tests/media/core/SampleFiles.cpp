@@ -1,5 +1,6 @@
 #include "SampleFiles.h"
 
+#include "media/core/ExifData.h"
 #include "media/core/HeifImage.h"
 
 #include <QBuffer>
@@ -111,4 +112,62 @@ QImage SampleFiles::halves(const QSize& size)
         for (int x = 0; x < size.width() / 2; ++x)
             image.setPixelColor(x, y, Qt::red);
     return image;
+}
+
+QByteArray SampleFiles::phoneExif(bool bigEndian, quint16 orientation, const QSize& pixels,
+                                  bool thumbnailLinked)
+{
+    QByteArray tiff;
+    const auto u16 = [&](quint16 value) {
+        char bytes[2];
+        bigEndian ? qToBigEndian(value, bytes) : qToLittleEndian(value, bytes);
+        tiff.append(bytes, 2);
+    };
+    const auto u32 = [&](quint32 value) {
+        char bytes[4];
+        bigEndian ? qToBigEndian(value, bytes) : qToLittleEndian(value, bytes);
+        tiff.append(bytes, 4);
+    };
+    const auto entry = [&](quint16 tag, quint16 type, quint32 count, quint32 value,
+                           bool shortValue) {
+        u16(tag);
+        u16(type);
+        u32(count);
+        if (shortValue) {
+            u16(quint16(value));
+            u16(0);
+        } else {
+            u32(value);
+        }
+    };
+    // The layout: header 0, first directory 8, make 50, Exif directory 56, date 98, thumbnail
+    // directory 118.
+    tiff.append(bigEndian ? QByteArray("MM\0*", 4) : QByteArray("II*\0", 4));
+    u32(8);
+    u16(3);
+    entry(0x010f, 2, 6, 50, false);         // Make
+    entry(0x0112, 3, 1, orientation, true); // Orientation
+    entry(0x8769, 4, 1, 56, false);         // the Exif directory
+    u32(thumbnailLinked ? 118 : 0);
+    tiff.append("Phone", 6);
+    u16(3);
+    entry(0x9003, 2, 20, 98, false);                     // DateTimeOriginal
+    entry(0xa002, 4, 1, quint32(pixels.width()), false); // PixelXDimension
+    entry(0xa003, 3, 1, quint32(pixels.height()), true); // PixelYDimension
+    u32(0);
+    tiff.append(dateTaken, 20);
+    u16(1);
+    entry(0x0103, 3, 1, 6, true); // Compression: JPEG
+    u32(0);
+    return tiff;
+}
+
+QString SampleFiles::phoneJpeg(const QString& folder, const QString& name, const QImage& upright)
+{
+    const QImage stored = upright.transformed(QTransform().rotate(-90));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    stored.save(&buffer, "jpeg", 90);
+    return file(folder, name, ExifData::insertedIntoJpeg(jpeg, phoneExif(true, 6, upright.size())));
 }

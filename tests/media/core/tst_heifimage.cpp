@@ -2,10 +2,59 @@
 
 #include "media/core/HeifImage.h"
 #include "media/core/ImageFileReader.h"
+#include "util/ImageGeometry.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <libheif/heif.h>
+
+#include <memory>
+
+namespace {
+
+// What libheif sees of a written file's primary picture.
+struct Written {
+    int thumbnails = -1;
+    QSize thumbnail;
+    bool alpha = false;
+    int bits = 0;
+};
+
+Written inspect(const QString& path)
+{
+    Written written;
+    std::unique_ptr<heif_context, void (*)(heif_context*)> context(heif_context_alloc(),
+                                                                   heif_context_free);
+    heif_image_handle* primary = nullptr;
+    if (heif_context_read_from_file(context.get(), QFile::encodeName(path).constData(), nullptr)
+                .code != heif_error_Ok ||
+        heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
+        return written;
+    written.thumbnails = heif_image_handle_get_number_of_thumbnails(primary);
+    written.alpha = heif_image_handle_has_alpha_channel(primary);
+    written.bits = heif_image_handle_get_luma_bits_per_pixel(primary);
+    heif_item_id id = 0;
+    heif_image_handle* thumbnail = nullptr;
+    if (heif_image_handle_get_list_of_thumbnail_IDs(primary, &id, 1) == 1 &&
+        heif_image_handle_get_thumbnail(primary, id, &thumbnail).code == heif_error_Ok) {
+        written.thumbnail = {heif_image_handle_get_width(thumbnail),
+                             heif_image_handle_get_height(thumbnail)};
+        heif_image_handle_release(thumbnail);
+    }
+    heif_image_handle_release(primary);
+    return written;
+}
+
+QImage filled(const QSize& size, QImage::Format format, const QColor& colour)
+{
+    QImage image(size, format);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
 
 class TestHeifImage : public QObject {
     Q_OBJECT
@@ -56,6 +105,89 @@ private Q_SLOTS:
         QImageReader::setAllocationLimit(limit);
         QVERIFY(refused.isNull());
         QCOMPARE(HeifImage::read(path).size(), QSize(1024, 1024));
+    }
+
+    void writtenFilesCarryAThumbnail_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("side"); // of the thumbnail asked for
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("a photo") << QSize(1200, 900) << HeifExtras::defaultThumbnailSide
+                                 << QSize(320, 240);
+        QTest::newRow("upright") << QSize(600, 800) << HeifExtras::defaultThumbnailSide
+                                 << QSize(240, 320);
+        QTest::newRow("a picture the thumbnail's size is its own")
+            << QSize(320, 200) << HeifExtras::defaultThumbnailSide << QSize();
+        QTest::newRow("none asked for") << QSize(1200, 900) << 0 << QSize();
+    }
+
+    void writtenFilesCarryAThumbnail()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, side);
+        QFETCH(QSize, thumbnail);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.heic");
+        QCOMPARE(HeifImage::write(filled(size, QImage::Format_RGB32, Qt::darkGreen), path, 80,
+                                  {QByteArray(), side}),
+                 QString());
+        const Written written = inspect(path);
+        QCOMPARE(written.thumbnails, thumbnail.isValid() ? 1 : 0);
+        QCOMPARE(written.thumbnail, thumbnail);
+        QCOMPARE(HeifImage::size(path), size);
+        // A small picture is read from the thumbnail, true to the whole.
+        const QImage small = HeifImage::read(path, {160, 160});
+        QCOMPARE(small.size(), ImageGeometry::fitWithin(size, {160, 160}));
+        QVERIFY(small.pixelColor(small.width() / 2, small.height() / 2).green() > 80);
+    }
+
+    // Transparency only where the picture has it; 16 bits a channel are written in 10 and read
+    // back in 16 whole, in 8 for showing.
+    void depthAndTransparencyAreKept_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("opaque") << int(QImage::Format_RGB32) << false << 8;
+        QTest::newRow("transparent") << int(QImage::Format_ARGB32) << true << 8;
+        QTest::newRow("16 bits, opaque") << int(QImage::Format_RGBX64) << false << 10;
+        QTest::newRow("16 bits, transparent") << int(QImage::Format_RGBA64) << true << 10;
+    }
+
+    void depthAndTransparencyAreKept()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, alpha);
+        QFETCH(int, bits);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("picture.heic");
+        const QColor colour(40, 90, 200, alpha ? 128 : 255);
+        QCOMPARE(HeifImage::write(filled({96, 64}, QImage::Format(format), colour), path, 90),
+                 QString());
+        const Written written = inspect(path);
+        QCOMPARE(written.alpha, alpha);
+        QCOMPARE(written.bits, bits);
+        const QImage original = HeifImage::readOriginal(path);
+        QCOMPARE(original.depth(), bits > 8 ? 64 : (alpha ? 32 : 24));
+        QCOMPARE(original.hasAlphaChannel(), alpha);
+        const QColor read = original.pixelColor(48, 32);
+        QVERIFY2(qAbs(read.blue() - 200) <= 6 && qAbs(read.alpha() - colour.alpha()) <= 2,
+                 qPrintable(read.name(QColor::HexArgb)));
+        QCOMPARE(HeifImage::read(path).depth(), alpha ? 32 : 24);
+    }
+
+    void exifDataGoesWithThePicture()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.heic");
+        const QByteArray exif = SampleFiles::phoneExif(false, 1, {64, 48});
+        QCOMPARE(
+            HeifImage::write(filled({64, 48}, QImage::Format_RGB32, Qt::gray), path, 80, {exif}),
+            QString());
+        QCOMPARE(HeifImage::exif(path), exif);
+        const QString plain =
+            SampleFiles::picture(dir.path(), "plain.heic", {64, 48}, Qt::gray, "heic");
+        QVERIFY(HeifImage::exif(plain).isEmpty());
     }
 
     void aFailedWriteLeavesTheOldFile()

@@ -70,6 +70,8 @@ struct EditorBench {
     {
         editor->setDocument(record);
         (new ImageEditorAnimator)->animatePresentationOfViewController(editor, screen);
+        // The picture is read on a worker.
+        QTRY_VERIFY(!editor->IKV()->isBusy());
     }
 
     bool presented() const { return ImageEditorAnimator::presenting(editor) != nullptr; }

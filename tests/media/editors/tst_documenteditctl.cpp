@@ -68,6 +68,7 @@ struct FormBench {
         form->setInventoryItemID(item->ID);
         form->setInventoryItemName(item->Name);
         form->setValues();
+        QTRY_VERIFY(!form->imageView()->isLoading());
     }
     void save()
     {
@@ -98,6 +99,8 @@ struct FormBench {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
         form->imageView()->performDragOperation(&mime, nullptr);
+        // What the well shows is made on a worker.
+        QTRY_VERIFY(!form->imageView()->isLoading());
     }
     QString stored(const QString& name) const { return QDir(folder()).filePath(name); }
 };

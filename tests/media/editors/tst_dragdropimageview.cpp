@@ -1,5 +1,6 @@
 #include "media/core/SampleFiles.h"
 
+#include "media/core/LatestImageJob.h"
 #include "media/editors/DragDropImageView.h"
 #include "media/editors/DragDropImageViewDelegate.h"
 
@@ -9,6 +10,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 
@@ -66,8 +68,39 @@ private Q_SLOTS:
         well.setDelegate(&recorder);
         QVERIFY(well.performDragOperation(filesDrag({QUrl::fromLocalFile(path)}).get(), nullptr));
         QCOMPARE(recorder.paths, QStringList{path});
+        QTRY_VERIFY(!well.isLoading());
         QCOMPARE(well.image().size(), QSize(320, 200));
         QVERIFY(qRed(well.image().pixel(5, 5)) > 200);
+    }
+
+    // The picture is decoded on a worker: the drop returns at once, and of two quick drops, or
+    // of a drop and a picture set after it, the later one shows.
+    void theLatestOfQuickDropsShows()
+    {
+        const QString heic =
+            SampleFiles::picture(m_dir.path(), "first.heic", {640, 480}, Qt::red, "heic");
+        const QString png =
+            SampleFiles::picture(m_dir.path(), "second.png", {64, 48}, Qt::blue, "png");
+        DragDropImageView well;
+        const auto settle = [] {
+            LatestImageJob::pool()->waitForDone();
+            QCoreApplication::processEvents();
+        };
+        QVERIFY(well.performDragOperation(filesDrag({QUrl::fromLocalFile(heic)}).get(), nullptr));
+        QVERIFY(well.isLoading());
+        QVERIFY(well.image().isNull());
+        QVERIFY(well.performDragOperation(filesDrag({QUrl::fromLocalFile(png)}).get(), nullptr));
+        settle();
+        QVERIFY(!well.isLoading());
+        QCOMPARE(well.image().size(), QSize(64, 48));
+        QVERIFY(well.performDragOperation(filesDrag({QUrl::fromLocalFile(heic)}).get(), nullptr));
+        well.setImage(colour(Qt::green));
+        settle();
+        QCOMPARE(well.image(), colour(Qt::green));
+        // A HEIC shows as the picture it is, not as a small preview.
+        QVERIFY(well.performDragOperation(filesDrag({QUrl::fromLocalFile(heic)}).get(), nullptr));
+        QTRY_VERIFY(!well.isLoading());
+        QCOMPARE(well.image().size(), QSize(640, 480));
     }
 
     // A file that is not a picture shows its preview or its icon, and counts.
@@ -89,6 +122,7 @@ private Q_SLOTS:
         well.setDelegate(&recorder);
         QVERIFY(well.performDragOperation(filesDrag({QUrl::fromLocalFile(path)}).get(), nullptr));
         QCOMPARE(recorder.paths, QStringList{path});
+        QTRY_VERIFY(!well.isLoading());
         QVERIFY(!well.image().isNull());
         QVERIFY(well.image().width() <= 128 && well.image().height() <= 140);
     }

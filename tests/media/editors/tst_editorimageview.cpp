@@ -1,5 +1,6 @@
 #include "media/core/SampleFiles.h"
 
+#include "media/core/LatestImageJob.h"
 #include "media/editors/QNEditorImageView.h"
 
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QPointingDevice>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <QUndoStack>
 
 #include <numbers>
@@ -32,6 +34,8 @@ struct View {
                           type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&view, &event);
     }
+    // Crops and confirmed turns are made on a worker.
+    void settle() { QTRY_VERIFY(!view.isBusy()); }
     void drag(const QPointF& from, const QPointF& to)
     {
         mouse(QEvent::MouseButtonPress, from);
@@ -79,6 +83,7 @@ private Q_SLOTS:
         QSignalSpy changes(&v.view, &AGImageView::pictureChanged);
         v.view.cropMarker().setSelectedRect(QRectF(0, 50, 100, 100)); // the left half
         v.view.crop();
+        v.settle();
         QCOMPARE(v.view.imageSize(), QSize(200, 200));
         QCOMPARE(v.view.image().pixelColor(199, 100), QColor(Qt::red));
         QCOMPARE(changes.count(), 1);
@@ -97,6 +102,7 @@ private Q_SLOTS:
         v.view.zoomImageToFit();                                       // 100 x 200 at x 50
         v.view.cropMarker().setSelectedRect(QRectF(0, 100, 200, 100)); // the lower half
         v.view.crop();
+        v.settle();
         QCOMPARE(v.view.rotationAngle(), 0.0);
         QCOMPARE(v.view.imageSize(), QSize(200, 200));
         // The red half went to the bottom; the picture itself stays in colour.
@@ -119,6 +125,7 @@ private Q_SLOTS:
         View v;
         v.view.setRotationAngle(std::numbers::pi / 2);
         v.view.applyRotation();
+        v.settle();
         QCOMPARE(v.view.imageSize(), QSize(200, 400));
         QCOMPARE(v.view.rotationAngle(), 0.0);
         v.view.undoStack()->undo();
@@ -133,9 +140,30 @@ private Q_SLOTS:
         v.view.cropMarker().setSelectedRect(QRectF(0, 50, 100, 100));
         v.view.crop();
         v.view.setImage(SampleFiles::halves({10, 10}));
+        QVERIFY(!v.view.isBusy());
+        // The crop of the picture before, still being made, never arrives.
+        LatestImageJob::pool()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(v.view.imageSize(), QSize(10, 10));
         QCOMPARE(v.view.undoStack()->count(), 0);
         QCOMPARE(v.view.rotationAngle(), 0.0);
         QVERIFY(v.view.adjustments().isIdentity());
+    }
+
+    // While a step is being made, another one is not started: it would begin from the picture
+    // before the first.
+    void oneStepAtATime()
+    {
+        View v;
+        v.view.cropMarker().setSelectedRect(QRectF(0, 50, 100, 100));
+        v.view.crop();
+        QVERIFY(v.view.isBusy());
+        v.view.crop();
+        v.view.setRotationAngle(std::numbers::pi / 2);
+        v.view.applyRotation();
+        v.settle();
+        QCOMPARE(v.view.undoStack()->count(), 1);
+        QCOMPARE(v.view.imageSize(), QSize(200, 200));
     }
 
     void adjustmentsChangeWhatIsShownOnly()

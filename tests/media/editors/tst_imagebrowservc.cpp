@@ -166,6 +166,8 @@ struct SheetBench {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
         sheet->imageView()->performDragOperation(&mime, nullptr);
+        // What the well shows is made on a worker.
+        QTRY_VERIFY(!sheet->imageView()->isLoading());
     }
 };
 
@@ -314,6 +316,8 @@ private Q_SLOTS:
         QCOMPARE(bench.sheet->pendingSource().kind, AttachSource::Kind::File);
         QCOMPARE(bench.sheet->pendingSource().path, photo);
         QVERIFY(bench.sheet->saveButton()->isEnabled());
+        // The well's preview is made on a worker.
+        QTRY_VERIFY(!bench.sheet->imageView()->isLoading());
         QVERIFY(!bench.sheet->imageView()->image().isNull());
         QVERIFY(bench.sheet->dropLabel()->isHidden());
         bench.save();
@@ -895,6 +899,7 @@ private Q_SLOTS:
         bench.sheet->setFileURL(QUrl::fromLocalFile(bench.source("replacement.jpg")));
         bench.openForItem(document);
         QVERIFY(bench.sheet->isReplacingOldFile());
+        QTRY_VERIFY(!bench.sheet->imageView()->isLoading());
         QVERIFY(!bench.sheet->imageView()->image().isNull());
         QVERIFY(bench.sheet->dropLabel()->isHidden());
         bench.save();

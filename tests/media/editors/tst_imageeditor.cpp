@@ -205,6 +205,13 @@ private Q_SLOTS:
         bench.editor->rotateBtn()->click();
         bench.editor->sliderCtl()->setValue(900);
         bench.editor->cropConfirmButton()->click();
+        // The turn is made on a worker; the picture cannot be saved or changed meanwhile.
+        QVERIFY(bench.editor->IKV()->isBusy());
+        for (const QWidget* control : std::initializer_list<const QWidget*>{
+                 bench.editor->saveBtn(), bench.editor->cropButton(), bench.editor->rotateBtn()})
+            QVERIFY(!control->isEnabled());
+        QTRY_VERIFY(!bench.editor->IKV()->isBusy());
+        QVERIFY(bench.editor->saveBtn()->isEnabled());
         QCOMPARE(bench.editor->IKV()->imageSize(), QSize(300, 400));
         QCOMPARE(viewDegrees(bench.editor), 0.0);
         QCOMPARE(bench.editor->currentRotationAngle(), 0.0);
@@ -280,6 +287,7 @@ private Q_SLOTS:
         view->cropMarker().setSelectedRect(
             QRectF(shown.x(), shown.y(), shown.width() / 2, shown.height()));
         bench.editor->cropConfirmButton()->click();
+        QTRY_VERIFY(!view->isBusy());
         QVERIFY(qAbs(view->imageSize().width() - 200) <= 1);
         QVERIFY(qAbs(view->imageSize().height() - 300) <= 1);
         QVERIFY(!bench.editor->isCropping());
@@ -302,6 +310,7 @@ private Q_SLOTS:
         QVERIFY(!bench.editor->sliderCtl()->isVisible());
         bench.editor->IKV()->cropMarker().setSelectedRect(bench.editor->IKV()->pictureRect());
         bench.editor->cropConfirmButton()->click();
+        QTRY_VERIFY(!bench.editor->IKV()->isBusy());
         QVERIFY(!bench.editor->isCropping());
         QVERIFY(bench.editor->isRotating());
         // The turn went into the cut picture, at angle 0, and the counts followed.
@@ -454,6 +463,26 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().size(), 1);
         QCOMPARE(dialogs.requests()[0].text, QStringLiteral("Error saving the file."));
         QVERIFY(bench.presented());
+    }
+
+    // A photo that needs more memory than Qt's own allocation limit of 128 MB.
+    void aLargePhotoIsEdited()
+    {
+        EditorBench bench;
+        const auto record = bench.document("DOC-1.jpg", {6000, 6000}, "jpeg");
+        bench.present(record);
+        QVERIFY(!bench.showsPlaceholder());
+        QCOMPARE(bench.editor->IKV()->imageSize(), QSize(6000, 6000));
+        bench.editor->cropButton()->click();
+        QNEditorImageView* view = bench.editor->IKV();
+        const QRectF shown = view->pictureRect();
+        view->cropMarker().setSelectedRect(
+            QRectF(shown.x(), shown.y(), shown.width() / 2, shown.height()));
+        bench.editor->cropConfirmButton()->click();
+        QTRY_VERIFY(!view->isBusy());
+        QVERIFY(qAbs(view->imageSize().width() - 3000) <= 10);
+        QCOMPARE(view->imageSize().height(), 6000);
+        QVERIFY(bench.editor->saveBtn()->isEnabled());
     }
 
     void picturesThatDoNotDecodeCannotBeSaved_data()

@@ -3,13 +3,17 @@
 #include "support/FolderSnapshot.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "media/core/ExifData.h"
+#include "media/core/HeifImage.h"
 #include "media/core/ImageFileReader.h"
 #include "media/editors/ImageEditPanel.h"
 #include "store/data/QNData.h"
 #include "ui/common/ProgressHud.h"
 
+#include <QColorSpace>
 #include <QDir>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -36,6 +40,12 @@ ino_t inodeOf(const QString& path)
 {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 4)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 bool storeWasSaved()
@@ -121,6 +131,7 @@ private Q_SLOTS:
         bench.editor->rotateBtn()->click();
         bench.editor->sliderCtl()->setValue(-900);
         bench.editor->cropConfirmButton()->click();
+        QTRY_VERIFY(!bench.editor->IKV()->isBusy());
         bench.editor->editPanelButton()->click();
         ImageEditPanel::existingPanel()->brightnessSlider()->setValue(50);
         bench.editor->saveBtn()->click();
@@ -142,6 +153,7 @@ private Q_SLOTS:
         QTest::newRow("JPEG, turn confirmed") << "DOC-1.jpg" << QByteArray("jpeg") << true;
         QTest::newRow("JPEG, saved while turning") << "DOC-1.jpg" << QByteArray("jpeg") << false;
         QTest::newRow("PNG keeps them clear") << "DOC-1.png" << QByteArray("png") << true;
+        QTest::newRow("HEIC") << "DOC-1.heic" << QByteArray("heic") << true;
     }
 
     void turnedCornersAreSavedAsShown()
@@ -157,13 +169,10 @@ private Q_SLOTS:
         bench.editor->sliderCtl()->setValue(30 * AGImageEditor::sliderStepsPerDegree);
         if (confirmed)
             bench.editor->cropConfirmButton()->click();
+        QTRY_VERIFY(!bench.editor->IKV()->isBusy());
         bench.editor->saveBtn()->click();
         QTRY_COMPARE(bench.saves, 1);
-        const auto near = [](const QColor& a, const QColor& b) {
-            return qAbs(a.red() - b.red()) <= 4 && qAbs(a.green() - b.green()) <= 4 &&
-                   qAbs(a.blue() - b.blue()) <= 4;
-        };
-        const QImage saved(*record->path);
+        const QImage saved = ImageFileReader::readOriginal(*record->path);
         QCOMPARE(saved.size(), QSize(497, 460));
         const QColor corner = saved.pixelColor(3, 3);
         if (format == "png")
@@ -179,6 +188,87 @@ private Q_SLOTS:
         QVERIFY(near(thumbnail.pixelColor(114, 140), QColor(Qt::darkCyan)));
     }
 
+    // The date taken and the camera stay with the photo; the picture is written upright.
+    void aPhonePhotoKeepsItsExifData()
+    {
+        EditorBench bench;
+        const QString path =
+            SampleFiles::phoneJpeg(bench.folder(), "DOC-1.jpg", SampleFiles::halves({300, 400}));
+        const auto record = bench.fixture.document("DOC-1", "ITEM-1", path);
+        bench.present(record);
+        QCOMPARE(bench.editor->IKV()->imageSize(), QSize(300, 400));
+        bench.editor->saveBtn()->click();
+        QTRY_COMPARE(bench.saves, 1);
+        QCOMPARE(ExifData::ofFile(path), SampleFiles::phoneExif(true, 1, {300, 400}, false));
+        QImageReader written(path);
+        QCOMPARE(written.transformation(), QImageIOHandler::TransformationNone);
+        const QImage saved = written.read();
+        QCOMPARE(saved.size(), QSize(300, 400));
+        QVERIFY(near(saved.pixelColor(20, 200), Qt::red, 8));
+        QVERIFY(near(saved.pixelColor(280, 200), Qt::blue, 8));
+    }
+
+    // A 16-bit PNG and a 10-bit HEIC lose no depth to a turn; the HEIC keeps its Exif data.
+    void deepPicturesStayDeep_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("16-bit PNG") << "DOC-1.png";
+        QTest::newRow("10-bit HEIC") << "DOC-1.heic";
+    }
+
+    void deepPicturesStayDeep()
+    {
+        QFETCH(QString, name);
+        EditorBench bench;
+        QImage deep(64, 48, QImage::Format_RGBX64);
+        deep.fill(QColor(QRgba64::fromRgba64(0x2345, 0x8123, 0xc567, 0xffff)));
+        const QString path = bench.folder() + u'/' + name;
+        const bool heic = name.endsWith(u".heic");
+        if (heic)
+            QVERIFY(HeifImage::write(deep, path, 90, {SampleFiles::phoneExif(false, 1, {64, 48})})
+                        .isNull());
+        else
+            QVERIFY(QImageWriter(path, "png").write(deep));
+        const auto record = bench.fixture.document("DOC-1", "ITEM-1", path);
+        bench.present(record);
+        bench.editor->rotateBtn()->click();
+        bench.editor->sliderCtl()->setValue(90 * AGImageEditor::sliderStepsPerDegree);
+        bench.editor->cropConfirmButton()->click();
+        QTRY_VERIFY(!bench.editor->IKV()->isBusy());
+        bench.editor->saveBtn()->click();
+        QTRY_COMPARE(bench.saves, 1);
+        const QImage saved = ImageFileReader::readOriginal(path);
+        QCOMPARE(saved.size(), QSize(48, 64));
+        QCOMPARE(saved.depth(), 64);
+        const QRgba64 centre = saved.pixelColor(24, 32).rgba64();
+        QVERIFY(qAbs(int(centre.green()) - 0x8123) <= (heic ? 1024 : 0));
+        if (heic)
+            QCOMPARE(ExifData::ofFile(path), SampleFiles::phoneExif(false, 1, {48, 64}, false));
+    }
+
+    // The file keeps its colour profile; the thumbnail is made in the screen's colours.
+    void aProfileIsKeptAndTheThumbnailIsInSrgb()
+    {
+        EditorBench bench;
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(QColor(200, 50, 50));
+        picture.setColorSpace(QColorSpace::DisplayP3);
+        const QString path = bench.folder() + "/DOC-1.jpg";
+        QVERIFY(picture.save(path, "jpeg", 95));
+        const QString thumbnailPath = SampleFiles::file(bench.folder(), "DOC-1_t.jpg", "old");
+        const auto record = bench.fixture.document("DOC-1", "ITEM-1", path, thumbnailPath);
+        bench.present(record);
+        bench.editor->saveBtn()->click();
+        QTRY_COMPARE(bench.saves, 1);
+        const QImage saved(path);
+        QVERIFY(saved.colorSpace() == QColorSpace::DisplayP3);
+        QVERIFY(near(saved.pixelColor(200, 150), QColor(200, 50, 50)));
+        const QImage thumbnail(thumbnailPath);
+        const QColor inScreen = picture.convertedToColorSpace(QColorSpace::SRgb).pixelColor(0, 0);
+        QVERIFY2(near(thumbnail.pixelColor(114, 140), inScreen, 6),
+                 qPrintable(thumbnail.pixelColor(114, 140).name()));
+    }
+
     void noFileAppearsBesideTheInventory()
     {
         EditorBench bench;
@@ -189,6 +279,7 @@ private Q_SLOTS:
         bench.editor->rotateBtn()->click();
         bench.editor->sliderCtl()->setValue(450);
         bench.editor->cropConfirmButton()->click();
+        QTRY_VERIFY(!bench.editor->IKV()->isBusy());
         bench.editor->saveBtn()->click();
         QTRY_COMPARE(bench.saves, 1);
         QCOMPARE(FolderSnapshot::files(beside), files);

@@ -92,6 +92,7 @@ private Q_SLOTS:
         Owner owner;
         PreviewPanel* panel = open(owner, path);
         QVERIFY(panel->isVisible());
+        QTRY_VERIFY(!panel->isLoading());
         QCOMPARE(int(panel->content()), content);
         QCOMPARE(panel->windowTitle(), owner.item->previewItemTitle());
         switch (panel->content()) {
