@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -108,7 +109,7 @@ struct Heard : QObject {
     }
 };
 
-// The informational lines written while it lives.
+// The trace lines written while it lives.
 struct LogLines {
     static inline QStringList lines;
     QtMessageHandler previous;
@@ -117,7 +118,7 @@ struct LogLines {
         lines.clear();
         previous = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                if (type == QtInfoMsg && text.startsWith(QLatin1String("DELETE ")))
+                if (type == QtDebugMsg && text.startsWith(QLatin1String("DELETE ")))
                     lines << text;
             });
     }
@@ -160,7 +161,12 @@ class TestItemRecordTabs : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // A delete's trace line is heard as a debug build writes it.
+        QLoggingCategory::setFilterRules(QStringLiteral("stowbook.trace.debug=true"));
+    }
 
     // ---- Editors -------------------------------------------------------------------------
 

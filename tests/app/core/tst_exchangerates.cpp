@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -255,12 +256,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("intervalMs");
         QTest::addColumn<bool>("endless");
         QTest::addColumn<QString>("problem");
+        QTest::addColumn<int>("silenceMs");
+        QTest::addColumn<int>("wholeMs");
+        // Each row's other limits are far beyond reach, so that only the one it is about can
+        // stop it, however slowly a loaded machine serves the reply.
         const QByteArray comment = "<!--" + QByteArray(1000, 'x') + "-->";
         QTest::newRow("stated length above the cap")
-            << comment.repeated(200) << 0 << false << "announces";
-        QTest::newRow("endless flood") << comment.repeated(16) << 0 << true << "larger than";
-        QTest::newRow("trickle") << QByteArray(" ") << 50 << true << "No complete reply";
-        QTest::newRow("silence") << QByteArray(" ") << 60'000 << true << "No byte arrived";
+            << comment.repeated(200) << 0 << false << "announces" << 60'000 << 60'000;
+        QTest::newRow("endless flood")
+            << comment.repeated(16) << 0 << true << "larger than" << 60'000 << 60'000;
+        QTest::newRow("trickle")
+            << QByteArray(" ") << 50 << true << "No complete reply" << 60'000 << 1000;
+        QTest::newRow("silence")
+            << QByteArray(" ") << 60'000 << true << "No byte arrived" << 400 << 60'000;
     }
     void anOverlongReplyIsStopped()
     {
@@ -268,18 +276,20 @@ private Q_SLOTS:
         QFETCH(int, intervalMs);
         QFETCH(bool, endless);
         QFETCH(QString, problem);
+        QFETCH(int, silenceMs);
+        QFETCH(int, wholeMs);
         TempInventory home;
         const QByteArray feed = cubes("<Cube currency='USD' rate='1.08'/>");
-        LocalHttpServer server;
+        auto server = std::make_unique<LocalHttpServer>();
         if (endless)
-            server.routeEndless(kFeedPath, feed.left(feed.indexOf("</Cube></Cube>")), filler,
-                                intervalMs);
+            server->routeEndless(kFeedPath, feed.left(feed.indexOf("</Cube></Cube>")), filler,
+                                 intervalMs);
         else
-            server.route(kFeedPath, 200, feed + filler);
-        useSite(server.baseUrl());
+            server->route(kFeedPath, 200, feed + filler);
+        useSite(server->baseUrl());
         QNData::shared()->exchangeRates.insert(QStringLiteral("USD"), 1.05);
         ExchangeRateDownload download;
-        download.setLimits({64 * 1024, 400, 1000});
+        download.setLimits({64 * 1024, silenceMs, wholeMs});
 
         QCOMPARE(postsOfOneDownload(download), 1);
         QVERIFY(!QNData::shared()->exchangeRateIsUpToDate);
@@ -287,12 +297,16 @@ private Q_SLOTS:
         QVERIFY2(mentions(download.lastProblems(), problem),
                  qPrintable(download.lastProblems().join(u'\n')));
 
+        // A flood stopped by the client may still be served to it; the next download is
+        // measured on its own.
+        server.reset();
         LocalHttpServer next;
         next.route(kFeedPath, 200, feed);
         useSite(next.baseUrl());
+        download.setLimits({64 * 1024, 60'000, 60'000});
         QCOMPARE(postsOfOneDownload(download), 1);
-        QCOMPARE(QNData::shared()->exchangeRates, (StoreRates{{"USD", 1.08}}));
         QCOMPARE(download.lastProblems(), QStringList());
+        QCOMPARE(QNData::shared()->exchangeRates, (StoreRates{{"USD", 1.08}}));
     }
 };
 
