@@ -186,9 +186,8 @@ void BM_StallChoosingInThePhotoBrowser(benchmark::State& state)
     for (auto _ : state) {
         const QModelIndex index = view->model()->index(int(++i % 2), 0);
         report(state,
-               longestStall(
-                   [&] { view->setCurrentIndex(index); },
-                   [&] { return !sheet->imageView()->isLoading(); }),
+               longestStall([&] { view->setCurrentIndex(index); },
+                            [&] { return !sheet->imageView()->isLoading(); }),
                worst, i);
     }
     count(state, worst);
