@@ -265,10 +265,10 @@ private Q_SLOTS:
             << comment.repeated(200) << 0 << false << "announces" << 60'000 << 60'000;
         QTest::newRow("endless flood")
             << comment.repeated(16) << 0 << true << "larger than" << 60'000 << 60'000;
-        QTest::newRow("trickle")
-            << QByteArray(" ") << 50 << true << "No complete reply" << 60'000 << 1000;
-        QTest::newRow("silence")
-            << QByteArray(" ") << 60'000 << true << "No byte arrived" << 400 << 60'000;
+        QTest::newRow("trickle") << QByteArray(" ") << 50 << true << "No complete reply" << 60'000
+                                 << 1000;
+        QTest::newRow("silence") << QByteArray(" ") << 60'000 << true << "No byte arrived" << 400
+                                 << 60'000;
     }
     void anOverlongReplyIsStopped()
     {
