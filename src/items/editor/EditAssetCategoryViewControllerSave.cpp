@@ -281,13 +281,20 @@ void EditAssetCategoryViewController::rememberFilledForm()
         m_filledNumberTexts.append(number.field->text());
 }
 
-// A new item takes the whole form; a changed one takes only the fields its user changed.
+// A new item takes the whole form, less the numbers left empty, which nobody knows yet; a changed
+// one takes only the fields its user changed.
 void EditAssetCategoryViewController::writeChangedFields(SB_InventoryItem& item,
                                                          const FormValues& values)
 {
     const auto before = detachedCopy(item);
     writeForm(item, values);
-    if (!m_filledItem || m_unsavedInsert)
+    if (m_unsavedInsert) {
+        for (const NumberField& number : numberFields())
+            if (number.field->text().trimmed().isEmpty())
+                item.*number.member = std::nullopt;
+        return;
+    }
+    if (!m_filledItem)
         return;
     const auto written = detachedCopy(item);
     mergeFormFields(item, *before, *m_filledItem);

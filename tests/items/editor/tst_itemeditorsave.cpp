@@ -341,6 +341,27 @@ private Q_SLOTS:
         QCOMPARE(QNData::shared()->purchaseFromList, QSet<QString>({"Auction"}));
     }
 
+    // As an item the import makes: a number nobody typed is none, not 0.
+    void aNewItemKeepsNoNumberThatWasNotTyped()
+    {
+        EditorInventory inventory;
+        FilledEditor editor;
+        type(editor, "categoryNameCtl", "Lamp");
+        type(editor, "purchasePriceCtl", "5");
+        save(editor);
+        const auto item = editor.assetRecord();
+        QVERIFY(item);
+        QCOMPARE(item->purchasePrice, 5.0);
+        QCOMPARE(item->quantity, 1.0);
+        for (const auto& [field, value] : {std::pair{"weight", item->weight},
+                                           {"replacement cost", item->replacementCost},
+                                           {"warranty term", item->warrantyTerm},
+                                           {"custom A", item->customA},
+                                           {"custom B", item->customB},
+                                           {"year made", item->yearBuilt}})
+            QVERIFY2(!value, field);
+    }
+
     void emptyFieldsKeepTheirMeaning()
     {
         EditorInventory inventory;
