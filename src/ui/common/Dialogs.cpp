@@ -165,6 +165,9 @@ std::function<void()> Dialogs::ask(QWidget* parent, const QString& text,
     }
     box->setAttribute(Qt::WA_DeleteOnClose);
     titleButtons(*box, request);
+    // Return takes nothing away where the question offers to cancel.
+    if (buttons & QMessageBox::Cancel)
+        box->setDefaultButton(QMessageBox::Cancel);
     QObject::connect(box, &QMessageBox::finished, box,
                      [box, answered] { answered(box->standardButton(box->clickedButton())); });
     box->open();

@@ -292,6 +292,21 @@ private Q_SLOTS:
         QCOMPARE(answers.last(), QMessageBox::Yes);
         QCOMPARE(dialogs.requests().first().text, QStringLiteral("Allow?"));
     }
+
+    // As a person answers: Return on a question that offers Cancel keeps what would be lost.
+    void returnOnAQuestionWithCancelCancels()
+    {
+        QWidget window;
+        window.show();
+        QList<QMessageBox::StandardButton> answers;
+        Dialogs::ask(&window, QStringLiteral("Discard your changes?"),
+                     QMessageBox::Discard | QMessageBox::Cancel, {},
+                     [&answers](QMessageBox::StandardButton b) { answers << b; });
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = window.findChild<QMessageBox*>()) && box->isVisible());
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(answers, QList<QMessageBox::StandardButton>{QMessageBox::Cancel});
+    }
 };
 
 QTEST_MAIN(TestDialogs)
