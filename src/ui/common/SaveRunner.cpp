@@ -7,7 +7,7 @@
 #include "store/data/InventoryHold.h"
 #include "store/data/QNData.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -39,7 +39,8 @@ void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()>
                      [watcher, hud, covered, followUp = std::move(followUp)] {
                          watcher->deleteLater();
                          delete hud.data();
-                         if (covered && covered->isWindow()) {
+                         // A sheet shown meanwhile keeps the keyboard it blocks the window for.
+                         if (covered && covered->isWindow() && !QApplication::activeModalWidget()) {
                              covered->activateWindow();
                              covered->raise();
                          }

@@ -12,6 +12,7 @@
 #include "ui/common/SaveRunner.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -225,6 +227,30 @@ private Q_SLOTS:
         QCOMPARE(hudOn(&target)->labelText(), QStringLiteral("Restoring ..."));
         QTRY_COMPARE(result, QStringLiteral("restored"));
         QVERIFY(!hudOn(&target));
+    }
+
+    // A sheet opened while the work ran, such as the welcome window at start, keeps the keyboard.
+    void aSheetShownMeanwhileKeepsTheKeyboard()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QDialog sheet(&window);
+        std::atomic<bool> go = false;
+        const auto release = qScopeGuard([&go] { go = true; });
+        bool done = false;
+        SaveRunner::run(
+            &window, QString(),
+            [&go] {
+                while (!go)
+                    QThread::msleep(5);
+            },
+            [&done] { done = true; });
+        sheet.open();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        go = true;
+        QTRY_VERIFY(done);
+        QCOMPARE(QApplication::activeWindow(), &sheet);
     }
 
     // Work that can stop early: its Cancel takes the click, everything else stays swallowed.
