@@ -1,5 +1,6 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
+#include "support/ui/DiscardQuestion.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "places/editors/LocAskDeleteControl.h"
@@ -377,24 +378,9 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(popover));
             QLineEdit* desc = field(*editor, "tagDescCtl");
             desc->setFocus();
-            if (typed)
-                QTest::keyClicks(desc, "Typed");
-            if (typed)
-                dialogs.answerButton(QMessageBox::Cancel);
-            QTest::keyClick(desc, Qt::Key_Escape);
-            if (!typed) {
-                QTRY_VERIFY(!popover->isShown());
-                QVERIFY(dialogs.requests().isEmpty());
-                continue;
-            }
-            QTRY_COMPARE(dialogs.requests().size(), 1);
-            QCOMPARE(dialogs.requests().first().text, QString("Discard your changes?"));
-            QTest::qWait(20); // the answer comes
-            QVERIFY(popover->isShown());
-            QCOMPARE(desc->text(), QString("Typed"));
-            dialogs.answerButton(QMessageBox::Discard);
-            QTest::keyClick(desc, Qt::Key_Escape);
-            QTRY_VERIFY(!popover->isShown());
+            DiscardQuestion::escapeAfter(typed, popover, desc, dialogs);
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(inventory.saved.isEmpty());
         }
     }

@@ -1,6 +1,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/DiscardQuestion.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "places/editors/EditCollection.h"
@@ -266,24 +267,9 @@ private Q_SLOTS:
             popover->setContentWidget(editor);
             popover->showRelativeTo({}, &window, Qt::BottomEdge);
             QLineEdit* desc = editor->findChild<QLineEdit*>("categoryDescCtl");
-            if (typed)
-                QTest::keyClicks(desc, "Typed");
-            if (typed)
-                dialogs.answerButton(QMessageBox::Cancel);
-            QTest::keyClick(desc, Qt::Key_Escape);
-            if (!typed) {
-                QTRY_VERIFY(!popover->isShown());
-                QVERIFY(dialogs.requests().isEmpty());
-                continue;
-            }
-            QTRY_COMPARE(dialogs.requests().size(), 1);
-            QCOMPARE(dialogs.requests().first().text, QString("Discard your changes?"));
-            QTest::qWait(20); // the answer comes
-            QVERIFY(popover->isShown());
-            QCOMPARE(desc->text(), QString("Typed"));
-            dialogs.answerButton(QMessageBox::Discard);
-            QTest::keyClick(desc, Qt::Key_Escape);
-            QTRY_VERIFY(!popover->isShown());
+            DiscardQuestion::escapeAfter(typed, popover, desc, dialogs);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+
+#include "ui/common/Popover.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+// The question an editor's popover asks before typing is thrown away, as a person meets it.
+namespace DiscardQuestion {
+
+// Escape in the field: an untouched editor closes at once; one typed in asks first, keeps the
+// typing while the user keeps editing, and closes once the user discards.
+inline void escapeAfter(bool typed, Popover* popover, QLineEdit* field, ScriptedDialogs& dialogs)
+{
+    if (typed) {
+        QTest::keyClicks(field, "Typed");
+        dialogs.answerButton(QMessageBox::Cancel);
+    }
+    QTest::keyClick(field, Qt::Key_Escape);
+    if (!typed) {
+        QTRY_VERIFY(!popover->isShown());
+        QVERIFY(dialogs.requests().isEmpty());
+        return;
+    }
+    QTRY_COMPARE(dialogs.requests().size(), 1);
+    QCOMPARE(dialogs.requests().first().text, QString("Discard your changes?"));
+    QTest::qWait(20); // the answer comes
+    QVERIFY(popover->isShown());
+    QCOMPARE(field->text(), QString("Typed"));
+    dialogs.answerButton(QMessageBox::Discard);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QTRY_VERIFY(!popover->isShown());
+}
+
+} // namespace DiscardQuestion
