@@ -128,7 +128,8 @@ class TestReportViewer : public QObject {
         m_screen->generateReport(reportID, [pages](const QPageLayout& setup) {
             return std::make_unique<TextPagesView>(setup, pages);
         });
-        QTRY_VERIFY(!m_screen->isGenerating());
+        // Hundreds of pages take seconds in an instrumented build.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->isGenerating(), 60000);
     }
 
     void verifyEmptyState()

@@ -1,5 +1,6 @@
 #include "LatestImageJob.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QThreadPool>
 
@@ -73,7 +74,8 @@ bool LatestImageJob::finish(quint64 ticket)
 void LatestImageJob::run(std::function<void()> task)
 {
     static const bool dropWaitingAtQuit = [] {
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
+        QCoreApplication* app = QCoreApplication::instance();
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
             QMutexLocker lock(&turns().mutex);
             turns().waiting.clear();
         });

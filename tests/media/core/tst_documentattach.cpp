@@ -386,7 +386,7 @@ private Q_SLOTS:
     void aFileOfAFormatNoReaderKnowsIsAttached()
     {
         Inventory inventory;
-        const QString raw = inventory.source("IMG_0001.CR2", QByteArray("II*\0\x10\0\0\0CR", 12));
+        const QString raw = inventory.source("IMG_0001.CR2", QByteArray("II*\0\x10\0\0\0CR", 10));
         const AttachResult result = DocumentAttach::attach(AttachRequest::itemDrop(itemID, {raw}));
         QCOMPARE(result.errors, QStringList());
         QCOMPARE(readAll(*result.documents.first()->path), readAll(raw));
