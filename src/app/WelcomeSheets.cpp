@@ -68,8 +68,10 @@ void WelcomeSheets::showWhatsNewView()
     const QString page = localizedPage(m_whatsNewPage);
     if (!QFileInfo(page).isFile())
         return;
-    if (!m_whatsNewSheet)
+    if (!m_whatsNewSheet) {
         m_whatsNewSheet = new WhatsNewSheet(m_mainWindow);
+        handKeyboardBackOnClose(m_whatsNewSheet);
+    }
     m_whatsNewSheet->open();
     m_whatsNewSheet->showPage(pageUrl(page));
     WhatsnewManager::shared()->shown();
@@ -99,6 +101,7 @@ void WelcomeSheets::showOnboardingView(bool atStart)
 void WelcomeSheets::loadOnboardingSheet()
 {
     m_onboardingSheet = new OnboardingSheet(m_mainWindow);
+    handKeyboardBackOnClose(m_onboardingSheet);
     for (int number = 1; number <= WelcomeSlide::slideCount; ++number)
         m_onboardingSheet->onboardSliderView()->addSlide(new WelcomeSlide(number));
     // Clicks only: setting the boxes from the user defaults writes nothing back.
@@ -114,6 +117,13 @@ void WelcomeSheets::loadOnboardingSheet()
             &WelcomeSheets::useSampleDataClickHandler);
     connect(m_onboardingSheet->closeButton(), &QPushButton::clicked, this,
             &WelcomeSheets::closeOnboardingSheet);
+}
+
+// The keyboard goes back to the window once the sheet is gone, as a window manager hands it back.
+void WelcomeSheets::handKeyboardBackOnClose(QDialog* sheet)
+{
+    connect(sheet, &QDialog::finished, m_mainWindow,
+            [window = m_mainWindow] { window->activateWindow(); });
 }
 
 void WelcomeSheets::closeOnboardingSheet()

@@ -6,6 +6,7 @@
 
 class OnboardingSheet;
 class Popover;
+class QDialog;
 class QWidget;
 class WhatsNewSheet;
 
@@ -53,6 +54,7 @@ public:
 
 private:
     void loadOnboardingSheet();
+    void handKeyboardBackOnClose(QDialog* sheet);
 
     QWidget* m_mainWindow;
     QString m_whatsNewPage = QLatin1String(WhatsNewPage);
