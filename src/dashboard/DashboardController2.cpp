@@ -493,17 +493,6 @@ void DashboardController2::menuWillOpen()
 
 // ---- Adding and editing --------------------------------------------------------------------
 
-bool DashboardController2::closeIfShown(QPointer<Popover>& popover)
-{
-    if (!popover || !popover->isShown())
-        return false;
-    // An editor holding changes asks first, and stays the one shown when kept.
-    popover->requestClose();
-    if (!popover->isShown())
-        popover = nullptr;
-    return true;
-}
-
 // A new popover around a new editor; the editor stops observing as the popover closes.
 Popover* DashboardController2::newEntryPopover(const std::shared_ptr<QNP_QNLog>& log)
 {
@@ -542,14 +531,14 @@ void DashboardController2::addNewRecordClickHandler()
         showNoItemsWarning();
         return;
     }
-    if (closeIfShown(m_entryPopover))
+    if (Popover::closeIfShown(m_entryPopover))
         return;
     newEntryPopover(nullptr)->showRelativeTo(m_addButton->rect(), m_addButton, Qt::TopEdge);
 }
 
 void DashboardController2::showNoItemsWarning()
 {
-    if (closeIfShown(m_noItemsPopover))
+    if (Popover::closeIfShown(m_noItemsPopover))
         return;
     if (m_noItemsPopover)
         m_noItemsPopover->deleteLater();
@@ -572,7 +561,7 @@ void DashboardController2::rowEditClickHandler(QWidget* sender)
 void DashboardController2::editTheQNLogRecord(QWidget* sender,
                                               const std::shared_ptr<QNP_QNLog>& log, int row)
 {
-    if (closeIfShown(m_entryPopover))
+    if (Popover::closeIfShown(m_entryPopover))
         return;
     showNextToRow(newEntryPopover(log), m_tableView, sender, row);
 }

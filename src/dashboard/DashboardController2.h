@@ -194,9 +194,6 @@ private:
     void viewWillAppear();
     void viewWillDisappear();
     void tableViewSelectionDidChange();
-    // The command given again while its popover is shown: closes it as the user does (an
-    // editor holding changes asks first); false when none was shown.
-    bool closeIfShown(QPointer<Popover>& popover);
     Popover* newEntryPopover(const std::shared_ptr<QNP_QNLog>& log);
     void showNoItemsWarning();
     void showNextToRow(Popover* popover, HoverTableView* table, QWidget* sender, int row);

@@ -306,13 +306,8 @@ void LineChartViewController::editTheQNLogRecord(const std::shared_ptr<QNP_QNLog
 {
     if (!log)
         return;
-    if (m_editorPopover && m_editorPopover->isShown()) {
-        // An editor holding changes asks first, and stays the one shown when kept.
-        m_editorPopover->requestClose();
-        if (!m_editorPopover->isShown())
-            m_editorPopover = nullptr;
+    if (Popover::closeIfShown(m_editorPopover))
         return;
-    }
     if (m_editorPopover)
         m_editorPopover->deleteLater();
     auto* editor = new QNEntryViewController;

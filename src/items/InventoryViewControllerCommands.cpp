@@ -47,13 +47,8 @@ QString pathOf(const QNP_InventoryDocument* document)
 
 void InventoryViewController::addNewInventoryItemHandler(QWidget* sender)
 {
-    if (m_editCategoryPopover && m_editCategoryPopover->isShown()) {
-        // An editor holding changes asks first, and stays the one shown when kept.
-        m_editCategoryPopover->requestClose();
-        if (!m_editCategoryPopover->isShown())
-            m_editCategoryPopover = nullptr;
+    if (Popover::closeIfShown(m_editCategoryPopover))
         return;
-    }
     // Above the button, which sits at the bottom of the list.
     openEditor(nullptr, sender->rect(), sender, Qt::TopEdge);
 }
@@ -75,13 +70,8 @@ void InventoryViewController::inventoryItemEditHandler()
     const auto item = getSelectedInventoryItem(&row);
     if (!item)
         return;
-    if (m_editCategoryPopover && m_editCategoryPopover->isShown()) {
-        // An editor holding changes asks first, and stays the one shown when kept.
-        m_editCategoryPopover->requestClose();
-        if (!m_editCategoryPopover->isShown())
-            m_editCategoryPopover = nullptr;
+    if (Popover::closeIfShown(m_editCategoryPopover))
         return;
-    }
     openEditor(item, itemRowRect(row), m_tableViewA->viewport(), Qt::BottomEdge);
 }
 

@@ -462,13 +462,8 @@ void LocationsViewController::categoryEditHandler(QWidget* sender, bool)
 void LocationsViewController::showEditor(QWidget* sender,
                                          const std::shared_ptr<QNPAssetLocation>& location, int row)
 {
-    if (m_editPopover && m_editPopover->isShown()) {
-        // An editor holding changes asks first, and stays the one shown when kept.
-        m_editPopover->requestClose();
-        if (!m_editPopover->isShown())
-            m_editPopover = nullptr;
+    if (Popover::closeIfShown(m_editPopover))
         return;
-    }
     if (m_editPopover)
         m_editPopover->deleteLater();
     auto* editor = new LocEditControl;
@@ -607,13 +602,8 @@ void LocationsViewController::inventoryItemEditHandler(QWidget* sender, bool isD
     const auto item = getSelectedInventoryItem(&row);
     if (!item)
         return;
-    if (m_editItemPopover && m_editItemPopover->isShown()) {
-        // An editor holding changes asks first, and stays the one shown when kept.
-        m_editItemPopover->requestClose();
-        if (!m_editItemPopover->isShown())
-            m_editItemPopover = nullptr;
+    if (Popover::closeIfShown(m_editItemPopover))
         return;
-    }
     auto* editor = new EditAssetCategoryViewController;
     auto* popover = new Popover(this);
     popover->setContentWidget(editor);

@@ -345,13 +345,8 @@ Popover* PlaceListScreen::RBLEditObjectPopover() const
 
 void PlaceListScreen::showEditForm(QWidget* sender, int row)
 {
-    if (m_editPopover && m_editPopover->isShown()) {
-        // An editor holding changes asks first, and stays the one shown when kept.
-        m_editPopover->requestClose();
-        if (!m_editPopover->isShown())
-            m_editPopover = nullptr;
+    if (Popover::closeIfShown(m_editPopover))
         return;
-    }
     PlaceEditor* editor = makeEditor(row);
     auto* popover = new Popover(this);
     popover->setContentWidget(editor);
@@ -492,13 +487,8 @@ void PlaceListScreen::inventoryItemEditHandler(QWidget* sender, bool isDoubleCli
     const auto item = getSelectedInventoryItem(&row);
     if (!item)
         return;
-    if (m_editItemPopover && m_editItemPopover->isShown()) {
-        // An editor holding changes asks first, and stays the one shown when kept.
-        m_editItemPopover->requestClose();
-        if (!m_editItemPopover->isShown())
-            m_editItemPopover = nullptr;
+    if (Popover::closeIfShown(m_editItemPopover))
         return;
-    }
     auto* editor = new EditAssetCategoryViewController;
     auto* popover = new Popover(this);
     popover->setContentWidget(editor);

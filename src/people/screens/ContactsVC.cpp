@@ -363,13 +363,8 @@ void ContactsVC::inventoryLoanedItemEditHandler(QWidget* sender, bool isDoubleCl
     const auto item = getSelectedLoanedInventoryItem(&row);
     if (!item)
         return;
-    if (m_loanedItemPopover && m_loanedItemPopover->isShown()) {
-        // An editor holding changes asks first, and stays the one shown when kept.
-        m_loanedItemPopover->requestClose();
-        if (!m_loanedItemPopover->isShown())
-            m_loanedItemPopover = nullptr;
+    if (Popover::closeIfShown(m_loanedItemPopover))
         return;
-    }
     auto* editor = new EditAssetCategoryViewController;
     auto* popover = new Popover(this);
     popover->setContentWidget(editor);

@@ -113,6 +113,16 @@ void Popover::setContentWidget(QWidget* content)
     m_clip->layout()->addWidget(content);
 }
 
+bool Popover::closeIfShown(QPointer<Popover>& popover)
+{
+    if (!popover || !popover->isShown())
+        return false;
+    popover->requestClose();
+    if (!popover->isShown())
+        popover = nullptr;
+    return true;
+}
+
 bool Popover::isShown() const
 {
     return m_state == State::Opening || m_state == State::Open;

@@ -105,6 +105,10 @@ public:
     // A close the user asked for (the owner's command that toggles the popover, and every
     // close on a key or a press): begins closing unless the content refuses (PopoverContent).
     void requestClose();
+    // The owner's toggle: when the popover is shown, asks it to close (an editor holding
+    // changes asks first, and stays the one shown when kept) and forgets it once it closed.
+    // False when it was not shown.
+    static bool closeIfShown(QPointer<Popover>& popover);
     // Shown or fading in; false once closing has begun.
     bool isShown() const;
     QWidget* anchorWidget() const { return m_anchor; }
