@@ -13,6 +13,7 @@
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/CustomizableTabView.h"
+#include "ui/common/FocusChain.h"
 #include "ui/common/MonthCalendarView.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
@@ -957,16 +958,8 @@ void EditAssetCategoryViewController::showNextPage(int step)
     // Typing goes on in the page now shown, where it went on in the one before.
     if (!focusOnPage)
         return;
-    QWidget* page = m_tabView->selectedTabViewItem();
-    for (QWidget* next = page->nextInFocusChain(); next && next != page;
-         next = next->nextInFocusChain()) {
-        if (!page->isAncestorOf(next))
-            break;
-        if (next->isVisibleTo(page) && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    if (QWidget* first = FocusChain::firstTabStop(m_tabView->selectedTabViewItem()))
+        first->setFocus(Qt::TabFocusReason);
 }
 
 void EditAssetCategoryViewController::keyPressEvent(QKeyEvent* event)

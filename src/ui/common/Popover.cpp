@@ -1,5 +1,6 @@
 #include "Popover.h"
 
+#include "FocusChain.h"
 #include "NamedColors.h"
 #include "PopoverClippingView.h"
 
@@ -312,14 +313,8 @@ void Popover::focusDefaultButton()
         return;
     // The focus the content keeps from before, else the first control to take it.
     QWidget* focus = m_content->focusWidget();
-    for (QWidget* next = m_content->nextInFocusChain(); !focus && next && next != m_content;
-         next = next->nextInFocusChain()) {
-        if (!m_content->isAncestorOf(next))
-            break;
-        if (next->isEnabled() && next->isVisibleTo(m_content) &&
-            (next->focusPolicy() & Qt::TabFocus))
-            focus = next;
-    }
+    if (!focus)
+        focus = FocusChain::firstTabStop(m_content);
     if (focus != preferred && qobject_cast<QPushButton*>(focus))
         preferred->setFocus(Qt::OtherFocusReason);
 }
