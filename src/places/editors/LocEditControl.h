@@ -3,7 +3,6 @@
 #include "ui/common/Popover.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -13,7 +12,6 @@ class DateField;
 class QLabel;
 class QLineEdit;
 class QNPAssetLocation;
-class QPushButton;
 class QRadioButton;
 class UnsavedChange;
 class UnsavedChangeQuestion;

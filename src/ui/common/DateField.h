@@ -44,7 +44,6 @@ public:
 
     // Lets the field hold no date, starting with none. Its dates lie after the year 100.
     void setAllowsNoDate(bool allows);
-    bool allowsNoDate() const { return m_allowsNoDate; }
     // The date shown, none for an empty field.
     std::optional<QDate> optionalDate() const;
     void setOptionalDate(const std::optional<QDate>& date);

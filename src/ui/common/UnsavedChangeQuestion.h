@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QVariant>
 
-#include <functional>
-
 class QWidget;
 
 // Asks before an editor closes with typing the user has not saved. It remembers what the
@@ -36,7 +34,6 @@ public:
     // The answer to Popover's question: true when nothing changed; otherwise asks, and closes
     // the editor's popover (its window) once the user chooses to discard.
     bool mayClose(bool changed);
-    bool isAsking() const { return m_asking; }
 
 private:
     QHash<const QWidget*, QVariant> state() const;
