@@ -86,11 +86,6 @@ SegmentedControl* makeSegments(const QStringList& labels, const char* name)
     return control;
 }
 
-bool hasText(const std::optional<QString>& text)
-{
-    return text && !text->isEmpty();
-}
-
 } // namespace
 
 QWidget* InventoryViewController::buildFilterBox()
@@ -166,11 +161,9 @@ void InventoryViewController::setFilteringMenus()
     m_filterShowFlagged->setChecked(filter.showFlagged);
     m_tagRelationshipCtl->setSelectedSegment(filter.isTagRelationship_AND ? 0 : 1);
 
-    bool matched = false;
     for (size_t i = 0; i < std::size(kDropDowns); ++i) {
         const DropDown& about = kDropDowns[i];
-        matched |= FilterChoices::fill(m_filterPopups[i], about.kind, tr(about.allEntry),
-                                       filter.*about.id);
+        FilterChoices::fill(m_filterPopups[i], about.kind, tr(about.allEntry), filter.*about.id);
     }
     // A tag ID that names no tag gets no token but stays in the filter.
     showTagTokens(TagTokenField::tagsForIDs(makeIdList(filter.tagIDs())));
@@ -180,7 +173,7 @@ void InventoryViewController::setFilteringMenus()
 
     // A box the on/off button had shut becomes visible again, so that a filter in force is
     // never hidden in it: one kept from the last run too.
-    if (matched || hasText(filter.filterTagID) || filter.anyInForce())
+    if (filter.anyInForce())
         setFilterBoxShown(true);
     showFiltersInForce();
     m_didFinishSettingFilterMenu = true;
