@@ -755,10 +755,10 @@ void InventoryViewController::restoreItemSelection(const ListPosition& before, b
         selectItemRow(m_itemList.rowOfItem(m_editedItemInventoryItemID), true);
         return;
     }
-    QList<qsizetype> kept;
+    QList<int> kept;
     for (const QString& id : before.selectedIDs)
         if (const qsizetype row = m_itemList.rowOfItem(id); row >= 0)
-            kept << row;
+            kept << int(row);
     if (kept.isEmpty()) {
         for (const QString& id : before.neighbourIDs) {
             const qsizetype row = toNeighbour ? m_itemList.rowOfItem(id) : -1;
@@ -771,23 +771,14 @@ void InventoryViewController::restoreItemSelection(const ListPosition& before, b
             selectItemRow(0, false);
         return;
     }
-    std::sort(kept.begin(), kept.end());
-    QItemSelection selection;
-    for (qsizetype first = 0; first < kept.size();) {
-        qsizetype last = first;
-        while (last + 1 < kept.size() && kept.at(last + 1) <= kept.at(last) + 1)
-            ++last;
-        selection.select(m_itemsModel->index(int(kept.at(first)), 0),
-                         m_itemsModel->index(int(kept.at(last)), 0));
-        first = last + 1;
-    }
+    m_tableViewA->selectOnlyRows(kept);
     QItemSelectionModel* model = m_tableViewA->selectionModel();
-    model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // Settled, so that a range that Shift with an arrow makes adds to it.
     model->select(QItemSelection(), QItemSelectionModel::Select);
     const qsizetype current =
         before.currentID.isEmpty() ? -1 : m_itemList.rowOfItem(before.currentID);
-    model->setCurrentIndex(m_itemsModel->index(int(current >= 0 ? current : kept.first()), 0),
+    const int topmost = *std::min_element(kept.cbegin(), kept.cend());
+    model->setCurrentIndex(m_itemsModel->index(current >= 0 ? int(current) : topmost, 0),
                            QItemSelectionModel::NoUpdate);
 }
 

@@ -51,12 +51,17 @@ QList<int> ChromeTableView::sortedSelectedRows() const
     return rows;
 }
 
-void ChromeTableView::selectOnlyRows(const QList<int>& rows)
+// Neighbouring rows go in as one range: thousands of kept rows select at once.
+void ChromeTableView::selectOnlyRows(QList<int> rows)
 {
+    std::sort(rows.begin(), rows.end());
     QItemSelection selection;
-    for (int row : rows) {
-        const QModelIndex index = model()->index(row, 0);
-        selection.select(index, index);
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype last = first;
+        while (last + 1 < rows.size() && rows.at(last + 1) <= rows.at(last) + 1)
+            ++last;
+        selection.select(model()->index(rows.at(first), 0), model()->index(rows.at(last), 0));
+        first = last + 1;
     }
     selectionModel()->select(selection,
                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

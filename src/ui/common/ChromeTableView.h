@@ -30,7 +30,7 @@ public:
     // The selected rows, in ascending order.
     QList<int> sortedSelectedRows() const;
     // Selects exactly these rows, whole.
-    void selectOnlyRows(const QList<int>& rows);
+    void selectOnlyRows(QList<int> rows);
     // Whether the position (viewport coordinates) lies on a button that its row's cell shows.
     bool isCellButtonAt(const QPoint& position) const;
 
