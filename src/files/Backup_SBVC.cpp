@@ -19,6 +19,7 @@
 #include "ui/common/HoverTableView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
+#include "util/ScreenDate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +29,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -68,17 +68,13 @@ bool sameDay(const QDateTime& a, const QDateTime& b)
     return a.date() == b.date();
 }
 
-// The locale's long date without the weekday and with the month abbreviated ("Mar 5, 2024",
-// "5. März 2024"), as the screens write dates, and with the time when there is one.
+// The date as the screens write it, with the time when there is one.
 QString backupTime(const QDateTime& when, bool withTime)
 {
-    const QLocale locale;
-    QString format = locale.dateFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("d{4}[,.]?\\s*")));
-    format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
-    const QString date = locale.toString(when.date(), format.trimmed());
-    return withTime ? date + QLatin1Char(' ') + locale.toString(when.time(), QLocale::ShortFormat)
-                    : date;
+    const QString date = ScreenDate::medium(when.date());
+    return withTime
+               ? date + QLatin1Char(' ') + QLocale().toString(when.time(), QLocale::ShortFormat)
+               : date;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/common/NamedColors.h"
 #include "ui/common/RecordEditor.h"
 #include "util/QNCurrencyFormatter.h"
+#include "util/ScreenDate.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,15 +39,6 @@ QString numberText(double number)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(number, 'f', QLocale::FloatingPointShortest);
-}
-
-// The locale's long date without the weekday and with the month abbreviated ("Mar 5, 2024").
-QString mediumDate(const QDate& date)
-{
-    QString format = QLocale().dateFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("d{4}[,.]?\\s*")));
-    format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
-    return QLocale().toString(date, format.trimmed());
 }
 
 void setText(QLineEdit* field, const std::optional<QString>& text)
@@ -270,7 +261,7 @@ void ItemDetailForm::setInventoryDetails(const SB_InventoryItem& item, const QNP
         m_replacementCostCtl->setText(
             Editor::toCurrencyString(*item.replacementCost, std::nullopt));
     if (item.purchaseTS)
-        m_purchaseDateCtl->setText(mediumDate(item.purchaseTS->date()));
+        m_purchaseDateCtl->setText(ScreenDate::medium(item.purchaseTS->date()));
     setText(m_makeCtl, item.make);
     setText(m_modelCtl, item.model);
     setText(m_purchasedFromCtl, item.purchasedFrom);
