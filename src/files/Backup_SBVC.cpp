@@ -391,6 +391,16 @@ void Backup_SBVC::backupFinished(const BackupResult& result, qint64 items)
     }
 }
 
+bool Backup_SBVC::selectedBackupIsThere()
+{
+    if (!m_selectedBackupFilePath.isEmpty() && QFileInfo(m_selectedBackupFilePath).isFile())
+        return true;
+    alert(this, Dialogs::Kind::Information, errorTitle(),
+          tr("Selected backup file doesn't exist anymore!"),
+          QDir::toNativeSeparators(m_selectedBackupFilePath));
+    return false;
+}
+
 void Backup_SBVC::restoreClick()
 {
     m_selectedBackupInfo = getSelectedItem();
@@ -408,12 +418,8 @@ void Backup_SBVC::restoreClick()
     if (m_deleteAllPopover)
         m_deleteAllPopover->deleteLater();
     m_deleteAllPopover = nullptr;
-    if (m_selectedBackupFilePath.isEmpty() || !QFileInfo(m_selectedBackupFilePath).isFile()) {
-        alert(this, Dialogs::Kind::Information, errorTitle(),
-              tr("Selected backup file doesn't exist anymore!"),
-              QDir::toNativeSeparators(m_selectedBackupFilePath));
+    if (!selectedBackupIsThere())
         return;
-    }
     // The question says what the restore does, so the archive is read first.
     const BackupPreview preview =
         BackupPreview::of(m_selectedBackupFilePath, *FileModelStore::shared()->filesModel(),
@@ -436,12 +442,10 @@ void Backup_SBVC::restoreClick()
 
 void Backup_SBVC::qnRestoreAllData()
 {
-    const QString path = m_selectedBackupFilePath;
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        alert(this, Dialogs::Kind::Information, errorTitle(),
-              tr("Selected backup file doesn't exist anymore!"), QDir::toNativeSeparators(path));
+    // Checked again: the file can go while the question is open.
+    if (!selectedBackupIsThere())
         return;
-    }
+    const QString path = m_selectedBackupFilePath;
     QString refusal;
     const std::shared_ptr<RestoreJob> job =
         QNData::shared()->beginCloudRestore(QFileInfo(path).fileName(), &refusal);

@@ -80,6 +80,8 @@ private:
     static QString archiveOf(const QNBackupInfo& record, const QString& container);
     void tableViewSelectionDidChange();
     void restoreFinished(const QString& error, const QString& inventories = {});
+    // Whether the selected backup's archive is still a file; if not, says so.
+    bool selectedBackupIsThere();
 
     QCheckBox* m_enableBackups;
     QComboBox* m_frequencyCombo;

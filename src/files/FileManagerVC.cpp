@@ -91,7 +91,7 @@ FileManagerVC::FileManagerVC(Mode mode, QWidget* parent) : QDialog(parent), m_mo
     // The open inventory starts highlighted, so that Open without a choice keeps it.
     QTimer::singleShot(SelectionDelayMs, this, [this] {
         if (m_model->rowCount() > 0)
-            m_tableView->selectRow(std::max(openRow(), 0));
+            m_tableView->selectRow(std::max(rowOf(openID()), 0));
     });
 
     m_askDelete = new RBLAskDeleteItemVC;
@@ -217,11 +217,10 @@ std::shared_ptr<SBFileInfo> FileManagerVC::entryAt(int row) const
     return m_model->recordAt(row);
 }
 
-int FileManagerVC::openRow() const
+int FileManagerVC::rowOf(const QString& id) const
 {
-    const QString open = openID();
     for (int row = 0; row < m_model->rowCount(); ++row)
-        if (const auto entry = entryAt(row); entry && entry->ID == open)
+        if (const auto entry = entryAt(row); entry && entry->ID == id)
             return row;
     return -1;
 }
@@ -319,13 +318,11 @@ void FileManagerVC::recordSavedWithNotfication(const std::shared_ptr<SBFileInfo>
     if (m_popover && m_popover->isShown())
         m_popover->close();
     reloadTable();
-    for (int row = 0; saved && row < m_model->rowCount(); ++row) {
-        if (entryAt(row)->ID == saved->ID) {
-            m_tableView->selectRow(row);
-            m_tableView->scrollTo(m_model->index(row, 0));
-            return;
-        }
-    }
+    const int row = saved ? rowOf(saved->ID) : -1;
+    if (row < 0)
+        return;
+    m_tableView->selectRow(row);
+    m_tableView->scrollTo(m_model->index(row, 0));
 }
 
 // ---- Delete ------------------------------------------------------------------------------

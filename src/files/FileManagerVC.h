@@ -82,8 +82,8 @@ private:
     void deleteEntry(const std::shared_ptr<SBFileInfo>& entry);
     void finishDelete(const QString& id, const QString& removalError, bool missing);
     QRect rowRect(int row) const;
-    // The row of the open inventory; -1 when the list does not name it.
-    int openRow() const;
+    // The row of the inventory with the ID; -1 when the list does not name it.
+    int rowOf(const QString& id) const;
     std::shared_ptr<SBFileInfo> entryAt(int row) const;
 
     Mode m_mode;

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -50,11 +49,6 @@ QString shown(const QByteArray& stored)
     QByteArray visible = stored;
     visible.replace('\0', "\\0");
     return QString::fromUtf8(visible);
-}
-
-QString sizeText(quint64 bytes)
-{
-    return QLocale().formattedDataSize(qint64(bytes), 1, QLocale::DataSizeTraditionalFormat);
 }
 
 class OpenArchive {
@@ -288,11 +282,12 @@ ZipResult ArchiveUnpacker::checkSize(quint64 total) const
     if (total > quint64(ZipBackups::MaxUnpackedSize))
         return refused(Messages::tr("The archive would unpack to %1, more than the %2 a restore "
                                     "accepts; it is refused as a zip bomb.")
-                           .arg(sizeText(total), sizeText(quint64(ZipBackups::MaxUnpackedSize))));
+                           .arg(ZipIo::sizeText(total),
+                                ZipIo::sizeText(quint64(ZipBackups::MaxUnpackedSize))));
     const qint64 free = ZipIo::freeSpace(QFileInfo(m_destination).absolutePath());
     if (free >= 0 && total > quint64(free))
         return refused(Messages::tr("The archive needs %1 of free space, but only %2 are free.")
-                           .arg(sizeText(total), sizeText(quint64(free))));
+                           .arg(ZipIo::sizeText(total), ZipIo::sizeText(quint64(free))));
     return ZipResult::success();
 }
 

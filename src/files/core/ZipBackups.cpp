@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <cerrno>
 #include <ctime>
@@ -41,11 +40,6 @@ struct Messages {
 QString partPath(const QString& zipFile)
 {
     return zipFile + QStringLiteral(".part");
-}
-
-QString sizeText(quint64 bytes)
-{
-    return QLocale().formattedDataSize(qint64(bytes), 1, QLocale::DataSizeTraditionalFormat);
 }
 
 // The modification time broken down in local time; minizip derives the DOS date from it.
@@ -137,7 +131,7 @@ public:
         m_total += size;
         if (m_total > quint64(ZipBackups::MaxUnpackedSize)) {
             fail(Messages::tr("The files come to more than %1, more than a restore accepts.")
-                     .arg(sizeText(quint64(ZipBackups::MaxUnpackedSize))));
+                     .arg(ZipIo::sizeText(quint64(ZipBackups::MaxUnpackedSize))));
             return EntryOutcome::Failed;
         }
         const int zip64 = size >= kZip64Threshold ? 1 : 0;

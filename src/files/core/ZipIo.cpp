@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMutex>
 #include <QStorageInfo>
 
@@ -257,6 +258,11 @@ qint64 ZipIo::freeSpace(const QString& folder)
 QString ZipIo::errnoText(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QString ZipIo::sizeText(quint64 bytes)
+{
+    return QLocale().formattedDataSize(qint64(bytes), 1, QLocale::DataSizeTraditionalFormat);
 }
 
 QString ZipIo::writeFailure(const QString& path, const QString& reason)

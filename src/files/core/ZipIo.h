@@ -49,6 +49,8 @@ void syncFileSystem(const QString& path);
 qint64 freeSpace(const QString& folder);
 
 QString errnoText(int code);
+// A size as the messages show it, e.g. "1.5 MB" (powers of 1024, in the user's locale).
+QString sizeText(quint64 bytes);
 QString writeFailure(const QString& path, const QString& reason);
 
 void setWriteHook(ZipBackups::WriteHook hook);

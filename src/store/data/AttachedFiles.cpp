@@ -55,6 +55,18 @@ void warnRefused(const char* action, const QString& path, const QString& folder)
              action, qPrintable(path), qPrintable(folder));
 }
 
+// The resolved attached file that the path names, else an empty text: with a warning that the
+// action was refused, unless the file is simply gone.
+QString attachedFile(const std::optional<QString>& path, const QString& folder, const char* action)
+{
+    if (!path || path->isEmpty())
+        return {};
+    const QString file = fileInside(*path, folder);
+    if (file.isEmpty() && !goneFromFolder(*path, folder))
+        warnRefused(action, *path, folder);
+    return file;
+}
+
 // The file there stays as it is.
 bool copyUnlessThere(const QString& file, const QString& target)
 {
@@ -84,14 +96,9 @@ bool moveUnlessThere(const QString& file, const QString& target)
 
 void AttachedFiles::remove(const std::optional<QString>& path, const QString& folder)
 {
-    if (!path || path->isEmpty())
+    const QString file = attachedFile(path, folder, "removed");
+    if (file.isEmpty())
         return;
-    const QString file = fileInside(*path, folder);
-    if (file.isEmpty()) {
-        if (!goneFromFolder(*path, folder))
-            warnRefused("removed", *path, folder);
-        return;
-    }
     QFile target(file);
     if (!target.remove())
         qWarning("Attached file \"%s\" could not be removed: %s", qPrintable(file),
@@ -101,14 +108,9 @@ void AttachedFiles::remove(const std::optional<QString>& path, const QString& fo
 QString AttachedFiles::stage(const std::optional<QString>& path, const QString& folder,
                              const QString& stagingFolder)
 {
-    if (!path || path->isEmpty())
+    const QString file = attachedFile(path, folder, "removed");
+    if (file.isEmpty())
         return {};
-    const QString file = fileInside(*path, folder);
-    if (file.isEmpty()) {
-        if (!goneFromFolder(*path, folder))
-            warnRefused("removed", *path, folder);
-        return {};
-    }
     if (!QDir().mkpath(stagingFolder)) {
         qWarning("Attached file \"%s\" not removed: the folder \"%s\" cannot be made",
                  qPrintable(file), qPrintable(stagingFolder));
@@ -133,14 +135,9 @@ bool AttachedFiles::unstage(const QString& staged, const QString& original)
 bool AttachedFiles::copy(const std::optional<QString>& source, const QString& target,
                          const QString& folder)
 {
-    if (!source || source->isEmpty())
+    const QString file = attachedFile(source, folder, "copied");
+    if (file.isEmpty())
         return false;
-    const QString file = fileInside(*source, folder);
-    if (file.isEmpty()) {
-        if (!goneFromFolder(*source, folder))
-            warnRefused("copied", *source, folder);
-        return false;
-    }
     if (!SafePath::isInside(target, folder) ||
         !isAttachmentPath(SafePath::resolved(target), folder)) {
         warnRefused("copied to", target, folder);

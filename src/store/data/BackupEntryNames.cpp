@@ -1,6 +1,7 @@
 #include "BackupEntryNames.h"
 
 #include "QNData.h"
+#include "RecordScan.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
@@ -13,17 +14,6 @@ namespace {
 QString fileNameOf(const std::optional<QString>& path)
 {
     return path ? QFileInfo(*path).fileName() : QString();
-}
-
-template <class T>
-QString nameOf(const RecordList<T>& owners, const std::optional<QString>& id,
-               std::optional<QString> T::*name)
-{
-    if (owners && id)
-        for (const auto& owner : std::as_const(*owners))
-            if (owner && owner->ID == id)
-                return ((*owner).*name).value_or(QString());
-    return {};
 }
 
 } // namespace
@@ -58,14 +48,17 @@ QString BackupEntryNames::sentence(const QNP_Model& model, const QNP_InventoryDo
 {
     const QString name = document.name.value_or(QString());
     if (location) {
-        const QString owner =
-            nameOf(model.locationsArray, document.itemID, &QNPAssetLocation::name);
+        const auto owner =
+            RecordScan::firstWith(model.locationsArray, &QNPAssetLocation::ID, document.itemID);
+        const QString ownerName = owner ? owner->name.value_or(QString()) : QString();
         return (thumbnail ? tr("It is the thumbnail of the document \"%1\" of the location \"%2\".")
                           : tr("It is the file of the document \"%1\" of the location \"%2\"."))
-            .arg(name, owner);
+            .arg(name, ownerName);
     }
-    const QString owner = nameOf(model.assetscat, document.itemID, &SB_InventoryItem::Name);
+    const auto owner =
+        RecordScan::firstWith(model.assetscat, &SB_InventoryItem::ID, document.itemID);
+    const QString ownerName = owner ? owner->Name.value_or(QString()) : QString();
     return (thumbnail ? tr("It is the thumbnail of the document \"%1\" of the item \"%2\".")
                       : tr("It is the file of the document \"%1\" of the item \"%2\"."))
-        .arg(name, owner);
+        .arg(name, ownerName);
 }

@@ -21,12 +21,6 @@ struct Messages {
 // An inventory list is a few hundred bytes an inventory.
 constexpr qint64 kMaxListBytes = 16 << 20;
 
-// "" and "1" both name the primary inventory.
-QString openID(const SBFilesModel& list)
-{
-    return list.LastFile.isEmpty() ? QStringLiteral("1") : list.LastFile;
-}
-
 QString nameOf(const SBFilesModel& list, const QString& id)
 {
     for (const auto& entry : std::as_const(list.FileList))
@@ -59,9 +53,9 @@ BackupPreview BackupPreview::of(const QString& archive, const SBFilesModel& curr
     const RestoredInventoryList restored(backupList, current.copy());
     preview.inventories = restored.backupNames();
     const std::shared_ptr<SBFilesModel> after = restored.merged(documentsFolder);
-    preview.openInventory = nameOf(current, openID(current));
-    preview.openedAfterwards = nameOf(*after, openID(*after));
-    preview.keepsOpenInventory = openID(*after) == openID(current);
+    preview.openInventory = nameOf(current, current.openID());
+    preview.openedAfterwards = nameOf(*after, after->openID());
+    preview.keepsOpenInventory = after->openID() == current.openID();
     return preview;
 }
 

@@ -235,8 +235,7 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
         return result;
     }
     // Files of deletes that a run left staged go back where this data file names them.
-    StagedRemovals::settleFolder(result.folder, StagedRemovals::namedFiles(*model),
-                                 &result.openLog);
+    StagedRemovals::settleFolder(result.folder, *model, &result.openLog);
     fillItemDates(*model);
     const QStringList inventories = inventoryIDs(list.model ? list.model : request.fileList);
     rebaseDocuments(model->documents, result.folder, inventories);

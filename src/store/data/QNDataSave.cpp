@@ -38,28 +38,16 @@ QString keepAside(const QString& path, QString* error)
     return target;
 }
 
-// "Stowbook (own version 2026-12-17 10-15).json" beside the data file: no attachment has such a
-// name (theirs are record IDs), and none of an earlier refused save is written over.
-QString newOwnVersionPath(const QString& dataFile)
+// A new file beside the data file, named by the pattern ("Stowbook (own version %1).json" and
+// the like) with the time for %1, e.g. "2026-12-17 10-15": no attachment has such a name
+// (theirs are record IDs), and none of an earlier refused save is written over.
+QString newVersionPath(const QString& dataFile, const QString& pattern)
 {
     const QString folder = QFileInfo(dataFile).absolutePath() + QLatin1Char('/');
     const QString stamp = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
-    QString name = Messages::tr("Stowbook (own version %1).json").arg(stamp);
+    QString name = pattern.arg(stamp);
     for (int n = 2; QFileInfo::exists(folder + name); ++n)
-        name = Messages::tr("Stowbook (own version %1).json")
-                   .arg(stamp + QStringLiteral(", %1").arg(n));
-    return folder + name;
-}
-
-// "Stowbook (other program's version 2026-12-17 10-15).json": as newOwnVersionPath().
-QString newOtherVersionPath(const QString& dataFile)
-{
-    const QString folder = QFileInfo(dataFile).absolutePath() + QLatin1Char('/');
-    const QString stamp = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH-mm"));
-    QString name = Messages::tr("Stowbook (other program's version %1).json").arg(stamp);
-    for (int n = 2; QFileInfo::exists(folder + name); ++n)
-        name = Messages::tr("Stowbook (other program's version %1).json")
-                   .arg(stamp + QStringLiteral(", %1").arg(n));
+        name = pattern.arg(stamp + QStringLiteral(", %1").arg(n));
     return folder + name;
 }
 
@@ -190,7 +178,8 @@ bool QNData::putOtherVersionAside(const SaveJob& job, WriteOutcome& outcome)
     outcome.written = FileFingerprint::absent();
     if (!QFileInfo::exists(job.path))
         return true;
-    const QString target = newOtherVersionPath(job.path);
+    const QString target =
+        newVersionPath(job.path, Messages::tr("Stowbook (other program's version %1).json"));
     QFile file(job.path);
     if (file.rename(target)) {
         outcome.otherVersionFile = target;
@@ -210,7 +199,9 @@ void QNData::keepOwnVersion(const SaveJob& job, WriteOutcome& outcome)
 {
     outcome.changedElsewhere = true;
     const QString target =
-        job.ownVersionFile.isEmpty() ? newOwnVersionPath(job.path) : job.ownVersionFile;
+        job.ownVersionFile.isEmpty()
+            ? newVersionPath(job.path, Messages::tr("Stowbook (own version %1).json"))
+            : job.ownVersionFile;
     outcome.ownVersionError = AtomicFileWriter::write(target, job.bytes);
     if (outcome.ownVersionError.isNull())
         outcome.ownVersionFile = target;

@@ -8,12 +8,6 @@
 
 namespace {
 
-// "" and "1" both name the primary inventory.
-QString openID(const SBFilesModel& list)
-{
-    return list.LastFile.isEmpty() ? QStringLiteral("1") : list.LastFile;
-}
-
 QSet<QString> idsOf(const SBFilesModel& list)
 {
     QSet<QString> ids;
@@ -49,7 +43,7 @@ std::shared_ptr<SBFilesModel> RestoredInventoryList::merged(const QString& docum
         found->Name = folder;
         list->FileList.append(found);
     }
-    const QString open = openID(*m_before);
+    const QString open = m_before->openID();
     if (idsOf(*m_backup).contains(open))
         list->LastFile = open;
     return list;

@@ -25,6 +25,11 @@ bool sameTexts(const SBFileInfo& a, const SBFileInfo& b)
 
 } // namespace
 
+QString SBFilesModel::openID() const
+{
+    return LastFile.isEmpty() ? QStringLiteral("1") : LastFile;
+}
+
 std::shared_ptr<SBFilesModel> SBFilesModel::copy() const
 {
     auto list = std::make_shared<SBFilesModel>(*this);

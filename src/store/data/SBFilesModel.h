@@ -15,6 +15,8 @@ public:
     QList<std::shared_ptr<SBFileInfo>> FileList;
     QString LastFile; // ID of the open inventory
 
+    // The ID of the open inventory: "" and "1" both name the primary one.
+    QString openID() const;
     // An independent list: every entry is copied too.
     std::shared_ptr<SBFilesModel> copy() const;
     QJsonObject toJson() const;

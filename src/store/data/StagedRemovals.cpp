@@ -100,13 +100,15 @@ QSet<QString> StagedRemovals::namedFiles(const QNP_Model& model)
     return names;
 }
 
-void StagedRemovals::settleFolder(const QString& inventoryFolder, const QSet<QString>& named,
+void StagedRemovals::settleFolder(const QString& inventoryFolder, const QNP_Model& model,
                                   QStringList* log)
 {
     const QString staging = folderIn(inventoryFolder);
     const QFileInfo folder(staging);
     if (!folder.isDir() || folder.isSymLink())
         return;
+    // Most loads find no staging folder; only the others gather every document's file name.
+    const QSet<QString> named = namedFiles(model);
     const QFileInfoList files = QDir(staging).entryInfoList(QDir::Files | QDir::Hidden);
     for (const QFileInfo& file : files) {
         if (file.isSymLink())

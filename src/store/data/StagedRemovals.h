@@ -42,10 +42,10 @@ public:
 
     // The names of the files that the records of the inventory refer to.
     static QSet<QString> namedFiles(const QNP_Model& model);
-    // At a load: the files waiting in the folder's staging folder go back where the data file
-    // just read names them, the others leave the disk; the folder goes once empty. A line for
-    // the open log for each file.
-    static void settleFolder(const QString& inventoryFolder, const QSet<QString>& named,
+    // At a load: the files waiting in the folder's staging folder go back where the model just
+    // read from the data file names them, the others leave the disk; the folder goes once
+    // empty. A line for the open log for each file.
+    static void settleFolder(const QString& inventoryFolder, const QNP_Model& model,
                              QStringList* log);
 
 private:
