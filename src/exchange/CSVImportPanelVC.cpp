@@ -58,12 +58,6 @@ QStringList datePatternCandidates()
     return candidates;
 }
 
-// "One" for a count of one, else "many" with the count.
-QString counted(int count, const QString& one, const QString& many)
-{
-    return count == 1 ? one : many.arg(QLocale().toString(count));
-}
-
 QNData::CsvImportPictures pictures()
 {
     return {[](const QString& path) { return DocumentImages::isAnImageAtPath(path, {}); },
@@ -419,9 +413,10 @@ void CSVImportPanelVC::showClosingMessage(const QNData::CsvImportResult& result)
         parts << tr("Some files were not imported:") + u'\n' + result.filesLeftOut.join(u'\n');
     if (parts.isEmpty())
         parts << tr("Every value of the file was imported.");
-    Dialogs::information(
-        this, counted(result.items, tr("1 item was imported."), tr("%1 items were imported.")),
-        parts.join(QStringLiteral("\n\n")));
+    Dialogs::information(this,
+                         CsvLeftOutLines::counted(result.items, tr("1 item was imported."),
+                                                  tr("%1 items were imported.")),
+                         parts.join(QStringLiteral("\n\n")));
 }
 
 void CSVImportPanelVC::cancelClick()

@@ -126,13 +126,12 @@ QString CsvColumnTargets::targetOf(const QString& title, bool afterName, const L
             return customTarget(field, labels);
     if (const QString alias = aliases().value(title); !alias.isEmpty())
         return alias;
-    const QString name = withoutColon(title);
-    if (name != title)
-        if (const QString target = targetOf(name, afterName, labels); !target.isEmpty())
-            return target;
-    if (const int field = customFieldNamed(name); field >= 0)
+    // The name without its colon is looked up whole, down to the screen names below.
+    if (const QString name = withoutColon(title); name != title)
+        return targetOf(name, afterName, labels);
+    if (const int field = customFieldNamed(title); field >= 0)
         return customTarget(field, labels);
-    return screenNames().value(name);
+    return screenNames().value(title);
 }
 
 QString CsvColumnTargets::customTarget(int field, const Labels& labels)

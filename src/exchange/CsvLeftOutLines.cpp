@@ -8,13 +8,12 @@ namespace {
 
 using Reason = QNData::CsvColumnLeftOut::Reason;
 
-// "One" for a count of one, else "many" with the count.
-QString counted(int count, const QString& one, const QString& many)
+} // namespace
+
+QString CsvLeftOutLines::counted(int count, const QString& one, const QString& many)
 {
     return count == 1 ? one : many.arg(QLocale().toString(count));
 }
-
-} // namespace
 
 // A column by its title, with the field it feeds when that is named otherwise.
 QString CsvLeftOutLines::columnName(const QNData::CsvColumnLeftOut& column)

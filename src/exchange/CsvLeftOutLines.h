@@ -17,6 +17,8 @@ public:
     // The count of the amounts that do not read, and their columns with a cell of each.
     static QString unreadAmounts(const QNData::CsvValuesLeftOut& leftOut);
     static QString unreadAmountsDetail(const QNData::CsvValuesLeftOut& leftOut);
+    // "One" for a count of one, else "many" with the count in the locale's digits.
+    static QString counted(int count, const QString& one, const QString& many);
 
 private:
     // A column by its title, with the field it feeds when that is named otherwise.

@@ -48,16 +48,16 @@ public:
     {
     }
 
-    bool listen(QDBusConnection bus, const QString& path)
+    void listen(QDBusConnection bus, const QString& path)
     {
         if (path == m_path)
-            return true;
+            return;
         if (!m_path.isEmpty())
             bus.disconnect(kPortalService, m_path, kRequestInterface, QStringLiteral("Response"),
                            this, SLOT(response(uint, QVariantMap)));
         m_path = path;
-        return bus.connect(kPortalService, path, kRequestInterface, QStringLiteral("Response"),
-                           this, SLOT(response(uint, QVariantMap)));
+        bus.connect(kPortalService, path, kRequestInterface, QStringLiteral("Response"), this,
+                    SLOT(response(uint, QVariantMap)));
     }
 
     void answer(uint code)

@@ -3,7 +3,6 @@
 #include "ReportPrinting.h"
 #include "ReportViewer.h"
 
-#include "platform/MailComposer.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/UserDefaults.h"
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPdfView>
-#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -85,12 +83,8 @@ void ReportViewerVC::emailHandler()
     if (m_PDFURL.isEmpty())
         return;
     const QString path = m_PDFURL.toLocalFile();
-    MailComposer::shared().compose(QStringLiteral("Report - ") + QFileInfo(path).completeBaseName(),
-                                   path,
-                                   [viewer = QPointer<ReportViewerVC>(this), path](bool started) {
-                                       if (!started && viewer)
-                                           DesktopLinks::attachmentNotMailed(viewer, path);
-                                   });
+    DesktopLinks::mailAttachment(
+        this, QStringLiteral("Report - ") + QFileInfo(path).completeBaseName(), path);
 }
 
 bool ReportViewerVC::isDarkMode() const

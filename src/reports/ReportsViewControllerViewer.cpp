@@ -4,7 +4,6 @@
 #include "ReportViewer.h"
 #include "ReportsViewController.h"
 
-#include "platform/MailComposer.h"
 #include "reports/core/ReportFileCopy.h"
 #include "reports/core/ReportKinds.h"
 #include "reports/core/ReportPageSetup.h"
@@ -259,10 +258,6 @@ void ReportsViewController::emailreportClick()
     const QString path = ReportKinds::filePath(m_selectedReportID);
     if (!QFileInfo::exists(path))
         return;
-    MailComposer::shared().compose(
-        tr("Stowbook Report - %1").arg(ReportKinds::mailName(m_selectedReportID)), path,
-        [screen = QPointer<ReportsViewController>(this), path](bool started) {
-            if (!started && screen)
-                DesktopLinks::attachmentNotMailed(screen, path);
-        });
+    DesktopLinks::mailAttachment(
+        this, tr("Stowbook Report - %1").arg(ReportKinds::mailName(m_selectedReportID)), path);
 }

@@ -155,18 +155,6 @@ QString AAPLImageFile::description() const
         .arg(m_url.toString(), m_tagNames.join(QStringLiteral(", ")));
 }
 
-QImage AAPLImageFile::image() const
-{
-    return imageAt(m_url, m_fileType);
-}
-
-QImage AAPLImageFile::imageAt(const QUrl& url, const QString& fileType)
-{
-    if (!url.isLocalFile() || !fileType.startsWith(QLatin1String("image/")))
-        return {};
-    return ImageFileReader::read(url.toLocalFile());
-}
-
 QString AAPLImageFile::displayTitle() const
 {
     if (!DocumentName.isEmpty())

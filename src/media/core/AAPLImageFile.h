@@ -76,10 +76,6 @@ public:
 
     QString description() const;
 
-    // The picture decoded at full size; null for a file that is no picture or does not decode.
-    QImage image() const;
-    // The same for a file of the type, on any thread.
-    static QImage imageAt(const QUrl& url, const QString& fileType);
     // The document's name, else the file's name, else empty.
     QString displayTitle() const;
 

@@ -54,8 +54,11 @@ QString EditedImageWriter::save(const QImage& picture, const QString& path,
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     const Format format = formatOf(path);
-    // Date taken, camera and place stay with the photo; it is written upright, perhaps cut.
-    const QByteArray exif = ExifData::forEditedPicture(ExifData::ofFile(path), picture.size());
+    // Date taken, camera and place stay with the photo; it is written upright, perhaps cut. A
+    // PNG is written without them, so its original is not read for them.
+    const QByteArray exif =
+        format == Format::Png ? QByteArray()
+                              : ExifData::forEditedPicture(ExifData::ofFile(path), picture.size());
     // JPEG has no transparency (its encoder would turn every clear pixel black), and most
     // viewers show a HEIC's as holes: only a PNG keeps the corners a turn uncovers clear.
     const QImage opaque = ImageUtils::onBackdrop(picture, backdrop);

@@ -14,11 +14,6 @@ QString ImageBrowserItem::imageTitle() const
     return m_mediaObject ? m_mediaObject->displayTitle() : QString();
 }
 
-QImage ImageBrowserItem::image() const
-{
-    return m_mediaObject ? m_mediaObject->image() : QImage();
-}
-
 QUrl ImageBrowserItem::URL() const
 {
     return m_mediaObject ? m_mediaObject->url() : QUrl();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -16,8 +15,6 @@ public:
     // The photo's file URL, its identity in the browser.
     QString imageUID() const;
     QString imageTitle() const;
-    // The photo at full size; null when it does not decode or has gone.
-    QImage image() const;
     QUrl URL() const;
 
 private:

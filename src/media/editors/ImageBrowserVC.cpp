@@ -321,7 +321,7 @@ void ImageBrowserVC::showDate()
 AttachSource ImageBrowserVC::pendingSource() const
 {
     const QImage shown = m_imageView->image();
-    if (m_isMediaLibraryImage)
+    if (!m_mediaLibraryFile.isEmpty())
         return AttachSource::file(m_mediaLibraryFile, shown);
     if (!m_inputImagePathName.isEmpty())
         return AttachSource::file(m_inputImagePathName, shown);
@@ -338,7 +338,6 @@ void ImageBrowserVC::clearPendingSource()
     m_inputImagePathName.clear();
     m_imageSnapshot = QImage();
     m_mediaLibraryFile.clear();
-    m_isMediaLibraryImage = false;
     updateSaveButton();
 }
 

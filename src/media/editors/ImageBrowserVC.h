@@ -222,7 +222,6 @@ private:
     QString m_inputImagePathName; // dropped on the well
     QImage m_imageSnapshot;       // handed in or pasted
     QString m_mediaLibraryFile;   // chosen in the photo browser
-    bool m_isMediaLibraryImage = false;
 
     DocumentFileHandler m_docHandler;
     QDateTime m_documentTSB;

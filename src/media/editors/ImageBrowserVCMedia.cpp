@@ -239,10 +239,7 @@ void ImageBrowserVC::choosePhoto(const ImageBrowserItem& item)
     }
     if (refusedAsUnreadable(path))
         return;
-    choose([this, &path] {
-        m_mediaLibraryFile = path;
-        m_isMediaLibraryImage = true;
-    });
+    choose([this, &path] { m_mediaLibraryFile = path; });
     showFilePreview(path);
 }
 

@@ -129,7 +129,7 @@ int ListReportWalk::walkPage(int page, int resumeAt, QList<ReportElement>* out) 
                 const ListReportContent::Row& row = room.rows.at(k);
                 const bool photo = photoOf(row);
                 // The photo check tests the row and its photo together.
-                if (photo && c.step(kItemH + kItemSpacing + photoHeight()) == Cursor::Break)
+                if (photo && c.step(rowHeight(row)) == Cursor::Break)
                     return c.ordinal;
                 const bool live = c.live();
                 if (live && placing)

@@ -1,6 +1,7 @@
 #include "DesktopLinks.h"
 
 #include "platform/FileManagerLink.h"
+#include "platform/MailComposer.h"
 #include "platform/UrlOpener.h"
 #include "ui/common/Dialogs.h"
 
@@ -41,6 +42,15 @@ void DesktopLinks::showInFileManager(QWidget* parent, const QString& path)
         if (shown == FileManagerLink::Shown::NotShown)
             folderNotOpened(parent, QFileInfo(path).absolutePath());
     });
+}
+
+void DesktopLinks::mailAttachment(QWidget* parent, const QString& subject, const QString& path)
+{
+    MailComposer::shared().compose(subject, path,
+                                   [parent = QPointer<QWidget>(parent), path](bool started) {
+                                       if (!started && parent)
+                                           attachmentNotMailed(parent, path);
+                                   });
 }
 
 void DesktopLinks::linkNotOpened(QWidget* parent, const QUrl& url)

@@ -15,6 +15,9 @@ public:
     static bool openFolder(QWidget* parent, const QString& folder);
     // The file selected in the file manager, else its folder opened; returns at once.
     static void showInFileManager(QWidget* parent, const QString& path);
+    // A new message with the file attached; returns at once. When no mail program took it and
+    // the window is still open, the user is told to attach the file by hand.
+    static void mailAttachment(QWidget* parent, const QString& subject, const QString& path);
 
     static void linkNotOpened(QWidget* parent, const QUrl& url);
     static void mailNotStarted(QWidget* parent, const QStringList& recipients);
