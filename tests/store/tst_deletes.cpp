@@ -553,6 +553,9 @@ private Q_SLOTS:
         f.document("D2", "LAMP", "D2.jpg", "D2_t.jpg");
         f.document("D3", "DESK", "D3.pdf");
         f.locationDocument("LD1", "LOC", "LD1.pdf");
+        // The location's contents policy covers the desk, which has another location.
+        f.add(&QNP_Model::insurance, "PO")->itemID = QStringLiteral("LOC");
+        desk->propertyInsurance = QStringLiteral("PO");
         QCOMPARE(store()->saveData(false), QString());
         const QByteArray saved = home.read("Stowbook.json");
 
@@ -599,6 +602,7 @@ private Q_SLOTS:
         QCOMPARE(f.model().toData(&error), saved);
         QCOMPARE(lamp->PrimaryDocumentID, "D1");
         QCOMPARE(lamp->locationID, "LOC");
+        QCOMPARE(desk->propertyInsurance, "PO");
 
         remove();
         QCOMPARE(store()->saveData(false), QString());
