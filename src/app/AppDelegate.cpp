@@ -37,6 +37,8 @@
 namespace {
 
 const QString kFrame = QStringLiteral("mcmain");
+// Whether the window was maximised; the frame stays the one it goes back to.
+const QString kFrameMaximized = QStringLiteral("mcmain_maximized");
 const QString kToolTipDelay = QStringLiteral("NSInitialToolTipDelay");
 // Also the toolkit's own tool-tip delay, so storing it is all that is needed.
 const int kToolTipDelayMs = 700;
@@ -131,6 +133,8 @@ void AppDelegate::applicationWillFinishLaunching()
     UserDefaults::setValue(kToolTipDelay, kToolTipDelayMs);
     m_window->setGeometry(WindowFrame::restore(UserDefaults::stringForKey(kFrame),
                                                availableScreens(), decorationOf(*m_window)));
+    if (UserDefaults::boolForKey(kFrameMaximized))
+        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
     m_window->show();
     m_window->activateWindow();
     m_window->raise();
@@ -314,6 +318,7 @@ void AppDelegate::applicationWillTerminate()
 {
     m_timers.stopApplicationTimer();
     UserDefaults::setValue(kFrame, WindowFrame::toString(m_window->normalGeometry()));
+    UserDefaults::setValue(kFrameMaximized, m_window->isMaximized());
 }
 
 void AppDelegate::initAfterPwdCompleted()

@@ -514,6 +514,32 @@ private Q_SLOTS:
         QCOMPARE(next.window()->geometry(), frame);
     }
 
+    // A window maximised at the end comes back maximised; one that was not, not.
+    void aMaximisedWindowComesBackMaximised()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        {
+            AppDelegate delegate(SectionRegistry{});
+            launch(delegate);
+            delegate.window()->showMaximized();
+            QTRY_VERIFY(delegate.window()->isMaximized());
+            delegate.applicationShouldTerminate();
+            delegate.applicationWillTerminate();
+        }
+        {
+            AppDelegate next(SectionRegistry{});
+            launch(next);
+            QTRY_VERIFY(next.window()->isMaximized());
+            next.window()->showNormal();
+            QTRY_VERIFY(!next.window()->isMaximized());
+            next.applicationWillTerminate();
+        }
+        AppDelegate third(SectionRegistry{});
+        launch(third);
+        QVERIFY(!third.window()->isMaximized());
+    }
+
     void garbledFrameOpensTheDefaultFrame()
     {
         TempInventory home;

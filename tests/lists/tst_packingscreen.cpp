@@ -1,6 +1,8 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/DiscardQuestion.h"
+#include "support/ui/MouseGestures.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "lists/editors/PackingBgView.h"
@@ -31,6 +33,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -347,6 +350,46 @@ private Q_SLOTS:
         QVERIFY(!screen.removeItemsBtn()->isEnabled());
         packing.select("Beach");
         QVERIFY(screen.addItemsBtn()->isEnabled());
+    }
+
+    // An editor opened from a row, the list's from the lists and the item editor from the
+    // items: a press on another row of that list selects the row and leaves the editor open
+    // with its typing.
+    void anEditorKeepsItsTypingThroughAPressInItsList_data()
+    {
+        QTest::addColumn<bool>("items");
+        QTest::newRow("packing list editor") << false;
+        QTest::newRow("item editor") << true;
+    }
+    void anEditorKeepsItsTypingThroughAPressInItsList()
+    {
+        QFETCH(bool, items);
+        Packing packing;
+        PackingViewController& screen = packing.show();
+        packing.select("Camping");
+        QTableView* list = items ? screen.detailTable() : screen.masterTable();
+        QVERIFY(list->model()->rowCount() >= 2);
+        const auto rowCentre = [list](int row) {
+            return list->visualRect(list->model()->index(row, 0)).center();
+        };
+        const int first = items ? 0 : list->selectionModel()->selectedRows().value(0).row();
+        const int other = first == 0 ? 1 : 0;
+        ScriptedDialogs dialogs;
+        Popover* popover = nullptr;
+        if (items) {
+            list->selectRow(first);
+            screen.inventoryItemEditHandler(list, false, false);
+            popover = screen.RBLEditItemPopover();
+        } else {
+            MouseGestures::doubleClick(list->viewport(), rowCentre(first));
+            popover = screen.recordEditor()->popover();
+        }
+        QVERIFY(popover);
+        auto* name = popover->findChild<QLineEdit*>(items ? "categoryNameCtl" : "tagNameCtl");
+        QVERIFY(name);
+        DiscardQuestion::keptThroughAPressInItsList(list->viewport(), rowCentre(other), popover,
+                                                    name, dialogs);
+        QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), other);
     }
 
     void aSavedListReloadsAndClosesTheEditor()

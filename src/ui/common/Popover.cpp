@@ -4,6 +4,7 @@
 #include "NamedColors.h"
 #include "PopoverClippingView.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -253,6 +254,12 @@ bool Popover::close()
     return true;
 }
 
+void Popover::keepOpen()
+{
+    if (isShown())
+        emit popoverKeptOpen(this);
+}
+
 void Popover::requestClose()
 {
     if (!isShown())
@@ -361,7 +368,7 @@ bool Popover::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (owns(widget))
             return false;
-        if ((m_closesOnAnchorPress && !m_sheet && within(m_anchor, widget)) ||
+        if ((closesOnPressOfAnchor() && within(m_anchor, widget)) ||
             within(m_openingControl, widget)) {
             requestClose();
             return true;
@@ -406,6 +413,16 @@ bool Popover::waitsForMenuChoice(const QWidget* widget, QEvent::Type type)
     default:
         return false;
     }
+}
+
+// An editor pointing into a list (a table, a grid of slides) lets the user go on working there.
+bool Popover::closesOnPressOfAnchor() const
+{
+    if (!m_closesOnAnchorPress || m_sheet)
+        return false;
+    const auto* list =
+        m_anchor ? qobject_cast<const QAbstractScrollArea*>(m_anchor->parentWidget()) : nullptr;
+    return m_behavior != ApplicationDefined || !list || list->viewport() != m_anchor;
 }
 
 // The widget lies in this popover or in a window it owns: a menu, a dialog, a nested popover.

@@ -53,9 +53,11 @@ protected:
 //    anchor's button does not reopen it; showRelativeTo() with the same anchor while shown
 //    closes it too. Both give a toggle without the owner tracking anything. With
 //    closesOnAnchorPress off, a press on the anchor counts as any other press and reaches
-//    the anchor: for owners whose button opens a fresh popover each time, and for an anchor
-//    the user goes on working in (a row of a list). A press on the opening control, when it
-//    is not the anchor, closes the popover and is swallowed as one on the anchor.
+//    the anchor: for owners whose button opens a fresh popover each time. An editor pointing
+//    into a list (an ApplicationDefined popover whose anchor is the viewport of a scroll area:
+//    a row of a table, a slide of a grid) stays open while the list is used: a press there is
+//    no toggle for it, whatever closesOnAnchorPress says. A press on the opening control,
+//    when it is not the anchor, closes the popover and is swallowed as one on the anchor.
 //
 // Return that no widget of the content took presses the content's focused push button, else
 // its default one (QPushButton::setDefault()), as in a dialog. A field that acts on Return
@@ -68,7 +70,9 @@ protected:
 // Signals, always in this order for one showing: popoverWillShow (before the size and place
 // are computed: fill the content here), popoverDidShow (once faded in; left out when closed
 // before that), popoverWillClose, popoverDidClose (once faded out and hidden). A popover
-// hidden with hide() still reports willClose and didClose.
+// hidden with hide() still reports willClose and didClose. popoverKeptOpen tells that the user
+// chose to keep open a popover whose content refused a close and asked (see keepOpen()), so
+// that a caller of requestClose() waiting for the answer knows it.
 //
 // The popover sizes itself to the content's size hint and follows it while shown, never
 // smaller than a size the content was given (resize()) before it was set; it moves with the
@@ -108,6 +112,8 @@ public:
     // A close the user asked for (the owner's command that toggles the popover, and every
     // close on a key or a press): begins closing unless the content refuses (PopoverContent).
     void requestClose();
+    // A content that refused a close to ask the user says that the user kept it open.
+    void keepOpen();
     // The owner's toggle: when the popover is shown, asks it to close (an editor holding
     // changes asks first, and stays the one shown when kept) and forgets it once it closed.
     // False when it was not shown.
@@ -177,6 +183,7 @@ signals:
     void popoverDidShow(Popover* popover);
     void popoverWillClose(Popover* popover);
     void popoverDidClose(Popover* popover);
+    void popoverKeptOpen(Popover* popover);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -214,6 +221,7 @@ private:
     void setArrowSide(const Placement& placement);
     void shapeOutline(const Placement& placement, const QRect& target, const QRect& frame);
     void applyLook();
+    bool closesOnPressOfAnchor() const;
     bool owns(const QWidget* widget) const;
     bool owns(const QWindow* window) const;
     void focusWindowChanged(QWindow* window);

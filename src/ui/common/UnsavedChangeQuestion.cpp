@@ -79,6 +79,8 @@ bool UnsavedChangeQuestion::mayClose(bool changed)
             self->m_asking = false;
             if (answer == QMessageBox::Discard)
                 self->close();
+            else if (Popover* popover = Popover::enclosing(self->m_editor))
+                popover->keepOpen();
         });
     return false;
 }

@@ -11,7 +11,8 @@ class QWidget;
 // editor's fields, boxes and pop-ups show once the form is filled; a close the user starts
 // (Popover::requestClose()) then goes ahead at once while the form shows what it was filled
 // with, and otherwise asks "Discard your changes?": Discard closes the editor, which takes its
-// changes back as any close does, and Keep Editing leaves it open as it was.
+// changes back as any close does, and Keep Editing leaves it open as it was (and tells its
+// popover so, Popover::keepOpen()).
 //
 //     bool MyEditor::popoverShouldClose(Popover*)
 //     {

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -106,6 +107,9 @@ private Q_SLOTS:
     void aPressOnTheOpeningControlCloses();
     void aMenuCommandTogglesItsPopover_data();
     void aMenuCommandTogglesItsPopover();
+    void anEditorPointingIntoAListStaysOpenWhileTheListIsUsed_data();
+    void anEditorPointingIntoAListStaysOpenWhileTheListIsUsed();
+    void keepingOpenIsTold();
     void returnPressesTheDefaultButton_data();
     void returnPressesTheDefaultButton();
     void opensWithTheFocusOnTheDefaultButton_data();
@@ -431,6 +435,62 @@ void TestPopover::aMenuCommandTogglesItsPopover()
     QTest::qWait(50);
     QVERIFY(!popover->isShown());
     QCOMPARE(opened, 1);
+}
+
+void TestPopover::anEditorPointingIntoAListStaysOpenWhileTheListIsUsed_data()
+{
+    QTest::addColumn<Popover::Behavior>("behavior");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("editor") << Popover::ApplicationDefined << true;
+    QTest::newRow("transient") << Popover::Transient << false;
+}
+
+// The popover points at a row of a table; the user presses another row.
+void TestPopover::anEditorPointingIntoAListStaysOpenWhileTheListIsUsed()
+{
+    QFETCH(Popover::Behavior, behavior);
+    QFETCH(bool, staysOpen);
+    Screen screen;
+    auto* list = new QTableWidget(4, 1, &screen.window);
+    for (int row = 0; row < 4; ++row)
+        list->setItem(row, 0, new QTableWidgetItem(QStringLiteral("Row %1").arg(row)));
+    list->setGeometry(0, 120, 300, 170);
+    list->show();
+    auto* guarded = new Guarded;
+    guarded->mayClose = true;
+    screen.popover->setContentWidget(guarded);
+    screen.popover->setBehavior(behavior);
+    screen.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+    screen.popover->showRelativeTo(list->visualRect(list->model()->index(0, 0)), list->viewport(),
+                                   Qt::BottomEdge);
+    QVERIFY(QTest::qWaitForWindowActive(screen.popover));
+    QTest::keyClicks(guarded, "Typed");
+
+    const QPoint third = list->visualRect(list->model()->index(2, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+    QCOMPARE(screen.popover->isShown(), staysOpen);
+    // An editor is not asked: nothing closes it. A transient popover is, and closes (the guard
+    // lets it) without the press being the list's.
+    QCOMPARE(guarded->asked, staysOpen ? 0 : 1);
+    QCOMPARE(list->currentRow(), staysOpen ? 2 : -1);
+    if (staysOpen)
+        QCOMPARE(guarded->text(), QString("Typed"));
+}
+
+void TestPopover::keepingOpenIsTold()
+{
+    Screen screen;
+    auto* guarded = new Guarded;
+    screen.popover->setContentWidget(guarded);
+    QSignalSpy kept(screen.popover, &Popover::popoverKeptOpen);
+    screen.popover->keepOpen();
+    QCOMPARE(kept.count(), 0);
+    QVERIFY(screen.open());
+    screen.popover->requestClose();
+    screen.popover->keepOpen();
+    QCOMPARE(kept.count(), 1);
+    QVERIFY(screen.popover->isShown());
 }
 
 void TestPopover::returnPressesTheDefaultButton_data()
