@@ -2465,6 +2465,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Paid amount</source>
         <translation>Gezahlter Betrag</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>EditContact</name>
@@ -3280,6 +3284,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Total paid:</source>
         <translation>Summe gezahlt:</translation>
+    </message>
+    <message>
+        <source>%1 [ARCHIVED]</source>
+        <translation>%1 [ARCHIVIERT]</translation>
     </message>
 </context>
 <context>
