@@ -4843,10 +4843,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The password information cannot be read, so the application stays locked.
 %1
-To open it without a password, remove the file &quot;%2&quot; and press the unlock button. Your records are not touched; you can set a new password in the Security pane of the Preferences afterwards.</source>
+To open it without a password, remove the file &quot;%2&quot; and press the unlock button. Your records are not touched.</source>
         <translation>Die Passwortangaben können nicht gelesen werden, daher bleibt das Programm gesperrt.
 %1
-Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Sie die Taste Entsperren. Ihre Datensätze bleiben unberührt; ein neues Passwort können Sie danach im Bereich Sicherheit der Einstellungen festlegen.</translation>
+Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Sie die Taste Entsperren. Ihre Datensätze bleiben unberührt.</translation>
     </message>
     <message>
         <source>Wrong password. Try again.</source>
