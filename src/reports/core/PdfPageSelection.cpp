@@ -36,7 +36,8 @@ struct Reporter {
     }
 };
 
-// One document of the library; one read from memory needs that memory while it lives.
+// One document of the library; one read from memory needs that memory, and its name, while it
+// lives.
 class Document {
 public:
     Document() : m_pdf(qpdf_init()) { qpdf_set_suppress_warnings(m_pdf, QPDF_TRUE); }
@@ -100,7 +101,9 @@ QString pick(const QByteArray& name, const char* bytes, qint64 size, const QList
         return error;
     if (reporter.stopped())
         return {};
-    if (qpdf_init_write(picked.get(), QFile::encodeName(target).constData()) & QPDF_ERRORS)
+    // The library keeps the name, not a copy, until it writes.
+    const QByteArray targetName = QFile::encodeName(target);
+    if (qpdf_init_write(picked.get(), targetName.constData()) & QPDF_ERRORS)
         return picked.error();
     qpdf_register_progress_reporter(picked.get(), &Reporter::written, &reporter);
     return qpdf_write(picked.get()) & QPDF_ERRORS ? picked.error() : QString();
