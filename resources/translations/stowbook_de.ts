@@ -4854,6 +4854,17 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     </message>
 </context>
 <context>
+    <name>PdfPageSelection</name>
+    <message>
+        <source>The report file could not be read.</source>
+        <translation>Die Berichtsdatei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The report has no page %1.</source>
+        <translation>Der Bericht hat keine Seite %1.</translation>
+    </message>
+</context>
+<context>
     <name>PhotoReport</name>
     <message>
         <source>(items with unspecified location)</source>
@@ -5257,6 +5268,13 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>Liability Category History - %1</source>
         <translation>Verlauf der Verbindlichkeitskategorie – %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueue</name>
+    <message>
+        <source>The print system is not running.</source>
+        <translation>Das Drucksystem läuft nicht.</translation>
     </message>
 </context>
 <context>
@@ -5987,18 +6005,6 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <translation>Die Berichtsdatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The printer could not be started.</source>
-        <translation>Der Drucker konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The printer took no further page.</source>
-        <translation>Der Drucker hat keine weitere Seite angenommen.</translation>
-    </message>
-    <message>
-        <source>The printer reported an error.</source>
-        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
-    </message>
-    <message>
         <source>The report has none of the pages asked for.</source>
         <translation>Der Bericht hat keine der gewünschten Seiten.</translation>
     </message>
@@ -6013,6 +6019,10 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>The print queue took no job: %1</source>
         <translation>Die Druckwarteschlange hat keinen Auftrag angenommen: %1</translation>
+    </message>
+    <message>
+        <source>The pages could not be written: %1</source>
+        <translation>Die Seiten konnten nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>The file could not be written: %1</source>
