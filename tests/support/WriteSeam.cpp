@@ -17,10 +17,11 @@ WriteSeam::~WriteSeam()
     AtomicFileWriter::setHook({});
 }
 
-void WriteSeam::failWith(const QString& reason)
+void WriteSeam::failWith(const QString& reason, const QString& onlyPath)
 {
     QMutexLocker lock(&m_mutex);
     m_reason = reason;
+    m_failingPath = onlyPath;
 }
 
 void WriteSeam::hold()
@@ -60,5 +61,5 @@ QString WriteSeam::intercept(const QString& path)
         while (m_holding)
             m_released.wait(&m_mutex);
     }
-    return m_reason;
+    return m_failingPath.isEmpty() || path == m_failingPath ? m_reason : QString();
 }

@@ -13,7 +13,8 @@ public:
     WriteSeam(const WriteSeam&) = delete;
     WriteSeam& operator=(const WriteSeam&) = delete;
 
-    void failWith(const QString& reason);
+    // With a path, only the writes of that file fail; the others go through.
+    void failWith(const QString& reason, const QString& onlyPath = {});
     void hold();
     // True once a write waits in the seam (false after a few seconds without one).
     bool waitUntilHeld();
@@ -26,6 +27,7 @@ private:
     mutable QMutex m_mutex;
     QWaitCondition m_released;
     QString m_reason;
+    QString m_failingPath;
     bool m_holding = false;
     int m_held = 0;
     QStringList m_paths;
