@@ -5625,8 +5625,61 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Inventargegenstände löschen?</translation>
     </message>
     <message>
-        <source>These items will be deleted with their documents, events and journal entries:</source>
-        <translation>Diese Gegenstände werden mit ihren Dokumenten, Ereignissen und Journaleinträgen gelöscht:</translation>
+        <source>These items will be deleted:</source>
+        <translation>Diese Gegenstände werden gelöscht:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) and document(s), with their files</source>
+        <translation>
+            <numerusform>%Ln Foto oder Dokument, mit seiner Datei</numerusform>
+            <numerusform>%Ln Fotos und Dokumente, mit ihren Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln event(s)</source>
+        <translation>
+            <numerusform>%Ln Termin</numerusform>
+            <numerusform>%Ln Termine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln journal entry(ies)</source>
+        <translation>
+            <numerusform>%Ln Journaleintrag</numerusform>
+            <numerusform>%Ln Journaleinträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln loan(s)</source>
+        <translation>
+            <numerusform>%Ln Ausleihe</numerusform>
+            <numerusform>%Ln Ausleihen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln insurance policy(ies)</source>
+        <translation>
+            <numerusform>%Ln Versicherungspolice</numerusform>
+            <numerusform>%Ln Versicherungspolicen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln claim(s)</source>
+        <translation>
+            <numerusform>%Ln Schadensfall</numerusform>
+            <numerusform>%Ln Schadensfälle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln value(s) recorded in monthly snapshots, taken off their totals</source>
+        <translation>
+            <numerusform>%Ln in einem monatlichen Wertestand erfasster Wert, von dessen Summe abgezogen</numerusform>
+            <numerusform>%Ln in monatlichen Werteständen erfasste Werte, von deren Summen abgezogen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With them go:</source>
+        <translation>Mit ihnen werden gelöscht:</translation>
     </message>
 </context>
 <context>
