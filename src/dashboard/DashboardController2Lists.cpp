@@ -585,7 +585,7 @@ void DashboardController2::markAsReturnedFromLoans()
     const auto loan = getSelectedLoan();
     if (!loan || loan->returned)
         return;
-    loan->returned = true;
+    loan->markReturned(Clock::now());
     SaveRunner::saveScreen(this, [this, loan] {
         m_lists[LoansTab].table->viewport()->update();
         NotificationCenter::defaultCenter()->post(NotificationNames::LoansUpdated,

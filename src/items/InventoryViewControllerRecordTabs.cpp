@@ -10,6 +10,7 @@
 #include "people/editors/RBLAskDeleteClaimViewController.h"
 #include "people/editors/RBLAskDeleteInsuranceViewController.h"
 #include "people/editors/RBLAskDeleteLoanVC.h"
+#include "platform/Clock.h"
 #include "platform/NotificationNames.h"
 #include "platform/TraceLog.h"
 #include "store/data/QNData.h"
@@ -355,7 +356,7 @@ void InventoryViewController::returnLoanMenuHandler()
     const std::shared_ptr<QNP_Loan> loan = getSelectedRecord<QNP_Loan>(Tab::Loans, &row);
     if (!loan || loan->returned)
         return;
-    loan->returned = true;
+    loan->markReturned(Clock::now());
     saveUnderProgressOverlay([this, loan] {
         // The row keeps its place until the tab is rebuilt; its calendar shows the return.
         tab(Tab::Loans).table->viewport()->update();

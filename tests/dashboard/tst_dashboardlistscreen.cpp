@@ -384,6 +384,9 @@ private Q_SLOTS:
         screen.screen->markAsReturnedFromLoans();
         screen.waitForSave();
         QVERIFY(loan->returned);
+        // As the loan editor's tick stores it.
+        QCOMPARE(loan->numItemsReturned, 1.0);
+        QVERIFY(loan->returnDate);
         QCOMPARE(updated.count, 1);
         QCOMPARE(updated.object.value<std::shared_ptr<QNP_Loan>>(), loan);
         QCOMPARE(screen.rows(Tab::LoansTab), 0);
