@@ -1153,6 +1153,14 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Some values were not taken as they stood:</source>
         <translation>Einige Werte wurden nicht so übernommen, wie sie in der Datei stehen:</translation>
     </message>
+    <message>
+        <source>Decimal Point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>Decimal Comma</source>
+        <translation>Dezimalkomma</translation>
+    </message>
 </context>
 <context>
     <name>CameraCaptureVC</name>
@@ -1663,6 +1671,30 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Their items would be imported without them. Cancel to import nothing, for instance to save the file again with amounts as this computer writes them.</source>
         <translation>Ihre Gegenstände würden ohne sie importiert. „Abbrechen“ importiert nichts, etwa um die Datei erneut mit Beträgen zu speichern, wie dieser Computer sie schreibt.</translation>
+    </message>
+    <message>
+        <source>1 amount reads otherwise with a decimal point than with a decimal comma and was left empty (&quot;%1&quot;).</source>
+        <translation>1 Betrag liest sich mit Dezimalpunkt anders als mit Dezimalkomma und blieb leer („%1“).</translation>
+    </message>
+    <message>
+        <source>%1 amounts read otherwise with a decimal point than with a decimal comma and were left empty (such as &quot;%2&quot;).</source>
+        <translation>%1 Beträge lesen sich mit Dezimalpunkt anders als mit Dezimalkomma und blieben leer (etwa „%2“).</translation>
+    </message>
+    <message>
+        <source>1 amount of the file can be read two ways.</source>
+        <translation>1 Betrag der Datei lässt sich auf zwei Arten lesen.</translation>
+    </message>
+    <message>
+        <source>%1 amounts of the file can be read two ways.</source>
+        <translation>%1 Beträge der Datei lassen sich auf zwei Arten lesen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where the file writes a decimal point and %3 where it writes a decimal comma.</source>
+        <translation>„%1“ ist %2, wenn die Datei einen Dezimalpunkt schreibt, und %3, wenn sie ein Dezimalkomma schreibt.</translation>
+    </message>
+    <message>
+        <source>Which does the file write? Cancel to import nothing.</source>
+        <translation>Was schreibt die Datei? „Abbrechen“ importiert nichts.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,7 @@ private:
     void showClosingMessage(const QNData::CsvImportResult& result);
     // Asks, when amounts of the planned import do not read, whether to import without them.
     bool importWithoutUnreadAmounts(const QNData::CsvValuesLeftOut& leftOut);
+    QChar askDecimalMark(const QNData::CsvValuesLeftOut& leftOut);
     void genericSelect_Selected(const GenericSelectionRecordList& records);
     void closePicker();
 
