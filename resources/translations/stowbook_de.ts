@@ -7375,6 +7375,10 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
         <source>The entry &quot;%1&quot; is larger than expected.</source>
         <translation>Der Eintrag „%1“ ist größer als erwartet.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a backup archive: only .zip and .cbz files are read.</source>
+        <translation>„%1“ ist kein Sicherungsarchiv: Nur .zip- und .cbz-Dateien werden gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>ZipErrorEx</name>
