@@ -226,32 +226,41 @@ private Q_SLOTS:
         QTRY_VERIFY(screen.recordEditor(Tab::Journal)->isShown());
     }
 
+    // A double click below the last row, pressed as a person does, opens the selected record
+    // of every record tab, and nothing while none is selected; the selection stays.
     void aDoubleClickBelowTheRowsOpensTheSelectedRecord_data()
     {
+        QTest::addColumn<int>("which");
         QTest::addColumn<bool>("selected");
-        QTest::newRow("a row selected") << true;
-        QTest::newRow("none selected") << false;
+        for (const Tab which :
+             {Tab::Journal, Tab::Insurance, Tab::Claims, Tab::Events, Tab::Loans}) {
+            QTest::addRow("%s, a row selected", tableName(which)) << int(which) << true;
+            QTest::addRow("%s, none selected", tableName(which)) << int(which) << false;
+        }
     }
     void aDoubleClickBelowTheRowsOpensTheSelectedRecord()
     {
+        QFETCH(int, which);
         QFETCH(bool, selected);
+        const Tab tab = Tab(which);
         Records inventory;
         ShownScreen window;
         Screen& screen = window.screen;
         selectApple(screen);
-        control<QTabWidget>(screen, "mainInventoryTabView")->setCurrentIndex(2);
-        QTableView* journal = table(screen, "journalTable");
-        QTRY_VERIFY(journal->isVisible());
+        QTableView* records = table(screen, tableName(tab));
+        auto* tabs = control<QTabWidget>(screen, "mainInventoryTabView");
+        for (int i = 0; i < tabs->count() && !records->isVisible(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(records->isVisible());
         if (selected)
-            selectRows(journal, {0});
-        const QPoint below(20, journal->rowHeight(0) + 20);
-        // The double click itself; the press before it is the table's.
-        QMouseEvent click(QEvent::MouseButtonDblClick, below,
-                          journal->viewport()->mapToGlobal(below), Qt::LeftButton, Qt::LeftButton,
-                          {});
-        QCoreApplication::sendEvent(journal->viewport(), &click);
+            selectRows(records, {0});
+        const QPoint below(20, records->rowHeight(0) + 20);
+        MouseGestures::doubleClick(records->viewport(), below);
         QTest::qWait(50);
-        QCOMPARE(screen.recordEditor(Tab::Journal)->isShown(), selected);
+        QCOMPARE(screen.recordEditor(tab)->isShown(), selected);
+        QCOMPARE(records->selectionModel()->selectedRows().size(), selected ? 1 : 0);
     }
 
     void theEditorClosesAndTheTabReloadsOnItsSave()
