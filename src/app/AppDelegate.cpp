@@ -22,6 +22,7 @@
 #include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +37,8 @@
 namespace {
 
 const QString kFrame = QStringLiteral("mcmain");
+// Whether the window was maximised; the frame stays the one it goes back to.
+const QString kFrameMaximized = QStringLiteral("mcmain_maximized");
 const QString kToolTipDelay = QStringLiteral("NSInitialToolTipDelay");
 // Also the toolkit's own tool-tip delay, so storing it is all that is needed.
 const int kToolTipDelayMs = 700;
@@ -130,6 +133,8 @@ void AppDelegate::applicationWillFinishLaunching()
     UserDefaults::setValue(kToolTipDelay, kToolTipDelayMs);
     m_window->setGeometry(WindowFrame::restore(UserDefaults::stringForKey(kFrame),
                                                availableScreens(), decorationOf(*m_window)));
+    if (UserDefaults::boolForKey(kFrameMaximized))
+        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
     m_window->show();
     m_window->activateWindow();
     m_window->raise();
@@ -284,7 +289,11 @@ void AppDelegate::applicationShouldTerminate()
 
 bool AppDelegate::mayQuit()
 {
-    if (m_quitAgreed || !QNData::shared()->lastSaveFailed())
+    if (m_quitAgreed)
+        return true;
+    if (!UnsavedChangeQuestion::mayLeaveEditors(m_window.get()))
+        return false;
+    if (!QNData::shared()->lastSaveFailed())
         return true;
     const QMessageBox::StandardButton answer = Dialogs::alert(
         m_window.get(), Dialogs::Kind::Warning, tr("The last save did not succeed."),
@@ -309,6 +318,7 @@ void AppDelegate::applicationWillTerminate()
 {
     m_timers.stopApplicationTimer();
     UserDefaults::setValue(kFrame, WindowFrame::toString(m_window->normalGeometry()));
+    UserDefaults::setValue(kFrameMaximized, m_window->isMaximized());
 }
 
 void AppDelegate::initAfterPwdCompleted()
@@ -378,7 +388,7 @@ void AppDelegate::registerObservers()
 
 void AppDelegate::laodSampleData()
 {
-    if (isLocked())
+    if (isLocked() || !UnsavedChangeQuestion::mayLeaveEditors(m_window.get()))
         return;
     if (m_hooks.closeOnboardingSheet)
         m_hooks.closeOnboardingSheet();

@@ -119,12 +119,16 @@ public:
 
     // ---- Sections --------------------------------------------------------------------------
     // Shows the section's screen, made at its first show. The items screen's filters are
-    // cleared each time it is shown from another section.
+    // cleared each time it is shown from another section. The popovers shown over the screen
+    // it replaces close first, as the user closes them: an editor holding changes asks, the
+    // switch waits for the answer and is dropped when the user keeps editing.
     void showSection(Section section);
-    void showDashboardView();
+    // Then runs shown, once the dashboard is the screen shown.
+    void showDashboardView(const std::function<void()>& shown = {});
     void showCategoryView();
     void showCategoryViewWithSelection(const QString& itemID);
-    // A sidebar button's action: shows the section, then only that button is on.
+    // A sidebar button's action: shows the section, then only that button is on; while the
+    // switch waits for an editor's question the button is off again.
     void sectionButtonPressed(Section section, WindowButton* sender);
     void clearAllSidebarButtons();
     QWidget* currentView() const;
@@ -166,6 +170,16 @@ private:
     void registerObservers();
     void connectTitleBar();
     void showWelcomeChoice();
+    // Shows the section once the popovers over the screen it replaces have closed, then runs
+    // shown; false when the switch waits for an editor's question (or was dropped).
+    bool switchSection(Section section, const QString& itemID,
+                       const std::function<void()>& shown = {});
+    // Asks the popovers shown over the current screen to close; true when none is left. An
+    // editor that asks keeps its popover shown: then runs once it has closed, and never when
+    // the user keeps it open.
+    bool leaveCurrentScreen(const std::function<void()>& then);
+    // The section as its button shows it, then shown.
+    void pressSection(Section section, WindowButton* button, const std::function<void()>& shown);
     void showSection(Section section, const QString& itemID);
     QWidget* makeScreen(Section section);
     void jumpHandler(const QVariant& object);

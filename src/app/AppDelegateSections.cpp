@@ -5,27 +5,66 @@
 #include "Sidebar.h"
 #include "WindowButton.h"
 #include "ui/common/ChartScreen.h"
+#include "ui/common/Popover.h"
 #include "ui/common/SortableListScreen.h"
 
 void AppDelegate::showSection(Section section)
 {
-    showSection(section, QString());
+    switchSection(section, QString());
 }
 
 // From a command or at the start, as a press of its sidebar button: the sidebar shows it too.
-void AppDelegate::showDashboardView()
+void AppDelegate::showDashboardView(const std::function<void()>& shown)
 {
-    sectionButtonPressed(Section::Dashboard, m_window->sidebar()->button(Section::Dashboard));
+    pressSection(Section::Dashboard, m_window->sidebar()->button(Section::Dashboard), shown);
 }
 
 void AppDelegate::showCategoryView()
 {
-    showSection(Section::InventoryItems);
+    switchSection(Section::InventoryItems, QString());
 }
 
 void AppDelegate::showCategoryViewWithSelection(const QString& itemID)
 {
-    showSection(Section::InventoryItems, itemID);
+    switchSection(Section::InventoryItems, itemID);
+}
+
+bool AppDelegate::switchSection(Section section, const QString& itemID,
+                                const std::function<void()>& shown)
+{
+    QWidget* screen = m_screens.value(int(section));
+    const auto again = [this, section, itemID, shown] { switchSection(section, itemID, shown); };
+    if ((!screen || screen != currentView()) && !leaveCurrentScreen(again))
+        return false;
+    showSection(section, itemID);
+    if (shown)
+        shown();
+    return true;
+}
+
+bool AppDelegate::leaveCurrentScreen(const std::function<void()>& then)
+{
+    QWidget* screen = currentView();
+    if (!screen)
+        return true;
+    for (Popover* popover : screen->findChildren<Popover*>()) {
+        const QWidget* anchor = popover->anchorWidget();
+        if (!popover->isShown() || !anchor || (anchor != screen && !screen->isAncestorOf(anchor)))
+            continue;
+        popover->requestClose();
+        if (!popover->isShown())
+            continue;
+        // The editor asks; its answer decides. A later close of a kept editor is no answer.
+        auto* answer = new QObject(popover);
+        connect(popover, &Popover::popoverWillClose, answer, [answer, then] {
+            const std::function<void()> discarded = then;
+            delete answer;
+            discarded();
+        });
+        connect(popover, &Popover::popoverKeptOpen, answer, [answer] { delete answer; });
+        return false;
+    }
+    return true;
 }
 
 void AppDelegate::showSection(Section section, const QString& itemID)
@@ -63,10 +102,22 @@ QWidget* AppDelegate::makeScreen(Section section)
 
 void AppDelegate::sectionButtonPressed(Section section, WindowButton* sender)
 {
-    showSection(section);
-    clearAllSidebarButtons();
-    if (sender)
-        sender->setChecked(true);
+    pressSection(section, sender, {});
+}
+
+void AppDelegate::pressSection(Section section, WindowButton* button,
+                               const std::function<void()>& shown)
+{
+    const bool now = switchSection(section, QString(), [this, button, shown] {
+        clearAllSidebarButtons();
+        if (button)
+            button->setChecked(true);
+        if (shown)
+            shown();
+    });
+    // A press turned the button on, but its section is not shown (yet).
+    if (!now && button)
+        button->setChecked(false);
 }
 
 void AppDelegate::clearAllSidebarButtons()
@@ -97,7 +148,8 @@ void AppDelegate::jumpHandler(const QVariant& object)
 {
     if (isLocked())
         return;
-    showSection(Section::InventoryItems, object.toString());
-    clearAllSidebarButtons();
-    m_window->sidebar()->button(Section::InventoryItems)->setChecked(true);
+    switchSection(Section::InventoryItems, object.toString(), [this] {
+        clearAllSidebarButtons();
+        m_window->sidebar()->button(Section::InventoryItems)->setChecked(true);
+    });
 }

@@ -58,6 +58,6 @@ void AppPreferences::addNewQNRecord()
 {
     if (m_delegate->isLocked())
         return;
-    m_delegate->showDashboardView();
-    NotificationCenter::defaultCenter()->post(NotificationNames::AddNewRecord);
+    m_delegate->showDashboardView(
+        [] { NotificationCenter::defaultCenter()->post(NotificationNames::AddNewRecord); });
 }

@@ -10,8 +10,8 @@ class QVBoxLayout;
 
 // The preferences window: a toolbar of panes over the pane shown now. The window fits itself to
 // that pane and takes its label as the title; the pane last shown is shown again at the next
-// opening, also after a restart. Closing the window only hides it, and counts as the pane
-// going.
+// opening, also after a restart. Closing the window (also with Escape that no control of the
+// pane took) only hides it, and counts as the pane going.
 class PreferencesWindowController : public QWidget {
     Q_OBJECT
 
@@ -33,6 +33,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PreferencePane* rememberedPane() const;

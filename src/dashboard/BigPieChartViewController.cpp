@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QRadialGradient>
@@ -37,6 +38,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -520,12 +522,21 @@ void BigPieChartViewController::fillRing(const PieRingSegments::Ring& ring)
     m_ring = ring;
     const QFont font = labelFont();
     const QColor colour = labelColor();
+    const double total = std::accumulate(m_values.begin(), m_values.end(), 0.0);
+    const double radius = ringRadius();
     QList<QPieSlice*> slices;
-    slices.reserve(ring.slices.size() + 1);
-    for (qsizetype i : ring.slices)
-        slices << sliceOf(int(i), font, colour);
+    slices.reserve(2 * ring.slices.size() + 1);
+    for (qsizetype k = 0; k < ring.slices.size(); ++k) {
+        if (!ring.otherBefore.isEmpty() && ring.otherBefore.at(k) > 0)
+            slices << otherSlice({}, ring.otherBefore.at(k), font, colour);
+        QPieSlice* slice = sliceOf(int(ring.slices.at(k)), font, colour);
+        // A slice thinner than its outline shows its colour all the same, as an outline of it.
+        if (PieRingSegments::isThin(slice->value(), total, radius))
+            slice->setPen(QPen(slice->brush(), 1));
+        slices << slice;
+    }
     if (ring.otherCount > 0)
-        slices << otherSlice(font, colour);
+        slices << otherSlice(m_model.labelOfOther(ring.otherValue), ring.otherRest(), font, colour);
     m_pie->append(slices);
     showOtherNote();
 }
@@ -552,11 +563,13 @@ QPieSlice* BigPieChartViewController::sliceOf(int i, const QFont& font, const QC
     return slice;
 }
 
-QPieSlice* BigPieChartViewController::otherSlice(const QFont& font, const QColor& colour)
+QPieSlice* BigPieChartViewController::otherSlice(const std::optional<QString>& label, double value,
+                                                 const QFont& font, const QColor& colour)
 {
-    QPieSlice* slice =
-        newSlice(m_model.labelOfOther(m_ring.otherValue), m_ring.otherValue, font, colour);
+    QPieSlice* slice = newSlice(label, value, font, colour);
     slice->setBrush(PieChartModel::otherColor);
+    // Outlined in its own colour, so that a thin slice beside it keeps its colour.
+    slice->setPen(QPen(PieChartModel::otherColor, 1));
     connect(slice, &QPieSlice::clicked, this, &BigPieChartViewController::otherWasSelected);
     return slice;
 }

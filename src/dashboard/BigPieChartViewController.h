@@ -100,13 +100,16 @@ private:
     // The segmented controls to the modes in force.
     void showModes();
     void placeRim();
-    // The ring's slices anew: the slices drawn on their own, then "Other" with the note on it.
+    // The ring's slices anew: the slices drawn on their own with the parts of "Other" that
+    // keep their labels apart, then the rest of "Other", labelled, with the note on it.
     void fillRing(const PieRingSegments::Ring& ring);
     // A labelled slice that holds the pie on a press.
     QPieSlice* newSlice(const std::optional<QString>& label, double value, const QFont& font,
                         const QColor& colour);
     QPieSlice* sliceOf(int i, const QFont& font, const QColor& colour);
-    QPieSlice* otherSlice(const QFont& font, const QColor& colour);
+    // A part of "Other"; a click on any part tells what all of it makes.
+    QPieSlice* otherSlice(const std::optional<QString>& label, double value, const QFont& font,
+                          const QColor& colour);
     void showOtherNote();
     // The ring filled again when its size gathers other slices.
     void refitRing();

@@ -444,7 +444,7 @@ void InventoryViewController::setItemListTabOrder()
         order << popup;
     order << m_filterTokenField << m_filterShowArchived << m_filterShowFlagged << m_onlyShowMissing
           << m_tableViewA;
-    order << m_buttonsA.deleteButton << m_buttonsA.addButton << m_buttonsA.editButton;
+    order << m_buttonViewA->leftToRight();
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }

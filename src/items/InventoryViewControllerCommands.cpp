@@ -85,8 +85,6 @@ void InventoryViewController::openEditor(const std::shared_ptr<SB_InventoryItem>
     popover->setContentWidget(editor);
     popover->setDefaultProperties_ItemEdit();
     popover->setCanBecomeKey(true);
-    // Clicks in the list select rows there; only the editor's buttons and commands close it.
-    popover->setClosesOnAnchorPress(anchor != m_tableViewA->viewport());
     connect(popover, &Popover::popoverWillShow, editor, [editor] { editor->setValues(); });
     connect(popover, &Popover::popoverDidClose, this, [this, popover, editor] {
         m_editedItemInventoryItemID = editor->editedItemInventoryItemID().value_or(QString());

@@ -343,6 +343,24 @@ private Q_SLOTS:
         QCOMPARE(prefs.model().customA, std::optional<QString>(QStringLiteral("Room")));
     }
 
+    // Escape in a field of the pane closes the window, as a close does: typed labels are saved.
+    // Shift-Escape is no Escape.
+    void escapeClosesTheWindow()
+    {
+        Preferences prefs;
+        PostCounter settingsChanged(NotificationNames::ApPSettingsChanged);
+        auto* general = prefs.show<PrefGeneric_SBVC>();
+        PreferencesWindowController* window = prefs.preferences->preferencesWindowController();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QLineEdit* label = general->customLabelFields().at(0);
+        QTest::keyClicks(label, QStringLiteral("Room"));
+        QTest::keyClick(label, Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(window->isVisible());
+        QTest::keyClick(label, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QTRY_COMPARE(settingsChanged.count, 1);
+    }
+
     void withoutAnInventoryLabelsGoNowhere()
     {
         Preferences prefs(false);

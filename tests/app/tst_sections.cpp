@@ -23,6 +23,8 @@
 #include "ui/common/Popover.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -197,6 +199,55 @@ private Q_SLOTS:
         QVERIFY(preferences->preferencesWindowController()->isVisible());
         delegate.showSection(Section::Rooms);
         QVERIFY(!preferences->preferencesWindowController()->isVisible());
+    }
+
+    // A sidebar press leaves the dashboard, and its snapshot editor closes with it: at once
+    // when untouched; with typing it asks first. Keep Editing stays on the dashboard with the
+    // typing, Discard goes on to the section pressed.
+    void aSectionSwitchClosesTheSnapshotEditorAskingFirst()
+    {
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(standardSections());
+        launch(delegate);
+        QNData::shared()->appData()->assetscat->append(std::make_shared<SB_InventoryItem>());
+        Sidebar* sidebar = delegate.window()->sidebar();
+        QTest::mouseClick(sidebar->button(Section::Dashboard), Qt::LeftButton);
+        auto* dashboard = shown<DashboardController2>(delegate);
+        QVERIFY(dashboard);
+        const auto openEditor = [dashboard] {
+            QTest::mouseClick(dashboard->findChild<QWidget*>("addButton"), Qt::LeftButton);
+            return QPointer<Popover>(dashboard->qnEntryPopover());
+        };
+        QPointer<Popover> untouched = openEditor();
+        QVERIFY(untouched && untouched->isShown());
+        QTest::mouseClick(sidebar->button(Section::Rooms), Qt::LeftButton);
+        QVERIFY(shown<RoomsVC>(delegate));
+        QVERIFY(!untouched || !untouched->isShown());
+        QVERIFY(dialogs.requests().isEmpty());
+
+        QTest::mouseClick(sidebar->button(Section::Dashboard), Qt::LeftButton);
+        QPointer<Popover> typed = openEditor();
+        QVERIFY(typed && typed->isShown());
+        auto* note = typed->findChild<QLineEdit*>("noteLabel");
+        QTest::keyClicks(note, "Typed");
+        dialogs.answerButton(QMessageBox::Cancel);
+        QTest::mouseClick(sidebar->button(Section::Rooms), Qt::LeftButton);
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().text, QString("Discard your changes?"));
+        QTest::qWait(20); // the answer comes
+        QVERIFY(shown<DashboardController2>(delegate));
+        QVERIFY(typed && typed->isShown());
+        QCOMPARE(note->text(), QString("Typed"));
+        QVERIFY(sidebar->button(Section::Dashboard)->isChecked());
+        QVERIFY(!sidebar->button(Section::Rooms)->isChecked());
+
+        dialogs.answerButton(QMessageBox::Discard);
+        QTest::mouseClick(sidebar->button(Section::Rooms), Qt::LeftButton);
+        QTRY_VERIFY(shown<RoomsVC>(delegate));
+        QVERIFY(!typed || !typed->isShown());
+        QVERIFY(sidebar->button(Section::Rooms)->isChecked());
+        QVERIFY(!sidebar->button(Section::Dashboard)->isChecked());
     }
 
     void listScreensAreSortedByNameWithoutReordering_data()

@@ -39,6 +39,9 @@
 #include <QToolButton>
 #include <QtMath>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // Two rooms of one name and a third; the sofa and lamp in the first living room, the archived
@@ -147,6 +150,36 @@ struct HouseholdInventory {
         store.snapshot(2024, 5, entries);
     }
 };
+
+// 5,000 items of like values between 9 and 4,509, each far thinner than its outline on a
+// screen's ring, named "Item" and their number.
+struct FiveThousandInventory {
+    TempInventory home;
+    StoreFixture store;
+    QList<double> values;
+
+    FiveThousandInventory()
+    {
+        QRandomGenerator random(1);
+        StoreFixture::Entries entries;
+        for (int i = 0; i < 5000; ++i) {
+            const QString id = QStringLiteral("I%1").arg(i);
+            store.item(id, QStringLiteral("Item %1").arg(i));
+            values.append(0.9 * (10 + random.bounded(5000)));
+            entries.append({id, values.last()});
+        }
+        store.snapshot(2024, 5, entries);
+    }
+};
+
+// The chart's slices: each slice drawn on its own after the part of "Other" before it, then
+// the rest of "Other".
+qsizetype partsOf(const PieRingSegments::Ring& ring)
+{
+    return ring.slices.size() + (ring.otherCount > 0 ? 1 : 0) +
+           std::count_if(ring.otherBefore.begin(), ring.otherBefore.end(),
+                         [](double part) { return part > 0; });
+}
 
 // The text of each label shown on the chart, where its glyphs are drawn in the scene.
 QList<QPair<QString, QRectF>> shownLabels(const RizedurGraphHost* host)
@@ -314,9 +347,9 @@ private Q_SLOTS:
         QVERIFY(!screen.holdsPie());
     }
 
-    // A crowded ring draws its wide slices and gathers the thin ones, wherever they lie, into
-    // "Other" in a colour of its own, labelled and said so under the chart; a click on it shows
-    // what they make together.
+    // A crowded ring draws its wide slices, and of the thin ones the first whose label has
+    // room, in its colour; it gathers the others, wherever they lie, into "Other" in a colour of
+    // its own, labelled and said so under the chart; a click on it shows what they make together.
     void aCrowdedRingGathersThinSlicesAsOther()
     {
         CrowdedInventory inventory;
@@ -326,23 +359,26 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         PieChartModel& model = screen.model();
         const QList<QPieSlice*> slices = screen.pieChartA()->slices();
-        QCOMPARE(slices.size(), 3);
-        for (int i : {0, 1}) {
-            const int record = i == 0 ? 0 : 1001;
-            QCOMPARE(slices.at(i)->label(), model.labelOfRecord(record).value());
-            QCOMPARE(slices.at(i)->brush().color(), model.fillOfRecord(record).value());
-            QCOMPARE(slices.at(i)->value(), model.valueOfRecord(record).value());
+        QCOMPARE(screen.ring().slices, (QList<qsizetype>{0, 1, 1001}));
+        QCOMPARE(slices.size(), 4);
+        for (int k : {0, 1, 2}) {
+            const int record = int(screen.ring().slices.at(k));
+            QCOMPARE(slices.at(k)->label(), model.labelOfRecord(record).value());
+            QCOMPARE(slices.at(k)->brush().color(), model.fillOfRecord(record).value());
+            QCOMPARE(slices.at(k)->value(), model.valueOfRecord(record).value());
         }
-        QPieSlice* other = slices.at(2);
-        QCOMPARE(other->value(), 2000.0);
-        QCOMPARE(other->label(), "$2,000-Other");
+        // The thin one is outlined in its own colour, so that it shows it.
+        QCOMPARE(slices.at(1)->pen().color(), slices.at(1)->brush().color());
+        QVERIFY(slices.at(0)->pen().color() != slices.at(0)->brush().color());
+        QPieSlice* other = slices.at(3);
+        QCOMPARE(other->value(), 1999.0);
+        QCOMPARE(other->label(), "$1,999-Other");
         QVERIFY(other->isLabelVisible());
         QCOMPARE(other->brush().color(), PieChartModel::otherColor);
-        QVERIFY(other->brush().color() != other->pen().color());
         QVERIFY(screen.otherNote()->isVisible());
         QCOMPARE(
             screen.otherNote()->text(),
-            "Slices too small to show with a label of their own are gathered as \"Other\" (2,000 "
+            "Slices too small to show with a label of their own are gathered as \"Other\" (1,999 "
             "of 2,002).");
 
         // A point half-way round "Other", half-way out on the ring.
@@ -359,7 +395,7 @@ private Q_SLOTS:
         sendMouse(host->viewport(), QEvent::MouseButtonRelease, onOther, Qt::NoButton);
         QVERIFY(screen.pointAnnotationPopover() && screen.pointAnnotationPopover()->isShown());
         QCOMPARE(screen.annotationController()->monthCtl()->text().trimmed(), "Other");
-        QCOMPARE(screen.annotationController()->amountCtl()->text(), "$2,000 (1%)");
+        QCOMPARE(screen.annotationController()->amountCtl()->text(), "$1,999 (1%)");
 
         // Grouped by room nothing is crowded: every slice shows and the note goes.
         emit screen.amountTypeModeCtl()->segmentClicked(PieChartModel::ByRoom);
@@ -391,7 +427,7 @@ private Q_SLOTS:
             screen.rotationSliderCtl()->setValue(degrees);
             QCoreApplication::processEvents();
             const auto labels = shownLabels(screen.hostViewA());
-            QCOMPARE(labels.size(), screen.pieChartA()->count());
+            QCOMPARE(labels.size(), screen.ring().slices.size() + 1);
             for (qsizetype a = 0; a < labels.size(); ++a)
                 for (qsizetype b = a + 1; b < labels.size(); ++b)
                     QVERIFY2(!labels.at(a).second.intersects(labels.at(b).second),
@@ -400,13 +436,50 @@ private Q_SLOTS:
                                             .arg(degrees)));
         }
         const qsizetype drawn = screen.ring().slices.size();
-        QCOMPARE(screen.pieChartA()->count(), drawn + 1);
+        QCOMPARE(screen.pieChartA()->count(), partsOf(screen.ring()));
         QVERIFY(screen.pieChartA()->slices().last()->label().endsWith("-Other"));
         QVERIFY(screen.otherNote()->isVisible());
         QCOMPARE(screen.otherNote()->text(),
                  QStringLiteral("Slices too small to show with a label of their own are "
                                 "gathered as \"Other\" (%1 of 300).")
                      .arg(300 - drawn));
+    }
+
+    // 5,000 items showed as one grey ring: the largest are drawn and named, each in its colour
+    // though thinner than an outline, their labels clear of each other however the ring turns.
+    void fiveThousandItemsNameTheirLargest()
+    {
+        FiveThousandInventory inventory;
+        BigPieChartViewController screen;
+        screen.resize(1000, 700);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const PieRingSegments::Ring& ring = screen.ring();
+        QVERIFY(ring.slices.size() >= 5);
+        QList<double> sorted = inventory.values;
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+        const QList<QPieSlice*> slices = screen.pieChartA()->slices();
+        QCOMPARE(slices.size(), partsOf(ring));
+        QStringList named;
+        for (const QPieSlice* slice : slices) {
+            if (slice->brush().color() == PieChartModel::otherColor)
+                continue;
+            QVERIFY(slice->value() >= sorted.at(ring.slices.size() - 1));
+            QVERIFY(slice->isLabelVisible());
+            QCOMPARE(slice->pen().color(), slice->brush().color());
+            named.append(slice->label());
+        }
+        QCOMPARE(named.size(), ring.slices.size());
+        QVERIFY(slices.last()->label().endsWith("-Other"));
+        for (int degrees : {0, 90, 200}) {
+            screen.rotationSliderCtl()->setValue(degrees);
+            QCoreApplication::processEvents();
+            const auto labels = shownLabels(screen.hostViewA());
+            QCOMPARE(labels.size(), named.size() + 1);
+            for (qsizetype a = 0; a < labels.size(); ++a)
+                for (qsizetype b = a + 1; b < labels.size(); ++b)
+                    QVERIFY(!labels.at(a).second.intersects(labels.at(b).second));
+        }
     }
 
     void slicePopover()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using Ring = PieRingSegments::Ring;
 
@@ -77,7 +78,8 @@ QRectF labelRect(double degrees, QSizeF size, double radius)
     return QRectF(left, end.y() - size.height(), size.width(), size.height());
 }
 
-// The labels of a ring as drawn turned by that many degrees: its slices', then that of "Other".
+// The labels of a ring as drawn turned by that many degrees: its slices', each after the part of
+// "Other" before it, then that of the rest of "Other".
 QList<QRectF> drawnLabels(const QList<double>& values, const Ring& ring, double radius, double turn)
 {
     double total = 0;
@@ -85,13 +87,16 @@ QList<QRectF> drawnLabels(const QList<double>& values, const Ring& ring, double 
         total += value;
     QList<QRectF> labels;
     double before = 0;
-    for (qsizetype i : ring.slices) {
+    for (qsizetype k = 0; k < ring.slices.size(); ++k) {
+        const qsizetype i = ring.slices.at(k);
+        if (!ring.otherBefore.isEmpty())
+            before += ring.otherBefore.at(k);
         labels.append(
             labelRect(turn + 360 * (before + values.at(i) / 2) / total, labelOf(i), radius));
         before += values.at(i);
     }
     if (ring.otherCount > 0)
-        labels.append(labelRect(turn + 360 * (before + ring.otherValue / 2) / total,
+        labels.append(labelRect(turn + 360 * (before + ring.otherRest() / 2) / total,
                                 otherLabel(ring.otherValue), radius));
     return labels;
 }
@@ -116,14 +121,14 @@ private Q_SLOTS:
     {
         QFETCH(QList<double>, values);
         QFETCH(double, radius);
-        QCOMPARE(PieRingSegments::of(values, radius), (Ring{upTo(values.size()), 0, 0}));
+        QCOMPARE(PieRingSegments::of(values, radius), (Ring{upTo(values.size()), 0, 0, {}}));
     }
 
     void aCrowdedRingGathersItsThinSlicesAsOther()
     {
         // The total is 3,101, so a slice below some 98.7 is thin, wherever it lies.
         const QList<double> values = crowd({1, 2, 1000, 3, 1000, 0, 0, 4, 1000});
-        QCOMPARE(PieRingSegments::of(values, radius), (Ring{{2, 4, 8}, 97, 101}));
+        QCOMPARE(PieRingSegments::of(values, radius), (Ring{{2, 4, 8}, 97, 101, {}}));
     }
 
     // Fifty thousand items of about one value on a ring of a screen's size: no item is wide
@@ -211,6 +216,15 @@ private Q_SLOTS:
             total += value;
         QCOMPARE(ring.slices.size() + ring.otherCount, values.size());
         QVERIFY(qAbs(drawn + ring.otherValue - total) < 1e-9 * total);
+        // Only the smallest are gathered.
+        double smallestDrawn = values.at(largest);
+        for (qsizetype i : ring.slices)
+            smallestDrawn = std::min(smallestDrawn, values.at(i));
+        for (qsizetype i = 0; i < values.size(); ++i)
+            QVERIFY(ring.slices.contains(i) || values.at(i) <= smallestDrawn);
+        if (!ring.otherBefore.isEmpty())
+            QCOMPARE(ring.otherBefore.size(), ring.slices.size());
+        QVERIFY(ring.otherRest() >= 0);
         for (int turn = 0; turn < 360; turn += 3) {
             const QList<QRectF> labels = drawnLabels(values, ring, radius, turn);
             for (qsizetype a = 0; a < labels.size(); ++a)
@@ -223,21 +237,66 @@ private Q_SLOTS:
         }
     }
 
+    // The sample inventory's newest values on a ring of a screen's size: labels of two items of
+    // $1,200 and $1,250 were said to collide, and both went into "Other" while smaller items
+    // kept their slices. The largest keep theirs, and only the smallest are gathered.
+    void theLargestSlicesKeepTheirLabels()
+    {
+        const QList<double> values{950,  1100, 300,  640,  800, 1200,
+                                   1250, 2300, 2200, 3600, 700, 420};
+        const auto label = [](qsizetype) { return QSizeF(130, 17); };
+        const Ring ring = PieRingSegments::of(values, 200, label, otherLabel);
+        QList<double> drawn;
+        for (qsizetype i : ring.slices)
+            drawn.append(values.at(i));
+        QVERIFY(ring.slices.contains(5) && ring.slices.contains(6));
+        for (qsizetype i = 0; i < values.size(); ++i)
+            if (!ring.slices.contains(i))
+                QVERIFY(values.at(i) < *std::min_element(drawn.begin(), drawn.end()));
+    }
+
+    // Five thousand items of like values, each thinner than its outline, showed as one grey
+    // ring: the largest are drawn and named, spread round the ring by parts of "Other", and
+    // every label keeps clear.
+    void fiveThousandItemsNameTheirLargest()
+    {
+        QRandomGenerator random(3);
+        QList<double> values;
+        for (int i = 0; i < 5000; ++i)
+            values.append(0.9 * (10 + random.bounded(5000)));
+        const double radius = 260;
+        const Ring ring = PieRingSegments::of(values, radius, labelOf, otherLabel);
+        QVERIFY(ring.slices.size() >= 6);
+        QList<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+        for (qsizetype i : ring.slices)
+            QVERIFY(values.at(i) >= sorted.at(ring.slices.size() - 1));
+        QCOMPARE(ring.otherBefore.size(), ring.slices.size());
+        for (int turn = 0; turn < 360; turn += 5) {
+            const QList<QRectF> labels = drawnLabels(values, ring, radius, turn);
+            QCOMPARE(labels.size(), ring.slices.size() + 1);
+            for (qsizetype a = 0; a < labels.size(); ++a)
+                for (qsizetype b = a + 1; b < labels.size(); ++b)
+                    QVERIFY(!labels.at(a).intersects(labels.at(b)));
+        }
+    }
+
     // Of two thin neighbours only the first keeps its place; the second is gathered, and
     // "Other" at the end of the ring has room for its label.
     void ofTwoCloseLabelsTheSecondIsGathered()
     {
         const QList<double> values{100, 1, 1, 100};
-        QCOMPARE(PieRingSegments::of(values, 200, labelOf, otherLabel), (Ring{{0, 1, 3}, 1, 1}));
+        QCOMPARE(PieRingSegments::of(values, 200, labelOf, otherLabel),
+                 (Ring{{0, 1, 3}, 1, 1, {}}));
         // Without labels nothing collides.
-        QCOMPARE(PieRingSegments::of(values, 200), (Ring{{0, 1, 2, 3}, 0, 0}));
+        QCOMPARE(PieRingSegments::of(values, 200), (Ring{{0, 1, 2, 3}, 0, 0, {}}));
     }
 
     // A ring too small to keep any two labels clear still draws its largest slice, and
     // "Other" opposite it for the rest.
     void aRingWithRoomForNoLabelDrawsTheLargestSlice()
     {
-        QCOMPARE(PieRingSegments::of({5, 20, 7}, 20, labelOf, otherLabel), (Ring{{1}, 2, 12}));
+        QCOMPARE(PieRingSegments::of({5, 20, 7}, 20, labelOf, otherLabel), (Ring{{1}, 2, 12, {}}));
     }
 };
 

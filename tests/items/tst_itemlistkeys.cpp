@@ -224,6 +224,25 @@ private Q_SLOTS:
         QCOMPARE(editedName(keyed.screen()), QString("Bee"));
     }
 
+    // Tab from the list goes through the command bar as it stands, left to right: edit, add,
+    // and the delete button last.
+    void tabFromTheListRunsThroughTheCommandBarLeftToRight()
+    {
+        KeyedScreen keyed;
+        keyed.keySelect(1, 1);
+        keyed.table()->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 3; ++i) {
+            press({Qt::Key_Tab});
+            reached << focused()->objectName();
+        }
+        QCOMPARE(reached, (QStringList{"editButtonA", "addButtonA", "deleteButtonA"}));
+        QVERIFY(control(keyed.screen(), "editButtonA")->x() <
+                control(keyed.screen(), "addButtonA")->x());
+        QVERIFY(control(keyed.screen(), "addButtonA")->x() <
+                control(keyed.screen(), "deleteButtonA")->x());
+    }
+
     // After a command rebuilt the list, the keyboard goes on from the selection it kept:
     // Shift+Down extends it rather than starting at the top.
     void theKeyboardGoesOnFromTheKeptSelection_data()

@@ -1,6 +1,8 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/DiscardQuestion.h"
+#include "support/ui/MouseGestures.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "lists/editors/PackingBgView.h"
@@ -31,6 +33,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -187,10 +190,9 @@ private Q_SLOTS:
         QCOMPARE(packing.offered(), QStringList({"A", "S"}));
         packing.choose({"S", "A"});
         QTRY_VERIFY(!screen.RBLSelectionPopover());
-        // At once, before the save is done.
+        packing.waitForSave();
         QCOMPARE(packing.rowNames(), QStringList({"apple", "Map", "Stove", "Tent", "Tent"}));
         QCOMPARE(screen.totalWeightCtl()->text(), "10.2 kg");
-        packing.waitForSave();
         QCOMPARE(*packing.camping->itemList, QStringList({"A", "S", "T", "M", "T"}));
         QCOMPARE(packing.savedItemList("L1"), QStringList({"A", "S", "T", "M", "T"}));
     }
@@ -226,10 +228,10 @@ private Q_SLOTS:
         QVERIFY(screen.jumpItemsMenu()->isEnabled());
         QVERIFY(screen.editItemsMenu()->isEnabled());
         screen.removeItemsBtn()->click();
+        packing.waitForSave();
         QCOMPARE(packing.rowNames(), QStringList({"Map"}));
         QCOMPARE(screen.totalWeightCtl()->text(), "0 kg");
         QVERIFY(!screen.removeItemsBtn()->isEnabled());
-        packing.waitForSave();
         QCOMPARE(*packing.camping->itemList, QStringList({"gone", "M"}));
         QCOMPARE(packing.savedItemList("L1"), QStringList({"gone", "M"}));
     }
@@ -244,8 +246,8 @@ private Q_SLOTS:
         QCOMPARE(screen.detailActions()->deleteAction()->text(), "Remove");
         screen.detailActions()->showForRow(0, Qt::RightEdge);
         screen.detailActions()->deleteAction()->trigger();
-        QCOMPARE(packing.rowNames(), QStringList({"Tent", "Tent"}));
         packing.waitForSave();
+        QCOMPARE(packing.rowNames(), QStringList({"Tent", "Tent"}));
         QCOMPARE(*packing.camping->itemList, QStringList({"T", "gone", "T"}));
     }
 
@@ -264,7 +266,7 @@ private Q_SLOTS:
         QCOMPARE(*packing.camping->itemList, QStringList({"S", "T", "T"}));
     }
 
-    void aFailedSaveIsShownAndTheChangeKept()
+    void aFailedSaveIsShownAndTheChangeTakenBack()
     {
         Packing packing;
         PackingViewController& screen = packing.show();
@@ -278,8 +280,8 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().size(), 1);
         QCOMPARE(dialogs.requests()[0].text.left(7), "ERROR: ");
         QVERIFY(dialogs.requests()[0].text.contains("The disk is full"));
-        QCOMPARE(*packing.camping->itemList, QStringList({"T", "gone", "T"}));
-        QCOMPARE(packing.rowNames(), QStringList({"Tent", "Tent"}));
+        QCOMPARE(*packing.camping->itemList, QStringList({"T", "gone", "M", "T"}));
+        QCOMPARE(packing.rowNames(), QStringList({"Map", "Tent", "Tent"}));
         QCOMPARE(packing.savedItemList("L1"), QStringList({"T", "gone", "M", "T"}));
     }
 
@@ -348,6 +350,46 @@ private Q_SLOTS:
         QVERIFY(!screen.removeItemsBtn()->isEnabled());
         packing.select("Beach");
         QVERIFY(screen.addItemsBtn()->isEnabled());
+    }
+
+    // An editor opened from a row, the list's from the lists and the item editor from the
+    // items: a press on another row of that list selects the row and leaves the editor open
+    // with its typing.
+    void anEditorKeepsItsTypingThroughAPressInItsList_data()
+    {
+        QTest::addColumn<bool>("items");
+        QTest::newRow("packing list editor") << false;
+        QTest::newRow("item editor") << true;
+    }
+    void anEditorKeepsItsTypingThroughAPressInItsList()
+    {
+        QFETCH(bool, items);
+        Packing packing;
+        PackingViewController& screen = packing.show();
+        packing.select("Camping");
+        QTableView* list = items ? screen.detailTable() : screen.masterTable();
+        QVERIFY(list->model()->rowCount() >= 2);
+        const auto rowCentre = [list](int row) {
+            return list->visualRect(list->model()->index(row, 0)).center();
+        };
+        const int first = items ? 0 : list->selectionModel()->selectedRows().value(0).row();
+        const int other = first == 0 ? 1 : 0;
+        ScriptedDialogs dialogs;
+        Popover* popover = nullptr;
+        if (items) {
+            list->selectRow(first);
+            screen.inventoryItemEditHandler(list, false, false);
+            popover = screen.RBLEditItemPopover();
+        } else {
+            MouseGestures::doubleClick(list->viewport(), rowCentre(first));
+            popover = screen.recordEditor()->popover();
+        }
+        QVERIFY(popover);
+        auto* name = popover->findChild<QLineEdit*>(items ? "categoryNameCtl" : "tagNameCtl");
+        QVERIFY(name);
+        DiscardQuestion::keptThroughAPressInItsList(list->viewport(), rowCentre(other), popover,
+                                                    name, dialogs);
+        QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), other);
     }
 
     void aSavedListReloadsAndClosesTheEditor()

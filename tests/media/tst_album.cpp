@@ -3,6 +3,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/DiscardQuestion.h"
 #include "support/ui/EnglishPlurals.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -145,6 +147,24 @@ private Q_SLOTS:
         QCOMPARE(slide->deleteSelectedItemsMenu()->text(),
                  QStringLiteral("Delete 1 selected item"));
         QCOMPARE(slide->exportItemMenu()->text(), QStringLiteral("Export 1 selected item"));
+    }
+
+    // "Item Information" points at its slide; a press on another slide selects that slide and
+    // leaves the editor open with its typing.
+    void itemInformationKeepsItsTypingThroughAPressInTheGrid()
+    {
+        Album album;
+        ScriptedDialogs dialogs;
+        AAPLSlide* slide = album.slideFor({0, 0});
+        slide->viewInventoryItemInformation();
+        Popover* popover = slide->RBLEditCategoryPopover();
+        QVERIFY(popover);
+        DiscardQuestion::keptThroughAPressInItsList(
+            album.grid()->viewport(), album.grid()->slideRect({0, 1}).center(), popover,
+            popover->findChild<QLineEdit*>("categoryNameCtl"), dialogs);
+        const QList<Path> selected = album.grid()->selectionIndexPaths();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().item, 1);
     }
 
     void deleteTwoSelected()

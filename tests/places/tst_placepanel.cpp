@@ -1,6 +1,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/DiscardQuestion.h"
 #include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -257,7 +258,7 @@ private Q_SLOTS:
         PlaceListScreen& screen = place.show();
         place.select({0});
         Heard heard;
-        QAbstractItemView* items = screen.itemsTableView();
+        QTableView* items = screen.itemsTableView();
         const QPoint second = items->visualRect(items->model()->index(1, 0)).center();
         QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, second);
         QTest::mouseDClick(items->viewport(), Qt::LeftButton, {}, second);
@@ -286,6 +287,30 @@ private Q_SLOTS:
         QCOMPARE(screen.numberOfAssets(), 2);
         QCOMPARE(place.status(), QString("2 item(s). Current value: $15"));
         QCOMPARE(listReset.count(), 0);
+    }
+
+    // The item editor points at its row of the panel; a press on another row selects that row
+    // and leaves the editor open with its typing.
+    void theItemEditorKeepsItsTypingThroughAPressInThePanel_data() { bothKinds(); }
+    void theItemEditorKeepsItsTypingThroughAPressInThePanel()
+    {
+        QFETCH(bool, rooms);
+        Place place(rooms, 1);
+        place.item("A", "P0");
+        place.item("B", "P0");
+        PlaceListScreen& screen = place.show();
+        place.select({0});
+        QTableView* items = screen.itemsTableView();
+        items->selectRow(0);
+        ScriptedDialogs dialogs;
+        screen.editItemContextMenuHandler();
+        Popover* popover = screen.RBLEditItemPopover();
+        QVERIFY(popover);
+        const QPoint second = items->visualRect(items->model()->index(1, 0)).center();
+        DiscardQuestion::keptThroughAPressInItsList(
+            items->viewport(), second, popover, popover->findChild<QLineEdit*>("categoryNameCtl"),
+            dialogs);
+        QCOMPARE(items->selectionModel()->selectedRows().value(0).row(), 1);
     }
 
     // An item moved to the next place in the item editor opened from the panel: the list's
@@ -473,8 +498,8 @@ private Q_SLOTS:
         QFile file(place.home.dataFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("Place 2"));
-        // Gone in memory, so the next save writes it.
-        QCOMPARE(place.places().size(), 4);
+        // Taken back in memory too: the next save keeps it.
+        QCOMPARE(place.places().size(), 5);
         QCOMPARE(heard.names, QStringList({"dataReFetched"}));
     }
 
@@ -522,6 +547,7 @@ private Q_SLOTS:
         PlaceListScreen& screen = place.show(false);
         std::unique_ptr<QMimeData> data(screen.writeRowsWithIndexes({0}));
         QVERIFY(screen.acceptDrop(data.get(), 2));
+        QTRY_VERIFY(!screen.findChild<ProgressHud*>());
         QCOMPARE(place.places(), QStringList({"X:0", "W:1", "Y:2", "Z:3"}));
     }
 

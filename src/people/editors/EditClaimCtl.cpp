@@ -3,9 +3,11 @@
 #include "platform/Clock.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_Model.h"
+#include "store/records/SB_InventoryItem.h"
 #include "ui/common/GenericSelectionVC.h"
 #include "ui/common/Popover.h"
 #include "ui/common/UnsavedChange.h"
@@ -90,16 +92,32 @@ void EditClaimCtl::setValues()
 GenericSelectionRecordList EditClaimCtl::getPolicyList() const
 {
     GenericSelectionRecordList records;
-    const auto model = QNData::shared()->appData();
+    QNData* store = QNData::shared();
+    const auto model = store->appData();
     if (!model || !model->insurance)
         return records;
-    for (const auto& policy : *model->insurance) {
-        if (!policy->itemID || *policy->itemID != inventoryItemID())
-            continue;
-        const QVariant limit = policy->policyLimit ? QVariant(*policy->policyLimit) : QVariant();
+    const auto append = [&records](const QNP_Insurance& policy, const QString& name) {
+        const QVariant limit = policy.policyLimit ? QVariant(*policy.policyLimit) : QVariant();
         records.append(GenericSelectionRecord::make(
-            policy->ID.value_or(QString()), policy->company.value_or(QString()),
-            policy->policyNo.value_or(QString()), {}, limit));
+            policy.ID.value_or(QString()), name, policy.policyNo.value_or(QString()), {}, limit));
+    };
+    // An item is often insured by its location's contents policy, which the item names as the
+    // one that covers it: that policy comes first, named with its location, as on the item's
+    // insurance tab.
+    std::shared_ptr<QNP_Insurance> covering;
+    if (const auto item = store->getInventoryFromID(inventoryItemID()))
+        covering = store->getInsuranceFromID(item->propertyInsurance);
+    if (covering) {
+        const QString company = covering->company.value_or(QString());
+        const auto location = store->getLocationFromID(covering->itemID);
+        append(*covering,
+               location ? tr("%1 (%2)").arg(company, location->name.value_or(QString())) : company);
+    }
+    for (const auto& policy : *model->insurance) {
+        if (!policy || policy == covering || !policy->itemID ||
+            *policy->itemID != inventoryItemID())
+            continue;
+        append(*policy, policy->company.value_or(QString()));
     }
     return records;
 }

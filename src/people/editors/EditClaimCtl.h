@@ -19,9 +19,9 @@ class QPushButton;
 
 // The add and edit form of an insurance claim of an item or of a location, opened through an
 // EditorOpener. Title and policy number are required; the policy is picked among the owner's
-// own policies, which also sets the claimed amount to the policy's limit while no amount is
-// given (an empty or zero amount; a typed one stays). A save posts
-// "ClaimSave" and "DashboardInsuranceChange".
+// own policies and, for an item, the policy that covers it (its location's, say), which also
+// sets the claimed amount to the policy's limit while no amount is given (an empty or zero
+// amount; a typed one stays). A save posts "ClaimSave" and "DashboardInsuranceChange".
 class EditClaimCtl : public RecordEditor {
     Q_OBJECT
 
@@ -34,8 +34,8 @@ public:
 
     // Opens a fresh list of the owner's policies next to sender, also while one is shown.
     void selectPolicyHandler(QWidget* sender);
-    // One row per policy of the owner, in the store's order: company, number as subtitle,
-    // limit as obj.
+    // One row per policy of the owner, in the store's order, after the one that covers the
+    // owning item when it names one: company, number as subtitle, limit as obj.
     GenericSelectionRecordList getPolicyList() const;
 
     // What the save writes as the claim's date.

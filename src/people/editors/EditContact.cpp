@@ -96,7 +96,7 @@ QWidget* EditContact::buildSearch()
     m_searchField = textField(QStringLiteral("searchField"));
     m_searchField->setPlaceholderText(tr("Search the address book"));
     m_searchField->setClearButtonEnabled(true);
-    connect(m_searchField, &QLineEdit::returnPressed, this, &EditContact::searchAction);
+    m_searchField->installEventFilter(this);
     excludeFromChanges(m_searchField);
     m_chooseBookButton = new QPushButton(tr("Address Book ..."));
     m_chooseBookButton->setObjectName(QStringLiteral("chooseBookButton"));
@@ -241,14 +241,16 @@ void EditContact::chooseAddressBook()
         searchAction();
 }
 
-void EditContact::keyPressEvent(QKeyEvent* event)
+bool EditContact::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && m_searchField->hasFocus()) {
-        event->accept();
-        return;
+    if (watched == m_searchField && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            searchAction();
+            return true;
+        }
     }
-    RecordEditor::keyPressEvent(event);
+    return RecordEditor::eventFilter(watched, event);
 }
 
 void EditContact::searchAction()

@@ -79,8 +79,9 @@ protected:
     void writeFields() override;
     QStringList savedNotifications() const override;
     bool hasOtherUnsavedChange() const override { return m_photoChanged; }
-    // Return in the search field searches, and saves nothing.
-    void keyPressEvent(QKeyEvent* event) override;
+    // Return in the search field searches, and saves nothing: the field takes the key before
+    // the search runs, since the search may open a dialog that takes the keyboard meanwhile.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildForm();

@@ -157,8 +157,8 @@ QList<PDFReportLineInfo> ComprehensiveReportPrintView::linesOf(const SB_Inventor
     if (isSet(row.desc)) {
         const bool two = m_options.twoPerPage;
         lines.append(Line::initWithSingle({}, tr("Description: "), two ? L : 15));
-        lines.append(Line::initWithParagraph(row.desc, {}, two ? L : 15,
-                                             two ? 1 : (severalPhotos() ? 4 : 6)));
+        lines.append(wholeParagraph(Line::initWithParagraph(row.desc, {}, two ? L : 15,
+                                                            two ? 1 : (severalPhotos() ? 4 : 6))));
     }
     lines.append(
         Line::initWithDouble(row.LocationName, tr("Location: "), row.RoomName, tr("Room: "), L));
@@ -188,14 +188,20 @@ QList<PDFReportLineInfo> ComprehensiveReportPrintView::linesOf(const SB_Inventor
     if (isSet(row.notes)) {
         lines.append(Line::initWithGap(G));
         lines.append(Line::initWithSingle({}, tr("Additional notes: "), L));
-        lines.append(
-            Line::initWithParagraph(row.notes, {}, L, property && hasCustomLabels(model) ? 2 : 4));
+        lines.append(wholeParagraph(
+            Line::initWithParagraph(row.notes, {}, L, property && hasCustomLabels(model) ? 2 : 4)));
     }
     addCustomFields(lines, row, model);
     addTags(lines, row);
     if (severalPhotos())
         addPhotos(lines, row);
     return lines;
+}
+
+QList<PDFReportLineInfo>
+ComprehensiveReportPrintView::wholeParagraph(const PDFReportLineInfo& paragraph) const
+{
+    return PDFReportLineRenderer::wholeParagraph(paragraph, headerStartX, pageWidth());
 }
 
 void ComprehensiveReportPrintView::addMainPhoto(QList<PDFReportLineInfo>& lines,

@@ -13,7 +13,8 @@ class QNP_Model;
 // asked), every item's record on a page of its own, or two items to a page, with its photos and,
 // when asked, a page with its invoice after it. Each item's lines are built on the GUI thread
 // when the view is made (texts, names looked up, picture paths resolved inside the inventory's
-// folder); the pictures are read only when their page is drawn. An item too long for its page
+// folder); the pictures are read only when their page is drawn. A description or notes longer
+// than the lines they reserve print whole, the block growing; an item too long for its page
 // goes on on the next one, which the page count includes.
 class ComprehensiveReportPrintView : public DetailedReportFrame {
     Q_DECLARE_TR_FUNCTIONS(ComprehensiveReportPrintView)
@@ -60,6 +61,9 @@ private:
     // The line list of a row and the value it adds to the total.
     QList<PDFReportLineInfo> linesOf(const SB_InventoryItemEx& row, const QNP_Model& model,
                                      const ItemValues& snapshot) const;
+    // A description or notes paragraph with room for all of its text: it grows past the lines
+    // it reserves, and its pages break between its lines, so nothing of it is cut.
+    QList<PDFReportLineInfo> wholeParagraph(const PDFReportLineInfo& paragraph) const;
     void addPhotos(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;
     void addMainPhoto(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;
     void addWarranty(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;

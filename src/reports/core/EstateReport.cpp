@@ -18,6 +18,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -230,14 +231,20 @@ void EstateReport::layOutItemList(const Heir& heir, Cursor& at)
     at.y += 18;
     if (heir.items.isEmpty())
         return;
+    // The number column is as wide as the heir's largest number, so that no number is cut;
+    // the name and location columns move right by what it grows, the amounts stay.
+    const double numberWidth =
+        std::max(kNumberWidth, at.fit.width(ReportStyle::Item, QString::number(heir.items.size())));
+    const double nameX = 30 + numberWidth + 2;
+    const double nameWidth = T + 46 - nameX;
     double total = 0;
     int n = 0;
     for (const HeirItem& item : heir.items) {
-        text(ReportStyle::Item, 30, 14, QString::number(++n));
-        text(ReportStyle::Item, 46, T, item.name);
+        text(ReportStyle::Item, 30, numberWidth, QString::number(++n));
+        text(ReportStyle::Item, nameX, nameWidth, item.name);
         text(ReportStyle::EstateValue, T + 51, 110, ListReportEngine::currencyText(item.value));
         advance(locationInfoRowH);
-        text(ReportStyle::EstateLocation, 46, T - 16, item.location);
+        text(ReportStyle::EstateLocation, nameX, nameWidth - 16, item.location);
         if (m_options.showItemPhoto && item.hasPicture) {
             if (at.y + kPageBottom + maxImageH + 2 * imageVSpacing > H)
                 newPage();

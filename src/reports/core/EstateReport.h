@@ -26,6 +26,8 @@ public:
     static constexpr double locationInfoRowH = 11;
     static constexpr double imageVSpacing = 4;
     static constexpr double maxImageH = 100;
+    // The narrowest the item numbers' column is.
+    static constexpr double kNumberWidth = 14;
     // Content starts this far below a page's top, and a page ends this far above its bottom.
     static constexpr double kPageTop = 25;
     static constexpr double kPageBottom = 20;

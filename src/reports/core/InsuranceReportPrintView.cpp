@@ -16,6 +16,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItemEx.h"
 #include "util/GraphemeCut.h"
+#include "util/QNCurrencyFormatter.h"
 
 #include <QLocale>
 
@@ -120,7 +121,9 @@ QList<DetailedReportFrame::Row> InsuranceReportPrintView::getReportData() const
             continue;
         QList<Row> made;
         const auto item = entry.ownerID ? store->getInventoryFromID(entry.ownerID) : nullptr;
-        if (item && head().selects(*item))
+        // A claim is listed whatever became of its item: a stolen item is archived and
+        // claimed for, and its row says it is archived.
+        if (item && (m_isInsurance ? head().selects(*item) : head().matchesFilters(*item)))
             made.append(makeRow(*item));
         const auto location = store->getLocationFromID(entry.ownerID);
         if (location && (!head().filterByLocationID || location->ID == head().filterByLocationID))
@@ -153,9 +156,18 @@ QString InsuranceReportPrintView::cutName(const SB_InventoryItemEx& row)
 QString InsuranceReportPrintView::nameFormat(const SB_InventoryItemEx& row)
 {
     const qint32 quantity = RecordScan::wholeNumber(row.quantity);
-    return quantity >= 2
-               ? QStringLiteral("%1 (x%2)").arg(QStringLiteral("%1"), QString::number(quantity))
-               : QStringLiteral("%1");
+    const QString format =
+        quantity >= 2
+            ? QStringLiteral("%1 (x%2)").arg(QStringLiteral("%1"), QString::number(quantity))
+            : QStringLiteral("%1");
+    return row.archived && !row.isForLocation ? tr("%1 [ARCHIVED]").arg(format) : format;
+}
+
+QString InsuranceReportPrintView::amountText(double amount) const
+{
+    // What was claimed and paid counts to the cent; a policy's limit is a round sum.
+    return m_isInsurance ? ListReportEngine::currencyText(amount)
+                         : QNCurrencyFormatter::exactCurrencyString(amount);
 }
 
 void InsuranceReportPrintView::calculatePage()
@@ -250,9 +262,7 @@ void InsuranceReportPrintView::layOutRow(ReportTextFit& fit, const SB_InventoryI
         fit.fittedName(ReportStyle::TableRowText, nameFormat(row), cutName(row), ColumnW_NAME));
     const QString insurer = row.InsuranceCompany ? *row.InsuranceCompany : QStringLiteral("-");
     // The paid amount shares the insurer's line: the insurer stops short of it.
-    const QString paid = !m_isInsurance && row.PaidAmount
-                             ? ListReportEngine::currencyText(*row.PaidAmount)
-                             : QString();
+    const QString paid = !m_isInsurance && row.PaidAmount ? amountText(*row.PaidAmount) : QString();
     const double insurerEnd =
         paid.isEmpty()
             ? 45 + 2 * ColumnW_NAME
@@ -265,7 +275,7 @@ void InsuranceReportPrintView::layOutRow(ReportTextFit& fit, const SB_InventoryI
                                      : tr("Policy #: %1").arg(policyNo));
     if (row.PolicyOrClaimedAmount) {
         line(ReportStyle::TableRowRight, 250, ColumnW_LOCATION, Y,
-             ListReportEngine::currencyText(*row.PolicyOrClaimedAmount));
+             amountText(*row.PolicyOrClaimedAmount));
         m_sumAmounts += *row.PolicyOrClaimedAmount;
     }
     if (!paid.isEmpty()) {
@@ -311,11 +321,9 @@ void InsuranceReportPrintView::layOut()
         place(i, fit.elidedLine(style, {x, baseline}, width, text));
     };
     line(ReportStyle::TableRowRight, 250, ColumnW_LOCATION, base, tr("Total claimed:"));
-    line(ReportStyle::TableRowRight, 465, ColumnW_VALUE, base,
-         ListReportEngine::currencyText(m_sumAmounts));
+    line(ReportStyle::TableRowRight, 465, ColumnW_VALUE, base, amountText(m_sumAmounts));
     line(ReportStyle::TableRowRight, 250, ColumnW_LOCATION, paidBase, tr("Total paid:"));
-    line(ReportStyle::InsurancePaid, 465, ColumnW_VALUE, paidBase,
-         ListReportEngine::currencyText(m_sumPaid));
+    line(ReportStyle::InsurancePaid, 465, ColumnW_VALUE, paidBase, amountText(m_sumPaid));
 }
 
 QList<ReportElement> InsuranceReportPrintView::elementsOfPage(int page) const

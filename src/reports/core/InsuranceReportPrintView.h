@@ -7,9 +7,10 @@
 class ReportTextFit;
 
 // The insurance report, the policies whose cover ends within a date range, and in its second
-// mode the claims report, the claims dated within it with the sums claimed and paid. Both list
-// the records of items (under the report's filters) and of property locations as three-line
-// table entries sorted by name: a header block on page 1, the column header on every page.
+// mode the claims report, the claims dated within it with the sums claimed and paid to the cent.
+// Both list the records of items (under the report's filters) and of property locations as
+// three-line table entries sorted by name: a header block on page 1, the column header on every
+// page. Archived items' policies are left out; their claims are listed, marked as archived.
 //
 // All is gathered and laid out once on the GUI thread; page k draws its own elements, and the
 // page count is that of the layout, so every footer's total is the number of pages printed.
@@ -54,9 +55,12 @@ private:
     // Places page pageIndex's header (page 1's block on page 0) and column header.
     void drawPageDetails(int pageIndex);
     void placeTitleBlock(double top);
-    // A row's name, cut, and the format that adds its quantity to it.
+    // A row's name, cut, and the format that adds its quantity, and for an archived item's
+    // claim that mark, to it.
     static QString cutName(const SB_InventoryItemEx& row);
     static QString nameFormat(const SB_InventoryItemEx& row);
+    // An amount as the report's mode prints it: claims to the cent, policy limits whole.
+    QString amountText(double amount) const;
     void layOutRow(ReportTextFit& fit, const SB_InventoryItemEx& row, int number, int page,
                    double y);
     void place(int pageIndex, ReportElement element);

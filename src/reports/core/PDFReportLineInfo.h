@@ -45,6 +45,9 @@ public:
     double maxW = 0;
     double imageSpacing = 0;
     double numParagraphLines = 0;
+    // A paragraph line cut from a longer paragraph that goes on after it: its last line is
+    // justified like the wrapped lines before it.
+    bool justifiesLastLine = false;
 
 private:
     static PDFReportLineInfo made(Kind kind, double height);

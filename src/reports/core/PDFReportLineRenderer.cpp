@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -26,11 +27,13 @@ double promptWidth(const QString& prompt)
 
 // The paragraph laid out in a box width wide: each line at most 12 high, 2 apart, as many
 // lines as fit in height. Answers the number of lines that fit.
-int layOutParagraph(QTextLayout& layout, double width, double height)
+int layOutParagraph(QTextLayout& layout, double width, double height, bool justifyLastLine = false)
 {
     QTextOption option(Qt::AlignJustify);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
+    if (justifyLastLine)
+        layout.setFlags(Qt::TextJustificationForced);
     int fitting = 0;
     double top = 0;
     layout.beginLayout();
@@ -62,6 +65,23 @@ QString shownText(const QTextLayout& layout, int fitting)
 QPaintDevice* measuringDevice()
 {
     return const_cast<QPaintDevice*>(ReportFonts::measuringDevice());
+}
+
+// The paragraph's prompt on one line, and its width as drawn beside the text.
+QString paragraphPrompt(const PDFReportLineInfo& line)
+{
+    return ListReportEngine::oneLine(line.column1Prompt);
+}
+
+double paragraphPromptWidth(const QString& prompt, double x, double W)
+{
+    return std::min(promptWidth(prompt), (W - 2 * x) / 2);
+}
+
+// The text a paragraph lays out: a break typed in it starts a new line.
+QString paragraphText(const PDFReportLineInfo& line)
+{
+    return ReportText::withLayoutBreaks(ReportText::printable(line.column1Value.value_or("")));
 }
 
 } // namespace
@@ -176,22 +196,51 @@ void PDFReportLineRenderer::placeLabelled(const QString& prompt, const QString& 
                                          valueLines.at(index)));
 }
 
+QList<PDFReportLineInfo> PDFReportLineRenderer::wholeParagraph(const PDFReportLineInfo& paragraph,
+                                                               double x, double W)
+{
+    const double width =
+        W - 2 * x - paragraphPromptWidth(paragraphPrompt(paragraph), x, W) - kPromptGap;
+    QTextLayout layout(paragraphText(paragraph), ReportStyles::font(ReportStyle::LineParagraph),
+                       measuringDevice());
+    const int fitting =
+        layOutParagraph(layout, width, paragraph.height * paragraph.numParagraphLines);
+    const int all = layOutParagraph(layout, width, std::numeric_limits<double>::infinity());
+    if (all <= fitting)
+        return {paragraph};
+    const QString text = layout.text();
+    QList<PDFReportLineInfo> lines;
+    for (int index = 0; index < all; ++index) {
+        const QTextLine line = layout.lineAt(index);
+        QString shown = text.mid(line.textStart(), line.textLength());
+        // A line that ends where the text breaks, or the last, is left as it is; a wrapped one
+        // is justified as in the whole paragraph.
+        const bool broken = shown.endsWith(QChar::LineSeparator);
+        if (broken)
+            shown.chop(1);
+        const bool last = index + 1 == all;
+        const double height = last ? paragraph.height : layout.lineAt(index + 1).y() - line.y();
+        PDFReportLineInfo part = PDFReportLineInfo::initWithParagraph(
+            shown, index == 0 ? paragraph.column1Prompt : PDFReportLineInfo::Text(), height, 1);
+        part.justifiesLastLine = !broken && !last;
+        lines.append(part);
+    }
+    return lines;
+}
+
 void PDFReportLineRenderer::placeParagraph(const PDFReportLineInfo& line, double x, double W,
                                            double y, Output& out) const
 {
-    const QString prompt = ListReportEngine::oneLine(line.column1Prompt);
-    const double p = std::min(promptWidth(prompt), (W - 2 * x) / 2);
+    const QString prompt = paragraphPrompt(line);
+    const double p = paragraphPromptWidth(prompt, x, W);
     out.text(ReportElement::lineText(ReportStyle::LinePrompt, {x, y}, p, prompt));
     // The first line's baseline lies on y like the prompt's, as every line of the renderer
     // does: from y itself the last lines would run into the line below the reserved area.
     const QFont font = ReportStyles::font(ReportStyle::LineParagraph);
     const QRectF box(x + p + kPromptGap, y - ReportFonts::metrics(font).ascent(),
                      W - 2 * x - p - kPromptGap, line.height * line.numParagraphLines);
-    // A break typed in the text starts a new line of the paragraph.
-    QTextLayout layout(
-        ReportText::withLayoutBreaks(ReportText::printable(line.column1Value.value_or(""))), font,
-        measuringDevice());
-    const int fitting = layOutParagraph(layout, box.width(), box.height());
+    QTextLayout layout(paragraphText(line), font, measuringDevice());
+    const int fitting = layOutParagraph(layout, box.width(), box.height(), line.justifiesLastLine);
     if (out.placed)
         out.placed->append(ReportElement::boxText(ReportStyle::LineParagraph, box.topLeft(),
                                                   box.width(), box.height(),

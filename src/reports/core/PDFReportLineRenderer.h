@@ -39,6 +39,13 @@ public:
     double drawLines(const QList<PDFReportLineInfo>& lines, int itemNumber, double x, double W,
                      double y, QPainter* painter, QList<ReportElement>* placed = nullptr) const;
 
+    // The paragraph, drawn at x within W, as lines that show the whole of its text: the line
+    // itself when its text fits the lines it reserves, else one paragraph line for each line of
+    // its text, which a page can break between, the last as high as the paragraph's line. The
+    // lines after the first have no prompt.
+    static QList<PDFReportLineInfo> wholeParagraph(const PDFReportLineInfo& paragraph, double x,
+                                                   double W);
+
 private:
     struct Output;
     double drawLine(const PDFReportLineInfo& line, int itemNumber, double x, double W, double y,

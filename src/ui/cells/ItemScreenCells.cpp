@@ -89,6 +89,12 @@ QString amountText(const std::optional<double>& amount)
     return amount ? CellFormats::moneyText(amount) : QString();
 }
 
+// To the cent, for the sums claimed and paid.
+QString exactAmountText(const std::optional<double>& amount)
+{
+    return amount ? QNCurrencyFormatter::exactCurrencyString(*amount) : QString();
+}
+
 } // namespace
 
 void ItemScreenCells::fillLoanTag(CellImage& field, const SB_InventoryItem& item)
@@ -239,8 +245,8 @@ ClaimCellView ItemScreenCells::claimCell(const QNP_Claim& claim)
                                   : *claim.title;
     describe(cell.descField, claim.desc);
     CellFormats::splitDate(claim.date, cell.monthField, cell.dayField, cell.yearField);
-    cell.amountSubmitted.text = amountText(claim.claimAmount);
-    cell.amountPaid.text = amountText(claim.paidAmount);
+    cell.amountSubmitted.text = exactAmountText(claim.claimAmount);
+    cell.amountPaid.text = exactAmountText(claim.paidAmount);
     return cell;
 }
 

@@ -7,6 +7,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 CommandBarView::CommandBarView(QWidget* parent) : QWidget(parent)
 {
     setFixedHeight(Height);
@@ -30,6 +32,22 @@ void CommandBarView::pinRight(QWidget* widget, int rightGap, int top)
     m_pinned.append({widget, rightGap, top});
     place(m_pinned.last());
     widget->show();
+    const QList<QWidget*> order = leftToRight();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+QList<QWidget*> CommandBarView::leftToRight() const
+{
+    QList<Pinned> pinned = m_pinned;
+    // The farther a widget's left edge lies from the right edge, the farther left it stands.
+    std::stable_sort(pinned.begin(), pinned.end(), [](const Pinned& a, const Pinned& b) {
+        return a.rightGap + a.widget->width() > b.rightGap + b.widget->width();
+    });
+    QList<QWidget*> widgets;
+    for (const Pinned& each : pinned)
+        widgets.append(each.widget);
+    return widgets;
 }
 
 void CommandBarView::pinFramed(QWidget* widget, int slot)

@@ -7,7 +7,7 @@
 // The strip under a list that holds its add, edit and delete buttons: a vertical gradient
 // from a background ("CommandBarBG1") to an alternate colour ("CommandBarBG2") with a fine noise
 // multiplied over it. Buttons are pinned to the right edge at a fixed gap and top, and follow
-// the edge when the bar resizes.
+// the edge when the bar resizes. Tab goes through them as they stand, left to right.
 class CommandBarView : public QWidget {
     Q_OBJECT
 
@@ -28,6 +28,8 @@ public:
     // The list screens' button row: slot 0 has its left edge 40 points from the right edge,
     // each further slot 45 points to the left of the one before, all 9 points from the top.
     void pinFramed(QWidget* widget, int slot);
+    // The pinned widgets from the leftmost: the order Tab takes through them.
+    QList<QWidget*> leftToRight() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

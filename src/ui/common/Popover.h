@@ -16,6 +16,9 @@ class QWindow;
 class PopoverContent {
 public:
     virtual bool popoverShouldClose(Popover* popover) = 0;
+    // Whether a close now would throw away something the user has not saved (typing, a
+    // choice), which the way out of the inventory asks about first.
+    virtual bool hasUnsavedChanges() const { return false; }
 
 protected:
     ~PopoverContent() = default;
@@ -50,9 +53,11 @@ protected:
 //    anchor's button does not reopen it; showRelativeTo() with the same anchor while shown
 //    closes it too. Both give a toggle without the owner tracking anything. With
 //    closesOnAnchorPress off, a press on the anchor counts as any other press and reaches
-//    the anchor: for owners whose button opens a fresh popover each time, and for an anchor
-//    the user goes on working in (a row of a list). A press on the opening control, when it
-//    is not the anchor, closes the popover and is swallowed as one on the anchor.
+//    the anchor: for owners whose button opens a fresh popover each time. An editor pointing
+//    into a list (an ApplicationDefined popover whose anchor is the viewport of a scroll area:
+//    a row of a table, a slide of a grid) stays open while the list is used: a press there is
+//    no toggle for it, whatever closesOnAnchorPress says. A press on the opening control,
+//    when it is not the anchor, closes the popover and is swallowed as one on the anchor.
 //
 // Return that no widget of the content took presses the content's focused push button, else
 // its default one (QPushButton::setDefault()), as in a dialog. A field that acts on Return
@@ -65,7 +70,9 @@ protected:
 // Signals, always in this order for one showing: popoverWillShow (before the size and place
 // are computed: fill the content here), popoverDidShow (once faded in; left out when closed
 // before that), popoverWillClose, popoverDidClose (once faded out and hidden). A popover
-// hidden with hide() still reports willClose and didClose.
+// hidden with hide() still reports willClose and didClose. popoverKeptOpen tells that the user
+// chose to keep open a popover whose content refused a close and asked (see keepOpen()), so
+// that a caller of requestClose() waiting for the answer knows it.
 //
 // The popover sizes itself to the content's size hint and follows it while shown, never
 // smaller than a size the content was given (resize()) before it was set; it moves with the
@@ -105,6 +112,8 @@ public:
     // A close the user asked for (the owner's command that toggles the popover, and every
     // close on a key or a press): begins closing unless the content refuses (PopoverContent).
     void requestClose();
+    // A content that refused a close to ask the user says that the user kept it open.
+    void keepOpen();
     // The owner's toggle: when the popover is shown, asks it to close (an editor holding
     // changes asks first, and stays the one shown when kept) and forgets it once it closed.
     // False when it was not shown.
@@ -143,6 +152,11 @@ public:
     // shown closes it and is swallowed, so that pressing it again toggles.
     QWidget* openingControl() const { return m_openingControl; }
     void setOpeningControl(QWidget* control) { m_openingControl = control; }
+    // The popover was opened by a menu command that toggles it. A press on a menu (the menu
+    // bar, the menu shown) leaves it open for the menu's choice, so that choosing the same
+    // command closes it; once the menus close with another choice or none, it closes.
+    bool openedByMenuCommand() const { return m_openedByMenuCommand; }
+    void setOpenedByMenuCommand(bool opened) { m_openedByMenuCommand = opened; }
     // Whether showing gives the popover the keyboard (so its buttons and fields take keys).
     bool canBecomeKey() const { return m_canBecomeKey; }
     void setCanBecomeKey(bool can) { m_canBecomeKey = can; }
@@ -169,6 +183,7 @@ signals:
     void popoverDidShow(Popover* popover);
     void popoverWillClose(Popover* popover);
     void popoverDidClose(Popover* popover);
+    void popoverKeptOpen(Popover* popover);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -206,9 +221,11 @@ private:
     void setArrowSide(const Placement& placement);
     void shapeOutline(const Placement& placement, const QRect& target, const QRect& frame);
     void applyLook();
+    bool closesOnPressOfAnchor() const;
     bool owns(const QWidget* widget) const;
     bool owns(const QWindow* window) const;
     void focusWindowChanged(QWindow* window);
+    bool waitsForMenuChoice(const QWidget* widget, QEvent::Type type);
     void applicationStateChanged(Qt::ApplicationState state);
 
     PopoverClippingView* m_clip = nullptr;
@@ -233,6 +250,8 @@ private:
     bool m_closesOnInactive = false;
     bool m_canBecomeKey = true;
     bool m_closesOnAnchorPress = true;
+    bool m_openedByMenuCommand = false;
+    bool m_menuChoicePending = false;
     AnimationType m_animationType = FadeInOut;
     qreal m_borderAlpha = 0.4;
     QColor m_borderColor; // invalid: the accent colour at m_borderAlpha

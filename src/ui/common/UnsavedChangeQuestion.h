@@ -11,7 +11,8 @@ class QWidget;
 // editor's fields, boxes and pop-ups show once the form is filled; a close the user starts
 // (Popover::requestClose()) then goes ahead at once while the form shows what it was filled
 // with, and otherwise asks "Discard your changes?": Discard closes the editor, which takes its
-// changes back as any close does, and Keep Editing leaves it open as it was.
+// changes back as any close does, and Keep Editing leaves it open as it was (and tells its
+// popover so, Popover::keepOpen()).
 //
 //     bool MyEditor::popoverShouldClose(Popover*)
 //     {
@@ -34,6 +35,11 @@ public:
     // The answer to Popover's question: true when nothing changed; otherwise asks, and closes
     // the editor's popover (its window) once the user chooses to discard.
     bool mayClose(bool changed);
+    // The way out of the inventory (quitting, closing the window, opening another inventory, a
+    // restore) asks the same before it goes on, when a shown editor holds changes: Discard
+    // closes every such editor, which takes its changes back; Keep Editing (the default) stops
+    // the way out. True when it may go on.
+    static bool mayLeaveEditors(QWidget* parent);
 
 private:
     QHash<const QWidget*, QVariant> state() const;

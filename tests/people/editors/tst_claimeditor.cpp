@@ -2,6 +2,8 @@
 
 #include "support/ui/ScriptedDialogs.h"
 
+#include "store/records/QNPAssetLocation.h"
+#include "store/records/SB_InventoryItem.h"
 #include "ui/common/ChromeTableView.h"
 #include "ui/common/GenericSelectionVC.h"
 
@@ -121,6 +123,42 @@ private Q_SLOTS:
         QCOMPARE(rows(itemScreen.openClaim()->getPolicyList()), QStringList({"P2 Other OT-1"}));
         TestOpener nobody(QStringLiteral("NOBODY"));
         QVERIFY(nobody.openClaim()->getPolicyList().isEmpty());
+    }
+
+    // An item's claim editor listed only the item's own policies, so the location's contents
+    // policy that covers the item (its propertyInsurance) had to be typed for every claim: it
+    // comes first, named with its location, once even when the item owns it.
+    void anItemsListOffersThePolicyThatCoversIt()
+    {
+        Policies inventory;
+        inventory.store.add(&QNP_Model::locationsArray, kOwner, QStringLiteral("Lake house"));
+        inventory.store.item("ITEM-1", "Canoe")->propertyInsurance = QStringLiteral("P1");
+        inventory.store.item("ITEM-2", "Paddle")->propertyInsurance = QStringLiteral("P4");
+        inventory.policy("P4", "ITEM-2", "Own", "OW-4");
+        inventory.store.item("ITEM-3", "Oar")->propertyInsurance = QStringLiteral("GONE");
+
+        TestOpener canoe(QStringLiteral("ITEM-1"), QStringLiteral("Canoe"));
+        EditClaimCtl* editor = canoe.openClaim();
+        QTest::mouseClick(editor->selectPolicyButton(), Qt::LeftButton);
+        QVERIFY(editor->selectPolicyPopover() && editor->selectPolicyPopover()->isShown());
+        QCOMPARE(rows(editor->selectPolicyController()->selectionRecords()),
+                 QStringList({"P1 Acme (Lake house) HM-1", "P2 Other OT-1"}));
+        pick(*editor, 0);
+        QCOMPARE(editor->fldPolicy()->text(), QString("HM-1"));
+        QCOMPARE(editor->fldClaimedAmount()->text(), QString("$25,000.00"));
+        editor->categoryNameCtl()->setText("Stolen");
+        save(*editor);
+        QCOMPARE(inventory.claims().first()->itemID, QString("ITEM-1"));
+        QCOMPARE(inventory.claims().first()->policyNo, QString("HM-1"));
+
+        TestOpener paddle(QStringLiteral("ITEM-2"));
+        QCOMPARE(rows(paddle.openClaim()->getPolicyList()), QStringList({"P4 Own OW-4"}));
+        TestOpener oar(QStringLiteral("ITEM-3"));
+        QVERIFY(oar.openClaim()->getPolicyList().isEmpty());
+        // A location's list stays its own.
+        TestOpener lake(kOwner);
+        QCOMPARE(rows(lake.openClaim()->getPolicyList()),
+                 QStringList({"P1 Acme HM-1", "P3 Bay FL-7"}));
     }
 
     // The policy's limit fills the claimed amount only while none is given.

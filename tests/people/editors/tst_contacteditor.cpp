@@ -388,6 +388,45 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().size(), 1);
     }
 
+    // Return in the search searches, also the first time, when the search asks for the book in
+    // a file dialog that takes the keyboard while it is open: Save is not pressed.
+    void returnInTheSearchOnlySearches()
+    {
+        Contacts contacts;
+        UserDefaults::removeObjectForKey(AddressBook::FileKey);
+        EditContact* editor = contacts.open();
+        Popover* popover = contacts.opener->popover();
+        QVERIFY(QTest::qWaitForWindowActive(popover));
+        QTest::keyClicks(editor->categoryNameCtl(), "Cleo");
+        QWidget fileDialog;
+        int asked = 0;
+        Dialogs::setAnswerer([&](const Dialogs::Request&) {
+            ++asked;
+            fileDialog.show();
+            fileDialog.activateWindow();
+            [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&fileDialog);
+            fileDialog.hide();
+            return Dialogs::Answer{QMessageBox::Ok, {Fixture::path("people/contacts.vcf")}};
+        });
+        QTest::mouseClick(editor->searchField(), Qt::LeftButton);
+        QTest::keyClicks(editor->searchField(), "smith");
+        QTest::keyClick(editor->searchField(), Qt::Key_Return);
+        Dialogs::setAnswerer({});
+        QCOMPARE(asked, 1);
+        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 1);
+        QTest::qWait(50);
+        QVERIFY(popover->isShown());
+        QCOMPARE(contacts.contacts().size(), 1);
+        // With the book chosen, Return searches again and still saves nothing.
+        popover->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(popover));
+        QTest::keyClick(editor->searchField(), Qt::Key_Return);
+        QTest::qWait(50);
+        QVERIFY(popover->isShown());
+        QCOMPARE(contacts.contacts().size(), 1);
+        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 1);
+    }
+
 private:
     static QString fileWith(const QByteArray& bytes)
     {

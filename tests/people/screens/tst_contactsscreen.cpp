@@ -1,6 +1,7 @@
 #include "support/DanglingReferences.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
+#include "support/ui/DiscardQuestion.h"
 
 #include "people/screens/ContactsVC.h"
 #include "platform/NotificationCenter.h"
@@ -247,6 +248,40 @@ private Q_SLOTS:
         QVERIFY(screen.askDelete()->popover()->isShown());
         auto* ask = qobject_cast<RBLAskDeleteItemVC*>(screen.askDelete()->confirmation());
         QCOMPARE(ask->itemNameCtl()->text(), QStringLiteral("Bob"));
+    }
+
+    // The item editor of either list points at its row; a press on another row of that list
+    // selects the row and leaves the editor open with its typing.
+    void anItemEditorKeepsItsTypingThroughAPressInItsList_data()
+    {
+        QTest::addColumn<bool>("loaned");
+        QTest::newRow("heirs") << false;
+        QTest::newRow("loaned") << true;
+    }
+    void anItemEditorKeepsItsTypingThroughAPressInItsList()
+    {
+        QFETCH(bool, loaned);
+        Contacts contacts;
+        contacts.loan("L1", "I2", "C1");
+        contacts.loan("L2", "I3", "C1");
+        ContactsVC& screen = contacts.show();
+        contacts.select("Ann");
+        QTableView* list = loaned ? screen.loanedItemsTableView() : screen.detailTable();
+        if (loaned)
+            screen.tabView()->setCurrentIndex(1);
+        QCOMPARE(list->model()->rowCount(), 2);
+        list->selectRow(0);
+        ScriptedDialogs dialogs;
+        if (loaned)
+            screen.inventoryLoanedItemEditHandler(list, false, false);
+        else
+            screen.inventoryItemEditHandler(list, false, false);
+        Popover* popover = loaned ? screen.loanedItemPopover() : screen.RBLEditItemPopover();
+        QVERIFY(popover);
+        DiscardQuestion::keptThroughAPressInItsList(
+            list->viewport(), list->visualRect(list->model()->index(1, 0)).center(), popover,
+            popover->findChild<QLineEdit*>("categoryNameCtl"), dialogs);
+        QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 1);
     }
 
     void aSavedContactClosesItsEditorAndShowsInTheList()

@@ -1,3 +1,5 @@
+#include "ReportTestPdf.h"
+
 #include "media/core/SampleFiles.h"
 #include "support/FakeClock.h"
 #include "support/StoreFixture.h"
@@ -402,6 +404,86 @@ private slots:
         const QList<Line> cut = f.report()->lineArray(0);
         QCOMPARE(said(cut.last()), ":blue | " + QString(35, 'x') + ":");
         QCOMPARE(cut[cut.size() - 2].numParagraphLines, 4.0);
+    }
+
+    // A description was cut after 6 lines (4 with photos, 1 with two items a page) and notes
+    // after 4, without a mark; a list lost the most. Both print whole, the item's block growing
+    // and going on on the next page where it must.
+    void descriptionsAndNotesPrintWhole_data()
+    {
+        QTest::addColumn<bool>("twoPerPage");
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("one a page, a list of 20") << false << 1 << 20;
+        QTest::newRow("several photos, a list of 20") << false << 3 << 20;
+        QTest::newRow("two a page, a list of 20") << true << 1 << 20;
+        QTest::newRow("one a page, a list of 150") << false << 1 << 150;
+    }
+    void descriptionsAndNotesPrintWhole()
+    {
+        QFETCH(bool, twoPerPage);
+        QFETCH(int, photos);
+        QFETCH(int, entries);
+        Fixture f;
+        QStringList list;
+        for (int entry = 1; entry <= entries; ++entry)
+            list.append(QStringLiteral("spoon-%1").arg(entry, 3, 10, QLatin1Char('0')));
+        auto item = f.store.item("A", "Cutlery");
+        item->desc = list.join('\n');
+        item->notes = QStringLiteral("note-1\nnote-2\nnote-3\nnote-4\nnote-5\nnote-6");
+        f.store.item("B", "Dresser")->desc = "Pine";
+        f.options.twoPerPage = twoPerPage;
+        f.options.includeImage = photos > 1;
+        f.options.numberOfPhotos = photos;
+        const auto report = f.report();
+
+        // The lines that print the description and the notes hold the whole of both texts.
+        QStringList shown;
+        for (const Line& line : report->lineArray(0))
+            if (line.type == Line::Paragraph)
+                shown.append(*line.column1Value);
+        QCOMPARE(shown,
+                 list + QStringList({"note-1", "note-2", "note-3", "note-4", "note-5", "note-6"}));
+        // Qt PDF places blanks and breaks between text runs as it likes.
+        const QString pages = ReportTestPdf::squeezed(pageTexts(*report).join(' '));
+        for (const QString& entry : list + QStringList{"note-6", "Pine", "2-Dresser"})
+            QVERIFY2(pages.contains(entry), qPrintable(entry));
+        if (entries > 100)
+            QVERIFY(pages.contains("1-Cutlery(continued)"));
+        // A short description keeps the one paragraph line of the lines it reserves.
+        const QList<Line> short_ = report->lineArray(1);
+        QCOMPARE(std::count_if(short_.begin(), short_.end(),
+                               [](const Line& line) { return line.type == Line::Paragraph; }),
+                 1);
+    }
+
+    // A long paragraph without breaks prints whole too, each wrapped line justified as in the
+    // whole text, the last left as it is.
+    void aLongParagraphPrintsWhole()
+    {
+        Fixture f;
+        QStringList words;
+        for (int word = 1; word <= 2000; ++word)
+            words.append(QStringLiteral("w%1").arg(word, 4, 10, QLatin1Char('0')));
+        f.store.item("A", "Letter")->notes = words.join(' ');
+        const auto report = f.report();
+        QList<Line> paragraph;
+        for (const Line& line : report->lineArray(0))
+            if (line.type == Line::Paragraph)
+                paragraph.append(line);
+        // Longer than a page.
+        QVERIFY(paragraph.size() > 60);
+        QString joined;
+        for (const Line& line : paragraph) {
+            QCOMPARE(line.numParagraphLines, 1.0);
+            QCOMPARE(line.justifiesLastLine, &line != &paragraph.last());
+            joined += *line.column1Value;
+        }
+        QCOMPARE(joined, words.join(' '));
+        QCOMPARE(paragraph.last().height, 17.0);
+        const QString pages = ReportTestPdf::squeezed(pageTexts(*report).join(' '));
+        for (const QString& word : words)
+            QVERIFY2(pages.contains(word), qPrintable(word));
     }
 
     void tagsFollowTheItemsOrder()

@@ -3,8 +3,10 @@
 
 #include "reports/core/EstateReport.h"
 #include "reports/core/ListReportEngine.h"
+#include "reports/core/ReportFonts.h"
 #include "reports/core/ReportPageSetup.h"
 #include "reports/core/ReportRenderer.h"
+#include "reports/core/ReportStyles.h"
 #include "store/data/ItemValues.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Contact.h"
@@ -240,6 +242,49 @@ private slots:
         const ReportElement name = report->elementsOfPage(2).first();
         QVERIFY(name.text.endsWith(QChar(0x2026)));
         QVERIFY(name.text.size() < 300);
+    }
+
+    // An heir's 100th item and later ones were numbered "1…": the number column widens to the
+    // heir's largest number, and the names move right of it, the amounts staying where they are.
+    void itemNumbersPrintWhole_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::newRow("99") << 99;
+        QTest::newRow("150") << 150;
+        QTest::newRow("9,999") << 9999;
+    }
+    void itemNumbersPrintWhole()
+    {
+        QFETCH(int, items);
+        Fixture f;
+        f.heir("c1", "Ann");
+        for (int i = 1; i <= items; ++i)
+            f.itemOf("c1", QString::number(i));
+        const auto report = f.report();
+        const QFontMetricsF metrics = ReportFonts::metrics(ReportStyles::font(ReportStyle::Item));
+        const double amountsX = report->textWidth() + 51;
+        int number = 0;
+        for (int page = 2; page <= report->totalPages(); ++page) {
+            const QList<ReportElement> elements = report->elementsOfPage(page);
+            for (qsizetype k = 0; k < elements.size(); ++k) {
+                const ReportElement& element = elements.at(k);
+                if (element.style != ReportStyle::Item || element.at.x() != 30)
+                    continue;
+                QCOMPARE(element.text, QString::number(++number));
+                QVERIFY(metrics.horizontalAdvance(element.text) <= element.width);
+                // The item's name follows, clear of the number and of the amount.
+                const ReportElement& name = elements.at(k + 1);
+                QCOMPARE(name.text, QStringLiteral("Item %1").arg(number));
+                QVERIFY(name.at.x() > element.at.x() + element.width);
+                QVERIFY(name.at.x() + name.width < amountsX);
+                QCOMPARE(elements.at(k + 2).at.x(), amountsX);
+            }
+        }
+        QCOMPARE(number, items);
+        if (items < 1000) {
+            const QStringList pages = pdfPages(*report);
+            QVERIFY(holds(pages.last(), QStringLiteral("%1 Item %1").arg(items)));
+        }
     }
 
     // Heirs with many items and pictures filled more pages than the old estimate (and heirs

@@ -11,10 +11,12 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "store/records/SB_InventoryItemEx.h"
+#include "util/QNCurrencyFormatter.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfDocument>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -235,20 +237,52 @@ private slots:
         QVERIFY(elementWith(page, "Claimed/Paid Amount") && elementWith(page, "Claim date"));
         QVERIFY(!texts(page).join('|').contains("EXPIRED"));
         const ReportElement* claimed = elementWith(page, "Total claimed:");
-        const ReportElement* sum = elementWith(page, ListReportEngine::currencyText(600));
+        const ReportElement* sum = elementWith(page, QNCurrencyFormatter::exactCurrencyString(600));
         QVERIFY(claimed && sum);
         QCOMPARE(sum->at.y(), claimed->at.y());
         const ReportElement* paidLabel = elementWith(page, "Total paid:");
         QVERIFY(paidLabel);
         QList<const ReportElement*> paid;
         for (const ReportElement& element : page)
-            if (element.text == ListReportEngine::currencyText(150))
+            if (element.text == QNCurrencyFormatter::exactCurrencyString(150))
                 paid.append(&element);
         QCOMPARE(paid.size(), 2);
         QCOMPARE(paid.last()->style, ReportStyle::InsurancePaid);
         QCOMPARE(paid.last()->at.y(), paidLabel->at.y());
         // The insurer comes from the policy the claim names; a number naming none gives "-".
         QVERIFY(elementWith(page, "Acme") && elementWith(page, "-"));
+    }
+
+    // Archiving a stolen item took its claim off the claims report and out of its totals, and
+    // amounts printed in whole pounds ("£1" for £0.99): every claim is listed, an archived
+    // item's marked so, each amount with its pence and the totals exact.
+    void claimsOfArchivedItemsAreListedToThePenny()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const auto american = qScopeGuard(
+            [] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        Fixture f;
+        f.isInsurance = false;
+        f.store.item("a", "Bicycle")->archived = true;
+        f.store.item("b", "Camera");
+        f.claim("a", 0.99, 0.5);
+        f.claim("b", 4025, 4000.49);
+        const auto report = f.report();
+        QCOMPARE(f.names(), QStringList({"Bicycle", "Camera"}));
+        const QStringList shown = texts(report->elementsOfPage(1));
+        for (const char* text : {"Bicycle [ARCHIVED]", "Camera", "£0.99", "£0.50", "£4,025.00",
+                                 "£4,000.49", "£4,025.99", "£4,000.99"})
+            QVERIFY2(shown.contains(QString::fromUtf8(text)), text);
+        QVERIFY(!shown.contains("Camera [ARCHIVED]"));
+        const QStringList pages = pdfPages(*report);
+        QVERIFY(holds(pages[0], "Bicycle [ARCHIVED]"));
+        QVERIFY(holds(pages[0], "Total claimed: £4,025.99"));
+        QVERIFY(holds(pages[0], "Total paid: £4,000.99"));
+        // The insurance report still leaves an archived item's policies out.
+        f.isInsurance = true;
+        f.policy("a", kTo);
+        f.policy("b", kTo);
+        QCOMPARE(f.names(), QStringList({"Camera"}));
     }
 
     void anEmptyClaimsReportPrintsZeroTotals()
@@ -258,7 +292,7 @@ private slots:
         const auto report = f.report();
         QCOMPARE(report->totalPages(), 1);
         const QStringList shown = texts(report->elementsOfPage(1));
-        QCOMPARE(shown.count(ListReportEngine::currencyText(0)), 2);
+        QCOMPARE(shown.count(QNCurrencyFormatter::exactCurrencyString(0)), 2);
         const QStringList pages = pdfPages(*report);
         QCOMPARE(pages.size(), 1);
         QVERIFY(holds(pages[0], "Total paid:") && holds(pages[0], "Page 1 of 1"));

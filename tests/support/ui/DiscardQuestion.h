@@ -34,4 +34,19 @@ inline void escapeAfter(bool typed, Popover* popover, QLineEdit* field, Scripted
     QTRY_VERIFY(!popover->isShown());
 }
 
+// Typing in the editor's field, then a press at a point of the list it points into (another
+// row): the editor stays open with the typing and asks nothing. The press is the list's.
+inline void keptThroughAPressInItsList(QWidget* listViewport, const QPoint& at, Popover* popover,
+                                       QLineEdit* field, const ScriptedDialogs& dialogs)
+{
+    QVERIFY(popover->isShown());
+    QTest::keyClicks(field, "Typed");
+    const QString typed = field->text();
+    QTest::mouseClick(listViewport, Qt::LeftButton, {}, at);
+    QTest::qWait(20); // a question would come now
+    QVERIFY(popover->isShown());
+    QCOMPARE(field->text(), typed);
+    QVERIFY(dialogs.requests().isEmpty());
+}
+
 } // namespace DiscardQuestion

@@ -423,8 +423,42 @@ private Q_SLOTS:
         const auto cell = Cells::claimCell(*claim);
         QCOMPARE(cell.nameField.text, name);
         QCOMPARE(cell.monthField.text, QString("MAR"));
-        QCOMPARE(cell.amountSubmitted.text, QString("$400"));
+        QCOMPARE(cell.amountSubmitted.text, QString("$400.00"));
         QCOMPARE(cell.amountPaid.text, QString());
+    }
+
+    // A claim's amounts printed in whole units ("£1" for £0.99): both keep their cents, on the
+    // item's and the location's claims tabs alike.
+    void claimAmountsKeepTheirCents_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("claimed");
+        QTest::addColumn<double>("paid");
+        QTest::addColumn<QString>("claimedText");
+        QTest::addColumn<QString>("paidText");
+        QTest::newRow("gb pence") << "en_GB" << 0.99 << 0.5 << "£0.99"
+                                  << "£0.50";
+        QTest::newRow("gb grouped") << "en_GB" << 4025.99 << 4000.0 << "£4,025.99"
+                                    << "£4,000.00";
+        QTest::newRow("de") << "de_DE" << 4025.99 << 0.99 << "4.025,99\u00A0€"
+                            << "0,99\u00A0€";
+    }
+    void claimAmountsKeepTheirCents()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, claimed);
+        QFETCH(double, paid);
+        QFETCH(QString, claimedText);
+        QFETCH(QString, paidText);
+        QLocale::setDefault(QLocale(locale));
+        Inventory inventory;
+        auto claim = inventory.store.add(&QNP_Model::claims, "K1");
+        claim->claimAmount = claimed;
+        claim->paidAmount = paid;
+        const auto cell = Cells::claimCell(*claim);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(cell.amountSubmitted.text, claimedText);
+        QCOMPARE(cell.amountPaid.text, paidText);
     }
 
     // Amounts paid keep their cents, in the locale's own money form.

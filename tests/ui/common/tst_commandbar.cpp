@@ -3,7 +3,10 @@
 
 #include "RenderedWidget.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -48,6 +51,39 @@ private Q_SLOTS:
         QCOMPARE(bar.alternate(), alternate);
         QCOMPARE(bar.noiseOpacity(), noise);
         QCOMPARE(drawnColour(*button, QIcon::Normal).rgb(), glyph.rgb());
+    }
+
+    // The screens pin the delete button first, rightmost; Tab from the list above the bar
+    // still goes left to right, the delete button last.
+    void tabRunsThroughTheButtonsLeftToRight()
+    {
+        QWidget screen;
+        auto* layout = new QVBoxLayout(&screen);
+        auto* list = new QLineEdit;
+        auto* bar = new CommandBarView;
+        layout->addWidget(list);
+        layout->addWidget(bar);
+        using Stem = CommandBarButton::Stem;
+        QList<CommandBarButton*> buttons;
+        for (Stem stem : {Stem::Delete, Stem::AddCamera, Stem::Add, Stem::Edit}) {
+            auto* button = new CommandBarButton(stem, QString());
+            bar->pinFramed(button, int(buttons.size()));
+            buttons.append(button);
+        }
+        screen.resize(400, 200);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        list->setFocus();
+        QList<QWidget*> reached;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        const QList<QWidget*> leftToRight = {buttons[3], buttons[2], buttons[1], buttons[0]};
+        QCOMPARE(reached, leftToRight);
+        QCOMPARE(bar->leftToRight(), leftToRight);
+        for (qsizetype i = 1; i < leftToRight.size(); ++i)
+            QVERIFY(leftToRight[i - 1]->x() < leftToRight[i]->x());
     }
 };
 

@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -101,6 +105,11 @@ private Q_SLOTS:
     void aContentMayRefuseTheClosesTheUserStarts_data();
     void aContentMayRefuseTheClosesTheUserStarts();
     void aPressOnTheOpeningControlCloses();
+    void aMenuCommandTogglesItsPopover_data();
+    void aMenuCommandTogglesItsPopover();
+    void anEditorPointingIntoAListStaysOpenWhileTheListIsUsed_data();
+    void anEditorPointingIntoAListStaysOpenWhileTheListIsUsed();
+    void keepingOpenIsTold();
     void returnPressesTheDefaultButton_data();
     void returnPressesTheDefaultButton();
     void opensWithTheFocusOnTheDefaultButton_data();
@@ -370,6 +379,117 @@ void TestPopover::aPressOnTheOpeningControlCloses()
     QTest::mouseClick(history, Qt::LeftButton);
     QVERIFY(!screen.popover->isShown());
     QTest::mouseClick(history, Qt::LeftButton);
+    QVERIFY(screen.popover->isShown());
+}
+
+// A confirmation opened from the menu bar: choosing its command again closes it, for good;
+// another command, or the menu closed without a choice, closes it as a press elsewhere does.
+void TestPopover::aMenuCommandTogglesItsPopover_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("the same command") << "Delete All";
+    QTest::newRow("another command") << "Export";
+    QTest::newRow("none") << QString();
+}
+
+void TestPopover::aMenuCommandTogglesItsPopover()
+{
+    QFETCH(QString, choice);
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("Items")));
+    window.setGeometry(100, 100, 500, 400);
+    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("Data"));
+    QAction* toggle = menu->addAction(QStringLiteral("Delete All"));
+    menu->addAction(QStringLiteral("Export"));
+    auto* popover = new Popover(&window);
+    popover->setContentWidget(new QPushButton(QStringLiteral("OK")));
+    popover->setBehavior(Popover::Transient);
+    popover->setOpenedByMenuCommand(true);
+    int opened = 0;
+    QObject::connect(toggle, &QAction::triggered, popover, [&] {
+        if (popover->isShown())
+            return void(popover->close());
+        ++opened;
+        popover->showAsSheet(&window);
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    toggle->trigger();
+    QTRY_VERIFY(popover->isShown());
+
+    QTest::mouseClick(window.menuBar(), Qt::LeftButton, {},
+                      window.menuBar()->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(popover->isShown());
+    if (choice.isEmpty()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+    } else {
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == choice)
+                chosen = action;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    }
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_VERIFY(!popover->isShown());
+    QTest::qWait(50);
+    QVERIFY(!popover->isShown());
+    QCOMPARE(opened, 1);
+}
+
+void TestPopover::anEditorPointingIntoAListStaysOpenWhileTheListIsUsed_data()
+{
+    QTest::addColumn<Popover::Behavior>("behavior");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("editor") << Popover::ApplicationDefined << true;
+    QTest::newRow("transient") << Popover::Transient << false;
+}
+
+// The popover points at a row of a table; the user presses another row.
+void TestPopover::anEditorPointingIntoAListStaysOpenWhileTheListIsUsed()
+{
+    QFETCH(Popover::Behavior, behavior);
+    QFETCH(bool, staysOpen);
+    Screen screen;
+    auto* list = new QTableWidget(4, 1, &screen.window);
+    for (int row = 0; row < 4; ++row)
+        list->setItem(row, 0, new QTableWidgetItem(QStringLiteral("Row %1").arg(row)));
+    list->setGeometry(0, 120, 300, 170);
+    list->show();
+    auto* guarded = new Guarded;
+    guarded->mayClose = true;
+    screen.popover->setContentWidget(guarded);
+    screen.popover->setBehavior(behavior);
+    screen.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+    screen.popover->showRelativeTo(list->visualRect(list->model()->index(0, 0)), list->viewport(),
+                                   Qt::BottomEdge);
+    QVERIFY(QTest::qWaitForWindowActive(screen.popover));
+    QTest::keyClicks(guarded, "Typed");
+
+    const QPoint third = list->visualRect(list->model()->index(2, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
+    QCOMPARE(screen.popover->isShown(), staysOpen);
+    // An editor is not asked: nothing closes it. A transient popover is, and closes (the guard
+    // lets it) without the press being the list's.
+    QCOMPARE(guarded->asked, staysOpen ? 0 : 1);
+    QCOMPARE(list->currentRow(), staysOpen ? 2 : -1);
+    if (staysOpen)
+        QCOMPARE(guarded->text(), QString("Typed"));
+}
+
+void TestPopover::keepingOpenIsTold()
+{
+    Screen screen;
+    auto* guarded = new Guarded;
+    screen.popover->setContentWidget(guarded);
+    QSignalSpy kept(screen.popover, &Popover::popoverKeptOpen);
+    screen.popover->keepOpen();
+    QCOMPARE(kept.count(), 0);
+    QVERIFY(screen.open());
+    screen.popover->requestClose();
+    screen.popover->keepOpen();
+    QCOMPARE(kept.count(), 1);
     QVERIFY(screen.popover->isShown());
 }
 
