@@ -4875,14 +4875,25 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The password information cannot be read, so the application stays locked.
 %1
-To open it without a password, remove the file &quot;%2&quot; and press the unlock button. Your records are not touched; you can set a new password in the Security pane of the Preferences afterwards.</source>
+To open it without a password, remove the file &quot;%2&quot; and press the unlock button. Your records are not touched.</source>
         <translation>Die Passwortangaben können nicht gelesen werden, daher bleibt das Programm gesperrt.
 %1
-Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Sie die Taste Entsperren. Ihre Datensätze bleiben unberührt; ein neues Passwort können Sie danach im Bereich Sicherheit der Einstellungen festlegen.</translation>
+Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Sie die Taste Entsperren. Ihre Datensätze bleiben unberührt.</translation>
     </message>
     <message>
         <source>Wrong password. Try again.</source>
         <translation>Falsches Passwort. Bitte erneut versuchen.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPageSelection</name>
+    <message>
+        <source>The report file could not be read.</source>
+        <translation>Die Berichtsdatei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The report has no page %1.</source>
+        <translation>Der Bericht hat keine Seite %1.</translation>
     </message>
 </context>
 <context>
@@ -5289,6 +5300,13 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>Liability Category History - %1</source>
         <translation>Verlauf der Verbindlichkeitskategorie – %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintQueue</name>
+    <message>
+        <source>The print system is not running.</source>
+        <translation>Das Drucksystem läuft nicht.</translation>
     </message>
 </context>
 <context>
@@ -6072,18 +6090,6 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <translation>Die Berichtsdatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The printer could not be started.</source>
-        <translation>Der Drucker konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The printer took no further page.</source>
-        <translation>Der Drucker hat keine weitere Seite angenommen.</translation>
-    </message>
-    <message>
-        <source>The printer reported an error.</source>
-        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
-    </message>
-    <message>
         <source>The report has none of the pages asked for.</source>
         <translation>Der Bericht hat keine der gewünschten Seiten.</translation>
     </message>
@@ -6098,6 +6104,10 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>The print queue took no job: %1</source>
         <translation>Die Druckwarteschlange hat keinen Auftrag angenommen: %1</translation>
+    </message>
+    <message>
+        <source>The pages could not be written: %1</source>
+        <translation>Die Seiten konnten nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>The file could not be written: %1</source>

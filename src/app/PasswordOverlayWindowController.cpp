@@ -12,6 +12,7 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -127,8 +128,7 @@ void PasswordOverlayWindowController::setLock(const PasswordKeychain::Lock& lock
         showMessage(
             tr("The password information cannot be read, so the application stays locked.\n%1\n"
                "To open it without a password, remove the file \"%2\" and press the unlock "
-               "button. Your records are not touched; you can set a new password in the Security "
-               "pane of the Preferences afterwards.")
+               "button. Your records are not touched.")
                 .arg(lock.error, QDir::toNativeSeparators(SecretStore::shared()->location())));
     else
         m_messageLabel->hide();
@@ -208,6 +208,12 @@ void PasswordOverlayWindowController::showMessage(const QString& text)
 {
     m_messageLabel->setText(text);
     m_messageLabel->show();
+    // Taller where the message needs the room (the way out of an unreadable password store).
+    const QLayout* layout = m_lockView->layout();
+    const int needed = layout->hasHeightForWidth() ? layout->heightForWidth(kPanelSize.width())
+                                                   : layout->sizeHint().height();
+    m_lockView->setFixedHeight(std::max(kPanelSize.height(), needed));
+    placeLockView();
 }
 
 // Gone again once the wait is over.

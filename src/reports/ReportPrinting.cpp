@@ -3,6 +3,7 @@
 #include "ReportViewer.h"
 
 #include "platform/PrintQueue.h"
+#include "reports/core/PdfPageSelection.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/PrintSettings.h"
 #include "ui/common/ProgressHud.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageRanges>
-#include <QPainter>
 #include <QPdfDocument>
 #include <QPointer>
 #include <QPrinter>
@@ -26,43 +26,20 @@
 
 namespace {
 
-// Pages are rendered at the printer's resolution up to this, which bounds a page's image to
-// some 35 MB whatever the printer claims.
-constexpr int kMaxRenderDpi = 300;
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("ReportPrinting", text);
 }
 
-void printPage(QPainter& painter, QPdfDocument& document, int page, const QRectF& target, int dpi)
-{
-    const QSizeF points = document.pagePointSize(page);
-    // Automatic rotation: a landscape page on portrait paper, and the other way round.
-    const bool rotate = (points.width() > points.height()) != (target.width() > target.height());
-    const QSizeF upright = rotate ? points.transposed() : points;
-    const double fit =
-        std::min(target.width() / upright.width(), target.height() / upright.height());
-    const QSizeF placed = upright * fit;
-    const QSize pixels = (points * (dpi / 72.0)).toSize();
-    const QImage image = document.render(page, pixels);
-    painter.save();
-    painter.translate(target.center());
-    if (rotate)
-        painter.rotate(90);
-    const QSizeF drawn = rotate ? placed.transposed() : placed;
-    painter.drawImage(QRectF(QPointF(-drawn.width() / 2, -drawn.height() / 2), drawn), image);
-    painter.restore();
-}
-
 struct Job {
-    std::unique_ptr<QPrinter> printer;
-    QString report;
+    // Opened when the user confirms the print: what was shown is what prints, whatever
+    // becomes of its file meanwhile.
+    QFile report;
     QList<int> pages;
-    // The printer draws into the spool file; only a whole print goes on, over the chosen file
-    // or to the queue.
-    QString spool;
+    // A print into a file is written beside it first and goes on only when whole.
     QString file;
+    QString spool;
+    // Any other goes to this queue as it is, the queue picking out the pages asked for.
     PrintQueue::Job queued;
     std::atomic_bool stop = false;
 };
@@ -72,58 +49,56 @@ struct Result {
     bool delivered = false;
 };
 
-// A new empty file for the job to be drawn into: beside the chosen file, so that it can take
-// that file's place at once, else among the temporary files. Empty when none can be made.
+// A new empty file beside the chosen one, so that it can take that file's place at once. Empty
+// when none can be made.
 QString newSpool(const QString& file)
 {
-    QTemporaryFile spool(file.isEmpty()
-                             ? QDir::temp().filePath(QStringLiteral("stowbook-print-XXXXXX.prn"))
-                             : file + QStringLiteral(".XXXXXX"));
+    QTemporaryFile spool(file + QStringLiteral(".XXXXXX"));
     spool.setAutoRemove(false);
     return spool.open() ? spool.fileName() : QString();
 }
 
-// The whole print where it was meant to go: over the chosen file, or to the queue.
-QString deliver(const Job& job)
+Result toQueue(Job& job, const PrintQueue::Progress& progress)
 {
-    if (job.file.isEmpty()) {
-        const QString refused = PrintQueue::submit(job.queued);
-        return refused.isNull() ? QString() : tr("The print queue took no job: %1").arg(refused);
-    }
-    std::error_code failed;
-    std::filesystem::rename(job.spool.toStdString(), job.file.toStdString(), failed);
-    return failed ? tr("The file could not be written: %1")
-                        .arg(QString::fromLocal8Bit(failed.message()))
-                  : QString();
+    const PrintQueue::Result sent = PrintQueue::submit(job.queued, job.report, progress, &job.stop);
+    if (sent.outcome == PrintQueue::Outcome::Refused)
+        return {tr("The print queue took no job: %1").arg(sent.reason)};
+    return {{}, sent.outcome == PrintQueue::Outcome::Queued};
 }
 
-// On the worker: the job's own document and printer, nothing of the GUI thread's.
-Result run(Job& job, const std::function<void(double)>& progress)
+Result toFile(Job& job, const PdfPageSelection::Progress& progress)
 {
-    QPdfDocument document;
-    if (document.load(job.report) != QPdfDocument::Error::None)
-        return {tr("The report file could not be read.")};
-    QPrinter& printer = *job.printer;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return {tr("The printer could not be started.")};
-    const QRectF target(QPointF(0, 0),
-                        printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    const int dpi = std::min(printer.resolution(), kMaxRenderDpi);
-    for (qsizetype index = 0; index < job.pages.size() && !job.stop.load(); ++index) {
-        if (index > 0 && !printer.newPage())
-            return {tr("The printer took no further page.")};
-        printPage(painter, document, job.pages.at(index), target, dpi);
-        progress(double(index + 1) / double(job.pages.size()));
-    }
-    painter.end();
-    if (printer.printerState() == QPrinter::Error)
-        return {tr("The printer reported an error.")};
-    // A print stopped by Cancel goes nowhere: its spool is all there is of it.
-    if (job.stop.load())
+    const PdfPageSelection::Result written =
+        PdfPageSelection::write(job.report, job.pages, job.spool, progress, &job.stop);
+    if (written.outcome == PdfPageSelection::Outcome::Stopped)
         return {};
-    const QString error = deliver(job);
-    return {error, error.isNull()};
+    if (written.outcome == PdfPageSelection::Outcome::Failed)
+        return {tr("The pages could not be written: %1").arg(written.reason)};
+    std::error_code failed;
+    std::filesystem::rename(job.spool.toStdString(), job.file.toStdString(), failed);
+    if (failed)
+        return {
+            tr("The file could not be written: %1").arg(QString::fromLocal8Bit(failed.message()))};
+    return {{}, true};
+}
+
+// The queue's own page selection for pages (from 0) of a report of pageCount pages: none for
+// all of them, else their ranges ("2-3,5", from 1), and the order reversed when they go last
+// page first.
+PrintQueue::Options pageOptions(QList<int> pages, int pageCount)
+{
+    PrintQueue::Options options;
+    if (pages.size() > 1 && pages.first() > pages.last()) {
+        options.append({QStringLiteral("outputorder"), QStringLiteral("reverse")});
+        std::reverse(pages.begin(), pages.end());
+    }
+    if (pages.size() == pageCount)
+        return options;
+    QPageRanges ranges;
+    for (const int page : pages)
+        ranges.addPage(page + 1);
+    options.append({QStringLiteral("page-ranges"), ranges.toString()});
+    return options;
 }
 
 QList<int> pagesOf(const QPageRanges& ranges, int pageCount)
@@ -135,31 +110,46 @@ QList<int> pagesOf(const QPageRanges& ranges, int pageCount)
     return pages;
 }
 
-// The pages a queue's own range names ("2-3,5", typed into the print panel's page list, which
-// the queue would pick out of every page sent), only the odd or even ones among them when its
-// page set says so, taken out of the options: printed here, only those pages are drawn and
-// sent. Nothing without such a range.
+std::optional<QString> valueOf(const PrintQueue::Options& options, const QString& name)
+{
+    for (const auto& [key, value] : options)
+        if (key == name)
+            return value;
+    return std::nullopt;
+}
+
+void removeOption(PrintQueue::Options& options, const QString& name)
+{
+    options.removeIf(
+        [&name](const QPair<QString, QString>& option) { return option.first == name; });
+}
+
+// Keeps the odd or even ones (counted from 1) of pages when set says so; counted among the
+// pages as they stand (position) or by their page numbers.
+void keepSet(QList<int>& pages, const QString& set, bool byPosition)
+{
+    if (set != QLatin1String("odd") && set != QLatin1String("even"))
+        return;
+    const bool odd = set == QLatin1String("odd");
+    QList<int> kept;
+    for (qsizetype index = 0; index < pages.size(); ++index)
+        if (((byPosition ? index : pages.at(index)) % 2 == 0) == odd)
+            kept.append(pages.at(index));
+    pages = kept;
+}
+
+// The pages a queue's own range names ("2-3,5", typed into the print panel's page list), only
+// the odd or even page numbers among them when its page set says so, taken out of the options:
+// the pages to print are chosen in one place. Nothing without such a range.
 std::optional<QList<int>> takeQueueRange(PrintQueue::Options& options, int pageCount)
 {
-    const auto valueOf = [&options](const QString& name) -> std::optional<QString> {
-        for (const auto& [key, value] : options)
-            if (key == name)
-                return value;
-        return std::nullopt;
-    };
-    const std::optional<QString> ranges = valueOf(QStringLiteral("page-ranges"));
+    const std::optional<QString> ranges = valueOf(options, QStringLiteral("page-ranges"));
     if (!ranges)
         return std::nullopt;
-    const QString set = valueOf(QStringLiteral("page-set")).value_or(QString());
     QList<int> pages = pagesOf(QPageRanges::fromString(*ranges), pageCount);
-    // Page numbers count from 1: the odd ones stand at even indexes.
-    if (set == QLatin1String("odd") || set == QLatin1String("even"))
-        pages.removeIf(
-            [odd = set == QLatin1String("odd")](int page) { return (page % 2 == 0) != odd; });
-    options.removeIf([](const QPair<QString, QString>& option) {
-        return option.first == QLatin1String("page-ranges") ||
-               option.first == QLatin1String("page-set");
-    });
+    keepSet(pages, valueOf(options, QStringLiteral("page-set")).value_or(QString()), false);
+    removeOption(options, QStringLiteral("page-ranges"));
+    removeOption(options, QStringLiteral("page-set"));
     return pages;
 }
 
@@ -185,15 +175,71 @@ QList<int> ReportPrinting::chosenPages(const QPrinter& printer, int pageCount, i
     else if (printer.printRange() == QPrinter::CurrentPage) {
         if (currentPage >= 0 && currentPage < pageCount)
             pages.append(currentPage);
-    } else if (printer.printRange() == QPrinter::PageRange)
+    } else if (printer.printRange() == QPrinter::PageRange) {
         pages = pagesOf(printer.pageRanges(), pageCount);
-    else
+        // The panel counts a page set among the pages of a range, as if only those were sent.
+        if (queueOptions) {
+            keepSet(pages, valueOf(*queueOptions, QStringLiteral("page-set")).value_or(QString()),
+                    true);
+            removeOption(*queueOptions, QStringLiteral("page-set"));
+        }
+    } else
         for (int page = 0; page < pageCount; ++page)
             pages.append(page);
     if (printer.pageOrder() == QPrinter::LastPageFirst)
         std::reverse(pages.begin(), pages.end());
     return pages;
 }
+
+namespace {
+
+// The print the user asks for in the print panel, with its report open; null, once the user is
+// told why where that needs telling, when nothing is to print.
+std::shared_ptr<Job> askForJob(QWidget* target, const ReportViewer& viewer, const QString& path)
+{
+    const std::unique_ptr<QPrinter> printer = PrintSettings::jobPrinter();
+    // The print queue, and a print to a file, carry the report's own job title.
+    printer->setDocName(viewer.document()->metaData(QPdfDocument::MetaDataField::Title).toString());
+    const int count = viewer.pageCount();
+    const int current = viewer.currentPage();
+    if (!Dialogs::print(target, printer.get(), tr("Print Report"), {1, count, current + 1}))
+        return nullptr;
+    PrintSettings::keep(*printer);
+    auto job = std::make_shared<Job>();
+    // A printer given a file writes into it; any other prints on its queue.
+    job->file = printer->outputFileName();
+    PrintQueue::Options options;
+    if (job->file.isEmpty())
+        options = PrintSettings::queueOptions(*printer);
+    job->pages = ReportPrinting::chosenPages(*printer, count, current,
+                                             job->file.isEmpty() ? &options : nullptr);
+    if (job->pages.isEmpty()) {
+        Dialogs::warning(target, tr("The report has none of the pages asked for."),
+                         tr("It has pages 1 to %1.").arg(count));
+        return nullptr;
+    }
+    job->report.setFileName(path);
+    if (!job->report.open(QIODevice::ReadOnly)) {
+        Dialogs::warning(target, tr("The report could not be printed."),
+                         tr("The report file could not be read."));
+        return nullptr;
+    }
+    if (job->file.isEmpty()) {
+        options.append(pageOptions(job->pages, count));
+        job->queued = {printer->printerName(), printer->docName(), options};
+        return job;
+    }
+    job->spool = newSpool(job->file);
+    if (job->spool.isEmpty()) {
+        Dialogs::warning(target, tr("The report could not be printed."),
+                         tr("No file could be made for the print in %1.")
+                             .arg(QDir::toNativeSeparators(QFileInfo(job->file).absolutePath())));
+        return nullptr;
+    }
+    return job;
+}
+
+} // namespace
 
 void ReportPrinting::print(QWidget* target, const ReportViewer& viewer, const QString& path,
                            Finished finished)
@@ -202,43 +248,11 @@ void ReportPrinting::print(QWidget* target, const ReportViewer& viewer, const QS
         if (finished)
             finished(outcome);
     };
-    auto job = std::make_shared<Job>();
-    job->printer = PrintSettings::jobPrinter();
-    job->report = path;
-    QPrinter& printer = *job->printer;
-    // The print queue, and a print to a file, carry the report's own job title.
-    printer.setDocName(viewer.document()->metaData(QPdfDocument::MetaDataField::Title).toString());
-    const int count = viewer.pageCount();
-    const int current = viewer.currentPage();
-    if (!Dialogs::print(target, &printer, tr("Print Report"), {1, count, current + 1})) {
+    const std::shared_ptr<Job> job = askForJob(target, viewer, path);
+    if (!job) {
         finish(Outcome::NotStarted);
         return;
     }
-    PrintSettings::keep(printer);
-    // A printer given a file writes into it; any other prints on its queue.
-    job->file = printer.outputFileName();
-    PrintQueue::Options options;
-    if (job->file.isEmpty())
-        options = PrintSettings::queueOptions(printer);
-    job->pages = chosenPages(printer, count, current, job->file.isEmpty() ? &options : nullptr);
-    if (job->pages.isEmpty()) {
-        Dialogs::warning(target, tr("The report has none of the pages asked for."),
-                         tr("It has pages 1 to %1.").arg(count));
-        finish(Outcome::NotStarted);
-        return;
-    }
-    job->spool = newSpool(job->file);
-    if (job->spool.isEmpty()) {
-        const QString folder =
-            job->file.isEmpty() ? QDir::tempPath() : QFileInfo(job->file).absolutePath();
-        Dialogs::warning(
-            target, tr("The report could not be printed."),
-            tr("No file could be made for the print in %1.").arg(QDir::toNativeSeparators(folder)));
-        finish(Outcome::NotStarted);
-        return;
-    }
-    job->queued = {printer.printerName(), job->spool, printer.docName(), options};
-    printer.setOutputFileName(job->spool);
     QPointer<QWidget> screen(target);
     auto shown = std::make_shared<int>(-1);
     const auto progress = [screen, shown](double done) {
@@ -255,13 +269,15 @@ void ReportPrinting::print(QWidget* target, const ReportViewer& viewer, const QS
             },
             Qt::QueuedConnection);
     };
-    std::function<Result()> work = [job, progress] { return run(*job, progress); };
+    std::function<Result()> work = [job, progress] {
+        return job->file.isEmpty() ? toQueue(*job, progress) : toFile(*job, progress);
+    };
     SaveRunner::run<Result>(
         target, tr("Printing ..."), std::move(work), [screen, job, finish](const Result& result) {
-            // What was not delivered goes, and with it all of a cancelled print.
-            QFile::remove(job->spool);
-            // The printer goes with the job, on the GUI thread.
-            job->printer.reset();
+            job->report.close();
+            // What was not put in place goes, and with it all of a cancelled print.
+            if (!job->spool.isEmpty())
+                QFile::remove(job->spool);
             if (!result.error.isNull() && screen)
                 Dialogs::warning(screen, tr("The report could not be printed."), result.error);
             finish(!result.error.isNull() ? Outcome::Failed

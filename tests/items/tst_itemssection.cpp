@@ -117,7 +117,7 @@ private Q_SLOTS:
     }
 
     // In the window, Tab goes through the list's controls as they are seen: the header, the
-    // open filter box, the list and its buttons.
+    // open filter box, the list and its buttons, left to right.
     void tabGoesThroughTheListsControlsInTheirOrder()
     {
         TempInventory home;
@@ -136,16 +136,15 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(items->isFilterBoxOn());
         QStringList visited;
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < 15; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
         const QStringList expected = {
-            "itemListSearchCtl", "itemsSortButton",  "helpButton",
-            "locNamesPopup",     "roomNamesPopup",   "collectionNamesPopup",
-            "heirNamesPopup",    "filterTokenField", "filterShowArchived",
-            "filterShowFlagged", "onlyShowMissing",  "tableViewA",
-            "deleteButtonA",     "addButtonA"};
+            "itemListSearchCtl",  "itemsSortButton",      "helpButton",      "locNamesPopup",
+            "roomNamesPopup",     "collectionNamesPopup", "heirNamesPopup",  "filterTokenField",
+            "filterShowArchived", "filterShowFlagged",    "onlyShowMissing", "tableViewA",
+            "editButtonA",        "addButtonA",           "deleteButtonA"};
         QCOMPARE(visited, expected);
     }
 };

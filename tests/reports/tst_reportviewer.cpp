@@ -2,7 +2,9 @@
 // report's file, the shown and empty states, paging, zoom and display modes, print, save and
 // mail.
 #include "support/FailingSaveFile.h"
+#include "support/FakePrintQueue.h"
 #include "support/HeldReportRun.h"
+#include "support/PdfText.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/TextPagesView.h"
@@ -31,7 +33,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageRanges>
-#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPrinter>
@@ -40,6 +41,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -56,12 +60,6 @@ public:
     QList<QPair<QString, QString>> mails;
     bool started = true; // whether a mail program took the message
 };
-
-// The files prints to a queue are drawn into.
-QStringList spools()
-{
-    return QDir::temp().entryList({QStringLiteral("stowbook-print-*")}, QDir::Files);
-}
 
 QByteArray readAll(const QString& path)
 {
@@ -87,30 +85,21 @@ QByteArray reportPdf(int pages)
     return readAll(path);
 }
 
-// A report whose page k is filled with a grey of its own, so that a printed page tells which
-// page of the report it is, whatever its scale.
-class ShadedPagesView : public ReportPrintView {
-public:
-    ShadedPagesView(const QPageLayout& layout, int pages) : ReportPrintView(layout), m_pages(pages)
-    {
-    }
-    static int shadeOf(int pageIndex) { return 20 + 40 * pageIndex; }
-    // The page whose grey lies at the picture's centre.
-    static int pageOf(const QImage& picture)
-    {
-        const int grey = qGray(picture.pixel(picture.width() / 2, picture.height() / 2));
-        return qRound((grey - 20) / 40.0);
-    }
-    int totalPages() const override { return m_pages; }
-    void drawPage(QPainter& painter, int pageIndex) override
-    {
-        const int grey = shadeOf(pageIndex);
-        painter.fillRect(QRectF(QPointF(0, 0), pageSize()), QColor(grey, grey, grey));
-    }
+QByteArray reportFile(int reportID)
+{
+    return readAll(ReportKinds::filePath(reportID));
+}
 
-private:
-    int m_pages;
-};
+// The text of each of the pages (from 0) as pdftotext reads it.
+QStringList pageTexts(const QByteArray& pdf, const QList<int>& pages)
+{
+    QStringList texts;
+    for (const int page : pages) {
+        const QString number = QString::number(page + 1);
+        texts.append(PdfText::read(pdf, {"-f", number, "-l", number}).trimmed());
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -166,10 +155,10 @@ private slots:
         m_screen.reset();
         ReportsViewController::setPaperNameSource({});
         ReportsViewController::setReportFileFactory({});
-        PrintQueue::setSubmitter({});
         // A print's destination stays for the next print: each test chooses its own.
         PrintSettings::shared().setOutputFileName({});
         PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
+        PrintSettings::shared().setPageOrder(QPrinter::FirstPageFirst);
         m_dialogs.reset();
         m_home.reset();
     }
@@ -557,6 +546,8 @@ private slots:
         QVERIFY(alert.informativeText.contains(ReportKinds::filePath(9)));
     }
 
+    // Every page of a report printed into a file: the report's pages as they are, their text
+    // still text, under the report's title.
     void printsEveryPageIntoAFile()
     {
         generate(1, 3);
@@ -567,47 +558,67 @@ private slots:
         });
         viewer()->printButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!m_screen->findChild<ProgressHud*>(), 60000);
+        QCOMPARE(pageTexts(readAll(printed), {0, 1, 2}), pageTexts(reportFile(1), {0, 1, 2}));
+        QCOMPARE(pageTexts(readAll(printed), {0, 1, 2}),
+                 (QStringList{TextPagesView::pageText(0, 3), TextPagesView::pageText(1, 3),
+                              TextPagesView::pageText(2, 3)}));
         QPdfDocument pdf;
         QCOMPARE(pdf.load(printed), QPdfDocument::Error::None);
         QCOMPARE(pdf.pageCount(), 3);
         QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(),
                  ReportKinds::jobTitle(1));
-        PrintSettings::shared().setOutputFileName({});
-        PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{"printed.pdf"});
     }
 
-    // The panel offers the report's own pages and the one shown; the pages asked for are the
-    // pages printed, in order.
+    // The panel offers the report's own pages and the one shown. Into a file, the pages asked
+    // for are the pages of the file, in the order they print; to a queue, the report's file
+    // goes as it is, and the job names the pages for the queue to pick out.
     void printsThePagesAskedFor_data()
     {
+        QTest::addColumn<bool>("toFile");
         QTest::addColumn<int>("range");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("lastFirst");
         QTest::addColumn<QList<int>>("printed");
-        QTest::newRow("2 to 3") << int(QPrinter::PageRange) << 2 << 3 << QList<int>{1, 2};
-        QTest::newRow("past the end") << int(QPrinter::PageRange) << 4 << 9 << QList<int>{3, 4};
-        QTest::newRow("current page") << int(QPrinter::CurrentPage) << 0 << 0 << QList<int>{2};
-        QTest::newRow("all") << int(QPrinter::AllPages) << 0 << 0 << QList<int>{0, 1, 2, 3, 4};
+        QTest::addColumn<QString>("pageRanges"); // null: the queue prints every page
+        for (const bool toFile : {true, false}) {
+            const char* where = toFile ? "into a file" : "to a queue";
+            QTest::addRow("2 to 3, %s", where) << toFile << int(QPrinter::PageRange) << 2 << 3
+                                               << false << QList<int>{1, 2} << "2-3";
+            QTest::addRow("past the end, %s", where) << toFile << int(QPrinter::PageRange) << 4 << 9
+                                                     << false << QList<int>{3, 4} << "4-5";
+            QTest::addRow("current page, %s", where)
+                << toFile << int(QPrinter::CurrentPage) << 0 << 0 << false << QList<int>{2} << "3";
+            QTest::addRow("all, %s", where) << toFile << int(QPrinter::AllPages) << 0 << 0 << false
+                                            << QList<int>{0, 1, 2, 3, 4} << QString();
+            QTest::addRow("2 to 4 last first, %s", where)
+                << toFile << int(QPrinter::PageRange) << 2 << 4 << true << QList<int>{3, 2, 1}
+                << "2-4";
+        }
     }
     void printsThePagesAskedFor()
     {
+        QFETCH(bool, toFile);
         QFETCH(int, range);
         QFETCH(int, from);
         QFETCH(int, to);
+        QFETCH(bool, lastFirst);
         QFETCH(QList<int>, printed);
-        m_screen->generateReport(1, [](const QPageLayout& setup) {
-            return std::make_unique<ShadedPagesView>(setup, 5);
-        });
-        QTRY_VERIFY(!m_screen->isGenerating());
+        QFETCH(QString, pageRanges);
+        generate(1, 5);
         viewer()->goToNextPage();
         viewer()->goToNextPage();
         QTRY_COMPARE(viewer()->currentPage(), 2);
+        FakePrintQueue queue;
+        PrintSettings::shared().setPageOrder(lastFirst ? QPrinter::LastPageFirst
+                                                       : QPrinter::FirstPageFirst);
         QTemporaryDir target;
         const QString file = target.filePath(QStringLiteral("printed.pdf"));
         QList<Dialogs::Request> asked;
         Dialogs::setAnswerer([&](const Dialogs::Request& request) {
             asked.append(request);
-            Dialogs::Answer answer{QMessageBox::Ok, {file}};
+            Dialogs::Answer answer{QMessageBox::Ok, toFile ? QStringList{file} : QStringList{}};
             answer.printRange = QPrinter::PrintRange(range);
             answer.fromPage = from;
             answer.toPage = to;
@@ -620,36 +631,46 @@ private slots:
         QCOMPARE(asked.first().firstPage, 1);
         QCOMPARE(asked.first().lastPage, 5);
         QCOMPARE(asked.first().currentPage, 3);
-        QPdfDocument pdf;
-        QCOMPARE(pdf.load(file), QPdfDocument::Error::None);
-        QList<int> shades;
-        for (int page = 0; page < pdf.pageCount(); ++page)
-            shades.append(ShadedPagesView::pageOf(pdf.render(page, {40, 52})));
-        QCOMPARE(shades, printed);
-        PrintSettings::shared().setOutputFileName({});
-        PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
+        QStringList expected;
+        for (const int page : printed)
+            expected.append(TextPagesView::pageText(page, 5));
+        if (toFile) {
+            QVERIFY(queue.jobs().isEmpty());
+            QPdfDocument pdf;
+            QCOMPARE(pdf.load(file), QPdfDocument::Error::None);
+            QCOMPARE(pdf.pageCount(), printed.size());
+            QList<int> all(printed.size());
+            std::iota(all.begin(), all.end(), 0);
+            QCOMPARE(pageTexts(readAll(file), all), expected);
+            return;
+        }
+        QCOMPARE(queue.jobs().size(), 1);
+        const FakePrintQueue::Job job = queue.jobs().first();
+        QVERIFY(job.finished);
+        QCOMPARE(job.document, reportFile(1));
+        QCOMPARE(job.option(QStringLiteral("page-ranges")).value_or(QString()), pageRanges);
+        QCOMPARE(job.option(QStringLiteral("outputorder")).has_value(), lastFirst);
+        // The pages the queue picks out of the report, with their text.
+        QList<int> picked = printed;
+        std::sort(picked.begin(), picked.end());
+        if (lastFirst)
+            std::reverse(expected.begin(), expected.end());
+        QCOMPARE(pageTexts(job.document, picked), expected);
     }
 
-    // A print given no file goes to the printer's queue as one job once all its pages are
-    // drawn: the pages asked for, under the report's title, on the report's paper; the file it
-    // was drawn into is gone afterwards.
-    void aPrintGoesToItsQueueWhole()
+    // A print to a queue hands it the report's file as one job, the file as it is, under the
+    // report's title, on the report's paper, with the copies asked for; nothing is written
+    // anywhere for it.
+    void aPrintGoesToItsQueueAsTheReportsFile()
     {
-        m_screen->generateReport(1, [](const QPageLayout& setup) {
-            return std::make_unique<ShadedPagesView>(setup, 5);
-        });
-        QTRY_VERIFY(!m_screen->isGenerating());
-        QList<PrintQueue::Job> jobs;
-        QList<int> shades;
-        PrintQueue::setSubmitter([&](const PrintQueue::Job& job) {
-            jobs.append(job);
-            QPdfDocument pdf;
-            if (pdf.load(job.file) == QPdfDocument::Error::None)
-                for (int page = 0; page < pdf.pageCount(); ++page)
-                    shades.append(ShadedPagesView::pageOf(pdf.render(page, {40, 52})));
-            return QString();
-        });
-        Dialogs::setAnswerer([](const Dialogs::Request&) {
+        generate(1, 40);
+        FakePrintQueue queue;
+        QTemporaryDir temporary;
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        PrintSettings::shared().setCopyCount(2);
+        QList<Dialogs::Kind> asked;
+        Dialogs::setAnswerer([&asked](const Dialogs::Request& request) {
+            asked.append(request.kind);
             Dialogs::Answer answer{QMessageBox::Ok, {}};
             answer.printRange = QPrinter::PageRange;
             answer.fromPage = 2;
@@ -658,27 +679,36 @@ private slots:
         });
         viewer()->printButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!m_screen->findChild<ProgressHud*>(), 60000);
-        PrintQueue::setSubmitter({});
-        QCOMPARE(jobs.size(), 1);
-        QCOMPARE(shades, (QList<int>{1, 2}));
-        QCOMPARE(jobs.first().title, ReportKinds::jobTitle(1));
-        QVERIFY(std::any_of(
-            jobs.first().options.cbegin(), jobs.first().options.cend(), [](const auto& option) {
-                return option.first == QStringLiteral("media") && !option.second.isEmpty();
-            }));
-        QVERIFY(!QFileInfo::exists(jobs.first().file));
+        qunsetenv("TMPDIR");
+        PrintSettings::shared().setCopyCount(1);
+        QCOMPARE(queue.jobs().size(), 1);
+        const FakePrintQueue::Job job = queue.jobs().first();
+        QVERIFY(job.finished);
+        QVERIFY(!job.withdrawn);
+        QCOMPARE(job.document, reportFile(1));
+        QCOMPARE(job.job.title, ReportKinds::jobTitle(1));
+        QCOMPARE(job.option(QStringLiteral("page-ranges")), QStringLiteral("2-3"));
+        QCOMPARE(job.option(QStringLiteral("copies")), QStringLiteral("2"));
+        QVERIFY(!job.option(QStringLiteral("media")).value_or(QString()).isEmpty());
+        const QString text = PdfText::read(job.document, {"-f", "2", "-l", "3"});
+        QVERIFY2(text.contains(TextPagesView::pageText(1, 40)) &&
+                     text.contains(TextPagesView::pageText(2, 40)),
+                 qPrintable(text));
+        QCOMPARE(QDir(temporary.path())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(asked, QList<Dialogs::Kind>{Dialogs::Kind::Print}); // and no alert
     }
 
-    // A queue that refuses the job is said, with its reason.
+    // A queue that refuses the job is said, with its reason, and left nothing to print.
     void aQueueThatRefusesTheJobIsSaid()
     {
         generate(1, 2);
-        PrintQueue::setSubmitter(
-            [](const PrintQueue::Job&) { return QStringLiteral("The printer is stopped."); });
+        FakePrintQueue queue;
+        queue.refuse(QStringLiteral("The printer is stopped."));
         m_dialogs->answerButton(QMessageBox::Ok);
         viewer()->printButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!m_screen->findChild<ProgressHud*>(), 60000);
-        PrintQueue::setSubmitter({});
         QCOMPARE(m_dialogs->requests().size(), 2);
         QCOMPARE(m_dialogs->requests().first().kind, Dialogs::Kind::Print);
         const Dialogs::Request alert = m_dialogs->requests().last();
@@ -686,31 +716,28 @@ private slots:
         QCOMPARE(alert.text, QStringLiteral("The report could not be printed."));
         QVERIFY2(alert.informativeText.contains(QStringLiteral("The printer is stopped.")),
                  qPrintable(alert.informativeText));
+        QCOMPARE(queue.jobs().size(), 1);
+        QVERIFY(queue.jobs().first().withdrawn);
+        QVERIFY(!queue.jobs().first().finished);
     }
 
-    // A long print runs under the overlay with the window's events going on; Cancel stops it
-    // before its next page and says nothing. A cancelled print sends nothing at all: a file
-    // chosen to print into keeps what it held, a queue gets no job, and nothing of the print is
-    // left behind.
-    void aLongPrintCanBeCancelled_data()
+    // A print runs under the overlay with the window's events going on; Cancel stops it and
+    // says nothing. A cancelled print sends nothing at all: a file chosen to print into keeps
+    // what it held, a queue gets no job, and nothing of the print is left behind.
+    void aPrintCanBeCancelled_data()
     {
         QTest::addColumn<bool>("toFile");
         QTest::newRow("into a file") << true;
         QTest::newRow("to the queue") << false;
     }
-    void aLongPrintCanBeCancelled()
+    void aPrintCanBeCancelled()
     {
         QFETCH(bool, toFile);
         generate(1, 300);
+        FakePrintQueue queue;
         QTemporaryDir target;
         const QString file = target.filePath(QStringLiteral("printed.pdf"));
         writeFile(file, "the print before");
-        const QStringList spoolsBefore = spools();
-        int jobs = 0;
-        PrintQueue::setSubmitter([&jobs](const PrintQueue::Job&) {
-            ++jobs;
-            return QString();
-        });
         QList<Dialogs::Kind> asked;
         Dialogs::setAnswerer([file, toFile, &asked](const Dialogs::Request& request) {
             asked.append(request.kind);
@@ -722,21 +749,39 @@ private slots:
         QCOMPARE(hud->labelText(), QStringLiteral("Printing ..."));
         hud->cancelButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!m_screen->findChild<ProgressHud*>(), 60000);
-        PrintQueue::setSubmitter({});
         QCOMPARE(asked, QList<Dialogs::Kind>{Dialogs::Kind::Print});
-        QCOMPARE(jobs, 0);
+        QVERIFY(queue.jobs().isEmpty());
         QCOMPARE(readAll(file), QByteArray("the print before"));
         QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{"printed.pdf"});
-        QCOMPARE(spools(), spoolsBefore);
         QVERIFY(viewer()->printButton()->isEnabled());
-        PrintSettings::shared().setOutputFileName({});
-        PrintSettings::shared().setOutputFormat(QPrinter::NativeFormat);
     }
 
-    // The page list typed for a queue, which the queue would pick out of the pages sent, is
-    // chosen here and taken out of the queue's options, its odd or even pages among them,
-    // whatever range the panel leaves on the printer.
-    void aQueuesPageListIsPrintedHere_data()
+    // Cancel while the report's file is on its way to the queue: the queue has the job taken
+    // back before the file is whole, and prints nothing of it.
+    void aHandOverCancelledOnTheWayLeavesTheQueueNothing()
+    {
+        generate(1, 40);
+        FakePrintQueue queue;
+        queue.holdAfterFirstPiece();
+        m_dialogs->answerButton(QMessageBox::Ok);
+        viewer()->printButton()->click();
+        QVERIFY(queue.waitUntilHeld());
+        auto* hud = m_screen->findChild<ProgressHud*>();
+        QVERIFY(hud && hud->cancelButton() && hud->cancelButton()->isVisible());
+        QTest::mouseClick(hud->cancelButton(), Qt::LeftButton);
+        queue.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->findChild<ProgressHud*>(), 60000);
+        QCOMPARE(queue.jobs().size(), 1);
+        QVERIFY(queue.jobs().first().withdrawn);
+        QVERIFY(!queue.jobs().first().finished);
+        QCOMPARE(m_dialogs->requests().size(), 1); // the panel; cancelling is no failure
+        QVERIFY(viewer()->printButton()->isEnabled());
+    }
+
+    // The page list typed for a queue is chosen here and taken out of the queue's options,
+    // its odd or even pages among them, whatever range the panel leaves on the printer; the
+    // job then names those pages once.
+    void aQueuesPageListIsChosenHere_data()
     {
         QTest::addColumn<QString>("ranges");
         QTest::addColumn<QString>("set");
@@ -754,7 +799,7 @@ private slots:
         QTest::newRow("none there") << "7-9"
                                     << "" << QList<int>{};
     }
-    void aQueuesPageListIsPrintedHere()
+    void aQueuesPageListIsChosenHere()
     {
         QFETCH(QString, ranges);
         QFETCH(QString, set);
@@ -775,6 +820,30 @@ private slots:
         PrintQueue::Options all{{"page-set", "odd"}};
         QCOMPARE(ReportPrinting::chosenPages(printer, 3, 0, &all), (QList<int>{0, 1, 2}));
         QCOMPARE(all, (PrintQueue::Options{{"page-set", "odd"}}));
+    }
+
+    // The panel counts a page set among the pages of the printer's range, as if only those
+    // were sent (from an even page it swaps odd and even): chosen here and taken out, it picks
+    // the same pages out of the whole report.
+    void aPageSetCountsAmongTheRangesPages_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::newRow("odd of 1 to 4") << 1 << "odd" << QList<int>{0, 2};
+        QTest::newRow("swapped odd of 2 to 5") << 2 << "even" << QList<int>{2, 4};
+    }
+    void aPageSetCountsAmongTheRangesPages()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, set);
+        QFETCH(QList<int>, pages);
+        QPrinter printer;
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, from + 3);
+        PrintQueue::Options options{{"page-set", set}};
+        QCOMPARE(ReportPrinting::chosenPages(printer, 5, 0, &options), pages);
+        QVERIFY(options.isEmpty());
     }
 
     // ---- the stand-alone viewer --------------------------------------------------------
