@@ -1150,6 +1150,14 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Einige Werte wurden nicht so übernommen, wie sie in der Datei stehen:</translation>
     </message>
     <message>
+        <source>Decimal Point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>Decimal Comma</source>
+        <translation>Dezimalkomma</translation>
+    </message>
+    <message>
         <source>Replace all data of the inventory with the imported items?</source>
         <translation>Alle Daten des Inventars durch die importierten Gegenstände ersetzen?</translation>
     </message>
@@ -1678,6 +1686,30 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Their items would be imported without them. Cancel to import nothing, for instance to save the file again with amounts as this computer writes them.</source>
         <translation>Ihre Gegenstände würden ohne sie importiert. „Abbrechen“ importiert nichts, etwa um die Datei erneut mit Beträgen zu speichern, wie dieser Computer sie schreibt.</translation>
+    </message>
+    <message>
+        <source>1 amount reads otherwise with a decimal point than with a decimal comma and was left empty (&quot;%1&quot;).</source>
+        <translation>1 Betrag liest sich mit Dezimalpunkt anders als mit Dezimalkomma und blieb leer („%1“).</translation>
+    </message>
+    <message>
+        <source>%1 amounts read otherwise with a decimal point than with a decimal comma and were left empty (such as &quot;%2&quot;).</source>
+        <translation>%1 Beträge lesen sich mit Dezimalpunkt anders als mit Dezimalkomma und blieben leer (etwa „%2“).</translation>
+    </message>
+    <message>
+        <source>1 amount of the file can be read two ways.</source>
+        <translation>1 Betrag der Datei lässt sich auf zwei Arten lesen.</translation>
+    </message>
+    <message>
+        <source>%1 amounts of the file can be read two ways.</source>
+        <translation>%1 Beträge der Datei lassen sich auf zwei Arten lesen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where the file writes a decimal point and %3 where it writes a decimal comma.</source>
+        <translation>„%1“ ist %2, wenn die Datei einen Dezimalpunkt schreibt, und %3, wenn sie ein Dezimalkomma schreibt.</translation>
+    </message>
+    <message>
+        <source>Which does the file write? Cancel to import nothing.</source>
+        <translation>Was schreibt die Datei? „Abbrechen“ importiert nichts.</translation>
     </message>
 </context>
 <context>
@@ -5668,8 +5700,61 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <translation>Inventargegenstände löschen?</translation>
     </message>
     <message>
-        <source>These items will be deleted with their documents, events and journal entries:</source>
-        <translation>Diese Gegenstände werden mit ihren Dokumenten, Ereignissen und Journaleinträgen gelöscht:</translation>
+        <source>These items will be deleted:</source>
+        <translation>Diese Gegenstände werden gelöscht:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) and document(s), with their files</source>
+        <translation>
+            <numerusform>%Ln Foto oder Dokument, mit seiner Datei</numerusform>
+            <numerusform>%Ln Fotos und Dokumente, mit ihren Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln event(s)</source>
+        <translation>
+            <numerusform>%Ln Termin</numerusform>
+            <numerusform>%Ln Termine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln journal entry(ies)</source>
+        <translation>
+            <numerusform>%Ln Journaleintrag</numerusform>
+            <numerusform>%Ln Journaleinträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln loan(s)</source>
+        <translation>
+            <numerusform>%Ln Ausleihe</numerusform>
+            <numerusform>%Ln Ausleihen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln insurance policy(ies)</source>
+        <translation>
+            <numerusform>%Ln Versicherungspolice</numerusform>
+            <numerusform>%Ln Versicherungspolicen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln claim(s)</source>
+        <translation>
+            <numerusform>%Ln Schadensfall</numerusform>
+            <numerusform>%Ln Schadensfälle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln value(s) recorded in monthly snapshots, taken off their totals</source>
+        <translation>
+            <numerusform>%Ln in einem monatlichen Wertestand erfasster Wert, von dessen Summe abgezogen</numerusform>
+            <numerusform>%Ln in monatlichen Werteständen erfasste Werte, von deren Summen abgezogen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With them go:</source>
+        <translation>Mit ihnen werden gelöscht:</translation>
     </message>
 </context>
 <context>
@@ -7328,6 +7413,10 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>The entry &quot;%1&quot; is larger than expected.</source>
         <translation>Der Eintrag „%1“ ist größer als erwartet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a backup archive: only .zip and .cbz files are read.</source>
+        <translation>„%1“ ist kein Sicherungsarchiv: Nur .zip- und .cbz-Dateien werden gelesen.</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,58 @@
     </message>
 </context>
 <context>
+    <name>RBLAskDeleteCategoryViewController</name>
+    <message numerus="yes">
+        <source>%Ln photo(s) and document(s), with their files</source>
+        <translation>
+            <numerusform>%Ln photo or document, with its file</numerusform>
+            <numerusform>%Ln photos and documents, with their files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln event(s)</source>
+        <translation>
+            <numerusform>%Ln event</numerusform>
+            <numerusform>%Ln events</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln journal entry(ies)</source>
+        <translation>
+            <numerusform>%Ln journal entry</numerusform>
+            <numerusform>%Ln journal entries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln loan(s)</source>
+        <translation>
+            <numerusform>%Ln loan</numerusform>
+            <numerusform>%Ln loans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln insurance policy(ies)</source>
+        <translation>
+            <numerusform>%Ln insurance policy</numerusform>
+            <numerusform>%Ln insurance policies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln claim(s)</source>
+        <translation>
+            <numerusform>%Ln claim</numerusform>
+            <numerusform>%Ln claims</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln value(s) recorded in monthly snapshots, taken off their totals</source>
+        <translation>
+            <numerusform>%Ln value recorded in a monthly snapshot, taken off its total</numerusform>
+            <numerusform>%Ln values recorded in monthly snapshots, taken off their totals</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SummaryReportPrintView</name>
     <message numerus="yes">
         <source>%1 - %Ln item(s)</source>

@@ -601,7 +601,7 @@ void DashboardController2::markAsReturnedFromLoans()
         return;
     QPointer<DashboardController2> self = this;
     SaveRunner::saveCommand(
-        this, [loan] { loan->returned = true; },
+        this, [loan] { loan->markReturned(Clock::now()); },
         [self, loan] {
             if (self)
                 self->m_lists[LoansTab].table->viewport()->update();

@@ -355,15 +355,22 @@ void CSVImportPanelVC::importClick()
                                      m_imageFolderURL,
                                      m_dateFormatLabel->text(),
                                      m_overwriteAllData->isChecked(),
-                                     pictures()};
+                                     pictures(),
+                                     QChar()};
     QNData::CsvImportResult refused;
-    const std::shared_ptr<CsvImportJob> job =
-        QNData::shared()->beginCsvImport(std::move(request), &refused);
+    std::shared_ptr<CsvImportJob> job = QNData::shared()->beginCsvImport(request, &refused);
+    // Until the job runs nothing is in the inventory; dropping it imports nothing. Amounts
+    // that read two ways are read again with the decimal mark the user names.
+    if (job && job->valuesLeftOut().count(QNData::CsvColumnLeftOut::Reason::TwoWayAmount) > 0) {
+        request.amountDecimalMark = askDecimalMark(job->valuesLeftOut());
+        if (request.amountDecimalMark.isNull())
+            return;
+        job = QNData::shared()->beginCsvImport(std::move(request), &refused);
+    }
     if (!job) {
         showMessage(refused.message);
         return;
     }
-    // Until the job runs nothing is in the inventory; dropping it imports nothing.
     if (m_overwriteAllData->isChecked() && !replaceAllDataAsked())
         return;
     if (!importWithoutUnreadAmounts(job->valuesLeftOut()))
@@ -420,6 +427,24 @@ bool CSVImportPanelVC::importWithoutUnreadAmounts(const QNData::CsvValuesLeftOut
                           CsvLeftOutLines::unreadAmountsDetail(leftOut),
                           QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
                           {{QMessageBox::Yes, tr("Import Without Them")}}) == QMessageBox::Yes;
+}
+
+// Amounts such as "1,234" do not tell whether the file writes a decimal point or a decimal
+// comma: the user says which, or cancels. Null when cancelled.
+QChar CSVImportPanelVC::askDecimalMark(const QNData::CsvValuesLeftOut& leftOut)
+{
+    switch (Dialogs::alert(
+        this, Dialogs::Kind::Question, CsvLeftOutLines::twoWayAmounts(leftOut),
+        CsvLeftOutLines::twoWayAmountsDetail(leftOut),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+        {{QMessageBox::Yes, tr("Decimal Point")}, {QMessageBox::No, tr("Decimal Comma")}})) {
+    case QMessageBox::Yes:
+        return u'.';
+    case QMessageBox::No:
+        return u',';
+    default:
+        return {};
+    }
 }
 
 // After an import that was saved: how many items it made, and what it left out.

@@ -88,6 +88,7 @@ private:
     bool replaceAllDataAsked();
     // Asks, when amounts of the planned import do not read, whether to import without them.
     bool importWithoutUnreadAmounts(const QNData::CsvValuesLeftOut& leftOut);
+    QChar askDecimalMark(const QNData::CsvValuesLeftOut& leftOut);
     void genericSelect_Selected(const GenericSelectionRecordList& records);
     void closePicker();
 

@@ -1,12 +1,25 @@
 #include "CsvLeftOutLines.h"
 
 #include "CsvFieldNames.h"
+#include "exchange/core/CsvAmountForm.h"
 
 #include <QLocale>
 
 namespace {
 
 using Reason = QNData::CsvColumnLeftOut::Reason;
+
+// The cell's amount where the file writes the decimal mark, in the user's digits and without
+// groups, so that it reads as one number only.
+QString readingWith(const QString& cell, QChar decimalMark)
+{
+    const std::optional<double> amount = CsvAmountForm::of({cell}, decimalMark).read(cell);
+    if (!amount)
+        return QStringLiteral("?");
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(*amount, 'f', QLocale::FloatingPointShortest);
+}
 
 } // namespace
 
@@ -55,6 +68,14 @@ QString CsvLeftOutLines::columnLine(const QNData::CsvColumnLeftOut& column,
             one ? tr("1 amount could not be read and was left empty (\"%1\").").arg(column.example)
                 : tr("%1 amounts could not be read and were left empty (such as \"%2\").")
                       .arg(count, column.example);
+        break;
+    case Reason::TwoWayAmount:
+        line = one ? tr("1 amount reads otherwise with a decimal point than with a decimal comma "
+                        "and was left empty (\"%1\").")
+                         .arg(column.example)
+                   : tr("%1 amounts read otherwise with a decimal point than with a decimal "
+                        "comma and were left empty (such as \"%2\").")
+                         .arg(count, column.example);
         break;
     case Reason::UnreadDate:
         line = one ? tr("1 date could not be read with the pattern %1 and was left empty "
@@ -105,6 +126,20 @@ QStringList CsvLeftOutLines::lines(const QNData::CsvValuesLeftOut& leftOut)
     return lines;
 }
 
+// The columns left out for the reason, each with its count and a cell.
+QStringList CsvLeftOutLines::amountColumns(const QNData::CsvValuesLeftOut& leftOut, Reason reason)
+{
+    QStringList columns;
+    for (const QNData::CsvColumnLeftOut& column : leftOut.columns)
+        if (column.reason == reason)
+            columns << tr("%1: %2").arg(
+                columnName(column),
+                column.count == 1 ? tr("1 amount (\"%1\")").arg(column.example)
+                                  : tr("%1 amounts (such as \"%2\")")
+                                        .arg(QLocale().toString(column.count), column.example));
+    return columns;
+}
+
 QString CsvLeftOutLines::unreadAmounts(const QNData::CsvValuesLeftOut& leftOut)
 {
     return counted(leftOut.count(Reason::UnreadAmount), tr("1 amount of the file cannot be read."),
@@ -113,15 +148,30 @@ QString CsvLeftOutLines::unreadAmounts(const QNData::CsvValuesLeftOut& leftOut)
 
 QString CsvLeftOutLines::unreadAmountsDetail(const QNData::CsvValuesLeftOut& leftOut)
 {
-    QStringList columns;
-    for (const QNData::CsvColumnLeftOut& column : leftOut.columns)
-        if (column.reason == Reason::UnreadAmount)
-            columns << tr("%1: %2").arg(
-                columnName(column),
-                column.count == 1 ? tr("1 amount (\"%1\")").arg(column.example)
-                                  : tr("%1 amounts (such as \"%2\")")
-                                        .arg(QLocale().toString(column.count), column.example));
-    return columns.join(u'\n') + QStringLiteral("\n\n") +
+    return amountColumns(leftOut, Reason::UnreadAmount).join(u'\n') + QStringLiteral("\n\n") +
            tr("Their items would be imported without them. Cancel to import nothing, for "
               "instance to save the file again with amounts as this computer writes them.");
+}
+
+QString CsvLeftOutLines::twoWayAmounts(const QNData::CsvValuesLeftOut& leftOut)
+{
+    return counted(leftOut.count(Reason::TwoWayAmount),
+                   tr("1 amount of the file can be read two ways."),
+                   tr("%1 amounts of the file can be read two ways."));
+}
+
+QString CsvLeftOutLines::twoWayAmountsDetail(const QNData::CsvValuesLeftOut& leftOut)
+{
+    QString example;
+    for (const QNData::CsvColumnLeftOut& column : leftOut.columns)
+        if (column.reason == Reason::TwoWayAmount) {
+            example = tr("\"%1\" is %2 where the file writes a decimal point and %3 where it "
+                         "writes a decimal comma.")
+                          .arg(column.example, readingWith(column.example, u'.'),
+                               readingWith(column.example, u','));
+            break;
+        }
+    return amountColumns(leftOut, Reason::TwoWayAmount).join(u'\n') + QStringLiteral("\n\n") +
+           example + QStringLiteral("\n\n") +
+           tr("Which does the file write? Cancel to import nothing.");
 }

@@ -1154,11 +1154,16 @@ bool InventoryViewController::eventFilter(QObject* watched, QEvent* event)
         const auto type = event->type();
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
             continue;
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
         controls.clickedRow = controls.table->rowAt(at.y());
         // A double click on a cell's button (an event's check mark) is the button's alone.
         if (type == QEvent::MouseButtonDblClick && !controls.table->isCellButtonAt(at))
             recordDoubleClickHandler(Tab(i), controls.table);
+        // Below the last row the presses leave the selection alone, so that a double click
+        // there opens the selected record, as the edit button does.
+        if (controls.clickedRow < 0 && mouse->button() == Qt::LeftButton)
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include "editor/SBAssignVC.h"
 #include "platform/Clock.h"
 #include "platform/NotificationNames.h"
+#include "store/data/DeletionCounts.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
@@ -58,6 +59,12 @@ void InventoryViewController::buildCommandPopovers()
             m_deleteInventoryItem
                 ? m_deleteInventoryItem->Name.value_or(QString())
                 : tr("Multiple (%1) items").arg(QLocale().toString(m_deleteInventoryItems.size())));
+        const auto model = QNData::shared()->appData();
+        m_askDelete->showCounts(
+            model ? DeletionCounts::ofItems(*model, m_deleteInventoryItem
+                                                        ? QList{m_deleteInventoryItem}
+                                                        : m_deleteInventoryItems)
+                  : DeletionCounts::Items{});
     });
     m_askDuplicate = new RBLAskDuplicateCategoryViewController;
     m_askDuplicatePopover = transientPopover(this, m_askDuplicate);

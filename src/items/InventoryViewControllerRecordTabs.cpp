@@ -10,6 +10,7 @@
 #include "people/editors/RBLAskDeleteClaimViewController.h"
 #include "people/editors/RBLAskDeleteInsuranceViewController.h"
 #include "people/editors/RBLAskDeleteLoanVC.h"
+#include "platform/Clock.h"
 #include "platform/NotificationNames.h"
 #include "platform/TraceLog.h"
 #include "store/data/QNData.h"
@@ -369,7 +370,7 @@ void InventoryViewController::returnLoanMenuHandler()
         return;
     QPointer<InventoryViewController> self = this;
     SaveRunner::saveCommand(
-        this, [loan] { loan->returned = true; },
+        this, [loan] { loan->markReturned(Clock::now()); },
         [self, loan] {
             // The row keeps its place until the tab is rebuilt; its calendar shows the return.
             if (self)

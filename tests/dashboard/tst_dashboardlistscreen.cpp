@@ -24,6 +24,7 @@
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/cells/LoanCellView.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/common/ConfirmationPrompt.h"
 #include "ui/common/EditorOpener.h"
@@ -33,6 +34,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -384,9 +386,33 @@ private Q_SLOTS:
         screen.screen->markAsReturnedFromLoans();
         screen.waitForSave();
         QVERIFY(loan->returned);
+        // As the loan editor's tick stores it.
+        QCOMPARE(loan->numItemsReturned, 1.0);
+        QVERIFY(loan->returnDate);
         QCOMPARE(updated.count, 1);
         QCOMPARE(updated.object.value<std::shared_ptr<QNP_Loan>>(), loan);
         QCOMPARE(screen.rows(Tab::LoansTab), 0);
+    }
+
+    // A loan row shows the loaned item's picture: the thumbnail of its main photo.
+    void theLoanRowShowsTheItemsPicture()
+    {
+        Screen screen;
+        QImage thumbnail(40, 30, QImage::Format_RGB32);
+        thumbnail.fill(Qt::red);
+        QVERIFY(thumbnail.save(screen.home.path(QStringLiteral("D1_t.jpg"))));
+        screen.store.document(QStringLiteral("D1"), QStringLiteral("I1"), QStringLiteral("D1.jpg"),
+                              QStringLiteral("D1_t.jpg"));
+        screen.drill->PrimaryDocumentID = QStringLiteral("D1");
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.screen.get()));
+        HoverTableView* loans = screen.table(Tab::LoansTab);
+        const auto* cells = dynamic_cast<RecordCellDelegate<LoanCellView>*>(loans->itemDelegate());
+        QVERIFY(cells);
+        const QModelIndex row = loans->model()->index(0, 0);
+        QTRY_VERIFY(!cells->cellFor(row)->itemImageView.picture.isNull());
+        const QImage shown = cells->cellFor(row)->itemImageView.picture;
+        QCOMPARE(shown.pixelColor(shown.rect().center()).red() > 200, true);
     }
 
     void aLoanReturnedMeanwhileIsLeftAlone()

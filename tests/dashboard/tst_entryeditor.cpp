@@ -114,10 +114,12 @@ struct Editor {
             QTest::keyClick(field(), key, modifiers);
     }
 
+    // Chooses the row as a person does, with a press on it.
     static void choose(QNDateListView* list, int row)
     {
-        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
-                                                QItemSelectionModel::ClearAndSelect);
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     }
     void chooseMonth(int month) { choose(editor->monthTableView(), month - 1); }
     void chooseYear(int year) { choose(editor->yearTableView(), year - editor->firstYear()); }
@@ -227,6 +229,53 @@ private Q_SLOTS:
         e.chooseYear(2024);
         QCOMPARE(e.values(), QStringList({"A=10", "B=20", "C=31"}));
         QCOMPARE(e.editor->assetsTotal(), 61.0);
+    }
+
+    // The proposals follow the month chosen last, by a press or by a key, and Save writes
+    // them into that month. A is bought in June 2023 and loses half its value a year:
+    // 10 × (1 − 0.5 × years), the years counted from June 2023 to the chosen month.
+    void proposalsFollowTheMonthChosen_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("mouse") << true;
+        QTest::newRow("keys") << false;
+    }
+    void proposalsFollowTheMonthChosen()
+    {
+        QFETCH(bool, byMouse);
+        Editor e;
+        auto item = e.store.model().assetscat->first();
+        item->isDepreciable = true;
+        item->depreciationRate = 0.5;
+        item->purchaseTS = QDateTime(QDate(2023, 6, 1), QTime(0, 0));
+        QVERIFY(e.open());
+        QNDateListView* months = e.editor->monthTableView();
+        const auto chooseMonth = [&](int month) {
+            if (byMouse) {
+                e.chooseMonth(month);
+                return;
+            }
+            months->setFocus();
+            while (e.editor->selectedMonth() > month)
+                QTest::keyClick(months, Qt::Key_Up);
+        };
+        chooseMonth(4); // 305 days: 0.84 years
+        QCOMPARE(e.editor->selectedMonth(), 4);
+        QCOMPARE(e.values(), QStringList({"A=5.8", "B=20", "C=30"}));
+        chooseMonth(2); // 245 days: 0.67 years
+        QCOMPARE(e.values(), QStringList({"A=6.65", "B=20", "C=30"}));
+        if (byMouse) {
+            e.chooseMonth(4);
+            QCOMPARE(e.values(), QStringList({"A=5.8", "B=20", "C=30"}));
+            QCOMPARE(e.editor->totalAssetLabel()->text(), QString("$55.80"));
+        }
+        e.save();
+        const auto saved = e.editor->qnLogRecord();
+        QVERIFY(saved);
+        QCOMPARE(saved->month, byMouse ? 4.0 : 2.0);
+        QCOMPARE(Editor::entries(*saved), byMouse ? QStringList({"A=5.8", "B=20", "C=30"})
+                                                  : QStringList({"A=6.65", "B=20", "C=30"}));
+        QCOMPARE(saved->assets, byMouse ? 55.8 : 56.65);
     }
 
     void tabWrapsAround()

@@ -324,7 +324,7 @@ private slots:
         StoreFixture fixture;
         fixture.model().customA = QStringLiteral("Weight");
         import({{"SB_Name", "Kilos", "Volume", "Bought", "Price", "Qty"},
-                {"Lamp", "2.5", "1.25", "3/15/24", "$1,234", "2.9"},
+                {"Lamp", "2.5", "1.25", "3/15/24", "$1,234.00", "2.9"},
                 { "Chair",
                   "abc",
                   "",
@@ -498,7 +498,7 @@ private slots:
             {"1,234", "12.50"}, {"1234", "12.5"});
         row("German amounts without a symbol under English rules", "en_US",
             {"1.234,56", "12,50", "3"}, {"1234.56", "12.5", "3"});
-        row("German grouping stays German", "de_DE", {"1.234", "500"}, {"1234", "500"});
+        row("German grouping alone reads two ways", "de_DE", {"1.234", "500"}, {"none", "500"});
         row("the user's own form", "en_US", {"$1,234.56", "(12)", "12.5", "1234"},
             {"1234.56", "-12", "12.5", "1234"});
         row("a grouped whole amount that reads either way", "en_US", {"€1,234", "€500"},
@@ -534,7 +534,78 @@ private slots:
             std::count_if(cells.cbegin(), cells.cend(), [&](const QString& cell) {
                 return !cell.isEmpty() && amounts.at(cells.indexOf(cell)) == u"none";
             });
-        QCOMPARE(result.valuesLeftOut.count(Reason::UnreadAmount), int(unread * 2));
+        QCOMPARE(result.valuesLeftOut.count(Reason::UnreadAmount) +
+                     result.valuesLeftOut.count(Reason::TwoWayAmount),
+                 int(unread * 2));
+    }
+
+    // Amounts whose column does not tell its form, as whole thousands with a point or a comma
+    // between, read as the decimal mark chosen for the file says; without a choice they are
+    // left empty and counted apart from those that do not read at all. Each row: the user's
+    // locale, the Price cells, the decimal mark chosen, what each item gets ("none": empty) and
+    // how many cells read two ways.
+    void amountsThatReadTwoWaysFollowTheDecimalMark_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<int>("twoWays");
+        const auto row = [](const char* name, const char* locale, const QStringList& cells,
+                            const char* mark, const QStringList& amounts, int twoWays) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << cells << QString::fromLatin1(mark)
+                                << amounts << twoWays;
+        };
+        const QStringList thousands{"1,234", "2,500", "n/a"};
+        row("English thousands under German rules, none chosen", "de_DE", thousands, "",
+            {"none", "none", "none"}, 2);
+        row("English thousands under German rules, point", "de_DE", thousands, ".",
+            {"1234", "2500", "none"}, 0);
+        row("English thousands under German rules, comma", "de_DE", thousands, ",",
+            {"1.234", "2.5", "none"}, 0);
+        row("German thousands under English rules, none chosen", "en_US", {"1.234", "12.000"}, "",
+            {"none", "none"}, 2);
+        row("German thousands under English rules, comma", "en_US", {"1.234", "12.000"}, ",",
+            {"1234", "12000"}, 0);
+        row("English thousands under English rules", "en_US", {"$1,234", "$80"}, "", {"none", "80"},
+            1);
+        row("a symbol does not tell", "en_US", {"€1,234"}, ".", {"1234"}, 0);
+        row("a decimal part tells the column", "de_DE", {"1,234", "5.50"}, "", {"1234", "5.5"}, 0);
+        row("a column that tells its form keeps it", "de_DE", {"1.234,56", "7,00"}, ".",
+            {"1234.56", "7"}, 0);
+    }
+    void amountsThatReadTwoWaysFollowTheDecimalMark()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, mark);
+        QFETCH(QStringList, amounts);
+        QFETCH(int, twoWays);
+        QLocale::setDefault(QLocale(locale));
+        StoreFixture fixture;
+        Lines lines{{"SB_Name", "Price"}};
+        for (const QString& cell : std::as_const(cells))
+            lines << QStringList{QStringLiteral("Item"), cell};
+        QNData::CsvImportResult refused;
+        const auto job = store()->beginCsvImport({lines,
+                                                  lines.first(),
+                                                  lines.first(),
+                                                  {},
+                                                  {},
+                                                  false,
+                                                  pictures(),
+                                                  mark.isEmpty() ? QChar() : mark.front()},
+                                                 &refused);
+        QVERIFY(job);
+        QCOMPARE(job->valuesLeftOut().count(Reason::TwoWayAmount), twoWays);
+        const QNData::CsvImportResult result = store()->finishCsvImport(job);
+        QCOMPARE(result.message, QString());
+        QStringList prices;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            prices << (item(i)->purchasePrice ? QString::number(*item(i)->purchasePrice, 'g', 15)
+                                              : QStringLiteral("none"));
+        QCOMPARE(prices, amounts);
+        QCOMPARE(result.valuesLeftOut.count(Reason::TwoWayAmount), twoWays);
     }
 
     // Cells that recur are read once per import: every occurrence gets what reading it alone
@@ -553,7 +624,7 @@ private slots:
         const QStringList dates = {
             "2024-03-15", "2024-03-15 10:30", "3/15/24", "12/31/99", "2/30/24", "abc", "",
             "1/1/00"};
-        const QStringList amounts = {"$1,234", "(12)", "12.5", "abc", "", "$0", "1.234,5"};
+        const QStringList amounts = {"$1,234.25", "(12)", "12.5", "abc", "", "$0", "1.234,5"};
         const QStringList wholes = {"2.9", "1", "n/a", "", "-3.5", "1,200", "0"};
         Lines lines{{"SB_Name", "Purchase date", "Price", "Replacement cost", "Qty", "Year"}};
         QRandomGenerator random(20240315);

@@ -743,11 +743,10 @@ private slots:
         ScriptedDialogs dialogs;
         Posts imported(NotificationNames::CSVImporterImport);
         CSVImportPanelVC panel;
-        // Amounts as a computer in another language writes them, where no form reads them all
-        // alike.
+        // Amounts with words beside them, which no form reads.
         panel.setImportedArray({{"SB_Name", "Price", "Replacement cost", "Room", "Tag1"},
-                                {"Lamp", "€1,234", "n/a", "Attic", "old"},
-                                {"Chair", "€2,500", "", "Hall", "new"},
+                                {"Lamp", "about €1,234", "n/a", "Attic", "old"},
+                                {"Chair", "about €2,500", "", "Hall", "new"},
                                 {"Desk", "€12", "€12", "", ""}});
         panel.importClick();
         QCOMPARE(dialogs.requests().size(), 1);
@@ -755,7 +754,7 @@ private slots:
         QCOMPARE(question.kind, Dialogs::Kind::Warning);
         QCOMPARE(question.text, QStringLiteral("3 amounts of the file cannot be read."));
         QCOMPARE(question.informativeText.split(u'\n').mid(0, 2),
-                 (QStringList{"Price: 2 amounts (such as \"€1,234\")",
+                 (QStringList{"Price: 2 amounts (such as \"about €1,234\")",
                               "Replacement cost: 1 amount (\"n/a\")"}));
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::Cancel);
         QCOMPARE(question.buttonTexts.value(QMessageBox::Yes),
@@ -777,7 +776,89 @@ private slots:
         QCOMPARE(QNData::shared()->appData()->rooms->size(), 2);
         QVERIFY(dialogs.requests().last().informativeText.contains(
             QStringLiteral("Price: 2 amounts could not be read and were left empty (such as "
-                           "\"€1,234\").")));
+                           "\"about €1,234\").")));
+    }
+
+    // A file whose every amount is like "1,234" does not tell a group from a decimal mark,
+    // whatever the user's own rules: the user names the mark, or cancels and nothing is made.
+    void amountsThatReadTwoWaysAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QStringList>("items");
+        const QStringList points{"Sofa||||1234|1500||||", "Piano||||2500|||||",
+                                 "Clock||||1050|1200||||"};
+        QTest::newRow("German, decimal point")
+            << "de_DE" << int(QMessageBox::Yes)
+            << "\"1,234\" is 1234 where the file writes a decimal point and 1,234 where it writes "
+               "a decimal comma."
+            << points;
+        QTest::newRow("German, decimal comma")
+            << "de_DE" << int(QMessageBox::No)
+            << "\"1,234\" is 1234 where the file writes a decimal point and 1,234 where it writes "
+               "a decimal comma."
+            << QStringList{"Sofa||||1.234|1.5||||", "Piano||||2.5|||||", "Clock||||1.05|1.2||||"};
+        QTest::newRow("German, cancelled")
+            << "de_DE" << int(QMessageBox::Cancel)
+            << "\"1,234\" is 1234 where the file writes a decimal point and 1,234 where it writes "
+               "a decimal comma."
+            << QStringList();
+        QTest::newRow("British, decimal point")
+            << "en_GB" << int(QMessageBox::Yes)
+            << "\"1,234\" is 1234 where the file writes a decimal point and 1.234 where it writes "
+               "a decimal comma."
+            << points;
+    }
+
+    void amountsThatReadTwoWaysAreAskedAbout()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, answer);
+        QFETCH(QString, example);
+        QFETCH(QStringList, items);
+        const LocaleGuard guard(locale);
+        TempInventory home;
+        StoreFixture store;
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const QStringList before = FolderSnapshot::of(home.documentsFolder());
+        ScriptedDialogs dialogs;
+        Posts imported(NotificationNames::CSVImporterImport);
+        CSVImportPanelVC panel;
+        panel.show();
+        dialogs.answerPaths({Fixture::path(QStringLiteral("csv/whole_thousands_en.csv"))});
+        dialogs.answerButton(QMessageBox::StandardButton(answer));
+        panel.selectImportCSVFileBtnClick();
+        QTest::mouseClick(panel.importBtn(), Qt::LeftButton);
+
+        QVERIFY(dialogs.requests().size() >= 2);
+        const Dialogs::Request& question = dialogs.requests().at(1);
+        QCOMPARE(question.kind, Dialogs::Kind::Question);
+        QCOMPARE(question.text, QStringLiteral("5 amounts of the file can be read two ways."));
+        QCOMPARE(question.informativeText.split(u'\n'),
+                 (QStringList{"Price: 3 amounts (such as \"1,234\")",
+                              "Replacement cost: 2 amounts (such as \"1,500\")", "", example, "",
+                              "Which does the file write? Cancel to import nothing."}));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Yes), QStringLiteral("Decimal Point"));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::No), QStringLiteral("Decimal Comma"));
+        if (items.isEmpty()) {
+            QCOMPARE(dialogs.requests().size(), 2);
+            QVERIFY(!panel.isImporting());
+            QCOMPARE(imported.count, 0);
+            QVERIFY(itemNames().isEmpty());
+            QCOMPARE(FolderSnapshot::of(home.documentsFolder()), before);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
+        QStringList made;
+        for (const auto& item : std::as_const(*QNData::shared()->appData()->assetscat))
+            made << summaryOf(*item);
+        QCOMPARE(made, items);
+        QCOMPARE(dialogs.requests().size(), 3);
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("3 items were imported."));
+        QCOMPARE(dialogs.requests().last().informativeText,
+                 QStringLiteral("Every value of the file was imported."));
     }
 
     // Columns left without a field are counted beside what did not read, and the files the

@@ -462,7 +462,10 @@ private Q_SLOTS:
         const QString result = engine()->unzipWithFolderURL(sandbox(QStringLiteral("t")), archive);
         QCOMPARE(result.isNull(), accepted);
         if (!accepted)
-            QCOMPARE(result, QStringLiteral("File not found. (ZipErrorEx error 0.)"));
+            QCOMPARE(result,
+                     QStringLiteral("Failed to unzip file. \"%1\" is not a backup archive: "
+                                    "only .zip and .cbz files are read. (ZipErrorEx error 1.)")
+                         .arg(name));
     }
 
     void missingArchiveIsNotFound()

@@ -2,6 +2,7 @@
 
 #include "support/RefetchCounter.h"
 #include "support/WriteSeam.h"
+#include "support/ui/EnglishPlurals.h"
 #include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -95,7 +96,11 @@ class TestItemCommands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(EnglishPlurals::install());
+    }
 
     void theDeleteConfirmationNamesWhatGoes_data()
     {
@@ -126,6 +131,87 @@ private Q_SLOTS:
                          ->itemNameCtl()
                          ->text(),
                      label);
+    }
+
+    // The question names every kind of record that goes with the selected items, with its
+    // count as the delete will take it: Bee's records, and Apple's loan beside them; Cat has
+    // one snapshot value alone.
+    void theDeleteQuestionCountsWhatGoesWithTheItems_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Bee")
+            << QList<int>{1} << false
+            << QStringList{"With them go:",
+                           "• 2 photos and documents, with their files",
+                           "• 1 event",
+                           "• 1 journal entry",
+                           "• 1 loan",
+                           "• 1 insurance policy",
+                           "• 2 claims",
+                           "• 2 values recorded in monthly snapshots, taken off their totals"};
+        QTest::newRow("Apple and Bee")
+            << QList<int>{0, 1} << false
+            << QStringList{"With them go:",
+                           "• 2 photos and documents, with their files",
+                           "• 1 event",
+                           "• 1 journal entry",
+                           "• 2 loans",
+                           "• 1 insurance policy",
+                           "• 2 claims",
+                           "• 3 values recorded in monthly snapshots, taken off their totals"};
+        QTest::newRow("Bee, German")
+            << QList<int>{1} << true
+            << QStringList{
+                   "Mit ihnen werden gelöscht:",
+                   "• 2 Fotos und Dokumente, mit ihren Dateien",
+                   "• 1 Termin",
+                   "• 1 Journaleintrag",
+                   "• 1 Ausleihe",
+                   "• 1 Versicherungspolice",
+                   "• 2 Schadensfälle",
+                   "• 2 in monatlichen Werteständen erfasste Werte, von deren Summen abgezogen"};
+        QTest::newRow("Cat")
+            << QList<int>{2} << false
+            << QStringList{"With them go:",
+                           "• 1 value recorded in a monthly snapshot, taken off its total"};
+    }
+    void theDeleteQuestionCountsWhatGoesWithTheItems()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, german);
+        QFETCH(QStringList, lines);
+        std::optional<GermanTranslation> translation;
+        if (german)
+            QVERIFY(translation.emplace().installed());
+        Inventory inventory;
+        StoreFixture& store = inventory.store;
+        for (const char* id : {"D1", "D2"})
+            store.document(QLatin1String(id), "B");
+        store.add(&QNP_Model::events, "E1", "Service")->itemID = "B";
+        store.add(&QNP_Model::journal, "J1", "Bought")->itemID = "B";
+        store.add(&QNP_Model::loans, "L1", "Ann")->itemID = "B";
+        store.add(&QNP_Model::loans, "L2", "Ben")->itemID = "A";
+        store.add(&QNP_Model::insurance, "P1")->itemID = "B";
+        for (const char* id : {"C1", "C2"})
+            store.add(&QNP_Model::claims, QLatin1String(id))->itemID = "B";
+        // The delete takes the first positive entry of each snapshot.
+        store.snapshot(2024, 2, {{"B", 10}, {"B", 5}, {"A", 3}, {"C", 7}});
+        store.snapshot(2024, 1, {{"B", 0}, {"B", 4}, {"A", 0}});
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectRows(itemTable(screen), rows);
+        QTest::mouseClick(deleteButton(screen), Qt::LeftButton);
+        QTRY_VERIFY(screen.RBLAskDeletePopover()->isShown());
+        auto* question = content<RBLAskDeleteCategoryViewController>(screen.RBLAskDeletePopover());
+        QStringList shown;
+        for (const QLabel* label : question->findChildren<QLabel*>())
+            if (label->isVisible() && label != question->itemNameCtl())
+                shown << label->text().split(u'\n');
+        QCOMPARE(shown.mid(2), lines);
+        QCOMPARE(shown.at(1), german ? QString("Diese Gegenstände werden gelöscht:")
+                                     : QString("These items will be deleted:"));
     }
 
     void eachDeleteRequestOpensTheConfirmation_data()

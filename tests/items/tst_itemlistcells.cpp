@@ -122,7 +122,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("fraction rounded") << std::optional(99.6) << "$100";
         QTest::newRow("negative") << std::optional(-40.0) << "($40)";
-        QTest::newRow("absent counts as 0") << std::optional<double>() << "$0";
+        QTest::newRow("absent shows empty") << std::optional<double>() << "";
     }
     void moneyIsWholeUnitsWithNegativesInParentheses()
     {

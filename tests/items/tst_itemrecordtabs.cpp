@@ -1,5 +1,6 @@
 #include "ItemScreenTesting.h"
 
+#include "support/FakeClock.h"
 #include "support/FakeUserNotificationCenter.h"
 #include "support/WriteSeam.h"
 #include "support/ui/MouseGestures.h"
@@ -28,6 +29,8 @@
 #include "ui/common/RecordEditor.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -257,32 +260,41 @@ private Q_SLOTS:
         QTRY_VERIFY(screen.recordEditor(Tab::Journal)->isShown());
     }
 
+    // A double click below the last row, pressed as a person does, opens the selected record
+    // of every record tab, and nothing while none is selected; the selection stays.
     void aDoubleClickBelowTheRowsOpensTheSelectedRecord_data()
     {
+        QTest::addColumn<int>("which");
         QTest::addColumn<bool>("selected");
-        QTest::newRow("a row selected") << true;
-        QTest::newRow("none selected") << false;
+        for (const Tab which :
+             {Tab::Journal, Tab::Insurance, Tab::Claims, Tab::Events, Tab::Loans}) {
+            QTest::addRow("%s, a row selected", tableName(which)) << int(which) << true;
+            QTest::addRow("%s, none selected", tableName(which)) << int(which) << false;
+        }
     }
     void aDoubleClickBelowTheRowsOpensTheSelectedRecord()
     {
+        QFETCH(int, which);
         QFETCH(bool, selected);
+        const Tab tab = Tab(which);
         Records inventory;
         ShownScreen window;
         Screen& screen = window.screen;
         selectApple(screen);
-        control<QTabWidget>(screen, "mainInventoryTabView")->setCurrentIndex(2);
-        QTableView* journal = table(screen, "journalTable");
-        QTRY_VERIFY(journal->isVisible());
+        QTableView* records = table(screen, tableName(tab));
+        auto* tabs = control<QTabWidget>(screen, "mainInventoryTabView");
+        for (int i = 0; i < tabs->count() && !records->isVisible(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(records->isVisible());
         if (selected)
-            selectRows(journal, {0});
-        const QPoint below(20, journal->rowHeight(0) + 20);
-        // The double click itself; the press before it is the table's.
-        QMouseEvent click(QEvent::MouseButtonDblClick, below,
-                          journal->viewport()->mapToGlobal(below), Qt::LeftButton, Qt::LeftButton,
-                          {});
-        QCoreApplication::sendEvent(journal->viewport(), &click);
+            selectRows(records, {0});
+        const QPoint below(20, records->rowHeight(0) + 20);
+        MouseGestures::doubleClick(records->viewport(), below);
         QTest::qWait(50);
-        QCOMPARE(screen.recordEditor(Tab::Journal)->isShown(), selected);
+        QCOMPARE(screen.recordEditor(tab)->isShown(), selected);
+        QCOMPARE(records->selectionModel()->selectedRows().size(), selected ? 1 : 0);
     }
 
     void theEditorClosesAndTheTabReloadsOnItsSave()
@@ -697,21 +709,33 @@ private Q_SLOTS:
 
     // ---- Loan return ---------------------------------------------------------------------
 
-    void returningALoanChangesOnlyItsFlag_data()
+    // Returned as the loan editor's tick stores it: the flag, one unit returned, and a return
+    // date (the agreed one stays); nothing else changes.
+    void returningALoanStoresWhatTheEditorsTickStores_data()
     {
         QTest::addColumn<bool>("onScreen");
-        QTest::newRow("row on screen") << true;
-        QTest::newRow("row off screen") << false;
+        QTest::addColumn<bool>("agreed"); // a return date was agreed
+        QTest::newRow("row on screen, no return date") << true << false;
+        QTest::newRow("row off screen, an agreed return date") << false << true;
     }
-    void returningALoanChangesOnlyItsFlag()
+    void returningALoanStoresWhatTheEditorsTickStores()
     {
         QFETCH(bool, onScreen);
+        QFETCH(bool, agreed);
+        const QDateTime now(QDate(2024, 3, 9), QTime(14, 30));
+        const QDateTime dueBack(QDate(2024, 2, 1), QTime(0, 0));
+        FakeClock clock(now);
         Records inventory;
         auto& loan = *inventory.loan;
         loan.loanDate = QDateTime(QDate(2024, 1, 5), QTime(0, 0));
-        loan.numItemsLoaned = 2;
+        loan.numItemsLoaned = 1;
+        loan.numItemsReturned = 0;
+        if (agreed) {
+            loan.returnDate = dueBack;
+            loan.returnDateSet = true;
+        }
         WriteContext writing;
-        const QJsonObject before = loan.toJson(writing);
+        QJsonObject expected = loan.toJson(writing);
         ShownScreen window;
         Screen& screen = window.screen;
         selectApple(screen);
@@ -722,11 +746,22 @@ private Q_SLOTS:
         screen.returnLoanMenuHandler();
         waitForSave(screen);
         QVERIFY(loan.returned);
-        QJsonObject after = loan.toJson(writing);
-        after.remove("returned");
-        QJsonObject expected = before;
-        expected.remove("returned");
+        QCOMPARE(loan.numItemsReturned, 1.0);
+        QCOMPARE(loan.returnDate, agreed ? dueBack : now);
+        QCOMPARE(loan.returnDateSet, agreed);
+        const QJsonObject after = loan.toJson(writing);
+        for (const char* changed : {"returned", "num_returned", "return_date"})
+            expected[QLatin1String(changed)] = after[QLatin1String(changed)];
         QCOMPARE(after, expected);
+        // The data file holds it so.
+        const QJsonObject saved =
+            QJsonDocument::fromJson(inventory.home.read(QNData::DataFileName))["loans"]
+                .toArray()
+                .first()
+                .toObject();
+        QCOMPARE(saved["num_returned"].toInt(), 1);
+        QVERIFY(saved["returned"].toBool());
+        QVERIFY(!saved["return_date"].toString().isEmpty());
         QCOMPARE(updated.count, 1);
         QCOMPARE(updated.object.value<std::shared_ptr<QNP_Loan>>(), inventory.loan);
         // Once returned, the menu no longer offers it, and the command does nothing.

@@ -438,6 +438,11 @@ private Q_SLOTS:
         f.document("D4", "LAMP", "gone.jpg", "gone_t.jpg");
         f.add(&QNP_Model::packing, "PK1")->itemList = makeIdList({"LAMP", "CHAIR"});
 
+        const auto counts = DeletionCounts::ofItems(f.model(), {lamp});
+        QCOMPARE((QList<qsizetype>{counts.documents, counts.events, counts.journal, counts.loans,
+                                   counts.policies, counts.claims, counts.snapshotValues}),
+                 (QList<qsizetype>{3, 2, 1, 1, 1, 1, 2}));
+
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         store()->deleteInventoryItem(lamp);
 
@@ -515,9 +520,30 @@ private Q_SLOTS:
         };
         QString error;
         const QByteArray before = f.model().toData(&error);
+        // The question before the delete counts what it takes.
+        const auto sizes = [](const QNP_Model& model) {
+            qsizetype entries = 0;
+            for (const auto& log : std::as_const(*model.qnLogArray))
+                entries += log->assetLogs->size();
+            return QList<qsizetype>{model.documents->size(),
+                                    model.events->size(),
+                                    model.journal->size(),
+                                    model.loans->size(),
+                                    model.insurance->size(),
+                                    model.claims->size(),
+                                    entries};
+        };
+        const QList<qsizetype> sizesBefore = sizes(f.model());
+        const auto counts = DeletionCounts::ofItems(f.model(), chosen(f.model()));
 
         store()->deleteInventoryItems(chosen(f.model()));
         const QByteArray together = f.model().toData(&error);
+        QList<qsizetype> removed = sizesBefore;
+        for (qsizetype i = 0; i < removed.size(); ++i)
+            removed[i] -= sizes(f.model()).at(i);
+        QCOMPARE(removed,
+                 (QList<qsizetype>{counts.documents, counts.events, counts.journal, counts.loans,
+                                   counts.policies, counts.claims, counts.snapshotValues}));
 
         const auto again = QNP_Model::fromData(before, &error);
         store()->setAppData(again);

@@ -330,6 +330,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("backup");
         QTest::addColumn<QString>("reason");
         QTest::newRow("no archive") << "none" << QString();
+        QTest::newRow("JSON export")
+            << "json"
+            << "Failed to unzip file. \"stowbookExport.json\" is not a backup archive: only .zip "
+               "and .cbz files are read. (ZipErrorEx error 1.)";
         QTest::newRow("no data file")
             << "no data file"
             << refused("The backup holds no inventory: there is no \"Stowbook.json\" in it.");
@@ -361,9 +365,14 @@ private Q_SLOTS:
             {"damaged other", {{"ABCDEF-12/Stowbook.json", "[1, 2"}}},
             {"several",
              {{"ABCDEF-12/Stowbook.json", inventory}, {"FEDCBA-34/Stowbook.json", inventory}}}};
-        const QString archive = backup == QLatin1String("none")
-                                    ? out.filePath(QStringLiteral("gone.zip"))
-                                    : archiveOf(out.path(), archives.value(backup));
+        QString archive = out.filePath(QStringLiteral("gone.zip"));
+        if (backup == QLatin1String("json")) {
+            archive = out.filePath(QStringLiteral("stowbookExport.json"));
+            QString error;
+            QVERIFY(store()->exportToJSON(archive, &error));
+        } else if (backup != QLatin1String("none")) {
+            archive = archiveOf(out.path(), archives.value(backup));
+        }
         if (reason.isNull())
             reason = ZipBackups::shared()
                          ->unzipArchive(archive, out.filePath(QStringLiteral("x")))

@@ -19,11 +19,13 @@ QNDateListView::QNDateListView(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!m_selecting && current.isValid())
-                    emit rowChosen(current.row());
-            });
+    // A press makes its row current before it selects it, a key does both at once: the
+    // choice is known once the selection has moved.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const int row = selectedRow();
+        if (!m_selecting && row >= 0)
+            emit rowChosen(row);
+    });
 }
 
 void QNDateListView::setTexts(const QStringList& texts)

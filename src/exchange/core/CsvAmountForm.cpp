@@ -186,13 +186,52 @@ std::optional<double> readIn(const QString& cell, const MoneyForm& form)
     return *number == 0 ? 0.0 : (negative ? -*number : *number);
 }
 
+// Whether the cell's amount could read as two: its digits hold one point or comma and nothing
+// else, as a decimal mark or as a group of three after one to three digits. Every other cell
+// reads alike in every form that reads it.
+bool couldReadTwoWays(const QString& cell)
+{
+    const auto first = std::find_if(cell.cbegin(), cell.cend(), isDigit);
+    const auto last = std::find_if(cell.crbegin(), cell.crend(), isDigit);
+    if (first == cell.cend())
+        return false;
+    const QStringView digits(first, last.base());
+    const qsizetype mark =
+        std::find_if_not(digits.cbegin(), digits.cend(), isDigit) - digits.cbegin();
+    if (mark == 0 || mark > 3 || digits.size() - mark - 1 != 3)
+        return false;
+    const QChar separator = digits.at(mark);
+    return (separator == u'.' || separator == u',') &&
+           std::all_of(digits.cbegin() + mark + 1, digits.cend(), isDigit);
+}
+
+// The distinct amounts the forms read the cell as; an unread one counts as none.
+QList<double> readingsOf(const QString& cell, const QList<qsizetype>& forms)
+{
+    QList<double> readings;
+    for (const qsizetype form : forms)
+        if (const std::optional<double> value = readIn(cell, moneyForms().at(form));
+            value && !readings.contains(*value))
+            readings.append(*value);
+    return readings;
+}
+
+bool anyReadsTwoWays(const QList<QString>& cells, const QList<qsizetype>& forms)
+{
+    return std::any_of(cells.cbegin(), cells.cend(), [&](const QString& cell) {
+        return couldReadTwoWays(cell) && readingsOf(cell, forms).size() > 1;
+    });
+}
+
 } // namespace
 
 // The user's own form, unless forms of other locales read more of the cells. A tie goes to the
-// user's form when the locale's own separators are among the best, so that a German "1.234"
-// stays 1234; an English "1,234" beside "12.50" reads as 1234 all the same, as only the
-// English form reads both. A cell that the best forms read differently is read by none.
-CsvAmountForm CsvAmountForm::of(const QList<QString>& cells)
+// user's form when the locale's own separators are among the best and the best read every cell
+// alike; an English "1,234" beside "12.50" reads as 1234 under German rules, as only the
+// English form reads both. Where the best read a cell as two amounts, the decimal mark given
+// keeps the forms that write it; without one, such cells are read by none. A cell that the
+// forms kept read differently is read by none.
+CsvAmountForm CsvAmountForm::of(const QList<QString>& cells, QChar decimalMark)
 {
     qsizetype own = 0;
     for (const QString& cell : cells)
@@ -207,8 +246,10 @@ CsvAmountForm CsvAmountForm::of(const QList<QString>& cells)
     };
     if (local >= 0) {
         countAll(local);
-        // The common case, a file in the user's form, takes no look at the other forms.
-        if (own == cells.size() && counts.at(local) == own)
+        // The common case, a file in the user's form that tells it, takes no look at the
+        // other forms.
+        if (own == cells.size() && counts.at(local) == own &&
+            std::none_of(cells.cbegin(), cells.cend(), couldReadTwoWays))
             return {};
     }
     for (qsizetype i = 0; i < forms.size(); ++i)
@@ -219,13 +260,28 @@ CsvAmountForm CsvAmountForm::of(const QList<QString>& cells)
     for (qsizetype i = 0; i < forms.size(); ++i)
         if (counts.at(i) == most)
             best.append(i);
-    if (own > most || (own == most && best.contains(local)))
+    if (own > most)
         return {};
-    return CsvAmountForm(best);
+    const QList<qsizetype> chosen = own == most && best.contains(local) ? QList<qsizetype>() : best;
+    if (!anyReadsTwoWays(cells, best))
+        return CsvAmountForm(chosen);
+    QList<qsizetype> marked;
+    for (const qsizetype form : std::as_const(best))
+        if (forms.at(form).decimal == decimalMark)
+            marked.append(form);
+    return marked.isEmpty() ? CsvAmountForm(chosen, best) : CsvAmountForm(marked);
+}
+
+bool CsvAmountForm::readsTwoWays(const QString& cell) const
+{
+    return !m_twoWayForms.isEmpty() && couldReadTwoWays(cell) &&
+           readingsOf(cell, m_twoWayForms).size() > 1;
 }
 
 std::optional<double> CsvAmountForm::read(const QString& cell) const
 {
+    if (readsTwoWays(cell))
+        return std::nullopt;
     if (m_forms.isEmpty())
         return CsvCells::money(cell);
     if (cell.isEmpty())

@@ -82,8 +82,13 @@ ArchiveUnpacker::ArchiveUnpacker(QString archive, QString destination, ZipBackup
 ZipResult ArchiveUnpacker::run()
 {
     const QFileInfo archive(m_archive);
-    if (!archive.exists() || ZipBackups::rejectsArchiveExtension(archive.suffix()))
+    if (!archive.exists())
         return ZipResult::failure(ZipErrorEx::fileNotFound);
+    // An existing file of another kind (a JSON export, say) is no missing one.
+    if (ZipBackups::rejectsArchiveExtension(archive.suffix()))
+        return refused(Messages::tr("\"%1\" is not a backup archive: only .zip and .cbz files "
+                                    "are read.")
+                           .arg(archive.fileName()));
     const QString openError = ZipIo::open(m_in, m_archive);
     if (!openError.isNull())
         return ZipResult::fileSystemError(openError);

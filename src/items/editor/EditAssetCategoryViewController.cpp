@@ -152,9 +152,15 @@ void setTextWhenSet(QComboBox* combo, const std::optional<QString>& text)
         combo->setEditText(*text);
 }
 
+// A number the item does not have shows as an empty field, not as 0.
 QString wholeNumberText(const std::optional<double>& number)
 {
-    return QLocale().toString(qint64(number.value_or(0)));
+    return number ? QLocale().toString(qint64(*number)) : QString();
+}
+
+QString numberText(const std::optional<double>& number)
+{
+    return number ? EditAssetCategoryForm::numberText(*number) : QString();
 }
 
 } // namespace
@@ -220,7 +226,6 @@ EditAssetCategoryViewController::EditAssetCategoryViewController(QWidget* parent
     showWeightUnit();
     showPurchaseDate();
     showCreateDate();
-    showPercent();
     m_closeQuestion = new UnsavedChangeQuestion(this);
     addPageShortcuts();
 }
@@ -663,14 +668,13 @@ void EditAssetCategoryViewController::setValues()
     m_percentDepreciation = EditAssetCategoryForm::percentOf(item.depreciationRate.value_or(0));
     showPurchaseDate();
     showCreateDate();
-    showPercent();
+    m_purchasePage.percentCtl->setText(
+        numberText(item.depreciationRate ? std::optional(m_percentDepreciation) : std::nullopt));
     m_heading.archivedCtl->setChecked(item.archived);
     m_heading.flagCtl->setChecked(item.flagged);
     archiveChanged();
-    m_purchasePage.purchasePriceCtl->setText(
-        RecordEditor::toCurrencyString(item.purchasePrice.value_or(0), std::nullopt));
-    m_purchasePage.purchaseCostCtl->setText(
-        RecordEditor::toCurrencyString(item.replacementCost.value_or(0), std::nullopt));
+    RecordEditor::showAmount(m_purchasePage.purchasePriceCtl, item.purchasePrice);
+    RecordEditor::showAmount(m_purchasePage.purchaseCostCtl, item.replacementCost);
     rememberFilledForm();
 }
 
@@ -681,7 +685,7 @@ void EditAssetCategoryViewController::fillFields(const SB_InventoryItem& item)
     setTextWhenSet(m_generalPage.serialNumber, item.serialNumber);
     setTextWhenSet(m_notesPage.notes, item.notes);
     m_generalPage.quantity->setText(wholeNumberText(item.quantity));
-    m_generalPage.weight->setText(EditAssetCategoryForm::numberText(item.weight.value_or(0)));
+    m_generalPage.weight->setText(numberText(item.weight));
     setTextWhenSet(m_generalPage.conditionCombo, item.condition);
     setTextWhenSet(m_generalPage.model, item.model);
     setTextWhenSet(m_generalPage.makeCombo, item.make);
@@ -700,7 +704,7 @@ void EditAssetCategoryViewController::fillFields(const SB_InventoryItem& item)
     for (const auto& [field, number] : {std::pair{m_customPage.customFields.at(0), item.customA},
                                         {m_customPage.customFields.at(1), item.customB}})
         if (number)
-            field->setText(EditAssetCategoryForm::numberText(*number));
+            field->setText(numberText(number));
     const std::optional<QString> texts[] = {item.customC, item.customD, item.customE, item.customF,
                                             item.customG};
     for (int index = 0; index < 5; ++index)
@@ -757,11 +761,6 @@ void EditAssetCategoryViewController::showPurchaseDate()
 void EditAssetCategoryViewController::showCreateDate()
 {
     m_purchasePage.createDateCtl->setText(EditAssetCategoryForm::dateText(m_createTSB));
-}
-
-void EditAssetCategoryViewController::showPercent()
-{
-    m_purchasePage.percentCtl->setText(EditAssetCategoryForm::numberText(m_percentDepreciation));
 }
 
 // ---- Options and pop-ups -------------------------------------------------------------------

@@ -210,7 +210,6 @@ private:
     void showPicture(const SB_InventoryItem& item);
     void showPurchaseDate();
     void showCreateDate();
-    void showPercent();
 
     // Dates typed or picked.
     void commitDateFields();

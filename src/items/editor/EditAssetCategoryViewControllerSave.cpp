@@ -30,17 +30,17 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-// The numbers and dates of the form, read before anything is changed.
+// The numbers of the form, read before anything is changed; none for an empty field.
 struct EditAssetCategoryViewController::FormValues {
-    double quantity = 0;
-    double weight = 0;
-    double warrantyTerm = 0;
+    std::optional<double> quantity;
+    std::optional<double> weight;
+    std::optional<double> warrantyTerm;
     std::optional<double> customA;
     std::optional<double> customB;
     std::optional<double> yearBuilt;
-    double purchasePrice = 0;
-    double replacementCost = 0;
-    double percentDepreciation = 0;
+    std::optional<double> purchasePrice;
+    std::optional<double> replacementCost;
+    std::optional<double> percentDepreciation;
 };
 
 namespace {
@@ -50,17 +50,30 @@ template <class T> std::optional<QString> idOf(const std::shared_ptr<T>& record)
     return record ? record->ID : std::nullopt;
 }
 
-// An empty field means the fallback; a text that reads as no number refuses the save.
-bool readNumberField(const QLineEdit* field, std::optional<double> fallback,
-                     std::optional<double>* value)
+// An empty field is no number; a text that reads as none refuses the save.
+bool readNumberField(const QLineEdit* field, std::optional<double>* value)
 {
     const QString text = field->text().trimmed();
-    if (text.isEmpty()) {
-        *value = fallback;
+    *value = text.isEmpty() ? std::nullopt : EditAssetCategoryForm::readNumber(text);
+    return text.isEmpty() || value->has_value();
+}
+
+bool readAmountField(const QLineEdit* field, std::optional<double>* value)
+{
+    value->reset();
+    if (field->text().trimmed().isEmpty())
         return true;
-    }
-    *value = EditAssetCategoryForm::readNumber(text);
-    return value->has_value();
+    double amount = 0;
+    if (!RecordEditor::readMoneyField(field, &amount))
+        return false;
+    *value = amount;
+    return true;
+}
+
+// Whole-number fields keep their whole part.
+std::optional<double> wholePart(const std::optional<double>& number)
+{
+    return number ? std::optional(std::trunc(*number)) : std::nullopt;
 }
 
 QString fieldLabel(const QString& custom, const QString& fallback)
@@ -195,7 +208,7 @@ void EditAssetCategoryViewController::saveButtonClick()
     m_editedItemInventoryItemID = item.ID;
     writeChangedFields(item, values);
     dropRemovedNewTags();
-    m_percentDepreciation = values.percentDepreciation;
+    m_percentDepreciation = values.percentDepreciation.value_or(0);
     QNData::shared()->updateMakeAndPurchaseFromSets();
 
     m_saveInFlight = true;
@@ -229,35 +242,30 @@ QString EditAssetCategoryViewController::readForm(FormValues* values) const
     struct NumberField {
         QLineEdit* field;
         QString name;
-        std::optional<double> fallback;
         std::optional<double>* value;
     };
-    std::optional<double> quantity, weight, warrantyTerm, rate;
     const NumberField fields[] = {
-        {m_generalPage.quantity, tr("Quantity"), 0.0, &quantity},
-        {m_generalPage.weight, tr("Weight"), 0.0, &weight},
-        {m_generalPage.yearMade, tr("Year made"), std::nullopt, &values->yearBuilt},
-        {m_warrantyPage.warrantyTerm, tr("Warranty term"), 0.0, &warrantyTerm},
+        {m_generalPage.quantity, tr("Quantity"), &values->quantity},
+        {m_generalPage.weight, tr("Weight"), &values->weight},
+        {m_generalPage.yearMade, tr("Year made"), &values->yearBuilt},
+        {m_warrantyPage.warrantyTerm, tr("Warranty term"), &values->warrantyTerm},
         {m_customPage.customFields.at(0),
          fieldLabel(m_customPage.customFieldNames.at(0)->text(), tr("Custom field A")),
-         std::nullopt, &values->customA},
+         &values->customA},
         {m_customPage.customFields.at(1),
          fieldLabel(m_customPage.customFieldNames.at(1)->text(), tr("Custom field B")),
-         std::nullopt, &values->customB},
-        {m_purchasePage.percentCtl, tr("Depreciation rate"), 0.0, &rate},
+         &values->customB},
+        {m_purchasePage.percentCtl, tr("Depreciation rate"), &values->percentDepreciation},
     };
     for (const NumberField& number : fields) {
-        if (!readNumberField(number.field, number.fallback, number.value))
+        if (!readNumberField(number.field, number.value))
             return tr("ERROR: %1 is not a valid number!").arg(number.name);
     }
-    // Whole-number fields keep their whole part.
-    values->quantity = std::trunc(*quantity);
-    values->warrantyTerm = std::trunc(*warrantyTerm);
-    values->weight = *weight;
-    values->percentDepreciation = *rate;
-    if (!RecordEditor::readMoneyField(m_purchasePage.purchasePriceCtl, &values->purchasePrice))
+    values->quantity = wholePart(values->quantity);
+    values->warrantyTerm = wholePart(values->warrantyTerm);
+    if (!readAmountField(m_purchasePage.purchasePriceCtl, &values->purchasePrice))
         return tr("ERROR: %1 is not a valid amount!").arg(tr("Purchase price"));
-    if (!RecordEditor::readMoneyField(m_purchasePage.purchaseCostCtl, &values->replacementCost))
+    if (!readAmountField(m_purchasePage.purchaseCostCtl, &values->replacementCost))
         return tr("ERROR: %1 is not a valid amount!").arg(tr("Replacement cost"));
     const QString purchaseDate = m_purchasePage.purchaseDateCtl->text().trimmed();
     if (!purchaseDate.isEmpty() && !EditAssetCategoryForm::readDate(purchaseDate))
@@ -281,25 +289,19 @@ void EditAssetCategoryViewController::rememberFilledForm()
         m_filledNumberTexts.append(number.field->text());
 }
 
-// A new item takes the whole form, less the numbers left empty, which nobody knows yet; a changed
+// A new item takes the whole form, its empty numbers none, as nobody knows them yet; a changed
 // one takes only the fields its user changed.
 void EditAssetCategoryViewController::writeChangedFields(SB_InventoryItem& item,
                                                          const FormValues& values)
 {
     const auto before = detachedCopy(item);
     writeForm(item, values);
-    if (m_unsavedInsert) {
-        for (const NumberField& number : numberFields())
-            if (number.field->text().trimmed().isEmpty())
-                item.*number.member = std::nullopt;
-        return;
-    }
-    if (!m_filledItem)
+    if (m_unsavedInsert || !m_filledItem)
         return;
     const auto written = detachedCopy(item);
     mergeFormFields(item, *before, *m_filledItem);
     // A number field the user typed in is the user's, even where it reads as the number it
-    // was filled with: an emptied 0 stores what an empty field stores.
+    // was filled with: an emptied 0 stores none, as an empty field does.
     const QList<NumberField> numbers = numberFields();
     for (qsizetype index = 0; index < numbers.size(); ++index)
         if (numbers.at(index).field->text() != m_filledNumberTexts.value(index))
@@ -327,7 +329,9 @@ void EditAssetCategoryViewController::writeForm(SB_InventoryItem& item, const Fo
     item.purchaseTS = m_purchaseTSB;
     item.createTS = m_createTSB;
     // The form shows a percentage; the item holds the share of the value lost per year.
-    item.depreciationRate = values.percentDepreciation / 100;
+    item.depreciationRate = values.percentDepreciation
+                                ? std::optional(*values.percentDepreciation / 100)
+                                : std::nullopt;
 }
 
 // The new item goes first in the manual order; every other item moves down one place.

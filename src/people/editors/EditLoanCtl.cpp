@@ -283,8 +283,7 @@ void EditLoanCtl::writeFields()
     loan.returnDate = m_returnTSB;
     loan.returnDateSet = m_returnByCheck->isChecked();
     loan.numItemsLoaned = 1;
-    loan.returned = m_itemReturnedCtl->isChecked();
-    loan.numItemsReturned = loan.returned ? 1 : 0;
+    loan.setReturned(m_itemReturnedCtl->isChecked());
 }
 
 QStringList EditLoanCtl::savedNotifications() const

@@ -346,7 +346,8 @@ void CsvImportJob::findAmountForms()
                 column->insert(line.at(column.key()));
     }
     for (auto column = cells.cbegin(); column != cells.cend(); ++column)
-        m_amountColumns[column.key()].form = CsvAmountForm::of(column->values());
+        m_amountColumns[column.key()].form =
+            CsvAmountForm::of(column->values(), m_request.amountDecimalMark);
 }
 
 // The fields of columns without a field, of columns whose field an earlier column of the line
@@ -427,7 +428,8 @@ std::optional<double> CsvImportJob::amount(const QList<qsizetype>& positions,
     const std::optional<double> value = readOnce(
         amounts.values, cell, [&amounts](const QString& text) { return amounts.form.read(text); });
     if (!value && holdsText(cell))
-        tally(column, Reason::UnreadAmount, cell);
+        tally(column, amounts.form.readsTwoWays(cell) ? Reason::TwoWayAmount : Reason::UnreadAmount,
+              cell);
     return value;
 }
 

@@ -2,13 +2,19 @@
 
 #include "RecordScan.h"
 #include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Contact.h"
+#include "store/records/QNP_Event.h"
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_InventoryDocument.h"
+#include "store/records/QNP_Journal.h"
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
+#include "store/records/QNP_QNLog.h"
 #include "store/records/SB_InventoryItem.h"
+
+#include <QHash>
 
 using RecordScan::sameText;
 
@@ -28,6 +34,39 @@ qsizetype countWith(const RecordList<T>& list, std::optional<QString> T::*field,
                     const std::optional<QString>& id)
 {
     return countOf(list, [&](const T& record) { return sameText(record.*field, id); });
+}
+
+template <class T>
+qsizetype countOwned(const RecordList<T>& list, const QHash<QString, int>& owners)
+{
+    return countOf(
+        list, [&](const T& record) { return record.itemID && owners.contains(*record.itemID); });
+}
+
+// Each delete of an item takes its first positive entry from every snapshot; an item chosen
+// twice, twice.
+qsizetype countSnapshotValues(const QNP_Model& model, const QHash<QString, int>& deletes)
+{
+    qsizetype count = 0;
+    if (!model.qnLogArray)
+        return 0;
+    for (const auto& log : std::as_const(*model.qnLogArray)) {
+        if (!log || !log->assetLogs)
+            continue;
+        QHash<QString, int> taken;
+        for (const auto& entry : std::as_const(*log->assetLogs)) {
+            if (!entry || !entry->categoryID || entry->value.value_or(0) <= 0)
+                continue;
+            const int times = deletes.value(*entry->categoryID);
+            if (times == 0)
+                continue;
+            if (int& n = taken[*entry->categoryID]; n < times) {
+                ++n;
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -52,4 +91,20 @@ DeletionCounts::Contact DeletionCounts::ofContact(const QNP_Model& model,
             countOf(model.loans, [&](const QNP_Loan& loan) {
                 return !loan.returned && sameText(loan.loanedToID, id);
             })};
+}
+
+DeletionCounts::Items DeletionCounts::ofItems(const QNP_Model& model,
+                                              const QList<std::shared_ptr<SB_InventoryItem>>& items)
+{
+    // Items without an ID take nothing with them.
+    QHash<QString, int> deletes;
+    for (const auto& item : items)
+        if (item && item->ID)
+            ++deletes[*item->ID];
+    if (deletes.isEmpty())
+        return {};
+    return {countOwned(model.documents, deletes), countOwned(model.events, deletes),
+            countOwned(model.journal, deletes),   countOwned(model.loans, deletes),
+            countOwned(model.insurance, deletes), countOwned(model.claims, deletes),
+            countSnapshotValues(model, deletes)};
 }

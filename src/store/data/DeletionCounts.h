@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
+
+#include <memory>
 
 class QNPAssetLocation;
 class QNP_Contact;
 class QNP_Model;
+class SB_InventoryItem;
 
-// What deleting a location or a contact touches, counted as the delete will find it, for the
-// question asked before it.
+// What deleting a location, a contact or items touches, counted as the delete will find it, for
+// the question asked before it.
 namespace DeletionCounts {
 
 struct Location {
@@ -23,5 +27,17 @@ struct Contact {
     qsizetype openLoans = 0; // keep the borrower's name
 };
 Contact ofContact(const QNP_Model& model, const QNP_Contact& contact);
+
+// What goes with the items, as QNData::deleteInventoryItems() takes it.
+struct Items {
+    qsizetype documents = 0; // with their files
+    qsizetype events = 0;
+    qsizetype journal = 0;
+    qsizetype loans = 0;
+    qsizetype policies = 0;
+    qsizetype claims = 0;
+    qsizetype snapshotValues = 0; // positive entries, taken off their snapshots' totals
+};
+Items ofItems(const QNP_Model& model, const QList<std::shared_ptr<SB_InventoryItem>>& items);
 
 } // namespace DeletionCounts

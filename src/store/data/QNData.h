@@ -449,6 +449,8 @@ public:
         QString dateFormat;        // of the date cells; empty: "yyyy-MM-dd"
         bool overwriteOld = false; // replace everything in the inventory
         CsvImportPictures pictures;
+        // The decimal mark ('.' or ',') of amounts that read two ways; null: they are left out.
+        QChar amountDecimalMark = {};
     };
     // What the lines that make items held that an import did not take as it stood, column by
     // column, in column order and then in the order of the reasons.
@@ -460,6 +462,7 @@ public:
             // Cells that do not read as a number, an amount or a date; the field is left empty.
             UnreadNumber,
             UnreadAmount,
+            TwoWayAmount, // an amount each decimal mark reads otherwise, and none was chosen
             UnreadDate,
             DateOutOfRange, // a year the data file cannot keep; left empty
             FractionCut,    // a whole-number field took the whole part

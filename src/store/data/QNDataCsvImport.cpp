@@ -99,7 +99,8 @@ QNData::CsvImportResult QNData::importFromCSV(const QList<QStringList>& lines,
 {
     CsvImportResult refused;
     const std::shared_ptr<CsvImportJob> job = beginCsvImport(
-        {lines, fromColumns, toColumns, imageFolder, dateFormat, overwriteOld, pictures}, &refused);
+        {lines, fromColumns, toColumns, imageFolder, dateFormat, overwriteOld, pictures, QChar()},
+        &refused);
     if (!job)
         return refused;
     job->run();

@@ -22,3 +22,16 @@ const KeyTable<QNP_Loan>& QNP_Loan::keyTable()
     });
     return table;
 }
+
+void QNP_Loan::setReturned(bool isReturned)
+{
+    returned = isReturned;
+    numItemsReturned = isReturned ? 1 : 0;
+}
+
+void QNP_Loan::markReturned(const QDateTime& now)
+{
+    setReturned(true);
+    if (!returnDate)
+        returnDate = now;
+}

@@ -11,6 +11,11 @@ public:
     static constexpr const char* ClassName = "QNP_Loan";
     static const KeyTable<QNP_Loan>& keyTable();
 
+    // The returned tick of the loan editor: the flag, and a loan lends one unit.
+    void setReturned(bool isReturned);
+    // Returned as the tick saves it, with a return date: its own, else the moment given.
+    void markReturned(const QDateTime& now);
+
     std::optional<QString> ID;
     std::optional<QString> itemID;
     std::optional<QString> note;

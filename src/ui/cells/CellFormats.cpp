@@ -25,5 +25,5 @@ QString CellFormats::shortDate(const std::optional<QDateTime>& date)
 
 QString CellFormats::moneyText(const std::optional<double>& amount)
 {
-    return QNCurrencyFormatter::currencyFormattedString(amount.value_or(0), false);
+    return amount ? QNCurrencyFormatter::currencyFormattedString(*amount, false) : QString();
 }

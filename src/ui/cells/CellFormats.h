@@ -16,6 +16,6 @@ public:
                           CellText& year);
     // The locale's short date, without time; empty for no date.
     static QString shortDate(const std::optional<QDateTime>& date);
-    // Whole currency units, negative amounts in parentheses; no amount counts as 0.
+    // Whole currency units, negative amounts in parentheses; empty for no amount.
     static QString moneyText(const std::optional<double>& amount);
 };

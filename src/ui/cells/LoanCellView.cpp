@@ -34,7 +34,7 @@ CellPainter::Layout LoanCellView::layout(const QRect& cell) const
     return layout;
 }
 
-void LoanCellView::requestItemImage(PreviewImageLoader& loader)
+void LoanCellView::requestPreviewImage(PreviewImageLoader& loader)
 {
     if (!itemImagePath.isEmpty() && itemImageView.picture.isNull())
         itemImageView.picture = loader.preview(itemImagePath);

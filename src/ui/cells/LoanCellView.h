@@ -11,7 +11,8 @@ class PreviewImageLoader;
 
 // The cell of a loan: the loan date, name and note, the return date when one is set, and the
 // borrower's round photo. The dashboard's loans also show the loaned item's picture: its
-// thumbnail file in itemImagePath, shown once requestItemImage() has its preview.
+// thumbnail file in itemImagePath, shown once requestPreviewImage() has its preview, which
+// RecordCellDelegate asks for at every paint.
 class LoanCellView : public DatedCellFields {
 public:
     CellImage calendarImageView{.name = QStringLiteral("QNCalendar3")};
@@ -29,7 +30,7 @@ public:
 
     // Shows the preview of itemImagePath when the loader has it (otherwise it makes it and
     // tells its owner, who paints the cell again).
-    void requestItemImage(PreviewImageLoader& loader);
+    void requestPreviewImage(PreviewImageLoader& loader);
 
     CellPainter::Layout layout(const QRect& cell) const;
 };

@@ -68,6 +68,8 @@ public:
     // Reads a money field as the currency formatter writes it, or a plain number with a
     // decimal point; an empty field is 0. False for a text that is no finite amount.
     static bool readMoneyField(const QLineEdit* field, double* value);
+    // The amount as money text; an empty field for none.
+    static void showAmount(QLineEdit* field, const std::optional<double>& value);
     // White space and line breaks trimmed from both ends.
     static QString trimWhitespace(const QString& text);
 
@@ -109,7 +111,6 @@ protected:
     // Reads an amount; a text that is no amount shows "ERROR: %1 is not a valid amount!"
     // naming the field.
     bool readAmount(const QLineEdit* field, const QString& fieldName, double* value);
-    static void showAmount(QLineEdit* field, const std::optional<double>& value);
     // A DateField whose month calendar is made once and kept: it opens on the field's date and
     // closes on a click outside. Each change goes into date, keeping its time of day.
     QDateEdit* makeDateField(QDateTime* date);

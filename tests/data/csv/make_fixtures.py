@@ -72,6 +72,16 @@ write("web_spreadsheet_bom_crlf.csv", "\ufeff" + "\n".join([
     'مصباح,"$1,234,567.89",($5.00),1,2022-02-28,غرفة',
 ]), newline="\r\n")
 
+# LibreOffice Calc in US English, amounts formatted "#,##0": every amount holds one group
+# separator and no decimals, so that alone it does not tell whether "," is a group or a
+# decimal mark.
+write("whole_thousands_en.csv", "\n".join([
+    "SB_Name,Price,Replacement cost",
+    'Sofa,"1,234","1,500"',
+    'Piano,"2,500",',
+    'Clock,"1,050","1,200"',
+]))
+
 # libreoffice_en.csv and libreoffice_de.csv are not written here: they are the program's own
 # CSV export of three items, made in US English and in German, opened and saved again by
 # LibreOffice 7.4 without its window, the English one with

@@ -145,6 +145,20 @@ private Q_SLOTS:
         QVERIFY(control<QCheckBox>(editor, "trackValues")->isChecked());
     }
 
+    // A number the item does not have shows as an empty field, not as 0 or $0.00.
+    void numbersTheItemDoesNotHaveShowEmpty()
+    {
+        EditorInventory inventory;
+        auto item = inventory.store.item("I1", "Ring");
+        item->isDepreciable = true;
+        item->trackValues = true;
+        FilledEditor editor(item);
+        for (const char* name : {"quantity", "weight", "yearMade", "warrantyTerm", "aField",
+                                 "bField", "purchasePriceCtl", "purchaseCostCtl", "percentCtl"})
+            QVERIFY2(field(editor, name)->text().isEmpty(),
+                     qPrintable(QString("%1: %2").arg(name, field(editor, name)->text())));
+    }
+
     void anItemWithoutCreationDateShowsTheTimeOfFilling()
     {
         EditorInventory inventory;

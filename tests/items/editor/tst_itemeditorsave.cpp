@@ -330,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(item->customD, std::nullopt);
         QCOMPARE(item->customG, QString("G text"));
         QCOMPARE(item->purchasePrice, 1234.5);
-        QCOMPARE(item->replacementCost, 0.0);
+        QCOMPARE(item->replacementCost, std::nullopt);
         QCOMPARE(item->notes, QString("Two\nlines"));
         QVERIFY(item->archived);
         QVERIFY(item->flagged);
@@ -362,7 +362,9 @@ private Q_SLOTS:
             QVERIFY2(!value, field);
     }
 
-    void emptyFieldsKeepTheirMeaning()
+    // A number field the user empties stores no number, as the editor shows one the item
+    // does not have: an empty field, never 0.
+    void emptiedNumbersStoreNone()
     {
         EditorInventory inventory;
         auto item = inventory.store.item("I1", "Ring");
@@ -370,17 +372,25 @@ private Q_SLOTS:
         item->replacementCost = 12;
         item->quantity = 2;
         item->yearBuilt = 1990;
+        item->weight = 3;
+        item->warrantyTerm = 12;
+        item->customA = 4;
         FilledEditor editor(item);
         for (const char* name : {"purchasePriceCtl", "purchaseCostCtl", "quantity", "yearMade",
-                                 "weight", "warrantyTerm"})
+                                 "weight", "warrantyTerm", "aField"})
             type(editor, name, "");
         save(editor);
-        QCOMPARE(item->purchasePrice, 0.0);
-        QCOMPARE(item->replacementCost, 0.0);
-        QCOMPARE(item->quantity, 0.0);
-        QCOMPARE(item->weight, 0.0);
-        QCOMPARE(item->warrantyTerm, 0.0);
-        QCOMPARE(item->yearBuilt, std::nullopt);
+        for (const auto& [field, value] : {std::pair{"price", item->purchasePrice},
+                                           {"replacement cost", item->replacementCost},
+                                           {"quantity", item->quantity},
+                                           {"year made", item->yearBuilt},
+                                           {"weight", item->weight},
+                                           {"warranty term", item->warrantyTerm},
+                                           {"custom A", item->customA}})
+            QVERIFY2(!value, field);
+        FilledEditor again(item);
+        for (const char* name : {"purchasePriceCtl", "purchaseCostCtl", "quantity", "weight"})
+            QVERIFY2(field(again, name)->text().isEmpty(), name);
     }
 
     // An item with every field empty, and one with every field set: the user changes one field
