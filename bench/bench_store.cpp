@@ -271,11 +271,20 @@ void BM_DeleteThousandFromItemScreen(benchmark::State& state)
         list.rebuild(model, settings);
         const auto selected = thousandSelected(*model);
         state.ResumeTiming();
-        takeBack = QNData::shared()->keepForDeletes();
+        takeBack = QNData::shared()->checkpoint();
         QNData::shared()->deleteInventoryItems(selected);
         ItemListEngine::numberInListOrder(*model);
         list.rebuild(model, settings);
     }
+}
+
+// The checkpoint every command keeps before it changes records: a copy of every record's fields.
+void BM_CheckpointBeforeCommand(benchmark::State& state)
+{
+    TempInventory home;
+    openInventory(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QNData::shared()->checkpoint());
 }
 
 // Ten years of monthly snapshots, newest first, each with an entry per item.
@@ -348,6 +357,8 @@ BENCHMARK(BM_DeleteThousandFromItemScreen)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+BENCHMARK(BM_CheckpointBeforeCommand)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -301,10 +301,6 @@
         <source>All Stowbook data successfully deleted.</source>
         <translation>Alle Stowbook-Daten wurden erfolgreich gelöscht.</translation>
     </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>FEHLER: %1</translation>
-    </message>
 </context>
 <context>
     <name>AppDataCommands</name>
@@ -1152,6 +1148,25 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Some values were not taken as they stood:</source>
         <translation>Einige Werte wurden nicht so übernommen, wie sie in der Datei stehen:</translation>
+    </message>
+    <message>
+        <source>Replace all data of the inventory with the imported items?</source>
+        <translation>Alle Daten des Inventars durch die importierten Gegenstände ersetzen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every record of the inventory, its %Ln item(s) among them, will be deleted. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</source>
+        <translation>
+            <numerusform>Jeder Datensatz des Inventars, darunter sein %Ln Gegenstand, wird gelöscht. Seine Datendatei „%1“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-import-“ sowie Datum und Uhrzeit im Namen.</numerusform>
+            <numerusform>Jeder Datensatz des Inventars, darunter seine %Ln Gegenstände, wird gelöscht. Seine Datendatei „%1“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-import-“ sowie Datum und Uhrzeit im Namen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace All Data</source>
+        <translation>Alle Daten ersetzen</translation>
+    </message>
+    <message>
+        <source>The data file it replaced is kept as &quot;%1&quot;.</source>
+        <translation>Die ersetzte Datendatei ist als „%1“ aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -4776,10 +4791,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 <context>
     <name>PasswordKeychain</name>
     <message>
-        <source>The stored password is missing.</source>
-        <translation>Das gespeicherte Passwort fehlt.</translation>
-    </message>
-    <message>
         <source>The stored password is damaged.</source>
         <translation>Das gespeicherte Passwort ist beschädigt.</translation>
     </message>
@@ -4806,12 +4817,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Entsperren</translation>
     </message>
     <message>
-        <source>The password information cannot be read, so the application stays locked.
-%1</source>
-        <translation>Die Passwortangaben können nicht gelesen werden, daher bleibt die Anwendung gesperrt.
-%1</translation>
-    </message>
-    <message>
         <source>No password hint was saved.</source>
         <translation>Es wurde kein Passworthinweis gespeichert.</translation>
     </message>
@@ -4826,6 +4831,18 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Too many wrong passwords. Try again in %1 seconds.</source>
         <translation>Zu viele falsche Passwörter. Versuchen Sie es in %1 Sekunden erneut.</translation>
+    </message>
+    <message>
+        <source>The password information cannot be read, so the application stays locked.
+%1
+To open it without a password, remove the file &quot;%2&quot; and press the unlock button. Your records are not touched; you can set a new password in the Security pane of the Preferences afterwards.</source>
+        <translation>Die Passwortangaben können nicht gelesen werden, daher bleibt das Programm gesperrt.
+%1
+Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Sie die Taste Entsperren. Ihre Datensätze bleiben unberührt; ein neues Passwort können Sie danach im Bereich Sicherheit der Einstellungen festlegen.</translation>
+    </message>
+    <message>
+        <source>Wrong password. Try again.</source>
+        <translation>Falsches Passwort. Bitte erneut versuchen.</translation>
     </message>
 </context>
 <context>
@@ -5323,10 +5340,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Gerade wird eine Sicherung wiederhergestellt; das Inventar wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The primary data file cannot be kept before it is replaced: %1</source>
-        <translation>Die Datendatei des Hauptinventars kann nicht aufbewahrt werden, bevor sie ersetzt wird: %1</translation>
-    </message>
-    <message>
         <source>Your earlier primary inventory was kept as &quot;%1&quot;.</source>
         <translation>Ihr bisheriges Hauptinventar wurde als „%1“ aufbewahrt.</translation>
     </message>
@@ -5513,6 +5526,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The open inventory %1 is not in the backup and stays as it is; the window then opens %2.</source>
         <translation>Das geöffnete Inventar %1 ist nicht in der Sicherung und bleibt unverändert; das Fenster öffnet danach %2.</translation>
+    </message>
+    <message>
+        <source>The data file cannot be kept before it is replaced: %1</source>
+        <translation>Die Datendatei kann nicht aufbewahrt werden, bevor sie ersetzt wird: %1</translation>
     </message>
 </context>
 <context>
@@ -6900,6 +6917,10 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>Keep Editing</source>
         <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>An editor holds changes that were not saved.</source>
+        <translation>Ein Bearbeitungsfenster enthält Änderungen, die nicht gespeichert wurden.</translation>
     </message>
 </context>
 <context>

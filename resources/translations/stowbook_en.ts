@@ -63,6 +63,26 @@
     </message>
 </context>
 <context>
+    <name>CSVImportPanelVC</name>
+    <message numerus="yes">
+        <source>Every record of the inventory, its %Ln item(s) among them, will be deleted. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</source>
+        <translation>
+            <numerusform>Every record of the inventory, its %Ln item among them, will be deleted. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</numerusform>
+            <numerusform>Every record of the inventory, its %Ln items among them, will be deleted. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ComprehensiveReportPrintView</name>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ContactsVC</name>
     <message numerus="yes">
         <source>The contact is the heir of %Ln item(s), which will then have no heir.</source>

@@ -9,6 +9,7 @@
 #include "files/core/QNBackupInfoManager.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "platform/SafePath.h"
 #include "platform/UserDefaults.h"
@@ -26,11 +27,13 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -149,13 +152,15 @@ bool AppBackupCommands::mayStart() const
     return false;
 }
 
-// Asked before any file panel, so that a refusal costs the user nothing.
+// Asked before any file panel, so that a refusal costs the user nothing. Typing in an open
+// editor would be lost with the records it edits: the user chooses first.
 bool AppBackupCommands::mayReplaceInventory() const
 {
-    if (!InventoryHold::isHeld())
-        return true;
-    Dialogs::warning(m_delegate->window(), InventoryHold::busyText());
-    return false;
+    if (InventoryHold::isHeld()) {
+        Dialogs::warning(m_delegate->window(), InventoryHold::busyText());
+        return false;
+    }
+    return UnsavedChangeQuestion::mayLeaveEditors(m_delegate->window());
 }
 
 void AppBackupCommands::setRunning(bool running)
@@ -346,6 +351,8 @@ void AppBackupCommands::toggleConfirmation(QPointer<Popover>& slot, Confirmation
     slot->setContentWidget(confirmation);
     slot->setCanBecomeKey(true);
     slot->setBehavior(Popover::Transient);
+    // Chosen again from the menu, the command closes it.
+    slot->setOpenedByMenuCommand(true);
     connect(slot.data(), &Popover::popoverDidClose, slot.data(), &QObject::deleteLater);
     m_data->showAtCommandAnchor(slot);
 }
@@ -441,15 +448,23 @@ void AppBackupCommands::qnDeleteAllData()
 {
     if (!mayStart() || !mayReplaceInventory())
         return;
-    ArchiveGuard guard = ArchiveGuard::tryAcquire();
-    if (!guard.isHeld()) {
+    // Held until the save ends: no backup may pack the inventory half deleted.
+    auto guard = std::make_shared<ArchiveGuard>(ArchiveGuard::tryAcquire());
+    if (!guard->isHeld()) {
         Dialogs::warning(m_delegate->window(), ArchiveGuard::busyText());
         return;
     }
-    const QString error = QNData::shared()->deleteAllRecords();
-    guard.release();
-    if (error.isNull())
-        m_data->exportImportErrorMessage(tr("All Stowbook data successfully deleted."));
-    else
-        Dialogs::critical(m_delegate->window(), tr("ERROR: %1").arg(error));
+    // Nothing leaves the disk, and nothing is lost, unless the emptied inventory is saved.
+    QPointer<AppBackupCommands> self = this;
+    SaveRunner::saveCommand(
+        m_delegate->window(), [] { QNData::shared()->deleteAllRecords(); },
+        [self, guard] {
+            guard->release();
+            NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+            NotificationCenter::defaultCenter()->post(NotificationNames::allDataDeleted);
+            if (self)
+                self->m_data->exportImportErrorMessage(
+                    tr("All Stowbook data successfully deleted."));
+        },
+        [guard] { guard->release(); });
 }

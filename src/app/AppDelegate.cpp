@@ -23,6 +23,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/SaveInputHold.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -287,7 +288,11 @@ void AppDelegate::applicationShouldTerminate()
 
 bool AppDelegate::mayQuit()
 {
-    if (m_quitAgreed || !QNData::shared()->lastSaveFailed())
+    if (m_quitAgreed)
+        return true;
+    if (!UnsavedChangeQuestion::mayLeaveEditors(m_window.get()))
+        return false;
+    if (!QNData::shared()->lastSaveFailed())
         return true;
     const QMessageBox::StandardButton answer = Dialogs::alert(
         m_window.get(), Dialogs::Kind::Warning, tr("The last save did not succeed."),
@@ -381,7 +386,7 @@ void AppDelegate::registerObservers()
 
 void AppDelegate::laodSampleData()
 {
-    if (isLocked())
+    if (isLocked() || !UnsavedChangeQuestion::mayLeaveEditors(m_window.get()))
         return;
     if (m_hooks.closeOnboardingSheet)
         m_hooks.closeOnboardingSheet();

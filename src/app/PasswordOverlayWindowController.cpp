@@ -3,8 +3,10 @@
 #include "LockAnimations.h"
 #include "SafeLockView.h"
 #include "UnlockButton.h"
+#include "platform/SecretStore.h"
 #include "ui/common/QN_SecureTextField.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -122,9 +124,12 @@ void PasswordOverlayWindowController::setLock(const PasswordKeychain::Lock& lock
 {
     m_lock = lock;
     if (lock.status == PasswordKeychain::Status::Unreadable)
-        showMessage(tr("The password information cannot be read, so the application stays "
-                       "locked.\n%1")
-                        .arg(lock.error));
+        showMessage(
+            tr("The password information cannot be read, so the application stays locked.\n%1\n"
+               "To open it without a password, remove the file \"%2\" and press the unlock "
+               "button. Your records are not touched; you can set a new password in the Security "
+               "pane of the Preferences afterwards.")
+                .arg(lock.error, QDir::toNativeSeparators(SecretStore::shared()->location())));
     else
         m_messageLabel->hide();
 }
@@ -141,11 +146,21 @@ void PasswordOverlayWindowController::unlockBtnPress()
 {
     if (m_unlocking)
         return;
+    // The store is read again: the user may have mended it, or removed it to lift the lock.
     if (m_lock.status == PasswordKeychain::Status::Unreadable) {
-        finish(false);
-        return;
+        setLock(PasswordKeychain::read());
+        if (m_lock.status == PasswordKeychain::Status::None) {
+            unlock();
+            return;
+        }
+        if (m_lock.status == PasswordKeychain::Status::Unreadable) {
+            finish(false);
+            return;
+        }
     }
+    // A try refused for the wait is emptied too: the password is typed afresh once it is over.
     if (const int wait = m_throttle.secondsToWait()) {
+        m_pwdEditCtl->clear();
         showWaitMessage(wait);
         finish(false);
         return;
@@ -156,6 +171,11 @@ void PasswordOverlayWindowController::unlockBtnPress()
         failed();
         return;
     }
+    unlock();
+}
+
+void PasswordOverlayWindowController::unlock()
+{
     m_passwordErrorCount = 0;
     m_throttle.reset();
     m_pwdEditCtl->clear();
@@ -165,12 +185,14 @@ void PasswordOverlayWindowController::unlockBtnPress()
     m_animation->start();
 }
 
-// The typed text stays, so that a slip can be mended.
+// The field is emptied, so that the next password is not typed onto the wrong one.
 void PasswordOverlayWindowController::failed()
 {
     const bool hintDue = m_passwordErrorCount >= 1;
     ++m_passwordErrorCount;
     m_throttle.recordFailure();
+    m_pwdEditCtl->clear();
+    showMessage(tr("Wrong password. Try again."));
     if (hintDue) {
         m_hintLabel->setText(m_lock.passwordHint.isEmpty()
                                  ? tr("No password hint was saved.")

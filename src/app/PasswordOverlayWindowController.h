@@ -61,6 +61,8 @@ protected:
 
 private:
     void failed();
+    // The padlock turns; its end reports the unlock.
+    void unlock();
     void showMessage(const QString& text);
     void showWaitMessage(int seconds);
     void placeLockView();

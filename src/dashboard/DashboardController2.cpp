@@ -617,12 +617,18 @@ void DashboardController2::qnrecordDelete(const NotificationCenter::Notification
     const auto log = std::exchange(m_deleteQNLog, nullptr);
     m_askDeletePopover->close();
     const auto model = QNData::shared()->appData();
-    if (!log || !model || !model->qnLogArray || !model->qnLogArray->removeOne(log))
+    if (!log || !model || !model->qnLogArray || !model->qnLogArray->contains(log))
         return;
-    qnDataReFetchedHandler();
-    // A failed write is shown; the deletion stays in memory for the next save.
-    SaveRunner::saveScreen(
-        this, [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
+    // A failed save takes the delete back.
+    QPointer<DashboardController2> self = this;
+    SaveRunner::saveCommand(
+        this,
+        [self, model, log] {
+            model->qnLogArray->removeOne(log);
+            if (self)
+                self->qnDataReFetchedHandler();
+        },
+        [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
 }
 
 // ---- Look ----------------------------------------------------------------------------------

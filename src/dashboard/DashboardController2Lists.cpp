@@ -507,14 +507,21 @@ void DashboardController2::dashboardAckButtonHandler(int row)
     if (!event)
         return;
     const auto item = QNData::shared()->getInventoryFromID(event->itemID);
-    if (!event->acknowledge(item ? item->Name.value_or(QString()) : QString()))
-        return;
-    m_lists[EventsTab].table->viewport()->update();
-    SaveRunner::saveScreen(m_lists[EventsTab].table, [this] {
-        NotificationCenter::defaultCenter()->post(NotificationNames::EventsSave);
-        m_eventEditor->close();
-        reloadEvents();
-    });
+    QPointer<DashboardController2> self = this;
+    SaveRunner::saveCommand(
+        m_lists[EventsTab].table,
+        [self, event, itemName = item ? item->Name.value_or(QString()) : QString()] {
+            event->acknowledge(itemName);
+            if (self)
+                self->m_lists[EventsTab].table->viewport()->update();
+        },
+        [self] {
+            NotificationCenter::defaultCenter()->post(NotificationNames::EventsSave);
+            if (!self)
+                return;
+            self->m_eventEditor->close();
+            self->reloadEvents();
+        });
 }
 
 void DashboardController2::eventsEditHandler(QWidget* sender)
@@ -549,11 +556,18 @@ void DashboardController2::eventDeleteNotifHandler(const std::shared_ptr<QNP_Eve
     m_deleteEventItem.reset();
     if (!inStore(event, &QNP_Model::events))
         return;
-    QNData::shared()->deleteEvent(event);
-    reloadEvents();
-    SaveRunner::saveScreen(this, [] {
-        NotificationCenter::defaultCenter()->post(NotificationNames::DashboardEventChange);
-    });
+    QPointer<DashboardController2> self = this;
+    SaveRunner::saveCommand(
+        this,
+        [self, event] {
+            {
+                const QMutexLocker lock(&QNData::shared()->eventsLock());
+                QNData::shared()->deleteEvent(event);
+            }
+            if (self)
+                self->reloadEvents();
+        },
+        [] { NotificationCenter::defaultCenter()->post(NotificationNames::DashboardEventChange); });
 }
 
 void DashboardController2::eventDelete()
@@ -585,12 +599,15 @@ void DashboardController2::markAsReturnedFromLoans()
     const auto loan = getSelectedLoan();
     if (!loan || loan->returned)
         return;
-    loan->returned = true;
-    SaveRunner::saveScreen(this, [this, loan] {
-        m_lists[LoansTab].table->viewport()->update();
-        NotificationCenter::defaultCenter()->post(NotificationNames::LoansUpdated,
-                                                  QVariant::fromValue(loan));
-    });
+    QPointer<DashboardController2> self = this;
+    SaveRunner::saveCommand(
+        this, [loan] { loan->returned = true; },
+        [self, loan] {
+            if (self)
+                self->m_lists[LoansTab].table->viewport()->update();
+            NotificationCenter::defaultCenter()->post(NotificationNames::LoansUpdated,
+                                                      QVariant::fromValue(loan));
+        });
 }
 
 // ---- Item commands ---------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "ui/common/SaveRunner.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -363,6 +364,8 @@ void CSVImportPanelVC::importClick()
         return;
     }
     // Until the job runs nothing is in the inventory; dropping it imports nothing.
+    if (m_overwriteAllData->isChecked() && !replaceAllDataAsked())
+        return;
     if (!importWithoutUnreadAmounts(job->valuesLeftOut()))
         return;
     m_importing = true;
@@ -390,6 +393,23 @@ void CSVImportPanelVC::finishImport(const std::shared_ptr<CsvImportJob>& job)
     NotificationCenter::defaultCenter()->post(NotificationNames::CSVImporterImport);
 }
 
+// Replacing everything is asked about first, naming what goes; Return keeps the inventory.
+bool CSVImportPanelVC::replaceAllDataAsked()
+{
+    const auto model = QNData::shared()->appData();
+    const int items = model && model->assetscat ? int(model->assetscat->size()) : 0;
+    return Dialogs::alert(
+               this, Dialogs::Kind::Warning,
+               tr("Replace all data of the inventory with the imported items?"),
+               tr("Every record of the inventory, its %Ln item(s) among them, will be deleted. "
+                  "Its data file \"%1\" is first copied aside, with \".before-import-\" and the "
+                  "date and time added to its name, in the same folder.",
+                  nullptr, items)
+                   .arg(QLatin1String(QNData::DataFileName)),
+               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+               {{QMessageBox::Yes, tr("Replace All Data")}}) == QMessageBox::Yes;
+}
+
 // Amounts that do not read are asked about before anything is made: a file from a computer of
 // another language may hold nothing but them.
 bool CSVImportPanelVC::importWithoutUnreadAmounts(const QNData::CsvValuesLeftOut& leftOut)
@@ -413,6 +433,9 @@ void CSVImportPanelVC::showClosingMessage(const QNData::CsvImportResult& result)
         parts << tr("Some files were not imported:") + u'\n' + result.filesLeftOut.join(u'\n');
     if (parts.isEmpty())
         parts << tr("Every value of the file was imported.");
+    if (!result.keptAs.isEmpty())
+        parts << tr("The data file it replaced is kept as \"%1\".")
+                     .arg(QDir::toNativeSeparators(result.keptAs));
     Dialogs::information(this,
                          CsvLeftOutLines::counted(result.items, tr("1 item was imported."),
                                                   tr("%1 items were imported.")),

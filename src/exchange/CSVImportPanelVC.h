@@ -84,6 +84,8 @@ private:
     void updateMessageLine();
     void finishImport(const std::shared_ptr<CsvImportJob>& job);
     void showClosingMessage(const QNData::CsvImportResult& result);
+    // Asks before an import replaces all data; true to go on.
+    bool replaceAllDataAsked();
     // Asks, when amounts of the planned import do not read, whether to import without them.
     bool importWithoutUnreadAmounts(const QNData::CsvValuesLeftOut& leftOut);
     void genericSelect_Selected(const GenericSelectionRecordList& records);

@@ -19,6 +19,7 @@
 #include "ui/common/HoverTableView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 #include "util/ScreenDate.h"
 
 #include <QCheckBox>
@@ -443,7 +444,7 @@ void Backup_SBVC::restoreClick()
 void Backup_SBVC::qnRestoreAllData()
 {
     // Checked again: the file can go while the question is open.
-    if (!selectedBackupIsThere())
+    if (!selectedBackupIsThere() || !UnsavedChangeQuestion::mayLeaveEditors(this))
         return;
     const QString path = m_selectedBackupFilePath;
     QString refusal;

@@ -21,6 +21,7 @@
 #include "ui/common/RBLAskDeleteItemVC.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QDir>
 #include <QEvent>
@@ -410,6 +411,8 @@ void FileManagerVC::openSelected()
     // The report being made is of the open inventory; the list keeps naming it.
     if (InventoryHold::isHeld())
         return Dialogs::warning(this, InventoryHold::busyText());
+    if (!UnsavedChangeQuestion::mayLeaveEditors(this))
+        return;
     const QString previous = list->LastFile;
     list->LastFile = id;
     const QString error = store->saveWithModel(list);
@@ -443,7 +446,7 @@ void FileManagerVC::putBackBeforeSample()
            nullptr, int(kept->items))
             .arg(QLocale().toString(kept->kept, QLocale::ShortFormat),
                  QDir::toNativeSeparators(kept->path)));
-    if (answer != QMessageBox::Yes)
+    if (answer != QMessageBox::Yes || !UnsavedChangeQuestion::mayLeaveEditors(this))
         return;
     const QNData::PutBackResult result = QNData::shared()->putBackBeforeSample();
     updatePutBackButton();

@@ -534,10 +534,11 @@ private:
     void showCalendar(bool createTS, QWidget* sender);
     // Every item's sortOrder becomes its position in the store's item list.
     static void renumberItems();
-    // Saves the deleted or duplicated items; afterwards the screen and the dashboard refresh.
-    void saveItemChange();
-    // Saves the tag change; the tag popover closes either way.
-    void saveTagChange();
+    // The duplicate as a command (see SaveRunner::saveCommand); afterwards the screen and the
+    // dashboard refresh.
+    void saveItemCommand(std::function<void()> change);
+    // Tags given to or taken from items as a command; the tag popover closes either way.
+    void saveTagCommand(std::function<void()> change);
     void tagsChosen(const GenericSelectionVC& picker);
     void closeSelectionPopover();
     bool ownsSelectionPopover(const NotificationCenter::Notification& notification) const;

@@ -154,13 +154,15 @@ void InventoryViewController::removeRetakenFile()
     if (!document || !m_askDeleteFile->confirmed())
         return;
     m_documentDetails->documentPreview()->setImage({});
-    const std::function<void()> takeBack = QNData::shared()->removeFilesOfDocument(document);
-    reloadTab(Tab::Documents);
     // The files go once the data file no longer names them; a failed save puts them back.
-    SaveRunner::saveScreenChecked(this, {}, [takeBack] {
-        takeBack();
-        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-    });
+    QPointer<InventoryViewController> self = this;
+    SaveRunner::saveCommand(this,
+                            [self, document] {
+                                QNData::shared()->removeFilesOfDocument(document);
+                                if (self)
+                                    self->reloadTab(Tab::Documents);
+                            },
+                            {});
 }
 
 void InventoryViewController::retakeMenuAddFromFileCommand()

@@ -83,15 +83,19 @@ void InventoryViewController::buildDocumentCommands()
             box->setChecked(!checked);
             return;
         }
-        if (checked)
-            item->PrimaryDocumentID = document->ID;
-        else if (item->PrimaryDocumentID == document->ID)
-            item->PrimaryDocumentID.reset();
         QPointer<InventoryViewController> self = this;
-        saveUnderProgressOverlay([self] {
-            if (self)
-                self->refreshAfterInventoryDocumentSaved();
-        });
+        SaveRunner::saveCommand(
+            this,
+            [item, document, checked] {
+                if (checked)
+                    item->PrimaryDocumentID = document->ID;
+                else if (item->PrimaryDocumentID == document->ID)
+                    item->PrimaryDocumentID.reset();
+            },
+            [self] {
+                if (self)
+                    self->refreshAfterInventoryDocumentSaved();
+            });
     });
 
     connect(this, &InventoryViewController::documentPreviewRequested, this,
@@ -351,8 +355,9 @@ void InventoryViewController::addOrEditDocuments(const QList<QUrl>& fileURLs)
     }
     if (!errors.isEmpty())
         Dialogs::warning(this, tr("Some files were not attached."), errors.join(u'\n'));
+    // An attach is kept for the next save when this one fails: its files are in place.
     if (changed)
-        SaveRunner::saveScreenChecked(this, [] {
+        SaveRunner::saveScreen(this, [] {
             NotificationCenter::defaultCenter()->post(NotificationNames::DocRecordSave);
         });
 }
@@ -418,25 +423,26 @@ void InventoryViewController::documentDeleteNotifHandler(
         m_askDeleteDocumentPopover->close();
         return;
     }
-    const std::function<void()> takeBack = QNData::shared()->keepForDeletes();
-    bool wasPrimary = false;
-    bool cleared = false;
-    for (const auto& document : std::as_const(documents))
-        cleared = deleteDocument(document, wasPrimary) || cleared;
-    m_selectedDocumentRecord.reset();
-    m_deleteDocumentItem.reset();
-    m_documentDetails->documentPreview()->setImage({});
-    reloadTab(Tab::Documents);
-    if (cleared) {
-        reloadItemTable();
-        disableLoanMenuCommands(true);
-    }
     m_askDeleteDocumentPopover->close();
-    // A delete that the data file does not record is taken back, files included.
-    SaveRunner::saveScreenChecked(this, {}, [takeBack] {
-        takeBack();
-        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-    });
+    QPointer<InventoryViewController> self = this;
+    SaveRunner::saveCommand(this,
+                            [self, documents] {
+                                if (!self)
+                                    return;
+                                bool wasPrimary = false;
+                                bool cleared = false;
+                                for (const auto& document : documents)
+                                    cleared = self->deleteDocument(document, wasPrimary) || cleared;
+                                self->m_selectedDocumentRecord.reset();
+                                self->m_deleteDocumentItem.reset();
+                                self->m_documentDetails->documentPreview()->setImage({});
+                                self->reloadTab(Tab::Documents);
+                                if (cleared) {
+                                    self->reloadItemTable();
+                                    self->disableLoanMenuCommands(true);
+                                }
+                            },
+                            {});
 }
 
 // ---- Refresh -------------------------------------------------------------------------------

@@ -135,6 +135,7 @@ void InventoryViewController::inventoryItemDeleteNotifHandler(
     m_deleteInventoryItem.reset();
     m_askDeletePopover->close();
     QPointer<InventoryViewController> self = this;
+    // A failed save was taken back and every screen told to reload already.
     const auto settled = [self](bool saved) {
         if (self) {
             if (saved)
@@ -146,16 +147,15 @@ void InventoryViewController::inventoryItemDeleteNotifHandler(
                 self->reloadItemTable();
             }
         }
-        postRefresh();
+        if (saved)
+            postRefresh();
     };
     // Under the HUD from the start: thousands of items take a moment. A delete that the data
     // file does not record is taken back, records and files, and the screens show them again.
-    SaveRunner::saveScreenChange(
+    SaveRunner::saveCommand(
         this,
         [self, items, single] {
-            QNData* store = QNData::shared();
-            std::function<void()> takeBack = store->keepForDeletes();
-            store->deleteInventoryItems(items);
+            QNData::shared()->deleteInventoryItems(items);
             if (self) {
                 self->clearInventoryDetails();
                 renumberItems();
@@ -164,16 +164,15 @@ void InventoryViewController::inventoryItemDeleteNotifHandler(
                     self->disableLoanMenuCommands(true);
                 }
             }
-            return takeBack;
         },
         [settled] { settled(true); }, [settled] { settled(false); });
 }
 
-// After a failed save nothing is posted.
-void InventoryViewController::saveItemChange()
+// A failed save takes the change back; nothing more is posted.
+void InventoryViewController::saveItemCommand(std::function<void()> change)
 {
     QPointer<InventoryViewController> self = this;
-    SaveRunner::saveScreenChecked(this, [self] {
+    SaveRunner::saveCommand(this, std::move(change), [self] {
         if (self)
             self->m_editedItemInventoryItemID.clear();
         postRefresh();
@@ -209,18 +208,21 @@ void InventoryViewController::inventoryItemDuplicateNotifHandler(
 {
     if (!m_askDuplicate->isShownConfirmation(notification))
         return;
-    if (m_duplicateInventoryItem) {
-        const QVariant answer = notification.userInfo.value(
-            RBLAskDuplicateCategoryViewController::DuplicateDocumentsKey);
-        const bool withDocuments =
-            answer.typeId() == QMetaType::QString && answer.toString() == QLatin1String("YES");
-        QNData::shared()->copyInventoryItem(m_duplicateInventoryItem, withDocuments);
-        renumberItems();
-        reloadItemTable();
-    }
-    m_duplicateInventoryItem.reset();
+    const std::shared_ptr<SB_InventoryItem> source = std::exchange(m_duplicateInventoryItem, {});
     m_askDuplicatePopover->close();
-    saveItemChange();
+    if (!source)
+        return;
+    const QVariant answer =
+        notification.userInfo.value(RBLAskDuplicateCategoryViewController::DuplicateDocumentsKey);
+    const bool withDocuments =
+        answer.typeId() == QMetaType::QString && answer.toString() == QLatin1String("YES");
+    QPointer<InventoryViewController> self = this;
+    saveItemCommand([self, source, withDocuments] {
+        QNData::shared()->copyInventoryItem(source, withDocuments);
+        renumberItems();
+        if (self)
+            self->reloadItemTable();
+    });
 }
 
 // ---- Assign and merge --------------------------------------------------------------------
@@ -281,11 +283,10 @@ void InventoryViewController::mergeItemsIntoOneMenuHandler(QWidget* sender)
 
 void InventoryViewController::clearTagsToItemHandler()
 {
-    m_tagsAssignInventoryItems = getMultipleSelectedInventoryItems();
-    for (const auto& item : std::as_const(m_tagsAssignInventoryItems))
-        item->tags = std::make_shared<QStringList>();
-    saveTagChange();
-    m_tagsAssignInventoryItems.clear();
+    saveTagCommand([items = getMultipleSelectedInventoryItems()] {
+        for (const auto& item : items)
+            item->tags = std::make_shared<QStringList>();
+    });
 }
 
 void InventoryViewController::assignTagsToItemHandler(QWidget* sender)
@@ -350,30 +351,34 @@ void InventoryViewController::closeSelectionPopover()
 // Adds the chosen tags to each item's list, never twice; choosing none still saves.
 void InventoryViewController::tagsChosen(const GenericSelectionVC& picker)
 {
-    const GenericSelectionRecordList& chosen = picker.selectedRecords();
-    for (const auto& item : std::as_const(m_tagsAssignInventoryItems)) {
-        if (chosen.isEmpty())
-            break;
-        if (!item->tags)
-            item->tags = std::make_shared<QStringList>();
-        for (const auto& record : chosen) {
-            const auto tag = record->obj.value<std::shared_ptr<QNP_Tags>>();
-            if (tag && tag->ID && !item->tags->contains(*tag->ID))
-                item->tags->append(*tag->ID);
-        }
+    QStringList tagIDs;
+    for (const auto& record : picker.selectedRecords()) {
+        const auto tag = record->obj.value<std::shared_ptr<QNP_Tags>>();
+        if (tag && tag->ID)
+            tagIDs << *tag->ID;
     }
-    saveTagChange();
+    saveTagCommand([items = m_tagsAssignInventoryItems, tagIDs] {
+        for (const auto& item : items) {
+            if (tagIDs.isEmpty())
+                break;
+            if (!item->tags)
+                item->tags = std::make_shared<QStringList>();
+            for (const QString& tagID : tagIDs)
+                if (!item->tags->contains(tagID))
+                    item->tags->append(tagID);
+        }
+    });
 }
 
-void InventoryViewController::saveTagChange()
+void InventoryViewController::saveTagCommand(std::function<void()> change)
 {
     QPointer<InventoryViewController> self = this;
     const auto close = [self] {
         if (self)
             self->closeSelectionPopover();
     };
-    SaveRunner::saveScreenChecked(
-        this,
+    SaveRunner::saveCommand(
+        this, std::move(change),
         [close] {
             NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
             close();
@@ -429,8 +434,11 @@ void InventoryViewController::didSelectDate(const QDate& date, QObject* sender)
         return;
     // The day as chosen, at the time of day it was chosen.
     const QDateTime chosen(date, Clock::now().time());
-    for (const auto& item : items)
-        (createTS ? item->createTS : item->purchaseTS) = chosen;
-    SaveRunner::saveScreenChecked(
-        this, [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
+    SaveRunner::saveCommand(
+        this,
+        [items, createTS, chosen] {
+            for (const auto& item : items)
+                (createTS ? item->createTS : item->purchaseTS) = chosen;
+        },
+        [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
 }

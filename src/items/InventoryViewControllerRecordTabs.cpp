@@ -300,15 +300,22 @@ void InventoryViewController::deleteRecord(Tab which, const std::shared_ptr<T>& 
     using About = TabCommands<T>;
     if constexpr (About::logLine != nullptr)
         qCDebug(traceLog, About::logLine, qPrintable(About::label(*record)));
-    About::remove(record);
-    reloadTab(which);
-    if (which == Tab::Loans)
-        disableLoanMenuCommands(true);
+    QPointer<InventoryViewController> self = this;
     const QString saved = About::savedName;
-    saveUnderProgressOverlay([saved] {
-        if (!saved.isEmpty())
-            NotificationCenter::defaultCenter()->post(saved);
-    });
+    SaveRunner::saveCommand(
+        this,
+        [self, which, record] {
+            About::remove(record);
+            if (!self)
+                return;
+            self->reloadTab(which);
+            if (which == Tab::Loans)
+                self->disableLoanMenuCommands(true);
+        },
+        [saved] {
+            if (!saved.isEmpty())
+                NotificationCenter::defaultCenter()->post(saved);
+        });
     // The dashboard's events follow at once, not when the save ends.
     if (which == Tab::Events)
         NotificationCenter::defaultCenter()->post(NotificationNames::DashboardEventChange);
@@ -339,14 +346,19 @@ void InventoryViewController::ackButtonHandler(int row)
     if (!event)
         return;
     const auto item = event->itemID ? QNData::shared()->getInventoryFromID(event->itemID) : nullptr;
-    if (!event->acknowledge(item ? item->Name.value_or(QString()) : QString()))
-        return;
-    if (!event->repeats)
-        tab(Tab::Events).table->viewport()->update();
-    saveUnderProgressOverlay([this] {
-        NotificationCenter::defaultCenter()->post(NotificationNames::DashboardEventChange);
-        reloadTab(Tab::Events);
-    });
+    QPointer<InventoryViewController> self = this;
+    SaveRunner::saveCommand(
+        this,
+        [self, event, itemName = item ? item->Name.value_or(QString()) : QString()] {
+            event->acknowledge(itemName);
+            if (self && !event->repeats)
+                self->tab(Tab::Events).table->viewport()->update();
+        },
+        [self] {
+            NotificationCenter::defaultCenter()->post(NotificationNames::DashboardEventChange);
+            if (self)
+                self->reloadTab(Tab::Events);
+        });
 }
 
 void InventoryViewController::returnLoanMenuHandler()
@@ -355,11 +367,14 @@ void InventoryViewController::returnLoanMenuHandler()
     const std::shared_ptr<QNP_Loan> loan = getSelectedRecord<QNP_Loan>(Tab::Loans, &row);
     if (!loan || loan->returned)
         return;
-    loan->returned = true;
-    saveUnderProgressOverlay([this, loan] {
-        // The row keeps its place until the tab is rebuilt; its calendar shows the return.
-        tab(Tab::Loans).table->viewport()->update();
-        NotificationCenter::defaultCenter()->post(NotificationNames::LoansUpdated,
-                                                  QVariant::fromValue(loan));
-    });
+    QPointer<InventoryViewController> self = this;
+    SaveRunner::saveCommand(
+        this, [loan] { loan->returned = true; },
+        [self, loan] {
+            // The row keeps its place until the tab is rebuilt; its calendar shows the return.
+            if (self)
+                self->tab(Tab::Loans).table->viewport()->update();
+            NotificationCenter::defaultCenter()->post(NotificationNames::LoansUpdated,
+                                                      QVariant::fromValue(loan));
+        });
 }

@@ -8,7 +8,8 @@
 
 RBLAskDuplicateCategoryViewController::RBLAskDuplicateCategoryViewController(QWidget* parent)
     : ConfirmationVC(tr("Duplicate inventory item?"),
-                     tr("A copy of this item will be added at the end of the list:"), parent),
+                     tr("A copy of this item will be added at the end of the list:"), parent,
+                     DefaultAnswer::Ok),
       m_duplicateCheckBox(new QCheckBox(tr("Duplicate the documents too"))),
       m_duplicateInfoStr(new QLabel(tr("The copy will have no photos or documents.")))
 {

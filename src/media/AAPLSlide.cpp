@@ -325,23 +325,23 @@ void AAPLSlide::deleteSelectedItemsAction()
 void AAPLSlide::deleteConfirmed()
 {
     const Documents documents = std::exchange(m_pendingDocuments, {});
-    QNData* store = QNData::shared();
-    const std::function<void()> takeBack = store->keepForDeletes();
-    if (m_pendingSeveral) {
-        store->deleteInventoryDocuments(documents);
-    } else if (!documents.isEmpty()) {
-        store->deleteInventoryDocument(documents.constFirst(), false, true);
-    }
+    const bool several = m_pendingSeveral;
     // A failed save is shown, and the documents come back with their files.
     QPointer<AAPLSlide> self = this;
     const auto finish = [self] {
         if (self)
             self->finishOverlayStep();
     };
-    SaveRunner::saveScreenChecked(mainWindow(), finish, [takeBack, finish] {
-        takeBack();
-        finish();
-    });
+    SaveRunner::saveCommand(
+        mainWindow(),
+        [documents, several] {
+            QNData* store = QNData::shared();
+            if (several)
+                store->deleteInventoryDocuments(documents);
+            else if (!documents.isEmpty())
+                store->deleteInventoryDocument(documents.constFirst(), false, true);
+        },
+        finish, finish);
 }
 
 void AAPLSlide::finishOverlayStep()

@@ -577,13 +577,15 @@ void LocationDocumentsTab::removeRetakenFile()
     if (!document || !m_askDeleteFile->confirmed())
         return;
     clearPreviewImage();
-    const std::function<void()> takeBack = QNData::shared()->removeFilesOfDocument(document);
-    reloadDocuments();
     // The files go once the data file no longer names them; a failed save puts them back.
-    SaveRunner::saveScreenChecked(m_screen, {}, [takeBack] {
-        takeBack();
-        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-    });
+    QPointer<LocationDocumentsTab> self = this;
+    SaveRunner::saveCommand(m_screen,
+                            [self, document] {
+                                QNData::shared()->removeFilesOfDocument(document);
+                                if (self)
+                                    self->reloadDocuments();
+                            },
+                            {});
 }
 
 void LocationDocumentsTab::editImageHandler()
@@ -652,17 +654,18 @@ void LocationDocumentsTab::documentDeleteNotifHandler(
         m_askDeleteDocumentPopover->close();
         return;
     }
-    const std::function<void()> takeBack = QNData::shared()->keepForDeletes();
-    QNData::shared()->deleteLocationDocument(document);
-    m_selectedDocumentRecord.reset();
-    clearPreviewImage();
-    reloadDocuments();
     m_askDeleteDocumentPopover->close();
-    // A failed save is shown, and the document comes back with its file.
-    SaveRunner::saveScreenChecked(m_screen, {}, [takeBack] {
-        takeBack();
-        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-    });
+    QPointer<LocationDocumentsTab> self = this;
+    SaveRunner::saveCommand(m_screen,
+                            [self, document] {
+                                QNData::shared()->deleteLocationDocument(document);
+                                if (!self)
+                                    return;
+                                self->m_selectedDocumentRecord.reset();
+                                self->clearPreviewImage();
+                                self->reloadDocuments();
+                            },
+                            {});
 }
 
 void LocationDocumentsTab::documentSavedNotifHandler()

@@ -520,24 +520,26 @@ void LocationsViewController::locationDeleteNotifHandler(
 {
     if (!m_askDelete || !m_askDelete->isShownConfirmation(notification))
         return;
-    const std::function<void()> takeBack = QNData::shared()->keepForDeletes();
-    if (const auto location = std::exchange(m_deletedLocationObject, nullptr)) {
-        QNData::shared()->deleteLocationRecord(location);
-        if (m_selectedLocationRecord == location)
-            m_selectedLocationRecord.reset();
-        reloadData();
-        refetchCategories();
-    }
+    const auto location = std::exchange(m_deletedLocationObject, nullptr);
     m_askDeletePopover->close();
+    if (!location)
+        return;
     // A failed save is shown, and the location comes back with its documents and their files.
-    SaveRunner::saveScreenChecked(
+    QPointer<LocationsViewController> self = this;
+    SaveRunner::saveCommand(
         this,
-        [this] {
-            m_editedLocationItemID.reset();
-            NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+        [self, location] {
+            QNData::shared()->deleteLocationRecord(location);
+            if (!self)
+                return;
+            if (self->m_selectedLocationRecord == location)
+                self->m_selectedLocationRecord.reset();
+            self->reloadData();
+            self->refetchCategories();
         },
-        [takeBack] {
-            takeBack();
+        [self] {
+            if (self)
+                self->m_editedLocationItemID.reset();
             NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
         });
 }

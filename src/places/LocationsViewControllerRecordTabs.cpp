@@ -262,12 +262,17 @@ void LocationsViewController::insuranceDelete()
 void LocationsViewController::insuranceDeleteNotifHandler(
     const std::shared_ptr<QNP_Insurance>& policy)
 {
-    QNData::shared()->deleteInsurance(policy);
-    m_policyTab->reload();
-    // A failed write is shown; the deletion stays in memory for the next save.
-    SaveRunner::saveScreen(this, [] {
-        NotificationCenter::defaultCenter()->post(NotificationNames::DashboardInsuranceChange);
-    });
+    QPointer<LocationsViewController> self = this;
+    SaveRunner::saveCommand(
+        this,
+        [self, policy] {
+            QNData::shared()->deleteInsurance(policy);
+            if (self)
+                self->m_policyTab->reload();
+        },
+        [] {
+            NotificationCenter::defaultCenter()->post(NotificationNames::DashboardInsuranceChange);
+        });
 }
 
 void LocationsViewController::reloadInsurance()
@@ -371,9 +376,14 @@ void LocationsViewController::claimDelete()
 
 void LocationsViewController::claimDeleteNotifHandler(const std::shared_ptr<QNP_Claim>& claim)
 {
-    QNData::shared()->deleteClaim(claim);
-    m_claimTab->reload();
-    SaveRunner::saveScreen(this, {});
+    QPointer<LocationsViewController> self = this;
+    SaveRunner::saveCommand(this,
+                            [self, claim] {
+                                QNData::shared()->deleteClaim(claim);
+                                if (self)
+                                    self->m_claimTab->reload();
+                            },
+                            {});
 }
 
 void LocationsViewController::reloadClaim()

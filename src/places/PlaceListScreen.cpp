@@ -570,20 +570,24 @@ void PlaceListScreen::objectDeleteNotifHandler(const NotificationCenter::Notific
 {
     if (!m_askDelete || !m_askDelete->isShownConfirmation(notification))
         return;
-    if (deletePending())
-        clearCategories();
-    else
-        reloadList();
     m_askDeletePopover->close();
-    saveAndRefetch();
+    QPointer<PlaceListScreen> self = this;
+    saveAndRefetch([self] {
+        if (!self)
+            return;
+        if (self->deletePending())
+            self->clearCategories();
+        else
+            self->reloadList();
+    });
 }
 
-// A failed write is shown; the records in memory have changed all the same, so every screen
-// reloads and the next save writes them.
-void PlaceListScreen::saveAndRefetch()
+// Every screen reloads after the save; a failed one takes the change back.
+void PlaceListScreen::saveAndRefetch(std::function<void()> change)
 {
-    SaveRunner::saveScreen(
-        this, [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
+    SaveRunner::saveCommand(this, std::move(change), [] {
+        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+    });
 }
 
 // ---- Manual order ------------------------------------------------------------------------
@@ -617,11 +621,13 @@ bool PlaceListScreen::acceptDrop(const QMimeData* data, int row)
         return false;
     if (row == from + 1)
         return true;
-    if (!moveRecord(from, row))
-        return false;
-    reloadList();
-    m_mainTableView->clearSelection();
-    saveAndRefetch();
+    QPointer<PlaceListScreen> self = this;
+    saveAndRefetch([self, from, row] {
+        if (self && self->moveRecord(from, row)) {
+            self->reloadList();
+            self->m_mainTableView->clearSelection();
+        }
+    });
     return true;
 }
 

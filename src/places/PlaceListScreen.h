@@ -180,7 +180,7 @@ private:
     void buildAskDelete();
     void buildItemsContextMenu();
     bool filterDrag(QEvent* event);
-    void saveAndRefetch();
+    void saveAndRefetch(std::function<void()> change);
 
     const Description& m_description;
     bool m_canReorder = false;

@@ -14,6 +14,7 @@ public:
     QString path() const { return m_path; }
 
     Contents read() const override;
+    QString location() const override { return m_path; }
     QString write(const QHash<QString, QString>& changes) override;
 
 private:

@@ -18,6 +18,8 @@ public:
     virtual ~SecretStore() = default;
 
     virtual Contents read() const = 0;
+    // Where the store lives, as the user finds it: removing it there removes every item.
+    virtual QString location() const = 0;
     // Sets the given items in one write: a non-empty text stores the item, an empty one removes
     // it. Null on success; otherwise the reason, and the store is as it was.
     virtual QString write(const QHash<QString, QString>& changes) = 0;

@@ -536,20 +536,32 @@ private slots:
                                 .arg(label->heightForWidth(label->width()))));
     }
 
+    // A delete whose save fails is taken back whole: the next save, of anything, still holds
+    // every record.
     void deleteAll()
     {
         Shell shell;
+        shell.addItem(QStringLiteral("Lamp"));
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const int items = shell.itemCount();
         {
             WriteSeam seam;
             seam.failWith(QStringLiteral("No space left on device"));
             shell.confirm(Command::DeleteAll, &AppBackupCommands::DeleteAllPopover, {});
+            QTRY_VERIFY(!shell.dialogs.requests().isEmpty());
             QCOMPARE(shell.lastRequest().kind, Dialogs::Kind::Critical);
             QVERIFY(shell.lastRequest().text.startsWith(QStringLiteral("ERROR: ")));
             QVERIFY(shell.result().isEmpty());
+            QCOMPARE(shell.itemCount(), items);
         }
+        shell.addItem(QStringLiteral("Chair"));
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        QVERIFY(shell.home.read(QStringLiteral("Stowbook.json")).contains("Lamp"));
+
         shell.confirm(Command::DeleteAll, &AppBackupCommands::DeleteAllPopover, {});
-        QCOMPARE(shell.result(), QStringLiteral("All Stowbook data successfully deleted."));
+        QTRY_COMPARE(shell.result(), QStringLiteral("All Stowbook data successfully deleted."));
         QCOMPARE(shell.itemCount(), 0);
+        QVERIFY(!shell.home.read(QStringLiteral("Stowbook.json")).contains("Lamp"));
     }
 };
 

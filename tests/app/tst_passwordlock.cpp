@@ -99,9 +99,10 @@ public:
     {
         return lock->passcodeOverlayWindowController();
     }
+    // Typed as a person types, onto whatever the field holds, then Return.
     void attempt(const QString& typed)
     {
-        content()->pwdEditCtl()->setText(typed);
+        QTest::keyClicks(content()->pwdEditCtl(), typed);
         QTest::keyClick(content()->pwdEditCtl(), Qt::Key_Return);
     }
     bool dataItemsEnabled() const
@@ -323,7 +324,10 @@ private Q_SLOTS:
         QCOMPARE(shakes.count(), 1);
         QCOMPARE(content->lockView()->pos(), panel);
         QVERIFY(content->hintLabel()->isHidden());
-        QCOMPARE(content->pwdEditCtl()->text(), QStringLiteral("tulpe42"));
+        // Emptied and told, so that the next password is not typed onto the wrong one.
+        QVERIFY(content->pwdEditCtl()->text().isEmpty());
+        QCOMPARE(content->messageLabel()->text(), QStringLiteral("Wrong password. Try again."));
+        QVERIFY(content->messageLabel()->isVisible());
         QVERIFY(shell.lock->isLocked());
 
         shell.attempt(QStringLiteral("Tulpe"));
@@ -403,7 +407,8 @@ private Q_SLOTS:
         shell.restart();
         for (int i = 0; i < 2; ++i)
             shell.attempt(QStringLiteral("wrong"));
-        QVERIFY(shell.content()->messageLabel()->isHidden());
+        QCOMPARE(shell.content()->messageLabel()->text(),
+                 QStringLiteral("Wrong password. Try again."));
     }
 
     void lockedCommandsAreOffAndRefuseToRun_data()
@@ -513,20 +518,12 @@ private Q_SLOTS:
         QVERIFY(shell.broadcasting());
     }
 
-    void unreadableSecretsKeepTheApplicationLocked_data()
+    // A damaged store locks and says how to get in: removing the file it names lifts the lock
+    // at the next press of the unlock button, and the window is set up as after an unlock.
+    void aDamagedStoreSaysHowToGetIn()
     {
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("damaged store") << true;
-        QTest::newRow("store gone") << false;
-    }
-    void unreadableSecretsKeepTheApplicationLocked()
-    {
-        QFETCH(bool, damaged);
         Shell shell(kPassword);
-        if (damaged)
-            shell.secrets.readError = QStringLiteral("\"secrets.json\" is damaged.");
-        else
-            shell.secrets.items.clear();
+        shell.secrets.readError = QStringLiteral("\"secrets.json\" is damaged.");
         launch(*shell.delegate);
 
         QVERIFY(shell.lock->isLocked());
@@ -535,15 +532,35 @@ private Q_SLOTS:
         QVERIFY(
             message->text().startsWith(QStringLiteral("The password information cannot be "
                                                       "read, so the application stays locked.")));
-        if (damaged)
-            QVERIFY(message->text().contains(QStringLiteral("\"secrets.json\" is damaged.")));
-        shell.attempt(kPassword);
+        QVERIFY(message->text().contains(QStringLiteral("\"secrets.json\" is damaged.")));
+        QVERIFY(message->text().contains(QStringLiteral("remove the file \"") +
+                                         shell.secrets.location() + QStringLiteral("\"")));
         shell.attempt(kPassword);
         QVERIFY(shell.lock->isLocked());
         QVERIFY(!shell.delegate->initializedAfterPwd());
-        QVERIFY(!shell.delegate->window()->mainView()->isVisible());
         QVERIFY(!shell.broadcasting());
         QVERIFY(message->isVisible());
+
+        shell.secrets.readError.clear();
+        shell.secrets.items.clear();
+        shell.secrets.present = false;
+        QTest::mouseClick(shell.content()->customUnlockButton(), Qt::LeftButton);
+        settle();
+        QVERIFY(!shell.lock->isLocked());
+        QVERIFY(shell.delegate->initializedAfterPwd());
+        QVERIFY(shell.delegate->window()->mainView()->isVisible());
+    }
+
+    // The setting an earlier version kept beside the password does not lock on its own.
+    void aStoreGoneIsNoLock()
+    {
+        Shell shell(kPassword);
+        UserDefaults::setValue(QStringLiteral("passwordLockSet"), true);
+        shell.secrets.items.clear();
+        shell.secrets.present = false;
+        launch(*shell.delegate);
+        QVERIFY(!shell.lock->isLocked());
+        QVERIFY(shell.delegate->initializedAfterPwd());
     }
 
     void unlockButtonActsOnThePress()

@@ -210,6 +210,8 @@ private Q_SLOTS:
         QVERIFY(panel->messageLabel()->isVisible());
         panel->dateFormatLabel()->selectAll();
         QTest::keyClicks(panel->dateFormatLabel(), QStringLiteral("yyyy-MM-dd"));
+        // Replacing everything is asked first.
+        dialogs.answerButton(QMessageBox::Yes);
         QTest::mouseClick(panel->importBtn(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!commands->ImportCSVPopover(), 20000);
 

@@ -203,7 +203,6 @@ private Q_SLOTS:
         QCOMPARE(security.message(), QStringLiteral("Password information saved successfully."));
         QVERIFY(security.secrets.items.isEmpty());
         QCOMPARE(PasswordKeychain::read().status, PasswordKeychain::Status::None);
-        QVERIFY(!UserDefaults::contains(PasswordKeychain::lockSetKey()));
     }
 
     void failedStoreKeepsTheFieldsAndSaysSo()

@@ -7,6 +7,7 @@
 
 #include "app/AppBackupCommands.h"
 #include "app/AppDataCommands.h"
+#include "app/AppMenus.h"
 #include "app/AppPreferences.h"
 #include "app/Appearance.h"
 #include "app/MainWindow.h"
@@ -18,6 +19,7 @@
 #include "app/WindowButton.h"
 #include "app/WindowFrame.h"
 #include "companion/SBBonjourServer.h"
+#include "lists/editors/EditJournalCtl.h"
 #include "platform/AppPaths.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -26,7 +28,10 @@
 #include "store/data/QNData.h"
 #include "store/data/SBFileInfo.h"
 #include "store/data/SBFilesModel.h"
+#include "store/records/QNP_Journal.h"
 #include "store/records/QNP_Model.h"
+#include "ui/common/EditorOpener.h"
+#include "ui/common/Popover.h"
 #include "ui/common/ProgressHud.h"
 
 #include <QAction>
@@ -620,6 +625,58 @@ private Q_SLOTS:
         }
         dialogs.answerButton(QMessageBox::Discard);
         QVERIFY(delegate.window()->close());
+        QCOMPARE(dialogs.requests().size(), 2);
+    }
+
+    // An editor holding typing: quitting and closing the window ask "Discard your changes?";
+    // Keep Editing keeps the application and the typing, Discard closes the editor and goes on.
+    void leavingWithTypingInAnEditorAsksFirst_data()
+    {
+        QTest::addColumn<bool>("byMenu"); // Quit, or closing the window
+        QTest::newRow("quit") << true;
+        QTest::newRow("window closed") << false;
+    }
+    void leavingWithTypingInAnEditorAsksFirst()
+    {
+        QFETCH(bool, byMenu);
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(SectionRegistry{});
+        launch(delegate);
+        delegate.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(delegate.window()));
+        Popover::setAnimationDuration(0);
+        EditorOpener opener(delegate.window());
+        auto* editor = opener.open<EditJournalCtl>(delegate.window()->centralWidget(), {},
+                                                   std::shared_ptr<QNP_Journal>(), {});
+        QTRY_VERIFY(opener.isShown());
+        QTest::keyClicks(editor->categoryNameCtl(), QStringLiteral("Oil change"));
+        const auto leave = [&] {
+            if (byMenu)
+                delegate.menus()->action(AppMenus::Command::Quit)->trigger();
+            else
+                delegate.window()->close();
+        };
+
+        dialogs.answerButton(QMessageBox::Cancel);
+        leave();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("Discard your changes?"));
+        QCOMPARE(dialogs.requests().first().buttonTexts.value(QMessageBox::Cancel),
+                 QStringLiteral("Keep Editing"));
+        QVERIFY(delegate.window()->isVisible());
+        QVERIFY(opener.isShown());
+        QCOMPARE(editor->categoryNameCtl()->text(), QStringLiteral("Oil change"));
+
+        dialogs.answerButton(QMessageBox::Discard);
+        if (byMenu) {
+            leave();
+            QCoreApplication::sendPostedEvents();
+            QVERIFY(!opener.isShown());
+        } else {
+            QVERIFY(delegate.window()->close());
+            QVERIFY(!opener.isShown());
+        }
         QCOMPARE(dialogs.requests().size(), 2);
     }
 

@@ -170,11 +170,11 @@ private Q_SLOTS:
         Screen screen;
         screen.show();
         screen.screen->dashboardAckButtonHandler(0);
+        screen.waitForSave();
         QVERIFY(screen.oneOff->acked);
         auto cell = screen.cell<DashEventsCellView>(Tab::EventsTab, 0);
         QCOMPARE(cell.ackButton.name, QStringLiteral("Check_ON"));
         QCOMPARE(cell.calendarView.name, QStringLiteral("QNCalendar3_OFF"));
-        screen.waitForSave();
         screen.screen->dashboardAckButtonHandler(0);
         screen.waitForSave();
         QVERIFY(!screen.oneOff->acked);
@@ -418,7 +418,7 @@ private Q_SLOTS:
         QCOMPARE(screen.screen->getSelectedLoan(), late);
     }
 
-    void aFailedAcknowledgementSaveIsShown()
+    void aFailedAcknowledgementSaveIsShownAndTakenBack()
     {
         Screen screen;
         screen.show();
@@ -429,7 +429,9 @@ private Q_SLOTS:
         screen.waitForSave();
         QTRY_COMPARE(dialogs.requests().size(), 1);
         QVERIFY(dialogs.requests()[0].text.startsWith("ERROR: "));
-        QVERIFY(screen.oneOff->acked);
+        QVERIFY(!screen.oneOff->acked);
+        auto cell = screen.cell<DashEventsCellView>(Tab::EventsTab, 0);
+        QCOMPARE(cell.ackButton.name, QStringLiteral("Check_OFF"));
     }
 };
 

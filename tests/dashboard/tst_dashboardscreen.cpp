@@ -438,10 +438,11 @@ private Q_SLOTS:
         QCOMPARE(screen.stored(), Months({{2024, 2}}));
     }
 
-    void aFailedDeleteSaveIsShown()
+    void aFailedDeleteSaveIsShownAndTakenBack()
     {
         Screen screen;
         screen.show();
+        const auto before = screen.stored();
         screen.select(0);
         screen.screen->deleteButton()->click();
         WriteSeam seam;
@@ -451,7 +452,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().size(), 1);
         QVERIFY(dialogs.requests()[0].text.startsWith("ERROR: "));
         QVERIFY(dialogs.requests()[0].text.contains("The disk is full"));
-        QCOMPARE(screen.stored(), Months({{2024, 2}}));
+        QCOMPARE(screen.stored(), before);
     }
 
     void eachAppearanceEnablesTheMenusAndEachDisappearanceClosesPreferences()

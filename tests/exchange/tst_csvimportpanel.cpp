@@ -3,6 +3,7 @@
 #include "support/FolderSnapshot.h"
 #include "support/StoreFixture.h"
 #include "support/TableTranslator.h"
+#include "support/WriteSeam.h"
 #include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
@@ -26,9 +27,11 @@
 #include "ui/common/ProgressHud.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -573,18 +576,72 @@ private slots:
         QCOMPARE(lamp->purchaseTS->toLocalTime().date(), QDate(2024, 2, 3));
     }
 
-    void theBoxReplacesEverything()
+    // The box replaces everything, once the user agreed to a question naming what goes; the
+    // replaced data file is kept beside and named at the close.
+    void theBoxReplacesEverythingOnceAsked_data()
     {
+        QTest::addColumn<bool>("agreed");
+        QTest::newRow("replaced") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void theBoxReplacesEverythingOnceAsked()
+    {
+        QFETCH(bool, agreed);
         EnglishHome home;
         StoreFixture store;
         store.item(QStringLiteral("old"), QStringLiteral("Old"));
+        store.item(QStringLiteral("older"), QStringLiteral("Older"));
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const QByteArray before = home.read(QStringLiteral("Stowbook.json"));
         ScriptedDialogs dialogs;
+        dialogs.answerButton(agreed ? QMessageBox::Yes : QMessageBox::Cancel);
         CSVImportPanelVC panel;
         panel.setImportedArray({{QStringLiteral("SB_Name")}, {QStringLiteral("Chair")}});
         panel.overwriteAllData()->setChecked(true);
         panel.importClick();
         QTRY_VERIFY_WITH_TIMEOUT(!panel.isImporting(), 20000);
+
+        const Dialogs::Request& question = dialogs.requests().at(0);
+        QVERIFY(question.informativeText.contains(QStringLiteral("2 item")));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Yes), QStringLiteral("Replace All Data"));
+        const QStringList kept = QDir(home.documentsFolder())
+                                     .entryList({QStringLiteral("Stowbook.json.before-import-*")});
+        if (!agreed) {
+            QCOMPARE(dialogs.requests().size(), 1);
+            QCOMPARE(itemNames(), (QStringList{"Old", "Older"}));
+            QCOMPARE(kept, QStringList());
+            QCOMPARE(home.read(QStringLiteral("Stowbook.json")), before);
+            return;
+        }
         QCOMPARE(itemNames(), QStringList{QStringLiteral("Chair")});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(home.read(kept.first()), before);
+        QCOMPARE(dialogs.requests().size(), 2);
+        QVERIFY(dialogs.requests().at(1).informativeText.contains(kept.first()));
+    }
+
+    // A replace whose save fails keeps the inventory and no copy of it.
+    void aFailedReplaceKeepsTheInventory()
+    {
+        EnglishHome home;
+        StoreFixture store;
+        store.item(QStringLiteral("old"), QStringLiteral("Old"));
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const QByteArray before = home.read(QStringLiteral("Stowbook.json"));
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::Yes);
+        CSVImportPanelVC panel;
+        panel.setImportedArray({{QStringLiteral("SB_Name")}, {QStringLiteral("Chair")}});
+        panel.overwriteAllData()->setChecked(true);
+        WriteSeam seam;
+        seam.failWith(QStringLiteral("No space left on device"));
+        panel.importClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.isImporting(), 20000);
+        QCOMPARE(itemNames(), QStringList{QStringLiteral("Old")});
+        QCOMPARE(home.read(QStringLiteral("Stowbook.json")), before);
+        QCOMPARE(QDir(home.documentsFolder())
+                     .entryList({QStringLiteral("Stowbook.json.before-import-*")}),
+                 QStringList());
     }
 
     void theProposedDatePatternReadsTheFile_data()

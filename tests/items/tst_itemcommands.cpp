@@ -220,7 +220,8 @@ private Q_SLOTS:
         confirmDelete(screen);
         QCOMPARE(dialogs.requests().size(), 1);
         QVERIFY(dialogs.requests().first().text.contains("disk full"));
-        QCOMPARE(heard.names, (QStringList{"dataReFetched", "DashboardEventChange"}));
+        // Once: the take-back has every screen reload, the dashboard's events among them.
+        QCOMPARE(heard.names, QStringList{"dataReFetched"});
         QCOMPARE(itemIDs(inventory), (QStringList{"C", "A", "B"}));
         QVERIFY(numberedInOrder(inventory));
         QCOMPARE(screen.itemList().count(), 3);

@@ -5,6 +5,7 @@
 #include "support/ui/MouseGestures.h"
 #include "support/ui/ScriptedDialogs.h"
 
+#include "lists/editors/EditJournalCtl.h"
 #include "lists/editors/RBLAskDeleteJournalViewController.h"
 #include "people/editors/RBLAskDeleteInsuranceViewController.h"
 #include "platform/NotificationCenter.h"
@@ -207,6 +208,39 @@ private Q_SLOTS:
                  named ? std::optional<QString>("Apple") : std::nullopt);
     }
 
+    // The user adds an entry for Apple, clicks Bee in the item list while typing, and saves.
+    void aNewJournalEntryStaysWithTheItemItWasStartedFor()
+    {
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        control<QTabWidget>(screen, "mainInventoryTabView")->setCurrentIndex(2);
+        auto* add = control<QAbstractButton>(screen, "addButtonJ");
+        QTRY_VERIFY(add->isVisible());
+        QTest::mouseClick(add, Qt::LeftButton);
+        EditorOpener* opener = screen.recordEditor(Tab::Journal);
+        QTRY_VERIFY(opener->isShown());
+        auto* editor = qobject_cast<EditJournalCtl*>(opener->editor());
+        QTest::keyClicks(editor->categoryNameCtl(), QStringLiteral("New tyres"));
+
+        QTableView* items = itemTable(screen);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                          items->visualRect(items->model()->index(1, 0)).center());
+        QTRY_COMPARE(idOf(screen.selectedInventoryItem()), QStringLiteral("B"));
+        QVERIFY(opener->isShown());
+        QTest::mouseClick(editor->findChild<QAbstractButton*>(QStringLiteral("saveButton")),
+                          Qt::LeftButton);
+        waitForSave(screen);
+
+        const auto& entries = *QNData::shared()->appData()->journal;
+        const auto added = std::find_if(entries.begin(), entries.end(), [](const auto& entry) {
+            return entry->name == QStringLiteral("New tyres");
+        });
+        QVERIFY(added != entries.end());
+        QCOMPARE((*added)->itemID, std::optional<QString>(QStringLiteral("A")));
+    }
+
     void theEditButtonTwiceClosesTheEditor()
     {
         Records inventory;
@@ -396,8 +430,9 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().size(), 1);
         QVERIFY(dialogs.requests().first().text.contains("disk full"));
         QCOMPARE(fileBytes(inventory.home.dataFile()), before);
-        // The deletion stays in memory for the next save.
-        QVERIFY(inventory.store.model().journal->isEmpty());
+        // The delete is taken back: the entry stays, in memory and on the tab.
+        QCOMPARE(*inventory.store.model().journal, QList{inventory.entry});
+        QCOMPARE(screen.tabRowCount(Tab::Journal), 1);
     }
 
     void eventDeleteWithdrawsTheReminderAndCloses()

@@ -202,7 +202,10 @@ private Q_SLOTS:
         giveAppleARecordInEachTab(inventory.store);
         Screen screen;
         QVERIFY(screen.selectedDocumentRecord());
+        // As the Delete All Data command tells the screens once its save succeeded.
         QVERIFY(QNData::shared()->deleteAllRecords().isNull());
+        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+        NotificationCenter::defaultCenter()->post(NotificationNames::allDataDeleted);
         QCOMPARE(screen.selectedInventoryItem(), nullptr);
         QCOMPARE(screen.selectedDocumentRecord(), nullptr);
         QCOMPARE(itemTable(screen)->model()->rowCount(), 0);

@@ -187,10 +187,9 @@ private Q_SLOTS:
         QCOMPARE(packing.offered(), QStringList({"A", "S"}));
         packing.choose({"S", "A"});
         QTRY_VERIFY(!screen.RBLSelectionPopover());
-        // At once, before the save is done.
+        packing.waitForSave();
         QCOMPARE(packing.rowNames(), QStringList({"apple", "Map", "Stove", "Tent", "Tent"}));
         QCOMPARE(screen.totalWeightCtl()->text(), "10.2 kg");
-        packing.waitForSave();
         QCOMPARE(*packing.camping->itemList, QStringList({"A", "S", "T", "M", "T"}));
         QCOMPARE(packing.savedItemList("L1"), QStringList({"A", "S", "T", "M", "T"}));
     }
@@ -226,10 +225,10 @@ private Q_SLOTS:
         QVERIFY(screen.jumpItemsMenu()->isEnabled());
         QVERIFY(screen.editItemsMenu()->isEnabled());
         screen.removeItemsBtn()->click();
+        packing.waitForSave();
         QCOMPARE(packing.rowNames(), QStringList({"Map"}));
         QCOMPARE(screen.totalWeightCtl()->text(), "0 kg");
         QVERIFY(!screen.removeItemsBtn()->isEnabled());
-        packing.waitForSave();
         QCOMPARE(*packing.camping->itemList, QStringList({"gone", "M"}));
         QCOMPARE(packing.savedItemList("L1"), QStringList({"gone", "M"}));
     }
@@ -244,8 +243,8 @@ private Q_SLOTS:
         QCOMPARE(screen.detailActions()->deleteAction()->text(), "Remove");
         screen.detailActions()->showForRow(0, Qt::RightEdge);
         screen.detailActions()->deleteAction()->trigger();
-        QCOMPARE(packing.rowNames(), QStringList({"Tent", "Tent"}));
         packing.waitForSave();
+        QCOMPARE(packing.rowNames(), QStringList({"Tent", "Tent"}));
         QCOMPARE(*packing.camping->itemList, QStringList({"T", "gone", "T"}));
     }
 
@@ -264,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(*packing.camping->itemList, QStringList({"S", "T", "T"}));
     }
 
-    void aFailedSaveIsShownAndTheChangeKept()
+    void aFailedSaveIsShownAndTheChangeTakenBack()
     {
         Packing packing;
         PackingViewController& screen = packing.show();
@@ -278,8 +277,8 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().size(), 1);
         QCOMPARE(dialogs.requests()[0].text.left(7), "ERROR: ");
         QVERIFY(dialogs.requests()[0].text.contains("The disk is full"));
-        QCOMPARE(*packing.camping->itemList, QStringList({"T", "gone", "T"}));
-        QCOMPARE(packing.rowNames(), QStringList({"Tent", "Tent"}));
+        QCOMPARE(*packing.camping->itemList, QStringList({"T", "gone", "M", "T"}));
+        QCOMPARE(packing.rowNames(), QStringList({"Map", "Tent", "Tent"}));
         QCOMPARE(packing.savedItemList("L1"), QStringList({"T", "gone", "M", "T"}));
     }
 

@@ -315,7 +315,7 @@ private Q_SLOTS:
         QVERIFY(!file.readAll().contains("\"T2\""));
     }
 
-    void aFailedWriteIsShownAndTheTagStaysDeleted()
+    void aFailedWriteIsShownAndTheTagTakenBack()
     {
         Tags tags;
         tags.tag("T1", "a");
@@ -332,7 +332,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().size(), 1);
         QVERIFY(dialogs.requests()[0].text.startsWith("ERROR: "));
         QVERIFY(dialogs.requests()[0].text.contains("The disk is full"));
-        QCOMPARE(tags.storeNames(), QStringList({"a"}));
+        QCOMPARE(tags.storeNames(), QStringList({"a", "Attic"}));
         QFile file(tags.home.dataFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("Attic"));

@@ -546,7 +546,8 @@ private Q_SLOTS:
         QFile file(s.home.dataFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("\"P3\""));
-        QCOMPARE(s.storedPolicies(), QStringList({"P1", "P2", "P4"}));
+        // Taken back: the policy is in memory too, and the next save keeps it.
+        QCOMPARE(s.storedPolicies(), QStringList({"P1", "P2", "P3", "P4"}));
     }
 
     void theContextMenuNeedsARecordAndTheBarsSitAsDrawn()

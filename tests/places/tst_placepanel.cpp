@@ -473,8 +473,8 @@ private Q_SLOTS:
         QFile file(place.home.dataFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("Place 2"));
-        // Gone in memory, so the next save writes it.
-        QCOMPARE(place.places().size(), 4);
+        // Taken back in memory too: the next save keeps it.
+        QCOMPARE(place.places().size(), 5);
         QCOMPARE(heard.names, QStringList({"dataReFetched"}));
     }
 
@@ -522,6 +522,7 @@ private Q_SLOTS:
         PlaceListScreen& screen = place.show(false);
         std::unique_ptr<QMimeData> data(screen.writeRowsWithIndexes({0}));
         QVERIFY(screen.acceptDrop(data.get(), 2));
+        QTRY_VERIFY(!screen.findChild<ProgressHud*>());
         QCOMPARE(place.places(), QStringList({"X:0", "W:1", "Y:2", "Z:3"}));
     }
 

@@ -553,6 +553,9 @@ private Q_SLOTS:
         f.document("D2", "LAMP", "D2.jpg", "D2_t.jpg");
         f.document("D3", "DESK", "D3.pdf");
         f.locationDocument("LD1", "LOC", "LD1.pdf");
+        // The location's contents policy covers the desk, which has another location.
+        f.add(&QNP_Model::insurance, "PO")->itemID = QStringLiteral("LOC");
+        desk->propertyInsurance = QStringLiteral("PO");
         QCOMPARE(store()->saveData(false), QString());
         const QByteArray saved = home.read("Stowbook.json");
 
@@ -580,7 +583,7 @@ private Q_SLOTS:
         };
         const QStringList all = present();
 
-        const std::function<void()> takeBack = store()->keepForDeletes();
+        const std::function<void()> takeBack = store()->checkpoint();
         remove();
         const QStringList left = present();
         QVERIFY(left.size() < all.size());
@@ -599,6 +602,7 @@ private Q_SLOTS:
         QCOMPARE(f.model().toData(&error), saved);
         QCOMPARE(lamp->PrimaryDocumentID, "D1");
         QCOMPARE(lamp->locationID, "LOC");
+        QCOMPARE(desk->propertyInsurance, "PO");
 
         remove();
         QCOMPARE(store()->saveData(false), QString());
@@ -892,6 +896,7 @@ private Q_SLOTS:
         QCOMPARE(store()->saveData(false), QString());
         QVERIFY(!home.exists("D3.jpg"));
         QCOMPARE(store()->deleteAllRecords(), QString());
+        QCOMPARE(store()->saveData(false), QString());
 
         for (qsizetype i = 0; i < own.size(); ++i)
             QCOMPARE(home.read(own.at(i)), contents.at(i));
@@ -916,7 +921,8 @@ private Q_SLOTS:
         QVERIFY(f.model().locdocs->isEmpty());
     }
 
-    void deleteAllRecordsEmptiesAndSaves()
+    // The store only empties; the command that calls it saves and tells the screens.
+    void deleteAllRecordsEmptiesEveryList()
     {
         TempInventory home;
         StoreFixture f;
@@ -956,10 +962,10 @@ private Q_SLOTS:
                                                          [&](const auto& n) { posted << n.name; });
 
         QCOMPARE(store()->deleteAllRecords(), QString());
-
-        QCOMPARE(posted, (QStringList{"dataReFetched", "allDataDeleted"}));
+        QCOMPARE(posted, QStringList());
         for (const QString& file : files)
             QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+        QCOMPARE(store()->saveData(false), QString());
         QVERIFY(!home.reminders().find("E1"));
         QVERIFY(store()->chartQnLogArray->isEmpty());
         QVERIFY(store()->makeList.contains("Acme"));
@@ -983,20 +989,36 @@ private Q_SLOTS:
         }
     }
 
-    void deleteAllRecordsReportsAFailedSaveAndKeepsTheFiles()
+    // Emptied, then a failed save: the take-back brings every record and file back, and the
+    // next save writes them, not an empty inventory.
+    void aFailedDeleteAllIsTakenBackWhole()
     {
         TempInventory home;
         StoreFixture f;
         f.item("I1");
+        f.add(&QNP_Model::contacts, "P");
+        f.model().customA = QStringLiteral("Colour");
         const QString photo = StoreFixture::writeFile("D1.jpg");
         f.document("D1", "I1", "D1.jpg");
-        WriteSeam seam;
-        seam.failWith(QStringLiteral("The disk is full."));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The disk is full"));
-        const QString error = store()->deleteAllRecords();
-        QVERIFY2(error.contains("The disk is full."), qPrintable(error));
+        QCOMPARE(store()->saveData(false), QString());
+        const QByteArray before = home.read("Stowbook.json");
+
+        const std::function<void()> takeBack = store()->checkpoint();
+        QCOMPARE(store()->deleteAllRecords(), QString());
+        {
+            WriteSeam seam;
+            seam.failWith(QStringLiteral("The disk is full."));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The disk is full"));
+            QVERIFY(!store()->saveData(false).isNull());
+        }
+        takeBack();
+        QCOMPARE(idsOf(f.model().assetscat), QStringList{"I1"});
+        QCOMPARE(idsOf(f.model().contacts), QStringList{"P"});
+        QCOMPARE(f.model().customA, "Colour");
+        QCOMPARE(home.read("D1.jpg"), QByteArray("bytes"));
+        QCOMPARE(store()->saveData(false), QString());
+        QCOMPARE(home.read("Stowbook.json"), before);
         QVERIFY(QFileInfo::exists(photo));
-        QVERIFY(f.model().assetscat->isEmpty());
     }
 
     void deleteAllRecordsLeavesMissingListsMissing()

@@ -227,27 +227,42 @@ private Q_SLOTS:
         QTRY_COMPARE(titles, 1);
     }
 
-    // The sample loaded over the sample keeps no copy of it: the copy of the user's records
-    // stays the one to put back.
-    void theSampleOverTheSampleKeepsNoFurtherCopy()
+    // The sample loaded over the sample: an untouched one is the archive's and needs no copy;
+    // one the user edited is kept as the question promises. Either way the copy of the user's
+    // records stays the one to put back.
+    void theSampleOverTheSampleKeepsTheUsersEdits_data()
     {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("edited") << true;
+    }
+    void theSampleOverTheSampleKeepsTheUsersEdits()
+    {
+        QFETCH(bool, edited);
         TempInventory home;
         FakeClock clock(QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6), Qt::LocalTime));
         home.write(QStringLiteral("Stowbook.json"),
                    Fixture::read(QStringLiteral("records/full.json")));
         const QString first = store()->getTrialApplicationData().keptAs;
         QVERIFY(!first.isEmpty());
-        // Edited a little, the sample is still the sample.
-        *store()->appData()->assetscat->first()->Name = QStringLiteral("Renamed sample item");
-        QVERIFY(store()->saveData(false).isNull());
+        if (edited) {
+            *store()->appData()->assetscat->first()->Name = QStringLiteral("Renamed sample item");
+            QVERIFY(store()->saveData(false).isNull());
+        }
         clock.advanceSecs(60);
 
         const QNData::SampleDataResult again = store()->getTrialApplicationData();
         QCOMPARE(again.error, QString());
-        QCOMPARE(again.keptAs, QString());
+        QCOMPARE(again.keptAs.isEmpty(), !edited);
+        QStringList copies{QFileInfo(first).fileName()};
+        if (edited) {
+            copies.append(QFileInfo(again.keptAs).fileName());
+            QVERIFY(home.read(copies.last()).contains("Renamed sample item"));
+            QVERIFY(again.message().contains(QDir::toNativeSeparators(again.keptAs)));
+        }
         QCOMPARE(QDir(home.documentsFolder())
-                     .entryList({QStringLiteral("*.before-sample-*")}, QDir::Files),
-                 QStringList{QFileInfo(first).fileName()});
+                     .entryList({QStringLiteral("*.before-sample-*")}, QDir::Files, QDir::Name),
+                 copies);
         const std::optional<QNData::KeptCopy> kept =
             QNData::keptBeforeSample(home.documentsFolder());
         QVERIFY(kept);

@@ -17,6 +17,7 @@ public:
             return {true, {}, readError};
         return {present, items, {}};
     }
+    QString location() const override { return QStringLiteral("/config/secrets.json"); }
     QString write(const QHash<QString, QString>& changes) override
     {
         ++writes;

@@ -2,7 +2,6 @@
 
 #include "platform/PasswordHash.h"
 #include "platform/SecretStore.h"
-#include "platform/UserDefaults.h"
 
 #include <QCoreApplication>
 
@@ -26,13 +25,8 @@ PasswordKeychain::Lock PasswordKeychain::read()
     }
     lock.passwordHash = contents.items.value(passwordAccount());
     lock.passwordHint = contents.items.value(hintAccount());
-    if (lock.passwordHash.isEmpty()) {
-        if (UserDefaults::boolForKey(lockSetKey())) {
-            lock.status = Status::Unreadable;
-            lock.error = tr("The stored password is missing.");
-        }
+    if (lock.passwordHash.isEmpty())
         return lock;
-    }
     if (!PasswordHash::isHash(lock.passwordHash)) {
         lock.status = Status::Unreadable;
         lock.error = tr("The stored password is damaged.");
@@ -55,15 +49,8 @@ QString PasswordKeychain::setPassword(const QString& password, const QString& hi
         if (hash.isNull())
             return tr("The password could not be protected.");
     }
-    const QString error = SecretStore::shared()->write(
+    return SecretStore::shared()->write(
         {{passwordAccount(), hash}, {hintAccount(), hash.isEmpty() ? QString() : hint}});
-    if (!error.isNull())
-        return error;
-    if (hash.isEmpty())
-        UserDefaults::removeObjectForKey(lockSetKey());
-    else
-        UserDefaults::setValue(lockSetKey(), true);
-    return {};
 }
 
 bool PasswordKeychain::checkPassword(const Lock& lock, const QString& typed)

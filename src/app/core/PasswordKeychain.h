@@ -3,9 +3,10 @@
 #include <QString>
 
 // The lock's password and hint, kept in the secret store under the accounts "UserAccount" and
-// "PasswordHint". Of the password only its Argon2id hash is stored. A setting that holds no
-// secret records that a lock is set, so that a store gone missing or unreadable keeps the
-// application locked instead of opening it.
+// "PasswordHint". Of the password only its Argon2id hash is stored. The lock guards the screens,
+// not the data file, which anyone with the account can read: a store that cannot be read
+// locks, so that the user is told why, but removing the store removes the lock, so that a
+// damaged store never locks the household out of its records for good.
 class PasswordKeychain {
 public:
     enum class Status { None, Set, Unreadable };
@@ -19,8 +20,6 @@ public:
 
     static QString passwordAccount() { return QStringLiteral("UserAccount"); }
     static QString hintAccount() { return QStringLiteral("PasswordHint"); }
-    // The user default that records a set lock.
-    static QString lockSetKey() { return QStringLiteral("passwordLockSet"); }
 
     static Lock read();
     // None when the items cannot be read or hold no hint.

@@ -76,7 +76,7 @@ public:
     // Closes at once without changes, during a save and after it; otherwise asks.
     bool popoverShouldClose(Popover* popover) override;
     // A value edited, the note or the month or year changed since the editor was filled.
-    bool hasUnsavedChanges() const;
+    bool hasUnsavedChanges() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -155,7 +155,7 @@ public:
     // Closes at once while the form shows what it was filled with, else asks.
     bool popoverShouldClose(Popover* popover) override;
     // The form shows other than it was filled with, or holds typing not yet read (a tag).
-    bool hasUnsavedChanges() const;
+    bool hasUnsavedChanges() const override;
     // The next or the previous page of the form, round; Ctrl+Tab and Ctrl+PgDn, Ctrl+Shift+Tab
     // and Ctrl+PgUp.
     void showNextPage(int step);

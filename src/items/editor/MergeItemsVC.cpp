@@ -126,55 +126,42 @@ void MergeItemsVC::saveButtonClick()
         m_errorStrLabel->show();
         return;
     }
-    // The records change here, on the GUI thread, before the save starts: no reader of the
-    // store can see them half-changed.
-    const std::function<void()> takeBack = merge();
+    // A merge the data file does not hold is taken back whole, so that the next save of
+    // anything does not write it.
     QPointer<MergeItemsVC> self = this;
-    SaveRunner::saveEditor(
+    SaveRunner::saveEditorCommand(
         this, m_errorStrLabel,
+        [self] {
+            if (self)
+                self->merge();
+        },
         [self] {
             NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
             if (self)
                 self->cancelButtonClick();
-        },
-        // A merge the data file does not hold would be written by the next save of anything.
-        [takeBack] {
-            takeBack();
-            NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
         });
 }
 
 // The survivor keeps its own fields and records; the others' documents become its own before
 // the others are deleted, so that the delete's cascade leaves them in place.
-std::function<void()> MergeItemsVC::merge()
+void MergeItemsVC::merge()
 {
     QNData* store = QNData::shared();
-    const std::function<void()> putBackDeletes = store->keepForDeletes();
     const auto survivor = m_itemRow;
-    const std::optional<QString> mainPhoto = survivor->PrimaryDocumentID;
     const QString survivorID = survivor->ID.value_or(QString());
     QList<std::shared_ptr<SB_InventoryItem>> others;
     for (const auto& item : std::as_const(m_selectedInventoryItems))
         if (item && item->ID.value_or(QString()) != survivorID)
             others << item;
-    QList<std::pair<std::shared_ptr<QNP_InventoryDocument>, std::optional<QString>>> moved;
     for (const auto& item : std::as_const(others))
         if (const auto documents = store->getInventoryItemDocuments(item->ID.value_or(QString())))
-            for (const auto& document : std::as_const(*documents)) {
-                moved.append({document, document->itemID});
+            for (const auto& document : std::as_const(*documents))
                 document->itemID = survivorID;
-            }
     for (const auto& item : std::as_const(others))
         store->deleteInventoryItem(item);
     const auto owned = store->getInventoryItemDocuments(survivorID);
     if (owned && !owned->isEmpty() && !survivor->PrimaryDocumentID)
         survivor->PrimaryDocumentID = owned->first()->ID;
-    return [putBackDeletes, survivor, mainPhoto, moved] {
-        putBackDeletes();
-        for (const auto& [document, owner] : moved)
-            document->itemID = owner;
-        survivor->PrimaryDocumentID = mainPhoto;
-    };
 }
 
 void MergeItemsVC::cancelButtonClick()

@@ -44,7 +44,7 @@ protected:
 private:
     void loadView();
     // Merges in memory; returns how to take the merge back.
-    std::function<void()> merge();
+    void merge();
 
     QList<std::shared_ptr<SB_InventoryItem>> m_selectedInventoryItems;
     QList<AGTuple> m_itemsArray;

@@ -181,20 +181,25 @@ void SBAssignVC::saveButtonClick()
         return;
     }
     m_errorStrLabel->hide();
-    const QString chosenID = m_choiceIDs[m_assignType];
-    if (m_assignType == DestinationItem)
-        moveDocuments(chosenID);
-    else if (m_assignType == PackingList)
-        addToPackingList(chosen);
-    else
-        assignToItems(chosenID);
-
+    // An assignment the data file does not hold is taken back; Save can try again.
     QPointer<SBAssignVC> self = this;
-    SaveRunner::saveEditor(this, m_errorStrLabel, [self] {
-        NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-        if (self)
-            self->cancelButtonClick();
-    });
+    SaveRunner::saveEditorCommand(
+        this, m_errorStrLabel,
+        [self, chosen, chosenID = m_choiceIDs[m_assignType]] {
+            if (!self)
+                return;
+            if (self->m_assignType == DestinationItem)
+                self->moveDocuments(chosenID);
+            else if (self->m_assignType == PackingList)
+                self->addToPackingList(chosen);
+            else
+                self->assignToItems(chosenID);
+        },
+        [self] {
+            NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+            if (self)
+                self->cancelButtonClick();
+        });
 }
 
 // Only the documents' owner changes. A source item that named a moved document as its main

@@ -228,10 +228,15 @@ void PackingViewController::removeItemFromPackingListClick()
     changeItemList(PackingItems::withoutIDs(m_selectedPackingObject->itemList, removed));
 }
 
-// A failed save is shown by the runner; the change stays in memory for the next save.
+// A failed save is shown by the runner, and the list is as it was.
 void PackingViewController::changeItemList(const QStringList& ids)
 {
-    m_selectedPackingObject->itemList = makeIdList(ids);
-    refetchCategories();
-    SaveRunner::saveScreen(this, [] {});
+    QPointer<PackingViewController> self = this;
+    SaveRunner::saveCommand(this,
+                            [self, list = m_selectedPackingObject, ids] {
+                                list->itemList = makeIdList(ids);
+                                if (self)
+                                    self->refetchCategories();
+                            },
+                            {});
 }

@@ -10,7 +10,7 @@
 
 RBLAskExportFileViewController::RBLAskExportFileViewController(QWidget* parent)
     : ConfirmationVC(tr("Export"), tr("Copy the selected photos and documents into this folder:"),
-                     parent),
+                     parent, DefaultAnswer::Ok),
       m_selectedFolderPath(new QLineEdit)
 {
     m_nameLabel->hide();

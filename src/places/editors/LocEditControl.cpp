@@ -229,7 +229,12 @@ std::optional<QDateTime> LocEditControl::purchaseTSB() const
 bool LocEditControl::popoverShouldClose(Popover*)
 {
     // A save under way decides what stays once it ends.
-    return m_saveInFlight || m_closeQuestion->mayClose(m_closeQuestion->formChanged());
+    return m_saveInFlight || m_closeQuestion->mayClose(hasUnsavedChanges());
+}
+
+bool LocEditControl::hasUnsavedChanges() const
+{
+    return m_closeQuestion->formChanged();
 }
 
 // A new location stays in address mode until it has been saved once: until then the

@@ -61,6 +61,8 @@ public:
 
     // Closes at once while the form shows what it was filled with, else asks.
     bool popoverShouldClose(Popover* popover) override;
+    // The form shows other than it was filled with.
+    bool hasUnsavedChanges() const override;
 
     // Money text with at most two fraction digits and the negative format, "(¤00.0)" when none.
     static QString toCurrencyString(double amount,

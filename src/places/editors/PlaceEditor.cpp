@@ -79,7 +79,12 @@ void PlaceEditor::setValues()
 bool PlaceEditor::popoverShouldClose(Popover*)
 {
     // A save under way decides what stays once it ends.
-    return m_saveInFlight || m_closeQuestion->mayClose(m_closeQuestion->formChanged());
+    return m_saveInFlight || m_closeQuestion->mayClose(hasUnsavedChanges());
+}
+
+bool PlaceEditor::hasUnsavedChanges() const
+{
+    return m_closeQuestion->formChanged();
 }
 
 // The first rule the name breaks is shown; true when it breaks none.

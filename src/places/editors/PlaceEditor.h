@@ -50,6 +50,8 @@ public:
 
     // Closes at once while the form shows what it was filled with, else asks.
     bool popoverShouldClose(Popover* popover) override;
+    // The form shows other than it was filled with.
+    bool hasUnsavedChanges() const override;
 
 protected:
     PlaceEditor(const Description& description, QWidget* parent);

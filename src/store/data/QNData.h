@@ -334,7 +334,7 @@ public:
     // is saved or posted. What a delete leaves behind is an ID that finds no record. Attached
     // files of deleted documents are only moved aside, into a staging folder inside
     // inventoryFolder() (StagedRemovals): they leave the disk once a save has recorded the
-    // delete, go back with keepForDeletes()'s take-back, and a run that ends before either
+    // delete, go back with checkpoint()'s take-back, and a run that ends before either
     // leaves them for the next load to sort out by its data file. Only regular files inside
     // inventoryFolder() are touched; for any other path only the record goes and a warning is
     // logged. Every event that leaves the inventory has its reminder withdrawn. Records and
@@ -366,13 +366,12 @@ public:
     // items' IDs are gathered once, so that thousands of items of a large inventory take no
     // longer than a few scans of it.
     void deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items);
-    // For deletes that stand only if their save succeeds (of items, documents and locations):
-    // keeps what they change as it is now, the lists they take records from, the snapshots'
-    // entries and totals and the items' main photo, invoice, location and heir (which the
-    // screens may clear before a delete). The function returned
-    // puts it all back (unless another inventory was opened since), with the attached files
-    // staged since, and schedules the reminders again.
-    std::function<void()> keepForDeletes();
+    // For a command that stands only if its save succeeds (a delete, a bulk change, an
+    // import): keeps the whole open inventory as it is now (see ModelCheckpoint), the charts'
+    // snapshot order and a mark of the attached files staged so far. The function returned
+    // puts it all back (unless another inventory was opened since), the files staged since
+    // included, and schedules the reminders again.
+    std::function<void()> checkpoint();
     // Removes the files and the record; the owner item gets its first other document as main
     // photo when wasPrimary is set, or when checkForPrimary is set and this was its main photo.
     void deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> document, bool wasPrimary,
@@ -382,15 +381,13 @@ public:
     void deleteInventoryDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents);
     void deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> document);
     // The document keeps its record but loses its file and thumbnail: they are staged as a
-    // delete's are, and the record's path and thumbnail cleared. The function returned puts
-    // both back, for a save that failed.
-    std::function<void()> removeFilesOfDocument(std::shared_ptr<QNP_InventoryDocument> document);
+    // delete's are, and the record's path and thumbnail cleared.
+    void removeFilesOfDocument(std::shared_ptr<QNP_InventoryDocument> document);
     void deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents);
-    // Empties every record list and the custom field labels, saves without the save's own
-    // notification, removes the attached files once the save has succeeded, and posts
-    // "dataReFetched" and then "allDataDeleted". Null when saved, else the save's reason (the
-    // files are then left in place). Refused while an InventoryHold is held, as are restores,
-    // merges and the sample data.
+    // Empties every record list and the custom field labels, with the charts' snapshots, and
+    // stages the attached files of every document, as the other deletes do; nothing is saved
+    // or posted. Null when done; refused, with the reason and nothing changed, while an
+    // InventoryHold is held, as are restores, merges and the sample data.
     QString deleteAllRecords();
 
     // ---- Item copy -------------------------------------------------------------------------
@@ -515,6 +512,9 @@ public:
         QStringList filesLeftOut;
         // After an import.
         CsvValuesLeftOut valuesLeftOut;
+        // Where the data file an import replacing all data replaced was kept; empty when there
+        // was none.
+        QString keptAs;
     };
 
     // Reads the file, UTF-8 or else Windows-1252, separated as its title line is, and appends
@@ -655,9 +655,12 @@ public:
     std::shared_ptr<RestoreJob> beginCloudRestore(const QString& name, QString* error);
 
     // The copies kept beside the primary data file: "Stowbook.json.before-sample-<time>" before
-    // the sample replaces it, "Stowbook.json.before-put-back-<time>" before such a copy does.
+    // the sample replaces it, "Stowbook.json.before-put-back-<time>" before such a copy does;
+    // and beside the open one "Stowbook.json.before-import-<time>" before a CSV import
+    // replaces all its data.
     static constexpr const char* BeforeSampleInfix = ".before-sample-";
     static constexpr const char* BeforePutBackInfix = ".before-put-back-";
+    static constexpr const char* BeforeImportInfix = ".before-import-";
     struct SampleDataResult {
         QString error;     // null on success, else "Restore failed: ..."
         QString keptAs;    // where the primary data file was copied first, or empty
@@ -721,8 +724,6 @@ private:
     template <class Owned> void removeOwnedDocuments(const Owned& owned);
     // Moves a document's file and thumbnail aside until a save records the delete.
     void stageDocumentFiles(const QNP_InventoryDocument& document);
-    // Removes a document's file and thumbnail where they are safe to remove.
-    void removeDocumentFiles(const QNP_InventoryDocument& document) const;
     void rebuildReminders();
     static std::pair<QString, QStringList> reminderGroups();
     // Lets go of an inventory that is no longer open on a worker.
@@ -772,6 +773,9 @@ private:
     // replacesOwn: the target is this installation's archive of the day, which it replaces.
     BackupResult storeCloudBackup(const QString& temporary, const QString& target, bool replacesOwn,
                                   QDate day, const BackupResult& made);
+    // Copies the data file to "<data file><infix><yyyyMMdd-HHmmss>[-n]" beside it, never over
+    // another file; the copy's path, or empty with the reason in *error.
+    static QString keepDataFileBeside(const QString& dataFile, const char* infix, QString* error);
     // Makes the primary inventory the open one and loads it; null when it is open.
     QString openPrimaryInventory();
     // Runs the begun restore to its end; the refusal when none was begun.

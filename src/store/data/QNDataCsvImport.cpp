@@ -1,7 +1,6 @@
 #include "QNData.h"
 
 #include "CsvImportJob.h"
-#include "ListKeeper.h"
 #include "RecordIndexes.h"
 #include "exchange/core/CSVParseDelegate.h"
 #include "exchange/core/CsvCells.h"
@@ -43,7 +42,7 @@ QString noNameColumn()
                         "Pick SB_Name for the column that holds the names of the items.");
 }
 
-// The root record's lists that an import adds to, for the appending and for putting them back.
+// The root record's lists that an import adds to.
 template <class F> void forEachImportedList(F&& each)
 {
     each(&QNP_Model::tags);
@@ -147,12 +146,22 @@ QNData::CsvImportResult QNData::finishCsvImport(const std::shared_ptr<CsvImportJ
     result.items = int(job->m_records->assetscat->size());
 
     std::shared_ptr<QNP_Model> previous = m_appData;
-    QList<std::function<void()>> putBack;
+    std::function<void()> takeBack;
     if (job->m_replacing) {
+        // What the import replaces stays on the disk beside it.
+        if (QFileInfo(dataFilePath()).size() > 0) {
+            QString error;
+            result.keptAs = keepDataFileBeside(dataFilePath(), BeforeImportInfix, &error);
+            if (!error.isNull()) {
+                job->removeCopies();
+                result.message = error;
+                return result;
+            }
+        }
         setAppData(job->m_records);
     } else {
+        takeBack = checkpoint();
         forEachImportedList([&](auto member) {
-            putBack.append(keeper(*m_appData, member));
             for (const auto& record : std::as_const(*((*job->m_records).*member)))
                 m_indexes->append(*m_appData, member, record);
         });
@@ -176,10 +185,12 @@ QNData::CsvImportResult QNData::finishCsvImport(const std::shared_ptr<CsvImportJ
     // A failed import leaves the inventory as it was.
     if (job->m_replacing)
         setAppData(previous);
-    for (const auto& restore : std::as_const(putBack))
-        restore();
+    else
+        takeBack();
     job->removeCopies();
     refresh();
+    if (!result.keptAs.isEmpty())
+        QFile::remove(std::exchange(result.keptAs, {}));
     result.items = 0;
     result.filesLeftOut.clear();
     result.valuesLeftOut = {};

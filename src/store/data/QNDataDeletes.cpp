@@ -1,8 +1,7 @@
 #include "QNData.h"
 
-#include "AttachedFiles.h"
 #include "InventoryHold.h"
-#include "ListKeeper.h"
+#include "ModelCheckpoint.h"
 #include "RecordIndexes.h"
 #include "RecordScan.h"
 #include "SnapshotIndex.h"
@@ -290,13 +289,6 @@ void QNData::stageDocumentFiles(const QNP_InventoryDocument& document)
     m_staged->stage(document.thumbnail, folder);
 }
 
-void QNData::removeDocumentFiles(const QNP_InventoryDocument& document) const
-{
-    const QString folder = inventoryFolder();
-    AttachedFiles::remove(document.path, folder);
-    AttachedFiles::remove(document.thumbnail, folder);
-}
-
 void QNData::deleteRoom(std::shared_ptr<QNP_Rooms> room)
 {
     if (m_appData)
@@ -484,65 +476,30 @@ template <class Owned> void QNData::removeOwnedDocuments(const Owned& owned)
         });
 }
 
-std::function<void()> QNData::keepForDeletes()
+std::function<void()> QNData::checkpoint()
 {
-    const std::shared_ptr<QNP_Model> model = m_appData;
-    if (!model)
+    if (!m_appData)
         return [] {};
-    // Copies that share the lists' data until a delete changes them.
-    const QList<std::function<void()>> lists = {
-        keeper(*model, &QNP_Model::assetscat),      keeper(*model, &QNP_Model::events),
-        keeper(*model, &QNP_Model::journal),        keeper(*model, &QNP_Model::loans),
-        keeper(*model, &QNP_Model::insurance),      keeper(*model, &QNP_Model::claims),
-        keeper(*model, &QNP_Model::documents),      keeper(*model, &QNP_Model::locdocs),
-        keeper(*model, &QNP_Model::locationsArray), keeper(*model, &QNP_Model::contacts),
-    };
-    // A delete takes an entry out of a snapshot's own list and changes its totals in place.
-    struct KeptSnapshot {
-        std::shared_ptr<QNP_QNLog> log;
-        QNP_QNLog fields;
-        QList<std::shared_ptr<QNP_CategoryLog>> entries;
-    };
-    QList<KeptSnapshot> snapshots;
-    if (model->qnLogArray)
-        for (const auto& log : std::as_const(*model->qnLogArray))
-            if (log)
-                snapshots.append(
-                    {log, *log,
-                     log->assetLogs ? *log->assetLogs : QList<std::shared_ptr<QNP_CategoryLog>>()});
-    // The references to other records that deletes change in the items that stay.
-    struct KeptReferences {
-        std::shared_ptr<SB_InventoryItem> item;
-        std::optional<QString> mainPhoto, invoice, location, heir;
-    };
-    QList<KeptReferences> references;
-    for (const auto& items : {model->assetscat, model->liabilitycat})
-        if (items)
-            for (const auto& item : std::as_const(*items))
-                if (item)
-                    references.append({item, item->PrimaryDocumentID, item->InvoiceDocumentID,
-                                       item->locationID, item->heirID});
+    std::shared_ptr<const ModelCheckpoint> kept;
+    {
+        // The hourly pass changes the events on its own thread.
+        const QMutexLocker lock(&m_eventsLock);
+        kept = std::make_shared<const ModelCheckpoint>(m_appData);
+    }
+    const RecordList<QNP_QNLog> chart = chartQnLogArray;
+    const QList<std::shared_ptr<QNP_QNLog>> chartOrder =
+        chart ? *chart : QList<std::shared_ptr<QNP_QNLog>>();
     const quint64 staged = m_staged->mark();
-    return [this, model, lists, snapshots, references, staged] {
-        if (m_appData != model)
+    return [this, kept, chart, chartOrder, staged] {
+        if (m_appData != kept->model())
             return;
         {
-            // The hourly pass walks the events on its own thread.
             const QMutexLocker lock(&m_eventsLock);
-            for (const auto& putBack : lists)
-                putBack();
+            kept->restore();
         }
-        for (const KeptSnapshot& kept : snapshots) {
-            *kept.log = kept.fields;
-            if (kept.log->assetLogs)
-                *kept.log->assetLogs = kept.entries;
-        }
-        for (const KeptReferences& kept : references) {
-            kept.item->PrimaryDocumentID = kept.mainPhoto;
-            kept.item->InvoiceDocumentID = kept.invoice;
-            kept.item->locationID = kept.location;
-            kept.item->heirID = kept.heir;
-        }
+        chartQnLogArray = chart;
+        if (chart)
+            *chart = chartOrder;
         m_staged->putBackSince(staged);
         rebuildReminders();
     };
@@ -586,21 +543,13 @@ void QNData::deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> docum
     removeEqual(*m_indexes, *m_appData, &QNP_Model::locdocs, document);
 }
 
-std::function<void()> QNData::removeFilesOfDocument(std::shared_ptr<QNP_InventoryDocument> document)
+void QNData::removeFilesOfDocument(std::shared_ptr<QNP_InventoryDocument> document)
 {
     if (!document)
-        return [] {};
-    const quint64 mark = m_staged->mark();
+        return;
     stageDocumentFiles(*document);
-    const std::optional<QString> path = std::exchange(document->path, std::nullopt);
-    const std::optional<QString> thumbnail = std::exchange(document->thumbnail, std::nullopt);
-    return [this, document, path, thumbnail, mark, model = m_appData] {
-        if (m_appData != model)
-            return;
-        document->path = path;
-        document->thumbnail = thumbnail;
-        m_staged->putBackSince(mark);
-    };
+    document->path.reset();
+    document->thumbnail.reset();
 }
 
 void QNData::deleteLocationDocuments(QList<std::shared_ptr<QNP_InventoryDocument>> documents)
@@ -614,12 +563,12 @@ QString QNData::deleteAllRecords()
     if (InventoryHold::isHeld())
         return InventoryHold::busyText();
     announceInventoryChange();
-    QList<std::shared_ptr<QNP_InventoryDocument>> attached;
     if (QNP_Model* model = m_appData.get()) {
-        if (model->documents)
-            attached << *model->documents;
-        if (model->locdocs)
-            attached << *model->locdocs;
+        for (const auto& documents : {model->documents, model->locdocs})
+            if (documents)
+                for (const auto& document : std::as_const(*documents))
+                    if (document)
+                        stageDocumentFiles(*document);
         removeEvents(model->events, [](const QNP_Event&) { return true; });
         empty(model->qnLogArray);
         empty(model->assetscat);
@@ -644,13 +593,5 @@ QString QNData::deleteAllRecords()
             *label = QStringLiteral("");
     }
     empty(chartQnLogArray);
-    const QString error = saveData(false);
-    // Until the emptied inventory is on disk, the data file still names the attached files.
-    if (error.isNull())
-        for (const auto& document : std::as_const(attached))
-            if (document)
-                removeDocumentFiles(*document);
-    NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
-    NotificationCenter::defaultCenter()->post(NotificationNames::allDataDeleted);
-    return error;
+    return {};
 }

@@ -34,23 +34,6 @@ struct Messages {
 };
 
 // Copies the data file to "<name><infix><yyyyMMdd-HHmmss>", never over an earlier copy.
-QString keepBeside(const QString& dataFile, const char* infix, QString* error)
-{
-    const QString base =
-        dataFile + QLatin1String(infix) + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
-        target = base + QStringLiteral("-%1").arg(n);
-    QFile file(dataFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = Messages::tr("The primary data file cannot be kept before it is replaced: %1")
-                     .arg(file.errorString());
-        return {};
-    }
-    *error = AtomicFileWriter::write(target, file.readAll());
-    return error->isNull() ? target : QString();
-}
-
 // The kept copy's data and records when it holds an inventory, else none with *error set.
 std::optional<std::pair<QByteArray, std::shared_ptr<QNP_Model>>> readKeptCopy(const QString& path,
                                                                               QString* error)
@@ -165,6 +148,23 @@ bool copyToNewFile(const QString& source, const QString& target)
 
 } // namespace
 
+QString QNData::keepDataFileBeside(const QString& dataFile, const char* infix, QString* error)
+{
+    const QString base =
+        dataFile + QLatin1String(infix) + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = base;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = base + QStringLiteral("-%1").arg(n);
+    QFile file(dataFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = Messages::tr("The data file cannot be kept before it is replaced: %1")
+                     .arg(file.errorString());
+        return {};
+    }
+    *error = AtomicFileWriter::write(target, file.readAll());
+    return error->isNull() ? target : QString();
+}
+
 QString QNData::SampleDataResult::message() const
 {
     QStringList lines;
@@ -199,9 +199,9 @@ QNData::SampleDataResult QNData::getTrialApplicationData(const QString& archive)
     }
     const QString primary =
         AppPaths::documentsFolder() + QLatin1Char('/') + QLatin1String(DataFileName);
-    if (SampleInventory::of(archive).fileHoldsOtherRecords(primary)) {
+    if (SampleInventory::of(archive).fileNeedsKeeping(primary)) {
         QString error;
-        result.keptAs = keepBeside(primary, BeforeSampleInfix, &error);
+        result.keptAs = keepDataFileBeside(primary, BeforeSampleInfix, &error);
         if (!error.isNull()) {
             result.error = Messages::tr("Restore failed: %1").arg(error);
             return result;
@@ -274,9 +274,9 @@ QNData::PutBackResult QNData::putBackBeforeSample(const QString& archive)
     }
     drainSaves();
     const QString primary = documents + QLatin1Char('/') + QLatin1String(DataFileName);
-    const bool primaryHoldsOwn = sample.fileHoldsOtherRecords(primary);
+    const bool primaryHoldsOwn = sample.fileNeedsKeeping(primary);
     if (primaryHoldsOwn) {
-        result.keptAs = keepBeside(primary, BeforePutBackInfix, &result.error);
+        result.keptAs = keepDataFileBeside(primary, BeforePutBackInfix, &result.error);
         if (!result.error.isNull())
             return result;
     }

@@ -19,6 +19,7 @@
 #include "store/records/QNP_Trip.h"
 #include "store/records/SB_InventoryItem.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,13 +69,21 @@ qsizetype snapshotCount(const QNP_Model& m)
     return m.qnLogArray ? m.qnLogArray->size() : 0;
 }
 
-std::shared_ptr<QNP_Model> readModel(const QString& dataFile, bool* unreadable)
+// The file's bytes; empty when it is missing or cannot be opened.
+QByteArray readBytes(const QString& dataFile)
+{
+    QFile file(dataFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray hashOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+std::shared_ptr<QNP_Model> readModel(const QByteArray& bytes, bool* unreadable)
 {
     *unreadable = false;
-    QFile file(dataFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray bytes = file.readAll();
     if (bytes.trimmed().isEmpty())
         return nullptr;
     QString error;
@@ -97,10 +106,12 @@ const SampleInventory& SampleInventory::of(const QString& archive)
     if (!folder.isValid() ||
         !ZipBackups::shared()->unzipWithFolderURL(folder.path(), archive).isNull())
         return sample;
+    const QByteArray bytes = readBytes(folder.filePath(QLatin1String(QNData::DataFileName)));
     bool unreadable = false;
-    const auto model = readModel(folder.filePath(QLatin1String(QNData::DataFileName)), &unreadable);
+    const auto model = readModel(bytes, &unreadable);
     if (!model)
         return sample;
+    sample.m_dataFileHash = hashOf(bytes);
     bool withoutID = false;
     sample.m_recordIDs = recordIDs(*model, &withoutID);
     sample.m_snapshots = snapshotCount(*model);
@@ -119,9 +130,18 @@ bool SampleInventory::holdsOtherRecords(const QNP_Model& model) const
     return withoutID || !m_recordIDs.contains(ids) || snapshotCount(model) > m_snapshots;
 }
 
-bool SampleInventory::fileHoldsOtherRecords(const QString& dataFile) const
+bool SampleInventory::fileNeedsKeeping(const QString& dataFile) const
 {
+    const QByteArray bytes = readBytes(dataFile);
+    if (m_read && hashOf(bytes) == m_dataFileHash)
+        return false;
     bool unreadable = false;
-    const auto model = readModel(dataFile, &unreadable);
-    return unreadable || (model && holdsOtherRecords(*model));
+    const auto model = readModel(bytes, &unreadable);
+    if (unreadable)
+        return true;
+    if (!model)
+        return false;
+    bool withoutID = false;
+    const bool withID = !recordIDs(*model, &withoutID).isEmpty();
+    return withID || withoutID || snapshotCount(*model) > 0;
 }

@@ -31,6 +31,10 @@ template <class R> struct Field {
     // the list in place leaves the other records that shared it as they were; none for the
     // fields that are values.
     std::function<void(R&)> detach;
+    // Gives the field the value it has in the kept record (a detached copy of this one): a
+    // shared list keeps its own list object and takes the kept list's elements, so that the
+    // screens and indexes holding the list see them; a value field is assigned.
+    std::function<void(R& live, const R& kept)> putBack;
 };
 
 template <class M> constexpr bool isSharedList = false;
@@ -47,6 +51,20 @@ template <class R, class M> std::function<void(R&)> detacher(M R::*member)
     } else {
         return {};
     }
+}
+
+// The putBack of a field of kind M.
+template <class R, class M> std::function<void(R&, const R&)> putBacker(M R::*member)
+{
+    return [member](R& live, const R& kept) {
+        if constexpr (isSharedList<M>) {
+            if (live.*member && kept.*member) {
+                *(live.*member) = *(kept.*member);
+                return;
+            }
+        }
+        live.*member = kept.*member;
+    };
 }
 
 template <class R, class M> Field<R> field(const char* name, const char* key, M R::*member)
@@ -81,6 +99,7 @@ template <class R, class M> Field<R> field(const char* name, const char* key, M 
         },
         textMember,
         detacher<R>(member),
+        putBacker<R>(member),
     };
 }
 
@@ -115,5 +134,6 @@ template <class D, class B> Field<D> inheritedField(const Field<B>& f)
         },
         f.textMember,
         f.detach ? std::function<void(D&)>([dt = f.detach](D& r) { dt(r); }) : nullptr,
+        [pb = f.putBack](D& live, const D& kept) { pb(live, kept); },
     };
 }

@@ -172,6 +172,14 @@ public:
                 f.detach(record);
     }
 
+    // Every field back as the kept record (a detached copy of this one) has it, lists in place
+    // (see Field::putBack).
+    void putBack(R& live, const R& kept) const
+    {
+        for (const Field<R>& f : m_fields)
+            f.putBack(live, kept);
+    }
+
     QString describe(const R& record) const
     {
         QString out = QStringLiteral("<%1: %2> {").arg(record.className(), identity(record));

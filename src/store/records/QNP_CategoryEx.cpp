@@ -31,6 +31,7 @@ Field<QNP_CategoryEx> categoryField()
         [](R&, const DataValue&, const ReadContext&) { return ReadOutcome::ok(); },
         nullptr,
         {},
+        [](R& live, const R& kept) { live.category = kept.category; },
     };
 }
 

@@ -21,7 +21,8 @@ QLabel* plainLabel()
 
 } // namespace
 
-ConfirmationVC::ConfirmationVC(const QString& title, const QString& message, QWidget* parent)
+ConfirmationVC::ConfirmationVC(const QString& title, const QString& message, QWidget* parent,
+                               DefaultAnswer answer)
     : QWidget(parent), m_titleLabel(plainLabel()), m_messageLabel(plainLabel()),
       m_nameLabel(plainLabel()), m_okButton(new QPushButton(tr("OK"))),
       m_cancelButton(new QPushButton(tr("Cancel")))
@@ -30,7 +31,7 @@ ConfirmationVC::ConfirmationVC(const QString& title, const QString& message, QWi
     bold.setBold(true);
     m_titleLabel->setFont(bold);
     m_nameLabel->setFont(bold);
-    m_okButton->setDefault(true);
+    (answer == DefaultAnswer::Ok ? m_okButton : m_cancelButton)->setDefault(true);
     m_titleLabel->setText(title);
     m_messageLabel->setText(message);
     connect(m_okButton, &QPushButton::clicked, this, [this] { okButtonClick(); });
@@ -81,10 +82,12 @@ ConfirmationVC* ConfirmationVC::confirmationOf(const NotificationCenter::Notific
 
 void ConfirmationVC::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        m_okButton->isVisible()) {
-        m_okButton->click();
-        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton* button : {m_okButton, m_cancelButton})
+            if (button->isDefault() && button->isVisible()) {
+                button->click();
+                return;
+            }
     }
     QWidget::keyPressEvent(event);
 }

@@ -8,7 +8,9 @@ class QLabel;
 class QPushButton;
 
 // The base of the small confirmations shown in a popover before a destructive action: a title,
-// a line of explanation, the name of what is at stake, OK and Cancel. Return presses OK.
+// a line of explanation, the name of what is at stake, OK and Cancel. Return presses the
+// default answer: Cancel for a step that deletes or replaces records, so that a stray Return
+// takes nothing away; OK for the few that only add (a duplicate, an export).
 //
 // OK posts the confirmation's notification with the confirmation itself (as QObject*) as the
 // object, and does nothing else: the owner observes that name, closes the popover and does
@@ -42,7 +44,9 @@ public:
     virtual void cancelButtonClick();
 
 protected:
-    ConfirmationVC(const QString& title, const QString& message, QWidget* parent);
+    enum class DefaultAnswer { Cancel, Ok };
+    ConfirmationVC(const QString& title, const QString& message, QWidget* parent,
+                   DefaultAnswer answer = DefaultAnswer::Cancel);
 
     // The answer's details, if any, travel in the user info.
     void postConfirmation(const QString& name, const QVariantMap& userInfo = {});

@@ -7,14 +7,29 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainterPathStroker>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
+
+// A menu of the menu bar or a popup menu, or a widget in one.
+bool inMenu(const QWidget* widget)
+{
+    if (qobject_cast<const QMenu*>(widget->window()))
+        return true;
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const QMenuBar*>(widget))
+            return true;
+    }
+    return false;
+}
 
 constexpr int arrowHeight = 10;
 constexpr int arrowHalfWidth = 10;
@@ -155,6 +170,7 @@ void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet
     m_edge = edge;
     m_sheet = sheet;
     m_hadKey = false;
+    m_menuChoicePending = false;
 
     emit popoverWillShow(this);
     if (!m_anchor)
@@ -338,6 +354,8 @@ bool Popover::eventFilter(QObject* watched, QEvent* event)
     if (!isShown() || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
+    if (m_openedByMenuCommand && waitsForMenuChoice(widget, event->type()))
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -357,6 +375,34 @@ bool Popover::eventFilter(QObject* watched, QEvent* event)
         if (widget == m_anchorWindow)
             reposition();
         return false;
+    default:
+        return false;
+    }
+}
+
+// A menu opened over the popover begins a choice (a press on the menu bar or in a menu, a menu
+// shown from the keyboard) that the popover waits for: the owner's command closes it when it is
+// the one chosen. A turn after the last menu hides, the choice was another or none, and the
+// popover closes as a press elsewhere would have closed it.
+bool Popover::waitsForMenuChoice(const QWidget* widget, QEvent::Type type)
+{
+    if (owns(widget) || !inMenu(widget))
+        return false;
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Show:
+        m_menuChoicePending = true;
+        return true;
+    case QEvent::Hide:
+        if (m_menuChoicePending && widget->isWindow())
+            QTimer::singleShot(0, this, [this] {
+                if (!m_menuChoicePending || QApplication::activePopupWidget())
+                    return;
+                m_menuChoicePending = false;
+                requestClose();
+            });
+        return true;
     default:
         return false;
     }
@@ -384,7 +430,7 @@ bool Popover::owns(const QWindow* window) const
 
 void Popover::focusWindowChanged(QWindow* window)
 {
-    if (!isShown())
+    if (!isShown() || m_menuChoicePending)
         return;
     if (owns(window)) {
         m_hadKey = true;

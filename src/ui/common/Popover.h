@@ -16,6 +16,9 @@ class QWindow;
 class PopoverContent {
 public:
     virtual bool popoverShouldClose(Popover* popover) = 0;
+    // Whether a close now would throw away something the user has not saved (typing, a
+    // choice), which the way out of the inventory asks about first.
+    virtual bool hasUnsavedChanges() const { return false; }
 
 protected:
     ~PopoverContent() = default;
@@ -143,6 +146,11 @@ public:
     // shown closes it and is swallowed, so that pressing it again toggles.
     QWidget* openingControl() const { return m_openingControl; }
     void setOpeningControl(QWidget* control) { m_openingControl = control; }
+    // The popover was opened by a menu command that toggles it. A press on a menu (the menu
+    // bar, the menu shown) leaves it open for the menu's choice, so that choosing the same
+    // command closes it; once the menus close with another choice or none, it closes.
+    bool openedByMenuCommand() const { return m_openedByMenuCommand; }
+    void setOpenedByMenuCommand(bool opened) { m_openedByMenuCommand = opened; }
     // Whether showing gives the popover the keyboard (so its buttons and fields take keys).
     bool canBecomeKey() const { return m_canBecomeKey; }
     void setCanBecomeKey(bool can) { m_canBecomeKey = can; }
@@ -209,6 +217,7 @@ private:
     bool owns(const QWidget* widget) const;
     bool owns(const QWindow* window) const;
     void focusWindowChanged(QWindow* window);
+    bool waitsForMenuChoice(const QWidget* widget, QEvent::Type type);
     void applicationStateChanged(Qt::ApplicationState state);
 
     PopoverClippingView* m_clip = nullptr;
@@ -233,6 +242,8 @@ private:
     bool m_closesOnInactive = false;
     bool m_canBecomeKey = true;
     bool m_closesOnAnchorPress = true;
+    bool m_openedByMenuCommand = false;
+    bool m_menuChoicePending = false;
     AnimationType m_animationType = FadeInOut;
     qreal m_borderAlpha = 0.4;
     QColor m_borderColor; // invalid: the accent colour at m_borderAlpha

@@ -60,7 +60,7 @@ public:
     bool popoverShouldClose(Popover* popover) override;
     // Whether the form shows other than it was filled with, or the editor holds a change of
     // its own (hasOtherUnsavedChange()).
-    bool hasUnsavedChanges() const;
+    bool hasUnsavedChanges() const override;
 
     // Money text with at most two fraction digits; "(¤00.0)" for negatives unless a format
     // is given.

@@ -166,19 +166,15 @@ void saveAsking(QWidget* target, Finished finished, std::function<void()> change
         });
 }
 
-} // namespace
-
-QString SaveRunner::savingLabel()
-{
-    return Messages::tr("Saving ...");
-}
-
-void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Done failed)
+// An editor's follow-up: a failed save shows its reason in the error label and leaves the
+// editor open.
+Finished editorFollowUp(QWidget* editor, QLabel* errorLabel, SaveRunner::Done saved,
+                        SaveRunner::Done failed)
 {
     QPointer<QLabel> label = errorLabel;
     QPointer<QWidget> shown = editor;
-    saveAsking(editor, [label, shown, saved = std::move(saved),
-                        failed = std::move(failed)](const QString& error, Choice choice) {
+    return [label, shown, saved = std::move(saved),
+            failed = std::move(failed)](const QString& error, Choice choice) {
         if (!error.isNull()) {
             if (label) {
                 label->setText(error);
@@ -193,18 +189,12 @@ void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Don
         }
         if (saved)
             saved();
-    });
-}
-
-void SaveRunner::saveScreen(QWidget* screen, Done saved)
-{
-    saveScreenChecked(screen, saved, saved);
+    };
 }
 
 // A screen's follow-up: a failed save is logged and, unless its question told of it already,
 // shown.
-std::function<void(const QString&, Choice)> screenFollowUp(QWidget* screen, SaveRunner::Done saved,
-                                                           SaveRunner::Done failed)
+Finished screenFollowUp(QWidget* screen, SaveRunner::Done saved, SaveRunner::Done failed)
 {
     QPointer<QWidget> parent = screen;
     return [parent, saved = std::move(saved), failed = std::move(failed)](const QString& error,
@@ -220,24 +210,68 @@ std::function<void(const QString&, Choice)> screenFollowUp(QWidget* screen, Save
     };
 }
 
-void SaveRunner::saveScreenChecked(QWidget* screen, Done saved, Done failed)
+// A command's change, made after the store kept a checkpoint. A follow-up wrapped by
+// takingBack() puts everything back first when the save failed, and has every screen show the
+// records as they are again.
+class CommandCheckpoint {
+public:
+    std::function<void()> changing(SaveRunner::Done change) const
+    {
+        return [takeBack = m_takeBack, change = std::move(change)] {
+            *takeBack = QNData::shared()->checkpoint();
+            if (change)
+                change();
+        };
+    }
+    Finished takingBack(Finished followUp) const
+    {
+        return [takeBack = m_takeBack, followUp = std::move(followUp)](const QString& error,
+                                                                       Choice choice) {
+            if (!error.isNull() && *takeBack) {
+                std::exchange(*takeBack, {})();
+                NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
+            }
+            followUp(error, choice);
+        };
+    }
+
+private:
+    std::shared_ptr<SaveRunner::Done> m_takeBack = std::make_shared<SaveRunner::Done>();
+};
+
+} // namespace
+
+QString SaveRunner::savingLabel()
 {
-    saveAsking(screen, screenFollowUp(screen, std::move(saved), std::move(failed)));
+    return Messages::tr("Saving ...");
 }
 
-void SaveRunner::saveScreenChange(QWidget* screen, std::function<Done()> change, Done saved,
-                                  Done failed)
+void SaveRunner::saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Done failed)
 {
-    auto takeBack = std::make_shared<Done>();
+    saveAsking(editor, editorFollowUp(editor, errorLabel, std::move(saved), std::move(failed)));
+}
+
+void SaveRunner::saveScreen(QWidget* screen, Done saved)
+{
+    saveAsking(screen, screenFollowUp(screen, saved, saved));
+}
+
+void SaveRunner::saveCommand(QWidget* screen, Done change, Done saved, Done failed)
+{
+    const CommandCheckpoint checkpoint;
     saveAsking(screen,
-               screenFollowUp(screen, std::move(saved),
-                              [takeBack, failed = std::move(failed)] {
-                                  if (*takeBack)
-                                      (*takeBack)();
-                                  if (failed)
-                                      failed();
-                              }),
-               [takeBack, change = std::move(change)] { *takeBack = change(); });
+               checkpoint.takingBack(screenFollowUp(screen, std::move(saved), std::move(failed))),
+               checkpoint.changing(std::move(change)));
+}
+
+void SaveRunner::saveEditorCommand(QWidget* editor, QLabel* errorLabel, Done change, Done saved,
+                                   Done failed)
+{
+    const CommandCheckpoint checkpoint;
+    saveAsking(editor,
+               checkpoint.takingBack(
+                   editorFollowUp(editor, errorLabel, std::move(saved), std::move(failed))),
+               checkpoint.changing(std::move(change)));
 }
 
 void SaveRunner::save(QWidget* target, std::function<void(const QString& error)> finished)

@@ -26,19 +26,24 @@ public:
     // saved() (the editor's notifications) runs only after a successful save, failed() only
     // after a failed one, once the reason is shown.
     static void saveEditor(QWidget* editor, QLabel* errorLabel, Done saved, Done failed = {});
-    // A screen, or a whole window (which is brought to the front again afterwards): a failed
-    // save is shown in an alert "ERROR: %1". saved() runs in either case, since the records in
-    // memory have changed.
+    // A screen, or a whole window (which is brought to the front again afterwards), that saves
+    // what it changed as the user typed (the settings panes): a failed save is shown in an
+    // alert "ERROR: %1", and the change stays in memory for the next save. saved() runs in
+    // either case.
     static void saveScreen(QWidget* screen, Done saved);
-    // As saveScreen, for a follow-up that must not run after a failed save: saved() only after
-    // a successful save, failed() only after the alert of a failed one.
-    static void saveScreenChecked(QWidget* screen, Done saved, Done failed = {});
-    // A change that stands only if its save succeeds, such as a delete: change() runs on the GUI
-    // thread under the HUD, once the HUD is drawn, so that a long change shows it from its
-    // start, and returns what takes the change back. A failed save is shown as by saveScreen,
-    // the change is taken back and failed() runs; saved() runs after a successful one.
-    static void saveScreenChange(QWidget* screen, std::function<Done()> change, Done saved,
-                                 Done failed = {});
+    // The one way a command of a screen or window changes records (a delete, Delete All Data,
+    // a drop, a loan return, a date or tag given to items): the store keeps a checkpoint
+    // (QNData::checkpoint()), then change() runs on the GUI thread under the HUD, once the HUD
+    // is drawn, so that a long change shows it from its start, and the save follows. A command
+    // whose save fails is taken back whole, records and attached files, every screen reloads
+    // ("dataReFetched"), the reason is shown in an alert "ERROR: %1" and failed() runs; saved()
+    // runs after a successful save. Nothing is removed from the disk before that save.
+    static void saveCommand(QWidget* screen, Done change, Done saved, Done failed = {});
+    // The same for an editor whose Save is such a command (assigning to many items, merging
+    // items): a failed save is taken back, its reason shown in errorLabel, and the editor stays
+    // open, so that Save can try again.
+    static void saveEditorCommand(QWidget* editor, QLabel* errorLabel, Done change, Done saved,
+                                  Done failed = {});
     // For a caller that shows a failure in its own way: finished() gets the reason of a failed
     // save, or a null text.
     static void save(QWidget* target, std::function<void(const QString& error)> finished);

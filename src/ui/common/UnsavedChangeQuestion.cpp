@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -80,6 +81,31 @@ bool UnsavedChangeQuestion::mayClose(bool changed)
                 self->close();
         });
     return false;
+}
+
+bool UnsavedChangeQuestion::mayLeaveEditors(QWidget* parent)
+{
+    QList<QPointer<Popover>> holding;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* popover = qobject_cast<Popover*>(widget);
+        const auto* content =
+            popover ? dynamic_cast<const PopoverContent*>(popover->contentWidget()) : nullptr;
+        if (content && popover->isShown() && content->hasUnsavedChanges())
+            holding.append(popover);
+    }
+    if (holding.isEmpty())
+        return true;
+    const QMessageBox::StandardButton answer = Dialogs::alert(
+        parent, Dialogs::Kind::Warning, tr("Discard your changes?"),
+        tr("An editor holds changes that were not saved."),
+        QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel,
+        {{QMessageBox::Discard, tr("Discard Changes")}, {QMessageBox::Cancel, tr("Keep Editing")}});
+    if (answer != QMessageBox::Discard)
+        return false;
+    for (const QPointer<Popover>& popover : std::as_const(holding))
+        if (popover)
+            popover->close();
+    return true;
 }
 
 void UnsavedChangeQuestion::close()

@@ -34,6 +34,11 @@ public:
     // The answer to Popover's question: true when nothing changed; otherwise asks, and closes
     // the editor's popover (its window) once the user chooses to discard.
     bool mayClose(bool changed);
+    // The way out of the inventory (quitting, closing the window, opening another inventory, a
+    // restore) asks the same before it goes on, when a shown editor holds changes: Discard
+    // closes every such editor, which takes its changes back; Keep Editing (the default) stops
+    // the way out. True when it may go on.
+    static bool mayLeaveEditors(QWidget* parent);
 
 private:
     QHash<const QWidget*, QVariant> state() const;

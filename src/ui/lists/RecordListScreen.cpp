@@ -367,15 +367,21 @@ void RecordListScreen::deleteCategoryHandler(QWidget* sender)
         m_askDelete->ask(name, m_masterTable->viewport(), rowRect(rows.first()), confirmed);
 }
 
-// The records leave memory first; a failed write is shown, and the next save writes the change.
+// A failed save takes the delete back and every screen shows the records again.
 void RecordListScreen::confirmedDeletion(const std::function<void()>& deletion, bool several)
 {
-    deletion();
-    reloadList();
-    if (several)
-        clearCategories();
-    SaveRunner::saveScreen(
-        this, [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
+    QPointer<RecordListScreen> self = this;
+    SaveRunner::saveCommand(
+        this,
+        [self, deletion, several] {
+            deletion();
+            if (!self)
+                return;
+            self->reloadList();
+            if (several)
+                self->clearCategories();
+        },
+        [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
 }
 
 void RecordListScreen::assetCategorydDelete()

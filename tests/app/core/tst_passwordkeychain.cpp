@@ -35,7 +35,6 @@ private Q_SLOTS:
         QVERIFY(!stored.contains(QStringLiteral("Tulpe42")));
         QCOMPARE(secrets.items.value(QStringLiteral("PasswordHint")), QStringLiteral("a flower"));
         QCOMPARE(secrets.writes, 1);
-        QVERIFY(UserDefaults::boolForKey(PasswordKeychain::lockSetKey()));
 
         const PasswordKeychain::Lock lock = PasswordKeychain::read();
         QCOMPARE(lock.status, Status::Set);
@@ -45,7 +44,7 @@ private Q_SLOTS:
         QVERIFY(!PasswordKeychain::checkPassword(lock, QStringLiteral("tulpe42")));
     }
 
-    void emptyPasswordRemovesBothItemsAndTheRecord()
+    void emptyPasswordRemovesBothItems()
     {
         TempInventory home;
         FakeSecretStore secrets;
@@ -53,7 +52,6 @@ private Q_SLOTS:
             PasswordKeychain::setPassword(QStringLiteral("pw"), QStringLiteral("hint")).isNull());
         QVERIFY(PasswordKeychain::setPassword({}, QStringLiteral("ignored")).isNull());
         QVERIFY(secrets.items.isEmpty());
-        QVERIFY(!UserDefaults::contains(PasswordKeychain::lockSetKey()));
         QCOMPARE(PasswordKeychain::read().status, Status::None);
     }
 
@@ -67,36 +65,26 @@ private Q_SLOTS:
         secrets.writeError = QStringLiteral("no space left");
         QCOMPARE(PasswordKeychain::setPassword({}, {}), QStringLiteral("no space left"));
         QCOMPARE(secrets.items, before);
-        QVERIFY(UserDefaults::boolForKey(PasswordKeychain::lockSetKey()));
-
-        UserDefaults::removeObjectForKey(PasswordKeychain::lockSetKey());
-        QVERIFY(
-            !PasswordKeychain::setPassword(QStringLiteral("new"), QStringLiteral("h")).isNull());
-        QVERIFY(!UserDefaults::contains(PasswordKeychain::lockSetKey()));
+        QCOMPARE(PasswordKeychain::read().status, Status::Set);
     }
 
-    // A lock that was set never turns into no lock because its items are gone or garbled.
-    void unreadableItemsKeepTheLock_data()
+    // A store that is there but cannot be read locks, with its reason, so that the user learns
+    // why no password opens the lock.
+    void anUnreadableStoreLocksAndSaysWhy_data()
     {
         QTest::addColumn<QString>("readError");
         QTest::addColumn<QString>("storedPassword");
-        QTest::addColumn<bool>("recorded");
-        QTest::newRow("store unreadable") << "\"secrets.json\" is damaged."
-                                          << "" << true;
-        QTest::newRow("store unreadable, no record") << "cannot be read"
-                                                     << "" << false;
-        QTest::newRow("store gone") << ""
-                                    << "" << true;
+        QTest::newRow("store damaged") << "\"secrets.json\" is damaged."
+                                       << "";
+        QTest::newRow("store unreadable") << "\"secrets.json\" cannot be read: Permission denied"
+                                          << "";
         QTest::newRow("not a hash") << ""
-                                    << "Tulpe42" << true;
-        QTest::newRow("not a hash, no record") << ""
-                                               << "Tulpe42" << false;
+                                    << "Tulpe42";
     }
-    void unreadableItemsKeepTheLock()
+    void anUnreadableStoreLocksAndSaysWhy()
     {
         QFETCH(QString, readError);
         QFETCH(QString, storedPassword);
-        QFETCH(bool, recorded);
         TempInventory home;
         FakeSecretStore secrets;
         secrets.readError = readError.isEmpty() ? QString() : readError;
@@ -104,15 +92,25 @@ private Q_SLOTS:
             secrets.items.insert(QStringLiteral("UserAccount"), storedPassword);
             secrets.present = true;
         }
-        if (recorded)
-            UserDefaults::setValue(PasswordKeychain::lockSetKey(), true);
-
         const PasswordKeychain::Lock lock = PasswordKeychain::read();
         QCOMPARE(lock.status, Status::Unreadable);
         QVERIFY(!lock.error.isEmpty());
         if (!readError.isEmpty())
             QCOMPARE(lock.error, readError);
         QVERIFY(!PasswordKeychain::checkPassword(lock, QStringLiteral("Tulpe42")));
+    }
+
+    // Removing the store lifts the lock, whatever an earlier version kept in the settings: the
+    // way out of a damaged store, which the lock names.
+    void aRemovedStoreIsNoLock()
+    {
+        TempInventory home;
+        FakeSecretStore secrets;
+        QVERIFY(PasswordKeychain::setPassword(QStringLiteral("Tulpe42"), {}).isNull());
+        UserDefaults::setValue(QStringLiteral("passwordLockSet"), true);
+        secrets.items.clear();
+        secrets.present = false;
+        QCOMPARE(PasswordKeychain::read().status, Status::None);
     }
 };
 

@@ -234,14 +234,17 @@ private Q_SLOTS:
         WriteSeam seam;
         seam.failWith("disk full");
         RefetchCounter refetches;
+        const std::optional<QString> before = inventory.a->roomID;
         ShownAssign shown(1, {inventory.a});
         choose(shown.assign->comboPopup(), 1);
         shown.save();
         QVERIFY(shown.assign->errorStrLabel()->text().contains("disk full"));
         QVERIFY(!shown.assign->errorStrLabel()->isHidden());
         QVERIFY(shown.popover->isShown());
-        QCOMPARE(refetches.count, 0);
-        QCOMPARE(inventory.a->roomID, std::optional<QString>("R1")); // kept for the next save
+        // Taken back, and the screens shown it: Save can try again.
+        QCOMPARE(refetches.count, 1);
+        QCOMPARE(inventory.a->roomID, before);
+        QVERIFY(before != std::optional<QString>("R1"));
     }
 
     void anEmptyListOffersOnlyTheFirstEntry()

@@ -73,7 +73,8 @@ private Q_SLOTS:
     void okPostsOnceAndCancelNothing();
     void anotherScreensConfirmationIsNotActedOn();
     void aConfirmationNoLongerShownIsNotActedOn();
-    void returnPressesOk();
+    void returnCancels_data();
+    void returnCancels();
 
     void genericConfirmationShowsItsTexts();
     void fileConfirmationRemembersTheAnswer();
@@ -169,13 +170,33 @@ void TestConfirmations::aConfirmationNoLongerShownIsNotActedOn()
     QCOMPARE(owner.deletions, 0);
 }
 
-void TestConfirmations::returnPressesOk()
+// Every confirmation here deletes or replaces records: Return, typed into the popover as it
+// opened, cancels.
+void TestConfirmations::returnCancels_data()
 {
-    auto* vc = new AskDeleteContentViewController;
-    Owner owner(vc, NotificationNames::qnRecordDelete);
+    okPostsOnceAndCancelNothing_data();
+    QTest::newRow("restore") << Factory([] {
+        auto* vc = new AskDeleteAllData;
+        vc->changeWarningType(true);
+        return vc;
+    }) << QString(NotificationNames::RestoreAllDOZAZData)
+                             << true;
+}
+
+void TestConfirmations::returnCancels()
+{
+    QFETCH(Factory, make);
+    QFETCH(QString, name);
+    ConfirmationVC* vc = make();
+    Owner owner(vc, name);
     owner.show();
-    QTest::keyClick(vc, Qt::Key_Return);
-    QCOMPARE(owner.deletions, 1);
+    QTRY_VERIFY(owner.popover->isShown());
+    // Where the keyboard is: the button the popover focused, else the popover's window.
+    QWidget* focused = owner.popover->focusWidget();
+    QTest::keyClick(focused ? focused : owner.popover, Qt::Key_Return);
+    QTRY_VERIFY(!owner.popover->isShown());
+    QCOMPARE(owner.heard.size(), 0);
+    QCOMPARE(owner.deletions, 0);
 }
 
 void TestConfirmations::genericConfirmationShowsItsTexts()

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -101,6 +104,8 @@ private Q_SLOTS:
     void aContentMayRefuseTheClosesTheUserStarts_data();
     void aContentMayRefuseTheClosesTheUserStarts();
     void aPressOnTheOpeningControlCloses();
+    void aMenuCommandTogglesItsPopover_data();
+    void aMenuCommandTogglesItsPopover();
     void returnPressesTheDefaultButton_data();
     void returnPressesTheDefaultButton();
     void opensWithTheFocusOnTheDefaultButton_data();
@@ -371,6 +376,61 @@ void TestPopover::aPressOnTheOpeningControlCloses()
     QVERIFY(!screen.popover->isShown());
     QTest::mouseClick(history, Qt::LeftButton);
     QVERIFY(screen.popover->isShown());
+}
+
+// A confirmation opened from the menu bar: choosing its command again closes it, for good;
+// another command, or the menu closed without a choice, closes it as a press elsewhere does.
+void TestPopover::aMenuCommandTogglesItsPopover_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("the same command") << "Delete All";
+    QTest::newRow("another command") << "Export";
+    QTest::newRow("none") << QString();
+}
+
+void TestPopover::aMenuCommandTogglesItsPopover()
+{
+    QFETCH(QString, choice);
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("Items")));
+    window.setGeometry(100, 100, 500, 400);
+    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("Data"));
+    QAction* toggle = menu->addAction(QStringLiteral("Delete All"));
+    menu->addAction(QStringLiteral("Export"));
+    auto* popover = new Popover(&window);
+    popover->setContentWidget(new QPushButton(QStringLiteral("OK")));
+    popover->setBehavior(Popover::Transient);
+    popover->setOpenedByMenuCommand(true);
+    int opened = 0;
+    QObject::connect(toggle, &QAction::triggered, popover, [&] {
+        if (popover->isShown())
+            return void(popover->close());
+        ++opened;
+        popover->showAsSheet(&window);
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    toggle->trigger();
+    QTRY_VERIFY(popover->isShown());
+
+    QTest::mouseClick(window.menuBar(), Qt::LeftButton, {},
+                      window.menuBar()->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(popover->isShown());
+    if (choice.isEmpty()) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+    } else {
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == choice)
+                chosen = action;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    }
+    QTRY_VERIFY(!menu->isVisible());
+    QTRY_VERIFY(!popover->isShown());
+    QTest::qWait(50);
+    QVERIFY(!popover->isShown());
+    QCOMPARE(opened, 1);
 }
 
 void TestPopover::returnPressesTheDefaultButton_data()

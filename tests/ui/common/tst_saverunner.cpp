@@ -222,6 +222,61 @@ private Q_SLOTS:
         QVERIFY(!hudOn(&screen));
     }
 
+    // A command deletes the item; its save fails: the item is back, every screen hears to
+    // reload, and the next save writes it. A successful one keeps the delete.
+    void aCommandIsTakenBackWholeWhenItsSaveFails_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("screen, failed") << false << true;
+        QTest::newRow("editor, failed") << true << true;
+        QTest::newRow("screen, saved") << false << false;
+        QTest::newRow("editor, saved") << true << false;
+    }
+    void aCommandIsTakenBackWholeWhenItsSaveFails()
+    {
+        QFETCH(bool, editor);
+        QFETCH(bool, fails);
+        TempInventory home;
+        loadInventory();
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const QByteArray before = home.read(QStringLiteral("Stowbook.json"));
+        auto seam = std::make_unique<WriteSeam>();
+        if (fails)
+            seam->failWith(QStringLiteral("No space left on device"));
+        ScriptedDialogs dialogs;
+        Editor widget;
+        widget.show();
+        int refetches = 0;
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::dataReFetched, &widget,
+            [&](const NotificationCenter::Notification&) { ++refetches; });
+        const auto deleteLamp = [] {
+            QNData* store = QNData::shared();
+            store->deleteInventoryItem(store->appData()->assetscat->first());
+        };
+        bool saved = false;
+        bool failed = false;
+        if (editor)
+            SaveRunner::saveEditorCommand(
+                &widget, widget.error, deleteLamp, [&] { saved = true; }, [&] { failed = true; });
+        else
+            SaveRunner::saveCommand(
+                &widget, deleteLamp, [&] { saved = true; }, [&] { failed = true; });
+        QTRY_VERIFY(saved || failed);
+        QCOMPARE(failed, fails);
+        QCOMPARE(refetches, fails ? 1 : 0);
+        QCOMPARE(QNData::shared()->appData()->assetscat->size(), fails ? 1 : 0);
+        QCOMPARE(dialogs.requests().size(), fails && !editor ? 1 : 0);
+        QCOMPARE(!widget.error->isHidden(), fails && editor);
+
+        seam.reset();
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        QCOMPARE(home.read(QStringLiteral("Stowbook.json")).contains("Lamp"), fails);
+        if (fails)
+            QCOMPARE(home.read(QStringLiteral("Stowbook.json")), before);
+    }
+
     void successfulScreenSaveShowsNoAlert()
     {
         TempInventory home;
@@ -369,8 +424,8 @@ private Q_SLOTS:
             SaveRunner::saveEditor(
                 &widget, widget.error, [&] { saved = true; }, [&] { failed = true; });
         else
-            SaveRunner::saveScreenChecked(
-                &widget, [&] { saved = true; }, [&] { failed = true; });
+            SaveRunner::saveCommand(
+                &widget, [] {}, [&] { saved = true; }, [&] { failed = true; });
         QTRY_VERIFY(failed);
         QVERIFY(!saved);
 
@@ -425,8 +480,8 @@ private Q_SLOTS:
             SaveRunner::saveEditor(
                 &widget, widget.error, [&] { saved = true; }, [&] { failed = true; });
         else
-            SaveRunner::saveScreenChecked(
-                &widget, [&] { saved = true; }, [&] { failed = true; });
+            SaveRunner::saveCommand(
+                &widget, [] {}, [&] { saved = true; }, [&] { failed = true; });
         QTRY_VERIFY(saved || failed);
         QVERIFY(saved);
         QVERIFY(!failed);
@@ -453,7 +508,8 @@ private Q_SLOTS:
             QVERIFY2(told.informativeText.contains(others[0]), qPrintable(told.informativeText));
 
         bool again = false;
-        SaveRunner::saveScreenChecked(&widget, [&] { again = true; });
+        SaveRunner::saveCommand(
+            &widget, [] {}, [&] { again = true; });
         QTRY_VERIFY(again);
         QCOMPARE(dialogs.requests().size(), 2);
     }
