@@ -136,12 +136,11 @@ private Q_SLOTS:
             QTest::keyClicks(other.field, QStringLiteral("typed"));
             QCOMPARE(clicked.count(), 0);
             QCOMPARE(other.field->text(), QString());
-            SaveRunner::saveScreenChange(
+            SaveRunner::saveCommand(
                 &other,
                 [&] {
                     heldWhenChanged = QNData::shared()->recordsHeld();
                     lamp->Name = QStringLiteral("Changed");
-                    return SaveRunner::Done();
                 },
                 [&] { secondSaved = true; });
             QTest::qWait(50);
