@@ -161,16 +161,22 @@ private Q_SLOTS:
 
     // The worker converts the records: the file holds exactly what the whole model converts to
     // on the GUI thread, for an inventory whose long lists are written in parts.
+    // The second save, of fewer items, writes into the buffers the first one kept.
     void aBackgroundSaveWritesWhatTheModelConvertsTo()
     {
         TempInventory home;
         loadEmpty();
         store()->setAppData(GeneratedInventory::make(12000));
-        QString error;
-        const QByteArray converted = store()->appData()->toData(&error);
-        QVERIFY(error.isNull());
-        QVERIFY(waitFor(store()->saveDataInBackground(false)).isNull());
-        QVERIFY(home.read("Stowbook.json") == converted);
+        for (const qsizetype items : {12000, 7000}) {
+            store()->appData()->assetscat->resize(items);
+            QVERIFY(waitFor(store()->saveDataInBackground(false)).isNull());
+            QString error;
+            const QByteArray converted = store()->appData()->toData(&error);
+            QVERIFY(error.isNull());
+            const QByteArray written = home.read("Stowbook.json");
+            QVERIFY(written == converted);
+            QCOMPARE(QJsonDocument::fromJson(written)["a_cat"].toArray().size(), items);
+        }
     }
 
     // From the start of a save in the background until its worker has converted the records,

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/mapping/TextBuffers.h"
 #include "store/records/QNP_Model.h"
 
 #include <QCoreApplication>
@@ -165,12 +166,13 @@ QNData::WriteOutcome QNData::convertAndWrite(const SaveJob& job,
                                              const std::function<void()>& converted)
 {
     WriteOutcome outcome;
-    const QByteArray bytes = job.model->toData(&outcome.conversionError);
+    QByteArray bytes = job.model->toData(&outcome.conversionError);
     if (outcome.conversionError.isNull() && !job.staged.isEmpty())
         outcome.named = StagedRemovals::namedFiles(*job.model);
     converted();
     if (outcome.conversionError.isNull())
         writeSave(job, bytes, outcome);
+    TextBuffers::giveBack(std::move(bytes));
     return outcome;
 }
 

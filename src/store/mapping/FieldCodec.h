@@ -6,6 +6,7 @@
 #include "ParallelParts.h"
 #include "ReadContext.h"
 #include "RecordTypes.h"
+#include "TextBuffers.h"
 #include "util/DateForm.h"
 
 #include <QByteArray>
@@ -578,9 +579,9 @@ private:
         return true;
     }
 
-    // A long list is written in parts on several threads and the parts joined in order: the
-    // text one thread writes, and the reason of the first record in list order that cannot be
-    // written.
+    // A long list is written in parts on several threads, each into a buffer of TextBuffers, and
+    // the parts joined in order: the text one thread writes, and the reason of the first record in
+    // list order that cannot be written.
     static bool writeInParts(const List& records, int parts, JsonText& out, QString& error)
     {
         struct Part {
@@ -591,24 +592,29 @@ private:
         std::vector<Part> written(static_cast<size_t>(parts));
         ParallelParts::run(parts, [&](int index) {
             Part& part = written[size_t(index)];
+            part.text = TextBuffers::take();
             JsonText text(part.text);
             writeRecords(records, records.size() * index / parts,
                          records.size() * (index + 1) / parts, text, part.empty, part.error);
         });
         bool first = true;
-        for (const Part& part : written) {
+        bool writable = true;
+        for (Part& part : written) {
             if (!part.error.isEmpty()) {
                 error = part.error;
-                return false;
+                writable = false;
+                break;
             }
-            if (part.empty)
-                continue;
-            if (!first)
-                out.append(',');
-            first = false;
-            out.append(QByteArrayView(part.text));
+            if (!part.empty) {
+                if (!first)
+                    out.append(',');
+                first = false;
+                out.append(QByteArrayView(part.text));
+            }
         }
-        return true;
+        for (Part& part : written)
+            TextBuffers::giveBack(std::move(part.text));
+        return writable;
     }
 
     // A list may hold tens of thousands of records, which lie apart in memory, as do their
