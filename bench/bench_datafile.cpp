@@ -138,8 +138,11 @@ void BM_SaveInventory(benchmark::State& state)
 }
 
 // The save in the background, from the call until its future finishes, beside an atomic write
-// of the same bytes beside the data file; gui_stall_ms is the worst gap in the GUI thread's
-// event loop during a save (its own part: taking the records and the follow-up).
+// of the same bytes beside the data file. The first save after the load takes fresh memory for
+// its text, the later ones the buffers kept (TextBuffers): first_ms and first_ratio are the
+// first one's, save_ms and time_ratio the mean of the others. gui_stall_ms is the worst gap in
+// the GUI thread's event loop during a save (its own part: taking the records and the
+// follow-up).
 void BM_SaveBesideBareWrite(benchmark::State& state)
 {
     TempInventory home;
@@ -148,7 +151,8 @@ void BM_SaveBesideBareWrite(benchmark::State& state)
     if (!QNData::shared()->getApplicationData().isNull())
         return state.SkipWithError("the generated inventory did not load");
     const QString bare = home.path(QStringLiteral("Bare.json"));
-    double saveSeconds = 0, writeSeconds = 0, worstStall = 0;
+    double firstSeconds = 0, saveSeconds = 0, writeSeconds = 0, worstStall = 0;
+    int saves = 0;
     for (auto _ : state) {
         QElapsedTimer write;
         write.start();
@@ -156,18 +160,21 @@ void BM_SaveBesideBareWrite(benchmark::State& state)
             return state.SkipWithError("the bare write failed");
         writeSeconds += double(write.nsecsElapsed()) / 1e9;
         QFuture<QString> save;
-        const StallWatch::Result result = StallWatch::watch(
-            [&save] { save = QNData::shared()->saveDataInBackground(false); },
-            [&save] { return save.isFinished(); }, 0);
+        const StallWatch::Result result =
+            StallWatch::watch([&save] { save = QNData::shared()->saveDataInBackground(false); },
+                              [&save] { return save.isFinished(); }, 0);
         if (result.untilDone < 0 || !save.result().isNull())
             return state.SkipWithError("the save failed");
-        saveSeconds += result.untilDone;
+        (saves++ == 0 ? firstSeconds : saveSeconds) += result.untilDone;
         worstStall = std::max(worstStall, result.longestStall);
     }
-    const double runs = double(state.iterations());
-    state.counters["save_ms"] = saveSeconds / runs * 1000;
-    state.counters["write_ms"] = writeSeconds / runs * 1000;
-    state.counters["time_ratio"] = saveSeconds / writeSeconds;
+    const double writeMean = writeSeconds / double(saves);
+    const double laterMean = saves > 1 ? saveSeconds / double(saves - 1) : 0;
+    state.counters["first_ms"] = firstSeconds * 1000;
+    state.counters["first_ratio"] = firstSeconds / writeMean;
+    state.counters["save_ms"] = laterMean * 1000;
+    state.counters["write_ms"] = writeMean * 1000;
+    state.counters["time_ratio"] = laterMean / writeMean;
     state.counters["gui_stall_ms"] = worstStall * 1000;
 }
 
@@ -292,7 +299,7 @@ BENCHMARK(BM_LoadWithDecimalZerosBesideBareParse)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(BM_SaveBesideBareWrite)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveBesideBareWrite)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_LoadInventory)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveInventory)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelToBytes)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
