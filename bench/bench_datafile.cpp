@@ -6,19 +6,25 @@
 // the file as another program writes it, with zeros written as decimals. Each time is given as
 // wall-clock and as CPU time of the thread (the "cpu" counters): on a busy machine the CPU time
 // is the steadier figure.
+// BM_SaveBesideBareWrite times the save as the screens run it, in the background, beside a bare
+// atomic write of the same bytes, and reports the longest time the GUI thread did not answer
+// meanwhile.
 // To profile the load alone: `bench_datafile --write <folder>/Stowbook.json 50000` writes the
 // generated file, and `bench_datafile --peak load <folder>` loads it once.
 
 #include "support/GeneratedInventory.h"
 #include "support/PeakMemory.h"
+#include "support/StallWatch.h"
 #include "support/TempInventory.h"
 
+#include "platform/AtomicFileWriter.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFuture>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -128,6 +135,47 @@ void BM_SaveInventory(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(QNData::shared()->saveData(false));
     state.SetBytesProcessed(state.iterations() * bytesOf(int(state.range(0))).size());
+}
+
+// The save in the background, from the call until its future finishes, beside an atomic write
+// of the same bytes beside the data file. The first save after the load takes fresh memory for
+// its text, the later ones the buffers kept (TextBuffers): first_ms and first_ratio are the
+// first one's, save_ms and time_ratio the mean of the others. gui_stall_ms is the worst gap in
+// the GUI thread's event loop during a save (its own part: taking the records and the
+// follow-up).
+void BM_SaveBesideBareWrite(benchmark::State& state)
+{
+    TempInventory home;
+    const QByteArray& bytes = bytesOf(int(state.range(0)));
+    home.write(QStringLiteral("Stowbook.json"), bytes);
+    if (!QNData::shared()->getApplicationData().isNull())
+        return state.SkipWithError("the generated inventory did not load");
+    const QString bare = home.path(QStringLiteral("Bare.json"));
+    double firstSeconds = 0, saveSeconds = 0, writeSeconds = 0, worstStall = 0;
+    int saves = 0;
+    for (auto _ : state) {
+        QElapsedTimer write;
+        write.start();
+        if (!AtomicFileWriter::write(bare, bytes).isNull())
+            return state.SkipWithError("the bare write failed");
+        writeSeconds += double(write.nsecsElapsed()) / 1e9;
+        QFuture<QString> save;
+        const StallWatch::Result result =
+            StallWatch::watch([&save] { save = QNData::shared()->saveDataInBackground(false); },
+                              [&save] { return save.isFinished(); }, 0);
+        if (result.untilDone < 0 || !save.result().isNull())
+            return state.SkipWithError("the save failed");
+        (saves++ == 0 ? firstSeconds : saveSeconds) += result.untilDone;
+        worstStall = std::max(worstStall, result.longestStall);
+    }
+    const double writeMean = writeSeconds / double(saves);
+    const double laterMean = saves > 1 ? saveSeconds / double(saves - 1) : 0;
+    state.counters["first_ms"] = firstSeconds * 1000;
+    state.counters["first_ratio"] = firstSeconds / writeMean;
+    state.counters["save_ms"] = laterMean * 1000;
+    state.counters["write_ms"] = writeMean * 1000;
+    state.counters["time_ratio"] = laterMean / writeMean;
+    state.counters["gui_stall_ms"] = worstStall * 1000;
 }
 
 // Wall-clock and CPU time of this thread since the start, in seconds.
@@ -251,6 +299,7 @@ BENCHMARK(BM_LoadWithDecimalZerosBesideBareParse)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_SaveBesideBareWrite)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_LoadInventory)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveInventory)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelToBytes)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

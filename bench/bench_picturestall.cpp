@@ -7,6 +7,7 @@
 // beats, the action's own time on the GUI thread included.
 
 #include "support/NoisyPhoto.h"
+#include "support/StallWatch.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
@@ -38,7 +39,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -80,30 +80,7 @@ const Pictures& pictures()
 // what the result draws, and gives the longest time between two turns of the loop in seconds.
 double longestStall(const std::function<void()>& act, const std::function<bool()>& done)
 {
-    QEventLoop loop;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    qint64 doneAt = -1;
-    QTimer beat;
-    beat.setTimerType(Qt::PreciseTimer);
-    beat.setInterval(1);
-    QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-        if (doneAt < 0 && done())
-            doneAt = now;
-        if (doneAt >= 0 && now - doneAt > 100'000'000)
-            loop.quit();
-    });
-    QTimer::singleShot(0, &loop, [&] {
-        clock.start();
-        act();
-        beat.start();
-    });
-    loop.exec();
-    return double(longest) / 1e9;
+    return StallWatch::watch(act, done).longestStall;
 }
 
 // The longest stalls so far: of all, of the JPEG's iterations and of the HEIC's.

@@ -21,6 +21,7 @@
 #include "store/data/QNData.h"
 #include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/SaveInputHold.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChangeQuestion.h"
 
@@ -165,6 +166,8 @@ void AppDelegate::applicationDidFinishLaunching()
     whenInventoryInstalled([this] { m_timers.startApplicationTimer(); });
     m_menus->communicationLogSeparator()->setVisible(true);
     m_menus->action(AppMenus::Command::CommunicationLog)->setVisible(true);
+    // The companion saves without a HUD; input waits for its conversion all the same.
+    SaveInputHold::install();
     m_bonjourServer = new SBBonjourServer(this);
     // Queued, so that the alert opens from the event loop, never inside a transfer's step.
     connect(

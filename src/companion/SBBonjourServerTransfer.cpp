@@ -430,8 +430,12 @@ void SBBonjourServer::itemDecoded(std::shared_ptr<BACKSYNC_InventoryItem> record
             return photos;
         },
         [this, transfer = m_transfer, record](QList<ReceivedPhotos::Entry> photos) {
-            if (transfer == m_transfer)
-                photosWritten(*record, std::move(photos));
+            // The store's insert waits while a save reads the records.
+            QNData::shared()->whenRecordsFree(
+                this, [this, transfer, record, photos = std::move(photos)]() mutable {
+                    if (transfer == m_transfer)
+                        photosWritten(*record, std::move(photos));
+                });
         });
 }
 

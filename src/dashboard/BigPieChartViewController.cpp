@@ -14,6 +14,7 @@
 #include "store/records/QNP_Tags.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/QNColoredRotationView_A.h"
+#include "ui/common/ScreenRefresh.h"
 #include "ui/common/SegmentedControl.h"
 
 #include <QCheckBox>
@@ -138,7 +139,11 @@ void BigPieChartViewController::observe()
         center->observe(name, this, [this, handler](const auto&) { (this->*handler)(); });
     };
     on(NotificationNames::CustmAppearanceChanged, &BigPieChartViewController::darkModeChanged);
-    on(NotificationNames::dataReFetched, &BigPieChartViewController::qnDataReFetchedHandler);
+    // Swapped out, the chart catches up at its next show (ScreenRefresh).
+    center->observe(NotificationNames::dataReFetched, this, [this](const auto&) {
+        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
+                                         [this] { qnDataReFetchedHandler(); });
+    });
     on(NotificationNames::BigPieChartViewResized, &BigPieChartViewController::viewHasResized);
     on(NotificationNames::PieChartItemFilterChangeEvent,
        &BigPieChartViewController::filterChangeHandler);

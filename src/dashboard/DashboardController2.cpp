@@ -24,6 +24,7 @@
 #include "ui/common/Popover.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/ScreenRefresh.h"
 #include "ui/common/SegmentedControl.h"
 #include "util/ColorUtils.h"
 #include "util/NSDate.h"
@@ -307,8 +308,11 @@ void DashboardController2::initNotificationHandlers()
 {
     auto* center = NotificationCenter::defaultCenter();
     using N = NotificationCenter::Notification;
-    center->observe(NotificationNames::dataReFetched, this,
-                    [this](const N&) { qnDataReFetchedHandler(); });
+    // Swapped out, the screen catches up at its next show (ScreenRefresh).
+    center->observe(NotificationNames::dataReFetched, this, [this](const N&) {
+        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
+                                         [this] { qnDataReFetchedHandler(); });
+    });
     center->observe(NotificationNames::qnRecordSave, this, [this](const N&) { qnrecordSave(); });
     center->observe(NotificationNames::qnRecordDelete, this,
                     [this](const N& n) { qnrecordDelete(n); });

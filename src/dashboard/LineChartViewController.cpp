@@ -12,6 +12,7 @@
 #include "store/data/RecordScan.h"
 #include "store/records/QNP_QNLog.h"
 #include "ui/common/Popover.h"
+#include "ui/common/ScreenRefresh.h"
 #include "ui/common/SegmentedControl.h"
 #include "util/QNCurrencyFormatter.h"
 
@@ -58,7 +59,11 @@ void LineChartViewController::observe()
     const auto on = [this, center](QLatin1String name, void (LineChartViewController::*handler)()) {
         center->observe(name, this, [this, handler](const auto&) { (this->*handler)(); });
     };
-    on(NotificationNames::dataReFetched, &LineChartViewController::refreshAllData);
+    // Swapped out, the chart catches up at its next show (ScreenRefresh).
+    center->observe(NotificationNames::dataReFetched, this, [this](const auto&) {
+        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
+                                         [this] { refreshAllData(); });
+    });
     on(NotificationNames::LineChartSettingsChange,
        &LineChartViewController::lineChartSettingsChanged);
     on(NotificationNames::TagFilterChanged, &LineChartViewController::qnTagChanged);

@@ -30,6 +30,7 @@
 #include "ui/common/NamedColors.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/ScreenRefresh.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -638,7 +639,11 @@ void InventoryViewController::observeNotifications()
 {
     auto* center = NotificationCenter::defaultCenter();
     using N = NotificationCenter::Notification;
-    center->observe(NotificationNames::dataReFetched, this, [this](const N&) { reloadData(); });
+    // Swapped out, the screen catches up at its next show (ScreenRefresh).
+    center->observe(NotificationNames::dataReFetched, this, [this](const N&) {
+        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
+                                         [this] { reloadData(); });
+    });
     center->observe(NotificationNames::allDataDeleted, this,
                     [this](const N&) { qnDeleteAllHandler(); });
     center->observe(NotificationNames::ApPSettingsChanged, this,

@@ -10,6 +10,7 @@
 #include "ui/common/DesktopLinks.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
+#include "ui/common/ScreenRefresh.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -25,9 +26,12 @@ AlbumViewController::AlbumViewController(QWidget* parent) : QWidget(parent)
 {
     buildView();
     NotificationCenter* center = NotificationCenter::defaultCenter();
-    center->observe(
-        NotificationNames::dataReFetched, this,
-        [this](const NotificationCenter::Notification&) { reloadCollectionViewData(); });
+    // Swapped out, the album catches up at its next show (ScreenRefresh).
+    center->observe(NotificationNames::dataReFetched, this,
+                    [this](const NotificationCenter::Notification&) {
+                        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
+                                                         [this] { reloadCollectionViewData(); });
+                    });
     center->observe(NotificationNames::albumSearchSettingsChanged, this,
                     [this](const NotificationCenter::Notification&) {
                         searchSettingsChangeNotificationHandler();

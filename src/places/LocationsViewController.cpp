@@ -26,6 +26,7 @@
 #include "ui/common/Popover.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/ScreenRefresh.h"
 
 #include <QAction>
 #include <QEvent>
@@ -247,8 +248,11 @@ void LocationsViewController::initNotificationHandlers()
 {
     auto* center = NotificationCenter::defaultCenter();
     using N = NotificationCenter::Notification;
-    center->observe(NotificationNames::dataReFetched, this,
-                    [this](const N&) { qnDataReFetchedHandler(); });
+    // Swapped out, the screen catches up at its next show (ScreenRefresh).
+    center->observe(NotificationNames::dataReFetched, this, [this](const N&) {
+        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
+                                         [this] { qnDataReFetchedHandler(); });
+    });
     center->observe(NotificationNames::LocRecordSave, this,
                     [this](const N& n) { reloadLocationsSave(n); });
     center->observe(NotificationNames::LocDelete, this,
@@ -637,9 +641,11 @@ void LocationsViewController::inventoryItemSaved()
 // the scroll position), only their figures change.
 void LocationsViewController::inventoryItemsChanged()
 {
-    m_engine.retally(QNData::shared()->appData().get());
-    m_tableViewLOCATION->viewport()->update();
-    refetchCategories();
+    ScreenRefresh::of(this)->request(QStringLiteral("itemsChanged"), [this] {
+        m_engine.retally(QNData::shared()->appData().get());
+        m_tableViewLOCATION->viewport()->update();
+        refetchCategories();
+    });
 }
 
 // ---- Look --------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "ui/common/RBLAskDeleteItemVC.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/ScreenRefresh.h"
 
 #include <QAction>
 #include <QEvent>
@@ -201,7 +202,11 @@ void PlaceListScreen::observeNotifications()
 {
     auto* center = NotificationCenter::defaultCenter();
     using N = NotificationCenter::Notification;
-    center->observe(NotificationNames::dataReFetched, this, [this](const N&) { reloadData(); });
+    // Swapped out, the screen catches up at its next show (ScreenRefresh).
+    center->observe(NotificationNames::dataReFetched, this, [this](const N&) {
+        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
+                                         [this] { reloadData(); });
+    });
     center->observe(m_description.saveNotification, this, [this](const N&) { reloadObjects(); });
     center->observe(NotificationNames::CustmAppearanceChanged, this,
                     [this](const N&) { darkModeChanged(); });
@@ -525,8 +530,10 @@ void PlaceListScreen::inventoryItemSaved()
 // stay (and with them the selection and the scroll position), only their figures change.
 void PlaceListScreen::inventoryItemsChanged()
 {
-    retallyRows();
-    refetchCategories();
+    ScreenRefresh::of(this)->request(QStringLiteral("itemsChanged"), [this] {
+        retallyRows();
+        refetchCategories();
+    });
 }
 
 // ---- Delete ------------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "support/ConversionSeam.h"
 #include "support/FolderSnapshot.h"
 #include "support/NoisyPhoto.h"
 #include "support/PeakMemory.h"
@@ -15,6 +16,7 @@
 #include "store/records/SB_InventoryItem.h"
 
 #include <QBuffer>
+#include <QFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -192,6 +194,7 @@ private Q_SLOTS:
     void waitingPeerThatLeavesWithdrawsItsQuestion();
     void namelessItemWithPhotosIsStoredAndAcknowledged();
     void itemInWorkLeavesTheEventLoopFree();
+    void anItemWaitsForASaveThatReadsTheRecords();
     void aTransferSaysWhileItRunsWhatItHasStored_data();
     void aTransferSaysWhileItRunsWhatItHasStored();
     void stopOrSwitchEndsTheTransfer_data();
@@ -736,6 +739,35 @@ void TestCompanionServer::itemInWorkLeavesTheEventLoopFree()
     seam.release();
     QTRY_COMPARE(storedNames(), (QStringList{u"Lamp"_s, u"Chair"_s}));
     QTRY_COMPARE(phone->after(0), kSendNew + kSendNew + kSendNew);
+}
+
+// A save in the background reads the records on its worker: an item that arrives meanwhile is
+// stored, and acknowledged, once the save has them, while its write still runs.
+void TestCompanionServer::anItemWaitsForASaveThatReadsTheRecords()
+{
+    auto phone = phoneWithPacket();
+    QVERIFY(phone);
+    m_store->item(u"OWN"_s, u"Desk"_s);
+    WriteSeam seam;
+    seam.hold();
+    ConversionSeam converting;
+    const QFuture<QString> saved = QNData::shared()->saveDataInBackground(false);
+    QVERIFY(converting.waitUntilHeld());
+    phone->send(kAck + unit(record(u"A1"_s, u"Lamp"_s)));
+    QTRY_VERIFY(log().join(QString()).contains(u"ready to decode"_s));
+    QTest::qWait(100);
+    QCOMPARE(phone->after(0), kSendNew);
+    QCOMPARE(storedNames(), QStringList{u"Desk"_s});
+
+    converting.release();
+    QVERIFY(seam.waitUntilHeld());
+    QTRY_COMPARE(storedNames(), (QStringList{u"Desk"_s, u"Lamp"_s}));
+    QTRY_COMPARE(phone->after(0), kSendNew + kSendNew);
+    seam.release();
+    QTRY_VERIFY(saved.isFinished());
+    QVERIFY(saved.result().isNull());
+    QTRY_VERIFY(!QNData::shared()->recordsHeld() &&
+                m_home->read(u"Stowbook.json"_s).contains("Lamp"));
 }
 
 // Once when the phone is served, once per item stored, once when the transfer ends, however it

@@ -4,6 +4,7 @@
 #include "store/data/CategoryRowCache.h"
 #include "store/mapping/DataDocument.h"
 #include "store/mapping/DetachedCopy.h"
+#include "store/mapping/FieldCodec.h"
 #include "store/mapping/JsonText.h"
 #include "store/mapping/KeyTable.h"
 #include "store/records/BACKSYNC_InventoryItem.h"
@@ -46,6 +47,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -154,6 +156,7 @@ private Q_SLOTS:
     void fixtureSetsEveryField();
     void textAndObjectWritersAgree();
     void missingRecordsOfAListAreLeftOut();
+    void aLongListIsWrittenAsItsRecordsOneAfterAnother();
     void keyCounts_data();
     void keyCounts();
     void freshRecordsWriteNullsAndInitialValues();
@@ -259,6 +262,53 @@ void TestRecords::missingRecordsOfAListAreLeftOut()
     for (const auto& item : std::as_const(*again->assetscat))
         names << item->Name.value_or(QString());
     QCOMPARE(names, (QStringList{"a", "b", "c"}));
+}
+
+// A list long enough to be written in parts, on several threads, is written as its records one
+// after another, the missing ones left out wherever they fall, part ends included; the first
+// record in list order that cannot be written names the failure.
+void TestRecords::aLongListIsWrittenAsItsRecordsOneAfterAnother()
+{
+    const qsizetype count = 5 * 4096 + 17;
+    auto list = makeRecordList<SB_InventoryItem>();
+    for (qsizetype i = 0; i < count; ++i) {
+        auto item = std::make_shared<SB_InventoryItem>();
+        item->ID = QString::number(i);
+        item->Name = QStringLiteral("Lampe Nr. %1 \u00e4\u201c").arg(i);
+        item->purchasePrice = double(i) / 8;
+        list->append(item);
+    }
+    for (const qsizetype missing :
+         {qsizetype(0), qsizetype(4095), qsizetype(4096), count / 2, count - 1})
+        (*list)[missing] = nullptr;
+    const auto writeList = [&list](QString* error) {
+        QByteArray text;
+        JsonText out(text);
+        FieldCodec<RecordList<SB_InventoryItem>>::writeText(list, out, *error);
+        return text;
+    };
+    QByteArray oneAfterAnother = "[";
+    for (const auto& item : std::as_const(*list)) {
+        if (!item)
+            continue;
+        if (oneAfterAnother.size() > 1)
+            oneAfterAnother += ',';
+        WriteContext ctx;
+        item->toJsonText(oneAfterAnother, ctx);
+    }
+    oneAfterAnother += ']';
+    QString error;
+    QVERIFY(writeList(&error) == oneAfterAnother);
+    QVERIFY(error.isEmpty());
+
+    for (const qsizetype bad : {count - 40, qsizetype(9000)})
+        list->at(bad)->purchasePrice = std::numeric_limits<double>::quiet_NaN();
+    WriteContext first;
+    QByteArray ignored;
+    list->at(9000)->toJsonText(ignored, first);
+    QVERIFY(first.failed());
+    writeList(&error);
+    QCOMPARE(error, first.error);
 }
 
 // Guards the fixture itself: every key of every record holds a value, so the round trip above

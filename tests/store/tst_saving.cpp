@@ -1,4 +1,7 @@
+#include "support/ConversionSeam.h"
 #include "support/FakeClock.h"
+#include "support/GeneratedInventory.h"
+#include "support/RefetchCounter.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
 
@@ -19,6 +22,7 @@
 #include <QTest>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -120,26 +124,97 @@ private Q_SLOTS:
         QVERIFY(store()->lastSaveFailed());
     }
 
+    // On the calling thread, or converted on the save's worker: the save ends at the
+    // conversion, posting nothing.
     void aNotANumberLeavesTheFileAsItWas_data()
     {
         QTest::addColumn<double>("price");
-        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+        QTest::addColumn<bool>("background");
+        for (const bool background : {false, true}) {
+            const char* where = background ? " in the background" : "";
+            QTest::addRow("nan%s", where) << std::numeric_limits<double>::quiet_NaN() << background;
+            QTest::addRow("infinity%s", where)
+                << std::numeric_limits<double>::infinity() << background;
+        }
     }
     void aNotANumberLeavesTheFileAsItWas()
     {
         QFETCH(double, price);
+        QFETCH(bool, background);
         TempInventory home;
         const QByteArray before = R"({"a_cat":[{"ID":"A","name":"Lamp"}]})";
         home.write("Stowbook.json", before);
         loadEmpty();
         store()->appData()->assetscat->first()->purchasePrice = price;
-        const QString error = store()->saveData(false);
+        RefetchCounter refetches;
+        const QString error =
+            background ? waitFor(store()->saveDataInBackground(true)) : store()->saveData(true);
         QVERIFY(!error.isEmpty());
         QVERIFY2(error.contains(QStringLiteral("purchasePrice")), qPrintable(error));
         QCOMPARE(home.read("Stowbook.json"), before);
         QCOMPARE(store()->lastSaveLog().size(), 2);
         QVERIFY(store()->lastSaveLog().last().startsWith(QStringLiteral("appFilePath = ")));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(refetches.count, 0);
+        QVERIFY(!store()->recordsHeld());
+    }
+
+    // The worker converts the records: the file holds exactly what the whole model converts to
+    // on the GUI thread, for an inventory whose long lists are written in parts.
+    // The second save, of fewer items, writes into the buffers the first one kept.
+    void aBackgroundSaveWritesWhatTheModelConvertsTo()
+    {
+        TempInventory home;
+        loadEmpty();
+        store()->setAppData(GeneratedInventory::make(12000));
+        for (const qsizetype items : {12000, 7000}) {
+            store()->appData()->assetscat->resize(items);
+            QVERIFY(waitFor(store()->saveDataInBackground(false)).isNull());
+            QString error;
+            const QByteArray converted = store()->appData()->toData(&error);
+            QVERIFY(error.isNull());
+            const QByteArray written = home.read("Stowbook.json");
+            QVERIFY(written == converted);
+            QCOMPARE(QJsonDocument::fromJson(written)["a_cat"].toArray().size(), items);
+        }
+    }
+
+    // From the start of a save in the background until its worker has converted the records,
+    // what would change them waits; the write goes on with the records free.
+    void theRecordsAreHeldUntilTheWorkerHasConvertedThem()
+    {
+        TempInventory home;
+        loadEmpty();
+        auto item = addItem("Before");
+        WriteSeam seam;
+        seam.hold();
+        ConversionSeam converting;
+        QFuture<QString> saved = store()->saveDataInBackground(false);
+        QVERIFY(store()->recordsHeld());
+        QVERIFY(converting.waitUntilHeld());
+        QObject waiting;
+        auto gone = std::make_unique<QObject>();
+        QStringList ran;
+        store()->whenRecordsFree(&waiting, [&] {
+            ran << QStringLiteral("first");
+            item->Name = QStringLiteral("After");
+        });
+        store()->whenRecordsFree(gone.get(), [&] { ran << QStringLiteral("gone"); });
+        store()->whenRecordsFree(&waiting, [&] { ran << QStringLiteral("second"); });
+        QTest::qWait(50);
+        QVERIFY(ran.isEmpty());
+
+        gone.reset();
+        converting.release();
+        QVERIFY(seam.waitUntilHeld());
+        QTRY_COMPARE(ran, (QStringList{"first", "second"}));
+        QVERIFY(!store()->recordsHeld());
+        QVERIFY(!saved.isFinished());
+        seam.release();
+        QVERIFY(waitFor(saved).isNull());
+        QCOMPARE(savedItemName(home), QStringLiteral("Before"));
+        QVERIFY(store()->saveData(false).isNull());
+        QCOMPARE(savedItemName(home), QStringLiteral("After"));
     }
 
     void notifyPostsOnceAfterTheWrite_data()

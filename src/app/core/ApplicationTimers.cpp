@@ -56,6 +56,12 @@ void ApplicationTimers::stopApplicationTimer()
 
 void ApplicationTimers::timerHandler()
 {
+    // The pass changes events, which a save in flight may be reading.
+    QNData::shared()->whenRecordsFree(this, [this] { moveRepeatingEvents(); });
+}
+
+void ApplicationTimers::moveRepeatingEvents()
+{
     const auto model = QNData::shared()->appData();
     if (!model || !model->events)
         return;
@@ -76,6 +82,12 @@ void ApplicationTimers::timerHandler()
 }
 
 void ApplicationTimers::backupTimerHandler()
+{
+    // The backup that a save in flight would race with waits, so that it holds that save.
+    QNData::shared()->whenRecordsFree(this, [this] { startDueBackup(); });
+}
+
+void ApplicationTimers::startDueBackup()
 {
     // A backup, restore or merge that runs now would refuse it; the next check tries again.
     if (*m_backupInProgress || ArchiveGuard::isRunning() || !m_backup.run || !m_backup.isDue ||

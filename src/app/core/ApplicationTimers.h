@@ -42,7 +42,8 @@ public:
 
     // One pass of the event timer: gives every repeating event its next instance and posts
     // "EventsSave" and then "DashboardEventChange" when any next date changed. Nothing is saved:
-    // next dates are not part of the data file.
+    // next dates are not part of the data file. Both handlers wait for a save that reads the
+    // records (QNData::whenRecordsFree).
     void timerHandler();
     // Starts an automatic backup when one is due and none runs.
     void backupTimerHandler();
@@ -56,6 +57,8 @@ signals:
     void automatedBackupTroubled(const BackupResult& result);
 
 private:
+    void moveRepeatingEvents();
+    void startDueBackup();
     // items: what the backup stored, over all its inventories.
     void backupReturned(const BackupResult& result, qint64 items);
 

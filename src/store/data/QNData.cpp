@@ -86,7 +86,12 @@ QNData::QNData()
     initialise();
 }
 
-QNData::~QNData() = default;
+// The save in flight reports to the save queue, which goes with the store.
+QNData::~QNData()
+{
+    if (m_saves->inFlight)
+        m_saves->inFlight->write.waitForFinished();
+}
 
 void QNData::initialise()
 {

@@ -23,6 +23,7 @@ class ArchiveGuard;
 class BACKSYNC_InventoryItem;
 class CsvImportJob;
 class QImage;
+class QObject;
 class QNP_InventoryDocument;
 class QNP_Model;
 class QNP_QNLog;
@@ -51,8 +52,10 @@ class SB_InventoryItem;
 template <typename T> class QFuture;
 
 // The store: one instance for the process, holding the open inventory's root record and the
-// state that goes with it. Records are read and changed on the GUI thread only; background work
-// gets bytes or fresh records and hands its results back to the GUI thread.
+// state that goes with it. Records are changed on the GUI thread only, and read there too, but
+// for a save's conversion, which reads them on its worker while they are held (recordsHeld());
+// other background work gets bytes or fresh records and hands its results back to the GUI
+// thread.
 class QNData {
 public:
     static constexpr const char* DataFileName = OwnFiles::DataFileName;
@@ -161,14 +164,25 @@ public:
     // chartQnLogArray a new one ordered oldest month first.
     void sortQNArray(const RecordList<QNP_QNLog>& list);
 
-    // Saving. The root record becomes bytes on the GUI thread; the bytes are written to the data
-    // file atomically. Null on success, else the reason (conversion or write); the save log
-    // holds the lines. notify posts "dataReFetched" after the write.
+    // Saving. The root record becomes bytes, which are written to the data file atomically.
+    // Null on success, else the reason (conversion or write); the save log holds the lines.
+    // notify posts "dataReFetched" after the write.
     // saveData() is the whole save on the calling (GUI) thread, after any save in flight.
     QString saveData(bool notify);
-    // Converts now, or after the save in flight, and writes on a worker. The future finishes on
+    // Converts and writes on a worker, now or after the save in flight. The future finishes on
     // the GUI thread once the follow-up (log, snapshot order, notification) has run.
     QFuture<QString> saveDataInBackground(bool notify);
+    // A save in the background reads the records on its worker until they are converted, so
+    // that the GUI thread stays free meanwhile; nothing may change them in that time. The HUD
+    // holds all input then (SaveRunner), and whatever else would change records (a timer, the
+    // companion, a follow-up) waits through whenRecordsFree().
+    bool recordsHeld() const;
+    // Runs then on the GUI thread once no save reads the records: at once when none does, else
+    // once the reading ends, in the order asked. Dropped when the context goes first.
+    void whenRecordsFree(QObject* context, std::function<void()> then);
+    // Test seam: runs on the worker of each save in the background before it reads the
+    // records. An empty function removes it.
+    static void setConversionHook(std::function<void()> hook);
 
     // A save writes the data file only while it is still the one the store loaded or last wrote
     // (or still absent). When another program changed or removed it, the save writes nothing
@@ -719,14 +733,18 @@ private:
     static void releaseOffTheGuiThread(std::shared_ptr<QNP_Model> model);
     static void assertGuiThread();
     SaveJob beginSave(bool overrule = false);
-    static WriteOutcome writeSave(const SaveJob& job);
-    static void keepOwnVersion(const SaveJob& job, WriteOutcome& outcome);
+    // The records converted, and the bytes written; converted() runs once the records are read.
+    static WriteOutcome convertAndWrite(const SaveJob& job, const std::function<void()>& converted);
+    static void writeSave(const SaveJob& job, const QByteArray& bytes, WriteOutcome& outcome);
+    static void keepOwnVersion(const SaveJob& job, const QByteArray& bytes, WriteOutcome& outcome);
     static bool putOtherVersionAside(const SaveJob& job, WriteOutcome& outcome);
     QFuture<SaveResult> queueSave(bool notify, bool overrule);
     SaveResult endSave(const SaveJob& job, const WriteOutcome& outcome, bool notify);
     void startNextSave();
     void completeSaveInFlight(quint64 generation);
     void drainSaves();
+    void releaseRecords(quint64 generation);
+    void runWhenRecordsFree();
 
     std::shared_ptr<QNP_Model> m_appData;
     // Follows the lists by itself; emptied whenever another root record is installed, so that

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/mapping/TextBuffers.h"
 #include "store/records/QNP_Model.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,24 @@ QString changedElsewhereText(const QString& dataFile, const QString& ownVersionF
                .arg(QFileInfo(ownVersionFile).fileName());
 }
 
+QMutex conversionHookMutex;
+std::function<void()>& conversionHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void runConversionHook()
+{
+    std::function<void()> hook;
+    {
+        QMutexLocker lock(&conversionHookMutex);
+        hook = conversionHook();
+    }
+    if (hook)
+        hook();
+}
+
 } // namespace
 
 QNData::SaveQueue::SaveQueue()
@@ -81,7 +100,10 @@ QString QNData::saveData(bool notify)
     const SaveJob job = beginSave();
     if (!job.error.isNull())
         return job.error;
-    return endSave(job, writeSave(job), notify).error;
+    const WriteOutcome outcome = convertAndWrite(job, [] {});
+    if (!outcome.conversionError.isNull())
+        return outcome.conversionError;
+    return endSave(job, outcome, notify).error;
 }
 
 QFuture<QString> QNData::saveDataInBackground(bool notify)
@@ -126,11 +148,8 @@ QNData::SaveJob QNData::beginSave(bool overrule)
     job.error = refusalWhileRestoring();
     if (!job.error.isNull())
         return job;
-    job.bytes = m_appData->toData(&job.error);
-    if (!m_staged->entries().isEmpty()) {
-        job.staged = m_staged->entries();
-        job.named = StagedRemovals::namedFiles(*m_appData);
-    }
+    job.model = m_appData;
+    job.staged = m_staged->entries();
     if (!m_unreadableFile.isEmpty() &&
         QDir::cleanPath(m_unreadableFile) == QDir::cleanPath(job.path))
         job.protect = m_unreadableFile;
@@ -143,32 +162,44 @@ QNData::SaveJob QNData::beginSave(bool overrule)
     return job;
 }
 
-QNData::WriteOutcome QNData::writeSave(const SaveJob& job)
+QNData::WriteOutcome QNData::convertAndWrite(const SaveJob& job,
+                                             const std::function<void()>& converted)
 {
     WriteOutcome outcome;
+    QByteArray bytes = job.model->toData(&outcome.conversionError);
+    if (outcome.conversionError.isNull() && !job.staged.isEmpty())
+        outcome.named = StagedRemovals::namedFiles(*job.model);
+    converted();
+    if (outcome.conversionError.isNull())
+        writeSave(job, bytes, outcome);
+    TextBuffers::giveBack(std::move(bytes));
+    return outcome;
+}
+
+void QNData::writeSave(const SaveJob& job, const QByteArray& bytes, WriteOutcome& outcome)
+{
     outcome.written = job.expected;
     // Checked right before the write, on the worker, to leave another program the least time.
     if (!job.expected.matches(job.path)) {
         if (!job.overrule) {
-            keepOwnVersion(job, outcome);
-            return outcome;
+            keepOwnVersion(job, bytes, outcome);
+            return;
         }
         if (!putOtherVersionAside(job, outcome))
-            return outcome;
+            return;
     }
     if (!job.protect.isEmpty() && QFileInfo::exists(job.protect)) {
         outcome.keptAs = keepAside(job.protect, &outcome.error);
         if (!outcome.error.isNull())
-            return outcome;
+            return;
         outcome.written = FileFingerprint::absent();
     }
-    outcome.error = AtomicFileWriter::write(job.path, job.bytes);
+    outcome.error = AtomicFileWriter::write(job.path, bytes);
     if (outcome.error.isNull())
-        outcome.written = FileFingerprint::of(FileFingerprint::statusOf(job.path), job.bytes);
+        outcome.written = FileFingerprint::of(FileFingerprint::statusOf(job.path), bytes);
     // The data file holds the user's version now.
     if (outcome.error.isNull() && job.overrule && !job.ownVersionFile.isEmpty())
         QFile::remove(job.ownVersionFile);
-    return outcome;
 }
 
 // The other program's version of the data file goes beside it; the data file is then absent,
@@ -195,14 +226,14 @@ bool QNData::putOtherVersionAside(const SaveJob& job, WriteOutcome& outcome)
 }
 
 // The data file is not ours to write any more; the user's version goes beside it.
-void QNData::keepOwnVersion(const SaveJob& job, WriteOutcome& outcome)
+void QNData::keepOwnVersion(const SaveJob& job, const QByteArray& bytes, WriteOutcome& outcome)
 {
     outcome.changedElsewhere = true;
     const QString target =
         job.ownVersionFile.isEmpty()
             ? newVersionPath(job.path, Messages::tr("Stowbook (own version %1).json"))
             : job.ownVersionFile;
-    outcome.ownVersionError = AtomicFileWriter::write(target, job.bytes);
+    outcome.ownVersionError = AtomicFileWriter::write(target, bytes);
     if (outcome.ownVersionError.isNull())
         outcome.ownVersionFile = target;
     outcome.error = changedElsewhereText(job.path, outcome.ownVersionFile, outcome.ownVersionError);
@@ -228,7 +259,7 @@ QNData::SaveResult QNData::endSave(const SaveJob& job, const WriteOutcome& outco
     m_lastSaveFailed = !outcome.error.isNull();
     // The data file no longer names what the deletes took: now their files may go.
     if (outcome.error.isNull())
-        m_staged->settle(job.staged, job.named);
+        m_staged->settle(job.staged, outcome.named);
     // Once the file is kept aside, or a good file stands in its place, there is nothing left
     // to protect.
     if (!job.protect.isEmpty() && (!outcome.keptAs.isEmpty() || outcome.error.isNull()))
@@ -262,6 +293,8 @@ void QNData::startNextSave()
         m_saves->inFlight = SaveQueue::InFlight{generation, job, next.notify,
                                                 std::move(next.promise), write->future()};
 
+        m_saves->recordsHeldBy = generation;
+
         auto* watcher = new QFutureWatcher<WriteOutcome>(&m_saves->context);
         QObject::connect(watcher, &QFutureWatcherBase::finished, &m_saves->context,
                          [this, watcher, generation] {
@@ -269,8 +302,14 @@ void QNData::startNextSave()
                              completeSaveInFlight(generation);
                          });
         watcher->setFuture(write->future());
-        QThreadPool::globalInstance()->start([job = std::move(job), write] {
-            write->addResult(writeSave(job));
+        // The store outlives the worker: its destructor waits for the save in flight.
+        QThreadPool::globalInstance()->start([this, job = std::move(job), write, generation] {
+            runConversionHook();
+            write->addResult(convertAndWrite(job, [this, generation] {
+                QMetaObject::invokeMethod(
+                    &m_saves->context, [this, generation] { releaseRecords(generation); },
+                    Qt::QueuedConnection);
+            }));
             write->finish();
         });
     }
@@ -283,7 +322,12 @@ void QNData::completeSaveInFlight(quint64 generation)
         return;
     SaveQueue::InFlight done = std::move(*m_saves->inFlight);
     m_saves->inFlight.reset();
-    done.promise->addResult(endSave(done.job, done.write.result(), done.notify));
+    releaseRecords(generation);
+    const WriteOutcome outcome = done.write.result();
+    // A conversion that failed ends the save there, as a direct save's does.
+    done.promise->addResult(outcome.conversionError.isNull()
+                                ? endSave(done.job, outcome, done.notify)
+                                : SaveResult{outcome.conversionError, {}, {}});
     done.promise->finish();
     startNextSave();
 }
@@ -294,4 +338,46 @@ void QNData::drainSaves()
         m_saves->inFlight->write.waitForFinished();
         completeSaveInFlight(m_saves->inFlight->generation);
     }
+}
+
+bool QNData::recordsHeld() const
+{
+    return m_saves->recordsHeldBy.has_value();
+}
+
+void QNData::whenRecordsFree(QObject* context, std::function<void()> then)
+{
+    assertGuiThread();
+    if (!recordsHeld() && m_saves->whenFree.isEmpty()) {
+        then();
+        return;
+    }
+    m_saves->whenFree.append(SaveQueue::Waiting{context, std::move(then)});
+}
+
+// What waits runs from the event loop, never inside the save that let go of the records.
+void QNData::releaseRecords(quint64 generation)
+{
+    if (m_saves->recordsHeldBy != generation)
+        return;
+    m_saves->recordsHeldBy.reset();
+    QMetaObject::invokeMethod(
+        &m_saves->context, [this] { runWhenRecordsFree(); }, Qt::QueuedConnection);
+}
+
+// Each waiting step may start another save, which holds the records again: the rest then wait
+// for that one.
+void QNData::runWhenRecordsFree()
+{
+    while (!recordsHeld() && !m_saves->whenFree.isEmpty()) {
+        const SaveQueue::Waiting next = m_saves->whenFree.takeFirst();
+        if (next.context)
+            next.then();
+    }
+}
+
+void QNData::setConversionHook(std::function<void()> hook)
+{
+    QMutexLocker lock(&conversionHookMutex);
+    conversionHook() = std::move(hook);
 }

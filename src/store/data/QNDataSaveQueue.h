@@ -7,28 +7,29 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QPromise>
 
 struct QNData::SaveJob {
     QString path;
-    // The data file's bytes, made on the GUI thread; they share nothing with the records, so
-    // the worker can write them while the records change.
-    QByteArray bytes;
+    // Converted by the worker while the records are held; once it has the bytes, which share
+    // nothing with the records, it writes them while the records change again.
+    std::shared_ptr<const QNP_Model> model;
     QString protect;          // an unreadable data file at path, to keep aside before writing
-    QString error;            // why the root record could not be converted
+    QString error;            // why the save cannot start
     FileFingerprint expected; // the data file as the store last saw it
     QString ownVersionFile;   // the user's version of an earlier refused save, to renew
     // The user chose their version over another program's change: that goes beside the data
     // file, and the bytes are written as the data file.
     bool overrule = false;
-    // The attached files staged by deletes before the records were converted, and the names of
-    // the files the converted records still refer to: once the bytes are written, the files
-    // staged leave the disk unless named.
+    // The attached files staged by deletes before the records were converted: once the bytes
+    // are written, they leave the disk unless the converted records name them.
     QList<StagedRemovals::Entry> staged;
-    QSet<QString> named;
 };
 
 struct QNData::WriteOutcome {
+    QString conversionError; // why the records could not be converted; nothing was written
+    QSet<QString> named;     // the files the converted records refer to, when files are staged
     QString error;
     QString keptAs;          // where the unreadable data file went
     FileFingerprint written; // the data file as it is now, as far as this save knows
@@ -56,6 +57,13 @@ struct QNData::SaveQueue {
     QList<Pending> pending;
     std::optional<InFlight> inFlight;
     quint64 nextGeneration = 1;
+    // The save whose worker reads the records, and what waits for it to end.
+    std::optional<quint64> recordsHeldBy;
+    struct Waiting {
+        QPointer<QObject> context;
+        std::function<void()> then;
+    };
+    QList<Waiting> whenFree;
     // Lives on the GUI thread, where the writes report back.
     QObject context;
 };

@@ -3,8 +3,10 @@
 #include "DataValue.h"
 #include "FieldKind.h"
 #include "JsonText.h"
+#include "ParallelParts.h"
 #include "ReadContext.h"
 #include "RecordTypes.h"
+#include "TextBuffers.h"
 #include "util/DateForm.h"
 
 #include <QByteArray>
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 // What reading one JSON value into a field gave.
 struct ReadOutcome {
@@ -478,22 +481,11 @@ template <class T> struct FieldCodec<RecordList<T>> {
         if (!v)
             return out.appendNull();
         out.append('[');
+        const int parts = ParallelParts::partsFor(v->size());
         bool first = true;
-        for (qsizetype i = 0; i < v->size(); ++i) {
-            prefetchAhead(*v, i);
-            const auto& record = v->at(i);
-            if (!record)
-                continue;
-            if (!first)
-                out.append(',');
-            first = false;
-            WriteContext ctx;
-            record->toJsonText(out, ctx);
-            if (ctx.failed()) {
-                error = ctx.error;
-                return;
-            }
-        }
+        if (parts > 1 ? !writeInParts(*v, parts, out, error)
+                      : !writeRecords(*v, 0, v->size(), out, first, error))
+            return;
         out.append(']');
     }
     static ReadOutcome read(const QJsonValue& in, Value& out, const ReadContext& ctx)
@@ -562,6 +554,69 @@ template <class T> struct FieldCodec<RecordList<T>> {
     }
 
 private:
+    using List = QList<std::shared_ptr<T>>;
+
+    // The records from begin to end, each after a comma but the first one written; false, with
+    // the reason, at the first that cannot be written.
+    static bool writeRecords(const List& records, qsizetype begin, qsizetype end, JsonText& out,
+                             bool& first, QString& error)
+    {
+        for (qsizetype i = begin; i < end; ++i) {
+            prefetchAhead(records, i);
+            const auto& record = records.at(i);
+            if (!record)
+                continue;
+            if (!first)
+                out.append(',');
+            first = false;
+            WriteContext ctx;
+            record->toJsonText(out, ctx);
+            if (ctx.failed()) {
+                error = ctx.error;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A long list is written in parts on several threads, each into a buffer of TextBuffers, and
+    // the parts joined in order: the text one thread writes, and the reason of the first record in
+    // list order that cannot be written.
+    static bool writeInParts(const List& records, int parts, JsonText& out, QString& error)
+    {
+        struct Part {
+            QByteArray text;
+            bool empty = true;
+            QString error;
+        };
+        std::vector<Part> written(static_cast<size_t>(parts));
+        ParallelParts::run(parts, [&](int index) {
+            Part& part = written[size_t(index)];
+            part.text = TextBuffers::take();
+            JsonText text(part.text);
+            writeRecords(records, records.size() * index / parts,
+                         records.size() * (index + 1) / parts, text, part.empty, part.error);
+        });
+        bool first = true;
+        bool writable = true;
+        for (Part& part : written) {
+            if (!part.error.isEmpty()) {
+                error = part.error;
+                writable = false;
+                break;
+            }
+            if (!part.empty) {
+                if (!first)
+                    out.append(',');
+                first = false;
+                out.append(QByteArrayView(part.text));
+            }
+        }
+        for (Part& part : written)
+            TextBuffers::giveBack(std::move(part.text));
+        return writable;
+    }
+
     // A list may hold tens of thousands of records, which lie apart in memory, as do their
     // texts: while one is written, the memory of the one after next is asked for, and the texts
     // of the next, which is at hand by then.

@@ -18,6 +18,7 @@
 #include "SB_InventoryItem.h"
 #include "store/mapping/DataDocument.h"
 #include "store/mapping/RecordOfImpl.h"
+#include "store/mapping/TextBuffers.h"
 #include "util/LocalTimeRules.h"
 
 #include <QJsonDocument>
@@ -126,7 +127,8 @@ std::shared_ptr<QNP_QNLog> QNP_Model::currentLog() const
 QByteArray QNP_Model::toData(QString* error) const
 {
     WriteContext ctx;
-    QByteArray out;
+    // A save gives the buffer back once the bytes are written.
+    QByteArray out = TextBuffers::take();
     toJsonText(out, ctx);
     if (ctx.failed()) {
         if (error)

@@ -8,9 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-bool isInput(QEvent::Type type)
+bool ProgressHud::isInput(QEvent::Type type)
 {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -36,8 +34,6 @@ bool isInput(QEvent::Type type)
         return false;
     }
 }
-
-} // namespace
 
 ProgressHud::ProgressHud(QWidget* target, const QString& label)
     : QWidget(target), m_target(target), m_label(new QLabel(label, this)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -32,6 +33,9 @@ public:
     void offerCancel(std::function<void()> cancel);
     // None until a cancel is offered.
     QPushButton* cancelButton() const { return m_cancel; }
+
+    // The events the HUD swallows: those of the keyboard, mouse, touch, tablet and drops.
+    static bool isInput(QEvent::Type type);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "ProgressHud.h"
+#include "SaveInputHold.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/InventoryHold.h"
@@ -26,31 +27,35 @@ struct Messages {
 
 // Shows the HUD, starts the work once the HUD has been drawn, then removes the HUD, brings a
 // covered window to the front again and runs the follow-up. The start may itself work on the
-// GUI thread for a while: the HUD is painted before it runs.
+// GUI thread for a while: the HUD is painted before it runs. The start and the follow-up change
+// records, so both wait while a save reads them; input meanwhile is held (SaveInputHold).
 template <class T, class FollowUp>
 void underHud(QWidget* target, const QString& label, std::function<QFuture<T>()> start,
               FollowUp followUp)
 {
+    SaveInputHold::install();
     QPointer<ProgressHud> hud = new ProgressHud(target, label);
     hud->show();
     QPointer<QWidget> covered = target;
     auto* watcher = new QFutureWatcher<T>();
+    const auto finish = [watcher, hud, covered, followUp = std::move(followUp)] {
+        watcher->deleteLater();
+        delete hud.data();
+        // A sheet shown meanwhile keeps the keyboard it blocks the window for.
+        if (covered && covered->isWindow() && !QApplication::activeModalWidget()) {
+            covered->activateWindow();
+            covered->raise();
+        }
+        followUp(watcher->future());
+    };
     QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
-                     [watcher, hud, covered, followUp = std::move(followUp)] {
-                         watcher->deleteLater();
-                         delete hud.data();
-                         // A sheet shown meanwhile keeps the keyboard it blocks the window for.
-                         if (covered && covered->isWindow() && !QApplication::activeModalWidget()) {
-                             covered->activateWindow();
-                             covered->raise();
-                         }
-                         followUp(watcher->future());
-                     });
+                     [watcher, finish] { QNData::shared()->whenRecordsFree(watcher, finish); });
     // The watcher, not the HUD, carries the start: the work must run even if the target goes.
     QTimer::singleShot(0, watcher, [watcher, hud, start = std::move(start)] {
         if (hud)
             hud->repaint();
-        watcher->setFuture(start());
+        QNData::shared()->whenRecordsFree(watcher,
+                                          [watcher, start] { watcher->setFuture(start()); });
     });
 }
 

@@ -19,6 +19,7 @@
 #include "ui/common/RecordEditor.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/ScreenRefresh.h"
 
 #include <QAction>
 #include <QEvent>
@@ -218,7 +219,11 @@ void RecordListScreen::observeNotifications()
 {
     auto* center = NotificationCenter::defaultCenter();
     using N = NotificationCenter::Notification;
-    center->observe(NotificationNames::dataReFetched, this, [this](const N&) { reloadData(); });
+    // Swapped out, the screen catches up at its next show (ScreenRefresh).
+    center->observe(NotificationNames::dataReFetched, this, [this](const N&) {
+        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
+                                         [this] { reloadData(); });
+    });
     // The editor has saved: the lists show it and the editor closes.
     center->observe(m_description.saveNotification, this, [this](const N&) {
         reloadData();
@@ -533,7 +538,8 @@ void RecordListScreen::inventoryItemSaved()
 {
     if (m_editItemPopover && m_editItemPopover->isShown())
         m_editItemPopover->close();
-    refetchCategories();
+    ScreenRefresh::of(this)->request(QStringLiteral("itemsChanged"),
+                                     [this] { refetchCategories(); });
 }
 
 void RecordListScreen::showAssetLogs()

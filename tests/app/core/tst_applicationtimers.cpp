@@ -1,3 +1,4 @@
+#include "support/ConversionSeam.h"
 #include "support/FakeClock.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFuture>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -126,6 +128,37 @@ private Q_SLOTS:
         timers.timerHandler();
         QVERIFY(monthly->nextDate != std::optional<QDateTime>(kNow.addYears(-2)));
         QCOMPARE(posts.names, kBothPosts);
+    }
+
+    // A save in the background reads the records on its worker: the event pass, which changes
+    // events, and the backup check wait until it has them.
+    void bothTimersWaitForASaveThatReadsTheRecords()
+    {
+        TempInventory home;
+        FakeClock clock(kNow);
+        StoreFixture fixture;
+        auto monthly = addEvent(fixture, QStringLiteral("MONTHLY"), true, kNow.addDays(-40));
+        EventPosts posts;
+        ApplicationTimers timers;
+        int checks = 0;
+        timers.setBackup({[&] { return ++checks < 0; }, [] { return BackupResult::done(); }, {}});
+        QFuture<QString> saved;
+        {
+            ConversionSeam converting;
+            saved = QNData::shared()->saveDataInBackground(false);
+            QVERIFY(converting.waitUntilHeld());
+            timers.timerHandler();
+            timers.backupTimerHandler();
+            QTest::qWait(50);
+            QVERIFY(!monthly->nextDate);
+            QVERIFY(posts.names.isEmpty());
+            QCOMPARE(checks, 0);
+        }
+        QTRY_COMPARE(posts.names, kBothPosts);
+        QVERIFY(monthly->nextDate);
+        QCOMPARE(checks, 1);
+        QTRY_VERIFY(saved.isFinished());
+        QVERIFY(saved.result().isNull());
     }
 
     void noBackupWhenNoneIsDue()

@@ -1,3 +1,4 @@
+#include "support/ConversionSeam.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
 #include "support/ui/ScriptedDialogs.h"
@@ -108,6 +109,48 @@ private Q_SLOTS:
         QCOMPARE(clicked.count(), 1);
         QTest::keyClicks(editor.field, QStringLiteral("ok"));
         QCOMPARE(editor.field->text(), QStringLiteral("ok"));
+    }
+
+    // While a save's worker reads the records, no window takes input, not only the one under
+    // the HUD, and a change under another HUD waits until the records are free; then both
+    // windows take input again and the change is saved.
+    void whileASaveReadsTheRecordsNoWindowTakesInputAndChangesWait()
+    {
+        TempInventory home;
+        loadInventory();
+        Editor saving, other;
+        saving.show();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QSignalSpy clicked(other.button, &QPushButton::clicked);
+        const auto lamp = QNData::shared()->appData()->assetscat->first();
+        bool firstSaved = false;
+        bool heldWhenChanged = true;
+        bool secondSaved = false;
+        {
+            ConversionSeam converting;
+            SaveRunner::saveScreen(&saving, [&] { firstSaved = true; });
+            QVERIFY(converting.waitUntilHeld());
+            QVERIFY(QNData::shared()->recordsHeld());
+            QTest::mouseClick(other.button, Qt::LeftButton);
+            QTest::keyClicks(other.field, QStringLiteral("typed"));
+            QCOMPARE(clicked.count(), 0);
+            QCOMPARE(other.field->text(), QString());
+            SaveRunner::saveCommand(
+                &other,
+                [&] {
+                    heldWhenChanged = QNData::shared()->recordsHeld();
+                    lamp->Name = QStringLiteral("Changed");
+                },
+                [&] { secondSaved = true; });
+            QTest::qWait(50);
+            QCOMPARE(lamp->Name, QStringLiteral("Lamp"));
+        }
+        QTRY_VERIFY(firstSaved && secondSaved);
+        QVERIFY(!heldWhenChanged);
+        QVERIFY(home.read(QStringLiteral("Stowbook.json")).contains("Changed"));
+        QTest::mouseClick(other.button, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void failedEditorStaysOpenWithTheReasonAndPostsNothing_data()
