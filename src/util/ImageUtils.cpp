@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRgba64>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -100,6 +101,27 @@ QString writeJpeg(const QImage& image, const QString& path)
     return {};
 }
 
+// Qt 6.4 multiplies the alpha of a 16-bit picture with straight alpha by itself when it
+// premultiplies it, as a painter does to draw it: the picture fades, and the colours it is drawn
+// over darken. Such a picture is premultiplied here before it is drawn.
+QImage paintable(const QImage& picture)
+{
+    if (picture.format() != QImage::Format_RGBA64)
+        return picture;
+    QImage premultiplied(picture.size(), QImage::Format_RGBA64_Premultiplied);
+    if (premultiplied.isNull())
+        return {};
+    premultiplied.setDevicePixelRatio(picture.devicePixelRatio());
+    premultiplied.setColorSpace(picture.colorSpace());
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgba64*>(picture.constScanLine(y));
+        auto* to = reinterpret_cast<QRgba64*>(premultiplied.scanLine(y));
+        std::transform(from, from + picture.width(), to,
+                       [](QRgba64 pixel) { return pixel.premultiplied(); });
+    }
+    return premultiplied;
+}
+
 bool reportWrite(const QString& path, const QString& reason, QString* error)
 {
     if (reason.isEmpty())
@@ -134,10 +156,13 @@ QImage ImageUtils::onBackdrop(const QImage& picture, const QColor& backdrop)
     // As deep as the picture, in its colour space.
     QImage opaque(picture.size(),
                   picture.depth() == 64 ? QImage::Format_RGBX64 : QImage::Format_RGB32);
+    const QImage drawn = paintable(picture);
+    if (opaque.isNull() || drawn.isNull())
+        return {};
     opaque.setDevicePixelRatio(picture.devicePixelRatio());
     opaque.setColorSpace(picture.colorSpace());
     opaque.fill(QColor(backdrop.red(), backdrop.green(), backdrop.blue()));
-    QPainter(&opaque).drawImage(0, 0, picture);
+    QPainter(&opaque).drawImage(0, 0, drawn);
     return opaque;
 }
 

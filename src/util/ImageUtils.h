@@ -24,7 +24,7 @@ public:
     static bool writeToFilePath(const QImage& image, const QString& path, QString* error = nullptr);
 
     // The picture drawn over the colour, opaque, as deep as it is and in its colour space; an
-    // opaque picture is given back as it is.
+    // opaque picture is given back as it is. Null when there is no memory for it.
     static QImage onBackdrop(const QImage& picture, const QColor& backdrop);
 
     // An image of exactly the target size with the picture fitted and centred in it.

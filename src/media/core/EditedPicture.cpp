@@ -40,10 +40,12 @@ QImage EditedPicture::turned() const
 {
     if (m_picture.isNull() || !isTurned())
         return m_picture;
-    // As deep as the picture, so that a 10-bit photo stays one.
-    const QImage withAlpha =
-        m_picture.convertToFormat(m_picture.depth() == 64 ? QImage::Format_RGBA64_Premultiplied
-                                                          : QImage::Format_ARGB32_Premultiplied);
+    // As deep as the picture, so that a 10-bit photo stays one, and with straight alpha, as a
+    // file keeps it: Qt turns such a picture without rounding its colours through their opacity,
+    // so a picture's own transparency comes back as it was (and Qt 6.4 would square a 16-bit
+    // picture's alpha on the way to premultiplied).
+    const QImage withAlpha = m_picture.convertToFormat(
+        m_picture.depth() == 64 ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
     return withAlpha.transformed(turn(), Qt::SmoothTransformation);
 }
 

@@ -26,7 +26,7 @@ public:
     // The size of the turned picture: the bounding box of the picture turned.
     QSize turnedSize() const;
     // The picture turned, not adjusted: what a crop or a confirmed rotation keeps. The corners
-    // a turn uncovers are transparent.
+    // a turn uncovers are transparent; the alpha is straight, not premultiplied.
     QImage turned() const;
     // The picture as shown: turned and adjusted, at full size.
     QImage rendered() const;
