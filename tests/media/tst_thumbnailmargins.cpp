@@ -125,8 +125,8 @@ QString imageEditor(const QString& file)
     const QString thumbnail = QDir(folder).filePath(u"DOC-1_t.jpg"_s);
     if (!QFile::copy(file, path))
         return {};
-    const QString error =
-        EditedImageWriter::save(QImage(file), path, thumbnail, folder, editorBackdrop);
+    const QString error = EditedImageWriter::save(EditedPicture(QImage(file)), path, thumbnail,
+                                                  folder, editorBackdrop);
     return error.isNull() ? thumbnail : QString();
 }
 

@@ -240,13 +240,17 @@ private Q_SLOTS:
     void deepPicturesStayDeep_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("16-bit PNG") << "DOC-1.png";
-        QTest::newRow("10-bit HEIC") << "DOC-1.heic";
+        QTest::addColumn<int>("degrees");
+        QTest::newRow("16-bit PNG") << "DOC-1.png" << 90;
+        QTest::newRow("10-bit HEIC") << "DOC-1.heic" << 90;
+        // Drawn onto the backdrop as it is turned, which must keep the depth too.
+        QTest::newRow("10-bit HEIC, saved while turning") << "DOC-1.heic" << 3;
     }
 
     void deepPicturesStayDeep()
     {
         QFETCH(QString, name);
+        QFETCH(int, degrees);
         EditorBench bench;
         QImage deep(64, 48, QImage::Format_RGBX64);
         deep.fill(QColor(QRgba64::fromRgba64(0x2345, 0x8123, 0xc567, 0xffff)));
@@ -260,18 +264,20 @@ private Q_SLOTS:
         const auto record = bench.fixture.document("DOC-1", "ITEM-1", path);
         bench.present(record);
         bench.editor->rotateBtn()->click();
-        bench.editor->sliderCtl()->setValue(90 * AGImageEditor::sliderStepsPerDegree);
-        bench.editor->cropConfirmButton()->click();
+        bench.editor->sliderCtl()->setValue(degrees * AGImageEditor::sliderStepsPerDegree);
+        const QSize turned = bench.editor->IKV()->editedPicture().turnedSize();
+        if (degrees == 90)
+            bench.editor->cropConfirmButton()->click();
         QTRY_VERIFY(!bench.editor->IKV()->isBusy());
         bench.editor->saveBtn()->click();
         QTRY_COMPARE(bench.saves, 1);
         const QImage saved = ImageFileReader::readOriginal(path);
-        QCOMPARE(saved.size(), QSize(48, 64));
+        QCOMPARE(saved.size(), degrees == 90 ? QSize(48, 64) : turned);
         QCOMPARE(saved.depth(), 64);
-        const QRgba64 centre = saved.pixelColor(24, 32).rgba64();
+        const QRgba64 centre = saved.pixelColor(saved.width() / 2, saved.height() / 2).rgba64();
         QVERIFY(qAbs(int(centre.green()) - 0x8123) <= (heic ? 1024 : 0));
         if (heic)
-            QCOMPARE(ExifData::ofFile(path), SampleFiles::phoneExif(false, 1, {48, 64}, false));
+            QCOMPARE(ExifData::ofFile(path), SampleFiles::phoneExif(false, 1, turned, false));
     }
 
     // A PNG turned and saved keeps every pixel's colour and opacity, straight as PNG stores
