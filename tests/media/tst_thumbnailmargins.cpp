@@ -259,8 +259,8 @@ private Q_SLOTS:
         store.item(u"ITEM"_s, u"Lamp"_s);
         QTemporaryDir sources;
         const QString file = sources.filePath(u"drawing.png"_s);
-        // Pale yellow, 60 % opaque.
-        QImage picture(300, 200, format);
+        // Pale yellow, 60 % opaque, larger than a thumbnail so that every road scales it down.
+        QImage picture(600, 400, format);
         picture.fill(QColor::fromRgbF(1, 1, 0.8f, 0.6f));
         QVERIFY(picture.save(file, "PNG"));
 

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void writesClearPixelsOnTheBackdrop();
     void drawsOnTheBackdropAsDeepAsThePicture_data();
     void drawsOnTheBackdropAsDeepAsThePicture();
+    void scalesTransparentPicturesInTheirOwnColours_data();
+    void scalesTransparentPicturesInTheirOwnColours();
     void failedWriteIsReportedAndLeavesOldFile_data();
     void failedWriteIsReportedAndLeavesOldFile();
     void refusesNonLocalUrl();
@@ -315,6 +317,41 @@ void TestImageUtils::drawsOnTheBackdropAsDeepAsThePicture()
                  qAbs(seen.greenF() - expected.greenF()) < 0.005 &&
                  qAbs(seen.blueF() - expected.blueF()) < 0.005,
              qPrintable(seen.name()));
+}
+
+void TestImageUtils::scalesTransparentPicturesInTheirOwnColours_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QString>("road");
+    for (const char* road :
+         {"read into a small box", "read into a large box, then reduced", "fitted into a frame"}) {
+        QTest::addRow("%s, 8 bits", road) << QImage::Format_ARGB32 << QString::fromLatin1(road);
+        QTest::addRow("%s, 16 bits", road) << QImage::Format_RGBA64 << QString::fromLatin1(road);
+    }
+}
+
+// Pale yellow, 60 % opaque, taken down to a quarter: still pale yellow, still 60 % opaque.
+void TestImageUtils::scalesTransparentPicturesInTheirOwnColours()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QString, road);
+    QImage picture(600, 400, format);
+    picture.fill(QColor::fromRgbF(1, 1, 0.8f, 0.6f));
+    const QString file = path(QStringLiteral("drawing.png"));
+    QVERIFY(picture.save(file, "PNG"));
+    QImage scaled;
+    if (road == QStringLiteral("read into a small box"))
+        scaled = ImageUtils::imageWithContentsOfFile(file, QSize(150, 150));
+    else if (road == QStringLiteral("read into a large box, then reduced"))
+        scaled = ImageUtils::imageWithContentsOfFile(file, QSize(1000, 1000))
+                     .scaled(150, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    else
+        scaled = ImageUtils::imageByScalingProportionallyToSize(picture, QSize(150, 150));
+    QCOMPARE(scaled.width(), 150);
+    const QColor seen = scaled.pixelColor(75, scaled.height() / 2);
+    QVERIFY2(qAbs(seen.alphaF() - 0.6f) < 0.01 && seen.red() == 255 && seen.green() == 255 &&
+                 qAbs(seen.blue() - 204) <= 2,
+             qPrintable(seen.name(QColor::HexArgb)));
 }
 
 void TestImageUtils::failedWriteIsReportedAndLeavesOldFile_data()
