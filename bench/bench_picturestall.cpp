@@ -4,7 +4,8 @@
 // well, selected in a documents list, opened in the preview panel, and opened and turned in
 // the image editor. The event loop is watched by a 1 ms heartbeat from the moment the action
 // starts until its picture is shown and drawn; the time reported is the longest gap between two
-// beats, the action's own time on the GUI thread included.
+// beats, the action's own time on the GUI thread included. The image editor's save of a turned
+// HEIC is measured as well for the time the user waits for it.
 
 #include "support/NoisyPhoto.h"
 #include "support/StallWatch.h"
@@ -53,6 +54,8 @@ struct Pictures {
     QTemporaryDir dir;
     QString jpeg = dir.filePath(QStringLiteral("camera.jpg"));
     QString heic = dir.filePath(QStringLiteral("phone.heic"));
+    // The same photo in 10 bits a channel, as phones write HDR ones.
+    QString deepHeic = dir.filePath(QStringLiteral("phone10.heic"));
 
     Pictures()
     {
@@ -63,7 +66,9 @@ struct Pictures {
             qFatal("the JPEG was not written");
         const QImage phone =
             NoisyPhoto::make({4000, 3000}, QColor(160, 60, 40), QColor(90, 200, 220), 11, 20);
-        if (!HeifImage::write(phone, heic, 80, {{}, 0}).isNull())
+        if (!HeifImage::write(phone, heic, 80, {{}, 0}).isNull() ||
+            !HeifImage::write(phone.convertToFormat(QImage::Format_RGBX64), deepHeic, 80, {{}, 0})
+                 .isNull())
             qFatal("the HEIC was not written");
     }
 
@@ -77,10 +82,15 @@ const Pictures& pictures()
 }
 
 // Runs the event loop from the action until done() holds and a further 100 ms have passed for
-// what the result draws, and gives the longest time between two turns of the loop in seconds.
-double longestStall(const std::function<void()>& act, const std::function<bool()>& done)
+// what the result draws, and gives the longest time between two turns of the loop in seconds;
+// doneAfter, when given, gets the seconds from the action until done() held.
+double longestStall(const std::function<void()>& act, const std::function<bool()>& done,
+                    double* doneAfter = nullptr)
 {
-    return StallWatch::watch(act, done).longestStall;
+    const StallWatch::Result result = StallWatch::watch(act, done);
+    if (doneAfter)
+        *doneAfter = result.untilDone;
+    return result.longestStall;
 }
 
 // The longest stalls so far: of all, of the JPEG's iterations and of the HEIC's.
@@ -278,6 +288,56 @@ void BM_StallInTheImageEditor(benchmark::State& state)
     count(state, worst);
 }
 
+// The editor saves a turned 12-megapixel HEIC of 8 or 10 bits a channel: turned a quarter and
+// confirmed, or turned 3 degrees and saved while turning, so that the turn is made by the save.
+// The time is the user's wait, from the press on Save until the editor has gone with the
+// picture and its thumbnail written (goal: 3 s); stall_ms is the longest the window did not
+// answer meanwhile.
+void BM_SaveInTheImageEditor(benchmark::State& state)
+{
+    const bool deep = state.range(0) == 10;
+    const int degrees = int(state.range(1));
+    TempInventory home;
+    StoreFixture fixture;
+    const auto item = fixture.item("ITEM-1", "Lamp");
+    const QString path = home.path(QStringLiteral("DOC-1.heic"));
+    const auto document = fixture.document(QStringLiteral("DOC-1"), *item->ID, path,
+                                           home.path(QStringLiteral("DOC-1_t.jpg")));
+    Popover::setAnimationDuration(0);
+    ImageEditorAnimator::setAnimationDuration(0);
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
+    auto* editor = new AGImageEditor(&window);
+    const auto idle = [editor] { return !editor->IKV()->isBusy(); };
+    double worst = 0;
+    for (auto _ : state) {
+        QFile::remove(path);
+        QFile::copy(deep ? pictures().deepHeic : pictures().heic, path);
+        longestStall(
+            [&] {
+                editor->setDocument(document);
+                (new ImageEditorAnimator)->animatePresentationOfViewController(editor, &window);
+            },
+            [&] { return idle() && editor->IKV()->imageSize() == QSize(4000, 3000); });
+        editor->rotateBtn()->click();
+        editor->sliderCtl()->setValue(degrees * AGImageEditor::sliderStepsPerDegree);
+        if (degrees % 90 == 0)
+            longestStall([&] { editor->cropConfirmButton()->click(); }, idle);
+        double waited = 0;
+        const double stall = longestStall(
+            [&] { editor->saveBtn()->click(); },
+            [&] { return ImageEditorAnimator::presenting(editor) == nullptr; }, &waited);
+        if (!HeifImage::canRead(path) || HeifImage::size(path) == QSize(4000, 3000)) {
+            state.SkipWithError("the turned picture was not saved");
+            break;
+        }
+        worst = std::max(worst, stall);
+        state.SetIterationTime(waited);
+    }
+    state.counters["stall_ms"] = worst * 1000;
+}
+
 // Nothing happens for a second: the stalls the machine causes by itself, for comparison.
 void BM_StallWhileIdle(benchmark::State& state)
 {
@@ -307,6 +367,12 @@ BENCHMARK(BM_StallDroppingOnTheImageWell)->Apply(stallArgs);
 BENCHMARK(BM_StallSelectingInTheDocumentsList)->Apply(stallArgs);
 BENCHMARK(BM_StallInThePreviewPanel)->Apply(stallArgs);
 BENCHMARK(BM_StallInTheImageEditor)->Apply(stallArgs);
+// 8 or 10 bits; turned 90 degrees and confirmed, or 3 degrees and saved while turning.
+BENCHMARK(BM_SaveInTheImageEditor)
+    ->ArgsProduct({{8, 10}, {90, 3}})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The views need a widget application; without a display they draw off screen.
 int main(int argc, char** argv)

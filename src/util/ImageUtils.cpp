@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRgba64>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -48,7 +49,7 @@ void drawImage(QImage& canvas, const QRectF& rect, const QImage& image,
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setCompositionMode(mode);
     const QSize pixels(int(std::ceil(rect.width())), int(std::ceil(rect.height())));
-    const QImage picture = ImageUtils::inTrueColour(image);
+    const QImage picture = ImageUtils::drawable(ImageUtils::inTrueColour(image));
     if (!pixels.isEmpty() && pixels.width() < picture.width() && pixels.height() < picture.height())
         painter.drawImage(rect,
                           picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -127,6 +128,24 @@ bool ImageUtils::writeToFilePath(const QImage& image, const QString& path, QStri
     return reportWrite(path, writeJpeg(image, path), error);
 }
 
+QImage ImageUtils::drawable(const QImage& picture)
+{
+    if (picture.format() != QImage::Format_RGBA64)
+        return picture;
+    QImage premultiplied(picture.size(), QImage::Format_RGBA64_Premultiplied);
+    if (premultiplied.isNull())
+        return {};
+    premultiplied.setDevicePixelRatio(picture.devicePixelRatio());
+    premultiplied.setColorSpace(picture.colorSpace());
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgba64*>(picture.constScanLine(y));
+        auto* to = reinterpret_cast<QRgba64*>(premultiplied.scanLine(y));
+        std::transform(from, from + picture.width(), to,
+                       [](QRgba64 pixel) { return pixel.premultiplied(); });
+    }
+    return premultiplied;
+}
+
 QImage ImageUtils::onBackdrop(const QImage& picture, const QColor& backdrop)
 {
     if (!picture.hasAlphaChannel())
@@ -134,10 +153,13 @@ QImage ImageUtils::onBackdrop(const QImage& picture, const QColor& backdrop)
     // As deep as the picture, in its colour space.
     QImage opaque(picture.size(),
                   picture.depth() == 64 ? QImage::Format_RGBX64 : QImage::Format_RGB32);
+    const QImage drawn = drawable(picture);
+    if (opaque.isNull() || drawn.isNull())
+        return {};
     opaque.setDevicePixelRatio(picture.devicePixelRatio());
     opaque.setColorSpace(picture.colorSpace());
     opaque.fill(QColor(backdrop.red(), backdrop.green(), backdrop.blue()));
-    QPainter(&opaque).drawImage(0, 0, picture);
+    QPainter(&opaque).drawImage(0, 0, drawn);
     return opaque;
 }
 
@@ -212,16 +234,21 @@ QImage ImageUtils::imageWithContentsOfFile(const QString& path, const QSize& fit
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize decoded = decodedSize(reader, fitWithin);
-    // A palette picture is scaled in true colour here, never in its palette by the decoder. A
-    // reader that cannot read the file may answer any number for the format.
-    const bool palette = reader.canRead() && isPalette(reader.imageFormat());
-    if (decoded.isValid() && !palette)
+    // A palette picture is scaled in true colour here, never in its palette by the decoder, and
+    // a 16-bit picture with straight alpha premultiplied first (see drawable). A reader that
+    // cannot read the file may answer any number for the format.
+    const QImage::Format format = reader.canRead() ? reader.imageFormat() : QImage::Format_Invalid;
+    const bool scaledHere = isPalette(format) || format == QImage::Format_RGBA64;
+    if (decoded.isValid() && !scaledHere)
         reader.setScaledSize(decoded);
     const QImage image = inTrueColour(reader.read());
-    if (!palette || !decoded.isValid() || image.isNull())
+    if (fitWithin.isEmpty() || image.isNull())
         return image;
+    const QImage shown = drawable(image);
+    if (!scaledHere || !decoded.isValid())
+        return shown;
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    return image.scaled(turned ? decoded.transposed() : decoded, Qt::IgnoreAspectRatio,
+    return shown.scaled(turned ? decoded.transposed() : decoded, Qt::IgnoreAspectRatio,
                         Qt::SmoothTransformation);
 }
 

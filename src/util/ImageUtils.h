@@ -24,8 +24,14 @@ public:
     static bool writeToFilePath(const QImage& image, const QString& path, QString* error = nullptr);
 
     // The picture drawn over the colour, opaque, as deep as it is and in its colour space; an
-    // opaque picture is given back as it is.
+    // opaque picture is given back as it is. Null when there is no memory for it.
     static QImage onBackdrop(const QImage& picture, const QColor& backdrop);
+    // The picture as Qt draws and scales it in its own colours. Qt 6.4 multiplies the alpha of a
+    // 16-bit picture with straight alpha by itself when it premultiplies it, as a painter does to
+    // draw it and a smooth reduction to scale it: the picture fades and the colours under it
+    // darken. Such a picture comes back premultiplied, any other as it is; null when there is no
+    // memory for it.
+    static QImage drawable(const QImage& picture);
 
     // An image of exactly the target size with the picture fitted and centred in it.
     static QImage imageByScalingProportionallyToSize(const QImage& image, const QSize& target);
@@ -52,7 +58,8 @@ public:
 
     // Reads a picture upright (as its orientation tag says). With a box, a larger picture is
     // decoded straight to the largest size that fits in it, which for a JPEG costs a fraction
-    // of a full decode. Null for a missing, empty or unreadable file.
+    // of a full decode; what it reads is then made drawable (see drawable), as it is read to be
+    // shown. Null for a missing, empty or unreadable file.
     static QImage imageWithContentsOfFile(const QString& path, const QSize& fitWithin = {});
     // A palette picture (one bit, or eight) in 32-bit colour, its colours and transparency
     // kept; any other picture as it is. Thumbnails are scaled and encoded from the colours

@@ -37,6 +37,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QColor pictureColour(0, 128, 128);
+// What the editor draws a picture on, and so what its clear parts show in a JPEG.
+const QColor editorBackdrop(236, 236, 236);
 
 // The thumbnail the road wrote for the picture file, or empty.
 using Road = std::function<QString(const QString& file)>;
@@ -123,8 +125,8 @@ QString imageEditor(const QString& file)
     const QString thumbnail = QDir(folder).filePath(u"DOC-1_t.jpg"_s);
     if (!QFile::copy(file, path))
         return {};
-    const QString error =
-        EditedImageWriter::save(QImage(file), path, thumbnail, folder, QColor(236, 236, 236));
+    const QString error = EditedImageWriter::save(EditedPicture(QImage(file)), path, thumbnail,
+                                                  folder, editorBackdrop);
     return error.isNull() ? thumbnail : QString();
 }
 
@@ -235,6 +237,44 @@ private Q_SLOTS:
                                 .arg(thumbnail.height())));
         const QPoint centre(thumbnail.width() / 2, thumbnail.height() / 2);
         QVERIFY(near(thumbnail.pixelColor(centre), pictureColour));
+    }
+
+    // A PNG with transparency, as painting programs write it in 8 or 16 bits a channel: its
+    // thumbnail shows its colours over the backdrop, as deep as they are stored.
+    void transparentPicturesKeepTheirColours_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QImage::Format>("format");
+        for (auto it = roads().cbegin(); it != roads().cend(); ++it) {
+            QTest::addRow("%s, 8 bits", qPrintable(it.key())) << it.key() << QImage::Format_ARGB32;
+            QTest::addRow("%s, 16 bits", qPrintable(it.key())) << it.key() << QImage::Format_RGBA64;
+        }
+    }
+    void transparentPicturesKeepTheirColours()
+    {
+        QFETCH(QString, road);
+        QFETCH(QImage::Format, format);
+        TempInventory home;
+        StoreFixture store;
+        store.item(u"ITEM"_s, u"Lamp"_s);
+        QTemporaryDir sources;
+        const QString file = sources.filePath(u"drawing.png"_s);
+        // Pale yellow, 60 % opaque, larger than a thumbnail so that every road scales it down.
+        QImage picture(600, 400, format);
+        picture.fill(QColor::fromRgbF(1, 1, 0.8f, 0.6f));
+        QVERIFY(picture.save(file, "PNG"));
+
+        const QString written = roads().value(road)(file);
+        QVERIFY(!written.isEmpty());
+        const QImage thumbnail(written);
+        QVERIFY(!thumbnail.isNull());
+        const QColor backdrop =
+            road == u"image editor"_s ? editorBackdrop : ImageUtils::viewBackdrop;
+        const auto over = [&](float top, float bottom) { return 0.6f * top + 0.4f * bottom; };
+        const QColor expected = QColor::fromRgbF(
+            over(1, backdrop.redF()), over(1, backdrop.greenF()), over(0.8f, backdrop.blueF()));
+        const QColor seen = thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2);
+        QVERIFY2(near(seen, expected), qPrintable(seen.name() + u" for "_s + expected.name()));
     }
 };
 

@@ -31,6 +31,10 @@ private Q_SLOTS:
     void nullImageGivesNone();
     void writesJpegAtHalfQuality();
     void writesClearPixelsOnTheBackdrop();
+    void drawsOnTheBackdropAsDeepAsThePicture_data();
+    void drawsOnTheBackdropAsDeepAsThePicture();
+    void scalesTransparentPicturesInTheirOwnColours_data();
+    void scalesTransparentPicturesInTheirOwnColours();
     void failedWriteIsReportedAndLeavesOldFile_data();
     void failedWriteIsReportedAndLeavesOldFile();
     void refusesNonLocalUrl();
@@ -285,6 +289,69 @@ void TestImageUtils::writesClearPixelsOnTheBackdrop()
     QVERIFY(looksLike(written.pixelColor(30, 57), ImageUtils::viewBackdrop));
     QVERIFY(looksLike(written.pixelColor(30, 20), blue));
     QVERIFY(looksLike(written.pixelColor(3, 52), QColor(255, 127, 127)));
+}
+
+void TestImageUtils::drawsOnTheBackdropAsDeepAsThePicture_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<int>("depth");
+    QTest::newRow("8 bits") << QImage::Format_ARGB32 << 32;
+    QTest::newRow("8 bits, premultiplied") << QImage::Format_ARGB32_Premultiplied << 32;
+    QTest::newRow("16 bits") << QImage::Format_RGBA64 << 64;
+    QTest::newRow("16 bits, premultiplied") << QImage::Format_RGBA64_Premultiplied << 64;
+}
+
+// Pale yellow, 60 % opaque, over grey: each channel 0.6 of the picture's and 0.4 of the grey's.
+void TestImageUtils::drawsOnTheBackdropAsDeepAsThePicture()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(int, depth);
+    QImage picture(8, 8, format);
+    picture.fill(QColor::fromRgbF(1, 1, 0.8f, 0.6f));
+    const QImage opaque = ImageUtils::onBackdrop(picture, QColor::fromRgbF(0.5f, 0.5f, 0.5f));
+    QVERIFY(!opaque.hasAlphaChannel());
+    QCOMPARE(opaque.depth(), depth);
+    const QColor seen = opaque.pixelColor(4, 4);
+    const QColor expected = QColor::fromRgbF(0.8f, 0.8f, 0.68f);
+    QVERIFY2(qAbs(seen.redF() - expected.redF()) < 0.005 &&
+                 qAbs(seen.greenF() - expected.greenF()) < 0.005 &&
+                 qAbs(seen.blueF() - expected.blueF()) < 0.005,
+             qPrintable(seen.name()));
+}
+
+void TestImageUtils::scalesTransparentPicturesInTheirOwnColours_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QString>("road");
+    for (const char* road :
+         {"read into a small box", "read into a large box, then reduced", "fitted into a frame"}) {
+        QTest::addRow("%s, 8 bits", road) << QImage::Format_ARGB32 << QString::fromLatin1(road);
+        QTest::addRow("%s, 16 bits", road) << QImage::Format_RGBA64 << QString::fromLatin1(road);
+    }
+}
+
+// Pale yellow, 60 % opaque, taken down to a quarter: still pale yellow, still 60 % opaque.
+void TestImageUtils::scalesTransparentPicturesInTheirOwnColours()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QString, road);
+    QImage picture(600, 400, format);
+    picture.fill(QColor::fromRgbF(1, 1, 0.8f, 0.6f));
+    const QString file = path(QStringLiteral("drawing.png"));
+    QVERIFY(picture.save(file, "PNG"));
+    QImage scaled;
+    if (road == QStringLiteral("read into a small box"))
+        scaled = ImageUtils::imageWithContentsOfFile(file, QSize(150, 150));
+    else if (road == QStringLiteral("read into a large box, then reduced"))
+        scaled = ImageUtils::imageWithContentsOfFile(file, QSize(1000, 1000))
+                     .scaled(150, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    else
+        scaled = ImageUtils::imageByScalingProportionallyToSize(picture, QSize(150, 150));
+    QCOMPARE(scaled.width(), 150);
+    const QColor seen = scaled.pixelColor(75, scaled.height() / 2);
+    QVERIFY2(qAbs(seen.alphaF() - 0.6f) < 0.01 && seen.red() == 255 && seen.green() == 255 &&
+                 qAbs(seen.blue() - 204) <= 2,
+             qPrintable(seen.name(QColor::HexArgb)));
 }
 
 void TestImageUtils::failedWriteIsReportedAndLeavesOldFile_data()

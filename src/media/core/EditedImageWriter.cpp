@@ -41,28 +41,33 @@ EditedImageWriter::Format EditedImageWriter::formatOf(const QString& path)
     return Format::Unsupported;
 }
 
-QString EditedImageWriter::save(const QImage& picture, const QString& path,
+QString EditedImageWriter::save(const EditedPicture& picture, const QString& path,
                                 const std::optional<QString>& thumbnailPath, const QString& folder,
                                 const QColor& backdrop)
 {
     const QString refused = refusal(path, thumbnailPath, folder);
     if (!refused.isNull())
         return refused;
-    if (picture.isNull())
+    if (picture.picture().isNull())
         return QStringLiteral("there is no picture to write");
+    const Format format = formatOf(path);
+    // JPEG has no transparency (its encoder would turn every clear pixel black), and most
+    // viewers show a HEIC's as holes: only a PNG keeps the corners a turn uncovers clear.
+    const QImage written =
+        format == Format::Png ? picture.rendered() : picture.renderedOn(backdrop);
+    const QImage opaque =
+        format == Format::Png ? ImageUtils::onBackdrop(written, backdrop) : written;
+    if (written.isNull() || opaque.isNull())
+        return QStringLiteral("there is not enough memory for the picture");
     QSaveFile file(SafePath::regularFileInside(path, folder));
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const Format format = formatOf(path);
     // Date taken, camera and place stay with the photo; it is written upright, perhaps cut. A
     // PNG is written without them, so its original is not read for them.
     const QByteArray exif =
         format == Format::Png ? QByteArray()
-                              : ExifData::forEditedPicture(ExifData::ofFile(path), picture.size());
-    // JPEG has no transparency (its encoder would turn every clear pixel black), and most
-    // viewers show a HEIC's as holes: only a PNG keeps the corners a turn uncovers clear.
-    const QImage opaque = ImageUtils::onBackdrop(picture, backdrop);
-    const QString error = encode(format == Format::Png ? picture : opaque, format, exif, file);
+                              : ExifData::forEditedPicture(ExifData::ofFile(path), written.size());
+    const QString error = encode(written, format, exif, file);
     if (!error.isNull())
         return error;
     // The thumbnail takes its place before the picture does: should the picture's rename then

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditedPicture.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -26,9 +28,10 @@ public:
     // heif HEIC; any other is unsupported.
     static Format formatOf(const QString& path);
 
-    // Writes the picture over the file at path and its thumbnail at thumbnailPath (none: no
-    // thumbnail). Null on success, else the reason, with the picture's file unchanged.
-    static QString save(const QImage& picture, const QString& path,
+    // Writes the picture as the editor shows it over the file at path and its thumbnail at
+    // thumbnailPath (none: no thumbnail). Null on success, else the reason, with the picture's
+    // file unchanged.
+    static QString save(const EditedPicture& picture, const QString& path,
                         const std::optional<QString>& thumbnailPath, const QString& folder,
                         const QColor& backdrop);
 

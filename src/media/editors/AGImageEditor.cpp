@@ -398,7 +398,7 @@ void AGImageEditor::saveButtonHandler()
     SaveRunner::run<QString>(
         this, SaveRunner::savingLabel(),
         [picture, path, thumbnail, folder, backdrop] {
-            return EditedImageWriter::save(picture.rendered(), path, thumbnail, folder, backdrop);
+            return EditedImageWriter::save(picture, path, thumbnail, folder, backdrop);
         },
         [editor](QString error) {
             if (editor)

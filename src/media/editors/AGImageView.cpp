@@ -3,6 +3,7 @@
 #include "media/core/ImageFileReader.h"
 #include "media/core/LatestImageJob.h"
 #include "util/ImageGeometry.h"
+#include "util/ImageUtils.h"
 
 #include <QNativeGestureEvent>
 #include <QPainter>
@@ -49,7 +50,8 @@ AGImageView::Shown shownOf(const QImage& picture, const QSize& box)
     const QSize fitted =
         box.isEmpty() ? picture.size() : ImageGeometry::fitWithin(picture.size(), box);
     if (!picture.isNull() && fitted != picture.size())
-        screen = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        screen = ImageUtils::drawable(picture).scaled(fitted, Qt::IgnoreAspectRatio,
+                                                      Qt::SmoothTransformation);
     screen = ImageFileReader::inScreenColours(screen).convertToFormat(
         screen.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return {picture, screen};

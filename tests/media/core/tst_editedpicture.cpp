@@ -89,6 +89,46 @@ private Q_SLOTS:
         QVERIFY2(close(result, expected), qPrintable(result.name(QColor::HexArgb)));
     }
 
+    // What a JPEG or HEIC keeps: the picture as shown, laid on the backdrop, as deep as it was.
+    void renderedOnTheBackdropIsOpaque_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<int>("degrees");
+        for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                  QImage::Format_RGBX64, QImage::Format_RGBA64}) {
+            for (const int degrees : {0, 90, 30})
+                QTest::addRow("format %d, %d degrees", int(format), degrees) << format << degrees;
+        }
+    }
+
+    void renderedOnTheBackdropIsOpaque()
+    {
+        QFETCH(QImage::Format, format);
+        QFETCH(int, degrees);
+        // Teal, half opaque where the format has alpha, brightened by the adjustments.
+        QImage source(200, 100, format);
+        source.fill(QColor(0, 100, 100, source.hasAlphaChannel() ? 128 : 255));
+        EditedPicture picture(source);
+        picture.setAngle(degrees * std::numbers::pi / 180);
+        picture.setAdjustments({50, 0, 0});
+        const QColor backdrop(200, 200, 200);
+        const QImage opaque = picture.renderedOn(backdrop);
+        QCOMPARE(opaque.size(), picture.turnedSize());
+        QVERIFY(!opaque.hasAlphaChannel());
+        QCOMPARE(opaque.depth(), source.depth());
+        const double a = source.hasAlphaChannel() ? 128 / 255.0 : 1;
+        const QColor brightened(64, 164, 164);
+        const QColor centre = opaque.pixelColor(opaque.width() / 2, opaque.height() / 2);
+        const auto mixed = [&](int top, int bottom) {
+            return int(std::lround(top * a + bottom * (1 - a)));
+        };
+        QVERIFY2(close(centre, QColor(mixed(brightened.red(), 200), mixed(brightened.green(), 200),
+                                      mixed(brightened.blue(), 200))),
+                 qPrintable(centre.name()));
+        if (degrees == 30)
+            QVERIFY(close(opaque.pixelColor(0, 0), backdrop));
+    }
+
     void renderedIsTurnedThenAdjusted()
     {
         EditedPicture picture(SampleFiles::halves({200, 100}));

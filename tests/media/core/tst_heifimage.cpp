@@ -142,7 +142,7 @@ private Q_SLOTS:
     }
 
     // Transparency only where the picture has it; 16 bits a channel are written in 10 and read
-    // back in 16 whole, in 8 for showing.
+    // back in 16 whole, in 8 for showing; 8 come back in Qt's 32-bit formats.
     void depthAndTransparencyAreKept_data()
     {
         QTest::addColumn<int>("format");
@@ -168,12 +168,12 @@ private Q_SLOTS:
         QCOMPARE(written.alpha, alpha);
         QCOMPARE(written.bits, bits);
         const QImage original = HeifImage::readOriginal(path);
-        QCOMPARE(original.depth(), bits > 8 ? 64 : (alpha ? 32 : 24));
+        QCOMPARE(original.depth(), bits > 8 ? 64 : 32);
         QCOMPARE(original.hasAlphaChannel(), alpha);
         const QColor read = original.pixelColor(48, 32);
         QVERIFY2(qAbs(read.blue() - 200) <= 6 && qAbs(read.alpha() - colour.alpha()) <= 2,
                  qPrintable(read.name(QColor::HexArgb)));
-        QCOMPARE(HeifImage::read(path).depth(), alpha ? 32 : 24);
+        QCOMPARE(HeifImage::read(path).depth(), 32);
     }
 
     void exifDataGoesWithThePicture()

@@ -111,6 +111,26 @@ private Q_SLOTS:
         QCOMPARE(shown.red(), shown.blue());
     }
 
+    // Larger than the screen, so that the view draws a reduced copy of it.
+    void showsADeepTransparentPictureInItsColours()
+    {
+        const auto shown = [](QImage::Format format) {
+            QImage picture(4000, 2000, format);
+            picture.fill(QColor::fromRgbF(1, 1, 0.8f, 0.6f));
+            QNEditorImageView view;
+            view.resize(200, 200);
+            view.setImage(picture);
+            view.zoomImageToFit();
+            return view.grab().toImage().pixelColor(100, 100);
+        };
+        const QColor eightBits = shown(QImage::Format_ARGB32);
+        const QColor sixteenBits = shown(QImage::Format_RGBA64);
+        QVERIFY2(qAbs(eightBits.red() - sixteenBits.red()) <= 1 &&
+                     qAbs(eightBits.green() - sixteenBits.green()) <= 1 &&
+                     qAbs(eightBits.blue() - sixteenBits.blue()) <= 1,
+                 qPrintable(sixteenBits.name() + QStringLiteral(" for ") + eightBits.name()));
+    }
+
     void cropBesideThePictureDoesNothing()
     {
         View v;

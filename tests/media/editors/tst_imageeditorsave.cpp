@@ -17,8 +17,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -46,6 +49,31 @@ bool near(const QColor& a, const QColor& b, int tolerance = 4)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
            qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Every channel, opacity too, within the tolerance in steps of 65535.
+bool within(const QColor& seen, const QColor& expected, int tolerance)
+{
+    const QRgba64 a = seen.rgba64(), b = expected.rgba64();
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+QString channels(const QColor& colour)
+{
+    const QRgba64 p = colour.rgba64();
+    return QString::asprintf("%04x %04x %04x %04x", p.red(), p.green(), p.blue(), p.alpha());
+}
+
+// The colour as it looks drawn over the backdrop.
+QColor over(const QColor& colour, const QColor& backdrop)
+{
+    const auto mix = [&](float top, float bottom) {
+        return top * colour.alphaF() + bottom * (1 - colour.alphaF());
+    };
+    return QColor::fromRgbF(mix(colour.redF(), backdrop.redF()),
+                            mix(colour.greenF(), backdrop.greenF()),
+                            mix(colour.blueF(), backdrop.blueF()));
 }
 
 bool storeWasSaved()
@@ -212,13 +240,17 @@ private Q_SLOTS:
     void deepPicturesStayDeep_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("16-bit PNG") << "DOC-1.png";
-        QTest::newRow("10-bit HEIC") << "DOC-1.heic";
+        QTest::addColumn<int>("degrees");
+        QTest::newRow("16-bit PNG") << "DOC-1.png" << 90;
+        QTest::newRow("10-bit HEIC") << "DOC-1.heic" << 90;
+        // Drawn onto the backdrop as it is turned, which must keep the depth too.
+        QTest::newRow("10-bit HEIC, saved while turning") << "DOC-1.heic" << 3;
     }
 
     void deepPicturesStayDeep()
     {
         QFETCH(QString, name);
+        QFETCH(int, degrees);
         EditorBench bench;
         QImage deep(64, 48, QImage::Format_RGBX64);
         deep.fill(QColor(QRgba64::fromRgba64(0x2345, 0x8123, 0xc567, 0xffff)));
@@ -232,18 +264,110 @@ private Q_SLOTS:
         const auto record = bench.fixture.document("DOC-1", "ITEM-1", path);
         bench.present(record);
         bench.editor->rotateBtn()->click();
-        bench.editor->sliderCtl()->setValue(90 * AGImageEditor::sliderStepsPerDegree);
-        bench.editor->cropConfirmButton()->click();
+        bench.editor->sliderCtl()->setValue(degrees * AGImageEditor::sliderStepsPerDegree);
+        const QSize turned = bench.editor->IKV()->editedPicture().turnedSize();
+        if (degrees == 90)
+            bench.editor->cropConfirmButton()->click();
         QTRY_VERIFY(!bench.editor->IKV()->isBusy());
         bench.editor->saveBtn()->click();
         QTRY_COMPARE(bench.saves, 1);
         const QImage saved = ImageFileReader::readOriginal(path);
-        QCOMPARE(saved.size(), QSize(48, 64));
+        QCOMPARE(saved.size(), degrees == 90 ? QSize(48, 64) : turned);
         QCOMPARE(saved.depth(), 64);
-        const QRgba64 centre = saved.pixelColor(24, 32).rgba64();
+        const QRgba64 centre = saved.pixelColor(saved.width() / 2, saved.height() / 2).rgba64();
         QVERIFY(qAbs(int(centre.green()) - 0x8123) <= (heic ? 1024 : 0));
         if (heic)
-            QCOMPARE(ExifData::ofFile(path), SampleFiles::phoneExif(false, 1, {48, 64}, false));
+            QCOMPARE(ExifData::ofFile(path), SampleFiles::phoneExif(false, 1, turned, false));
+    }
+
+    // A PNG turned and saved keeps every pixel's colour and opacity, straight as PNG stores
+    // them and as deep as it was; its thumbnail shows it over the editor's background. A
+    // quarter turn moves pixels without blending them, so each must come back as it was; a
+    // small turn blends neighbours, which inside a region of one colour give that colour.
+    void aTurnedPngKeepsItsPixels_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<int>("degrees");
+        // Pale yellow on the left, blue on the right, half and quarter opaque where
+        // transparent; in 16 bits with values that 8 bits cannot hold.
+        const QList<QPair<QByteArray, QImage::Format>> formats{
+            {"8-bit, opaque", QImage::Format_RGB32},
+            {"8-bit, transparent", QImage::Format_ARGB32},
+            {"16-bit, opaque", QImage::Format_RGBX64},
+            {"16-bit, transparent", QImage::Format_RGBA64}};
+        for (const auto& [name, format] : formats) {
+            QTest::addRow("%s, a small turn", name.constData()) << format << 3;
+            QTest::addRow("%s, a quarter turn", name.constData()) << format << 90;
+        }
+    }
+
+    void aTurnedPngKeepsItsPixels()
+    {
+        QFETCH(QImage::Format, format);
+        QFETCH(int, degrees);
+        const bool deep = format == QImage::Format_RGBX64 || format == QImage::Format_RGBA64;
+        const bool transparent = format == QImage::Format_ARGB32 || format == QImage::Format_RGBA64;
+        const auto colour = [&](quint16 r, quint16 g, quint16 b, quint16 a) {
+            const auto cut = [&](quint16 value) {
+                return deep ? value : quint16(value / 257 * 257);
+            };
+            return QColor(
+                QRgba64::fromRgba64(cut(r), cut(g), cut(b), transparent ? cut(a) : 0xffff));
+        };
+        const QColor left = colour(0xffff, 0xfedc, 0xcba9, 0x9999);
+        const QColor right = colour(0x1234, 0x5678, 0x9abc, 0x4321);
+        QImage source(120, 80, format);
+        source.fill(right);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width() / 2; ++x)
+                source.setPixelColor(x, y, left);
+        EditorBench bench;
+        const QString path = bench.folder() + "/DOC-1.png";
+        QVERIFY(QImageWriter(path, "png").write(source));
+        const QString thumbnailPath = SampleFiles::file(bench.folder(), "DOC-1_t.jpg", "old");
+        const auto record = bench.fixture.document("DOC-1", "ITEM-1", path, thumbnailPath);
+        bench.present(record);
+        bench.editor->rotateBtn()->click();
+        bench.editor->sliderCtl()->setValue(degrees * AGImageEditor::sliderStepsPerDegree);
+        bench.editor->cropConfirmButton()->click();
+        QTRY_VERIFY(!bench.editor->IKV()->isBusy());
+        bench.editor->saveBtn()->click();
+        QTRY_COMPARE(bench.saves, 1);
+
+        const QImage saved = ImageFileReader::readOriginal(path);
+        QCOMPARE(saved.depth(), deep ? 64 : 32);
+        // Qt blends 16-bit neighbours premultiplied, which rounds the colour of a faint pixel
+        // by a few steps of 65535, far below one step of 8 bits (257).
+        const int tolerance = deep && degrees % 90 != 0 ? 16 : 0;
+        if (degrees == 90) {
+            // Counter-clockwise: the source's (x, y) lands at (y, width - 1 - x).
+            QCOMPARE(saved.size(), source.size().transposed());
+            for (int y = 0; y < source.height(); ++y)
+                for (int x = 0; x < source.width(); ++x) {
+                    const QColor seen = saved.pixelColor(y, source.width() - 1 - x);
+                    const QColor expected = source.pixelColor(x, y);
+                    QVERIFY2(within(seen, expected, tolerance),
+                             qPrintable(u"(%1, %2): %3 for %4"_s.arg(x).arg(y).arg(
+                                 channels(seen), channels(expected))));
+                }
+        }
+        // The middle of each half, turned with the picture about its centre.
+        const QPointF centre = QRectF(saved.rect()).center();
+        const QTransform turn = QTransform().rotate(-degrees);
+        const QPoint inLeft = (centre + turn.map(QPointF(-30, 0))).toPoint();
+        const QPoint inRight = (centre + turn.map(QPointF(30, 0))).toPoint();
+        QVERIFY2(within(saved.pixelColor(inLeft), left, tolerance),
+                 qPrintable(channels(saved.pixelColor(inLeft))));
+        QVERIFY2(within(saved.pixelColor(inRight), right, tolerance),
+                 qPrintable(channels(saved.pixelColor(inRight))));
+
+        const QColor backdrop = bench.editor->palette().color(QPalette::Window);
+        const QImage thumbnail(thumbnailPath);
+        QCOMPARE(thumbnail.size(), saved.size());
+        QVERIFY2(near(thumbnail.pixelColor(inLeft), over(left, backdrop), 6),
+                 qPrintable(thumbnail.pixelColor(inLeft).name()));
+        QVERIFY2(near(thumbnail.pixelColor(inRight), over(right, backdrop), 6),
+                 qPrintable(thumbnail.pixelColor(inRight).name()));
     }
 
     // The file keeps its colour profile; the thumbnail is made in the screen's colours.
