@@ -142,15 +142,16 @@ void InventoryViewController::inventoryItemDeleteNotifHandler(
     m_deleteInventoryItem.reset();
     m_askDeletePopover->close();
     QPointer<InventoryViewController> self = this;
-    // A failed save was taken back and every screen told to reload already.
+    // A failed save was taken back and every screen told to reload already. A saved one has
+    // every screen reload, this list among them: reloading it here too would double the wait
+    // at tens of thousands of items.
     const auto settled = [self](bool saved) {
         if (self) {
-            if (saved)
+            self->m_deleteInventoryItems.clear();
+            if (saved) {
                 self->m_editedItemInventoryItemID.clear();
-            else
+            } else {
                 renumberItems();
-            if (!saved || !self->m_deleteInventoryItems.isEmpty()) {
-                self->m_deleteInventoryItems.clear();
                 self->reloadItemTable();
             }
         }
