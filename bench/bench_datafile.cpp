@@ -150,6 +150,9 @@ void BM_SaveBesideBareWrite(benchmark::State& state)
     home.write(QStringLiteral("Stowbook.json"), bytes);
     if (!QNData::shared()->getApplicationData().isNull())
         return state.SkipWithError("the generated inventory did not load");
+    // A household's first save comes after the load's own freeing is over.
+    QCoreApplication::sendPostedEvents();
+    awaitReleases();
     const QString bare = home.path(QStringLiteral("Bare.json"));
     double firstSeconds = 0, saveSeconds = 0, writeSeconds = 0, worstStall = 0;
     int saves = 0;
