@@ -3,6 +3,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/RecordTabTables.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "app/AppBackupCommands.h"
@@ -327,25 +328,6 @@ void deleteItemDocument(Household& household)
     QCOMPARE(screen.getSelectedInventoryDocument(nullptr)->ID, QStringLiteral("D1"));
     screen.deleteDOCHandler(nullptr);
     pressOk(household, screen.RBLAskDeleteDocumentPopover());
-}
-
-const char* tableName(Tab which)
-{
-    switch (which) {
-    case Tab::Journal:
-        return "journalTable";
-    case Tab::Insurance:
-        return "insuranceTable";
-    case Tab::Claims:
-        return "claimTable";
-    case Tab::Events:
-        return "eventsTable";
-    case Tab::Loans:
-        return "loanTable";
-    case Tab::Documents:
-        break;
-    }
-    return "documentListTable";
 }
 
 // Armchair's one record in the tab of the item screen.

@@ -4,6 +4,7 @@
 #include "support/FakeUserNotificationCenter.h"
 #include "support/WriteSeam.h"
 #include "support/ui/MouseGestures.h"
+#include "support/ui/RecordTabTables.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "lists/editors/EditJournalCtl.h"
@@ -46,25 +47,6 @@ namespace {
 void waitForSave(const Screen& screen)
 {
     QTRY_VERIFY(!screen.findChild<ProgressHud*>());
-}
-
-const char* tableName(Tab which)
-{
-    switch (which) {
-    case Tab::Journal:
-        return "journalTable";
-    case Tab::Insurance:
-        return "insuranceTable";
-    case Tab::Claims:
-        return "claimTable";
-    case Tab::Events:
-        return "eventsTable";
-    case Tab::Loans:
-        return "loanTable";
-    case Tab::Documents:
-        break;
-    }
-    return "documentListTable";
 }
 
 // Apple (A) has one record in each tab, named "<tab> of Apple"; Bee has none.
