@@ -3,8 +3,9 @@
 #include <QMutex>
 #include <QWaitCondition>
 
-// Holds each save in the background on its worker, before it converts the records, until
-// release(): the records stay held meanwhile, so that a test can look at what waits for them.
+// Holds each save in the background on its worker, before it converts the records, and each
+// checkpoint kept in the background before it copies them, until release(): the records stay
+// held meanwhile, so that a test can look at what waits for them.
 class ConversionSeam {
 public:
     ConversionSeam();

@@ -91,6 +91,7 @@ QNData::~QNData()
 {
     if (m_saves->inFlight)
         m_saves->inFlight->write.waitForFinished();
+    m_saves->checkpointing.waitForFinished();
 }
 
 void QNData::initialise()

@@ -31,6 +31,7 @@ class QSize;
 class QUrl;
 class RecordIndexes;
 class MergeJob;
+class ModelCheckpoint;
 class RestoreJob;
 class SBFilesModel;
 class StagedRemovals;
@@ -180,8 +181,8 @@ public:
     // Runs then on the GUI thread once no save reads the records: at once when none does, else
     // once the reading ends, in the order asked. Dropped when the context goes first.
     void whenRecordsFree(QObject* context, std::function<void()> then);
-    // Test seam: runs on the worker of each save in the background before it reads the
-    // records. An empty function removes it.
+    // Test seam: runs on the worker of each save in the background, and of each checkpoint
+    // kept in the background, before it reads the records. An empty function removes it.
     static void setConversionHook(std::function<void()> hook);
 
     // A save writes the data file only while it is still the one the store loaded or last wrote
@@ -372,6 +373,12 @@ public:
     // puts it all back (unless another inventory was opened since), the files staged since
     // included, and schedules the reminders again.
     std::function<void()> checkpoint();
+    // The same, kept on a worker while the records are held (recordsHeld()), so that the window
+    // goes on painting while tens of thousands of records are copied. Once they are kept, then
+    // runs on the GUI thread with the take-back, before any step that waited for the records;
+    // when the context has gone by then, the records are only let go.
+    void checkpointInBackground(QObject* context,
+                                std::function<void(std::function<void()> takeBack)> then);
     // Removes the files and the record; the owner item gets its first other document as main
     // photo when wasPrimary is set, or when checkForPrimary is set and this was its main photo.
     void deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> document, bool wasPrimary,
@@ -745,6 +752,8 @@ private:
     void drainSaves();
     void releaseRecords(quint64 generation);
     void runWhenRecordsFree();
+    std::shared_ptr<const ModelCheckpoint> keptModel(std::shared_ptr<QNP_Model> model) const;
+    std::function<void()> takingBackTo(std::shared_ptr<const ModelCheckpoint> kept);
 
     std::shared_ptr<QNP_Model> m_appData;
     // Follows the lists by itself; emptied whenever another root record is installed, so that

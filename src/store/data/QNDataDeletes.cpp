@@ -480,12 +480,20 @@ std::function<void()> QNData::checkpoint()
 {
     if (!m_appData)
         return [] {};
-    std::shared_ptr<const ModelCheckpoint> kept;
-    {
-        // The hourly pass changes the events on its own thread.
-        const QMutexLocker lock(&m_eventsLock);
-        kept = std::make_shared<const ModelCheckpoint>(m_appData);
-    }
+    return takingBackTo(keptModel(m_appData));
+}
+
+std::shared_ptr<const ModelCheckpoint> QNData::keptModel(std::shared_ptr<QNP_Model> model) const
+{
+    // The hourly pass changes the events on its own thread.
+    const QMutexLocker lock(&m_eventsLock);
+    return std::make_shared<const ModelCheckpoint>(std::move(model));
+}
+
+// The charts' snapshot order and the staged files are the GUI thread's; they are taken with the
+// records they go with, which nothing changed meanwhile.
+std::function<void()> QNData::takingBackTo(std::shared_ptr<const ModelCheckpoint> kept)
+{
     const RecordList<QNP_QNLog> chart = chartQnLogArray;
     const QList<std::shared_ptr<QNP_QNLog>> chartOrder =
         chart ? *chart : QList<std::shared_ptr<QNP_QNLog>>();

@@ -1,5 +1,6 @@
 #include "QNData.h"
 
+#include "ModelCheckpoint.h"
 #include "QNDataSaveQueue.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
@@ -353,6 +354,57 @@ void QNData::whenRecordsFree(QObject* context, std::function<void()> then)
         return;
     }
     m_saves->whenFree.append(SaveQueue::Waiting{context, std::move(then)});
+}
+
+namespace {
+
+// A pool of its own: Qt's painting waits for the global pool's threads on the GUI thread.
+struct CheckpointPool : QThreadPool {
+    CheckpointPool() { setMaxThreadCount(1); }
+};
+
+QThreadPool& checkpointPool()
+{
+    static CheckpointPool pool;
+    return pool;
+}
+
+} // namespace
+
+void QNData::checkpointInBackground(QObject* context,
+                                    std::function<void(std::function<void()>)> then)
+{
+    whenRecordsFree(context, [this, context = QPointer<QObject>(context), then = std::move(then)] {
+        if (!m_appData) {
+            then([] {});
+            return;
+        }
+        const quint64 generation = m_saves->nextGeneration++;
+        m_saves->recordsHeldBy = generation;
+        auto kept = std::make_shared<std::shared_ptr<const ModelCheckpoint>>();
+        auto done = std::make_shared<QPromise<void>>();
+        done->start();
+        m_saves->checkpointing = done->future();
+        auto* watcher = new QFutureWatcher<void>(&m_saves->context);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, &m_saves->context,
+                         [this, watcher, generation, kept, context, then] {
+                             watcher->deleteLater();
+                             if (m_saves->recordsHeldBy == generation)
+                                 m_saves->recordsHeldBy.reset();
+                             // The command the records were kept for comes first.
+                             if (context)
+                                 then(takingBackTo(std::move(*kept)));
+                             QMetaObject::invokeMethod(
+                                 &m_saves->context, [this] { runWhenRecordsFree(); },
+                                 Qt::QueuedConnection);
+                         });
+        watcher->setFuture(done->future());
+        checkpointPool().start([this, model = m_appData, kept, done] {
+            runConversionHook();
+            *kept = keptModel(model);
+            done->finish();
+        });
+    });
 }
 
 // What waits runs from the event loop, never inside the save that let go of the records.

@@ -64,6 +64,8 @@ struct QNData::SaveQueue {
         std::function<void()> then;
     };
     QList<Waiting> whenFree;
+    // The worker keeping a checkpoint while it holds the records; the store waits for it.
+    QFuture<void> checkpointing;
     // Lives on the GUI thread, where the writes report back.
     QObject context;
 };

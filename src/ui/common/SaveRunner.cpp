@@ -130,18 +130,21 @@ void saveOverChangedDataFile(QWidget* target, Finished finished)
         });
 }
 
-// The save under the HUD, after the change, if any; a refused one is asked about before
-// finished() runs, and one the user keeps their version for is saved again over the data file.
-void saveAsking(QWidget* target, Finished finished, std::function<void()> change = {})
+using Start = std::function<QFuture<QNData::SaveResult>()>;
+
+QFuture<QNData::SaveResult> plainSave()
+{
+    return QNData::shared()->saveInBackground(false);
+}
+
+// The save that start() begins under the HUD, a plain one unless given; a refused one is asked
+// about before finished() runs, and one the user keeps their version for is saved again over
+// the data file.
+void saveAsking(QWidget* target, Finished finished, Start start = plainSave)
 {
     QPointer<QWidget> parent = target;
     underHud<QNData::SaveResult>(
-        target, SaveRunner::savingLabel(),
-        [change = std::move(change)] {
-            if (change)
-                change();
-            return QNData::shared()->saveInBackground(false);
-        },
+        target, SaveRunner::savingLabel(), std::move(start),
         [parent, finished = std::move(finished)](const QFuture<QNData::SaveResult>& done) {
             const QNData::SaveResult result = done.result();
             if (!result.conflict) {
@@ -215,12 +218,22 @@ Finished screenFollowUp(QWidget* screen, SaveRunner::Done saved, SaveRunner::Don
 // records as they are again.
 class CommandCheckpoint {
 public:
-    std::function<void()> changing(SaveRunner::Done change) const
+    // The checkpoint is kept on a worker while the HUD holds the window, which goes on painting;
+    // the change and the save follow on the GUI thread.
+    Start changing(SaveRunner::Done change) const
     {
         return [takeBack = m_takeBack, change = std::move(change)] {
-            *takeBack = QNData::shared()->checkpoint();
-            if (change)
-                change();
+            auto saved = std::make_shared<QPromise<QNData::SaveResult>>();
+            saved->start();
+            QNData::shared()->checkpointInBackground(
+                QCoreApplication::instance(),
+                [takeBack, change, saved](std::function<void()> kept) {
+                    *takeBack = std::move(kept);
+                    if (change)
+                        change();
+                    forward(QNData::shared()->saveInBackground(false), saved);
+                });
+            return saved->future();
         };
     }
     Finished takingBack(Finished followUp) const
@@ -236,6 +249,18 @@ public:
     }
 
 private:
+    static void forward(const QFuture<QNData::SaveResult>& save,
+                        std::shared_ptr<QPromise<QNData::SaveResult>> to)
+    {
+        auto* watcher = new QFutureWatcher<QNData::SaveResult>();
+        QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, to] {
+            watcher->deleteLater();
+            to->addResult(watcher->result());
+            to->finish();
+        });
+        watcher->setFuture(save);
+    }
+
     std::shared_ptr<SaveRunner::Done> m_takeBack = std::make_shared<SaveRunner::Done>();
 };
 

@@ -153,6 +153,40 @@ private Q_SLOTS:
         QCOMPARE(clicked.count(), 1);
     }
 
+    // The checkpoint of tens of thousands of records takes a while: a worker keeps it while the
+    // records are held and the window goes on; the command's change comes next, before a step
+    // that waited for the records, and the save after it.
+    void commandChangesOnceItsCheckpointIsKeptOnAWorker()
+    {
+        TempInventory home;
+        loadInventory();
+        Editor screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const auto lamp = QNData::shared()->appData()->assetscat->first();
+        QStringList steps;
+        {
+            ConversionSeam keeping;
+            SaveRunner::saveCommand(
+                &screen,
+                [&] {
+                    steps << QStringLiteral("change");
+                    lamp->Name = QStringLiteral("Changed");
+                },
+                [&] { steps << QStringLiteral("saved"); });
+            QVERIFY(keeping.waitUntilHeld());
+            QVERIFY(QNData::shared()->recordsHeld());
+            QNData::shared()->whenRecordsFree(&screen, [&] { steps << QStringLiteral("waited"); });
+            QTest::qWait(30);
+            QVERIFY(steps.isEmpty());
+            QVERIFY(hudOn(&screen));
+        }
+        QTRY_VERIFY(steps.contains(QStringLiteral("saved")));
+        QCOMPARE(steps.first(), QStringLiteral("change"));
+        QVERIFY(steps.contains(QStringLiteral("waited")));
+        QVERIFY(home.read(QStringLiteral("Stowbook.json")).contains("Changed"));
+    }
+
     void failedEditorStaysOpenWithTheReasonAndPostsNothing_data()
     {
         QTest::addColumn<bool>("conversionFails");
