@@ -14,6 +14,7 @@
 #include "app/AppMenus.h"
 #include "files/Backup_SBVC.h"
 #include "files/FileManagerVC.h"
+#include "files/core/ArchiveGuard.h"
 #include "platform/CloudDrive.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -53,9 +54,11 @@ struct Shell {
     {
         home.write(QStringLiteral("Stowbook.json"), R"({"a_cat":[{"ID":"ITEM-2","name":"Sofa"}]})");
         QVERIFY(QNData::shared()->getApplicationData().isNull());
+        // The automatic backup a shell before this one started may still be writing.
+        QTRY_VERIFY_WITH_TIMEOUT(!ArchiveGuard::isRunning(), 20'000);
         QNData::BackupError error;
         QNData::shared()->backupToFilePath(archive(), &error);
-        QVERIFY(!error.isSet());
+        QVERIFY2(!error.isSet(), qPrintable(error.description));
         CloudDrive::setFolder(drive.path());
         const QString backups = drive.path() + QStringLiteral("/Documents/Backups");
         QVERIFY(QDir().mkpath(backups));
