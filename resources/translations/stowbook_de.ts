@@ -3295,7 +3295,7 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
     <message>
         <source>Claim date</source>
-        <translation>Schadensdatum</translation>
+        <translation>Schadenstag</translation>
     </message>
     <message>
         <source>Item name, policy information</source>

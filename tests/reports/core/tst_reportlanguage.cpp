@@ -36,6 +36,15 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 12, 17), QTime(9, 0), Qt::LocalTime);
 
+// The policy and claim tables' headers print whole, not cut to their columns.
+const QList<QPair<QString, const char*>> kTableHeaders = {
+    {"policies", "Item name, policy information"},
+    {"policies", "Amount"},
+    {"policies", "Expire date"},
+    {"claims", "Item name, policy information"},
+    {"claims", "Claimed/Paid Amount"},
+    {"claims", "Claim date"}};
+
 // The English of every prompt, label and caption the reports print.
 const QStringList kEnglish = {"Warranty issuer",
                               "Warranty contract",
@@ -222,6 +231,10 @@ private slots:
                 const QRegularExpressionMatch date = kMonthFirst.match(text);
                 QVERIFY2(!date.hasMatch(), qPrintable(name + ": " + date.captured() + "\n" + text));
             }
+            for (const auto& [report, header] : kTableHeaders)
+                if (report == name)
+                    QVERIFY2(spaced(text).contains(spaced(InsuranceReportPrintView::tr(header))),
+                             qPrintable(name + ": " + header + "\n" + text));
             if (name == "comprehensive") {
                 QVERIFY2(text.contains(purchase), qPrintable(text));
                 QVERIFY2(spaced(text).contains(spaced(loss)), qPrintable(text));
