@@ -43,7 +43,7 @@ protected:
 
 private:
     void loadView();
-    // Merges in memory; returns how to take the merge back.
+    // Merges in memory.
     void merge();
 
     QList<std::shared_ptr<SB_InventoryItem>> m_selectedInventoryItems;

@@ -33,7 +33,6 @@ struct Messages {
     Q_DECLARE_TR_FUNCTIONS(QNData)
 };
 
-// Copies the data file to "<name><infix><yyyyMMdd-HHmmss>", never over an earlier copy.
 // The kept copy's data and records when it holds an inventory, else none with *error set.
 std::optional<std::pair<QByteArray, std::shared_ptr<QNP_Model>>> readKeptCopy(const QString& path,
                                                                               QString* error)
