@@ -389,14 +389,11 @@ void QNData::checkpointInBackground(QObject* context,
         QObject::connect(watcher, &QFutureWatcherBase::finished, &m_saves->context,
                          [this, watcher, generation, kept, context, then] {
                              watcher->deleteLater();
-                             if (m_saves->recordsHeldBy == generation)
-                                 m_saves->recordsHeldBy.reset();
-                             // The command the records were kept for comes first.
+                             // The command the records were kept for comes first: what
+                             // waited runs from the event loop.
+                             releaseRecords(generation);
                              if (context)
                                  then(takingBackTo(std::move(*kept)));
-                             QMetaObject::invokeMethod(
-                                 &m_saves->context, [this] { runWhenRecordsFree(); },
-                                 Qt::QueuedConnection);
                          });
         watcher->setFuture(done->future());
         checkpointPool().start([this, model = m_appData, kept, done] {
