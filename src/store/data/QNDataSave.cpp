@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/mapping/StoreThreads.h"
 #include "store/mapping/TextBuffers.h"
 #include "store/records/QNP_Model.h"
 
@@ -356,21 +357,6 @@ void QNData::whenRecordsFree(QObject* context, std::function<void()> then)
     m_saves->whenFree.append(SaveQueue::Waiting{context, std::move(then)});
 }
 
-namespace {
-
-// A pool of its own: Qt's painting waits for the global pool's threads on the GUI thread.
-struct CheckpointPool : QThreadPool {
-    CheckpointPool() { setMaxThreadCount(1); }
-};
-
-QThreadPool& checkpointPool()
-{
-    static CheckpointPool pool;
-    return pool;
-}
-
-} // namespace
-
 void QNData::checkpointInBackground(QObject* context,
                                     std::function<void(std::function<void()>)> then)
 {
@@ -396,7 +382,7 @@ void QNData::checkpointInBackground(QObject* context,
                                  then(takingBackTo(std::move(*kept)));
                          });
         watcher->setFuture(done->future());
-        checkpointPool().start([this, model = m_appData, kept, done] {
+        StoreThreads::pool().start([this, model = m_appData, kept, done] {
             runConversionHook();
             *kept = keptModel(model);
             done->finish();

@@ -1,5 +1,7 @@
 #include "ParallelParts.h"
 
+#include "StoreThreads.h"
+
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -12,19 +14,6 @@ namespace {
 
 constexpr qsizetype kRecordsPerPart = 4096;
 constexpr int kMostParts = 16;
-
-// Apart from the global pool: Qt's painting splits large fills over the global pool's threads
-// and waits for them on the GUI thread, which a save's parts must not keep waiting. One core
-// is left to the GUI thread, one to the thread that runs the parts with the helpers.
-QThreadPool& helpers()
-{
-    static QThreadPool* const pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 2));
-        return made;
-    }();
-    return *pool;
-}
 
 } // namespace
 
@@ -52,7 +41,7 @@ void ParallelParts::run(int parts, const std::function<void(int part)>& work)
             state.done.release();
         }
     };
-    QThreadPool& pool = helpers();
+    QThreadPool& pool = StoreThreads::pool();
     const int helping = std::min(parts - 1, pool.maxThreadCount());
     for (int i = 0; i < helping; ++i)
         pool.start([shared, takeParts] { takeParts(*shared); });
