@@ -140,10 +140,8 @@ void BigPieChartViewController::observe()
     };
     on(NotificationNames::CustmAppearanceChanged, &BigPieChartViewController::darkModeChanged);
     // Swapped out, the chart catches up at its next show (ScreenRefresh).
-    center->observe(NotificationNames::dataReFetched, this, [this](const auto&) {
-        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
-                                         [this] { qnDataReFetchedHandler(); });
-    });
+    ScreenRefresh::follow(this, NotificationNames::dataReFetched,
+                          [this] { qnDataReFetchedHandler(); });
     on(NotificationNames::BigPieChartViewResized, &BigPieChartViewController::viewHasResized);
     on(NotificationNames::PieChartItemFilterChangeEvent,
        &BigPieChartViewController::filterChangeHandler);

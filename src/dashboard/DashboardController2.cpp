@@ -309,10 +309,8 @@ void DashboardController2::initNotificationHandlers()
     auto* center = NotificationCenter::defaultCenter();
     using N = NotificationCenter::Notification;
     // Swapped out, the screen catches up at its next show (ScreenRefresh).
-    center->observe(NotificationNames::dataReFetched, this, [this](const N&) {
-        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
-                                         [this] { qnDataReFetchedHandler(); });
-    });
+    ScreenRefresh::follow(this, NotificationNames::dataReFetched,
+                          [this] { qnDataReFetchedHandler(); });
     center->observe(NotificationNames::qnRecordSave, this, [this](const N&) { qnrecordSave(); });
     center->observe(NotificationNames::qnRecordDelete, this,
                     [this](const N& n) { qnrecordDelete(n); });

@@ -60,10 +60,7 @@ void LineChartViewController::observe()
         center->observe(name, this, [this, handler](const auto&) { (this->*handler)(); });
     };
     // Swapped out, the chart catches up at its next show (ScreenRefresh).
-    center->observe(NotificationNames::dataReFetched, this, [this](const auto&) {
-        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
-                                         [this] { refreshAllData(); });
-    });
+    ScreenRefresh::follow(this, NotificationNames::dataReFetched, [this] { refreshAllData(); });
     on(NotificationNames::LineChartSettingsChange,
        &LineChartViewController::lineChartSettingsChanged);
     on(NotificationNames::TagFilterChanged, &LineChartViewController::qnTagChanged);

@@ -640,10 +640,7 @@ void InventoryViewController::observeNotifications()
     auto* center = NotificationCenter::defaultCenter();
     using N = NotificationCenter::Notification;
     // Swapped out, the screen catches up at its next show (ScreenRefresh).
-    center->observe(NotificationNames::dataReFetched, this, [this](const N&) {
-        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
-                                         [this] { reloadData(); });
-    });
+    ScreenRefresh::follow(this, NotificationNames::dataReFetched, [this] { reloadData(); });
     center->observe(NotificationNames::allDataDeleted, this,
                     [this](const N&) { qnDeleteAllHandler(); });
     center->observe(NotificationNames::ApPSettingsChanged, this,

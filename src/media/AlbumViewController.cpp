@@ -27,11 +27,8 @@ AlbumViewController::AlbumViewController(QWidget* parent) : QWidget(parent)
     buildView();
     NotificationCenter* center = NotificationCenter::defaultCenter();
     // Swapped out, the album catches up at its next show (ScreenRefresh).
-    center->observe(NotificationNames::dataReFetched, this,
-                    [this](const NotificationCenter::Notification&) {
-                        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
-                                                         [this] { reloadCollectionViewData(); });
-                    });
+    ScreenRefresh::follow(this, NotificationNames::dataReFetched,
+                          [this] { reloadCollectionViewData(); });
     center->observe(NotificationNames::albumSearchSettingsChanged, this,
                     [this](const NotificationCenter::Notification&) {
                         searchSettingsChangeNotificationHandler();

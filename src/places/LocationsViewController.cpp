@@ -249,10 +249,8 @@ void LocationsViewController::initNotificationHandlers()
     auto* center = NotificationCenter::defaultCenter();
     using N = NotificationCenter::Notification;
     // Swapped out, the screen catches up at its next show (ScreenRefresh).
-    center->observe(NotificationNames::dataReFetched, this, [this](const N&) {
-        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
-                                         [this] { qnDataReFetchedHandler(); });
-    });
+    ScreenRefresh::follow(this, NotificationNames::dataReFetched,
+                          [this] { qnDataReFetchedHandler(); });
     center->observe(NotificationNames::LocRecordSave, this,
                     [this](const N& n) { reloadLocationsSave(n); });
     center->observe(NotificationNames::LocDelete, this,

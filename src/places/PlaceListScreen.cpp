@@ -203,10 +203,7 @@ void PlaceListScreen::observeNotifications()
     auto* center = NotificationCenter::defaultCenter();
     using N = NotificationCenter::Notification;
     // Swapped out, the screen catches up at its next show (ScreenRefresh).
-    center->observe(NotificationNames::dataReFetched, this, [this](const N&) {
-        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
-                                         [this] { reloadData(); });
-    });
+    ScreenRefresh::follow(this, NotificationNames::dataReFetched, [this] { reloadData(); });
     center->observe(m_description.saveNotification, this, [this](const N&) { reloadObjects(); });
     center->observe(NotificationNames::CustmAppearanceChanged, this,
                     [this](const N&) { darkModeChanged(); });

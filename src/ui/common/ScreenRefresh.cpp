@@ -1,5 +1,7 @@
 #include "ScreenRefresh.h"
 
+#include "platform/NotificationCenter.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -10,6 +12,17 @@ ScreenRefresh* ScreenRefresh::of(QWidget* screen)
     if (auto* made = screen->findChild<ScreenRefresh*>(QString(), Qt::FindDirectChildrenOnly))
         return made;
     return new ScreenRefresh(screen);
+}
+
+void ScreenRefresh::follow(QWidget* screen, const QString& notification,
+                           std::function<void()> refresh)
+{
+    NotificationCenter::defaultCenter()->observe(
+        notification, screen,
+        [screen, notification,
+         refresh = std::move(refresh)](const NotificationCenter::Notification&) {
+            of(screen)->request(notification, refresh);
+        });
 }
 
 ScreenRefresh::ScreenRefresh(QWidget* screen) : QObject(screen), m_screen(screen)

@@ -22,6 +22,9 @@ class ScreenRefresh : public QObject {
 public:
     // The screen's, made at the first request.
     static ScreenRefresh* of(QWidget* screen);
+    // Requests refresh under the notification's name each time it is posted, for as long as
+    // the screen lives.
+    static void follow(QWidget* screen, const QString& notification, std::function<void()> refresh);
 
     // name tells the refreshes apart.
     void request(const QString& name, std::function<void()> refresh);

@@ -220,10 +220,7 @@ void RecordListScreen::observeNotifications()
     auto* center = NotificationCenter::defaultCenter();
     using N = NotificationCenter::Notification;
     // Swapped out, the screen catches up at its next show (ScreenRefresh).
-    center->observe(NotificationNames::dataReFetched, this, [this](const N&) {
-        ScreenRefresh::of(this)->request(NotificationNames::dataReFetched,
-                                         [this] { reloadData(); });
-    });
+    ScreenRefresh::follow(this, NotificationNames::dataReFetched, [this] { reloadData(); });
     // The editor has saved: the lists show it and the editor closes.
     center->observe(m_description.saveNotification, this, [this](const N&) {
         reloadData();
