@@ -216,11 +216,15 @@ QList<double> readingsOf(const QString& cell, const QList<qsizetype>& forms)
     return readings;
 }
 
+bool readsTwoWaysIn(const QString& cell, const QList<qsizetype>& forms)
+{
+    return couldReadTwoWays(cell) && readingsOf(cell, forms).size() > 1;
+}
+
 bool anyReadsTwoWays(const QList<QString>& cells, const QList<qsizetype>& forms)
 {
-    return std::any_of(cells.cbegin(), cells.cend(), [&](const QString& cell) {
-        return couldReadTwoWays(cell) && readingsOf(cell, forms).size() > 1;
-    });
+    return std::any_of(cells.cbegin(), cells.cend(),
+                       [&](const QString& cell) { return readsTwoWaysIn(cell, forms); });
 }
 
 } // namespace
@@ -274,8 +278,7 @@ CsvAmountForm CsvAmountForm::of(const QList<QString>& cells, QChar decimalMark)
 
 bool CsvAmountForm::readsTwoWays(const QString& cell) const
 {
-    return !m_twoWayForms.isEmpty() && couldReadTwoWays(cell) &&
-           readingsOf(cell, m_twoWayForms).size() > 1;
+    return !m_twoWayForms.isEmpty() && readsTwoWaysIn(cell, m_twoWayForms);
 }
 
 std::optional<double> CsvAmountForm::read(const QString& cell) const
