@@ -16,7 +16,6 @@
 #include "store/data/BackupException.h"
 #include "store/data/BackupPreview.h"
 #include "store/data/FileModelStore.h"
-#include "store/data/InventoryHold.h"
 #include "store/data/MergeJob.h"
 #include "store/data/QNData.h"
 #include "store/data/RestoreJob.h"
@@ -156,11 +155,7 @@ bool AppBackupCommands::mayStart() const
 // editor would be lost with the records it edits: the user chooses first.
 bool AppBackupCommands::mayReplaceInventory() const
 {
-    if (InventoryHold::isHeld()) {
-        Dialogs::warning(m_delegate->window(), InventoryHold::busyText());
-        return false;
-    }
-    return UnsavedChangeQuestion::mayLeaveEditors(m_delegate->window());
+    return UnsavedChangeQuestion::mayReplaceInventory(m_delegate->window());
 }
 
 void AppBackupCommands::setRunning(bool running)

@@ -8,7 +8,6 @@
 #include "platform/NotificationNames.h"
 #include "store/RecordMetaTypes.h"
 #include "store/data/FileModelStore.h"
-#include "store/data/InventoryHold.h"
 #include "store/data/QNData.h"
 #include "store/data/SBFileInfo.h"
 #include "store/data/SBFilesModel.h"
@@ -409,9 +408,7 @@ void FileManagerVC::openSelected()
     if (id == list->LastFile)
         return closeAction();
     // The report being made is of the open inventory; the list keeps naming it.
-    if (InventoryHold::isHeld())
-        return Dialogs::warning(this, InventoryHold::busyText());
-    if (!UnsavedChangeQuestion::mayLeaveEditors(this))
+    if (!UnsavedChangeQuestion::mayReplaceInventory(this))
         return;
     const QString previous = list->LastFile;
     list->LastFile = id;

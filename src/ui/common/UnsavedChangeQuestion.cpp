@@ -5,6 +5,7 @@
 #include "Popover.h"
 #include "SegmentedControl.h"
 #include "TokenField.h"
+#include "store/data/InventoryHold.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -108,6 +109,15 @@ bool UnsavedChangeQuestion::mayLeaveEditors(QWidget* parent)
         if (popover)
             popover->close();
     return true;
+}
+
+bool UnsavedChangeQuestion::mayReplaceInventory(QWidget* parent)
+{
+    if (InventoryHold::isHeld()) {
+        Dialogs::warning(parent, InventoryHold::busyText());
+        return false;
+    }
+    return mayLeaveEditors(parent);
 }
 
 void UnsavedChangeQuestion::close()

@@ -40,6 +40,9 @@ public:
     // closes every such editor, which takes its changes back; Keep Editing (the default) stops
     // the way out. True when it may go on.
     static bool mayLeaveEditors(QWidget* parent);
+    // A way out that replaces the inventory's records is refused, with the reason, while a
+    // report, backup or restore holds the inventory; otherwise asks as mayLeaveEditors.
+    static bool mayReplaceInventory(QWidget* parent);
 
 private:
     QHash<const QWidget*, QVariant> state() const;
