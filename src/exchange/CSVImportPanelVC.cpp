@@ -18,6 +18,7 @@
 #include "ui/common/GenericSelectionVC.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -371,7 +372,9 @@ void CSVImportPanelVC::importClick()
         showMessage(refused.message);
         return;
     }
-    if (m_overwriteAllData->isChecked() && !replaceAllDataAsked())
+    // Typing in an open editor would go with the records it edits: the user chooses first.
+    if (m_overwriteAllData->isChecked() &&
+        (!replaceAllDataAsked() || !UnsavedChangeQuestion::mayLeaveEditors(this)))
         return;
     if (!importWithoutUnreadAmounts(job->valuesLeftOut()))
         return;

@@ -38,6 +38,13 @@
 
 namespace {
 
+// An editor that holds typing the user has not saved.
+class TypedEditor : public QWidget, public PopoverContent {
+public:
+    bool popoverShouldClose(Popover*) override { return false; }
+    bool hasUnsavedChanges() const override { return true; }
+};
+
 using Lines = QList<QStringList>;
 
 // How many times a notification was posted.
@@ -618,6 +625,39 @@ private slots:
         QCOMPARE(home.read(kept.first()), before);
         QCOMPARE(dialogs.requests().size(), 2);
         QVERIFY(dialogs.requests().at(1).informativeText.contains(kept.first()));
+    }
+
+    // Agreed to, the replace asks about typing in an open editor, which would go with the
+    // records: Keep Editing imports nothing and keeps the editor open.
+    void theReplaceAsksAboutTypingInAnOpenEditor()
+    {
+        EnglishHome home;
+        StoreFixture store;
+        store.item(QStringLiteral("old"), QStringLiteral("Old"));
+        QVERIFY(QNData::shared()->saveData(false).isNull());
+        const QByteArray before = home.read(QStringLiteral("Stowbook.json"));
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        Popover::setAnimationDuration(0);
+        auto* popover = new Popover(&window);
+        popover->setContentWidget(new TypedEditor);
+        popover->showRelativeTo({}, &window, Qt::BottomEdge);
+        QTRY_VERIFY(popover->isShown());
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::Yes);
+        dialogs.answerButton(QMessageBox::Cancel);
+        CSVImportPanelVC panel;
+        panel.setImportedArray({{QStringLiteral("SB_Name")}, {QStringLiteral("Chair")}});
+        panel.overwriteAllData()->setChecked(true);
+        panel.importClick();
+
+        QVERIFY(!panel.isImporting());
+        QCOMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(dialogs.requests().at(1).text, QStringLiteral("Discard your changes?"));
+        QVERIFY(popover->isShown());
+        QCOMPARE(itemNames(), QStringList{QStringLiteral("Old")});
+        QCOMPARE(home.read(QStringLiteral("Stowbook.json")), before);
     }
 
     // A replace whose save fails keeps the inventory and no copy of it.
