@@ -91,16 +91,6 @@ QString ListReportEngine::currencyText(double amount)
     return formatter.stringFromNumber(amount);
 }
 
-QString ListReportEngine::oneDigitText(double amount)
-{
-    const QLocale locale;
-    QString text = locale.toString(amount, 'f', 1);
-    const QString zero = locale.decimalPoint() + locale.zeroDigit();
-    if (text.endsWith(zero))
-        text.chop(zero.size());
-    return text;
-}
-
 double ListReportEngine::units(const SB_InventoryItem& item, const QNP_Model& model)
 {
     return model.unitPrice && item.quantity ? RecordScan::wholeNumber(item.quantity) : 1;

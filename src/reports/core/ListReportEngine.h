@@ -43,8 +43,6 @@ public:
     // The totals label of the value types: 0 purchase, 1 replacement, any other the plain one.
     static QString totalsLabel(qint32 valueType);
     static QString currencyText(double amount);
-    // The decimal style with at most one fraction digit.
-    static QString oneDigitText(double amount);
     static QString decimalText(double amount);
     // The text on one line: line and paragraph breaks become spaces.
     static QString oneLine(const std::optional<QString>& text);

@@ -37,7 +37,7 @@ struct PackingReport::Layout {
     {
         if (report.m_options.includeValue)
             return currencyText(amount);
-        return QStringLiteral("%1 %2").arg(oneDigitText(amount), report.m_weightUnit);
+        return QStringLiteral("%1 %2").arg(WeightUnit::text(amount), report.m_weightUnit);
     }
     // Places a line and answers what it adds to the sums.
     double line(const SB_InventoryItemEx& row, double boxX)
