@@ -174,15 +174,17 @@ QList<PDFReportLineInfo> ComprehensiveReportPrintView::linesOf(const SB_Inventor
     const bool replacement = choices().valueType == 1;
     const double price =
         (replacement && row.replacementCost ? row.replacementCost : row.purchasePrice).value_or(0);
-    QString current;
-    if (choices().valueType == 2)
-        if (const QNP_CategoryLog* entry = snapshot.rawEntry(row))
-            if (entry->value && *entry->value != 0)
-                current = ListReportEngine::currencyText(*entry->value);
-    lines.append(
-        Line::initWithDouble(ListReportEngine::currencyText(price),
-                             replacement ? tr("Replacement value: ") : tr("Purchase price: "),
-                             current, tr("Current value: "), L));
+    const QString priceText = ListReportEngine::currencyText(price);
+    const QString pricePrompt = replacement ? tr("Replacement value: ") : tr("Purchase price: ");
+    // "Current value:" is the value the total counts, when that is the logged value; otherwise
+    // the price beside it is, and the line has no second column.
+    const QNP_CategoryLog* entry = choices().valueType == 2 ? snapshot.rawEntry(row) : nullptr;
+    if (entry)
+        lines.append(Line::initWithDouble(priceText, pricePrompt,
+                                          ListReportEngine::currencyText(entry->value.value_or(0)),
+                                          tr("Current value: "), L));
+    else
+        lines.append(Line::initWithSingle(priceText, pricePrompt, L));
     addWarranty(lines, row);
     const bool property = addProperty(lines, row);
     if (isSet(row.notes)) {

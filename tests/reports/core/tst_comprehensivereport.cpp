@@ -241,7 +241,7 @@ private slots:
                  QStringList({"title Lamp", "rule", "gap", "Location:  | Room: ", "Collection: ",
                               "Quantity:  | Serial number: ", "Year made:  | Condition: ",
                               "Purchase date:  | Make: ", "Purchased from:  | Model: ",
-                              "Purchase price: " + money(0) + " | Current value: "}));
+                              "Purchase price: " + money(0)}));
         QCOMPARE(lines[1].height, 8.0);
         QCOMPARE(lines[2].height, 16.0);
         QVERIFY(pageTexts(*report).value(1).contains("1 - Lamp"));
@@ -254,15 +254,17 @@ private slots:
         QTest::addColumn<double>("logged");
         QTest::addColumn<QString>("line");
         QTest::addColumn<double>("total");
-        const QString purchase = "Purchase price: " + money(40) + " | Current value: ";
+        // "Current value:" shows the logged value the total counts, 0 included; without a
+        // logged value in use the line has the price alone.
+        const QString purchase = "Purchase price: " + money(40);
         QTest::newRow("0") << 0 << true << 90.0 << purchase << 40.0;
-        QTest::newRow("1") << 1 << true << 90.0
-                           << "Replacement value: " + money(55) + " | Current value: " << 55.0;
+        QTest::newRow("1") << 1 << true << 90.0 << "Replacement value: " + money(55) << 55.0;
         QTest::newRow("1 without replacement")
-            << 1 << false << 90.0
-            << "Replacement value: " + money(40) + " | Current value: " << 0.0;
-        QTest::newRow("2") << 2 << true << 90.0 << purchase + money(90) << 90.0;
-        QTest::newRow("2, logged 0") << 2 << true << 0.0 << purchase << 0.0;
+            << 1 << false << 90.0 << "Replacement value: " + money(40) << 0.0;
+        QTest::newRow("2") << 2 << true << 90.0 << purchase + " | Current value: " + money(90)
+                           << 90.0;
+        QTest::newRow("2, logged 0")
+            << 2 << true << 0.0 << purchase + " | Current value: " + money(0) << 0.0;
         QTest::newRow("2, no entry") << 2 << true << -1.0 << purchase << 40.0;
     }
     void valueLinesFollowTheValueType()
