@@ -184,10 +184,12 @@ void PhotoReport::placeElement(const Cursor& at, double x, const QNP_InventoryDo
     const QString picture = ReportImageLoader::resolvedPath(*row.path, inventoryFolder());
     if (!picture.isEmpty())
         place(at.page, ReportElement::picture({x, top}, w, kMaxImageH, picture));
+    // Names cut in their middle: items named alike but for their end ("... camera (Vol. 1)",
+    // "... (Vol. 2)") stay apart.
     const auto caption = [&](double below, const QString& text) {
-        place(at.page,
-              ReportElement::lineText(ReportStyle::PhotoCaption, {x, top + below}, w,
-                                      ReportStyles::elided(ReportStyle::PhotoCaption, text, w)));
+        place(at.page, ReportElement::lineText(ReportStyle::PhotoCaption, {x, top + below}, w,
+                                               ReportStyles::elided(ReportStyle::PhotoCaption, text,
+                                                                    w, Qt::ElideMiddle)));
     };
     const double first = kMaxImageH + 13;
     caption(first, row.ItemName.value_or(QString()));
