@@ -371,7 +371,7 @@ private Q_SLOTS:
         QCOMPARE(f.screen.filterIDs().location, std::optional<QString>("L1"));
         QVERIFY(QFileInfo::exists(ReportKinds::filePath(1)));
         QCOMPARE(f.screen.pdfViewer()->document()->pageCount(), 2);
-        QVERIFY(f.screen.pdfViewer()->document()->getAllText(0).text().contains("(Attic)"));
+        QVERIFY(f.screen.pdfViewer()->document()->getAllText(0).text().contains("Location: Attic"));
     }
 };
 
