@@ -20,11 +20,11 @@ ReportInvoice ReportInvoice::of(const std::optional<QString>& documentID, const 
         return invoice;
     }
     const QString stored = document->path.value_or(QString());
-    // The file by its name, which the household finds in the folder; the document's name
-    // when it has no file.
-    invoice.m_name = QFileInfo(stored).fileName();
+    // The document by the name the household gave it (its file's is made up when the document
+    // is added); the file's name when it has none.
+    invoice.m_name = document->name.value_or(QString()).trimmed();
     if (invoice.m_name.isEmpty())
-        invoice.m_name = document->name.value_or(QString()).trimmed();
+        invoice.m_name = QFileInfo(stored).fileName();
     if (stored.isEmpty()) {
         invoice.m_reason = tr("no file is attached to it");
         return invoice;

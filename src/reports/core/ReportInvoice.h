@@ -28,7 +28,7 @@ public:
     QString caption(const QString& itemName, int page) const;
     // On the last printed page of a longer PDF: which of its pages are not printed; else empty.
     QString restLine() const;
-    // The line printed in place of the invoice: the item, the file and why.
+    // The line printed in place of the invoice: the item, the document and why.
     QString failureLine(const QString& itemName) const;
     // The same when the picture or page turns out unreadable as it is drawn.
     QString unreadableLine(const QString& itemName) const;
@@ -38,7 +38,7 @@ private:
 
     Kind m_kind = Kind::Unprintable;
     QString m_path;
-    // The document as the household finds it: its file's name, else its own.
+    // The document as the household knows it: its name, else its file's.
     QString m_name;
     int m_pdfPages = 0;
     QString m_reason;

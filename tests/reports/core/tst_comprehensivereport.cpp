@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(QRectF(page3[1].at, QSizeF(page3[1].width, page3[1].height)),
                  QRectF(0.1 * 576, 722 * 2 + 24 + 72.2, 0.8 * 576, 0.8 * 722));
         const QString missing =
-            "The invoice of Bookcase, “gone.png”, cannot be printed: its file is missing.";
+            "The invoice of Bookcase, “Document invB”, cannot be printed: its file is missing.";
         QCOMPARE(ReportTestPages::texts(report->elementsOfPage(5)), QStringList{missing});
         const QString unknown = "The invoice of Clock cannot be printed: its document is no "
                                 "longer in the inventory.";
@@ -270,10 +270,17 @@ private slots:
         f.options.appendInvoice = true;
         const auto report = f.report();
         QCOMPARE(pagePlan(*report), QStringList({"0", "i0"}));
-        const QString named = file.isEmpty() ? QString("Receipt") : QFileInfo(file).fileName();
         const QString line =
-            "The invoice of Armchair, “" + named + "”, cannot be printed: " + reason + ".";
+            "The invoice of Armchair, “Receipt”, cannot be printed: " + reason + ".";
         QCOMPARE(ReportTestPages::texts(report->elementsOfPage(3)), QStringList{line});
+        // A document without a name of its own is named by its file.
+        document->name = std::nullopt;
+        const QString byFile = file.isEmpty()
+                                   ? QString("The invoice of Armchair cannot be printed: ")
+                                   : "The invoice of Armchair, “" + QFileInfo(file).fileName() +
+                                         "”, cannot be printed: ";
+        QCOMPARE(ReportTestPages::texts(f.report()->elementsOfPage(3)),
+                 QStringList{byFile + reason + "."});
     }
 
     // PDF receipts print as their own pages, text and all, up to four pages an invoice; a page
