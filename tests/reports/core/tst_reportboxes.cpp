@@ -409,8 +409,7 @@ private slots:
         const QString text =
             PdfText::read(ReportTestPages::pdfOf(*report)).split('\f').first().simplified();
         QVERIFY2(text.contains("Tag: Stolen"), qPrintable(text));
-        QVERIFY2(text.contains("No item for this report has the tag “Stolen”."),
-                 qPrintable(text));
+        QVERIFY2(text.contains("No item for this report has the tag “Stolen”."), qPrintable(text));
     }
 
     void aLongLoanStaysLeftOfTheBorrowerInThePdf_data()
