@@ -1344,10 +1344,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Schlagwörter: </translation>
     </message>
     <message>
-        <source>Invoice for: %1</source>
-        <translation>Rechnung für: %1</translation>
-    </message>
-    <message>
         <source>Warranty issuer: </source>
         <translation>Garantiegeber: </translation>
     </message>
@@ -2501,6 +2497,18 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>No policy covers this location yet. Add one on the location&apos;s Insurance Policies tab under Property Locations.</source>
+        <translation>Noch keine Police deckt diesen Ort. Fügen Sie eine auf dem Reiter „Versicherungspolicen“ des Orts unter „Standorte“ hinzu.</translation>
+    </message>
+    <message>
+        <source>No policy covers this item yet. Add one on the item&apos;s Insurance tab, or on its location&apos;s Insurance Policies tab under Property Locations.</source>
+        <translation>Noch keine Police deckt diesen Gegenstand. Fügen Sie eine auf dem Reiter „Policen“ des Gegenstands hinzu oder auf dem Reiter „Versicherungspolicen“ seines Orts unter „Standorte“.</translation>
+    </message>
+    <message>
+        <source>Insured amount: %1</source>
+        <translation>Versicherungssumme: %1</translation>
+    </message>
 </context>
 <context>
     <name>EditContact</name>
@@ -2846,6 +2854,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>(room not specified)</source>
         <translation>(kein Raum angegeben)</translation>
     </message>
+    <message>
+        <source>No item has an heir yet. An item&apos;s heir is chosen in the item&apos;s editor.</source>
+        <translation>Noch hat kein Gegenstand einen Erben. Den Erben eines Gegenstands wählen Sie beim Bearbeiten des Gegenstands.</translation>
+    </message>
 </context>
 <context>
     <name>EstateReport</name>
@@ -2872,6 +2884,14 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Total:</source>
         <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>%1 is not the heir of any item.</source>
+        <translation>%1 ist bei keinem Gegenstand als Erbe eingetragen.</translation>
+    </message>
+    <message>
+        <source>No contact is the heir of an item yet. An item&apos;s heir is chosen in the item&apos;s editor.</source>
+        <translation>Noch ist kein Kontakt Erbe eines Gegenstands. Den Erben eines Gegenstands wählen Sie beim Bearbeiten des Gegenstands.</translation>
     </message>
 </context>
 <context>
@@ -4886,6 +4906,29 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     </message>
 </context>
 <context>
+    <name>PdfInserter</name>
+    <message>
+        <source>the PDF document has no pages</source>
+        <translation>das PDF-Dokument hat keine Seiten</translation>
+    </message>
+    <message>
+        <source>the PDF document is locked with a password</source>
+        <translation>das PDF-Dokument ist mit einem Kennwort gesperrt</translation>
+    </message>
+    <message>
+        <source>the PDF document is damaged</source>
+        <translation>das PDF-Dokument ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The report file could not be written.</source>
+        <translation>Die Berichtsdatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The invoices could not be put into the report.</source>
+        <translation>Die Rechnungen konnten nicht in den Bericht eingefügt werden.</translation>
+    </message>
+</context>
+<context>
     <name>PdfPageSelection</name>
     <message>
         <source>The report file could not be read.</source>
@@ -5991,10 +6034,116 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     </message>
 </context>
 <context>
+    <name>ReportFilters</name>
+    <message>
+        <source>Location: %1</source>
+        <translation>Ort: %1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>Raum: %1</translation>
+    </message>
+    <message>
+        <source>Collection: %1</source>
+        <translation>Sammlung: %1</translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Schlagwort: %1</translation>
+    </message>
+    <message>
+        <source>Purchased between %1 and %2</source>
+        <translation>Gekauft zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>No item for this report is at the location “%1”.</source>
+        <translation>Kein Gegenstand dieses Berichts ist am Ort „%1“.</translation>
+    </message>
+    <message>
+        <source>No item for this report is in the room “%1”.</source>
+        <translation>Kein Gegenstand dieses Berichts ist im Raum „%1“.</translation>
+    </message>
+    <message>
+        <source>No item for this report belongs to the collection “%1”.</source>
+        <translation>Kein Gegenstand dieses Berichts gehört zur Sammlung „%1“.</translation>
+    </message>
+    <message>
+        <source>No item for this report has the tag “%1”.</source>
+        <translation>Kein Gegenstand dieses Berichts hat das Schlagwort „%1“.</translation>
+    </message>
+    <message>
+        <source>No item for this report was purchased between %1 and %2.</source>
+        <translation>Kein Gegenstand dieses Berichts wurde zwischen %1 und %2 gekauft.</translation>
+    </message>
+    <message>
+        <source>No item for this report passes all of these filters together.</source>
+        <translation>Kein Gegenstand dieses Berichts erfüllt alle diese Filter zugleich.</translation>
+    </message>
+</context>
+<context>
     <name>ReportGrouping</name>
     <message>
         <source>(undefined)</source>
         <translation>(undefined)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportInvoice</name>
+    <message>
+        <source>its document is no longer in the inventory</source>
+        <translation>ihr Dokument ist nicht mehr im Inventar</translation>
+    </message>
+    <message>
+        <source>no file is attached to it</source>
+        <translation>ihr ist keine Datei angehängt</translation>
+    </message>
+    <message>
+        <source>its file lies outside the inventory&apos;s folder</source>
+        <translation>ihre Datei liegt außerhalb des Inventarordners</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>ihre Datei fehlt</translation>
+    </message>
+    <message>
+        <source>its picture is too large to print</source>
+        <translation>ihr Bild ist zu groß zum Drucken</translation>
+    </message>
+    <message>
+        <source>its file is neither a picture nor a PDF document</source>
+        <translation>ihre Datei ist weder ein Bild noch ein PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>Invoice for: %1 (page %2 of %3)</source>
+        <translation>Rechnung für: %1 (Seite %2 von %3)</translation>
+    </message>
+    <message>
+        <source>Invoice for: %1</source>
+        <translation>Rechnung für: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of the invoice is not printed; it is in the invoice&apos;s own file.</source>
+        <translation>Seite %1 der Rechnung ist nicht gedruckt; sie steht in der Datei der Rechnung.</translation>
+    </message>
+    <message>
+        <source>Pages %1 to %2 of the invoice are not printed; they are in the invoice&apos;s own file.</source>
+        <translation>Die Seiten %1 bis %2 der Rechnung sind nicht gedruckt; sie stehen in der Datei der Rechnung.</translation>
+    </message>
+    <message>
+        <source>the PDF document is damaged</source>
+        <translation>das PDF-Dokument ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its picture cannot be read</source>
+        <translation>ihr Bild kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The invoice of %1 cannot be printed: %2.</source>
+        <translation>Die Rechnung von %1 kann nicht gedruckt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The invoice of %1, “%2”, cannot be printed: %3.</source>
+        <translation>Die Rechnung von %1, „%2“, kann nicht gedruckt werden: %3.</translation>
     </message>
 </context>
 <context>
@@ -6066,6 +6215,54 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>Packing List Report</source>
         <translation>Packlistenbericht</translation>
+    </message>
+    <message>
+        <source>StowbookReport_Inventory.pdf</source>
+        <translation>Stowbook_Gegenstandsliste.pdf</translation>
+    </message>
+    <message>
+        <source>StowbookReport_Comprehensive.pdf</source>
+        <translation>Stowbook_Ausführlicher_Bericht.pdf</translation>
+    </message>
+    <message>
+        <source>StowbookReport_Warranty.pdf</source>
+        <translation>Stowbook_Garantiebericht.pdf</translation>
+    </message>
+    <message>
+        <source>StowbookReport_Summary.pdf</source>
+        <translation>Stowbook_Übersichtsbericht.pdf</translation>
+    </message>
+    <message>
+        <source>StowbookReport_PhotoList.pdf</source>
+        <translation>Stowbook_Fotoliste.pdf</translation>
+    </message>
+    <message>
+        <source>StowbookReport_Estate.pdf</source>
+        <translation>Stowbook_Nachlassbericht.pdf</translation>
+    </message>
+    <message>
+        <source>StowbookReport_Insurance.pdf</source>
+        <translation>Stowbook_Versicherungsbericht.pdf</translation>
+    </message>
+    <message>
+        <source>StowbookReport_Loan.pdf</source>
+        <translation>Stowbook_Verleihbericht.pdf</translation>
+    </message>
+    <message>
+        <source>StowbookReport_PackingList.pdf</source>
+        <translation>Stowbook_Packliste.pdf</translation>
+    </message>
+    <message>
+        <source>Stowbook Claims Report</source>
+        <translation>Stowbook-Schadensbericht</translation>
+    </message>
+    <message>
+        <source>StowbookReport_Claims.pdf</source>
+        <translation>Stowbook_Schadensbericht.pdf</translation>
+    </message>
+    <message>
+        <source>Claims Report</source>
+        <translation>Schadensbericht</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "store/records/QNP_PackingList.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
+#include "ui/common/DateField.h"
 #include "ui/common/DesktopLinks.h"
 #include "ui/common/MonthCalendarView.h"
 #include "ui/common/NamedImages.h"
@@ -165,19 +166,19 @@ void ReportsViewController::refillWhenShown()
 void ReportsViewController::setFilters()
 {
     const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
+    const FilterIDs& ids = filterIDs();
     auto records = [&model](auto QNP_Model::*list) {
         using List = std::remove_cvref_t<decltype((*model).*list)>;
         return model ? (*model).*list : List();
     };
     fillPopup(m_locNamesPopup, tr(" - All Locations -"), records(&QNP_Model::locationsArray),
-              m_filterIDs.location);
-    fillPopup(m_roomNamesPopup, tr(" - All Rooms -"), records(&QNP_Model::rooms), m_filterIDs.room);
-    fillPopup(m_heirNamesPopup, tr(" - All Heirs -"), records(&QNP_Model::contacts),
-              m_filterIDs.heir);
+              ids.location);
+    fillPopup(m_roomNamesPopup, tr(" - All Rooms -"), records(&QNP_Model::rooms), ids.room);
+    fillPopup(m_heirNamesPopup, tr(" - All Heirs -"), records(&QNP_Model::contacts), ids.heir);
     refillPackingLists();
     fillPopup(m_collectionNamesPopup, tr(" - All Collections -"), records(&QNP_Model::collections),
-              m_filterIDs.collection);
-    if (fillPopup(m_tagNamesPopup, tr(" - All Tags -"), records(&QNP_Model::tags), m_filterIDs.tag))
+              ids.collection);
+    if (fillPopup(m_tagNamesPopup, tr(" - All Tags -"), records(&QNP_Model::tags), ids.tag))
         if (const std::shared_ptr<QNP_Tags> tag = selectedTagRow())
             showTagImage(tagImage(tag->hexColorString));
 }
@@ -187,7 +188,7 @@ void ReportsViewController::refillPackingLists()
     const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
     // No first row: without a stored list the first list is the one offered.
     fillPopup(m_packingListsPopup, QString(), model ? model->packing : nullptr,
-              m_filterIDs.packing);
+              filterIDs().packing);
 }
 
 void ReportsViewController::placeDivider()
@@ -218,8 +219,28 @@ void ReportsViewController::labelCustomFieldSegments()
     }
 }
 
+void ReportsViewController::keepChoices()
+{
+    if (m_selectedReportID < 1 || m_selectedReportID > kReportCount || !m_locNamesPopup)
+        return;
+    const auto idOf = [](const auto& record) { return record ? record->ID : Text(); };
+    FilterIDs& ids = filterIDs();
+    ids.location = idOf(selectedLocationRow());
+    ids.room = idOf(selectedRoomRow());
+    ids.collection = idOf(selectedCollectionRow());
+    ids.tag = idOf(selectedTagRow());
+    ids.heir = idOf(selectedHeirRow());
+    ids.packing = idOf(selectedPackingRow());
+    m_dateChoices[reportIndex()] = {m_filterByDateCtl->isChecked(), m_dates[FilterFrom],
+                                    m_dates[FilterTo]};
+}
+
 void ReportsViewController::reportChanged(int reportID)
 {
+    // The report left keeps what was chosen for it; the one chosen shows its own.
+    const bool switching = reportID != m_selectedReportID;
+    if (switching)
+        keepChoices();
     const QColor secondary = palette().color(QPalette::PlaceholderText);
     for (QLabel* label : std::as_const(m_tileLabels)) {
         QPalette colours = label->palette();
@@ -231,6 +252,11 @@ void ReportsViewController::reportChanged(int reportID)
     m_selectedReportID = reportID;
     if (reportID < 1 || reportID > kReportCount)
         return;
+    if (switching) {
+        setFilters();
+        tagChangeAction();
+        showDateChoice();
+    }
     QLabel* chosen = tileLabel(reportID);
     QPalette colours = chosen->palette();
     colours.setColor(QPalette::WindowText, kSystemOrange);
@@ -344,11 +370,41 @@ void ReportsViewController::didSelectDate(const QDate& date, QObject* sender)
 
 void ReportsViewController::showDates()
 {
-    const QLocale locale;
-    m_filterFromDateCtl->setText(locale.toString(m_dates[FilterFrom].date(), QLocale::ShortFormat));
-    m_filterToDateCtl->setText(locale.toString(m_dates[FilterTo].date(), QLocale::ShortFormat));
-    m_R8_dateFromField->setText(locale.toString(m_dates[From].date(), QLocale::ShortFormat));
-    m_R8_dateToField->setText(locale.toString(m_dates[To].date(), QLocale::ShortFormat));
+    const std::array<DateField*, 4> fields = {m_filterFromDateCtl, m_filterToDateCtl,
+                                              m_R8_dateFromField, m_R8_dateToField};
+    for (int which = FilterFrom; which <= To; ++which) {
+        const QSignalBlocker blocker(fields[which]);
+        fields[which]->setDate(m_dates[which].date());
+    }
+}
+
+// A typed date counts from the start of its day in a from-field, to its end in a to-field, as
+// a picked one does.
+void ReportsViewController::dateTyped(DatePicker which, const QDate& date)
+{
+    if (date.isValid())
+        m_dates[which] = isFromPicker(which) ? date.startOfDay() : date.endOfDay();
+}
+
+int ReportsViewController::reportIndex() const
+{
+    return m_selectedReportID >= 1 && m_selectedReportID <= kReportCount ? m_selectedReportID - 1
+                                                                         : 0;
+}
+
+void ReportsViewController::showDateChoice()
+{
+    const DateChoice& choice = m_dateChoices[reportIndex()];
+    if (!choice.from.isValid())
+        return;
+    m_dates[FilterFrom] = choice.from;
+    m_dates[FilterTo] = choice.to;
+    {
+        const QSignalBlocker blocker(m_filterByDateCtl);
+        m_filterByDateCtl->setChecked(choice.on);
+    }
+    filterByDateCheckCHandler();
+    showDates();
 }
 
 void ReportsViewController::R8_typeChanged()

@@ -13,6 +13,7 @@
 #include <optional>
 
 class MonthCalendarView;
+class DateField;
 class Popover;
 class ProgressHud;
 class QCheckBox;
@@ -37,17 +38,23 @@ class SegmentedControl;
 
 // The report screen: the nine report tiles, the filter panel (record pop-ups, value basis and
 // date range), the option pages of the reports and, below, the viewer's pane. Every choice
-// lives in the screen for as long as the process runs; the pop-ups come back showing the
-// filters of the last generated report. Controls carry the names report generation finds them
-// by (locNamesPopup, r1_SortCtl ...).
+// lives in the screen for as long as the process runs. The filters are each report's own: the
+// pop-ups and the purchase-date range show those the chosen report was last generated with, so
+// that a filter chosen for one report never applies unseen to another. Controls carry the names
+// report generation finds them by (locNamesPopup, r1_SortCtl ...).
 class ReportsViewController : public QWidget, public ReportImageViewDelegate {
     Q_OBJECT
 
 public:
     using Text = std::optional<QString>;
-    // The record IDs the last generated report was filtered by; report generation writes them.
+    // The record IDs a report was last generated with; report generation writes them.
     struct FilterIDs {
         Text location, room, collection, tag, heir, packing;
+    };
+    // The purchase-date range a report was last generated with.
+    struct DateChoice {
+        bool on = false;
+        QDateTime from, to;
     };
     enum DatePicker { FilterFrom, FilterTo, From, To };
 
@@ -61,7 +68,9 @@ public:
     bool isDeviderCollapsed() const { return m_isDeviderCollapsed; }
     // Width of the strip at the window's left that the generation overlay leaves uncovered.
     int xOffsetHud() const { return m_xOffsetHud; }
-    FilterIDs& filterIDs() { return m_filterIDs; }
+    // The chosen report's.
+    FilterIDs& filterIDs() { return m_filterIDs[reportIndex()]; }
+    const DateChoice& dateChoice(int reportID) const { return m_dateChoices.at(reportID - 1); }
     QDateTime date(DatePicker picker) const { return m_dates[picker]; }
     Popover* datePopover(DatePicker picker) const { return m_pickers[picker].popover; }
     MonthCalendarView* calendarView(DatePicker picker) const { return m_pickers[picker].calendar; }
@@ -127,7 +136,8 @@ public:
     // failure says why. One run at a time.
     using ViewFactory =
         std::function<std::unique_ptr<ReportPrintView>(const QPageLayout& pageSetup)>;
-    void generateReport(int reportID, ViewFactory makeView);
+    // The insurance report of claims (claims) is named as the claims report.
+    void generateReport(int reportID, ViewFactory makeView, bool claims = false);
     bool isGenerating() const { return m_generating; }
     // The last progress a run reported, from 0 to 1.
     double lastProgress() const { return m_lastProgress; }
@@ -192,7 +202,14 @@ private:
     void showProgress(double fraction);
     // The HUD of the run being made, none between runs.
     ProgressHud* hud() const;
-    void reportGenerated(int reportID, const QString& error, bool cancelled);
+    void reportGenerated(int reportID, const QString& error, bool cancelled, bool claims);
+    int reportIndex() const;
+    // Keeps the filters and the date range shown as the chosen report's.
+    void keepChoices();
+    // Shows the chosen report's purchase-date range.
+    void showDateChoice();
+    // Whether the report shown is the claims report.
+    bool showsClaims() const;
 
     void refillPackingLists();
     void placeDivider();
@@ -200,6 +217,7 @@ private:
     void openPicker(DatePicker picker, QWidget* button);
     Picker& picker(DatePicker which);
     void showDates();
+    void dateTyped(DatePicker which, const QDate& date);
     void showTagImage(const QString& name);
     void refillWhenShown();
     void connectOptionHandlers();
@@ -213,7 +231,10 @@ private:
     int m_reportBarHeight = kExpandedBarHeight;
     bool m_isDeviderCollapsed = false;
     int m_xOffsetHud = 0;
-    FilterIDs m_filterIDs;
+    std::array<FilterIDs, kReportCount> m_filterIDs;
+    std::array<DateChoice, kReportCount> m_dateChoices;
+    // The insurance report's file holds claims.
+    bool m_claimsReport = false;
     std::array<QDateTime, 4> m_dates;
     std::array<Picker, 4> m_pickers;
     QString m_tagImageName;
@@ -236,8 +257,8 @@ private:
     QLabel* m_tagImage = nullptr;
     QCheckBox* m_filterByDateCtl = nullptr;
     QLabel* m_filterByDateLabel = nullptr;
-    QLineEdit* m_filterFromDateCtl = nullptr;
-    QLineEdit* m_filterToDateCtl = nullptr;
+    DateField* m_filterFromDateCtl = nullptr;
+    DateField* m_filterToDateCtl = nullptr;
     QToolButton* m_filterFromBtn = nullptr;
     QToolButton* m_filterToBtn = nullptr;
     QCheckBox* m_r1_includeImage = nullptr;
@@ -246,6 +267,6 @@ private:
     SegmentedControl* m_r1_customFieldSegment = nullptr;
     SegmentedControl* m_R8_typeCtl = nullptr;
     QLabel* m_R8_dateLabel = nullptr;
-    QLineEdit* m_R8_dateFromField = nullptr;
-    QLineEdit* m_R8_dateToField = nullptr;
+    DateField* m_R8_dateFromField = nullptr;
+    DateField* m_R8_dateToField = nullptr;
 };

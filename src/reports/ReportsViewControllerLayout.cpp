@@ -3,6 +3,7 @@
 #include "ReportsViewController.h"
 
 #include "platform/Clock.h"
+#include "ui/common/DateField.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/SegmentedControl.h"
 
@@ -104,13 +105,15 @@ QToolButton* calendarButton(const QString& name)
     return button;
 }
 
-QLineEdit* dateField(const QString& name)
+// A date is typed, as in every date field, or picked in the calendar of the button beside it.
+DateField* dateField(const QString& name)
 {
-    auto* field = new QLineEdit;
+    auto* field = new DateField;
     field->setObjectName(name);
-    // The dates are picked in the calendars only.
-    field->setReadOnly(true);
-    field->setFixedWidth(96);
+    field->setCalendarPopup(false);
+    field->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) +
+                           16);
     return field;
 }
 
@@ -143,6 +146,8 @@ void ReportsViewController::loadView()
     const QDateTime now = Clock::now();
     m_dates[FilterFrom] = now.addSecs(-kYearSeconds);
     m_dates[FilterTo] = now;
+    for (DateChoice& choice : m_dateChoices)
+        choice = {false, m_dates[FilterFrom], m_dates[FilterTo]};
     showDates();
     m_xOffsetHud = kExpandedBarHeight;
     for (ReportImageView* tile : std::as_const(m_tiles))
@@ -272,6 +277,10 @@ QWidget* ReportsViewController::makeDateRow()
     m_filterByDateLabel = caption(tr("Purchased between:"), QStringLiteral("filterByDateLabel"));
     m_filterFromDateCtl = dateField(QStringLiteral("filterFromDateCtl"));
     m_filterToDateCtl = dateField(QStringLiteral("filterToDateCtl"));
+    connect(m_filterFromDateCtl, &QDateEdit::dateChanged, this,
+            [this](const QDate& date) { dateTyped(FilterFrom, date); });
+    connect(m_filterToDateCtl, &QDateEdit::dateChanged, this,
+            [this](const QDate& date) { dateTyped(FilterTo, date); });
     m_filterFromBtn = calendarButton(QStringLiteral("filterFromBtn"));
     m_filterToBtn = calendarButton(QStringLiteral("filterToBtn"));
     connect(m_filterFromBtn, &QToolButton::clicked, this,
@@ -442,6 +451,10 @@ QWidget* ReportsViewController::makeInsurancePage()
     m_R8_dateLabel = caption(QString(), QStringLiteral("R8_dateLabel"));
     m_R8_dateFromField = dateField(QStringLiteral("R8_dateFromField"));
     m_R8_dateToField = dateField(QStringLiteral("R8_dateToField"));
+    connect(m_R8_dateFromField, &QDateEdit::dateChanged, this,
+            [this](const QDate& date) { dateTyped(From, date); });
+    connect(m_R8_dateToField, &QDateEdit::dateChanged, this,
+            [this](const QDate& date) { dateTyped(To, date); });
     auto* fromButton = calendarButton(QStringLiteral("R8_fromDateBtn"));
     auto* toButton = calendarButton(QStringLiteral("R8_toDateBtn"));
     connect(fromButton, &QToolButton::clicked, this, &ReportsViewController::R8_FromDateSelect);

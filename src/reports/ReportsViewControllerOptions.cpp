@@ -162,10 +162,13 @@ void ReportsViewController::generateInsuranceReport()
     if (isGenerating())
         return;
     const ReportRequests::Insurance r = ReportRequests::insurance(*this);
-    generateReport(7, [r](const QPageLayout& pageSetup) {
-        return std::make_unique<InsuranceReportPrintView>(pageSetup, r.head, r.isInsurance,
-                                                          r.dateFrom, r.dateTo);
-    });
+    generateReport(
+        7,
+        [r](const QPageLayout& pageSetup) {
+            return std::make_unique<InsuranceReportPrintView>(pageSetup, r.head, r.isInsurance,
+                                                              r.dateFrom, r.dateTo);
+        },
+        !r.isInsurance);
 }
 
 void ReportsViewController::generateLoanReport()

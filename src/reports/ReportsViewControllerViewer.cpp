@@ -108,10 +108,13 @@ QPageLayout ReportsViewController::getPrinterInfo()
     return layout;
 }
 
-void ReportsViewController::generateReport(int reportID, ViewFactory makeView)
+void ReportsViewController::generateReport(int reportID, ViewFactory makeView, bool claims)
 {
     if (m_generating || !ReportKinds::isValid(reportID))
         return;
+    // The range this report is made with is its own from now on.
+    m_dateChoices[reportID - 1] = {m_filterByDateCtl->isChecked(), m_dates[FilterFrom],
+                                   m_dates[FilterTo]};
     const QPageLayout pageSetup = getPrinterInfo();
     std::shared_ptr<ReportPrintView> view = makeView(pageSetup);
     if (!view)
@@ -123,7 +126,7 @@ void ReportsViewController::generateReport(int reportID, ViewFactory makeView)
     auto hold = std::make_shared<InventoryHold>(InventoryHold::take());
     auto stop = std::make_shared<std::atomic_bool>(false);
     const QString path = ReportKinds::filePath(reportID);
-    const QString title = ReportKinds::jobTitle(reportID);
+    const QString title = ReportKinds::jobTitle(reportID, claims);
     QPointer<ReportsViewController> screen(this);
     const ReportRenderer::Progress progress = throttled([screen](double done) {
         QMetaObject::invokeMethod(
@@ -133,9 +136,9 @@ void ReportsViewController::generateReport(int reportID, ViewFactory makeView)
         return ReportRenderer::renderToFile(*view, title, *reportFile(path), progress, stop.get());
     };
     SaveRunner::run<QString>(this, tr("Making report ..."), std::move(work),
-                             [screen, reportID, hold, stop](QString error) {
+                             [screen, reportID, hold, stop, claims](QString error) {
                                  if (screen)
-                                     screen->reportGenerated(reportID, error, stop->load());
+                                     screen->reportGenerated(reportID, error, stop->load(), claims);
                                  hold->release();
                              });
     hud()->offerCancel([stop] { stop->store(true); });
@@ -155,7 +158,8 @@ void ReportsViewController::showProgress(double fraction)
 }
 
 // A cancelled or failed run leaves the viewer as it was before; only a failure is told.
-void ReportsViewController::reportGenerated(int reportID, const QString& error, bool cancelled)
+void ReportsViewController::reportGenerated(int reportID, const QString& error, bool cancelled,
+                                            bool claims)
 {
     m_generating = false;
     if (!error.isNull()) {
@@ -164,7 +168,14 @@ void ReportsViewController::reportGenerated(int reportID, const QString& error, 
             Dialogs::warning(this, tr("The report could not be created."), error);
         return;
     }
+    if (reportID == ReportKinds::Insurance)
+        m_claimsReport = claims;
     showReportFile(ReportKinds::filePath(reportID));
+}
+
+bool ReportsViewController::showsClaims() const
+{
+    return m_selectedReportID == ReportKinds::Insurance && m_claimsReport;
 }
 
 void ReportsViewController::setDefaultPDFViewForReportType(int index)
@@ -240,7 +251,7 @@ void ReportsViewController::savePdfToFileClick()
         return;
     const QString chosen =
         Dialogs::saveFile(this, tr("Save the report as a PDF file"), FileFolders::Kind::Pdf,
-                          ReportKinds::proposedSaveName(m_selectedReportID));
+                          ReportKinds::proposedSaveName(m_selectedReportID, showsClaims()));
     if (chosen.isEmpty())
         return;
     const QString target = ReportFileCopy::withPdfExtension(chosen);
@@ -259,5 +270,7 @@ void ReportsViewController::emailreportClick()
     if (!QFileInfo::exists(path))
         return;
     DesktopLinks::mailAttachment(
-        this, tr("Stowbook Report - %1").arg(ReportKinds::mailName(m_selectedReportID)), path);
+        this,
+        tr("Stowbook Report - %1").arg(ReportKinds::mailName(m_selectedReportID, showsClaims())),
+        path);
 }

@@ -192,7 +192,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen.RBLSelectionPopover());
         packing.waitForSave();
         QCOMPARE(packing.rowNames(), QStringList({"apple", "Map", "Stove", "Tent", "Tent"}));
-        QCOMPARE(screen.totalWeightCtl()->text(), "10.2 kg");
+        QCOMPARE(screen.totalWeightCtl()->text(), "10.3 kg"); // 10.25, a half up as on paper
         QCOMPARE(*packing.camping->itemList, QStringList({"A", "S", "T", "M", "T"}));
         QCOMPARE(packing.savedItemList("L1"), QStringList({"A", "S", "T", "M", "T"}));
     }

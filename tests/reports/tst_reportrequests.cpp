@@ -1,5 +1,6 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
+#include "support/ui/GermanTranslation.h"
 
 #include "platform/AppPaths.h"
 #include "reports/ReportRequests.h"
@@ -8,6 +9,7 @@
 #include "reports/core/ReportDates.h"
 #include "reports/core/ReportKinds.h"
 #include "store/records/QNPAssetLocation.h"
+#include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_PackingList.h"
@@ -371,7 +373,103 @@ private Q_SLOTS:
         QCOMPARE(f.screen.filterIDs().location, std::optional<QString>("L1"));
         QVERIFY(QFileInfo::exists(ReportKinds::filePath(1)));
         QCOMPARE(f.screen.pdfViewer()->document()->pageCount(), 2);
-        QVERIFY(f.screen.pdfViewer()->document()->getAllText(0).text().contains("(Attic)"));
+        QVERIFY(f.screen.pdfViewer()->document()->getAllText(0).text().contains("Location: Attic"));
+    }
+
+    // A report's saved copy and its PDF title are its own name in the user's language; the
+    // insurance report made of claims is named as the claims report.
+    void reportsAreNamedAsThemselvesInGerman_data()
+    {
+        QTest::addColumn<int>("reportID");
+        QTest::addColumn<bool>("claims");
+        QTest::addColumn<QString>("saveName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("item list") << 1 << false << "Stowbook_Gegenstandsliste.pdf"
+                                   << "Stowbook-Gegenstandsliste";
+        QTest::newRow("packing list") << 9 << false << "Stowbook_Packliste.pdf"
+                                      << "Packlistenbericht";
+        QTest::newRow("insurance") << 7 << false << "Stowbook_Versicherungsbericht.pdf"
+                                   << "Stowbook-Versicherungsbericht";
+        QTest::newRow("claims") << 7 << true << "Stowbook_Schadensbericht.pdf"
+                                << "Stowbook-Schadensbericht";
+        QTest::newRow("claims only of the insurance report")
+            << 9 << true << "Stowbook_Packliste.pdf"
+            << "Packlistenbericht";
+    }
+    void reportsAreNamedAsThemselvesInGerman()
+    {
+        QFETCH(int, reportID);
+        QFETCH(bool, claims);
+        QFETCH(QString, saveName);
+        QFETCH(QString, title);
+        GermanTranslation german;
+        QVERIFY(german.installed());
+        QCOMPARE(ReportKinds::proposedSaveName(reportID, claims), saveName);
+        QCOMPARE(ReportKinds::jobTitle(reportID, claims), title);
+    }
+
+    // The screen makes the claims report under the claims report's title, and the policies'
+    // report under the insurance report's.
+    void theClaimsReportIsTitledAsItself()
+    {
+        Fixture f;
+        f.store.item("A", "Television");
+        auto claim = f.store.add(&QNP_Model::claims, "C1");
+        claim->itemID = "A";
+        claim->title = "Burglary";
+        claim->date = QDateTime::currentDateTime();
+        f.screen.reportChanged(7);
+        const auto titleMade = [&f](int type) {
+            f.segment("R8_typeCtl", type);
+            f.find<QWidget>("customTab")->findChild<QPushButton*>("generateButton")->click();
+        };
+        titleMade(1);
+        QTRY_VERIFY(!f.screen.isGenerating());
+        QPdfDocument* shown = f.screen.pdfViewer()->document();
+        QCOMPARE(shown->metaData(QPdfDocument::MetaDataField::Title).toString(),
+                 QStringLiteral("Stowbook Claims Report"));
+        titleMade(0);
+        QTRY_VERIFY(!f.screen.isGenerating());
+        shown = f.screen.pdfViewer()->document();
+        QCOMPARE(shown->metaData(QPdfDocument::MetaDataField::Title).toString(),
+                 QStringLiteral("Stowbook Insurance Report"));
+    }
+
+    // A tag chosen for the item list stays that report's: the packing list made next neither
+    // applies nor names it, and the item list shows it again when chosen again.
+    void aFilterStaysWithTheReportItWasChosenFor()
+    {
+        Fixture f;
+        f.store.item("A", "Armchair")->tags = makeIdList({"T1"});
+        f.store.item("B", "Bench");
+        f.store.add(&QNP_Model::packing, "P1", "Move")->itemList = makeIdList({"A", "B"});
+        const auto shownText = [&f] {
+            QString text;
+            QPdfDocument* document = f.screen.pdfViewer()->document();
+            for (int page = 0; page < document->pageCount(); ++page)
+                text += document->getAllText(page).text().simplified() + ' ';
+            return text;
+        };
+        const auto generate = [&f](const QString& tab) {
+            f.find<QWidget>(tab)->findChild<QPushButton*>("generateButton")->click();
+        };
+        f.screen.reportChanged(1);
+        f.choose("tagNamesPopup", 1);
+        generate("itemListTab");
+        QTRY_VERIFY(!f.screen.isGenerating());
+        const QString items = shownText();
+        QVERIFY2(items.contains("Tag: Art") && !items.contains("Bench"), qPrintable(items));
+
+        f.screen.reportChanged(9);
+        QCOMPARE(f.find<QComboBox>("tagNamesPopup")->currentIndex(), 0);
+        generate("packingListTab");
+        QTRY_VERIFY(!f.screen.isGenerating());
+        const QString packing = shownText();
+        QVERIFY2(packing.contains("Bench") && !packing.contains("Tag:"), qPrintable(packing));
+
+        f.screen.reportChanged(1);
+        QCOMPARE(f.find<QComboBox>("tagNamesPopup")->currentText(), QStringLiteral("Art"));
+        QCOMPARE(f.screen.filterIDs().tag, std::optional<QString>("T1"));
     }
 };
 

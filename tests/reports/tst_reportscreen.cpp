@@ -16,6 +16,7 @@
 #include "store/records/QNP_PackingList.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
+#include "ui/common/DateField.h"
 #include "ui/common/MonthCalendarView.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
@@ -102,8 +102,7 @@ private Q_SLOTS:
         QCOMPARE(f.screen.date(Screen::FilterTo), kNow);
         QCOMPARE(f.screen.date(Screen::From), kNow.addSecs(-180 * 86400));
         QCOMPARE(f.screen.date(Screen::To), kNow.addSecs(180 * 86400));
-        QCOMPARE(f.find<QLineEdit>(QStringLiteral("filterToDateCtl"))->text(),
-                 QLocale().toString(kNow.date(), QLocale::ShortFormat));
+        QCOMPARE(f.find<DateField>(QStringLiteral("filterToDateCtl"))->date(), kNow.date());
         QVERIFY(!f.find<QCheckBox>(QStringLiteral("filterByDateCtl"))->isHidden());
         QCOMPARE(f.find<QComboBox>(QStringLiteral("r2_NumPhotosCtl"))->currentIndex(), 0);
         QVERIFY(f.find<QCheckBox>(QStringLiteral("r2_TwoItemsPerPageCheck"))->isEnabled());
@@ -385,13 +384,77 @@ private Q_SLOTS:
                 QCOMPARE(f.screen.date(Screen::DatePicker(other)), before[other]);
         const QStringList fields = {"filterFromDateCtl", "filterToDateCtl", "R8_dateFromField",
                                     "R8_dateToField"};
-        QCOMPARE(f.find<QLineEdit>(fields.at(picker))->text(),
-                 QLocale().toString(picked, QLocale::ShortFormat));
+        QCOMPARE(f.find<DateField>(fields.at(picker))->date(), picked);
 
         // The pair is kept: the next opening shows the same calendar on the picked day.
         f.find<QToolButton>(button)->click();
         QCOMPARE(f.screen.calendarView(picker), calendar);
         QCOMPARE(calendar->selectedDate(), picked);
+    }
+
+    // The date fields take typed dates as every date field does: from the start of the day
+    // typed, to its end; the calendar beside them shows the typed day.
+    void aTypedDateSetsItsOwnDate_data()
+    {
+        QTest::addColumn<Screen::DatePicker>("picker");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("purchased from") << Screen::FilterFrom << "filterFromDateCtl"
+                                        << "filterFromBtn";
+        QTest::newRow("purchased to") << Screen::FilterTo << "filterToDateCtl"
+                                      << "filterToBtn";
+        QTest::newRow("insurance from") << Screen::From << "R8_dateFromField"
+                                        << "R8_fromDateBtn";
+        QTest::newRow("insurance to") << Screen::To << "R8_dateToField"
+                                      << "R8_toDateBtn";
+    }
+    void aTypedDateSetsItsOwnDate()
+    {
+        QFETCH(Screen::DatePicker, picker);
+        QFETCH(QString, field);
+        QFETCH(QString, button);
+        Fixture f;
+        f.show();
+        f.find<QCheckBox>("filterByDateCtl")->setChecked(true);
+        f.screen.reportChanged(picker == Screen::From || picker == Screen::To ? 7 : 1);
+        auto* dates = f.find<DateField>(field);
+        QVERIFY(dates->isEnabled() && !dates->isReadOnly());
+        std::array<QDateTime, 4> before;
+        for (int other = 0; other < 4; ++other)
+            before[other] = f.screen.date(Screen::DatePicker(other));
+        const QDate typed(2025, 12, 24);
+        dates->setFocus();
+        dates->selectAll();
+        QTest::keyClicks(dates, dates->locale().toString(typed, dates->displayFormat()));
+        QTest::keyClick(dates, Qt::Key_Return);
+        const bool from = picker == Screen::FilterFrom || picker == Screen::From;
+        QCOMPARE(f.screen.date(picker), from ? typed.startOfDay() : typed.endOfDay());
+        for (int other = 0; other < 4; ++other)
+            if (other != picker)
+                QCOMPARE(f.screen.date(Screen::DatePicker(other)), before[other]);
+        f.find<QToolButton>(button)->click();
+        QCOMPARE(f.screen.calendarView(picker)->selectedDate(), typed);
+    }
+
+    // Filters and the purchase-date range are each report's own: what is chosen for one shows
+    // again when it is chosen again, and no other report takes it.
+    void eachReportKeepsItsOwnFilters()
+    {
+        Fixture f;
+        f.store.add(&QNP_Model::tags, "T1", "Stolen")->hexColorString = "RED";
+        f.show();
+        f.choose("tagNamesPopup", 1);
+        auto* dates = f.find<QCheckBox>("filterByDateCtl");
+        dates->setChecked(true);
+        f.screen.reportChanged(2);
+        QCOMPARE(f.popup("tagNamesPopup")->currentIndex(), 0);
+        QCOMPARE(f.screen.tagImageName(), QStringLiteral("whiteBtnN"));
+        QVERIFY(!dates->isChecked());
+        QVERIFY(!f.screen.filterIDs().tag);
+        f.screen.reportChanged(1);
+        QCOMPARE(f.popup("tagNamesPopup")->currentText(), QStringLiteral("Stolen"));
+        QCOMPARE(f.screen.tagImageName(), QStringLiteral("redBtnS"));
+        QVERIFY(dates->isChecked());
     }
 
     void aDateFromAnUnknownSenderChangesNothing()

@@ -10,7 +10,6 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cmath>
 
 Q_LOGGING_CATEGORY(packingWeights, "stowbook.packing.weights", QtWarningMsg)
 
@@ -45,15 +44,6 @@ void PackingItems::sortByName(Items& items, bool ascending)
         items[i] = std::move(keyed[i].item);
 }
 
-QString PackingItems::weightText(double weight, const QLocale& locale)
-{
-    // nearbyint rounds in the default mode, to nearest with ties to even; QLocale would round
-    // ties away from zero.
-    const double tenths = std::nearbyint(weight * 10);
-    const bool whole = std::fmod(tenths, 10) == 0;
-    return locale.toString(tenths / 10, 'f', whole ? 0 : 1);
-}
-
 QString PackingItems::weightUnit(const std::optional<QString>& stored, const QLocale& locale)
 {
     return WeightUnit::shown(stored, locale.measurementSystem());
@@ -72,7 +62,8 @@ QString PackingItems::totalWeight(const Items& items, const std::optional<QStrin
         qCDebug(packingWeights, "%s - %s", qUtf8Printable(item->Name.value_or(QString())),
                 qUtf8Printable(QString::number(*item->weight)));
     }
-    return QStringLiteral("%1 %2").arg(weightText(sum, locale), weightUnit(storedUnit, locale));
+    return QStringLiteral("%1 %2").arg(WeightUnit::text(sum, locale),
+                                       weightUnit(storedUnit, locale));
 }
 
 QStringList PackingItems::withAdded(const Items& chosen, const IdList& ids)
@@ -128,7 +119,7 @@ QNCategoryCellView PackingItems::itemCell(const SB_InventoryItem& item, const QS
 {
     QNCategoryCellView cell = ListedItemCells::itemCell(item);
     if (item.weight)
-        cell.weightField.text = QStringLiteral("%1 %2").arg(weightText(*item.weight), unit);
+        cell.weightField.text = QStringLiteral("%1 %2").arg(WeightUnit::text(*item.weight), unit);
     ItemScreenCells::fillLoanTag(cell.loanTagView, item);
     return cell;
 }

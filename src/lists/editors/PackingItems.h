@@ -33,9 +33,6 @@ public:
     static Items itemsOf(const IdList& ids, bool ascending);
     static void sortByName(Items& items, bool ascending);
 
-    // A weight rounded half to even to one fraction digit and written in the locale, without a
-    // zero fraction: "3.8", "12", "1,234.5".
-    static QString weightText(double weight, const QLocale& locale = QLocale());
     // The unit shown: the stored one, else kg, or lb in the US system.
     static QString weightUnit(const std::optional<QString>& stored,
                               const QLocale& locale = QLocale());

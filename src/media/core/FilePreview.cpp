@@ -24,26 +24,6 @@ QImage fitted(const QImage& image, const QSize& size)
     return image.scaled(within, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// The first page on white paper: the page itself is drawn transparent, and a JPEG thumbnail
-// would turn that black.
-QImage firstPdfPage(const QString& path, const QSize& size)
-{
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
-        return {};
-    const QSizeF points = document.pagePointSize(0);
-    const QSize page(int(std::ceil(points.width())), int(std::ceil(points.height())));
-    if (page.isEmpty())
-        return {};
-    const QImage rendered = document.render(0, ImageGeometry::fitWithin(page, size));
-    if (rendered.isNull())
-        return {};
-    QImage paper(rendered.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter(&paper).drawImage(0, 0, rendered);
-    return paper;
-}
-
 // A thumbnail the desktop made for the file, as long as the file has not changed since.
 QImage cachedPreview(const QFileInfo& file)
 {
@@ -62,12 +42,6 @@ QImage cachedPreview(const QFileInfo& file)
     return {};
 }
 
-bool isPdf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
-}
-
 } // namespace
 
 QImage FilePreview::of(const QString& path, const QSize& size)
@@ -81,4 +55,30 @@ QImage FilePreview::of(const QString& path, const QSize& size)
     if (preview.isNull())
         preview = fitted(cachedPreview(file), size);
     return preview;
+}
+
+// The first page on white paper: the page itself is drawn transparent, and a JPEG thumbnail
+// would turn that black.
+QImage FilePreview::firstPdfPage(const QString& path, const QSize& size)
+{
+    QPdfDocument document;
+    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
+        return {};
+    const QSizeF points = document.pagePointSize(0);
+    const QSize page(int(std::ceil(points.width())), int(std::ceil(points.height())));
+    if (page.isEmpty())
+        return {};
+    const QImage rendered = document.render(0, ImageGeometry::fitWithin(page, size));
+    if (rendered.isNull())
+        return {};
+    QImage paper(rendered.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter(&paper).drawImage(0, 0, rendered);
+    return paper;
+}
+
+bool FilePreview::isPdf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
 }

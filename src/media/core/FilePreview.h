@@ -12,4 +12,9 @@ class FilePreview {
 public:
     // Null for a missing file, a folder, or a file with no preview.
     static QImage of(const QString& path, const QSize& size);
+    // The first page of a PDF file on white paper, fitted within size; null for a file that is
+    // no readable PDF document.
+    static QImage firstPdfPage(const QString& path, const QSize& size);
+    // Whether the file begins as a PDF document does.
+    static bool isPdf(const QString& path);
 };

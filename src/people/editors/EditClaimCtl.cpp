@@ -42,6 +42,8 @@ void EditClaimCtl::buildForm()
     connect(m_selectPolicyButton, &QPushButton::clicked, this,
             [this] { selectPolicyHandler(m_selectPolicyButton); });
     m_fldClaimedAmount = textField(QStringLiteral("fldClaimedAmount"));
+    m_policyLimit = plainLabel();
+    m_policyLimit->setObjectName(QStringLiteral("policyLimit"));
     m_fldPaidAmount = textField(QStringLiteral("fldPaidAmount"));
     m_dateCtl = makeDateField(&m_date);
     m_dateCtl->setObjectName(QStringLiteral("dateCtl"));
@@ -57,7 +59,11 @@ void EditClaimCtl::buildForm()
     rows->addRow(tr("Description:"), m_categoryDescCtl);
     rows->addRow(tr("Policy number:"), policy);
     rows->addRow(tr("Date:"), m_dateCtl);
-    rows->addRow(tr("Claimed amount:"), m_fldClaimedAmount);
+    auto* claimed = new QHBoxLayout;
+    claimed->setContentsMargins(0, 0, 0, 0);
+    claimed->addWidget(m_fldClaimedAmount, 1);
+    claimed->addWidget(m_policyLimit);
+    rows->addRow(tr("Claimed amount:"), claimed);
     rows->addRow(tr("Paid amount:"), m_fldPaidAmount);
     layOut(form);
 }
@@ -71,6 +77,7 @@ void EditClaimCtl::setValues()
 {
     if (inventoryItemName())
         m_inventoryItem->setText(*inventoryItemName());
+    m_policyLimit->clear();
     if (!m_objectRecord) {
         titleLabel()->setText(tr("Add a new claim entry"));
         m_categoryNameCtl->clear();
@@ -101,30 +108,68 @@ GenericSelectionRecordList EditClaimCtl::getPolicyList() const
         records.append(GenericSelectionRecord::make(
             policy.ID.value_or(QString()), name, policy.policyNo.value_or(QString()), {}, limit));
     };
-    // An item is often insured by its location's contents policy, which the item names as the
-    // one that covers it: that policy comes first, named with its location, as on the item's
+    // Another owner's policy, a location's, is named with its location, as on the item's
     // insurance tab.
-    std::shared_ptr<QNP_Insurance> covering;
-    if (const auto item = store->getInventoryFromID(inventoryItemID()))
-        covering = store->getInsuranceFromID(item->propertyInsurance);
-    if (covering) {
-        const QString company = covering->company.value_or(QString());
-        const auto location = store->getLocationFromID(covering->itemID);
-        append(*covering,
+    QList<std::shared_ptr<QNP_Insurance>> listed;
+    const auto add = [&](const std::shared_ptr<QNP_Insurance>& policy) {
+        if (!policy || listed.contains(policy))
+            return;
+        listed.append(policy);
+        const QString company = policy->company.value_or(QString());
+        const auto location = policy->itemID == inventoryItemID()
+                                  ? nullptr
+                                  : store->getLocationFromID(policy->itemID);
+        append(*policy,
                location ? tr("%1 (%2)").arg(company, location->name.value_or(QString())) : company);
-    }
-    for (const auto& policy : *model->insurance) {
-        if (!policy || policy == covering || !policy->itemID ||
-            *policy->itemID != inventoryItemID())
-            continue;
-        append(*policy, policy->company.value_or(QString()));
-    }
+    };
+    // An item is often insured by its location's contents policy: the one the item names as
+    // covering it comes first, then its own, then its location's.
+    const auto item = store->getInventoryFromID(inventoryItemID());
+    if (item)
+        add(store->getInsuranceFromID(item->propertyInsurance));
+    const std::optional<QString> locationID = item ? item->locationID : std::nullopt;
+    for (const auto& policy : *model->insurance)
+        if (policy && policy->itemID && *policy->itemID == inventoryItemID())
+            add(policy);
+    for (const auto& policy : *model->insurance)
+        if (policy && policy->itemID && locationID && *policy->itemID == *locationID)
+            add(policy);
     return records;
+}
+
+QString EditClaimCtl::noPolicyText() const
+{
+    if (!QNData::shared()->getInventoryFromID(inventoryItemID()))
+        return tr("No policy covers this location yet. Add one on the location's Insurance "
+                  "Policies tab under Property Locations.");
+    return tr("No policy covers this item yet. Add one on the item's Insurance tab, or on its "
+              "location's Insurance Policies tab under Property Locations.");
+}
+
+void EditClaimCtl::showNoPolicy(QWidget* sender)
+{
+    auto* text = new QLabel(noPolicyText());
+    text->setObjectName(QStringLiteral("noPolicyText"));
+    text->setWordWrap(true);
+    text->setMargin(12);
+    text->setFixedWidth(320);
+    auto* popover = new Popover(this);
+    popover->setContentWidget(text);
+    popover->setBehavior(Popover::Transient);
+    popover->setClosesOnAnchorPress(false);
+    connect(popover, &Popover::popoverDidClose, popover, &QObject::deleteLater);
+    m_selectPolicyPopover = popover;
+    popover->showRelativeTo({}, sender, Qt::RightEdge);
 }
 
 void EditClaimCtl::selectPolicyHandler(QWidget* sender)
 {
     closePolicyList();
+    const GenericSelectionRecordList records = getPolicyList();
+    if (records.isEmpty()) {
+        showNoPolicy(sender);
+        return;
+    }
     auto* picker = new GenericSelectionVC;
     auto* popover = new Popover(this);
     popover->setContentWidget(picker);
@@ -132,7 +177,6 @@ void EditClaimCtl::selectPolicyHandler(QWidget* sender)
     popover->setBehavior(Popover::Transient);
     // The button opens a fresh list each time, so its press must reach it.
     popover->setClosesOnAnchorPress(false);
-    const GenericSelectionRecordList records = getPolicyList();
     connect(popover, &Popover::popoverWillShow, picker, [picker, records] {
         picker->setSelectionRecords(records);
         picker->setUnknownImageName(QString());
@@ -155,12 +199,11 @@ void EditClaimCtl::genericSelect_Selected(const NotificationCenter::Notification
     if (records && !records->isEmpty()) {
         const GenericSelectionRecord& chosen = *records->first();
         m_fldPolicy->setText(chosen.subtitle);
-        // The policy's limit proposes an amount; one the user typed stays.
-        double typed = 0;
-        const bool noAmount = m_fldClaimedAmount->text().trimmed().isEmpty() ||
-                              (readMoneyField(m_fldClaimedAmount, &typed) && typed == 0);
-        if (chosen.obj.isValid() && noAmount)
-            showAmount(m_fldClaimedAmount, chosen.obj.toDouble());
+        // The limit is what the policy pays at most, never what this loss claims.
+        m_policyLimit->setText(chosen.obj.isValid()
+                                   ? tr("Insured amount: %1")
+                                         .arg(toCurrencyString(chosen.obj.toDouble(), std::nullopt))
+                                   : QString());
     }
     closePolicyList();
 }

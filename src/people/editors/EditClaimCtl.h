@@ -18,10 +18,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The add and edit form of an insurance claim of an item or of a location, opened through an
-// EditorOpener. Title and policy number are required; the policy is picked among the owner's
-// own policies and, for an item, the policy that covers it (its location's, say), which also
-// sets the claimed amount to the policy's limit while no amount is given (an empty or zero
-// amount; a typed one stays). A save posts "ClaimSave" and "DashboardInsuranceChange".
+// EditorOpener. Title and policy number are required; the policy is picked among every policy
+// that covers the owner: its own and, for an item, the one it names as covering it and those of
+// its location. Picking fills the policy number and shows the policy's limit beside the claimed
+// amount, which keeps what was typed. A save posts "ClaimSave" and "DashboardInsuranceChange".
 class EditClaimCtl : public RecordEditor {
     Q_OBJECT
 
@@ -34,9 +34,13 @@ public:
 
     // Opens a fresh list of the owner's policies next to sender, also while one is shown.
     void selectPolicyHandler(QWidget* sender);
-    // One row per policy of the owner, in the store's order, after the one that covers the
-    // owning item when it names one: company, number as subtitle, limit as obj.
+    // One row per policy that covers the owner: for an item, the one it names as covering it,
+    // then its own, then its location's others (those named with their location); each once,
+    // in the store's order: company, number as subtitle, limit as obj.
     GenericSelectionRecordList getPolicyList() const;
+    // Without any policy, what the policy button shows in place of the list: that there is
+    // none, and where to add one.
+    QString noPolicyText() const;
 
     // What the save writes as the claim's date.
     const QDateTime& date() const { return m_date; }
@@ -50,6 +54,8 @@ public:
     QLineEdit* fldPolicy() const { return m_fldPolicy; }
     QPushButton* selectPolicyButton() const { return m_selectPolicyButton; }
     QLineEdit* fldClaimedAmount() const { return m_fldClaimedAmount; }
+    // The picked policy's limit, beside the claimed amount.
+    QLabel* policyLimit() const { return m_policyLimit; }
     QLineEdit* fldPaidAmount() const { return m_fldPaidAmount; }
     QDateEdit* dateCtl() const { return m_dateCtl; }
 
@@ -69,6 +75,7 @@ private:
     void genericSelect_Selected(const NotificationCenter::Notification& notification);
     void genericSelect_Closed(const NotificationCenter::Notification& notification);
     void closePolicyList();
+    void showNoPolicy(QWidget* sender);
 
     std::shared_ptr<QNP_Claim> m_objectRecord;
     QDateTime m_date;
@@ -84,6 +91,7 @@ private:
     QLineEdit* m_fldPolicy = nullptr;
     QPushButton* m_selectPolicyButton = nullptr;
     QLineEdit* m_fldClaimedAmount = nullptr;
+    QLabel* m_policyLimit = nullptr;
     QLineEdit* m_fldPaidAmount = nullptr;
     QDateEdit* m_dateCtl = nullptr;
 };

@@ -11,9 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 
 EditInsuranceCtl::EditInsuranceCtl(QWidget* parent)
-    : RecordEditor(parent), m_dateFrom(Clock::now()), m_dateTo(m_dateFrom)
+    : RecordEditor(parent), m_dateFrom(Clock::now()), m_dateTo(m_dateFrom.addYears(1))
 {
     buildForm();
 }
@@ -35,6 +36,8 @@ void EditInsuranceCtl::buildForm()
     m_dateCtl->setObjectName(QStringLiteral("dateCtl"));
     m_dateExpireCtl = makeDateField(&m_dateTo);
     m_dateExpireCtl->setObjectName(QStringLiteral("dateExpireCtl"));
+    connect(m_dateCtl, &QDateEdit::dateChanged, this, &EditInsuranceCtl::followValidFrom);
+    connect(m_dateExpireCtl, &QDateEdit::dateChanged, this, [this] { m_endFollowsStart = false; });
 
     auto* form = new QWidget;
     auto* rows = new QFormLayout(form);
@@ -67,10 +70,12 @@ void EditInsuranceCtl::setValues()
         m_categoryNameCtl->clear();
         m_categoryDescCtl->clear();
         showDate(m_dateCtl, m_dateFrom);
-        showDate(m_dateExpireCtl, m_dateTo);
+        m_endFollowsStart = true;
+        followValidFrom();
         return;
     }
     const QNP_Insurance& policy = *m_objectRecord;
+    m_endFollowsStart = false;
     titleLabel()->setText(tr("Edit insurance entry"));
     m_categoryNameCtl->setText(policy.company.value_or(QString()));
     m_categoryDescCtl->setPlainText(policy.desc.value_or(QString()));
@@ -84,6 +89,15 @@ void EditInsuranceCtl::setValues()
     m_dateFrom = policy.dateFrom.value_or(Clock::now());
     m_dateTo = policy.dateTo.value_or(Clock::now());
     showDate(m_dateCtl, m_dateFrom);
+    showDate(m_dateExpireCtl, m_dateTo);
+}
+
+void EditInsuranceCtl::followValidFrom()
+{
+    if (!m_endFollowsStart)
+        return;
+    m_dateTo = m_dateFrom.addYears(1);
+    const QSignalBlocker blocker(m_dateExpireCtl);
     showDate(m_dateExpireCtl, m_dateTo);
 }
 

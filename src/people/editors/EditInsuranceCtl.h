@@ -15,7 +15,8 @@ class QPlainTextEdit;
 // The add and edit form of an insurance policy of an item or of a location, opened through an
 // EditorOpener. Company and policy number are required. A save writes the eleven fields the
 // form shows and keeps the others (liability premium and deductible, cancelled, pay period),
-// then posts "InsuranceSave" and "DashboardInsuranceChange".
+// then posts "InsuranceSave" and "DashboardInsuranceChange". A new policy is valid for a year:
+// its "Valid to" follows "Valid from" a year on until a date is chosen for it.
 class EditInsuranceCtl : public RecordEditor {
     Q_OBJECT
 
@@ -63,10 +64,13 @@ private:
     };
 
     void buildForm();
+    void followValidFrom();
 
     std::shared_ptr<QNP_Insurance> m_objectRecord;
     QDateTime m_dateFrom;
     QDateTime m_dateTo;
+    // A new policy's end, until the user sets it, lies a year after its start.
+    bool m_endFollowsStart = false;
     Amounts m_amounts;
 
     QLabel* m_inventoryItem = nullptr;

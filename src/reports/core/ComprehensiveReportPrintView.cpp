@@ -84,9 +84,14 @@ ComprehensiveReportPrintView::ComprehensiveReportPrintView(const QPageLayout& la
     if (model) {
         const ItemValues snapshot(*model);
         for (const Row& row : recordsArray()) {
-            items.append({linesOf(*row, *model, snapshot), row->Name.value_or(QString()),
-                          isSet(row->InvoiceDocumentID)});
-            m_invoicePaths.append(ReportImageLoader::resolvedDocumentPath(row->InvoiceDocumentID));
+            int invoicePages = 0;
+            if (m_options.appendInvoice) {
+                m_invoices.append(ReportInvoice::of(row->InvoiceDocumentID, inventoryFolder()));
+                if (isSet(row->InvoiceDocumentID))
+                    invoicePages = m_invoices.last().printedPages();
+            }
+            items.append(
+                {linesOf(*row, *model, snapshot), row->Name.value_or(QString()), invoicePages});
             m_totalValue += ListReportEngine::itemValue(*row, *model, snapshot, choices.valueType);
         }
     }
@@ -174,15 +179,17 @@ QList<PDFReportLineInfo> ComprehensiveReportPrintView::linesOf(const SB_Inventor
     const bool replacement = choices().valueType == 1;
     const double price =
         (replacement && row.replacementCost ? row.replacementCost : row.purchasePrice).value_or(0);
-    QString current;
-    if (choices().valueType == 2)
-        if (const QNP_CategoryLog* entry = snapshot.rawEntry(row))
-            if (entry->value && *entry->value != 0)
-                current = ListReportEngine::currencyText(*entry->value);
-    lines.append(
-        Line::initWithDouble(ListReportEngine::currencyText(price),
-                             replacement ? tr("Replacement value: ") : tr("Purchase price: "),
-                             current, tr("Current value: "), L));
+    const QString priceText = ListReportEngine::currencyText(price);
+    const QString pricePrompt = replacement ? tr("Replacement value: ") : tr("Purchase price: ");
+    // "Current value:" is the value the total counts, when that is the logged value; otherwise
+    // the price beside it is, and the line has no second column.
+    const QNP_CategoryLog* entry = choices().valueType == 2 ? snapshot.rawEntry(row) : nullptr;
+    if (entry)
+        lines.append(Line::initWithDouble(priceText, pricePrompt,
+                                          ListReportEngine::currencyText(entry->value.value_or(0)),
+                                          tr("Current value: "), L));
+    else
+        lines.append(Line::initWithSingle(priceText, pricePrompt, L));
     addWarranty(lines, row);
     const bool property = addProperty(lines, row);
     if (isSet(row.notes)) {
@@ -354,37 +361,84 @@ void ComprehensiveReportPrintView::place(int page, QPainter* painter,
     if (index < 0 || index >= m_pages->pages().size())
         return;
     const double top = (page - 1) * pageHeight();
-    const int invoiceOf = m_pages->pages().at(index).invoiceOf;
-    if (invoiceOf >= 0)
-        placeInvoice(invoiceOf, top, painter, placed);
+    const ReportLinePages::Page& content = m_pages->pages().at(index);
+    if (content.invoiceOf >= 0)
+        placeInvoice(content, top, painter, placed);
     else
         m_pages->drawLines(index, m_renderer, headerStartX, pageWidth(), top, painter, placed);
 }
 
-void ComprehensiveReportPrintView::placeInvoice(int row, double top, QPainter* painter,
-                                                QList<ReportElement>* placed) const
+QRectF ComprehensiveReportPrintView::invoiceBox() const
 {
     const double W = pageWidth();
     const double H = pageHeight();
-    const QSizeF box(0.8 * W, 0.8 * H);
-    const QImage read = ReportImageLoader::load(m_invoicePaths.at(row), box);
-    if (read.isNull())
+    return {0.1 * W, 24 + 0.1 * H, 0.8 * W, 0.8 * H};
+}
+
+QList<PdfInsert> ComprehensiveReportPrintView::pdfInserts() const
+{
+    QList<PdfInsert> inserts;
+    const QList<ReportLinePages::Page>& pages = m_pages->pages();
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        const ReportLinePages::Page& page = pages.at(index);
+        if (page.invoiceOf < 0 || m_invoices.at(page.invoiceOf).kind() != ReportInvoice::Kind::Pdf)
+            continue;
+        // The title page is the report's first: content page k is the report's page k + 1.
+        inserts.append(
+            {int(index) + 1, m_invoices.at(page.invoiceOf).path(), page.invoicePage, invoiceBox()});
+    }
+    return inserts;
+}
+
+void ComprehensiveReportPrintView::placeInvoice(const ReportLinePages::Page& page, double top,
+                                                QPainter* painter,
+                                                QList<ReportElement>* placed) const
+{
+    const ReportInvoice& invoice = m_invoices.at(page.invoiceOf);
+    const QString name = ListReportEngine::oneLine(recordsArray().at(page.invoiceOf)->Name);
+    const QRectF box = invoiceBox().translated(0, top);
+    const double W = pageWidth();
+    const auto put = [&](const ReportElement& element) {
+        if (placed)
+            placed->append(element);
+        if (painter)
+            drawElement(*painter, element);
+    };
+    // A line in place of the invoice, wrapped within the width of its picture.
+    const auto instead = [&](const QString& text) {
+        put(ReportElement::boxText(ReportStyle::LineValue, {0.1 * W, top + 12}, box.width(),
+                                   box.height(), text));
+    };
+    if (invoice.kind() == ReportInvoice::Kind::Unprintable) {
+        instead(invoice.failureLine(name));
         return;
-    ReportElement caption = ReportElement::lineText(
-        ReportStyle::LineValue, {0.1 * W, top + 24}, box.width(),
-        tr("Invoice for: %1").arg(ListReportEngine::oneLine(recordsArray().at(row)->Name)));
+    }
+    QImage read;
+    if (painter && invoice.kind() == ReportInvoice::Kind::Picture) {
+        read = ReportImageLoader::load(invoice.path(), box.size());
+        if (read.isNull()) {
+            instead(invoice.unreadableLine(name));
+            return;
+        }
+    }
+    ReportElement caption =
+        ReportElement::lineText(ReportStyle::LineValue, {0.1 * W, top + 24}, box.width(),
+                                invoice.caption(name, page.invoicePage));
     ReportTextFit().fitLine(caption);
-    const ReportElement picture = ReportElement::picture({0.1 * W, top + 24 + 0.1 * H}, box.width(),
-                                                         box.height(), m_invoicePaths.at(row));
+    put(caption);
+    if (page.invoicePage == invoice.printedPages() - 1 && !invoice.restLine().isEmpty())
+        put(ReportElement::boxText(ReportStyle::LineValue, {0.1 * W, box.bottom() + 8}, box.width(),
+                                   2 * kFooterH, invoice.restLine()));
+    const ReportElement picture =
+        ReportElement::picture(box.topLeft(), box.width(), box.height(), invoice.path());
     if (placed)
-        placed->append({caption, picture});
-    if (!painter)
+        placed->append(picture);
+    // A PDF page goes in once the report is written (pdfInserts).
+    if (!painter || invoice.kind() != ReportInvoice::Kind::Picture)
         return;
-    drawElement(*painter, caption);
     // Fitted whole and centred into the box's shape, at three times its size like every
     // report picture, so that the invoice stays legible on paper.
     const QSize fit(int(std::ceil(box.width() * ReportImageLoader::kOversampling)),
                     int(std::ceil(box.height() * ReportImageLoader::kOversampling)));
-    painter->drawImage(QRectF(picture.at, box),
-                       ImageUtils::resizedToSizeUsingScalingMode(read, fit, 1));
+    painter->drawImage(box, ImageUtils::resizedToSizeUsingScalingMode(read, fit, 1));
 }

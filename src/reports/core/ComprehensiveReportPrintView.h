@@ -2,6 +2,7 @@
 
 #include "DetailedReportFrame.h"
 #include "PDFReportLineRenderer.h"
+#include "ReportInvoice.h"
 #include "ReportLinePages.h"
 
 #include <memory>
@@ -11,9 +12,11 @@ class QNP_Model;
 
 // The comprehensive report: after its title page (with the total of the listed items when
 // asked), every item's record on a page of its own, or two items to a page, with its photos and,
-// when asked, a page with its invoice after it. Each item's lines are built on the GUI thread
-// when the view is made (texts, names looked up, picture paths resolved inside the inventory's
-// folder); the pictures are read only when their page is drawn. A description or notes longer
+// when asked, its invoice after it: a picture on a page, a PDF as its first pages, or a line
+// saying why it cannot be printed. Each item's lines are built on the GUI thread when the view
+// is made (texts, names looked up, picture paths resolved inside the inventory's folder, the
+// invoices looked into); the pictures are read only when their page is drawn, and the PDF
+// invoices' pages go in once the report is written. A description or notes longer
 // than the lines they reserve print whole, the block growing; an item too long for its page
 // goes on on the next one, which the page count includes.
 class ComprehensiveReportPrintView : public DetailedReportFrame {
@@ -50,8 +53,11 @@ public:
     const QList<ReportLinePages::Page>& contentPages() const { return m_pages->pages(); }
     double totalValue() const { return m_totalValue; }
     // What content page `page` (from 2) places, in view coordinates: texts, rules and picture
-    // boxes (an invoice only when its file gives a picture).
+    // boxes (an invoice's picture, or the box its PDF page goes into).
     QList<ReportElement> elementsOfPage(int page) const;
+    // The invoice of row `row`, as found when the view was made; only with invoices appended.
+    const ReportInvoice& invoice(int row) const { return m_invoices.at(row); }
+    QList<PdfInsert> pdfInserts() const override;
 
 protected:
     void drawContentPage(QPainter& painter, int page) override;
@@ -72,12 +78,15 @@ private:
                          const QNP_Model& model) const;
     void addTags(QList<PDFReportLineInfo>& lines, const SB_InventoryItemEx& row) const;
     void place(int page, QPainter* painter, QList<ReportElement>* placed) const;
-    void placeInvoice(int row, double top, QPainter* painter, QList<ReportElement>* placed) const;
+    void placeInvoice(const ReportLinePages::Page& page, double top, QPainter* painter,
+                      QList<ReportElement>* placed) const;
+    // Where an invoice's picture or PDF page goes on its page, from the page's top.
+    QRectF invoiceBox() const;
 
     Options m_options;
     PDFReportLineRenderer m_renderer;
     std::unique_ptr<ReportLinePages> m_pages;
-    // Per row: the invoice's file resolved inside the inventory's folder, or empty.
-    QStringList m_invoicePaths;
+    // Per row, with invoices appended.
+    QList<ReportInvoice> m_invoices;
     double m_totalValue = 0;
 };

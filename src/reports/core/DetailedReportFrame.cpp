@@ -2,6 +2,7 @@
 
 #include "ListReportEngine.h"
 #include "ReportDates.h"
+#include "ReportFilters.h"
 #include "ReportFonts.h"
 #include "ReportStyles.h"
 #include "platform/Clock.h"
@@ -35,10 +36,7 @@ DetailedReportFrame::DetailedReportFrame(const QPageLayout& layout, const Report
       m_pageHeight(pageHeightOf(layout, paperHeight)), m_footerDate(dateText(Clock::now())),
       m_inventoryFolder(QNData::shared()->inventoryFolder())
 {
-    m_filterNames = ListReportEngine::filterText(head.filterByLocationName, head.filterByRoomName,
-                                                 head.filterByTagName, head.filterByCollectionName);
-    if (!m_filterNames.isEmpty())
-        m_filterTitle = tr("Applied filters");
+    nameFilters(ReportFilters(head), false);
     initTitlePageObjects();
 }
 
@@ -85,17 +83,23 @@ DetailedReportFrame::Row DetailedReportFrame::makeRow(const SB_InventoryItem& it
     return row;
 }
 
-QList<DetailedReportFrame::Row> DetailedReportFrame::getReportData() const
+QList<DetailedReportFrame::Row> DetailedReportFrame::getReportData()
 {
     QList<Row> rows;
     const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
-    if (!model || !model->assetscat)
-        return rows;
-    const ReportHead::PurchaseDates dates = purchaseDates();
-    for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat))
-        if (item && m_head.selects(*item, dates))
-            rows.append(makeRow(*item));
+    ReportFilters filters(m_head, purchaseDates());
+    if (model && model->assetscat)
+        for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat))
+            if (item && filters.selects(*item))
+                rows.append(makeRow(*item));
+    nameFilters(filters, rows.isEmpty());
     return rows;
+}
+
+void DetailedReportFrame::nameFilters(const ReportFilters& filters, bool empty)
+{
+    setFilterBlock(filters.text().isEmpty() ? QString() : tr("Applied filters"),
+                   filters.firstPageText(empty));
 }
 
 void DetailedReportFrame::initTitlePageObjects()

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class ReportFilters;
 class SB_InventoryItem;
 class SB_InventoryItemEx;
 
@@ -73,8 +74,9 @@ public:
     // The choices' purchase-date range, as the head's item selection takes it.
     ReportHead::PurchaseDates purchaseDates() const;
     // GUI thread. The rows of the open inventory's items, in their stored order, that the head
-    // selects within the purchase dates.
-    QList<Row> getReportData() const;
+    // selects within the purchase dates; the title page names the filters, and when no row is
+    // left, why.
+    QList<Row> getReportData();
     // A report row of the item, with lists of its own and the names of its location, room and
     // collection (unset when the ID is missing or names nothing).
     static Row makeRow(const SB_InventoryItem& item);
@@ -103,6 +105,9 @@ protected:
     void setHasTitlePage(bool hasTitlePage) { m_hasTitlePage = hasTitlePage; }
     // Replaces the title page's filter block: a heading and a line (both may be empty).
     void setFilterBlock(QString heading, QString line);
+    // The filter block: the filters the report used under "Applied filters", and when the report
+    // is empty, what they left out.
+    void nameFilters(const ReportFilters& filters, bool empty);
     // Shows the totals label of the value type and the formatted total on the title page.
     void setTotalValue(double total);
     // Sets totalPages to the content pages and the title page, and answers the view's height.

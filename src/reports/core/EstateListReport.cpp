@@ -14,6 +14,12 @@ EstateListReport::EstateListReport(const QPageLayout& layout, const ReportHead& 
     m_options.includeSN = true;
     useWholePageHeight();
     getReportData();
+    // A list of the items with an heir, when no item has one, says so rather than nothing.
+    const bool noHeir = !m_options.includeAll && !m_anyHeir;
+    setFilterLine(m_filters, m_locations.isEmpty() && !noHeir,
+                  noHeir ? tr("No item has an heir yet. An item's heir is chosen in the item's "
+                              "editor.")
+                         : QString());
     layOut(placedContent(), false, {}, totalsLabel(m_options.valueType),
            currencyText(m_totalValue));
 }
@@ -25,9 +31,13 @@ void EstateListReport::getReportData()
         return;
     const ItemValues snapshot(*model);
     for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat)) {
-        if (!item || !m_filters.selects(*item))
+        if (!item)
             continue;
-        if (!m_options.includeAll && (!item->heirID || item->heirID->isEmpty()))
+        const bool heir = item->heirID && !item->heirID->isEmpty();
+        m_anyHeir = m_anyHeir || (heir && !item->archived);
+        if (!m_options.includeAll && !heir)
+            continue;
+        if (!m_filters.selects(*item))
             continue;
         std::shared_ptr<SB_InventoryItemEx> row = DetailedReportFrame::makeRow(*item);
         // The row's own lists, so that a later change of the item's lists never reaches it.

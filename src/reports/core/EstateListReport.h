@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListReportEngine.h"
+#include "ReportFilters.h"
 #include "ReportGrouping.h"
 
 // The estate report's item list: the items that pass the filters and have an heir (or all of
@@ -35,7 +36,9 @@ private:
     ListReportContent placedContent() const;
 
     Options m_options;
-    ReportHead m_filters;
+    ReportFilters m_filters;
     ReportGrouping::Locations m_locations;
     double m_totalValue = 0;
+    // Whether some item in the inventory has an heir.
+    bool m_anyHeir = false;
 };

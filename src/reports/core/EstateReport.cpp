@@ -48,8 +48,19 @@ EstateReport::EstateReport(const QPageLayout& layout, const ReportHead& head,
 {
     setFilterBlock(QString(), m_options.filterHeir.value_or(QString()));
     getReportData();
+    if (m_heirs.isEmpty())
+        setFilterBlock(QString(), noHeirText());
     layOut();
     computeEntriesFromTableRecords(int(m_pages.size()));
+}
+
+QString EstateReport::noHeirText() const
+{
+    const QString chosen = m_options.filterHeir.value_or(QString()).trimmed();
+    if (m_options.filterByHeirID && !chosen.isEmpty())
+        return tr("%1 is not the heir of any item.").arg(ReportText::isolated(chosen));
+    return tr("No contact is the heir of an item yet. An item's heir is chosen in the item's "
+              "editor.");
 }
 
 double EstateReport::textWidth() const

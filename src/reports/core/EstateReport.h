@@ -91,6 +91,8 @@ protected:
 private:
     struct Cursor;
     void getReportData();
+    // What the title page says when there is no heir to print.
+    QString noHeirText() const;
     void layOut();
     void layOutItemList(const Heir& heir, Cursor& at);
     void layOutContact(const Heir& heir, Cursor& at);

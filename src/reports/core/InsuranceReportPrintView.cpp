@@ -2,6 +2,7 @@
 
 #include "ListReportEngine.h"
 #include "ReportDates.h"
+#include "ReportFilters.h"
 #include "ReportFonts.h"
 #include "ReportStyles.h"
 #include "ReportTextFit.h"
@@ -108,13 +109,14 @@ bool InsuranceReportPrintView::inRange(const std::optional<QDateTime>& date) con
     return *date >= m_dateFrom && *date <= m_dateTo;
 }
 
-QList<DetailedReportFrame::Row> InsuranceReportPrintView::getReportData() const
+QList<DetailedReportFrame::Row> InsuranceReportPrintView::getReportData()
 {
     QList<Row> rows;
     QNData* store = QNData::shared();
     const std::shared_ptr<QNP_Model> model = store->appData();
     if (!model)
         return rows;
+    ReportFilters filters(head());
     const QDateTime now = Clock::now();
     for (const Entry& entry : entriesOf(*model, m_isInsurance)) {
         if (!inRange(entry.date))
@@ -123,7 +125,7 @@ QList<DetailedReportFrame::Row> InsuranceReportPrintView::getReportData() const
         const auto item = entry.ownerID ? store->getInventoryFromID(entry.ownerID) : nullptr;
         // A claim is listed whatever became of its item: a stolen item is archived and
         // claimed for, and its row says it is archived.
-        if (item && (m_isInsurance ? head().selects(*item) : head().matchesFilters(*item)))
+        if (item && (m_isInsurance ? filters.selects(*item) : filters.matches(*item)))
             made.append(makeRow(*item));
         const auto location = store->getLocationFromID(entry.ownerID);
         if (location && (!head().filterByLocationID || location->ID == head().filterByLocationID))
@@ -139,6 +141,8 @@ QList<DetailedReportFrame::Row> InsuranceReportPrintView::getReportData() const
         }
     }
     RowSort::stableSortBy(rows, true, [](const Row& row) { return RowSort::caseless(row->Name); });
+    if (rows.isEmpty())
+        m_emptyLine = filters.emptyReason();
     return rows;
 }
 
@@ -303,6 +307,13 @@ void InsuranceReportPrintView::layOut()
         drawPageDetails(++i);
         return std::floor(m_tableVerticalOffset + 24);
     };
+    // An empty report says, where its rows would be, which filter left none.
+    if (recordsArray().isEmpty() && !m_emptyLine.isEmpty()) {
+        for (ReportElement& element :
+             fit.wrappedBox(ReportStyle::TableRowText, {45, y - 12, W - 45, 3 * h}, m_emptyLine))
+            place(0, std::move(element));
+        y = std::floor(y + 3 * h + rowSpacing);
+    }
     int number = 0;
     for (const Row& row : recordsArray()) {
         y = fitOrNewPage(y);

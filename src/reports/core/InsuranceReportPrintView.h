@@ -38,7 +38,7 @@ public:
     const QString& subtitleShown() const { return m_subtitle; }
 
     // GUI thread: one row per listed policy or claim, sorted by name regardless of case.
-    QList<Row> getReportData() const;
+    QList<Row> getReportData();
     // The name column's text of a row, cut to 40 characters.
     static QString nameText(const SB_InventoryItemEx& row);
 
@@ -68,6 +68,8 @@ private:
     bool m_isInsurance;
     QDateTime m_dateFrom;
     QDateTime m_dateTo;
+    // Where the rows would begin, when there are none: which filter left none.
+    QString m_emptyLine;
     QString m_subtitle;
     double m_titleHeight = 0;
     double m_subtitleHeight = 0;

@@ -12,10 +12,12 @@
 
 ListReport::ListReport(const QPageLayout& layout, const ReportHead& head,
                        const ListReportOptions& options)
-    : ListReportEngine(layout, head), m_options(options), m_filters(head),
+    : ListReportEngine(layout, head), m_options(options),
+      m_filters(head, {options.filterByDate, options.filterByDateFrom, options.filterByDateTo}),
       m_model(QNData::shared()->appData())
 {
     getReportData();
+    setFilterLine(m_filters, m_locations.isEmpty());
     layOut(placedContent(), m_options.showColumnNames, headings(), totalsText(),
            amountText(m_totalValue));
     m_model.reset();
@@ -56,10 +58,8 @@ void ListReport::getReportData()
         return;
     // The newest snapshot's entries, indexed once for the whole report.
     const ItemValues snapshot(*m_model);
-    const ReportHead::PurchaseDates dates{m_options.filterByDate, m_options.filterByDateFrom,
-                                          m_options.filterByDateTo};
     for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*m_model->assetscat)) {
-        if (!item || !m_filters.selects(*item, dates))
+        if (!item || !m_filters.selects(*item))
             continue;
         std::shared_ptr<SB_InventoryItemEx> row = DetailedReportFrame::makeRow(*item);
         const double value = valueOf(*item, *m_model, snapshot);

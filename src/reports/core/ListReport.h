@@ -2,6 +2,7 @@
 
 #include "ListReportEngine.h"
 #include "ListReportOptions.h"
+#include "ReportFilters.h"
 #include "ReportGrouping.h"
 
 class ItemValues;
@@ -38,7 +39,7 @@ private:
     Columns headings() const;
 
     ListReportOptions m_options;
-    ReportHead m_filters;
+    ReportFilters m_filters;
     ReportGrouping::Locations m_locations;
     QHash<const SB_InventoryItemEx*, double> m_values;
     double m_totalValue = 0;

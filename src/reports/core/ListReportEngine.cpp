@@ -1,6 +1,7 @@
 #include "ListReportEngine.h"
 
 #include "ReportDates.h"
+#include "ReportFilters.h"
 #include "ReportFonts.h"
 #include "ReportImageLoader.h"
 #include "ReportStyles.h"
@@ -39,8 +40,16 @@ ListReportEngine::ListReportEngine(const QPageLayout& layout, const ReportHead& 
     : ReportPrintView(layout), m_head(head), m_width(pageWidthOf(layout)),
       m_height(pageHeightOf(layout)), m_footerDate(ReportDates::longDate(Clock::now().date()))
 {
-    m_filterNames = filterText(head.filterByLocationName, head.filterByRoomName,
-                               head.filterByTagName, head.filterByCollectionName);
+    m_filterNames = ReportFilters::text(head);
+    m_filtersNamed = !m_filterNames.isEmpty();
+}
+
+void ListReportEngine::setFilterLine(const ReportFilters& filters, bool empty, const QString& note)
+{
+    m_filtersNamed = !filters.text().isEmpty();
+    QStringList lines{filters.firstPageText(empty), note};
+    lines.removeAll(QString());
+    m_filterNames = lines.join(QLatin1Char('\n'));
 }
 
 double ListReportEngine::pageWidthOf(const QPageLayout& layout)
@@ -56,19 +65,6 @@ double ListReportEngine::pageHeightOf(const QPageLayout& layout)
     if (paper == kA4Height)
         paper = kA4HeightUsed;
     return paper - margins.top() - margins.bottom();
-}
-
-QString ListReportEngine::filterText(const ReportHead::Text& location, const ReportHead::Text& room,
-                                     const ReportHead::Text& tag,
-                                     const ReportHead::Text& collection)
-{
-    QStringList names;
-    for (const ReportHead::Text* name : {&location, &room, &collection, &tag})
-        if (*name && !(*name)->isEmpty())
-            names.append(oneLine(*name));
-    if (names.isEmpty())
-        return {};
-    return QLatin1Char('(') + names.join(QLatin1String(", ")) + QLatin1Char(')');
 }
 
 QString ListReportEngine::totalsLabel(qint32 valueType)
@@ -89,16 +85,6 @@ QString ListReportEngine::currencyText(double amount)
     // screens' parentheses.
     static const QNCurrencyFormatter formatter(0, std::nullopt);
     return formatter.stringFromNumber(amount);
-}
-
-QString ListReportEngine::oneDigitText(double amount)
-{
-    const QLocale locale;
-    QString text = locale.toString(amount, 'f', 1);
-    const QString zero = locale.decimalPoint() + locale.zeroDigit();
-    if (text.endsWith(zero))
-        text.chop(zero.size());
-    return text;
 }
 
 double ListReportEngine::units(const SB_InventoryItem& item, const QNP_Model& model)
@@ -215,7 +201,8 @@ void ListReportEngine::addTitlePage(QList<ReportElement>& out) const
     out.append(ReportElement::rule({0, y2 - 8, m_width, y2 - 8}, 0.6, 1.1));
     const double line = lineHeight(ReportStyle::DocumentFilter);
     if (!m_filterNames.isEmpty()) {
-        place(ReportStyle::DocumentFilter, {0, y2 + 120, m_width, line}, tr("Applied filters"));
+        if (m_filtersNamed)
+            place(ReportStyle::DocumentFilter, {0, y2 + 120, m_width, line}, tr("Applied filters"));
         place(ReportStyle::DocumentFilter, {0, y2 + 136, m_width, kBlockRoom}, m_filterNames);
     }
     if (m_content.includeTotalValue) {

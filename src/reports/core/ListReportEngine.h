@@ -15,8 +15,9 @@
 // places the grouped rows, each with an optional column heading row and a footer with the date
 // and the page number. A report of the family fills the content, the totals and the column
 // headings on the GUI thread; pages are then drawn from copies only.
-class QNP_Model;
 class ItemValues;
+class QNP_Model;
+class ReportFilters;
 class SB_InventoryItem;
 
 class ListReportEngine : public ReportPrintView {
@@ -36,15 +37,9 @@ public:
     static double pageWidthOf(const QPageLayout& layout);
     static double pageHeightOf(const QPageLayout& layout);
 
-    // "(Attic, Art)": the filter names present, in the order location, room, collection, tag;
-    // empty when none is.
-    static QString filterText(const ReportHead::Text& location, const ReportHead::Text& room,
-                              const ReportHead::Text& tag, const ReportHead::Text& collection);
     // The totals label of the value types: 0 purchase, 1 replacement, any other the plain one.
     static QString totalsLabel(qint32 valueType);
     static QString currencyText(double amount);
-    // The decimal style with at most one fraction digit.
-    static QString oneDigitText(double amount);
     static QString decimalText(double amount);
     // The text on one line: line and paragraph breaks become spaces.
     static QString oneLine(const std::optional<QString>& text);
@@ -85,6 +80,10 @@ protected:
     // For the reports that lay out their own content pages: the title page without totals,
     // then one content page per list of elements, each with its footer.
     void layOutPages(QList<QList<ReportElement>> contentPages);
+    // Replaces the title page's filter block (the head's filters named, by default) with the
+    // filters the report used, what they left out when the report is empty, and a note of the
+    // report's own on a line below. Called before laying out.
+    void setFilterLine(const ReportFilters& filters, bool empty, const QString& note = {});
     // The page height as a whole number of points (no special case for A4), for the reports
     // whose positions are all whole points. Called before laying out.
     void useWholePageHeight();
@@ -101,6 +100,8 @@ private:
     double m_height = 0;
     ListReportContent m_content;
     QString m_filterNames;
+    // Whether the block names filters, under "Applied filters", or only says why it is empty.
+    bool m_filtersNamed = false;
     QString m_totalsTitle;
     QString m_totalValueString;
     bool m_displayColumnNames = false;

@@ -1,5 +1,7 @@
 #include "LoanReport.h"
 
+#include "ReportFilters.h"
+
 #include "ReportDates.h"
 #include "ReportPageFlow.h"
 #include "store/data/QNData.h"
@@ -25,11 +27,13 @@ LoanReport::LoanReport(const QPageLayout& layout, const ReportHead& head, const 
     : ListReportEngine(layout, head), m_options(options)
 {
     useWholePageHeight();
-    getReportData(head);
+    ReportFilters filters(head);
+    getReportData(filters);
+    setFilterLine(filters, m_records.isEmpty());
     layOutPages(contentPages());
 }
 
-void LoanReport::getReportData(const ReportHead& head)
+void LoanReport::getReportData(ReportFilters& filters)
 {
     QNData* store = QNData::shared();
     const RecordList<QNP_Loan> loans = store->getAllLoanedItems(m_options.onlyOverdue);
@@ -42,7 +46,7 @@ void LoanReport::getReportData(const ReportHead& head)
         // the name the loan was recorded with.
         const auto item = store->getInventoryFromID(loan->itemID);
         const std::optional<QString> borrower = store->borrowerName(*loan);
-        if (!item || !borrower || !head.selects(*item))
+        if (!item || !borrower || !filters.selects(*item))
             continue;
         m_records.append({oneLine(item->Name), oneLine(borrower),
                           loan->loanDate.value_or(QDateTime()),

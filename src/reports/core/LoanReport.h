@@ -3,6 +3,8 @@
 #include "ListReportEngine.h"
 #include "LoanReportRecord.h"
 
+class ReportFilters;
+
 // The loans out (or only the overdue ones) as a numbered list in the loan list's order: the
 // item and the borrower on a first line, the loan date and the agreed return date on a second.
 // Names and dates are copied at construction, on the GUI thread; pages are laid out in whole
@@ -26,7 +28,7 @@ public:
     const QList<LoanReportRecord>& nongroupedItemArray() const { return m_records; }
 
 private:
-    void getReportData(const ReportHead& head);
+    void getReportData(ReportFilters& filters);
     QList<QList<ReportElement>> contentPages() const;
 
     Options m_options;

@@ -1,6 +1,7 @@
 #include "PackingReport.h"
 
 #include "DetailedReportFrame.h"
+#include "ReportFilters.h"
 #include "ReportFonts.h"
 #include "ReportPageFlow.h"
 #include "ReportStyles.h"
@@ -37,7 +38,7 @@ struct PackingReport::Layout {
     {
         if (report.m_options.includeValue)
             return currencyText(amount);
-        return QStringLiteral("%1 %2").arg(oneDigitText(amount), report.m_weightUnit);
+        return QStringLiteral("%1 %2").arg(WeightUnit::text(amount), report.m_weightUnit);
     }
     // Places a line and answers what it adds to the sums.
     double line(const SB_InventoryItemEx& row, double boxX)
@@ -103,7 +104,9 @@ PackingReport::PackingReport(const QPageLayout& layout, const ReportHead& head,
     const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
     m_weightUnit =
         WeightUnit::shown(model ? model->weightUnit : std::nullopt, QLocale().measurementSystem());
-    getReportData(head);
+    ReportFilters filters(head);
+    getReportData(filters);
+    setFilterLine(filters, m_locations.isEmpty() && m_lines.isEmpty());
     const ItemValues snapshot = model ? ItemValues(*model) : ItemValues();
     layOutPages(contentPages(model.get(), snapshot));
 }
@@ -122,11 +125,11 @@ QImage PackingReport::checkBoxImage()
     return image;
 }
 
-void PackingReport::getReportData(const ReportHead& head)
+void PackingReport::getReportData(ReportFilters& filters)
 {
     for (const auto& item : QNData::shared()->itemsInPackingList(m_options.filterByPackingID)) {
         // Archived items are packed too.
-        if (!item || !head.matchesFilters(*item))
+        if (!item || !filters.matches(*item))
             continue;
         ReportGrouping::Row row = DetailedReportFrame::makeRow(*item);
         if (m_options.groupByLocation)

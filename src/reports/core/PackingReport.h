@@ -7,6 +7,7 @@
 
 class ItemValues;
 class QNP_Model;
+class ReportFilters;
 
 // A packing list as a checklist: one line per item of the list with one or two empty check
 // boxes before its name and, as chosen, its weight or its value, optionally grouped under the
@@ -42,7 +43,7 @@ public:
 
 private:
     struct Layout;
-    void getReportData(const ReportHead& head);
+    void getReportData(ReportFilters& filters);
     QList<QList<ReportElement>> contentPages(const QNP_Model* model,
                                              const ItemValues& snapshot) const;
 

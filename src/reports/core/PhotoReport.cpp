@@ -1,5 +1,6 @@
 #include "PhotoReport.h"
 
+#include "ReportFilters.h"
 #include "ReportImageLoader.h"
 #include "ReportStyles.h"
 #include "store/data/QNData.h"
@@ -54,17 +55,18 @@ void PhotoReport::getReportData()
 {
     QNData* store = QNData::shared();
     const std::shared_ptr<QNP_Model> model = store->appData();
-    if (!model)
-        return;
-    if (m_documentType == 4) {
-        // One main picture per item, of any kind; the purchase-date range is not applied.
+    // One main picture per item is of any kind and takes no purchase-date range.
+    ReportFilters filters(head(),
+                          m_documentType == 4 ? ReportHead::PurchaseDates() : purchaseDates());
+    if (model && m_documentType == 4) {
         if (model->assetscat)
             for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat))
-                if (item && head().selects(*item))
+                if (item)
                     if (const auto document =
                             store->getAnyOrMainDocumentForItemID(item->ID, item->PrimaryDocumentID))
-                        m_rows.append(makeDocumentRow(*document, *item));
-    } else if (model->documents) {
+                        if (filters.selects(*item))
+                            m_rows.append(makeDocumentRow(*document, *item));
+    } else if (model && model->documents) {
         for (const std::shared_ptr<QNP_InventoryDocument>& document :
              std::as_const(*model->documents)) {
             // A document without a type is a photo (0); the kinds 1 to 3 ask for types 0 to 2.
@@ -73,10 +75,11 @@ void PhotoReport::getReportData()
                 continue;
             const std::shared_ptr<SB_InventoryItem> owner =
                 store->getInventoryFromID(document->itemID);
-            if (owner && head().selects(*owner, purchaseDates()))
+            if (owner && filters.selects(*owner))
                 m_rows.append(makeDocumentRow(*document, *owner));
         }
     }
+    nameFilters(filters, m_rows.isEmpty());
     for (const DocumentRow& row : std::as_const(m_rows)) {
         SummaryRoomInfo& group = ReportGrouping::addNamed(
             m_locations, row->LocationName, groupByRoom() ? row->RoomName : row->CollectionName, 0);
@@ -184,10 +187,12 @@ void PhotoReport::placeElement(const Cursor& at, double x, const QNP_InventoryDo
     const QString picture = ReportImageLoader::resolvedPath(*row.path, inventoryFolder());
     if (!picture.isEmpty())
         place(at.page, ReportElement::picture({x, top}, w, kMaxImageH, picture));
+    // Names cut in their middle: items named alike but for their end ("... camera (Vol. 1)",
+    // "... (Vol. 2)") stay apart.
     const auto caption = [&](double below, const QString& text) {
-        place(at.page,
-              ReportElement::lineText(ReportStyle::PhotoCaption, {x, top + below}, w,
-                                      ReportStyles::elided(ReportStyle::PhotoCaption, text, w)));
+        place(at.page, ReportElement::lineText(ReportStyle::PhotoCaption, {x, top + below}, w,
+                                               ReportStyles::elided(ReportStyle::PhotoCaption, text,
+                                                                    w, Qt::ElideMiddle)));
     };
     const double first = kMaxImageH + 13;
     caption(first, row.ItemName.value_or(QString()));

@@ -57,6 +57,12 @@ QFont ReportFonts::font(const QString& faceName, qreal size)
     face.setStyleHint(QFont::SansSerif);
     face.setPointSizeF(size);
     face.setKerning(true);
+    // No ligatures: a ligature glyph ("fi") stands in the PDF for one character of its own, so
+    // that pdftotext and a viewer's search would not find "Whitfield". Qt turns the faces'
+    // optional ligatures off when a letter spacing is set, and a spacing of 100 percent changes
+    // no advance; Arabic letters still join (their forms are no optional ligatures), where
+    // turning shaping off would leave them apart.
+    face.setLetterSpacing(QFont::PercentageSpacing, 100);
     const QString style = faceName.section(QLatin1Char(' '), 2).trimmed();
     if (style == QLatin1String("Bold"))
         face.setWeight(QFont::Bold);

@@ -12,7 +12,8 @@ class QPaintDevice;
 // Greek and Cyrillic letters only; the characters it lacks (Chinese, Japanese, Korean) come
 // from WenQuanYi Micro Hei, also installed with the application, rather than from whatever
 // face the system's font configuration would pick, or from none; Arabic and Hebrew from DejaVu
-// Sans, emoji from Symbola. Any thread.
+// Sans, emoji from Symbola. Text is set without ligatures, so that the PDF carries every word
+// as it was typed. Any thread.
 class ReportFonts {
 public:
     // The face named, at size points; an unknown name gives the regular face.

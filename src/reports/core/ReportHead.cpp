@@ -2,20 +2,15 @@
 
 #include "store/records/SB_InventoryItem.h"
 
-namespace {
-
-bool purchasedWithin(const SB_InventoryItem& item, const ReportHead::PurchaseDates& dates)
+bool ReportHead::PurchaseDates::passes(const SB_InventoryItem& item) const
 {
-    return item.purchaseTS && item.purchaseTS->isValid() && *item.purchaseTS >= dates.from &&
-           *item.purchaseTS <= dates.to;
+    return !applies || (item.purchaseTS && item.purchaseTS->isValid() && *item.purchaseTS >= from &&
+                        *item.purchaseTS <= to);
 }
-
-} // namespace
 
 bool ReportHead::selects(const SB_InventoryItem& item, const PurchaseDates& dates) const
 {
-    return !item.archived && matchesFilters(item) &&
-           (!dates.applies || purchasedWithin(item, dates));
+    return !item.archived && matchesFilters(item) && dates.passes(item);
 }
 
 bool ReportHead::selects(const SB_InventoryItem& item) const

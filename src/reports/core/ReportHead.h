@@ -34,6 +34,9 @@ struct ReportHead {
         bool applies = false;
         QDateTime from;
         QDateTime to;
+
+        // Whether the item passes: the range does not apply, or it was purchased within it.
+        bool passes(const SB_InventoryItem& item) const;
     };
 
     // The item selection of the reports: the item is not archived, matches every filter set

@@ -1,5 +1,6 @@
 #include "ReportImageLoader.h"
 
+#include "media/core/FilePreview.h"
 #include "media/core/ImageFileReader.h"
 #include "platform/SafePath.h"
 #include "store/data/QNData.h"
@@ -32,9 +33,18 @@ QImage ReportImageLoader::load(const QString& resolvedPath, const QSizeF& box)
 {
     if (resolvedPath.isEmpty())
         return {};
+    const QSize fit(int(std::ceil(box.width() * kOversampling)),
+                    int(std::ceil(box.height() * kOversampling)));
     // HEIC too: Qt has no reader of its own for it.
     const QSize stored = ImageFileReader::size(resolvedPath);
     if (!stored.isValid()) {
+        // A receipt a shop sent as a PDF shows its first page.
+        if (FilePreview::isPdf(resolvedPath)) {
+            QImage page = FilePreview::firstPdfPage(resolvedPath, fit);
+            if (page.isNull())
+                qWarning("Report: a PDF document could not be read; left out");
+            return page;
+        }
         qWarning("Report: a photo file is missing or not a picture; left out");
         return {};
     }
@@ -43,8 +53,6 @@ QImage ReportImageLoader::load(const QString& resolvedPath, const QSizeF& box)
                  stored.height());
         return {};
     }
-    const QSize fit(int(std::ceil(box.width() * kOversampling)),
-                    int(std::ceil(box.height() * kOversampling)));
     QImage image = ImageFileReader::read(resolvedPath, fit);
     if (image.isNull())
         qWarning("Report: a photo file could not be read; left out");

@@ -10,8 +10,9 @@
 // restore, a merge or the companion device can point anywhere, so it is resolved on the GUI
 // thread and kept only when it names a regular file inside the inventory's folder. The picture
 // is read while its page is drawn, checked for size before it is decoded, and decoded no larger
-// than three times the box it is drawn into (about 216 dpi on paper). Any failure leaves the
-// picture null and logs one line; the report keeps the empty space.
+// than three times the box it is drawn into (about 216 dpi on paper); a PDF document gives its
+// first page. Any failure leaves the picture null and logs one line; the report keeps the
+// empty space.
 class ReportImageLoader {
 public:
     static constexpr qint64 kMaxPixels = 100'000'000;
@@ -22,7 +23,8 @@ public:
     static QString resolvedDocumentPath(const std::optional<QString>& documentID);
     static QString resolvedPath(const QString& path, const QString& folder);
 
-    // Any thread: the picture of the file, decoded to fit three times the box (never larger
-    // than the picture itself); null for a missing, unreadable or too large file.
+    // Any thread: the picture of the file, or the first page of a PDF file, decoded to fit three
+    // times the box (never larger than the picture itself); null for a missing, unreadable or
+    // too large file.
     static QImage load(const QString& resolvedPath, const QSizeF& box);
 };

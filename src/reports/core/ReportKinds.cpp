@@ -14,36 +14,57 @@ struct Kind {
 };
 
 const Kind kKinds[ReportKinds::Count] = {
-    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Item List Report"), "StowbookReport_Inventory.pdf",
+    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Item List Report"),
+     QT_TRANSLATE_NOOP("ReportKinds", "StowbookReport_Inventory.pdf"),
      QT_TRANSLATE_NOOP("ReportKinds", "Item List Report")},
     {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Comprehensive Report"),
-     "StowbookReport_Comprehensive.pdf", QT_TRANSLATE_NOOP("ReportKinds", "Comprehensive Report")},
-    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Warranty Report"), "StowbookReport_Warranty.pdf",
+     QT_TRANSLATE_NOOP("ReportKinds", "StowbookReport_Comprehensive.pdf"),
+     QT_TRANSLATE_NOOP("ReportKinds", "Comprehensive Report")},
+    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Warranty Report"),
+     QT_TRANSLATE_NOOP("ReportKinds", "StowbookReport_Warranty.pdf"),
      QT_TRANSLATE_NOOP("ReportKinds", "Warranty Report")},
-    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Summary Report"), "StowbookReport_Summary.pdf",
+    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Summary Report"),
+     QT_TRANSLATE_NOOP("ReportKinds", "StowbookReport_Summary.pdf"),
      QT_TRANSLATE_NOOP("ReportKinds", "Summary Report")},
     {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Photo/Document Report"),
-     "StowbookReport_PhotoList.pdf", QT_TRANSLATE_NOOP("ReportKinds", "Photo List Report")},
-    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Estate Report"), "StowbookReport_Estate.pdf",
+     QT_TRANSLATE_NOOP("ReportKinds", "StowbookReport_PhotoList.pdf"),
+     QT_TRANSLATE_NOOP("ReportKinds", "Photo List Report")},
+    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Estate Report"),
+     QT_TRANSLATE_NOOP("ReportKinds", "StowbookReport_Estate.pdf"),
      QT_TRANSLATE_NOOP("ReportKinds", "Estate Report")},
-    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Insurance Report"), "StowbookReport_Insurance.pdf",
+    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Insurance Report"),
+     QT_TRANSLATE_NOOP("ReportKinds", "StowbookReport_Insurance.pdf"),
      QT_TRANSLATE_NOOP("ReportKinds", "Insurance Report")},
-    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Loaned Items"), "StowbookReport_Loan.pdf",
+    {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Loaned Items"),
+     QT_TRANSLATE_NOOP("ReportKinds", "StowbookReport_Loan.pdf"),
      QT_TRANSLATE_NOOP("ReportKinds", "Loan Report")},
-    {QT_TRANSLATE_NOOP("ReportKinds", "Packing List Report"), "StowbookReport_PackingList.pdf",
+    {QT_TRANSLATE_NOOP("ReportKinds", "Packing List Report"),
+     QT_TRANSLATE_NOOP("ReportKinds", "StowbookReport_PackingList.pdf"),
      QT_TRANSLATE_NOOP("ReportKinds", "Packing List Report")},
 };
 
-int indexOf(int reportID)
+// The insurance report of claims.
+const Kind kClaims = {QT_TRANSLATE_NOOP("ReportKinds", "Stowbook Claims Report"),
+                      QT_TRANSLATE_NOOP("ReportKinds", "StowbookReport_Claims.pdf"),
+                      QT_TRANSLATE_NOOP("ReportKinds", "Claims Report")};
+
+const Kind& kindOf(int reportID, bool claims)
 {
-    return ReportKinds::isValid(reportID) ? reportID - 1 : 0;
+    if (claims && reportID == ReportKinds::Insurance)
+        return kClaims;
+    return kKinds[ReportKinds::isValid(reportID) ? reportID - 1 : 0];
+}
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("ReportKinds", text);
 }
 
 } // namespace
 
 QString ReportKinds::fileName(int reportID)
 {
-    return AppPaths::reportFileNames().at(indexOf(reportID));
+    return AppPaths::reportFileNames().at(isValid(reportID) ? reportID - 1 : 0);
 }
 
 QString ReportKinds::filePath(int reportID)
@@ -51,17 +72,17 @@ QString ReportKinds::filePath(int reportID)
     return QDir(AppPaths::reportsFolder()).filePath(fileName(reportID));
 }
 
-QString ReportKinds::jobTitle(int reportID)
+QString ReportKinds::jobTitle(int reportID, bool claims)
 {
-    return QCoreApplication::translate("ReportKinds", kKinds[indexOf(reportID)].jobTitle);
+    return translated(kindOf(reportID, claims).jobTitle);
 }
 
-QString ReportKinds::proposedSaveName(int reportID)
+QString ReportKinds::proposedSaveName(int reportID, bool claims)
 {
-    return QLatin1String(kKinds[indexOf(reportID)].saveName);
+    return translated(kindOf(reportID, claims).saveName);
 }
 
-QString ReportKinds::mailName(int reportID)
+QString ReportKinds::mailName(int reportID, bool claims)
 {
-    return QCoreApplication::translate("ReportKinds", kKinds[indexOf(reportID)].mailName);
+    return translated(kindOf(reportID, claims).mailName);
 }

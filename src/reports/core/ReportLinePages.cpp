@@ -106,8 +106,8 @@ void ReportLinePages::layOut(bool twoPerPage, bool appendInvoice)
         nextPage();
         if (appendInvoice)
             for (int item = first; item < last; ++item)
-                if (m_items[item].hasInvoice)
-                    m_pages.append({{}, item});
+                for (int page = 0; page < m_items[item].invoicePages; ++page)
+                    m_pages.append({{}, item, page});
     }
 }
 

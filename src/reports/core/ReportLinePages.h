@@ -12,8 +12,8 @@ class QPainter;
 // The content pages of a report that prints each item as a list of lines: every item (or
 // every pair of items) starts a fresh page, an item's lines that do not fit above the footer go
 // on on the next page under its name and "(continued)" (a paragraph's heading with it), and an
-// item's invoice page, when it has one, follows the page its lines end on (with pairs, after the
-// pair's pages). Laid out once, from the line heights alone.
+// item's invoice pages, when it has an invoice, follow the page its lines end on (with pairs,
+// after the pair's pages). Laid out once, from the line heights alone.
 class ReportLinePages {
     Q_DECLARE_TR_FUNCTIONS(ReportLinePages)
 
@@ -21,7 +21,8 @@ public:
     struct Item {
         QList<PDFReportLineInfo> lines;
         QString name;
-        bool hasInvoice = false;
+        // The pages its invoice takes, 0 for none.
+        int invoicePages = 0;
     };
     // Lines first to end (exclusive) of an item, from y below the top of the page; a continued
     // item's lines come after its band.
@@ -32,10 +33,12 @@ public:
         bool continued = false;
         double y = 0;
     };
-    // A page of item lines, or the invoice page of an item (invoiceOf >= 0).
+    // A page of item lines, or a page of an item's invoice (invoiceOf >= 0), the invoice's
+    // invoicePage-th (from 0).
     struct Page {
         QList<Slot> parts;
         int invoiceOf = -1;
+        int invoicePage = 0;
     };
     struct Geometry {
         double pageHeight = 0;

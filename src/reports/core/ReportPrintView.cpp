@@ -16,3 +16,8 @@ double ReportPrintView::progressAfterPage(int pageIndex) const
     const int pages = totalPages();
     return pages > 0 ? double(pageIndex + 1) / pages : 1.0;
 }
+
+QList<PdfInsert> ReportPrintView::pdfInserts() const
+{
+    return {};
+}

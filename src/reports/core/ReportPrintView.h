@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PdfInsert.h"
+
+#include <QList>
 #include <QPageLayout>
 #include <QSizeF>
 
@@ -30,6 +33,9 @@ public:
     // The fraction of the report done once page pageIndex is drawn, from 0 to 1; by default the
     // share of pages drawn.
     virtual double progressAfterPage(int pageIndex) const;
+    // Pages of other PDF documents the report prints as they are, put in once its own pages
+    // are drawn; none by default.
+    virtual QList<PdfInsert> pdfInserts() const;
 
 private:
     QPageLayout m_layout;

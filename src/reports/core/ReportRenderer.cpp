@@ -1,8 +1,10 @@
 #include "ReportRenderer.h"
 
+#include "PdfInserter.h"
 #include "ReportPrintView.h"
 #include "WriteGuardDevice.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,8 +24,11 @@ QString ReportRenderer::cancelledText()
     return tr("The report was cancelled.");
 }
 
-QString ReportRenderer::render(ReportPrintView& view, const QString& title, QIODevice& device,
-                               const Progress& progress, const std::atomic_bool* stop)
+namespace {
+
+// The view's pages drawn as a PDF document onto the device; null on success.
+QString drawPages(ReportPrintView& view, const QString& title, QIODevice& device,
+                  const ReportRenderer::Progress& progress, const std::atomic_bool* stop)
 {
     const auto stopped = [stop] { return stop && stop->load(); };
     WriteGuardDevice guard(device);
@@ -50,8 +55,28 @@ QString ReportRenderer::render(ReportPrintView& view, const QString& title, QIOD
     }
     painter.end();
     if (guard.failure().isNull() && stopped())
-        return cancelledText();
+        return ReportRenderer::cancelledText();
     return guard.failure();
+}
+
+} // namespace
+
+QString ReportRenderer::render(ReportPrintView& view, const QString& title, QIODevice& device,
+                               const Progress& progress, const std::atomic_bool* stop)
+{
+    const QList<PdfInsert> inserts = view.pdfInserts();
+    if (inserts.isEmpty())
+        return drawPages(view, title, device, progress, stop);
+    // Pages of other documents go in once the report's own drawing is whole.
+    QByteArray drawn;
+    QBuffer buffer(&drawn);
+    buffer.open(QIODevice::WriteOnly);
+    if (const QString failure = drawPages(view, title, buffer, progress, stop); !failure.isNull())
+        return failure;
+    WriteGuardDevice guard(device);
+    guard.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const QString failure = PdfInserter::insert(drawn, inserts, view.pageLayout(), guard);
+    return guard.failure().isNull() ? failure : guard.failure();
 }
 
 QString ReportRenderer::renderToFile(ReportPrintView& view, const QString& title, QSaveFile& file,

@@ -146,9 +146,10 @@ QColor ReportStyles::grey(double level)
     return QColor::fromRgbF(float(level), float(level), float(level));
 }
 
-QString ReportStyles::elided(ReportStyle style, const QString& text, double width)
+QString ReportStyles::elided(ReportStyle style, const QString& text, double width,
+                             Qt::TextElideMode mode)
 {
-    return ReportFonts::metrics(font(style)).elidedText(text, Qt::ElideRight, width);
+    return ReportFonts::metrics(font(style)).elidedText(text, mode, width);
 }
 
 void ReportStyles::drawRule(QPainter& painter, const ReportElement& element)

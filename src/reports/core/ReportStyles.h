@@ -15,8 +15,10 @@ public:
     static Qt::Alignment alignment(ReportStyle style);
     static QColor colour(ReportStyle style, const QColor& titleColor, const QColor& subTitleColor);
     static QColor grey(double level);
-    // The text as one line of the style cut with an ellipsis to fit the width.
-    static QString elided(ReportStyle style, const QString& text, double width);
+    // The text as one line of the style cut with an ellipsis to fit the width, at its end or,
+    // for names that may differ only at their end, in its middle.
+    static QString elided(ReportStyle style, const QString& text, double width,
+                          Qt::TextElideMode mode = Qt::ElideRight);
 
     // Draws a rule in its grey and width.
     static void drawRule(QPainter& painter, const ReportElement& element);

@@ -44,6 +44,8 @@ struct TableReportContent {
     double customTitleTop = 12;
     // The line under the subtitle; empty for none.
     QString filterLine;
+    // Where the rows would begin, when there are none: why; empty for nothing.
+    QString emptyLine;
     QString nameHeader;
     QString locationHeader;
     QString valueHeader;

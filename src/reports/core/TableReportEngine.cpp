@@ -123,6 +123,9 @@ void TableReportEngine::layOut(TableReportContent content)
         startPage(page, int(m_pages.size()));
     };
     double y = std::floor(m_offsetPage1) + kRowStart;
+    if (m_content.rows.isEmpty() && !m_content.emptyLine.isEmpty())
+        page.append(ReportElement::boxText(ReportStyle::TableRowText, {kNameX, y - m_rowHeight},
+                                           m_width - kNameX, 4 * m_rowHeight, m_content.emptyLine));
     int number = 1;
     for (const TableReportContent::Row& row : std::as_const(m_content.rows)) {
         if (y + m_rowHeight + kBottomReserve > height) {

@@ -91,7 +91,7 @@ void WarrantyReportPrintView::getReportData()
     const ItemValues snapshot(*model);
     const QDateTime now = Clock::now();
     for (const std::shared_ptr<SB_InventoryItem>& item : std::as_const(*model->assetscat)) {
-        if (!item || !m_filters.selects(*item))
+        if (!item)
             continue;
         const qint32 term = RecordScan::wholeNumber(item->warrantyTerm);
         if (term <= 0)
@@ -101,7 +101,7 @@ void WarrantyReportPrintView::getReportData()
             expiry = NSDate::nextMonth(*item->purchaseTS, unsigned(term));
         // Expired from the start of the expiry day; without a purchase date, expired undated.
         const bool expired = !expiry || !expiry->isValid() || *expiry <= now;
-        if (expired != m_options.includeExpired)
+        if (expired != m_options.includeExpired || !m_filters.selects(*item))
             continue;
         std::shared_ptr<SB_InventoryItemEx> row = DetailedReportFrame::makeRow(*item);
         row->expired = expired;
@@ -129,9 +129,9 @@ TableReportContent WarrantyReportPrintView::placedContent(const ReportHead& head
     content.subtitleColor = head.subTitleColor;
     content.customTitleFont = ReportFonts::thin(11.5);
     content.customTitleTop = 12;
-    content.filterLine =
-        ListReportEngine::filterText(head.filterByLocationName, head.filterByRoomName,
-                                     head.filterByTagName, head.filterByCollectionName);
+    content.filterLine = m_filters.text();
+    if (m_rows.isEmpty())
+        content.emptyLine = m_filters.emptyReason();
     content.nameHeader = tr("Item name, warranty information");
     content.locationHeader = tr("Location, Room, SN");
     content.valueHeader = tr("Expire date");

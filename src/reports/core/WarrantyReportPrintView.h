@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportFilters.h"
 #include "ReportHead.h"
 #include "TableReportEngine.h"
 #include "WarrantyReportOptions.h"
@@ -40,7 +41,7 @@ private:
     TableReportContent placedContent(const ReportHead& head) const;
 
     WarrantyReportOptions m_options;
-    ReportHead m_filters;
+    ReportFilters m_filters;
     Rows m_rows;
     QHash<const SB_InventoryItemEx*, std::optional<double>> m_values;
 };

@@ -61,12 +61,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("total");
         const Weights none;
-        QTest::newRow("3.75 rounds to the even 3.8") << Weights{2.5, 1.25} << "kg"
-                                                     << "en_US"
-                                                     << "3.8 kg";
-        QTest::newRow("0.25 rounds to the even 0.2") << Weights{0.125, 0.125} << "kg"
-                                                     << "en_US"
-                                                     << "0.2 kg";
+        // Halves round up, as the packing report rounds them.
+        QTest::newRow("3.75 rounds up to 3.8") << Weights{2.5, 1.25} << "kg"
+                                               << "en_US"
+                                               << "3.8 kg";
+        QTest::newRow("0.25 rounds up to 0.3") << Weights{0.125, 0.125} << "kg"
+                                               << "en_US"
+                                               << "0.3 kg";
+        QTest::newRow("a sum of 976.55 rounds up") << Weights{968.3, 8.25} << "lb"
+                                                   << "en_US"
+                                                   << "976.6 lb";
         QTest::newRow("0.35 rounds up") << Weights{0.35} << "kg"
                                         << "en_US"
                                         << "0.4 kg";
@@ -179,8 +183,9 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale("en_US"));
         auto item = store.item("A", "Tent");
         QCOMPARE(PackingItems::itemCell(*item, "kg").weightField.text, QString());
-        item->weight = 2.25;
-        QCOMPARE(PackingItems::itemCell(*item, "kg").weightField.text, "2.2 kg");
+        // A half rounds up, as on the packing report.
+        item->weight = 8.25;
+        QCOMPARE(PackingItems::itemCell(*item, "kg").weightField.text, "8.3 kg");
     }
 
     void theLoanMark_data()

@@ -145,7 +145,6 @@ private Q_SLOTS:
                  QStringList({"P1 Acme (Lake house) HM-1", "P2 Other OT-1"}));
         pick(*editor, 0);
         QCOMPARE(editor->fldPolicy()->text(), QString("HM-1"));
-        QCOMPARE(editor->fldClaimedAmount()->text(), QString("$25,000.00"));
         editor->categoryNameCtl()->setText("Stolen");
         save(*editor);
         QCOMPARE(inventory.claims().first()->itemID, QString("ITEM-1"));
@@ -161,32 +160,33 @@ private Q_SLOTS:
                  QStringList({"P1 Acme HM-1", "P3 Bay FL-7"}));
     }
 
-    // The policy's limit fills the claimed amount only while none is given.
-    void aPickSetsTheNumberAndTheLimit_data()
+    // A pick fills the policy number and shows the policy's limit beside the claimed amount,
+    // which keeps what was typed, empty or zero included: a loss is not the policy's limit.
+    void aPickSetsTheNumberAndShowsTheLimit_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("typedBefore");
         QTest::addColumn<QString>("number");
-        QTest::addColumn<QString>("amount");
-        QTest::newRow("limit into an empty field") << 0 << ""
-                                                   << "HM-1"
-                                                   << "$25,000.00";
-        QTest::newRow("limit over a zero amount") << 0 << "$0.00"
-                                                  << "HM-1"
-                                                  << "$25,000.00";
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("an empty amount stays empty") << 0 << ""
+                                                     << "HM-1"
+                                                     << "Insured amount: $25,000.00";
+        QTest::newRow("a zero amount stays") << 0 << "$0.00"
+                                             << "HM-1"
+                                             << "Insured amount: $25,000.00";
         QTest::newRow("a typed amount stays") << 0 << "12,500"
                                               << "HM-1"
-                                              << "12,500";
-        QTest::newRow("no limit leaves the amount") << 1 << "99"
-                                                    << "FL-7"
-                                                    << "99";
+                                              << "Insured amount: $25,000.00";
+        QTest::newRow("no limit shows none") << 1 << "99"
+                                             << "FL-7"
+                                             << "";
     }
-    void aPickSetsTheNumberAndTheLimit()
+    void aPickSetsTheNumberAndShowsTheLimit()
     {
         QFETCH(int, row);
         QFETCH(QString, typedBefore);
         QFETCH(QString, number);
-        QFETCH(QString, amount);
+        QFETCH(QString, limit);
         Policies inventory;
         TestOpener screen(kOwner);
         EditClaimCtl* editor = screen.openClaim();
@@ -197,7 +197,8 @@ private Q_SLOTS:
         pick(*editor, row);
 
         QCOMPARE(editor->fldPolicy()->text(), number);
-        QCOMPARE(editor->fldClaimedAmount()->text(), amount);
+        QCOMPARE(editor->fldClaimedAmount()->text(), typedBefore);
+        QCOMPARE(editor->policyLimit()->text(), limit);
         QVERIFY(!editor->selectPolicyController());
         QTRY_VERIFY(!list);
 
@@ -207,6 +208,63 @@ private Q_SLOTS:
         save(*editor);
         QCOMPARE(inventory.claims().first()->policyNo, number);
         QCOMPARE(inventory.claims().first()->claimAmount, 1500.0);
+    }
+
+    // A policy added to the household's home covers the items at home: an item's list offers
+    // its location's policies, named with the location, after the one it names and its own.
+    void anItemIsOfferedItsLocationsPolicies()
+    {
+        Policies inventory;
+        inventory.store.add(&QNP_Model::locationsArray, kOwner, QStringLiteral("Home"));
+        auto tv = inventory.store.item("ITEM-1", "TV");
+        tv->locationID = kOwner;
+        tv->propertyInsurance = QStringLiteral("P3");
+        TestOpener screen(QStringLiteral("ITEM-1"), QStringLiteral("TV"));
+        EditClaimCtl* editor = screen.openClaim();
+        QTest::mouseClick(editor->selectPolicyButton(), Qt::LeftButton);
+        QVERIFY(editor->selectPolicyController());
+        QCOMPARE(rows(editor->selectPolicyController()->selectionRecords()),
+                 QStringList({"P3 Bay (Home) FL-7", "P2 Other OT-1", "P1 Acme (Home) HM-1"}));
+        editor->fldClaimedAmount()->setText("1,200");
+        pick(*editor, 2);
+        QCOMPARE(editor->fldPolicy()->text(), QString("HM-1"));
+        QCOMPARE(editor->fldClaimedAmount()->text(), QString("1,200"));
+        editor->categoryNameCtl()->setText("Stolen");
+        save(*editor);
+        QCOMPARE(inventory.claims().first()->policyNo, QString("HM-1"));
+        QCOMPARE(inventory.claims().first()->claimAmount, 1200.0);
+    }
+
+    // Without any policy the button says so and where one is added, in place of an empty list.
+    void withoutAPolicyTheButtonSaysWhereToAddOne_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("item") << "ITEM-9"
+                              << "No policy covers this item yet. Add one on the item's "
+                                 "Insurance tab, or on its location's Insurance Policies tab "
+                                 "under Property Locations.";
+        QTest::newRow("location") << "LOC-9"
+                                  << "No policy covers this location yet. Add one on the "
+                                     "location's Insurance Policies tab under Property "
+                                     "Locations.";
+    }
+    void withoutAPolicyTheButtonSaysWhereToAddOne()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, text);
+        Policies inventory;
+        inventory.store.add(&QNP_Model::locationsArray, "LOC-9", QStringLiteral("Cabin"));
+        inventory.store.item("ITEM-9", "Lamp")->locationID = QStringLiteral("LOC-9");
+        TestOpener screen(owner);
+        EditClaimCtl* editor = screen.openClaim();
+        QTest::mouseClick(editor->selectPolicyButton(), Qt::LeftButton);
+        QVERIFY(!editor->selectPolicyController());
+        QPointer<Popover> shown = editor->selectPolicyPopover();
+        QVERIFY(shown && shown->isShown());
+        auto* said = shown->findChild<QLabel*>(QStringLiteral("noPolicyText"));
+        QVERIFY(said);
+        QCOMPARE(said->text(), text);
     }
 
     // A close the user starts, by Escape or by the command again, asks while the form holds

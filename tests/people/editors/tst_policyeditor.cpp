@@ -223,7 +223,8 @@ private Q_SLOTS:
         QVERIFY(editor->dateCtl()->calendarWidget() != calendar);
     }
 
-    void aNewPolicyStartsToday()
+    // A new policy runs for a year from today, not for no time at all.
+    void aNewPolicyStartsTodayForAYear()
     {
         Inventory inventory;
         FakeClock clock(QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::LocalTime));
@@ -231,13 +232,38 @@ private Q_SLOTS:
         EditInsuranceCtl* editor = screen.openPolicy();
         QCOMPARE(editor->titleLabel()->text(), QString("Add a new insurance entry"));
         QCOMPARE(editor->dateCtl()->date(), QDate(2024, 6, 1));
+        QCOMPARE(editor->dateExpireCtl()->date(), QDate(2025, 6, 1));
         editor->categoryNameCtl()->setText("Acme");
         editor->fldPolicy()->setText("HM-1");
         save(*editor);
         const auto stored = inventory.policies().first();
         QCOMPARE(stored->dateFrom, Clock::now());
-        QCOMPARE(stored->dateTo, Clock::now());
+        QCOMPARE(stored->dateTo, Clock::now().addYears(1));
         QCOMPARE(stored->policyLimit, 0.0);
+    }
+
+    // "Valid to" of a new policy follows "Valid from" a year on until a date is set for it;
+    // a saved policy's dates move only as they are set.
+    void validToFollowsValidFromUntilItIsSet()
+    {
+        SavedPolicy inventory;
+        FakeClock clock(QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::LocalTime));
+        TestOpener screen(kOwner);
+        EditInsuranceCtl* editor = screen.openPolicy();
+        editor->dateCtl()->setDate(QDate(2024, 9, 15));
+        QCOMPARE(editor->dateExpireCtl()->date(), QDate(2025, 9, 15));
+        QCOMPARE(editor->dateTo().date(), QDate(2025, 9, 15));
+        editor->dateExpireCtl()->setDate(QDate(2025, 3, 31));
+        editor->dateCtl()->setDate(QDate(2024, 10, 1));
+        QCOMPARE(editor->dateExpireCtl()->date(), QDate(2025, 3, 31));
+        editor->categoryNameCtl()->setText("Acme");
+        editor->fldPolicy()->setText("HM-2");
+        save(*editor);
+        QCOMPARE(inventory.policies().last()->dateTo->date(), QDate(2025, 3, 31));
+
+        EditInsuranceCtl* saved = screen.openPolicy(inventory.record);
+        saved->dateCtl()->setDate(QDate(2023, 2, 1));
+        QCOMPARE(saved->dateExpireCtl()->date(), QDate(2024, 1, 15));
     }
 
     void theOwnerLabelShowsAGivenNameAsPlainText_data()

@@ -2,6 +2,8 @@
 
 #include "media/core/SampleFiles.h"
 #include "support/FakeClock.h"
+#include "support/Fixture.h"
+#include "support/PdfText.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
@@ -22,6 +24,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfDocument>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -193,7 +196,9 @@ private slots:
         QVERIFY(!pagePlan(*f.report()).join(',').contains('i'));
     }
 
-    void theInvoicePageShowsTheInvoiceOrOnlyItsFooter()
+    // A picture invoice prints under its caption; one that cannot print leaves a line that
+    // says why in place of a blank page.
+    void anInvoicePagePrintsTheInvoiceOrSaysWhyNot()
     {
         Fixture f;
         f.store.item("A", "Armchair")->InvoiceDocumentID = "invA";
@@ -216,8 +221,12 @@ private slots:
         QCOMPARE(page3[1].path, invoice);
         QCOMPARE(QRectF(page3[1].at, QSizeF(page3[1].width, page3[1].height)),
                  QRectF(0.1 * 576, 722 * 2 + 24 + 72.2, 0.8 * 576, 0.8 * 722));
-        QVERIFY(report->elementsOfPage(5).isEmpty());
-        QVERIFY(report->elementsOfPage(7).isEmpty());
+        const QString missing =
+            "The invoice of Bookcase, “Document invB”, cannot be printed: its file is missing.";
+        QCOMPARE(ReportTestPages::texts(report->elementsOfPage(5)), QStringList{missing});
+        const QString unknown = "The invoice of Clock cannot be printed: its document is no "
+                                "longer in the inventory.";
+        QCOMPARE(ReportTestPages::texts(report->elementsOfPage(7)), QStringList{unknown});
 
         const QStringList pages = pageTexts(*report);
         QCOMPARE(pages.size(), 8);
@@ -226,9 +235,115 @@ private slots:
         QVERIFY(pages[1].contains("1 - Armchair"));
         QVERIFY(pages[2].contains("Invoice for: Armchair"));
         QVERIFY(pages[3].contains("2 - Bookcase"));
-        // The missing file's page and that of an ID naming nothing keep their footers alone.
-        QVERIFY(pages[4].contains("Page 5 of 8") && !pages[4].contains("Invoice for"));
-        QVERIFY(pages[6].contains("Page 7 of 8") && !pages[6].contains("Invoice for"));
+        QVERIFY(ReportTestPdf::holds(ReportTestPdf::squeezed(pages[4]), missing));
+        QVERIFY(pages[4].contains("Page 5 of 8"));
+        QVERIFY(ReportTestPdf::holds(ReportTestPdf::squeezed(pages[6]), unknown));
+    }
+
+    // The reasons an invoice cannot print, each named on its page.
+    void unprintableInvoicesSayWhy_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no file") << QString() << QByteArray() << "no file is attached to it";
+        QTest::newRow("outside the folder")
+            << "/etc/hostname" << QByteArray() << "its file lies outside the inventory's folder";
+        QTest::newRow("a text file") << "notes.txt" << QByteArray("Paid in cash")
+                                     << "its file is neither a picture nor a PDF document";
+        QTest::newRow("a damaged PDF")
+            << "bad.pdf" << QByteArray("%PDF-1.4\ncut off here") << "the PDF document is damaged";
+        QTest::newRow("a locked PDF") << "locked.pdf" << ::Fixture::read("media/receipt-locked.pdf")
+                                      << "the PDF document is locked with a password";
+    }
+    void unprintableInvoicesSayWhy()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        Fixture f;
+        f.store.item("A", "Armchair")->InvoiceDocumentID = "inv";
+        if (!bytes.isEmpty())
+            StoreFixture::writeFile(file, bytes);
+        auto document = f.store.document("inv", "A", file.isEmpty() ? QString() : file);
+        document->name = "Receipt";
+        f.options.appendInvoice = true;
+        const auto report = f.report();
+        QCOMPARE(pagePlan(*report), QStringList({"0", "i0"}));
+        const QString line =
+            "The invoice of Armchair, “Receipt”, cannot be printed: " + reason + ".";
+        QCOMPARE(ReportTestPages::texts(report->elementsOfPage(3)), QStringList{line});
+        // A document without a name of its own is named by its file.
+        document->name = std::nullopt;
+        const QString byFile = file.isEmpty()
+                                   ? QString("The invoice of Armchair cannot be printed: ")
+                                   : "The invoice of Armchair, “" + QFileInfo(file).fileName() +
+                                         "”, cannot be printed: ";
+        QCOMPARE(ReportTestPages::texts(f.report()->elementsOfPage(3)),
+                 QStringList{byFile + reason + "."});
+    }
+
+    // PDF receipts print as their own pages, text and all, up to four pages an invoice; a page
+    // of the report per page of the receipt, none of them blank.
+    void pdfInvoicesPrintAsTheirPages()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not available");
+        Fixture f;
+        const auto invoiced = [&f](const QString& id, const QString& name, const QString& file) {
+            f.store.item(id, name)->InvoiceDocumentID = "inv" + id;
+            StoreFixture::writeFile(id + ".pdf", ::Fixture::read("media/" + file));
+            f.store.document("inv" + id, id, id + ".pdf");
+        };
+        invoiced("A", "Camera", "receipt-camera.pdf");
+        invoiced("B", "Laptop", "receipt-laptop.pdf");
+        invoiced("C", "Statement", "statement-6-pages.pdf");
+        f.options.appendInvoice = true;
+        const auto report = f.report();
+        QCOMPARE(pagePlan(*report),
+                 QStringList({"0", "i0", "1", "i1", "i1", "2", "i2", "i2", "i2", "i2"}));
+        const QByteArray written = ReportTestPages::pdfOf(*report);
+        QStringList pages = PdfText::read(written).split('\f');
+        if (pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        QCOMPARE(pages.size(), 11);
+        const auto onPage = [&pages](int page, const QStringList& words) {
+            const QString text = pages.at(page - 1).simplified();
+            for (const QString& said : words)
+                QVERIFY2(text.contains(said), qPrintable(said + " not in: " + text));
+            QVERIFY2(text.contains(QString("Page %1 of 11").arg(page)), qPrintable(text));
+        };
+        onPage(3, {"Invoice for: Camera", "Harbor Camera Supply",
+                   "Norwood Rangefinder camera 1,249.00", "Total USD 1,249.00"});
+        onPage(5, {"Invoice for: Laptop (page 1 of 2)", "Brightline Computers",
+                   "Laptop Whitfield 14"});
+        onPage(6, {"Invoice for: Laptop (page 2 of 2)", "Extended warranty 199.00",
+                   "Total USD 2,098.00"});
+        for (int k = 1; k <= 4; ++k)
+            onPage(7 + k, {QString("Invoice for: Statement (page %1 of 6)").arg(k),
+                           QString("Statement page %1").arg(k)});
+        onPage(11, {"Pages 5 to 6 of the invoice are not printed; they are in the invoice's own "
+                    "file."});
+        QVERIFY(!pages.join(' ').contains("Statement page 5"));
+        QVERIFY(!pages.at(5).contains("Laptop Whitfield"));
+        // The report keeps its title.
+        QByteArray copy = written;
+        QBuffer in(&copy);
+        in.open(QIODevice::ReadOnly);
+        QPdfDocument pdf;
+        pdf.load(&in);
+        QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), "Report");
+        // The receipt's page stands inside the box the picture invoices take.
+        const QList<PdfText::Word> words = PdfText::words(written, 3);
+        double left = 1e9, right = 0;
+        for (const PdfText::Word& word : words)
+            if (word.text == "Harbor" || word.text == "1,249.00") {
+                left = std::min(left, word.xMin);
+                right = std::max(right, word.xMax);
+            }
+        const double margin = 18; // US Letter: 612 points wide, 576 between the margins
+        QVERIFY2(left > margin + 0.1 * 576 && right < margin + 0.9 * 576,
+                 qPrintable(QString("%1 to %2").arg(left).arg(right)));
     }
 
     void anItemWithOnlyANamePrintsEmptyValues()
@@ -238,10 +353,10 @@ private slots:
         const auto report = f.report();
         const QList<Line> lines = report->lineArray(0);
         QCOMPARE(said(lines),
-                 QStringList({"title Lamp", "rule", "gap", "Location:  | Room: ", "Collection: ",
-                              "Quantity:  | Serial number: ", "Year made:  | Condition: ",
-                              "Purchase date:  | Make: ", "Purchased from:  | Model: ",
-                              "Purchase price: " + money(0) + " | Current value: "}));
+                 QStringList({"title Lamp", "rule", "gap",
+                              "Location:  | Room: ", "Collection: ", "Quantity:  | Serial number: ",
+                              "Year made:  | Condition: ", "Purchase date:  | Make: ",
+                              "Purchased from:  | Model: ", "Purchase price: " + money(0)}));
         QCOMPARE(lines[1].height, 8.0);
         QCOMPARE(lines[2].height, 16.0);
         QVERIFY(pageTexts(*report).value(1).contains("1 - Lamp"));
@@ -254,15 +369,17 @@ private slots:
         QTest::addColumn<double>("logged");
         QTest::addColumn<QString>("line");
         QTest::addColumn<double>("total");
-        const QString purchase = "Purchase price: " + money(40) + " | Current value: ";
+        // "Current value:" shows the logged value the total counts, 0 included; without a
+        // logged value in use the line has the price alone.
+        const QString purchase = "Purchase price: " + money(40);
         QTest::newRow("0") << 0 << true << 90.0 << purchase << 40.0;
-        QTest::newRow("1") << 1 << true << 90.0
-                           << "Replacement value: " + money(55) + " | Current value: " << 55.0;
+        QTest::newRow("1") << 1 << true << 90.0 << "Replacement value: " + money(55) << 55.0;
         QTest::newRow("1 without replacement")
-            << 1 << false << 90.0
-            << "Replacement value: " + money(40) + " | Current value: " << 0.0;
-        QTest::newRow("2") << 2 << true << 90.0 << purchase + money(90) << 90.0;
-        QTest::newRow("2, logged 0") << 2 << true << 0.0 << purchase << 0.0;
+            << 1 << false << 90.0 << "Replacement value: " + money(40) << 0.0;
+        QTest::newRow("2") << 2 << true << 90.0 << purchase + " | Current value: " + money(90)
+                           << 90.0;
+        QTest::newRow("2, logged 0")
+            << 2 << true << 0.0 << purchase + " | Current value: " + money(0) << 0.0;
         QTest::newRow("2, no entry") << 2 << true << -1.0 << purchase << 40.0;
     }
     void valueLinesFollowTheValueType()

@@ -190,9 +190,9 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("room and tag") << "Kitchen"
                                       << "Fragile"
-                                      << "(Kitchen, Fragile)";
+                                      << "Room: Kitchen · Tag: Fragile";
         QTest::newRow("tag alone") << QString() << "Fragile"
-                                   << "(Fragile)";
+                                   << "Tag: Fragile";
         QTest::newRow("none") << QString() << QString() << QString();
         QTest::newRow("empty names") << ""
                                      << "" << QString();

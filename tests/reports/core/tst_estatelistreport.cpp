@@ -72,6 +72,31 @@ private slots:
         QCOMPARE(rowNames(*f.report()), QStringList({"Item 2|Hanna", "Item 1|", "Item 3|"}));
     }
 
+    // A list of the items with an heir, when no item has one, says so on its title page; a
+    // list of every item has nothing to say.
+    void withoutAnyHeirTheTitlePageSaysSo()
+    {
+        Fixture f;
+        f.item("1", QString());
+        f.item("2")->archived = true;
+        const QString said =
+            "No item has an heir yet. An item's heir is chosen in the item's editor.";
+        const QStringList title = texts(f.report()->elementsOfPage(0));
+        QVERIFY2(title.contains(said), qPrintable(title.join(" | ")));
+        QVERIFY(!title.contains("Applied filters"));
+        f.options.includeAll = true;
+        QVERIFY(!texts(f.report()->elementsOfPage(0)).contains(said));
+        // With an heir, an empty list says which filter left nothing instead.
+        f.options.includeAll = false;
+        f.item("3");
+        f.head.filterByLocationID = "L9";
+        f.head.filterByLocationName = "Attic";
+        const QStringList filtered = texts(f.report()->elementsOfPage(0));
+        QVERIFY(!filtered.contains(said));
+        QVERIFY2(filtered.contains("No item for this report is at the location “Attic”."),
+                 qPrintable(filtered.join(" | ")));
+    }
+
     void locationsSortByCharacterCode()
     {
         Fixture f;

@@ -117,17 +117,40 @@ private slots:
         QCOMPARE(report->totalPages(), 2);
     }
 
-    void noHeirGivesTheTitlePageAlone()
+    // Without an heir to print, the title page says so rather than nothing.
+    void noHeirSaysSoOnTheTitlePage_data()
     {
+        QTest::addColumn<QString>("chosenID");
+        QTest::addColumn<QString>("chosenName");
+        QTest::addColumn<QString>("said");
+        const QString none = "No contact is the heir of an item yet. An item's heir is chosen "
+                             "in the item's editor.";
+        QTest::newRow("no heir at all") << QString() << QString() << none;
+        QTest::newRow("the chosen heir's items are archived") << "c1"
+                                                              << "Ann"
+                                                              << "Ann is not the heir of any item.";
+        QTest::newRow("a chosen contact without a name") << "c9" << QString() << none;
+    }
+    void noHeirSaysSoOnTheTitlePage()
+    {
+        QFETCH(QString, chosenID);
+        QFETCH(QString, chosenName);
+        QFETCH(QString, said);
         Fixture f;
         f.heir("c1", "Ann");
         f.itemOf("c1", "i1")->archived = true;
-        f.options.filterByHeirID = QStringLiteral("c9");
+        f.store.item("i2", "Lamp");
+        if (!chosenID.isEmpty())
+            f.options.filterByHeirID = chosenID;
+        if (!chosenName.isEmpty())
+            f.options.filterHeir = chosenName;
         const auto report = f.report();
         QVERIFY(report->heirArrayList().isEmpty());
         QCOMPARE(report->totalPages(), 1);
+        QVERIFY(texts(report->titlePageElements()).contains(said));
         const QStringList pages = pdfPages(*report);
         QCOMPARE(pages.size(), 1);
+        QVERIFY(holds(pages[0], said));
         QVERIFY(holds(pages[0], "Page 1 of 1"));
     }
 

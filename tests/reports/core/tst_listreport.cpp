@@ -119,19 +119,86 @@ private slots:
         QVERIFY(qAbs(ListReportEngine::pageHeightOf(layout) - height) < 1e-9);
     }
 
-    void theFilterTextNamesLocationRoomCollectionAndTag()
+    // The title page names every filter the report is made with, in the order location, room,
+    // collection, tag, dates; when no item is left, it says which filter none passed.
+    void theTitlePageNamesTheFiltersAndWhyNothingPassed_data()
     {
-        const std::optional<QString> none;
-        QCOMPARE(ListReportEngine::filterText("Attic", none, "Art", none), "(Attic, Art)");
-        QCOMPARE(ListReportEngine::filterText(none, "Hall", "Art", "Stamps"),
-                 "(Hall, Stamps, Art)");
-        QCOMPARE(ListReportEngine::filterText(none, QString(), none, none), QString());
+        QTest::addColumn<QStringList>("filters"); // location, room, collection, tag IDs
+        QTest::addColumn<int>("year");            // purchased in that year; 0: any time
+        QTest::addColumn<QStringList>("lines");
+        const auto in = [](int year) {
+            return QStringLiteral("Purchased between %1 and %2")
+                .arg(ReportDates::mediumDate(QDate(year, 1, 1)),
+                     ReportDates::mediumDate(QDate(year, 12, 31)));
+        };
+        QTest::newRow("none") << QStringList{"", "", "", ""} << 0 << QStringList{};
+        QTest::newRow("a location")
+            << QStringList{"L1", "", "", ""} << 0 << QStringList{"Location: Attic"};
+        QTest::newRow("every filter")
+            << QStringList{"L1", "R1", "C1", "T1"} << 2025
+            << QStringList{"Location: Attic · Room: Hall · Collection: Stamps · Tag: Art · " +
+                           in(2025)};
+        QTest::newRow("a tag no item has")
+            << QStringList{"", "", "", "T3"} << 0
+            << QStringList{"Tag: Lent", "No item for this report has the tag “Lent”."};
+        QTest::newRow("only an archived item there")
+            << QStringList{"L3", "", "", ""} << 0
+            << QStringList{"Location: Cellar",
+                           "No item for this report is at the location “Cellar”."};
+        QTest::newRow("no purchase that year")
+            << QStringList{"", "", "", ""} << 2019
+            << QStringList{in(2019), "No item for this report was purchased between " +
+                                         in(2019).section(' ', 2) + "."};
+        QTest::newRow("two rooms")
+            << QStringList{"L1", "R2", "", ""} << 0
+            << QStringList{"Location: Attic · Room: Garden",
+                           "No item for this report is in the room “Garden”."};
+        QTest::newRow("each passed, none together")
+            << QStringList{"L1", "", "", "T2"} << 2020
+            << QStringList{"Location: Attic · Tag: Stolen · " + in(2020),
+                           "No item for this report passes all of these filters together."};
+    }
+    void theTitlePageNamesTheFiltersAndWhyNothingPassed()
+    {
+        QFETCH(QStringList, filters);
+        QFETCH(int, year);
+        QFETCH(QStringList, lines);
         Fixture f;
-        QVERIFY(!texts(f.report()->elementsOfPage(0)).contains("Applied filters"));
-        f.head.filterByLocationName = "Attic";
-        f.head.filterByTagName = "Art";
+        const QHash<QString, QString> names{{"L1", "Attic"}, {"L2", "Garage"}, {"L3", "Cellar"},
+                                            {"R1", "Hall"},  {"R2", "Garden"}, {"C1", "Stamps"},
+                                            {"T1", "Art"},   {"T2", "Stolen"}, {"T3", "Lent"}};
+        auto a = f.item("A", "Armchair", 10, "L1");
+        a->roomID = "R1";
+        a->collectionID = "C1";
+        a->tags = makeIdList();
+        a->tags->append("T1");
+        a->purchaseTS = QDateTime(QDate(2025, 6, 1), QTime(12, 0));
+        auto b = f.item("B", "Bicycle", 10, "L2");
+        b->tags = makeIdList();
+        b->tags->append("T2");
+        b->purchaseTS = QDateTime(QDate(2020, 6, 1), QTime(12, 0));
+        f.item("C", "Crate", 10, "L3")->archived = true;
+        const auto set = [&names](ReportHead::Text& id, ReportHead::Text& name, const QString& to) {
+            if (!to.isEmpty()) {
+                id = to;
+                name = names.value(to);
+            }
+        };
+        set(f.head.filterByLocationID, f.head.filterByLocationName, filters[0]);
+        set(f.head.filterByRoomID, f.head.filterByRoomName, filters[1]);
+        set(f.head.filterByCollectionID, f.head.filterByCollectionName, filters[2]);
+        set(f.head.filterByTagID, f.head.filterByTagName, filters[3]);
+        if (year) {
+            f.options.filterByDate = true;
+            f.options.filterByDateFrom = QDateTime(QDate(year, 1, 1), QTime(0, 0));
+            f.options.filterByDateTo = QDateTime(QDate(year, 12, 31), QTime(23, 59));
+        }
+        // Each line of the block is an element of its own, under "Applied filters".
         const QStringList title = texts(f.report()->elementsOfPage(0));
-        QVERIFY(title.contains("Applied filters") && title.contains("(Attic, Art)"));
+        const qsizetype heading = title.indexOf("Applied filters");
+        QCOMPARE(heading >= 0, !lines.isEmpty());
+        if (!lines.isEmpty())
+            QCOMPARE(title.mid(heading + 1, lines.size()), lines);
     }
 
     void theTotalsLabelFollowsTheValueTypeAndTheCustomField_data()

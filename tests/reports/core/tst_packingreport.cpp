@@ -120,6 +120,19 @@ private slots:
         QCOMPARE(page.filter(" kg").size(), 4); // no figure for the item without weight
     }
 
+    // Rounded as the screen's packing list rounds them: a floor lamp of 8.25 and a sum of
+    // 976.55 (stored as 976.5499...) both round up.
+    void weightsRoundAsOnScreen()
+    {
+        Fixture f;
+        f.item("1")->weight = 968.3;
+        f.item("2")->weight = 8.25;
+        f.options.includeWeight = true;
+        const QStringList page = texts(f.report()->elementsOfPage(1));
+        QVERIFY2(page.contains("8.3 kg"), qPrintable(page.join(" | ")));
+        QCOMPARE(page.count("976.6 kg"), 2);
+    }
+
     void theTotalLabelRunsOnBesideItsAmount_data()
     {
         QTest::addColumn<double>("weight");

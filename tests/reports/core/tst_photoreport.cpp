@@ -1,4 +1,5 @@
 #include "support/FakeClock.h"
+#include "support/Fixture.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 
@@ -15,6 +16,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QRegularExpression>
 #include <QTest>
@@ -65,6 +67,34 @@ ReportElement withText(const QList<ReportElement>& elements, const QString& text
         if (element.text == text)
             return element;
     return {};
+}
+
+// The report's second page as Qt PDF draws it.
+QImage secondPage(PhotoReport& report)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!ReportRenderer::render(report, "Stowbook Photo/Document Report", buffer, {}).isNull())
+        return {};
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument pdf;
+    pdf.load(&buffer);
+    const QImage page = pdf.render(1, {3 * 612, 3 * 792});
+    QImage paper(page.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter(&paper).drawImage(0, 0, page);
+    return paper;
+}
+
+int darkPixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 224;
+    return dark;
 }
 
 QByteArray png(const QSize& size, const QColor& colour)
@@ -285,6 +315,49 @@ private slots:
             QCOMPARE(captions[k].at.x(), cell.at.x());
             QCOMPARE(captions[k].width, report->maxImageW());
         }
+    }
+
+    // Names too long for a caption lose their middle: two volumes named alike but for their
+    // number keep it and stay apart.
+    void longNamesLoseTheirMiddle()
+    {
+        Fixture f;
+        const QString stem = QStringLiteral(
+            "Norwood Rangefinder camera with the brown leather case, strap and manual");
+        f.store.item("A", stem + " (Vol. 1)");
+        f.picture("P", "A");
+        f.store.item("B", stem + " (Vol. 2)");
+        f.picture("Q", "B");
+        f.store.item("C", "Lamp");
+        f.picture("S", "C");
+        const QStringList captions = texts(f.report()->elementsOfPage(2)).mid(2);
+        QCOMPARE(captions.size(), 3);
+        QCOMPARE(captions[2], QStringLiteral("Lamp"));
+        for (int k = 0; k < 2; ++k) {
+            QVERIFY2(captions[k].startsWith("Norwood Range"), qPrintable(captions[k]));
+            QVERIFY2(captions[k].contains(QChar(0x2026)), qPrintable(captions[k]));
+            QVERIFY2(captions[k].endsWith(QString("(Vol. %1)").arg(k + 1)),
+                     qPrintable(captions[k]));
+        }
+    }
+
+    // A receipt kept as a PDF document shows its first page in its cell, where an unreadable
+    // file leaves the cell empty.
+    void aPdfDocumentShowsItsFirstPage()
+    {
+        Fixture f;
+        f.store.item("A", "Laptop");
+        StoreFixture::writeFile("receipt.pdf", ::Fixture::read("media/receipt-laptop.pdf"));
+        f.store.document("R", "A", "receipt.pdf");
+        const auto withPdf = f.report();
+        QCOMPARE(ofKind(withPdf->elementsOfPage(2), ReportElement::Picture).size(), 1);
+        const int drawn = darkPixels(secondPage(*withPdf));
+
+        StoreFixture::writeFile("receipt.pdf", "%PDF-1.4\nno pages at all");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Report: "));
+        const auto broken = f.report();
+        const int empty = darkPixels(secondPage(*broken));
+        QVERIFY2(drawn > empty + 1000, qPrintable(QString("%1 against %2").arg(drawn).arg(empty)));
     }
 
     void fourPicturesMakeAFullRowAndARowOfOne()

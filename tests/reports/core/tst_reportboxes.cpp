@@ -380,6 +380,38 @@ private slots:
         QVERIFY(all.contains(u'…'));
     }
 
+    // A report that a tag no item has left empty names the tag on its first page and says
+    // that no item has it, in the PDF as another program reads it.
+    void anEmptyReportSaysWhichFilterLeftNothing_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("item list") << Kind::ItemList;
+        QTest::newRow("estate list") << Kind::EstateList;
+        QTest::newRow("loan") << Kind::Loan;
+        QTest::newRow("packing") << Kind::PackingGrouped;
+        QTest::newRow("warranty") << Kind::Warranty;
+        QTest::newRow("insurance") << Kind::Insurance;
+        QTest::newRow("claims") << Kind::Claims;
+        QTest::newRow("comprehensive") << Kind::Comprehensive;
+        QTest::newRow("photo") << Kind::Photo;
+    }
+    void anEmptyReportSaysWhichFilterLeftNothing()
+    {
+        QFETCH(Kind, kind);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not available");
+        LongTexts f;
+        f.head.filterByLocationName = f.head.filterByRoomName = f.head.filterByCollectionName =
+            std::nullopt;
+        f.head.filterByTagID = QStringLiteral("T9");
+        f.head.filterByTagName = QStringLiteral("Stolen");
+        const std::unique_ptr<ReportPrintView> report = f.report(kind, paperNamed("Letter"));
+        const QString text =
+            PdfText::read(ReportTestPages::pdfOf(*report)).split('\f').first().simplified();
+        QVERIFY2(text.contains("Tag: Stolen"), qPrintable(text));
+        QVERIFY2(text.contains("No item for this report has the tag “Stolen”."), qPrintable(text));
+    }
+
     void aLongLoanStaysLeftOfTheBorrowerInThePdf_data()
     {
         QTest::addColumn<QString>("paper");

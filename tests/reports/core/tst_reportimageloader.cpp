@@ -1,3 +1,4 @@
+#include "support/Fixture.h"
 #include "support/NoisyPhoto.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
@@ -83,6 +84,33 @@ private slots:
             name.isEmpty() ? StoreFixture::filePath("gone.jpg") : f.documentWith(name);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Report: "));
         QVERIFY(ReportImageLoader::load(path, {100, 100}).isNull());
+    }
+
+    // A receipt kept as a PDF document gives its first page, on white paper, fitted like a photo.
+    void aPdfGivesItsFirstPage()
+    {
+        Fixture f;
+        StoreFixture::writeFile(QStringLiteral("r.pdf"),
+                                ::Fixture::read(QStringLiteral("media/receipt-laptop.pdf")));
+        const QImage page =
+            ReportImageLoader::load(f.documentWith(QStringLiteral("r.pdf")), {100, 100});
+        QVERIFY(!page.isNull());
+        // A Letter page is taller than wide; three times the box at most.
+        QCOMPARE(page.height(), 300);
+        QVERIFY(page.width() < 300);
+        QCOMPARE(page.pixelColor(2, 2), QColor(Qt::white));
+        int dark = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+        QVERIFY2(dark > 20, "the page's text is not drawn");
+
+        StoreFixture::writeFile(QStringLiteral("bad.pdf"), "%PDF-1.4\nnot really a PDF");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Report: "));
+        const QString bad = ReportImageLoader::resolvedPath(StoreFixture::filePath("bad.pdf"),
+                                                            QNData::shared()->inventoryFolder());
+        QVERIFY(!bad.isEmpty());
+        QVERIFY(ReportImageLoader::load(bad, {100, 100}).isNull());
     }
 
     void aFileOutsideTheFolderIsNeverRead()

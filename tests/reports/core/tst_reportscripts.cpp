@@ -30,10 +30,14 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 3, 12), QTime(10, 30), Qt::LocalTime);
 
-// One name of each script, and the heir's.
+// One name of each script, names whose letters a face would join into ligatures (fi, fl, ff,
+// ffi, ffl), and the heir's.
 const QStringList kNames = {QStringLiteral("Großvaters Uhr – 祖父の時計"),
-                            QStringLiteral("Ρολόι του παππού"), QStringLiteral("Дедушкины часы"),
-                            QStringLiteral("青磁の花瓶")};
+                            QStringLiteral("Ρολόι του παππού"),
+                            QStringLiteral("Дедушкины часы"),
+                            QStringLiteral("青磁の花瓶"),
+                            QStringLiteral("Whitfield Rangefinder"),
+                            QStringLiteral("Office waffle flask, baffled stiff")};
 const QString kHeir = QStringLiteral("Ива 李明");
 // A name with an emoji newer than the reports' emoji face, which prints as U+FFFD.
 const QString kUncovered = QStringLiteral("Teddy 🧸");
@@ -117,6 +121,30 @@ private slots:
             for (const quint32 glyph : run.glyphIndexes())
                 QVERIFY2(glyph != 0, qPrintable(face));
         }
+    }
+
+    // Arabic letters still take their joined forms in the report faces (the reports' text is
+    // laid out without the faces' ligatures, which must not mean without shaping).
+    void arabicLettersJoin()
+    {
+        const QFont font = ReportFonts::font(QStringLiteral("Report Regular"), 12);
+        const auto glyphsOf = [&font](const QString& text) {
+            QTextLayout layout(text, font,
+                               const_cast<QPaintDevice*>(ReportFonts::measuringDevice()));
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            QList<quint32> glyphs;
+            for (const QGlyphRun& run : layout.glyphRuns())
+                glyphs += run.glyphIndexes();
+            return glyphs;
+        };
+        // Beh alone and beh between two letters that join to it are different glyphs.
+        const QList<quint32> alone = glyphsOf(QStringLiteral("ب"));
+        const QList<quint32> joined = glyphsOf(QStringLiteral("سبس"));
+        QCOMPARE(alone.size(), 1);
+        QCOMPARE(joined.size(), 3);
+        QVERIFY(!joined.contains(alone.first()));
     }
 
     void namesOfEveryScriptComeOutWhole()

@@ -428,7 +428,7 @@ private slots:
         const QList<ReportElement> line =
             ofStyle(filtered->elementsOfPage(0), ReportStyle::TableFilter);
         QCOMPARE(line.size(), 1);
-        QCOMPARE(line.first().text, "(A, B)");
+        QCOMPARE(line.first().text, "Location: A · Tag: B");
         const double r =
             std::floor(std::floor(1 + filtered->titleHeight() + 8) + filtered->subtitleHeight());
         QCOMPARE(line.first().at.y(), r - 5);
