@@ -42,6 +42,8 @@ public:
         if (value.isString()) {
             const QString text = value.toString();
             const QString name = text.mid(text.lastIndexOf(u'/') + 1);
+            if (name.isEmpty()) // an empty text names no file, nor a hidden one by its stem
+                return;
             take(name);
             take(name + kThumbnailSuffix);
             take(name.left(name.lastIndexOf(u'.')) + kThumbnailSuffix);

@@ -259,7 +259,7 @@ def extras():
     write("empty.zip", [])
     photo = "/Users/someone/Documents/D1.jpg"
     data = json.dumps({
-        "a_cat": [{"ID": "ITEM-1", "name": "Lamp"}],
+        "a_cat": [{"ID": "ITEM-1", "name": "Lamp", "desc": "", "notes": "/"}],
         "documentsarray": [
             {"ID": "D1", "item_id": "ITEM-1", "name": "Lamp", "path": photo,
              "thumbnail": photo.replace(".jpg", "_t.jpg")},
