@@ -5674,8 +5674,8 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <translation>Keine Spalte wird in das Feld „%1“ importiert, daher würde der Import keinen Gegenstand anlegen. Wählen Sie „%1“ für die Spalte, die die Namen der Gegenstände enthält.</translation>
     </message>
     <message>
-        <source>The backup cannot be restored: its data file &quot;%1&quot; holds no inventory records that can be read. The backup is damaged, or the file is of another kind under that name. Nothing was changed.</source>
-        <translation>Die Sicherung kann nicht wiederhergestellt werden: Ihre Datendatei „%1“ enthält keine lesbaren Einträge eines Inventars. Die Sicherung ist beschädigt, oder unter diesem Namen liegt eine Datei anderer Art. Es wurde nichts geändert.</translation>
+        <source>The backup&apos;s data file &quot;%1&quot; holds no inventory records that can be read: the backup is damaged, or a file of another kind lies under that name. Nothing was changed.</source>
+        <translation>Die Datendatei „%1“ der Sicherung enthält keine lesbaren Einträge eines Inventars: Die Sicherung ist beschädigt, oder unter diesem Namen liegt eine Datei anderer Art. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

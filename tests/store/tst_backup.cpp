@@ -464,8 +464,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("unreadable data file")
             << Files{{"Stowbook.json", "{not json"}, {"D1.jpg", "new photo"}} << QString()
-            << "The backup cannot be restored: its data file \"Stowbook.json\" holds no inventory "
-               "records that can be read.";
+            << "The backup's data file \"Stowbook.json\" holds no inventory records that can be "
+               "read: the backup is damaged";
         QTest::newRow("unreadable inventory list")
             << Files{{"Stowbook.json", inventoryNamed("Sofa")}, {"sbFiles.json", "[1,2]"}}
             << QString() << "The backup's inventory list \"sbFiles.json\" cannot be read: ";

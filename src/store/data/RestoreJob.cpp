@@ -34,9 +34,9 @@ bool isJson(const QByteArray& bytes)
 // the offset of a character.
 QString notJson()
 {
-    return Messages::tr("The backup cannot be restored: its data file \"%1\" holds no "
-                        "inventory records that can be read. The backup is damaged, or the file "
-                        "is of another kind under that name. Nothing was changed.")
+    return Messages::tr("The backup's data file \"%1\" holds no inventory records that can be "
+                        "read: the backup is damaged, or a file of another kind lies under that "
+                        "name. Nothing was changed.")
         .arg(QLatin1String(QNData::DataFileName));
 }
 
