@@ -1,6 +1,6 @@
 // A vCard file read as the address book reads it. The bytes are read once whole and once from a
 // file through the block reader, repeated past one block so that the blocks end anywhere in a
-// card: both must give the same people.
+// card: both must give the same people, and a file without people is no address book.
 #include "FuzzApp.h"
 
 #include "platform/AddressBook.h"
@@ -23,8 +23,8 @@ bool same(const PostalAddress& a, const PostalAddress& b)
 bool same(const AddressBookEntry& a, const AddressBookEntry& b)
 {
     return a.givenName == b.givenName && a.familyName == b.familyName &&
-           a.imageData == b.imageData && a.phoneNumbers == b.phoneNumbers &&
-           a.emailAddresses == b.emailAddresses &&
+           a.imageData == b.imageData && a.photoGiven == b.photoGiven && a.note == b.note &&
+           a.phoneNumbers == b.phoneNumbers && a.emailAddresses == b.emailAddresses &&
            std::equal(a.postalAddresses.cbegin(), a.postalAddresses.cend(),
                       b.postalAddresses.cbegin(), b.postalAddresses.cend(),
                       [](const auto& x, const auto& y) { return same(x, y); });
@@ -60,8 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pastOneBlock(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const QList<AddressBookEntry> whole = VCardReader::parse(bytes);
     const VCardReader::Result read = VCardReader::readFile(writeFile(bytes));
-    if (!read.error.isEmpty())
-        FuzzApp::fail(QStringLiteral("the file was not read: %1").arg(read.error));
+    // A file without a card is told as no address book, and only such a file.
+    if (read.error.isEmpty() == whole.isEmpty())
+        FuzzApp::fail(QStringLiteral("%1 people, and the file read says \"%2\"")
+                          .arg(whole.size())
+                          .arg(read.error));
     if (!std::equal(whole.cbegin(), whole.cend(), read.entries.cbegin(), read.entries.cend(),
                     [](const auto& a, const auto& b) { return same(a, b); }))
         FuzzApp::fail(QStringLiteral("the block reader gives %1 people, the whole text %2")

@@ -301,6 +301,10 @@
         <source>All Stowbook data successfully deleted.</source>
         <translation>Alle Stowbook-Daten wurden erfolgreich gelöscht.</translation>
     </message>
+    <message>
+        <source>The backup holds no records that this inventory lacks; nothing was imported.</source>
+        <translation>Die Sicherung enthält keine Einträge, die diesem Inventar fehlen; es wurde nichts importiert.</translation>
+    </message>
 </context>
 <context>
     <name>AppDataCommands</name>
@@ -660,6 +664,23 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>the folder cannot be created</source>
         <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>BackupContents</name>
+    <message numerus="yes">
+        <source>%Ln more</source>
+        <translation>
+            <numerusform>%Ln weitere</numerusform>
+            <numerusform>%Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) of the archive that are no part of a backup were left out: %1.</source>
+        <translation>
+            <numerusform>%Ln Datei des Archivs, die nicht zu einer Sicherung gehört, wurde ausgelassen: %1.</numerusform>
+            <numerusform>%Ln Dateien des Archivs, die nicht zu einer Sicherung gehören, wurden ausgelassen: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1064,27 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Some files were not imported:</source>
         <translation>Einige Dateien wurden nicht importiert:</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) added to items already in the inventory.</source>
+        <translation>
+            <numerusform>%Ln Foto zu Gegenständen hinzugefügt, die schon im Inventar sind.</numerusform>
+            <numerusform>%Ln Fotos zu Gegenständen hinzugefügt, die schon im Inventar sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln new item(s) made for photos of no item in the inventory; they have no price or value yet.</source>
+        <translation>
+            <numerusform>%Ln neuer Gegenstand für Fotos angelegt, die zu keinem Gegenstand im Inventar gehören; er hat noch keinen Preis und keinen Wert.</numerusform>
+            <numerusform>%Ln neue Gegenstände für Fotos angelegt, die zu keinem Gegenstand im Inventar gehören; sie haben noch keinen Preis und keinen Wert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) imported.</source>
+        <translation>
+            <numerusform>%Ln Foto importiert.</numerusform>
+            <numerusform>%Ln Fotos importiert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CSVCellView</name>
@@ -1175,6 +1217,14 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The data file it replaced is kept as &quot;%1&quot;.</source>
         <translation>Die ersetzte Datendatei ist als „%1“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>1 character that is no text (NUL) was dropped from the file.</source>
+        <translation>1 Zeichen, das kein Text ist (NUL), wurde aus der Datei entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 characters that are no text (NUL) were dropped from the file.</source>
+        <translation>%1 Zeichen, die kein Text sind (NUL), wurden aus der Datei entfernt.</translation>
     </message>
 </context>
 <context>
@@ -2583,6 +2633,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>A contact with the same name already exists!</source>
         <translation>Ein Kontakt mit diesem Namen existiert bereits!</translation>
+    </message>
+    <message>
+        <source>The photo of &quot;%1&quot; in the address book cannot be read; the rest was transferred.</source>
+        <translation>Das Foto von „%1“ im Adressbuch kann nicht gelesen werden; alles andere wurde übernommen.</translation>
     </message>
 </context>
 <context>
@@ -4112,6 +4166,32 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>LargeAttachQuestion</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Attach %1, a file of %2?</source>
+        <translation>%1 anhängen, eine Datei von %2?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Attach %n large files of %1 in all?</source>
+        <translation>
+            <numerusform>%n große Datei von insgesamt %1 anhängen?</numerusform>
+            <numerusform>%n große Dateien von insgesamt %1 anhängen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An attached file is copied whole into the inventory&apos;s folder, where it takes %1 more of the disk, and into every backup.</source>
+        <translation>Eine angehängte Datei wird vollständig in den Ordner des Inventars kopiert, wo sie %1 mehr auf dem Datenträger belegt, und in jede Sicherung.</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Anhängen</translation>
+    </message>
+</context>
+<context>
     <name>LineChartHostView</name>
     <message>
         <source>Inventory Value History</source>
@@ -5605,10 +5685,6 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>No column is imported into SB_Name, so the import would make no item. Pick SB_Name for the column that holds the names of the items.</source>
-        <translation>Keine Spalte wird in SB_Name importiert, daher würde der Import keinen Gegenstand anlegen. Wählen Sie SB_Name für die Spalte, die die Namen der Gegenstände enthält.</translation>
-    </message>
-    <message>
         <source>The inventory &quot;%1&quot; cannot be opened: its data file &quot;%2&quot; is missing. The primary inventory is open instead.</source>
         <translation>Das Inventar „%1“ kann nicht geöffnet werden: Seine Datendatei „%2“ fehlt. Stattdessen ist das Hauptinventar geöffnet.</translation>
     </message>
@@ -5631,6 +5707,18 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>The data file cannot be kept before it is replaced: %1</source>
         <translation>Die Datendatei kann nicht aufbewahrt werden, bevor sie ersetzt wird: %1</translation>
+    </message>
+    <message>
+        <source>The file holds only its title line and no rows to import.</source>
+        <translation>Die Datei enthält nur ihre Titelzeile und keine Zeilen zum Importieren.</translation>
+    </message>
+    <message>
+        <source>No column is imported into the field &quot;%1&quot;, so the import would make no item. Choose &quot;%1&quot; for the column that holds the names of the items.</source>
+        <translation>Keine Spalte wird in das Feld „%1“ importiert, daher würde der Import keinen Gegenstand anlegen. Wählen Sie „%1“ für die Spalte, die die Namen der Gegenstände enthält.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s data file &quot;%1&quot; holds no inventory records that can be read: the backup is damaged, or a file of another kind lies under that name. Nothing was changed.</source>
+        <translation>Die Datendatei „%1“ der Sicherung enthält keine lesbaren Einträge eines Inventars: Die Sicherung ist beschädigt, oder unter diesem Namen liegt eine Datei anderer Art. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -7203,6 +7291,10 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
         <source>its name says it is a picture, but no picture can be read from it</source>
         <translation>dem Namen nach ist es ein Bild, aber es lässt sich kein Bild daraus lesen</translation>
     </message>
+    <message>
+        <source>the picture cannot be read whole; the file is cut off or damaged</source>
+        <translation>das Bild kann nicht vollständig gelesen werden; die Datei ist abgeschnitten oder beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangeQuestion</name>
@@ -7292,6 +7384,10 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>The address book &quot;%1&quot; is larger than 16 MB and was not read.</source>
         <translation>Das Adressbuch „%1“ ist größer als 16 MB und wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no address book: it holds no contact card (vCard) that can be read.</source>
+        <translation>„%1“ ist kein Adressbuch: Die Datei enthält keine lesbare Kontaktkarte (vCard).</translation>
     </message>
 </context>
 <context>
@@ -7540,20 +7636,8 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
         <translation>Der Ordner enthält mehr als %1 Dateien, mehr als eine Wiederherstellung annimmt.</translation>
     </message>
     <message>
-        <source>the archive cannot be started</source>
-        <translation>das Archiv kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>Unable to read &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; grew while it was backed up</source>
-        <translation>„%1“ ist während der Sicherung gewachsen</translation>
-    </message>
-    <message>
-        <source>the zip library reported error %1</source>
-        <translation>die ZIP-Bibliothek meldete den Fehler %1</translation>
     </message>
     <message>
         <source>Backup completed with warnings, backup log contains more details.</source>
@@ -7612,8 +7696,24 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
         <translation>Der Eintrag „%1“ ist größer als erwartet.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a backup archive: only .zip and .cbz files are read.</source>
-        <translation>„%1“ ist kein Sicherungsarchiv: Nur .zip- und .cbz-Dateien werden gelesen.</translation>
+        <source>&quot;%1&quot; is not a backup of an inventory: backups are .zip files.</source>
+        <translation>„%1“ ist keine Sicherung eines Inventars: Sicherungen sind .zip-Dateien.</translation>
+    </message>
+    <message>
+        <source>The archive cannot be started.</source>
+        <translation>Das Archiv kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; grew while it was backed up.</source>
+        <translation>„%1“ ist während der Sicherung gewachsen.</translation>
+    </message>
+    <message>
+        <source>The zip library reported error %1.</source>
+        <translation>Die ZIP-Bibliothek meldete den Fehler %1.</translation>
+    </message>
+    <message>
+        <source>The archive is empty: it holds no inventory.</source>
+        <translation>Das Archiv ist leer: Es enthält kein Inventar.</translation>
     </message>
 </context>
 <context>
@@ -7629,10 +7729,6 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>Failed to zip file.</source>
         <translation>Die Datei konnte nicht gepackt werden.</translation>
-    </message>
-    <message>
-        <source>%1 (ZipErrorEx error %2.)</source>
-        <translation>%1 (ZipErrorEx-Fehler %2.)</translation>
     </message>
 </context>
 </TS>

@@ -53,12 +53,53 @@
     </message>
 </context>
 <context>
+    <name>BackupContents</name>
+    <message numerus="yes">
+        <source>%Ln more</source>
+        <translation>
+            <numerusform>%Ln more</numerusform>
+            <numerusform>%Ln more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) of the archive that are no part of a backup were left out: %1.</source>
+        <translation>
+            <numerusform>%Ln file of the archive that is no part of a backup was left out: %1.</numerusform>
+            <numerusform>%Ln files of the archive that are no part of a backup were left out: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Backup_SBVC</name>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <translation>
             <numerusform>%Ln item</numerusform>
             <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BulkImportPanelVC</name>
+    <message numerus="yes">
+        <source>%Ln photo(s) added to items already in the inventory.</source>
+        <translation>
+            <numerusform>%Ln photo added to items already in the inventory.</numerusform>
+            <numerusform>%Ln photos added to items already in the inventory.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln new item(s) made for photos of no item in the inventory; they have no price or value yet.</source>
+        <translation>
+            <numerusform>%Ln new item made for photos of no item in the inventory; it has no price or value yet.</numerusform>
+            <numerusform>%Ln new items made for photos of no item in the inventory; they have no price or value yet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photo(s) imported.</source>
+        <translation>
+            <numerusform>%Ln photo imported.</numerusform>
+            <numerusform>%Ln photos imported.</numerusform>
         </translation>
     </message>
 </context>
@@ -130,6 +171,16 @@
         <translation>
             <numerusform>The sample&apos;s %Ln file was removed.</numerusform>
             <numerusform>The sample&apos;s %Ln files were removed.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LargeAttachQuestion</name>
+    <message numerus="yes">
+        <source>Attach %n large files of %1 in all?</source>
+        <translation>
+            <numerusform>Attach %n large file of %1 in all?</numerusform>
+            <numerusform>Attach %n large files of %1 in all?</numerusform>
         </translation>
     </message>
 </context>

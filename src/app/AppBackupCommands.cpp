@@ -409,17 +409,11 @@ void AppBackupCommands::runRestoreOrMerge(bool merge, const QString& path)
     const RunTexts texts = merge ? mergeTexts() : restoreTexts();
     QWidget* window = m_delegate->window();
     QPointer<AppBackupCommands> self = this;
-    // The restore's success names the backup's inventories, read whole.
-    const auto finished = [self, texts](const QString& error, const QString& inventories = {}) {
+    const auto finished = [self, texts](const QString& error, const QString& success) {
         if (!self)
             return;
         self->setRunning(false);
-        if (!error.isNull())
-            self->m_data->exportImportErrorMessage(texts.failure.arg(error));
-        else if (inventories.isEmpty())
-            self->m_data->exportImportErrorMessage(texts.success);
-        else
-            self->m_data->exportImportErrorMessage(texts.success + QLatin1Char(' ') + inventories);
+        self->m_data->exportImportErrorMessage(error.isNull() ? success : texts.failure.arg(error));
         // The screens reload either way: a failed restore may have left another inventory.
         QTimer::singleShot(0, self, postDataReFetched);
     };
@@ -428,15 +422,24 @@ void AppBackupCommands::runRestoreOrMerge(bool merge, const QString& path)
     setRunning(true);
     if (merge) {
         if (auto job = store->beginMerge(path, &refusal))
-            return runUnderHud<MergeJob>(window, texts.label, job, &QNData::finishMerge,
-                                         [finished](const QString& error) { finished(error); });
+            return runUnderHud<MergeJob>(
+                window, texts.label, job, &QNData::finishMerge,
+                [finished, job, texts](const QString& error) {
+                    finished(error, job->choseNothing()
+                                        ? tr("The backup holds no records that this inventory "
+                                             "lacks; nothing was imported.")
+                                        : texts.success);
+                });
     } else if (auto job = store->beginRestore(path, &refusal)) {
-        return runUnderHud<RestoreJob>(window, texts.label, job, &QNData::finishRestore,
-                                       [finished, job](const QString& error) {
-                                           finished(error, job->backupInventoriesText());
-                                       });
+        // The success names the backup's inventories, read whole, and the files of the archive
+        // it left out.
+        return runUnderHud<RestoreJob>(
+            window, texts.label, job, &QNData::finishRestore,
+            [finished, job, texts](const QString& error) {
+                finished(error, (texts.success + QLatin1Char(' ') + job->restoredText()).trimmed());
+            });
     }
-    finished(refusal);
+    finished(refusal, {});
 }
 
 void AppBackupCommands::qnDeleteAllData()

@@ -99,15 +99,21 @@ void BulkImportJob::copyRow(Planned& planned) const
     }
     if (UnreadablePicture::at(source))
         planned.error = UnreadablePicture::reason();
+    else if (UnreadablePicture::isCutOff(source))
+        planned.error = UnreadablePicture::cutOffReason();
     else
         planned.error = planned.copy.copy(source, m_folder);
 }
 
-QImage BulkImportJob::thumbnailPicture(const QString& source)
+QImage BulkImportJob::thumbnailPicture(const QString& source, bool* damaged)
 {
     QImage picture = ImageUtils::imageWithContentsOfFile(source, thumbNailDimension);
+    // A picture named and opened as one of the formats read here that does not decode is
+    // damaged; a camera's raw file that a reader takes for a TIFF is no such picture.
+    *damaged = picture.isNull() && UnreadablePicture::namesAReadableFormat(source) &&
+               QImageReader(source).canRead();
     if (picture.isNull())
-        return FilePreview::of(source, thumbNailDimension);
+        return *damaged ? QImage() : FilePreview::of(source, thumbNailDimension);
     const QSize size = uprightSize(source);
     if (size.height() > thumbNailDimension.height() || size.width() > thumbNailDimension.width())
         picture = ImageUtils::imageByScalingProportionallyToSize(picture, thumbNailDimension);
@@ -116,7 +122,13 @@ QImage BulkImportJob::thumbnailPicture(const QString& source)
 
 void BulkImportJob::writeThumbnail(Planned& planned) const
 {
-    const QImage picture = thumbnailPicture(planned.row.imagePath);
+    bool damaged = false;
+    const QImage picture = thumbnailPicture(planned.row.imagePath, &damaged);
+    if (damaged) {
+        planned.error = UnreadablePicture::cutOffReason();
+        planned.copy.discard();
+        return;
+    }
     if (picture.isNull()) {
         planned.typeIcon = true;
         return;

@@ -25,8 +25,9 @@ class SB_InventoryItem;
 //
 // Each named row's file is copied into the inventory's folder as "<ID>.<ext>" (never over a
 // file) with a JPEG thumbnail "<ID>_t.jpg" of at most 229 x 280: the picture, else the desktop's
-// preview, else the icon of the file's type. Its document is recorded only once the copy is in
-// place. Nothing is saved.
+// preview, else the icon of the file's type. A picture that cannot be read whole (cut off or
+// damaged) is left out, naming it. Its document is recorded only once the copy is in place.
+// Nothing is saved.
 class BulkImportJob {
 public:
     struct Options {
@@ -79,8 +80,9 @@ private:
     };
 
     void copyRow(Planned& planned) const;
-    // The picture fitted into thumbNailDimension, else the desktop's preview; null for neither.
-    static QImage thumbnailPicture(const QString& source);
+    // The picture fitted into thumbNailDimension, else the desktop's preview; null for neither,
+    // and for a picture that does not decode (*damaged).
+    static QImage thumbnailPicture(const QString& source, bool* damaged);
     void writeThumbnail(Planned& planned) const;
     // The item the row is meant for: none when a picked item is gone, or a new one is needed
     // (*makeNew).

@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
+#include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/cells/ItemScreenCells.h"
@@ -30,6 +31,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -405,11 +408,39 @@ void BulkImportPanelVC::finishImport(const std::shared_ptr<BulkImportJob>& job)
         Dialogs::critical(this, tr("ERROR: %1").arg(error));
         return;
     }
-    if (!leftOut.isEmpty())
-        Dialogs::warning(this, tr("Some files were not imported:"),
-                         leftOut.join(QLatin1Char('\n')));
+    showAccount(*job, leftOut);
     NotificationCenter::defaultCenter()->post(NotificationNames::BULKImporterImport,
                                               QVariant::fromValue(m_model->items()));
+}
+
+// What the import did: the photos it attached, to which items, the items it made, and each file
+// it refused with the reason.
+void BulkImportPanelVC::showAccount(const BulkImportJob& job, const QStringList& leftOut)
+{
+    const auto& items = job.createdItems();
+    const auto& photos = job.createdDocuments();
+    const auto made = [&items](const std::optional<QString>& itemID) {
+        return std::any_of(items.cbegin(), items.cend(),
+                           [&itemID](const auto& item) { return item->ID == itemID; });
+    };
+    const int toExisting =
+        int(std::count_if(photos.cbegin(), photos.cend(),
+                          [&made](const auto& photo) { return !made(photo->itemID); }));
+    QStringList lines;
+    if (toExisting > 0)
+        lines << tr("%Ln photo(s) added to items already in the inventory.", nullptr, toExisting);
+    if (!items.empty())
+        lines << tr("%Ln new item(s) made for photos of no item in the inventory; they have no "
+                    "price or value yet.",
+                    nullptr, int(items.size()));
+    if (!leftOut.isEmpty())
+        lines << tr("Some files were not imported:") + QLatin1Char('\n') +
+                     leftOut.join(QLatin1Char('\n'));
+    const QString title = tr("%Ln photo(s) imported.", nullptr, int(photos.size()));
+    if (leftOut.isEmpty())
+        Dialogs::information(this, title, lines.join(QStringLiteral("\n\n")));
+    else
+        Dialogs::warning(this, title, lines.join(QStringLiteral("\n\n")));
 }
 
 void BulkImportPanelVC::cancelClick()

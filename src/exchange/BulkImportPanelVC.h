@@ -82,6 +82,7 @@ private:
     // Ends the editing of a name, keeping the text typed so far.
     void endEditing();
     void finishImport(const std::shared_ptr<BulkImportJob>& job);
+    void showAccount(const BulkImportJob& job, const QStringList& leftOut);
     void itemSelected(const GenericSelectionRecordList& records);
     void closePicker();
     void closePreview();

@@ -1,6 +1,6 @@
 #include "CSVCellView.h"
 
-#include "CsvFieldNames.h"
+#include "exchange/core/CsvFieldNames.h"
 
 #include <QPainter>
 

@@ -2,10 +2,10 @@
 
 #include "CSVCellView.h"
 #include "CsvColumnTargets.h"
-#include "CsvFieldNames.h"
 #include "CsvLeftOutLines.h"
 #include "exchange/core/CsvColumns.h"
 #include "exchange/core/CsvDatePattern.h"
+#include "exchange/core/CsvFieldNames.h"
 #include "media/core/DocumentImages.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -101,7 +101,9 @@ CSVImportPanelVC::CSVImportPanelVC(QWidget* parent)
     m_mainTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_messageLabel->setWordWrap(true);
     m_messageLabel->setContentsMargins(6, 3, 6, 3);
-    m_importBtn->setDefault(true);
+    // Return imports only from the last field, or on the Import button itself: pressed
+    // elsewhere while the columns are being checked, it would import them half mapped.
+    m_importBtn->setAutoDefault(false);
     buildLayout();
     observe();
     updateMessageLine();
@@ -166,6 +168,7 @@ void CSVImportPanelVC::observe()
             &CSVImportPanelVC::selectImportFolderBtnClick);
     connect(m_overwriteAllData, &QCheckBox::toggled, this, &CSVImportPanelVC::overwriteDataHandler);
     connect(m_importBtn, &QPushButton::clicked, this, &CSVImportPanelVC::importClick);
+    connect(m_dateFormatLabel, &QLineEdit::returnPressed, this, &CSVImportPanelVC::importClick);
     connect(m_cancelBtn, &QPushButton::clicked, this, &CSVImportPanelVC::cancelClick);
     connect(m_helpBtn, &QPushButton::clicked, this, &CSVImportPanelVC::helpButtonCLick);
     connect(m_mainTableView, &QAbstractItemView::clicked, this,
@@ -192,7 +195,8 @@ void CSVImportPanelVC::selectImportCSVFileBtnClick()
         return;
     m_csvFileLabel->setText(path);
     QList<QStringList> lines;
-    const QString error = QNData::importCSVFromFilePath(path, &lines);
+    qsizetype droppedNuls = 0;
+    const QString error = QNData::importCSVFromFilePath(path, &lines, &droppedNuls);
     if (!error.isNull()) {
         // The lines and mapping of an earlier file stay.
         QTimer::singleShot(0, this, [this, error] {
@@ -203,11 +207,13 @@ void CSVImportPanelVC::selectImportCSVFileBtnClick()
         return;
     }
     setImportedArray(lines);
+    m_droppedNuls = droppedNuls;
 }
 
 void CSVImportPanelVC::setImportedArray(const QList<QStringList>& lines)
 {
     m_dataLines = lines;
+    m_droppedNuls = 0;
     m_inputColumns.clear();
     m_mappedArray.clear();
     if (!lines.isEmpty()) {
@@ -459,6 +465,11 @@ void CSVImportPanelVC::showClosingMessage(const QNData::CsvImportResult& result)
         parts << tr("Some values were not taken as they stood:") + u'\n' + values.join(u'\n');
     if (!result.filesLeftOut.isEmpty())
         parts << tr("Some files were not imported:") + u'\n' + result.filesLeftOut.join(u'\n');
+    if (m_droppedNuls > 0)
+        parts << CsvLeftOutLines::counted(
+            int(m_droppedNuls), // a file of at most 256 MiB
+            tr("1 character that is no text (NUL) was dropped from the file."),
+            tr("%1 characters that are no text (NUL) were dropped from the file."));
     if (parts.isEmpty())
         parts << tr("Every value of the file was imported.");
     if (!result.keptAs.isEmpty())

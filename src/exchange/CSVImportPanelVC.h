@@ -111,6 +111,8 @@ private:
     QStringList m_mappedArray;
     QString m_imageFolderURL;
     QString m_importMessage;
+    // The NUL characters dropped from the file read.
+    qsizetype m_droppedNuls = 0;
     QUrl m_helpUrl;
     bool m_importing = false;
     int m_pickerRow = -1;

@@ -1,7 +1,7 @@
 #include "CsvLeftOutLines.h"
 
-#include "CsvFieldNames.h"
 #include "exchange/core/CsvAmountForm.h"
+#include "exchange/core/CsvFieldNames.h"
 
 #include <QLocale>
 

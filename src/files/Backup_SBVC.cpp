@@ -457,7 +457,7 @@ void Backup_SBVC::qnRestoreAllData()
     SaveRunner::run(
         this, tr("Restoring ..."), [job] { job->run(); },
         [this, job] {
-            restoreFinished(QNData::shared()->finishRestore(job), job->backupInventoriesText());
+            restoreFinished(QNData::shared()->finishRestore(job), job->restoredText());
         });
 }
 

@@ -6,6 +6,7 @@
 #include "media/editors/CameraCaptureVC.h"
 #include "media/editors/DocumentDetailArea.h"
 #include "media/editors/ImageBrowserVC.h"
+#include "media/editors/LargeAttachQuestion.h"
 #include "media/editors/RBLAskDeleteDocumentViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -313,8 +314,10 @@ bool InventoryViewController::acceptDrop(QAbstractItemView* table, const QMimeDa
     const auto item = getSelectedInventoryItem(&row);
     if (!item || !item->ID || data->urls().isEmpty())
         return false;
-    auto job = std::make_shared<DocumentAttach>(
-        AttachRequest::itemDrop(*item->ID, FileDropFilter::pathsOf(data->urls())));
+    const QStringList paths = FileDropFilter::pathsOf(data->urls());
+    if (!LargeAttachQuestion::mayAttach(this, paths))
+        return true;
+    auto job = std::make_shared<DocumentAttach>(AttachRequest::itemDrop(*item->ID, paths));
     QPointer<InventoryViewController> self = this;
     SaveRunner::run(
         this, SaveRunner::savingLabel(), [job] { job->run(); },
@@ -342,9 +345,12 @@ void InventoryViewController::addOrEditDocuments(const QList<QUrl>& fileURLs)
 {
     if (!m_selectedInventoryItem || !m_selectedInventoryItem->ID)
         return;
+    const QStringList paths = FileDropFilter::pathsOf(fileURLs);
+    if (!LargeAttachQuestion::mayAttach(this, paths))
+        return;
     QStringList errors;
     bool changed = false;
-    for (const QString& path : FileDropFilter::pathsOf(fileURLs)) {
+    for (const QString& path : paths) {
         AttachRequest request = AttachRequest::itemDrop(*m_selectedInventoryItem->ID, {path});
         request.type.reset();
         request.mainPhotoWhenFirst = false;

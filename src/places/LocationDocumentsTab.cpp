@@ -8,6 +8,7 @@
 #include "media/editors/DocumentDetailArea.h"
 #include "media/editors/ImageBrowserVC.h"
 #include "media/editors/ImageEditorAnimator.h"
+#include "media/editors/LargeAttachQuestion.h"
 #include "media/editors/RBLAskDeleteDocumentViewController.h"
 #include "platform/Clock.h"
 #include "platform/NotificationNames.h"
@@ -684,8 +685,10 @@ bool LocationDocumentsTab::acceptDrop(QAbstractItemView* table, const QMimeData*
     if (table != m_documentListTable || !data || !location || !location->ID ||
         data->urls().isEmpty())
         return false;
-    auto job = std::make_shared<DocumentAttach>(
-        AttachRequest::locationDrop(*location->ID, FileDropFilter::pathsOf(data->urls())));
+    const QStringList paths = FileDropFilter::pathsOf(data->urls());
+    if (!LargeAttachQuestion::mayAttach(m_screen, paths))
+        return true;
+    auto job = std::make_shared<DocumentAttach>(AttachRequest::locationDrop(*location->ID, paths));
     QPointer<LocationDocumentsTab> self = this;
     QPointer<LocationsViewController> screen = m_screen;
     SaveRunner::run(

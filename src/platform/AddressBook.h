@@ -29,6 +29,11 @@ struct AddressBookEntry {
     QStringList phoneNumbers;
     QStringList emailAddresses;
     QList<PostalAddress> postalAddresses;
+    // What the entry notes of the person, its lines as LF.
+    QString note = {};
+    // Whether the entry gives a picture of its own (not only its address), which imageData
+    // holds unless it could not be decoded.
+    bool photoGiven = false;
 };
 Q_DECLARE_TYPEINFO(AddressBookEntry, Q_RELOCATABLE_TYPE);
 

@@ -184,9 +184,9 @@ QByteArray base64(QByteArrayView text)
     return decoded ? *decoded : QByteArray();
 }
 
-// A photo given inline: a data URI (4.0), or Base64 marked by its ENCODING parameter (2.1, 3.0).
-// A photo given by an address is not fetched.
-QByteArray photoData(const VCardProperty& property)
+// A photo given inline: a data URI (4.0), or Base64 marked by its ENCODING parameter (2.1, 3.0);
+// empty when it does not decode. None for a photo given by an address, which is not fetched.
+std::optional<QByteArray> photoData(const VCardProperty& property)
 {
     const QByteArrayView value = property.value();
     if (value.size() >= 5 && value.first(5).compare("data:", Qt::CaseInsensitive) == 0) {
@@ -195,10 +195,12 @@ QByteArray photoData(const VCardProperty& property)
         constexpr QByteArrayView marker(";base64");
         if (comma < 0 || head.size() < marker.size() ||
             head.last(marker.size()).compare(marker, Qt::CaseInsensitive) != 0)
-            return {};
+            return QByteArray();
         return base64(value.sliced(comma + 1));
     }
-    return property.isBase64() ? base64(value) : QByteArray();
+    if (!property.isBase64())
+        return std::nullopt;
+    return base64(value);
 }
 
 bool isBlank(const QString& text)
@@ -281,7 +283,13 @@ void VCardReader::property(const VCardProperty& property)
     } else if (property.is("ADR")) {
         address(property);
     } else if (property.is("PHOTO") && card().imageData.isEmpty()) {
-        card().imageData = photoData(property);
+        if (std::optional<QByteArray> data = photoData(property)) {
+            card().photoGiven = true;
+            card().imageData = std::move(*data);
+        }
+    } else if (property.is("NOTE")) {
+        if (const QString note = unescaped(property.text()); !note.isEmpty())
+            card().note += (card().note.isEmpty() ? QString() : QStringLiteral("\n")) + note;
     }
 }
 
@@ -339,7 +347,12 @@ VCardReader::Result VCardReader::readFile(const QString& path)
     if (outcome == Outcome::Failed)
         return {{},
                 tr("The address book \"%1\" could not be read: %2").arg(name, file.errorString())};
-    return {reader.takeEntries(), {}};
+    QList<AddressBookEntry> entries = reader.takeEntries();
+    if (entries.isEmpty())
+        return {{},
+                tr("\"%1\" is no address book: it holds no contact card (vCard) that can be read.")
+                    .arg(name)};
+    return {std::move(entries), {}};
 }
 
 // Reads to the end rather than to the size checked: a file can grow after the check, and a

@@ -14,9 +14,10 @@ class VCardProperty;
 // Reads the people of a vCard file, versions 2.1, 3.0 (RFC 2425, RFC 2426) and 4.0 (RFC 6350):
 // folded lines and quoted-printable soft line breaks joined, values decoded from their
 // ENCODING and CHARSET, the escapes "\,", "\;", "\\" and "\n" undone, and of each card the
-// properties N, TEL, EMAIL, ADR and PHOTO (Base64, or a data URI); a card whose N names no one
-// takes its name from FN. A file is outside input: a line that is no property is skipped, and
-// a file larger than maximumFileSize is refused unread.
+// properties N, TEL, EMAIL, ADR, NOTE and PHOTO (Base64, or a data URI); a card whose N names
+// no one takes its name from FN. A file is outside input: a line that is no property is
+// skipped, a file larger than maximumFileSize is refused unread, and a file without a card
+// that reads is refused as no address book.
 class VCardReader {
     Q_DECLARE_TR_FUNCTIONS(VCardReader)
 

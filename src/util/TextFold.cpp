@@ -174,3 +174,21 @@ bool TextFold::containsFolded(const QString& text, const QString& foldedNeedle)
         return text.contains(foldedNeedle, Qt::CaseInsensitive);
     return folded(text).contains(foldedNeedle);
 }
+
+QString TextFold::withStraightQuotes(QString text)
+{
+    // Apostrophes, single quotes and the accents typed for them; then double quotes.
+    static constexpr char16_t apostrophes[] = {u'\u2018', u'\u2019', u'\u201A', u'\u201B',
+                                               u'\u02BC', u'\u2032', u'\u00B4', u'`'};
+    static constexpr char16_t quotes[] = {u'\u201C', u'\u201D', u'\u201E', u'\u201F',
+                                          u'\u2033', u'\u00AB', u'\u00BB'};
+    for (QChar& c : text) {
+        const char16_t unit = c.unicode();
+        if (std::find(std::begin(apostrophes), std::end(apostrophes), unit) !=
+            std::end(apostrophes))
+            c = u'\'';
+        else if (std::find(std::begin(quotes), std::end(quotes), unit) != std::end(quotes))
+            c = u'"';
+    }
+    return text;
+}

@@ -21,4 +21,7 @@ public:
     // Whether the text contains a needle that folded() has already made; an empty needle is
     // contained in every text.
     static bool containsFolded(const QString& text, const QString& foldedNeedle);
+    // The text with its typographic apostrophes and quotes as the straight ones a keyboard
+    // types ("O’Brien": "O'Brien", „Haus“: "Haus"), for a search where both count as one.
+    static QString withStraightQuotes(QString text);
 };

@@ -167,12 +167,18 @@ private slots:
 
         shell.addItem(QStringLiteral("Kept"));
         shell.confirm(Command::Import, &AppBackupCommands::ImportNewPopover, archive);
-        QTRY_COMPARE(shell.result(),
-                     QStringLiteral("New Inventory data imported from the selected file."));
+        QTRY_COMPARE(shell.result(), QStringLiteral("The backup holds no records that this "
+                                                    "inventory lacks; nothing was imported."));
         QCOMPARE(shell.lastRequest().text, QStringLiteral("Import records from a file"));
         QCOMPARE(shell.lastRequest().directory, out.path());
         QCOMPARE(shell.itemCount(), 2);
         QTRY_VERIFY(reloads.count >= 2);
+
+        QNData::shared()->appData()->assetscat->removeFirst(); // the backup's item is new again
+        shell.confirm(Command::Import, &AppBackupCommands::ImportNewPopover, archive);
+        QTRY_COMPARE(shell.result(),
+                     QStringLiteral("New Inventory data imported from the selected file."));
+        QCOMPARE(shell.itemCount(), 2);
     }
 
     // File > New "Keller" after the backup: the restore leaves its folder, so File > Open

@@ -141,7 +141,7 @@ private Q_SLOTS:
         QTemporaryDir backups;
         const QString archive = backups.filePath(QStringLiteral("backup.zip"));
         home.write(QStringLiteral("Stowbook.json"),
-                   BackupTesting::inventoryNamed(QStringLiteral("Sofa")));
+                   BackupTesting::inventoryWithPhotos(QStringLiteral("Sofa"), {"D1.jpg"}));
         home.write(QStringLiteral("D1.jpg"), "the backup's photo");
         QNData::BackupError error;
         QNData::shared()->backupToFilePath(archive, &error);

@@ -2,6 +2,7 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/EnglishPlurals.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "exchange/BulkImportItem.h"
@@ -60,6 +61,20 @@ QString writeFile(const QString& folder, const QString& relative, const QByteArr
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+// A picture as a copy broken off midway leaves it: the first part of its bytes.
+QString writeCutOffPicture(const QString& folder, const QString& relative, const char* format)
+{
+    const QString whole =
+        writePicture(folder, QStringLiteral("whole.") + QLatin1String(format), {400, 300}, format);
+    QFile file(whole);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(whole));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QFile::remove(whole);
+    return writeFile(folder, relative, bytes.left(bytes.size() * 2 / 3));
 }
 
 QStringList relativePaths(const BulkImportItemList& items, const QString& folder)
@@ -138,6 +153,9 @@ private slots:
     void importsFilesWithoutAPictureWithTheirTypeIcon();
     void leavesOutFilesThatCannotBeCopied();
     void leavesOutPicturesThatNoReaderOpens();
+    void leavesOutPicturesThatDoNotDecodeWhole_data();
+    void leavesOutPicturesThatDoNotDecodeWhole();
+    void endsWithAnAccountOfWhatItDid();
 
     void modelEditsNames();
     void pickerOffersEveryItem();
@@ -155,6 +173,7 @@ void TestBulkImport::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     Popover::setAnimationDuration(0);
+    QVERIFY(EnglishPlurals::install());
 }
 
 void TestBulkImport::listsImageFilesOnly()
@@ -386,7 +405,8 @@ void TestBulkImport::importsFilesWithoutAPictureWithTheirTypeIcon()
     QVERIFY(!panel.imageArray().first().imageThumbnail.isNull());
     panel.importClick();
     waitForHud(panel);
-    QVERIFY(dialogs.requests().isEmpty());
+    QCOMPARE(dialogs.requests().size(), 1);
+    QCOMPARE(dialogs.requests().first().kind, Dialogs::Kind::Information);
 
     QCOMPARE(photosByItem(), QStringList{QStringLiteral("IMG_0001=1")});
     const auto document = documents().first();
@@ -450,6 +470,72 @@ void TestBulkImport::leavesOutPicturesThatNoReaderOpens()
     QCOMPARE(photosByItem(), QStringList{QStringLiteral("Kept=1")});
     QCOMPARE(items().size(), 1);
     QCOMPARE(FolderSnapshot::files(home.documentsFolder()).size(), 2);
+}
+
+// A JPEG cut off by a broken copy still shows its upper part in a viewer; taken, it would be an
+// item's photo with its lower part grey. It is left out, naming the file, with no copy behind.
+void TestBulkImport::leavesOutPicturesThatDoNotDecodeWhole_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("JPEG") << "jpg";
+    QTest::newRow("PNG") << "png";
+}
+
+void TestBulkImport::leavesOutPicturesThatDoNotDecodeWhole()
+{
+    QFETCH(QString, format);
+    TempInventory home;
+    StoreFixture store;
+    QTemporaryDir sources;
+    const QString cut =
+        writeCutOffPicture(sources.path(), "cut." + format, format.toLatin1().constData());
+    const QString kept = writePicture(sources.path(), QStringLiteral("kept.jpg"));
+    BulkImportJob job({row(cut, "Cut"), row(kept, "Kept")}, {});
+    job.run();
+    QCOMPARE(job.finish(),
+             QStringList{cut + QStringLiteral(": the picture cannot be read whole; the file is cut "
+                                              "off or damaged")});
+    QCOMPARE(photosByItem(), QStringList{QStringLiteral("Kept=1")});
+    QCOMPARE(items().size(), 1);
+    QCOMPARE(FolderSnapshot::files(home.documentsFolder()).size(), 2);
+}
+
+// The close says what came of the folder: photos added to items already there, items made,
+// and each file refused with its reason.
+void TestBulkImport::endsWithAnAccountOfWhatItDid()
+{
+    TempInventory home;
+    StoreFixture store;
+    store.item(QStringLiteral("LAMP"), QStringLiteral("Lamp"));
+    QTemporaryDir sources;
+    writePicture(sources.path(), QStringLiteral("Lamp.jpg"));
+    writePicture(sources.path(), QStringLiteral("Lamp 2.jpg"));
+    writePicture(sources.path(), QStringLiteral("Chair.jpg"));
+    const QString cut = writeCutOffPicture(sources.path(), QStringLiteral("Sofa.jpg"), "jpg");
+    ScriptedDialogs dialogs;
+    BulkImportPanelVC panel;
+    panel.listFolder(sources.path());
+    waitForHud(panel);
+    QCOMPARE(panel.imageArray().size(), 4);
+    for (int row = 0; row < panel.imageArray().size(); ++row)
+        if (panel.imageArray().at(row).imagePath.endsWith(QLatin1String("Lamp 2.jpg")))
+            panel.model()->setTypedName(row, QStringLiteral("Lamp"));
+    panel.importClick();
+    waitForHud(panel);
+
+    QCOMPARE(photosByItem(), QStringList({"Chair=1", "Lamp=2"}));
+    QCOMPARE(dialogs.requests().size(), 1);
+    const Dialogs::Request account = dialogs.requests().first();
+    QCOMPARE(account.kind, Dialogs::Kind::Warning);
+    QCOMPARE(account.text, QStringLiteral("3 photos imported."));
+    QCOMPARE(account.informativeText,
+             QStringLiteral("2 photos added to items already in the inventory.\n\n"
+                            "1 new item made for photos of no item in the inventory; it has no "
+                            "price or value yet.\n\n"
+                            "Some files were not imported:\n") +
+                 cut +
+                 QStringLiteral(": the picture cannot be read whole; the file is cut off "
+                                "or damaged"));
 }
 
 void TestBulkImport::modelEditsNames()
@@ -612,7 +698,7 @@ void TestBulkImport::importUsesTheTextBeingTyped()
     const auto posted = imported.objects.first().value<BulkImportItemList>();
     QCOMPARE(posted.size(), 1);
     QCOMPARE(posted.first().inventoryName, QStringLiteral("Typed"));
-    QVERIFY(dialogs.requests().size() == 1); // the folder choice only
+    QCOMPARE(dialogs.requests().size(), 2); // the folder choice, and the account
 }
 
 void TestBulkImport::emptyFolderImportsNothingAndSaves()
@@ -620,6 +706,7 @@ void TestBulkImport::emptyFolderImportsNothingAndSaves()
     TempInventory home;
     StoreFixture store;
     QTemporaryDir sources;
+    ScriptedDialogs dialogs;
     BulkImportPanelVC panel;
     Posts imported(NotificationNames::BULKImporterImport);
     panel.model()->rebuild({row(QStringLiteral("/x/old.jpg"))});

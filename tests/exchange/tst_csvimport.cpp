@@ -1,4 +1,5 @@
 #include "EnglishHome.h"
+#include "support/Fixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/NoisyPhoto.h"
 #include "support/StoreFixture.h"
@@ -138,13 +139,18 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString nothing = QStringLiteral(
             "Warning: Nothing to import - first line of the CSV file should describe data fields.");
+        // The name column as the panel shows it, not by its title in the file.
         const QString noName = QStringLiteral(
-            "No column is imported into SB_Name, so the import would make no item. Pick SB_Name "
-            "for the column that holds the names of the items.");
+            "No column is imported into the field \"Name\", so the import would make no item. "
+            "Choose \"Name\" for the column that holds the names of the items.");
+        const QString titlesOnly =
+            QStringLiteral("The file holds only its title line and no rows to import.");
         const Lines titles{{"SB_Name", "Room"}};
         const Lines named = titles + Lines{{"Lamp", "Attic"}};
-        QTest::newRow("title line only") << titles << QStringList() << false << nothing;
-        QTest::newRow("title line only, replacing") << titles << QStringList() << true << nothing;
+        QTest::newRow("no lines") << Lines() << QStringList() << false << nothing;
+        QTest::newRow("title line only") << titles << QStringList() << false << titlesOnly;
+        QTest::newRow("title line only, replacing")
+            << titles << QStringList() << true << titlesOnly;
         QTest::newRow("no name column mapped")
             << named << QStringList{"Notes", "Room"} << false << noName;
         QTest::newRow("replacing, no name column mapped")
@@ -882,6 +888,8 @@ private slots:
         text("floor area", &SB_InventoryItem::floorArea, "1,200");
         text("lot area", &SB_InventoryItem::lotArea, "400");
         text("notes", &SB_InventoryItem::notes, "Note");
+        text("notes of several lines", &SB_InventoryItem::notes, "Line one\nline two\n\nfour");
+        text("description of several lines", &SB_InventoryItem::desc, "Tall,\nbright");
         number("custom A", &SB_InventoryItem::customA, 1.5);
         number("custom B", &SB_InventoryItem::customB, -2);
         text("custom C", &SB_InventoryItem::customC, "c, text");
@@ -933,6 +941,51 @@ private slots:
         QCOMPARE(store()->appData()->assetscat->size(), 2);
         for (int i = 0; i < 2; ++i)
             QCOMPARE(get(*item(i)), wanted[i]);
+    }
+
+    // A spreadsheet's notes, whatever their line breaks, come in as LF and come back the same
+    // after the program's export is imported again.
+    void notesComeBackAfterAnExport_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("CR LF, LibreOffice on Windows in German") << "libreoffice_windows_de.csv"
+                                                                 << "de_DE"
+                                                                 << "dd.MM.yyyy";
+        QTest::newRow("LF, Excel on Windows") << "crlf.csv"
+                                              << "en_US"
+                                              << "";
+        QTest::newRow("CR, Excel for Mac") << "excel_mac_cr.csv"
+                                           << "en_US"
+                                           << "";
+    }
+    void notesComeBackAfterAnExport()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, locale);
+        QFETCH(QString, pattern);
+        QLocale::setDefault(QLocale(locale));
+        StoreFixture fixture;
+        const auto importFile = [&pattern](const QString& path) {
+            Lines lines;
+            const QString read = QNData::importCSVFromFilePath(path, &lines);
+            return read.isNull() ? import(lines, true, {}, {}, pattern).message : read;
+        };
+        const auto notes = [] {
+            QStringList all;
+            for (const auto& item : *store()->appData()->assetscat)
+                all << item->notes.value_or(QString());
+            return all;
+        };
+        QCOMPARE(importFile(Fixture::path(QStringLiteral("csv/") + file)), QString());
+        const QStringList imported = notes();
+        QVERIFY(imported.join(QString()).contains(u'\n'));
+        QVERIFY(!imported.join(QString()).contains(u'\r'));
+        QString error;
+        QVERIFY(store()->exportToCSV(m_home->path(QStringLiteral("out.csv")), &error));
+        QCOMPARE(importFile(m_home->path(QStringLiteral("out.csv"))), QString());
+        QCOMPARE(notes(), imported);
     }
 };
 

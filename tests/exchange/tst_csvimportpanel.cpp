@@ -9,8 +9,8 @@
 
 #include "exchange/CSVCellView.h"
 #include "exchange/CSVImportPanelVC.h"
-#include "exchange/CsvFieldNames.h"
 #include "exchange/CsvLeftOutLines.h"
+#include "exchange/core/CsvFieldNames.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
@@ -1140,6 +1140,19 @@ private slots:
                                                        "alter Schrank|Zeile 1\nZeile 2|||||||",
                                                        "Fernseher 55\"|Samsung||||||||"}
                                         << nothing;
+        QTest::newRow("Excel, German, Unicode text (UTF-16)")
+            << "de_DE"
+            << "excel_unicode_text_de.txt"
+            << QStringList{"Kühlschrank||Größe 60×180 cm||1299|||Küche||",
+                           "Öltank||„geprüft“||2500|||Keller||"}
+            << nothing;
+        QTest::newRow("LibreOffice on Windows, German, CR LF notes and dates without zeros")
+            << "de_DE"
+            << "libreoffice_windows_de.csv"
+            << QStringList{"Kühlschrank||Garantie bis 2027\nRechnung im Ordner||||2021-03-01|||",
+                           "Standuhr||Erbstück\n\nvon Oma||||2019-12-24|||",
+                           "Esstisch||Eiche||||2020-11-05|||"}
+            << nothing;
     }
     void filesOtherProgramsWriteComeInWhole()
     {
@@ -1188,9 +1201,9 @@ private slots:
         QTest::mouseClick(panel.importBtn(), Qt::LeftButton);
         QVERIFY(panel.messageLabel()->isVisible());
         QCOMPARE(panel.messageLabel()->text(),
-                 QStringLiteral("No column is imported into SB_Name, so the import would make no "
-                                "item. Pick SB_Name for the column that holds the names of the "
-                                "items."));
+                 QStringLiteral("No column is imported into the field \"Name\", so the import "
+                                "would make no item. Choose \"Name\" for the column that holds "
+                                "the names of the items."));
         QCOMPARE(imported.count, 0);
         QCOMPARE(dialogs.requests().size(), 1);
         QVERIFY(QNData::shared()->appData()->assetscat->isEmpty());
@@ -1223,6 +1236,59 @@ private slots:
                  QStringLiteral("CSV import failed: Line 3: a value opens with a double quote "
                                 "that is never closed."));
         QVERIFY(panel.dataLines().isEmpty());
+    }
+
+    // NUL characters of a damaged file are dropped, and the close says how many.
+    void droppedNulCharactersAreCountedAtTheClose()
+    {
+        EnglishHome home;
+        StoreFixture store;
+        ScriptedDialogs dialogs;
+        Posts imported(NotificationNames::CSVImporterImport);
+        CSVImportPanelVC panel;
+        panel.show();
+        dialogs.answerPaths({writeCsv(home.documentsFolder(), QStringLiteral("nul.csv"),
+                                      QByteArray("SB_Name,Notes\nLa\0mp,ok\0\n", 24))});
+        panel.selectImportCSVFileBtnClick();
+        QTest::mouseClick(panel.importBtn(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
+        QCOMPARE(itemNames(), QStringList{"Lamp"});
+        QCOMPARE(QNData::shared()->appData()->assetscat->first()->notes, QStringLiteral("ok"));
+        QCOMPARE(dialogs.requests().last().informativeText,
+                 QStringLiteral("2 characters that are no text (NUL) were dropped from the file."));
+    }
+
+    // Return while the columns are checked imports nothing; it imports from the last field, the
+    // date pattern, as a press of Import does.
+    void returnImportsOnlyFromTheLastField()
+    {
+        EnglishHome home;
+        StoreFixture store;
+        ScriptedDialogs dialogs;
+        Posts imported(NotificationNames::CSVImporterImport);
+        QWidget window;
+        window.resize(900, 800);
+        window.show();
+        auto* popover = new Popover(&window);
+        auto* panel = new CSVImportPanelVC;
+        popover->setContentWidget(panel);
+        popover->showAsSheet(&window);
+        QTRY_VERIFY(panel->isVisible());
+        panel->setImportedArray({{"SB_Name", "Price"}, {"Lamp", "12"}});
+        for (QWidget* focus : std::initializer_list<QWidget*>{
+                 panel->mainTableView(), panel->csvFileLabel(), panel->overwriteAllData()}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Enter);
+        }
+        QTest::qWait(50);
+        QCOMPARE(imported.count, 0);
+        QVERIFY(QNData::shared()->appData()->assetscat->isEmpty());
+
+        panel->dateFormatLabel()->setFocus();
+        QTest::keyClick(panel->dateFormatLabel(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(imported.count, 1, 20000);
+        QCOMPARE(itemNames(), QStringList{"Lamp"});
     }
 
     void cancelPostsClose()

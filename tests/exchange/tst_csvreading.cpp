@@ -152,12 +152,39 @@ private slots:
         QTest::newRow("bytes Windows-1252 leaves free")
             << QByteArray("\x81\x8D\x8F\x90\x9D") << "\u0081\u008D\u008F\u0090\u009D";
         QTest::newRow("cut-off UTF-8 sequence") << QByteArray("ab\xC3") << "abÃ";
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFEK\0\xFC\0h\0l\0", 10) << "Kühl";
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0K\0\xFC\0h\0l", 10) << "Kühl";
+        QTest::newRow("UTF-16 with a surrogate pair")
+            << QByteArray("\xFF\xFE=\xD8\x00\xDE", 6) << "\U0001F600";
     }
     void textDecoding()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(QString::fromUtf8(CsvText::toUtf8(bytes)), text);
+    }
+
+    // NUL is no text: a spreadsheet never writes it, a damaged file or a binary one does.
+    void nulCharactersAreDroppedAndCounted_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("dropped");
+        QTest::newRow("UTF-8") << QByteArray("La\0mp,\0\0x", 9) << "Lamp,x" << qsizetype(3);
+        QTest::newRow("Windows-1252") << QByteArray("K\xFC\0hl", 5) << "Kühl" << qsizetype(1);
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE"
+                                              "a\0\0\0b\0",
+                                              8)
+                                << "ab" << qsizetype(1);
+        QTest::newRow("none") << QByteArray("Lamp") << "Lamp" << qsizetype(0);
+    }
+    void nulCharactersAreDroppedAndCounted()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        qsizetype dropped = -1;
+        QCOMPARE(QString::fromUtf8(CsvText::toUtf8(bytes, &dropped)), text);
+        QTEST(dropped, "dropped");
     }
 
     void readingAFile_data()
@@ -231,6 +258,22 @@ private slots:
         QTest::newRow("no final line break")
             << "no_final_break.csv"
             << Lines{{"SB_Name", "Room"}, {"Lamp", "Attic"}, {"Chair", "Hall"}};
+        QTest::newRow("Excel, German, Unicode text: UTF-16 LE")
+            << "excel_unicode_text_de.txt"
+            << Lines{{"SB_Name", "Room", "Price", "Notes"},
+                     {"Kühlschrank", "Küche", "1.299,00 €", "Größe 60×180 cm"},
+                     {"Öltank", "Keller", "2.500,00 €", "„geprüft“"}};
+        QTest::newRow("UTF-16 BE")
+            << "utf16_be.txt" << Lines{{"SB_Name", "Room"}, {"Bügeleisen", "Waschküche"}};
+        QTest::newRow("LibreOffice on Windows: CR LF inside notes as LF")
+            << "libreoffice_windows_de.csv"
+            << Lines{{"SB_Name", "Purchase date", "Notes"},
+                     {"Kühlschrank", "1.3.2021", "Garantie bis 2027\nRechnung im Ordner"},
+                     {"Standuhr", "24.12.2019", "Erbstück\n\nvon Oma"},
+                     {"Esstisch", "5.11.2020", "Eiche"}};
+        QTest::newRow("Excel for Mac: a lone CR inside a note as LF")
+            << "excel_mac_cr.csv"
+            << Lines{{"SB_Name", "Notes"}, {"Lamp", "line one\nline two"}, {"Chair", "plain"}};
     }
     void filesOtherProgramsWrite()
     {
@@ -327,6 +370,16 @@ private slots:
             day(2024, 3, 15));
         row("date with a month name and a time", "en_US", "date", "5 Mar 2024 10:00", "d MMM yyyy",
             day(2024, 3, 5));
+        // Spreadsheets write T.M.JJJJ and M/D/YYYY without leading zeros.
+        row("day and month without leading zeros", "de_DE", "date", "1.3.2021", "dd.MM.yyyy",
+            day(2021, 3, 1));
+        row("a month without its leading zero", "de_DE", "date", "24.3.2021", "dd.MM.yyyy",
+            day(2021, 3, 24));
+        row("leading zeros in a pattern without them", "en_US", "date", "03/01/2021", "M/d/yyyy",
+            day(2021, 3, 1));
+        row("a two-digit year without leading zeros", "de_DE", "date", "1.3.21", "dd.MM.yy",
+            day(2021, 3, 1));
+        row("no such day without leading zeros", "de_DE", "date", "31.2.2021", "dd.MM.yyyy", none);
     }
     void cells()
     {

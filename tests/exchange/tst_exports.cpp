@@ -174,15 +174,15 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
 
         const QString quoted = QStringLiteral("Say \"hi\"\nnow");
-        QTest::newRow("cleaned: one line, quotes doubled")
+        QTest::newRow("a name on one line, quotes doubled; description and notes keep lines")
             << Setup([quoted](StoreFixture&, SB_InventoryItem& item) {
                    item.Name = quoted;
                    item.desc = quoted;
                    item.notes = quoted;
                })
             << line({{Name, "\"Say \"\"hi\"\" now\""},
-                     {Description, "\"Say \"\"hi\"\" now\""},
-                     {Notes, "\"Say \"\"hi\"\" now\""}});
+                     {Description, "\"Say \"\"hi\"\"\nnow\""},
+                     {Notes, "\"Say \"\"hi\"\"\nnow\""}});
         QTest::newRow("escaped: the line break kept inside the quotes")
             << Setup([quoted](StoreFixture&, SB_InventoryItem& item) {
                    item.make = quoted;

@@ -343,10 +343,9 @@ private Q_SLOTS:
         });
 
         const QString result = engine()->zipWithFolderUrl(makeTree(), archive);
-        QVERIFY2(result.startsWith(QLatin1String("Failed to zip file. Unable to write")),
-                 qPrintable(result));
+        QVERIFY2(result.startsWith(QLatin1String("Unable to write")), qPrintable(result));
         QVERIFY(result.contains(QLatin1String("No space left on device")));
-        QVERIFY(result.endsWith(QLatin1String("(ZipErrorEx error 2.)")));
+        QVERIFY2(!result.contains(QLatin1String("ZipErrorEx")), qPrintable(result));
         QCOMPARE(read(archive), QByteArray("the previous backup"));
         QVERIFY(!QFileInfo::exists(archive + QStringLiteral(".part")));
     }
@@ -462,17 +461,16 @@ private Q_SLOTS:
         const QString result = engine()->unzipWithFolderURL(sandbox(QStringLiteral("t")), archive);
         QCOMPARE(result.isNull(), accepted);
         if (!accepted)
-            QCOMPARE(result,
-                     QStringLiteral("Failed to unzip file. \"%1\" is not a backup archive: "
-                                    "only .zip and .cbz files are read. (ZipErrorEx error 1.)")
-                         .arg(name));
+            QCOMPARE(result, QStringLiteral(
+                                 "\"%1\" is not a backup of an inventory: backups are .zip files.")
+                                 .arg(name));
     }
 
     void missingArchiveIsNotFound()
     {
         QCOMPARE(engine()->unzipWithFolderURL(sandbox(QStringLiteral("t")),
                                               sandbox(QStringLiteral("missing.zip"))),
-                 QStringLiteral("File not found. (ZipErrorEx error 0.)"));
+                 QStringLiteral("File not found."));
     }
 
     void hostileArchivesAreRefused_data()
@@ -526,7 +524,7 @@ private Q_SLOTS:
         const QStringList before = FolderSnapshot::of(sandbox());
 
         const QString result = engine()->unzipWithFolderURL(target, Fixture::path(fixture));
-        QCOMPARE(result, "Failed to unzip file. " + reason + " (ZipErrorEx error 1.)");
+        QCOMPARE(result, reason);
         QCOMPARE(FolderSnapshot::of(sandbox()), before);
     }
 
@@ -554,7 +552,8 @@ private Q_SLOTS:
 
         const QString result =
             engine()->unzipWithFolderURL(target, Fixture::path(QStringLiteral("zip/python.zip")));
-        QVERIFY2(result.startsWith(QLatin1String("Failed to unzip file.")), qPrintable(result));
+        QVERIFY2(!result.isEmpty() && !result.contains(QLatin1String("ZipErrorEx")),
+                 qPrintable(result));
         QCOMPARE(FolderSnapshot::of(sandbox()), before);
     }
 
@@ -629,9 +628,9 @@ private Q_SLOTS:
             QSKIP("the file system holds no sparse file of a tebibyte");
         sparse.close();
         const QString archive = sandbox(QStringLiteral("backup.zip"));
-        QCOMPARE(engine()->zipWithFolderUrl(folder, archive),
-                 QStringLiteral("Failed to zip file. The files come to more than 1.0 TB, more "
-                                "than a restore accepts. (ZipErrorEx error 2.)"));
+        QCOMPARE(
+            engine()->zipWithFolderUrl(folder, archive),
+            QStringLiteral("The files come to more than 1.0 TB, more than a restore accepts."));
         QVERIFY(!QFileInfo::exists(archive));
         QVERIFY(!QFileInfo::exists(archive + QStringLiteral(".part")));
     }
@@ -690,8 +689,7 @@ private Q_SLOTS:
                 return QStringLiteral("Not an inventory.");
             });
         QCOMPARE(seen, QStringLiteral("A note about the lamp.\n"));
-        QCOMPARE(result,
-                 QStringLiteral("Failed to unzip file. Not an inventory. (ZipErrorEx error 1.)"));
+        QCOMPARE(result, QStringLiteral("Not an inventory."));
         QVERIFY(FolderSnapshot::of(target).isEmpty());
     }
 
@@ -801,7 +799,7 @@ private Q_SLOTS:
         const QString target = sandbox(QStringLiteral("target"));
 
         QCOMPARE(engine()->unzipCloudWithFolderURL(target, QString(), QString()),
-                 QStringLiteral("File not found. (ZipErrorEx error 0.)"));
+                 QStringLiteral("File not found."));
         QCOMPARE(engine()->unzipCloudWithFolderURL(
                      target, QStringLiteral("x/y/stowbookBackup_5_3_2021.zip"), container),
                  QString());

@@ -1,5 +1,6 @@
 #include "ItemScreenTesting.h"
 
+#include "support/FolderSnapshot.h"
 #include "support/WriteSeam.h"
 #include "support/ui/DocumentTesting.h"
 #include "support/ui/ScriptedDialogs.h"
@@ -164,6 +165,41 @@ private Q_SLOTS:
         QFile data(inventory.home.dataFile());
         QVERIFY(data.open(QIODevice::ReadOnly));
         QVERIFY(data.readAll().contains(documents[2]->ID->toUtf8()));
+    }
+
+    // Files of hundreds of MB, dropped with a small one: asked about first, naming them and
+    // their sizes; Cancel attaches none of them.
+    void largeFilesDroppedAreAskedAboutFirst()
+    {
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        QStringList sources{sourcePicture(inventory.home, "a.png")};
+        for (const QString name : {"holiday.mkv", "scan.tiff"}) {
+            QFile sparse(QFileInfo(sources.first()).dir().filePath(name));
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            if (!sparse.resize(400'000'000))
+                QSKIP("the file system holds no sparse file of 400 MB");
+            sources.append(sparse.fileName());
+        }
+        const QStringList before = FolderSnapshot::of(inventory.home.documentsFolder());
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::Cancel);
+        std::unique_ptr<QMimeData> mime(filesMime(sources));
+        QVERIFY(screen.acceptDrop(documentTable(screen), mime.get()));
+        waitForSave(screen);
+        QCOMPARE(dialogs.requests().size(), 1);
+        const Dialogs::Request asked = dialogs.requests().first();
+        QCOMPARE(asked.text, QStringLiteral("Attach 2 large files of 800.0 MB in all?"));
+        const QLocale locale;
+        QVERIFY2(asked.informativeText.startsWith(locale.quoteString("holiday.mkv") +
+                                                  " (400.0 MB)\n" +
+                                                  locale.quoteString("scan.tiff") + " (400.0 MB)"),
+                 qPrintable(asked.informativeText));
+        QCOMPARE(asked.buttonTexts.value(QMessageBox::Yes), QStringLiteral("Attach"));
+        QVERIFY(documentsOf(inventory, "A").isEmpty());
+        QCOMPARE(FolderSnapshot::of(inventory.home.documentsFolder()), before);
     }
 
     void aDropChoosesNoMainPhotoForAnItemWithDocuments()

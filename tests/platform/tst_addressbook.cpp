@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+Q_DECLARE_METATYPE(PostalAddress)
+
 namespace {
 
 QByteArray pngBytes()
@@ -109,7 +113,14 @@ private:
             m_card.postalAddresses.append({p.value(0), p.value(1), p.value(2), p.value(3),
                                            p.value(4), p.value(5), p.value(6)});
         } else if (name == "PHOTO" && m_card.imageData.isEmpty()) {
-            m_card.imageData = photo(params, value);
+            if (const std::optional<QByteArray> data = photo(params, value)) {
+                m_card.photoGiven = true;
+                m_card.imageData = *data;
+            }
+        } else if (name == "NOTE") {
+            const QString note = unescape(value);
+            if (!note.isEmpty())
+                m_card.note += (m_card.note.isEmpty() ? "" : "\n") + note;
         }
     }
     void nameByFormattedName()
@@ -163,12 +174,12 @@ private:
             QByteArray::fromBase64Encoding(bytes, QByteArray::AbortOnBase64DecodingErrors);
         return decoded ? *decoded : QByteArray();
     }
-    static QByteArray photo(const QString& params, const QString& value)
+    static std::optional<QByteArray> photo(const QString& params, const QString& value)
     {
         if (value.startsWith("data:", Qt::CaseInsensitive)) {
             const qsizetype comma = value.indexOf(',');
             if (comma < 0 || !value.left(comma).endsWith(";base64", Qt::CaseInsensitive))
-                return {};
+                return QByteArray();
             return base64(value.mid(comma + 1));
         }
         bool encoded = false;
@@ -181,7 +192,9 @@ private:
             if ((bare || key == "ENCODING") && known)
                 encoded = word != "QUOTED-PRINTABLE";
         }
-        return encoded ? base64(value) : QByteArray();
+        if (!encoded)
+            return std::nullopt;
+        return base64(value);
     }
 
     QList<AddressBookEntry> m_cards;
@@ -199,7 +212,9 @@ QString described(const QList<AddressBookEntry>& entries)
     QStringList lines;
     for (const AddressBookEntry& e : entries) {
         QStringList fields{text(e.givenName), text(e.familyName),
-                           QString::fromLatin1(e.imageData.toHex())};
+                           QString::fromLatin1(e.imageData.toHex()),
+                           e.photoGiven ? QStringLiteral("photo") : QStringLiteral("no photo"),
+                           "note " + text(e.note)};
         for (const QString& phone : e.phoneNumbers)
             fields << "tel " + text(phone);
         for (const QString& mail : e.emailAddresses)
@@ -322,8 +337,9 @@ QStringList addressTexts(const QList<PostalAddress>& addresses)
     return texts;
 }
 
-const QStringList exportedBooks{"android-2.1.vcf", "outlook-2.1.vcf", "macos-3.0.vcf",
-                                "gnome-3.0.vcf",   "iphone-3.0.vcf",  "standard-3.0-4.0.vcf"};
+const QStringList exportedBooks{"android-2.1.vcf",     "outlook-2.1.vcf", "macos-3.0.vcf",
+                                "gnome-3.0.vcf",       "iphone-3.0.vcf",  "iphone-us-3.0.vcf",
+                                "standard-3.0-4.0.vcf"};
 
 } // namespace
 
@@ -411,6 +427,14 @@ private Q_SLOTS:
         QTest::newRow("iPhone, a company with an empty N")
             << "iphone-3.0.vcf" << 2 << 1 << "Bäckerei"
             << "Krume" << QStringList{"+49403344556"} << QStringList{} << QStringList{} << false;
+        QTest::newRow("iPhone in the US, a photo that does not decode")
+            << "iphone-us-3.0.vcf" << 2 << 0 << "Patrick"
+            << "O’Brien" << QStringList{"2175550142"} << QStringList{"pat.obrien@example.com"}
+            << QStringList{"||742 Evergreen Terrace|Springfield|IL|62704|United States"} << false;
+        QTest::newRow("iPhone in the US, an address without its country")
+            << "iphone-us-3.0.vcf" << 2 << 1 << "Linh"
+            << "Nguyen" << QStringList{"+13125550177"} << QStringList{}
+            << QStringList{"|Suite 400|233 S Wacker Dr|Chicago|IL|60606|"} << false;
         QTest::newRow("3.0, FN alone and BEGIN:vCard")
             << "standard-3.0-4.0.vcf" << 2 << 0 << "Marta"
             << "Kowalczyk" << QStringList{"+48585550147", "+48585550148"}
@@ -805,15 +829,101 @@ private Q_SLOTS:
         QVERIFY(!AddressBook::shared().search([](const QString&) { return true; }).error.isEmpty());
     }
 
-    void postalAddressesAreFormattedStreetFirstThenPostcodeAndPlace()
+    // A phone's NOTE comes with its lines; a PHOTO that is given tells so, whether or not its
+    // data decodes.
+    void notesAndPhotosAsAPhoneExportsThem()
     {
-        const PostalAddress address{"PO Box 7",       "",        "Flat 3\nRose Lane", "Leeds",
-                                    "West Yorkshire", "LS1 4AB", "United Kingdom"};
-        QCOMPARE(PostalAddressFormatter::format(address),
-                 QStringLiteral("PO Box 7\nFlat 3\nRose Lane\nLS1 4AB Leeds\nWest Yorkshire\n"
-                                "United Kingdom"));
-        QCOMPARE(PostalAddressFormatter::format({"", "", "", "Berlin", "", "", ""}),
-                 QStringLiteral("Berlin"));
+        const VCardReader::Result read =
+            VCardReader::readFile(Fixture::path("people/iphone-us-3.0.vcf"));
+        QVERIFY(read.error.isEmpty());
+        const AddressBookEntry patrick = read.entries.value(0);
+        QCOMPARE(patrick.note, QStringLiteral("Neighbor – has our spare key\nWaters the plants "
+                                              "in July"));
+        QVERIFY(patrick.photoGiven);
+        QVERIFY(QImage::fromData(patrick.imageData).isNull());
+        const AddressBookEntry linh = read.entries.value(1);
+        QCOMPARE(linh.note, QString());
+        QVERIFY(!linh.photoGiven);
+        const auto notes = VCardReader::parse(
+            "BEGIN:VCARD\nNOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:Schl=C3=BCssel\nNOTE:a\\, "
+            "b\nPHOTO;VALUE=uri:https://example.org/p.jpg\nEND:VCARD\n");
+        QCOMPARE(notes.value(0).note, QStringLiteral("Schlüssel\na, b"));
+        QVERIFY(!notes.value(0).photoGiven); // an address is no photo of the card's own
+    }
+
+    // A file without a card that reads is no address book, and is told as none.
+    void aFileWithoutACardIsNoAddressBook_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("a picture named .vcf") << pngBytes();
+        QTest::newRow("text without a card") << QByteArray("Name,Phone\nAnna,555\n");
+        QTest::newRow("a card without an end") << QByteArray("BEGIN:VCARD\nN:Berg;Anna\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void aFileWithoutACardIsNoAddressBook()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const VCardReader::Result read = readBytes(dir, bytes);
+        QVERIFY(read.entries.isEmpty());
+        QCOMPARE(read.error, QStringLiteral("\"book.vcf\" is no address book: it holds no contact "
+                                            "card (vCard) that can be read."));
+    }
+
+    // Each address as the post of its country writes it; one without a known country as the
+    // user's region does.
+    void postalAddressesAreFormattedAsTheirCountryWritesThem_data()
+    {
+        QTest::addColumn<PostalAddress>("address");
+        QTest::addColumn<QLocale::Territory>("region");
+        QTest::addColumn<QString>("text");
+        const PostalAddress us{"",   "",      "742 Evergreen Terrace", "Springfield",
+                               "IL", "62704", "United States"};
+        QTest::newRow("United States") << us << QLocale::Germany
+                                       << "742 Evergreen Terrace\nSpringfield, IL 62704\n"
+                                          "United States";
+        PostalAddress usa = us;
+        usa.country = "U.S.A.";
+        QTest::newRow("USA abbreviated")
+            << usa << QLocale::Germany << "742 Evergreen Terrace\nSpringfield, IL 62704\nU.S.A.";
+        PostalAddress noRegion = us;
+        noRegion.region.clear();
+        QTest::newRow("United States without a state")
+            << noRegion << QLocale::Germany
+            << "742 Evergreen Terrace\nSpringfield 62704\nUnited States";
+        QTest::newRow("Germany in German")
+            << PostalAddress{"", "", "Hauptstraße 5", "Berlin", "", "10115", "Deutschland"}
+            << QLocale::UnitedStates << "Hauptstraße 5\n10115 Berlin\nDeutschland";
+        QTest::newRow("United Kingdom")
+            << PostalAddress{"PO Box 7",       "",        "Flat 3\nRose Lane", "Leeds",
+                             "West Yorkshire", "LS1 4AB", "United Kingdom"}
+            << QLocale::Germany
+            << "PO Box 7\nFlat 3\nRose Lane\nLeeds\nWest Yorkshire\nLS1 4AB\nUnited Kingdom";
+        QTest::newRow("Canada, by its code")
+            << PostalAddress{"", "", "2325 rue de l'Université", "Québec", "QC", "G1V 0A6", "CA"}
+            << QLocale::Germany << "2325 rue de l'Université\nQuébec QC G1V 0A6\nCA";
+        QTest::newRow("Japan") << PostalAddress{"",      "",         "1-2-3 Jingūmae", "Shibuya-ku",
+                                                "Tōkyō", "150-0001", "Japan"}
+                               << QLocale::Germany
+                               << "1-2-3 Jingūmae\nShibuya-ku, Tōkyō 150-0001\nJapan";
+        const PostalAddress noCountry{"",      "Suite 400", "233 S Wacker Dr", "Chicago", "IL",
+                                      "60606", ""};
+        QTest::newRow("no country, an American user")
+            << noCountry << QLocale::UnitedStates
+            << "Suite 400\n233 S Wacker Dr\nChicago, IL 60606";
+        QTest::newRow("no country, a German user")
+            << noCountry << QLocale::Germany << "Suite 400\n233 S Wacker Dr\n60606 Chicago\nIL";
+        QTest::newRow("a country not known here")
+            << PostalAddress{"", "", "Main St 1", "Town", "", "123", "Narnia"}
+            << QLocale::UnitedStates << "Main St 1\nTown 123\nNarnia";
+        QTest::newRow("only a place")
+            << PostalAddress{"", "", "", "Berlin", "", "", ""} << QLocale::Germany << "Berlin";
+    }
+    void postalAddressesAreFormattedAsTheirCountryWritesThem()
+    {
+        QFETCH(PostalAddress, address);
+        QFETCH(QLocale::Territory, region);
+        QTEST(PostalAddressFormatter::format(address, region), "text");
     }
 };
 

@@ -63,7 +63,9 @@ void fillInventory(const TempInventory& home)
     home.write(QStringLiteral("D1_t.jpg"), randomBytes(3000, 2));
     home.write(QStringLiteral("LD1.pdf"), randomBytes(20000, 3));
     home.write(QStringLiteral("LD1_t.jpg"), randomBytes(2000, 4));
-    home.write(kSecond + QStringLiteral("/Stowbook.json"), inventoryNamed(QStringLiteral("Kayak")));
+    home.write(kSecond + QStringLiteral("/Stowbook.json"),
+               R"({"a_cat":[{"ID":"ITEM-1","name":"Kayak"}],"documentsarray":[{"ID":"P9",)"
+               R"("item_id":"ITEM-1","name":"Kayak","path":"/old/ABCDEF-12/P9.jpg","type":0}]})");
     home.write(kSecond + QStringLiteral("/P9.jpg"), randomBytes(10000, 5));
     home.write(QStringLiteral("sbFiles.json"), fileList({"1", kSecond}, "1"));
 }
@@ -243,7 +245,7 @@ private Q_SLOTS:
             QFAIL("no error");
         } catch (const BackupException& error) {
             QCOMPARE(error.name(), QStringLiteral("Backup Error"));
-            QVERIFY2(error.reason().startsWith(QLatin1String("Zip Error: Failed to zip file.")),
+            QVERIFY2(error.reason().startsWith(QLatin1String("Zip Error: Unable to write")),
                      qPrintable(error.reason()));
             QVERIFY(error.reason().contains(QLatin1String("No space left on device")));
             QVERIFY(error.reason().endsWith(QLatin1Char('\n')));
@@ -373,8 +375,7 @@ private Q_SLOTS:
     {
         TempInventory home;
         const QString archive = home.path(QStringLiteral("../missing.zip"));
-        QCOMPARE(store()->restoreFromFilePath(archive),
-                 QStringLiteral("File not found. (ZipErrorEx error 0.)"));
+        QCOMPARE(store()->restoreFromFilePath(archive), QStringLiteral("File not found."));
         QCOMPARE(store()->restoreLogArray(),
                  QStringList({"Restore start\n", "archivePath: " + archive + "\n",
                               "docsDirectoryStr: " + home.documentsFolder() + "\n"}));
@@ -399,6 +400,63 @@ private Q_SLOTS:
         QVERIFY(!home.exists(QStringLiteral("Documents")));
     }
 
+    // What an archive carries beside a backup stays out of the documents folder, and the
+    // message names it; what the records name comes back, the files named by a document's ID
+    // alone included.
+    void onlyWhatABackupHoldsIsRestored()
+    {
+        TempInventory home;
+        QString error;
+        const auto job =
+            store()->beginRestore(Fixture::path(QStringLiteral("zip/extra_entries.zip")), &error);
+        QVERIFY(job);
+        job->run();
+        QCOMPARE(store()->finishRestore(job), QString());
+        QCOMPARE(itemNames(), QStringLiteral("Lamp"));
+        QCOMPARE(FolderSnapshot::files(home.documentsFolder()),
+                 QStringList({"D1.jpg", "D1_t.jpg", "D2.pdf", "D2_t.jpg", "Stowbook.json",
+                              "Stowbook.json.bak", "sbFiles.json", "version_backup_4.0.0.json"}));
+        const QStringList leftOut = {".DS_Store", "__MACOSX/._Stowbook.json", "deep/down/notes.txt",
+                                     "holiday.mov", "stray.jpg"};
+        QCOMPARE(job->leftOutFiles(), leftOut);
+        // The plural forms are the translations' (English's too): the count and the names.
+        const QLocale locale;
+        QStringList quoted;
+        for (const QString& file : leftOut)
+            quoted.append(locale.quoteString(file));
+        const QString text = job->restoredText();
+        QVERIFY2(text.contains(QStringLiteral("5 file")), qPrintable(text));
+        QVERIFY2(text.endsWith(" of the archive that are no part of a backup were left out: " +
+                               locale.createSeparatedList(quoted) + '.'),
+                 qPrintable(text));
+    }
+
+    // A hundred thousand files, as a zip of someone's whole disk holds: the message names the
+    // first few and counts the rest.
+    void manyFilesLeftOutAreCounted()
+    {
+        TempInventory home;
+        QTemporaryDir out;
+        Files files{{"Stowbook.json", inventoryNamed("Sofa")}};
+        for (int i = 0; i < 2000; ++i)
+            files.append({QStringLiteral("photos/%1.jpg").arg(i, 4, 10, QLatin1Char('0')), "x"});
+        QString error;
+        const auto job = store()->beginRestore(archiveOf(out.path(), files), &error);
+        QVERIFY(job);
+        job->run();
+        QCOMPARE(store()->finishRestore(job), QString());
+        QCOMPARE(itemNames(), QStringLiteral("Sofa"));
+        QVERIFY(!home.exists(QStringLiteral("photos")));
+        QCOMPARE(job->leftOutFiles().size(), 2000);
+        const QLocale locale;
+        const QString text = job->restoredText();
+        QVERIFY2(text.contains(locale.toString(2000) + QStringLiteral(" file")), qPrintable(text));
+        QVERIFY2(text.contains(locale.quoteString(QStringLiteral("photos/0004.jpg"))),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("photos/0005.jpg")), qPrintable(text));
+        QVERIFY2(text.endsWith(locale.toString(1995) + QStringLiteral(" more.")), qPrintable(text));
+    }
+
     void refusedArchivesLeaveEverythingAsItWas_data()
     {
         QTest::addColumn<Files>("files");
@@ -406,7 +464,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("unreadable data file")
             << Files{{"Stowbook.json", "{not json"}, {"D1.jpg", "new photo"}} << QString()
-            << "The backup's data file \"Stowbook.json\" cannot be read: ";
+            << "The backup's data file \"Stowbook.json\" holds no inventory records that can be "
+               "read: the backup is damaged";
         QTest::newRow("unreadable inventory list")
             << Files{{"Stowbook.json", inventoryNamed("Sofa")}, {"sbFiles.json", "[1,2]"}}
             << QString() << "The backup's inventory list \"sbFiles.json\" cannot be read: ";
@@ -414,8 +473,10 @@ private Q_SLOTS:
                                             << "The archive is not a backup of an inventory";
         QTest::newRow("entry leading outside") << Files{} << "zip/dotdot.zip"
                                                << "leads outside the destination folder";
-        QTest::newRow("bad CRC") << Files{} << "zip/badcrc.zip"
+        QTest::newRow("bad CRC") << Files{} << "zip/badcrc_backup.zip"
                                  << "fails its CRC check";
+        QTest::newRow("empty zip") << Files{} << "zip/empty.zip"
+                                   << "The archive is empty: it holds no inventory.";
     }
 
     void refusedArchivesLeaveEverythingAsItWas()
@@ -434,7 +495,6 @@ private Q_SLOTS:
 
         const QString result = store()->restoreFromFilePath(archive);
         QVERIFY2(result.contains(reason), qPrintable(result));
-        QVERIFY(result.startsWith(QLatin1String("Failed to unzip file.")));
         QCOMPARE(FolderSnapshot::of(QFileInfo(home.documentsFolder()).path()), before);
         QCOMPARE(store()->appData(), model);
         QCOMPARE(store()->restoreLogArray().size(), 3);
@@ -553,6 +613,8 @@ private Q_SLOTS:
                                            << "damaged";
         QTest::newRow("no zip at all") << ""
                                        << "damaged";
+        QTest::newRow("an empty zip") << "zip/empty.zip"
+                                      << "The archive is empty: it holds no inventory.";
         QTest::newRow("a list that is no JSON") << "list"
                                                 << "cannot be read";
     }

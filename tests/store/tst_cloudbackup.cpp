@@ -391,9 +391,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withDrive");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("result");
-        QTest::newRow("no drive") << false << kDayName << "File not found. (ZipErrorEx error 0.)";
-        QTest::newRow("no such archive")
-            << true << kDayName << "File not found. (ZipErrorEx error 0.)";
+        QTest::newRow("no drive") << false << kDayName << "File not found.";
+        QTest::newRow("no such archive") << true << kDayName << "File not found.";
         QTest::newRow("no name") << true << QString() << "UNZIP error(2) - invalid archive path: ";
     }
 

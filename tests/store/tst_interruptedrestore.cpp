@@ -45,11 +45,14 @@ Files earlierFiles()
 // folder the documents folder does not have.
 Files backupFiles()
 {
-    Files files{{"Stowbook.json", inventoryNamed(QStringLiteral("Sofa"))},
-                {"NEW-1/Stowbook.json", inventoryNamed(QStringLiteral("Kayak"))},
-                {"NEW-1/deep/P1.jpg", photo(99, 2)}};
+    QStringList photos;
     for (int i = 0; i < kPhotos; ++i)
-        files.append({QStringLiteral("D%1.jpg").arg(i), photo(i, 2)});
+        photos.append(QStringLiteral("D%1.jpg").arg(i));
+    Files files{{"Stowbook.json", BackupTesting::inventoryWithPhotos("Sofa", photos)},
+                {"NEW-1/Stowbook.json", BackupTesting::inventoryWithPhotos("Kayak", {"P1.jpg"})},
+                {"NEW-1/P1.jpg", photo(99, 2)}};
+    for (int i = 0; i < kPhotos; ++i)
+        files.append({photos.at(i), photo(i, 2)});
     return files;
 }
 

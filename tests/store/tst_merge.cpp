@@ -332,8 +332,7 @@ private Q_SLOTS:
         QTest::newRow("no archive") << "none" << QString();
         QTest::newRow("JSON export")
             << "json"
-            << "Failed to unzip file. \"stowbookExport.json\" is not a backup archive: only .zip "
-               "and .cbz files are read. (ZipErrorEx error 1.)";
+            << "\"stowbookExport.json\" is not a backup of an inventory: backups are .zip files.";
         QTest::newRow("no data file")
             << "no data file"
             << refused("The backup holds no inventory: there is no \"Stowbook.json\" in it.");

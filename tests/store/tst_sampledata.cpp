@@ -150,8 +150,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing archive") << "/nonexistent/trial_dataset.zip"
                                          << "Restore failed: the sample inventory";
-        QTest::newRow("archive refused")
-            << Fixture::path(QStringLiteral("zip/dotdot.zip")) << "Restore failed: Failed to unzip";
+        QTest::newRow("archive refused") << Fixture::path(QStringLiteral("zip/dotdot.zip"))
+                                         << "Restore failed: The entry \"../x.txt\" leads outside";
     }
 
     void failuresAreReportedAndStillReload()

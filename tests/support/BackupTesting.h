@@ -26,6 +26,20 @@ inline QByteArray inventoryNamed(const QString& itemName)
     return QStringLiteral(R"({"a_cat":[{"ID":"ITEM-1","name":"%1"}]})").arg(itemName).toUtf8();
 }
 
+// A data file with one item of that name and a photo document for each of the files, which lie
+// beside it: a restore brings back only the files the records name.
+inline QByteArray inventoryWithPhotos(const QString& itemName, const QStringList& files)
+{
+    QStringList documents;
+    for (const QString& file : files)
+        documents.append(QStringLiteral(R"({"ID":"%1","item_id":"ITEM-1","name":"%2",)"
+                                        R"("path":"/old/place/%3","type":0})")
+                             .arg(file.section(u'.', 0, 0), itemName, file));
+    return QStringLiteral(R"({"a_cat":[{"ID":"ITEM-1","name":"%1"}],"documentsarray":[%2]})")
+        .arg(itemName, documents.join(u','))
+        .toUtf8();
+}
+
 // The open inventory's item names in list order, joined by commas.
 inline QString itemNames()
 {

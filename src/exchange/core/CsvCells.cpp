@@ -59,6 +59,37 @@ bool hasTwoDigitYear(const QString& pattern)
     return false;
 }
 
+// The pattern with its two-digit days and months read as one or two digits ("dd.MM.yyyy":
+// "d.M.yyyy"), as spreadsheets write "1.3.2021"; the same pattern when it has none.
+QString withoutLeadingZeros(const QString& pattern)
+{
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'')
+            quoted = !quoted;
+        qsizetype run = 1;
+        while (!quoted && (c == u'd' || c == u'M') && i + run < pattern.size() &&
+               pattern.at(i + run) == c)
+            ++run;
+        result +=
+            !quoted && run == 2 && (c == u'd' || c == u'M') ? QString(c) : pattern.mid(i, run);
+        i += run - 1;
+    }
+    return result;
+}
+
+// The cell in the pattern, or else with the pattern's days and months in one digit or two.
+QDateTime dateIn(const QString& cell, const QString& pattern)
+{
+    const QDateTime strict = QLocale().toDateTime(cell, pattern);
+    if (strict.isValid())
+        return strict;
+    const QString relaxed = withoutLeadingZeros(pattern);
+    return relaxed == pattern ? strict : QLocale().toDateTime(cell, relaxed);
+}
+
 // Qt reads a two-digit year as 1900 to 1999; the year goes to the century that puts the date
 // within 80 years before today and 20 after.
 QDate intoCentury(const QDate& date)
@@ -106,9 +137,9 @@ CsvCells::DateCell CsvCells::readDate(const std::optional<QString>& cell, const 
         return {};
     const QString form = pattern.isEmpty() ? QStringLiteral("yyyy-MM-dd") : pattern;
     // The whole cell first: a pattern such as "d MMM yyyy" writes more than ten characters.
-    DateCell read{QLocale().toDateTime(*cell, form)};
+    DateCell read{dateIn(*cell, form)};
     if (!read.date->isValid() && cell->size() > 10) {
-        read.date = QLocale().toDateTime(cell->left(10), form);
+        read.date = dateIn(cell->left(10), form);
         if (read.date->isValid() && !QStringView(*cell).mid(10).trimmed().isEmpty())
             read.change = DateChange::RestLeftOut;
     }

@@ -16,7 +16,8 @@ public:
     // Symbol and grouping optional; parentheses mean a negative amount.
     static std::optional<double> money(const std::optional<QString>& cell);
     // The cell, or else its first ten characters (a date with a time after it), in the pattern
-    // ("yyyy-MM-dd" when empty), in local time. A two-digit year lands within the 80 years
+    // ("yyyy-MM-dd" when empty), in local time; two-digit days and months of the pattern also
+    // read in one digit ("1.3.2021" in "dd.MM.yyyy"). A two-digit year lands within the 80 years
     // before and the 20 years after today. A year outside 1 to 9999 gives none: the data file
     // cannot keep it.
     static std::optional<QDateTime> date(const std::optional<QString>& cell,

@@ -25,13 +25,23 @@ struct Reading {
     qsizetype field = 0; // fields of the current line so far
 };
 
+// A line break inside a quoted field comes as LF, whether the file writes CR LF or a lone CR,
+// as the item editor and the export write one.
+QString withLineFeeds(QString field)
+{
+    if (!field.contains(u'\r'))
+        return field;
+    return field.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
 void fieldRead(void* data, size_t size, void* context)
 {
     Reading& reading = *static_cast<Reading*>(context);
     if (reading.field == 0)
         reading.delegate.parserDidBeginLine(reading.line);
     reading.delegate.parserDidReadField(
-        QString::fromUtf8(static_cast<const char*>(data), qsizetype(size)), reading.field++);
+        withLineFeeds(QString::fromUtf8(static_cast<const char*>(data), qsizetype(size))),
+        reading.field++);
 }
 
 void lineEnded(int /*terminator*/, void* context)

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -59,13 +60,42 @@ QByteArray fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
+// The encoding a byte-order mark of UTF-16 names, if the bytes begin with one.
+std::optional<QStringConverter::Encoding> utf16Of(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+template <class Text, class Unit> qsizetype removeNuls(Text& text, Unit nul)
+{
+    const qsizetype before = text.size();
+    text.removeIf([nul](Unit c) { return c == nul; });
+    return before - text.size();
+}
+
 } // namespace
 
-QByteArray CsvText::toUtf8(QByteArray bytes)
+QByteArray CsvText::toUtf8(QByteArray bytes, qsizetype* droppedNuls)
 {
-    if (!isUtf8(bytes))
-        return fromWindows1252(bytes);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    qsizetype dropped = 0;
+    if (const auto utf16 = utf16Of(bytes)) {
+        QStringDecoder decoder(*utf16, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        bytes = {};
+        dropped = removeNuls(text, QChar(u'\0'));
+        bytes = text.toUtf8();
+    } else {
+        dropped = removeNuls(bytes, '\0');
+        if (!isUtf8(bytes))
+            bytes = fromWindows1252(bytes);
+        else if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+    }
+    if (droppedNuls)
+        *droppedNuls = dropped;
     return bytes;
 }

@@ -6,7 +6,10 @@
 // stay single bytes.
 class CsvText {
 public:
-    // Valid UTF-8 as it is, without a byte-order mark; anything else read as Windows-1252, the
-    // encoding spreadsheets on Windows save "CSV" in (byte 0x80 is "€" there, 0xFC "ü").
-    static QByteArray toUtf8(QByteArray bytes);
+    // UTF-16 of either byte order after its byte-order mark, as spreadsheets save "Unicode
+    // text"; valid UTF-8 as it is, without a byte-order mark; anything else read as
+    // Windows-1252, the encoding spreadsheets on Windows save "CSV" in (byte 0x80 is "€"
+    // there, 0xFC "ü"). NUL characters, which no text holds, are dropped, and counted in
+    // *droppedNuls when given.
+    static QByteArray toUtf8(QByteArray bytes, qsizetype* droppedNuls = nullptr);
 };

@@ -72,10 +72,12 @@ public:
 } // namespace
 
 ArchiveUnpacker::ArchiveUnpacker(QString archive, QString destination, ZipBackups::Verifier verify,
-                                 Into into, ZipBackups::EntryDescriber describe)
+                                 Into into, ZipBackups::EntryDescriber describe,
+                                 ZipBackups::Selector select)
     : m_archive(std::move(archive)),
       m_destination(QDir::cleanPath(QFileInfo(destination).absoluteFilePath())),
-      m_verify(std::move(verify)), m_into(into), m_describe(std::move(describe))
+      m_verify(std::move(verify)), m_into(into), m_describe(std::move(describe)),
+      m_select(std::move(select))
 {
 }
 
@@ -86,15 +88,15 @@ ZipResult ArchiveUnpacker::run()
         return ZipResult::failure(ZipErrorEx::fileNotFound);
     // An existing file of another kind (a JSON export, say) is no missing one.
     if (ZipBackups::rejectsArchiveExtension(archive.suffix()))
-        return refused(Messages::tr("\"%1\" is not a backup archive: only .zip and .cbz files "
-                                    "are read.")
+        return refused(Messages::tr("\"%1\" is not a backup of an inventory: backups are .zip "
+                                    "files.")
                            .arg(archive.fileName()));
     const QString openError = ZipIo::open(m_in, m_archive);
     if (!openError.isNull())
         return ZipResult::fileSystemError(openError);
     OpenArchive opened(m_in);
     if (!opened.zip)
-        return damaged();
+        return ZipIo::isEmptyArchive(m_archive) ? refused(ZipIo::emptyArchiveText()) : damaged();
 
     // A destination reached through a link is unpacked beside the folder it leads to, so that
     // the files can be renamed into place.
@@ -104,6 +106,9 @@ ZipResult ArchiveUnpacker::run()
     const ZipResult scanned = scan(opened.zip);
     if (!scanned.isSuccess())
         return scanned;
+    select();
+    if (const ZipResult sized = checkSize(); !sized.isSuccess())
+        return sized;
     if (m_into == Into::NewFolder)
         return unpackIntoNewFolder();
     if (!exists) {
@@ -228,8 +233,22 @@ ZipResult ArchiveUnpacker::scan(void* zip)
     }
     if (result != UNZ_END_OF_LIST_OF_FILE)
         return damaged();
-    const ZipResult shared = checkSharedData();
-    return shared.isSuccess() ? checkSize(total) : shared;
+    return checkSharedData();
+}
+
+void ArchiveUnpacker::select()
+{
+    if (!m_select)
+        return;
+    QStringList files;
+    for (const Entry& entry : std::as_const(m_entries))
+        if (!entry.folder && !entry.name.isEmpty())
+            files.append(entry.name);
+    const QSet<QString> chosen =
+        m_select(files, [this](const QString& name) { return readEntry(name); });
+    m_entries.removeIf([&chosen](const Entry& entry) {
+        return entry.folder || entry.name.isEmpty() || !chosen.contains(entry.name);
+    });
 }
 
 // Two entries must not land on one path, nor a file where another entry needs a folder.
@@ -282,8 +301,11 @@ ZipResult ArchiveUnpacker::checkSharedData() const
 
 // What the archive declares is all it can unpack to (ZipEntryReader stops an entry that gives
 // more), so the total is checked once, before anything is written.
-ZipResult ArchiveUnpacker::checkSize(quint64 total) const
+ZipResult ArchiveUnpacker::checkSize() const
 {
+    quint64 total = 0;
+    for (const Entry& entry : m_entries)
+        total += entry.size;
     if (total > quint64(ZipBackups::MaxUnpackedSize))
         return refused(Messages::tr("The archive would unpack to %1, more than the %2 a restore "
                                     "accepts; it is refused as a zip bomb.")

@@ -26,7 +26,8 @@ public:
     enum class Into { Destination, NewFolder };
 
     ArchiveUnpacker(QString archive, QString destination, ZipBackups::Verifier verify,
-                    Into into = Into::Destination, ZipBackups::EntryDescriber describe = {});
+                    Into into = Into::Destination, ZipBackups::EntryDescriber describe = {},
+                    ZipBackups::Selector select = {});
     ZipResult run();
 
     // The checked name of an entry, or a null text with *reason set; an empty text for an
@@ -39,7 +40,9 @@ private:
     ZipResult scan(void* zip);
     ZipResult claimName(const Entry& entry);
     ZipResult checkSharedData() const;
-    ZipResult checkSize(quint64 total) const;
+    // Keeps the entries the selector chooses.
+    void select();
+    ZipResult checkSize() const;
     ZipResult extract(const QString& unpacked);
     ZipResult extractFile(const Entry& entry, const QString& target);
     // The reason an entry could not be read, with what its file holds for the user.
@@ -51,6 +54,7 @@ private:
     ZipBackups::Verifier m_verify;
     Into m_into;
     ZipBackups::EntryDescriber m_describe;
+    ZipBackups::Selector m_select;
     ZipIo::ArchiveIn m_in;
     QList<Entry> m_entries;
     QHash<QString, bool> m_claimed; // name -> whether it is a folder

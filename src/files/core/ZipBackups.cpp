@@ -111,7 +111,7 @@ public:
         zlib_filefunc64_def functions = ZipIo::outFunctions();
         m_zip = zipOpen2_64(&m_out, APPEND_STATUS_CREATE, nullptr, &functions);
         if (!m_zip)
-            fail(Messages::tr("the archive cannot be started"));
+            fail(Messages::tr("The archive cannot be started."));
         return m_zip != nullptr;
     }
 
@@ -180,7 +180,7 @@ private:
             total += quint64(got);
             // A file that grew past 4 GiB while it was read has no room for its size.
             if (!zip64 && total >= kZip32Limit)
-                return fail(Messages::tr("\"%1\" grew while it was backed up").arg(path));
+                return fail(Messages::tr("\"%1\" grew while it was backed up.").arg(path));
             if (!check(zipWriteInFileInZip(m_zip, buffer, unsigned(got))))
                 return false;
         }
@@ -210,7 +210,7 @@ private:
     {
         if (result == ZIP_OK && m_out.error.isNull())
             return true;
-        return fail(Messages::tr("the zip library reported error %1").arg(result));
+        return fail(Messages::tr("The zip library reported error %1.").arg(result));
     }
 
     // The first reason wins; a write error of the archive file explains the library's errors.
@@ -333,9 +333,11 @@ ZipBackups::ZipOutcome ZipBackups::zipFileList(const QStringList& paths, const Q
 }
 
 ZipResult ZipBackups::unzipArchive(const QString& zipFile, const QString& folder,
-                                   const Verifier& verify, const EntryDescriber& describe)
+                                   const Verifier& verify, const EntryDescriber& describe,
+                                   const Selector& select)
 {
-    return ArchiveUnpacker(zipFile, folder, verify, ArchiveUnpacker::Into::Destination, describe)
+    return ArchiveUnpacker(zipFile, folder, verify, ArchiveUnpacker::Into::Destination, describe,
+                           select)
         .run();
 }
 
@@ -350,7 +352,9 @@ ZipBackups::EntryRead ZipBackups::readEntry(const QString& zipFile, const QStrin
     zlib_filefunc64_def functions = ZipIo::inFunctions();
     const std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen2_64(&in, &functions), unzClose);
     if (!zip) {
-        read.error = Messages::tr("The archive is damaged or incomplete.");
+        read.error = ZipIo::isEmptyArchive(zipFile)
+                         ? ZipIo::emptyArchiveText()
+                         : Messages::tr("The archive is damaged or incomplete.");
         return read;
     }
     const int located = unzLocateFile(zip.get(), name.toUtf8().constData(), 1);

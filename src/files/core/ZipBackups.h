@@ -3,6 +3,7 @@
 #include "ZipCompressionEx.h"
 #include "ZipResult.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,11 @@ public:
     // to), added to a refusal that names the entry; null when it cannot tell.
     using EntryDescriber =
         std::function<QString(const QString& entryName, const EntryReader& readEntry)>;
+    // Chooses, from the checked names of the archive's files, those to unpack; the others are
+    // left out, and so is every folder entry (the folders of the files chosen are made). Asked
+    // once the archive's directory has passed its checks, before anything is written.
+    using Selector =
+        std::function<QSet<QString>(const QStringList& files, const EntryReader& readEntry)>;
 
     static constexpr const char* WarningsText = QT_TRANSLATE_NOOP(
         "ZipBackups", "Backup completed with warnings, backup log contains more details.");
@@ -77,7 +83,8 @@ public:
     ZipOutcome zipFileList(const QStringList& paths, const QString& zipFile,
                            ZipCompressionEx compression, const Log& log = {});
     ZipResult unzipArchive(const QString& zipFile, const QString& folder,
-                           const Verifier& verify = {}, const EntryDescriber& describe = {});
+                           const Verifier& verify = {}, const EntryDescriber& describe = {},
+                           const Selector& select = {});
     // Unpacks with the same checks straight into a folder it makes, owner-only, which must not
     // exist yet, and flushes the files to the disk; for a caller whose folder is a staging folder
     // itself, so nothing is moved. On failure the folder is removed again.

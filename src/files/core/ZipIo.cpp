@@ -281,3 +281,30 @@ void ZipIo::setFreeSpaceProbe(ZipBackups::FreeSpaceProbe probe)
     QMutexLocker lock(&seamMutex);
     freeSpaceProbe = std::move(probe);
 }
+
+bool ZipIo::isEmptyArchive(const QString& path)
+{
+    QFile file(path);
+    // The end record: its signature, two disk numbers, the entry counts of this disk and of
+    // the archive, the directory's size and offset, and the length of the comment after it.
+    constexpr qint64 recordSize = 22;
+    const qint64 size = file.size();
+    if (size < recordSize || size > recordSize + 0xFFFF || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("PK\x05\x06"))
+        return false;
+    const auto number = [&bytes](qsizetype at, int length) {
+        quint32 value = 0;
+        for (int i = length - 1; i >= 0; --i)
+            value = value << 8 | uchar(bytes.at(at + i));
+        return value;
+    };
+    return number(8, 2) == 0 && number(10, 2) == 0 && number(12, 4) == 0 &&
+           number(20, 2) == quint32(size - recordSize);
+}
+
+QString ZipIo::emptyArchiveText()
+{
+    return Messages::tr("The archive is empty: it holds no inventory.");
+}

@@ -33,6 +33,11 @@ struct ArchiveIn {
 };
 zlib_filefunc64_def inFunctions();
 QString open(ArchiveIn& in, const QString& path);
+// Whether the archive is an empty one: only its end record, which names no entry. minizip
+// opens none such.
+bool isEmptyArchive(const QString& path);
+// Why an empty archive is refused.
+QString emptyArchiveText();
 
 // Writes all bytes at the descriptor's position after asking the test seam. Null on success.
 QString writeAll(int fd, const char* data, qint64 size, const QString& path);

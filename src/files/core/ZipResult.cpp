@@ -1,7 +1,5 @@
 #include "ZipResult.h"
 
-#include <QCoreApplication>
-
 ZipResult ZipResult::failure(ZipErrorEx error, QString detail)
 {
     ZipResult result;
@@ -23,10 +21,5 @@ QString ZipResult::localizedDescription() const
         return m_fileSystemError;
     if (!m_error)
         return {};
-    const QString text = m_detail.isEmpty()
-                             ? zipErrorDescription(*m_error)
-                             : zipErrorDescription(*m_error) + QLatin1Char(' ') + m_detail;
-    return QCoreApplication::translate("ZipErrorEx", "%1 (ZipErrorEx error %2.)")
-        .arg(text)
-        .arg(int(*m_error));
+    return m_detail.isEmpty() ? zipErrorDescription(*m_error) : m_detail;
 }

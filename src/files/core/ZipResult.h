@@ -17,8 +17,8 @@ public:
     bool isSuccess() const { return !m_error && m_fileSystemError.isNull(); }
     std::optional<ZipErrorEx> error() const { return m_error; }
     const QString& detail() const { return m_detail; }
-    // Null on success. An engine failure names the error type and its case number after the
-    // case's text and what went wrong; a file-system error is its own description.
+    // Null on success. An engine failure is what went wrong, in the user's words, or the case's
+    // own text where nothing more is known; a file-system error is its own description.
     QString localizedDescription() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "DocumentCalendar.h"
 #include "DocumentFields.h"
 #include "DragDropImageView.h"
+#include "LargeAttachQuestion.h"
 #include "media/core/DocumentAttach.h"
 #include "media/core/ReplacedFileBackup.h"
 #include "platform/Clock.h"
@@ -265,6 +266,8 @@ void DocumentEditCtl::saveButtonClick()
         showError(tr("The item of this document is no longer in the inventory."));
         return;
     }
+    if (!LargeAttachQuestion::mayAttach(this, {pendingSource()}))
+        return;
     m_saving = true;
     m_primaryBefore = item->PrimaryDocumentID;
     if (m_documentRecord && pendingSource().kind == AttachSource::Kind::None) {

@@ -5,6 +5,7 @@
 
 #include "DocumentFields.h"
 #include "DragDropImageView.h"
+#include "LargeAttachQuestion.h"
 #include "media/core/DocumentAttach.h"
 #include "media/core/ReplacedFileBackup.h"
 #include "platform/NotificationCenter.h"
@@ -54,6 +55,8 @@ void ImageBrowserVC::saveClick()
         showError(tr("The item or location of this document is no longer in the inventory."));
         return;
     }
+    if (!LargeAttachQuestion::mayAttach(this, {pendingSource()}))
+        return;
     m_saving = true;
     if (!m_documentRecord)
         addLog(QStringLiteral("3: _documentRecord is nil"));

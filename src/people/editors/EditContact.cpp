@@ -237,8 +237,8 @@ void EditContact::chooseAddressBook()
     if (path.isEmpty())
         return;
     AddressBook::setFilePath(path);
-    if (!m_searchField->text().isEmpty())
-        searchAction();
+    // The book's people show at once: those the search text names, or all of them.
+    getMatchingContacts(m_searchField->text());
 }
 
 bool EditContact::eventFilter(QObject* watched, QEvent* event)
@@ -256,10 +256,10 @@ bool EditContact::eventFilter(QObject* watched, QEvent* event)
 void EditContact::searchAction()
 {
     m_transferBtn->hide();
+    // A book chosen here is searched as it is chosen.
     if (!AddressBook::shared().isChosen() && !m_searchField->text().isEmpty()) {
         chooseAddressBook();
-        if (!AddressBook::shared().isChosen())
-            return;
+        return;
     }
     getMatchingContacts(m_searchField->text());
 }
@@ -267,10 +267,12 @@ void EditContact::searchAction()
 void EditContact::getMatchingContacts(const QString& searchText)
 {
     m_contactSearch.reset();
-    if (!searchText.isEmpty()) {
-        const QString needle = TextFold::folded(searchText);
-        AddressBook::Result found = AddressBook::shared().search(
-            [&needle](const QString& name) { return TextFold::containsFolded(name, needle); });
+    // An empty text lists the whole book; "O'Brien" typed finds "O’Brien" as phones write it.
+    if (!searchText.isEmpty() || AddressBook::shared().isChosen()) {
+        const QString needle = TextFold::folded(TextFold::withStraightQuotes(searchText));
+        AddressBook::Result found = AddressBook::shared().search([&needle](const QString& name) {
+            return TextFold::containsFolded(TextFold::withStraightQuotes(name), needle);
+        });
         // The fields stay as they are; the reason is one line above them.
         if (!found.error.isEmpty())
             showError(found.error);
@@ -310,9 +312,14 @@ void EditContact::transferContactInfo()
     clearAll();
     m_photoChanged = true;
     m_categoryNameCtl->setText(fullName(entry));
+    m_categoryDescCtl->setText(entry.note);
     const QImage picture = ContactPhoto::fromAddressBook(entry.imageData);
     if (!picture.isNull())
         setPhoto(picture);
+    else if (entry.photoGiven)
+        showError(tr("The photo of \"%1\" in the address book cannot be read; the rest was "
+                     "transferred.")
+                      .arg(fullName(entry).trimmed()));
     if (!entry.phoneNumbers.isEmpty())
         m_phoneCtl->setText(entry.phoneNumbers.first());
     if (!entry.emailAddresses.isEmpty())

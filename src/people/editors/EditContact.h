@@ -19,10 +19,11 @@ class QStandardItemModel;
 
 // The add and edit form of a contact: name, notes, e-mail, phone, postal address and photo,
 // opened through an EditorOpener with no owner. The photo is picked from a file, dropped on
-// the photo, or comes with an entry of the address book (a vCard file the user picks once),
-// whose name, photo, first phone number, first e-mail address and postal addresses a double
-// click on a search result transfers. The name must not be blank nor another contact's exact
-// name. A save posts "dataReFetched" and then "ContactsSave".
+// the photo, or comes with an entry of the address book (a vCard file the user picks once,
+// listed whole once picked and searched by name), whose name, note, photo, first phone number,
+// first e-mail address and postal addresses a double click on a search result transfers. The
+// name must not be blank nor another contact's exact name. A save posts "dataReFetched" and
+// then "ContactsSave".
 //
 // The stored photo text is rewritten only when the user picked, dropped, transferred or removed
 // a photo, so a photo that this system cannot show survives edits of the other fields.

@@ -95,6 +95,15 @@ MergeJob::MergeJob(ArchiveGuard guard, QString archive, QString stagingFolder, Q
 {
 }
 
+bool MergeJob::choseNothing() const
+{
+    const Chosen& c = m_chosen;
+    return c.tags.isEmpty() && c.collections.isEmpty() && c.rooms.isEmpty() &&
+           c.contacts.isEmpty() && c.packing.isEmpty() && c.locations.isEmpty() &&
+           c.locdocs.isEmpty() && c.documents.isEmpty() && c.insurance.isEmpty() &&
+           c.claims.isEmpty() && c.items.isEmpty();
+}
+
 QString MergeJob::run()
 {
     if (m_ran)

@@ -39,6 +39,8 @@ public:
 
     // Null when the records were chosen, else the reason; once only.
     QString run();
+    // Whether the records chosen are none: the backup holds nothing the inventory lacks.
+    bool choseNothing() const;
 
     // The IDs of the open inventory per kind; item documents only under documents, as the
     // store looks documents up among them.

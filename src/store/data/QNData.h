@@ -527,10 +527,12 @@ public:
         QString keptAs;
     };
 
-    // Reads the file, UTF-8 or else Windows-1252, separated as its title line is, and appends
-    // its lines to *lineArray. Null on success, else the text to show (and nothing is
+    // Reads the file, UTF-16 with a byte-order mark, UTF-8 or else Windows-1252, separated as
+    // its title line is, and appends its lines to *lineArray; the NUL characters it dropped go
+    // to *droppedNuls when given. Null on success, else the text to show (and nothing is
     // appended).
-    static QString importCSVFromFilePath(const QString& path, QList<QStringList>* lineArray);
+    static QString importCSVFromFilePath(const QString& path, QList<QStringList>* lineArray,
+                                         qsizetype* droppedNuls = nullptr);
     // The whole import on the calling (GUI) thread: the records, the copies of the files with
     // their thumbnails, and a save without notification.
     CsvImportResult importFromCSV(const QList<QStringList>& lines, const QStringList& fromColumns,
@@ -539,9 +541,10 @@ public:
                                   const CsvImportPictures& pictures);
     // The same in three steps, so that the copies can run under a progress HUD: begin on the GUI
     // thread plans the records, none of them in the inventory yet (none, with *refused set,
-    // when there is nothing to import or no column is mapped to "SB_Name"); CsvImportJob::run() on
-    // a worker copies the files and makes the thumbnails; finishCsvImport() back on the GUI thread
-    // puts the records in place in one step and saves. A failed save takes them out again and
+    // when there is nothing to import, the lines are the title line alone, or no column is
+    // mapped to "SB_Name"); CsvImportJob::run() on a worker copies the files and makes the
+    // thumbnails; finishCsvImport() back on the GUI thread puts the records in place in one step
+    // and saves. A failed save takes them out again and
     // removes the copies.
     std::shared_ptr<CsvImportJob> beginCsvImport(CsvImportRequest request,
                                                  CsvImportResult* refused);

@@ -5,6 +5,7 @@
 #include "exchange/core/CSVParseDelegate.h"
 #include "exchange/core/CsvCells.h"
 #include "exchange/core/CsvColumns.h"
+#include "exchange/core/CsvFieldNames.h"
 #include "exchange/core/CsvParser.h"
 #include "exchange/core/CsvText.h"
 #include "store/records/QNPAssetLocation.h"
@@ -36,10 +37,18 @@ QString nothingToImport()
         "Warning: Nothing to import - first line of the CSV file should describe data fields.");
 }
 
+QString titleLineOnly()
+{
+    return Messages::tr("The file holds only its title line and no rows to import.");
+}
+
+// The name field as the import panel shows it.
 QString noNameColumn()
 {
-    return Messages::tr("No column is imported into SB_Name, so the import would make no item. "
-                        "Pick SB_Name for the column that holds the names of the items.");
+    return Messages::tr("No column is imported into the field \"%1\", so the import would make "
+                        "no item. Choose \"%1\" for the column that holds the names of the "
+                        "items.")
+        .arg(CsvFieldNames::displayName(QStringLiteral("SB_Name")));
 }
 
 // The root record's lists that an import adds to.
@@ -67,7 +76,8 @@ QNData::Text recordColumn(const QString& title, const QStringList& line,
 
 } // namespace
 
-QString QNData::importCSVFromFilePath(const QString& path, QList<QStringList>* lineArray)
+QString QNData::importCSVFromFilePath(const QString& path, QList<QStringList>* lineArray,
+                                      qsizetype* droppedNuls)
 {
     const QFileInfo info(path);
     // Reading a folder, device or FIFO would fail or block.
@@ -84,7 +94,8 @@ QString QNData::importCSVFromFilePath(const QString& path, QList<QStringList>* l
     if (file.error() != QFileDevice::NoError)
         return file.errorString();
     CSVParseDelegate delegate;
-    const QString error = CsvParser::parse(CsvText::toUtf8(std::move(bytes)), delegate);
+    const QString error =
+        CsvParser::parse(CsvText::toUtf8(std::move(bytes), droppedNuls), delegate);
     if (!error.isNull())
         return error;
     lineArray->append(delegate.takeLines());
@@ -112,7 +123,7 @@ std::shared_ptr<CsvImportJob> QNData::beginCsvImport(CsvImportRequest request,
 {
     assertGuiThread();
     if (request.lines.size() < 2) {
-        refused->message = nothingToImport();
+        refused->message = request.lines.isEmpty() ? nothingToImport() : titleLineOnly();
         return nullptr;
     }
     // Without a name no line makes an item, and the import would only add the records the

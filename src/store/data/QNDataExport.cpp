@@ -171,7 +171,9 @@ bool QNData::exportToCSV(const QString& path, QString* error) const
                 continue;
             ItemLine line(csv);
             line.cleaned(item->Name);
-            line.cleaned(item->desc);
+            // The editor's texts of several lines keep their line breaks, so that the import
+            // gives them back as they were.
+            line.escaped(item->desc);
             line.raw(item->serialNumber);
             line.raw(item->quantity);
             line.raw(item->yearBuilt);
@@ -189,7 +191,7 @@ bool QNData::exportToCSV(const QString& path, QString* error) const
             line.wrapped(item->managerInfo);
             line.raw(item->floorArea);
             line.raw(item->lotArea);
-            line.cleaned(item->notes);
+            line.escaped(item->notes);
             line.wrapped(item->customA);
             line.wrapped(item->customB);
             line.wrapped(item->customC);

@@ -1,5 +1,6 @@
 #include "RestoreJob.h"
 
+#include "BackupContents.h"
 #include "BackupEntryNames.h"
 #include "FileModelStore.h"
 #include "RestoredInventoryList.h"
@@ -21,6 +22,23 @@ namespace {
 struct Messages {
     Q_DECLARE_TR_FUNCTIONS(QNData)
 };
+
+bool isJson(const QByteArray& bytes)
+{
+    QJsonParseError parseError{};
+    QJsonDocument::fromJson(bytes, &parseError);
+    return parseError.error == QJsonParseError::NoError;
+}
+
+// A data file of another kind, or one cut short or overwritten: the reader's words would name
+// the offset of a character.
+QString notJson()
+{
+    return Messages::tr("The backup's data file \"%1\" holds no inventory records that can be "
+                        "read: the backup is damaged, or a file of another kind lies under that "
+                        "name. Nothing was changed.")
+        .arg(QLatin1String(QNData::DataFileName));
+}
 
 QString readAll(const QString& path, QByteArray* bytes)
 {
@@ -45,11 +63,21 @@ QString RestoreJob::run()
     if (m_ran)
         return m_error;
     m_ran = true;
+    // Only what a backup holds reaches the documents folder; the rest is named afterwards.
+    const auto select = [this](const QStringList& files, const ZipBackups::EntryReader& read) {
+        const QSet<QString> chosen = BackupContents::select(files, read);
+        for (const QString& file : files)
+            if (!chosen.contains(file))
+                m_leftOut.append(file);
+        m_leftOut.sort();
+        return chosen;
+    };
     const ZipResult unpacked = ZipBackups::shared()->unzipArchive(
         m_archive, m_documentsFolder,
         [this](const QString& folder) { return verifyBackup(folder, &m_backupList); },
-        &BackupEntryNames::describe);
+        &BackupEntryNames::describe, select);
     if (!unpacked.isSuccess()) {
+        m_leftOut.clear();
         m_error = unpacked.localizedDescription();
         return m_error;
     }
@@ -65,6 +93,13 @@ QString RestoreJob::run()
 QString RestoreJob::backupInventoriesText() const
 {
     return inventoriesText(m_backupNames);
+}
+
+QString RestoreJob::restoredText() const
+{
+    return QStringList{backupInventoriesText(), BackupContents::leftOutText(m_leftOut)}
+        .join(u' ')
+        .trimmed();
 }
 
 void RestoreJob::writeInventoryList(const std::shared_ptr<SBFilesModel>& before)
@@ -103,8 +138,11 @@ QString RestoreJob::verifyBackup(const QString& unpackedFolder, std::shared_ptr<
     QByteArray bytes;
     if (hasData) {
         QString reason = readAll(dataFile, &bytes);
-        if (reason.isNull() && !QNP_Model::fromData(bytes, &reason))
+        if (reason.isNull() && !QNP_Model::fromData(bytes, &reason)) {
+            if (!isJson(bytes))
+                return notJson();
             reason = reason.isNull() ? Messages::tr("no inventory in it") : reason;
+        }
         if (!reason.isNull())
             return Messages::tr("The backup's data file \"%1\" cannot be read: %2")
                 .arg(QLatin1String(QNData::DataFileName), reason);

@@ -21,6 +21,11 @@ public:
     QStringList backupInventoryNames() const { return m_backupNames; }
     // The same as a sentence for the confirmation; empty until it unpacked.
     QString backupInventoriesText() const;
+    // The files of the archive that are no part of a backup and were not unpacked, by their
+    // names in it, sorted; empty until it unpacked.
+    QStringList leftOutFiles() const { return m_leftOut; }
+    // What the user is told after a restore: the inventories, then the files left out.
+    QString restoredText() const;
 
     // The pieces BackupPreview shares: the sentence naming the inventories (empty for none),
     // the reading of an archive's inventory list (null on success, else the reason), and the
@@ -47,6 +52,7 @@ private:
     QNData::LoadResult m_load;
     std::shared_ptr<SBFilesModel> m_backupList; // none when the archive held none
     QStringList m_backupNames;
+    QStringList m_leftOut;
     QString m_error;
     QString m_listError; // the restored inventory list could not be written
     bool m_ran = false;

@@ -95,3 +95,31 @@ with open(os.path.join(HERE, "crlf.csv"), "wb") as out:
 
 # No line break after the last line, whose last field is quoted.
 write("no_final_break.csv", "SB_Name,Room\nLamp,Attic\nChair,\"Hall\"", final_newline=False)
+
+# Excel on Windows, "Unicode Text" in a German locale: UTF-16 little-endian with a byte-order
+# mark, tabs between the cells, CR LF after every line.
+write("excel_unicode_text_de.txt", "\ufeff" + "\n".join([
+    "SB_Name\tRoom\tPrice\tNotes",
+    "Kühlschrank\tKüche\t1.299,00 €\tGröße 60×180 cm",
+    "Öltank\tKeller\t2.500,00 €\t„geprüft“",
+]), encoding="utf-16-le", newline="\r\n")
+
+# The same saved by a Mac tool as UTF-16 big-endian with its byte-order mark, LF line ends.
+write("utf16_be.txt", "\ufeff" + "\n".join([
+    "SB_Name\tRoom",
+    "Bügeleisen\tWaschküche",
+]), encoding="utf-16-be")
+
+# LibreOffice Calc on Windows in a German locale, "Text CSV": semicolons, CR LF after every line
+# and inside the multi-line notes too, dates as T.M.JJJJ without leading zeros.
+with open(os.path.join(HERE, "libreoffice_windows_de.csv"), "wb") as out:
+    out.write("\r\n".join([
+        "SB_Name;Purchase date;Notes",
+        'Kühlschrank;1.3.2021;"Garantie bis 2027\r\nRechnung im Ordner"',
+        'Standuhr;24.12.2019;"Erbstück\r\n\r\nvon Oma"',
+        "Esstisch;5.11.2020;Eiche",
+    ]).encode("utf-8") + b"\r\n")
+
+# Excel for Mac, "CSV (Macintosh)": a lone CR ends every line and every line inside a cell.
+with open(os.path.join(HERE, "excel_mac_cr.csv"), "wb") as out:
+    out.write(b'SB_Name,Notes\rLamp,"line one\rline two"\rChair,plain\r')

@@ -250,6 +250,41 @@ def foreign_made():
                           ("holiday/notes.txt", b"Sun, sand, no inventory.\n")])
 
 
+def extras():
+    """An empty zip, and a backup that carries what no backup holds: the resource forks and
+    folders an archiver of another system adds, a film, files deeper down and one no record
+    names; besides the data file, the photo and thumbnail a document names, the copy of the
+    data file set aside and a receipt stored under its document's ID alone. And a backup
+    whose photo fails its CRC check."""
+    write("empty.zip", [])
+    photo = "/Users/someone/Documents/D1.jpg"
+    data = json.dumps({
+        "a_cat": [{"ID": "ITEM-1", "name": "Lamp", "desc": "", "notes": "/"}],
+        "documentsarray": [
+            {"ID": "D1", "item_id": "ITEM-1", "name": "Lamp", "path": photo,
+             "thumbnail": photo.replace(".jpg", "_t.jpg")},
+            {"ID": "D2", "item_id": "ITEM-1", "name": "Receipt"}],
+    }).encode()
+    write("extra_entries.zip", [
+        ("Stowbook.json", data),
+        ("Stowbook.json.bak", data),
+        ("D1.jpg", b"the lamp photo"),
+        ("D1_t.jpg", b"the lamp thumbnail"),
+        ("D2.pdf", b"%PDF-1.4 the receipt"),
+        ("D2_t.jpg", b"the receipt thumbnail"),
+        ("__MACOSX/._Stowbook.json", b"resource fork"),
+        (".DS_Store", b"finder settings"),
+        ("holiday.mov", b"a film"),
+        ("deep/down/notes.txt", b"not an inventory's"),
+        ("stray.jpg", b"named by no record"),
+    ])
+    # A backup whose photo fails its checksum; stored, as badcrc.zip.
+    content = b"the photo whose checksum no longer matches\n"
+    path = write("badcrc_backup.zip", [("Stowbook.json", data), ("D1.jpg", content)],
+                 zipfile.ZIP_STORED)
+    patch(path, content, content.replace(b"photo", b"PHOTO"))
+
+
 if __name__ == "__main__":
     python_made()
     infozip_made()
@@ -257,3 +292,4 @@ if __name__ == "__main__":
     hostile()
     inventories()
     foreign_made()
+    extras()

@@ -1,7 +1,9 @@
 #include "media/core/SampleFiles.h"
+#include "support/FolderSnapshot.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
 
 #include "media/editors/DocumentEditCtl.h"
 #include "media/editors/DragDropImageView.h"
@@ -208,6 +210,29 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(*document->path), bytesOf(dropped));
         QCOMPARE(QImageReader(*document->thumbnail).size(), QSize(120, 240));
         QVERIFY(QImage(*document->thumbnail).pixelColor(60, 120).blue() > 200);
+    }
+
+    // A file of hundreds of MB is asked about on Save, naming its size: Cancel attaches nothing.
+    void aLargeFileIsAskedAboutBeforeItIsAttached()
+    {
+        FormBench bench;
+        bench.open();
+        QFile sparse(bench.sourceFolder() + "/holiday.mkv");
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        if (!sparse.resize(450'000'000))
+            QSKIP("the file system holds no sparse file of 450 MB");
+        sparse.close();
+        bench.drop(sparse.fileName());
+        const QStringList before = FolderSnapshot::of(bench.folder());
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::Cancel);
+        bench.save();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().text,
+                 "Attach " + QLocale().quoteString("holiday.mkv") + ", a file of 450.0 MB?");
+        QCOMPARE(bench.docSaves, 0);
+        QVERIFY(bench.documents().isEmpty());
+        QCOMPARE(FolderSnapshot::of(bench.folder()), before);
     }
 
     // A drop that did not count marks nothing for replacement: Save keeps file and thumbnail.

@@ -15,9 +15,25 @@
 #include "ui/common/ChromeTableView.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace {
+
+// Typed as a keyboard sends it: a character beyond ASCII (a typographic apostrophe from a
+// compose key or a layout's third level) comes as a key event with its text.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
 
 // An address book of given entries, so that a test needs no file.
 class FakeAddressBook : public AddressBook {
@@ -261,6 +277,10 @@ private Q_SLOTS:
     void aTransferFillsTheFormAndFitsThePhotoWithMargins()
     {
         Contacts contacts;
+        // The address without a country is laid out as the user's region writes addresses.
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        const auto english = qScopeGuard(
+            [] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
         FakeAddressBook book;
         AddressBookEntry entry{"Dora",
                                "Kim",
@@ -326,20 +346,107 @@ private Q_SLOTS:
         QCOMPARE(*contacts.alice->photo, QString());
     }
 
-    void anEmptySearchGivesNoRowsAndHidesTheTransferButton()
+    void anEmptySearchListsTheWholeBookAndHidesTheTransferButton()
     {
         Contacts contacts;
         FakeAddressBook book;
-        book.entries = {{"Eve", "Nil", {}, {}, {}, {}}};
+        book.entries = {{"Eve", "Nil", {}, {}, {}, {}}, {"Ada", "Byron", {}, {}, {}, {}}};
         EditContact* editor = contacts.open();
         editor->getMatchingContacts("eve");
         editor->contactsTableView()->selectRow(0);
         QVERIFY(editor->transferBtn()->isVisible());
         editor->searchField()->clear();
         editor->searchAction();
-        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 0);
+        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 2);
         QVERIFY(!editor->transferBtn()->isVisible());
-        QVERIFY(!editor->contactSearch());
+    }
+
+    // The people of a book show as soon as it is chosen, before anything is typed.
+    void choosingTheBookListsItsPeople()
+    {
+        Contacts contacts;
+        UserDefaults::removeObjectForKey(AddressBook::FileKey);
+        ScriptedDialogs dialogs;
+        dialogs.answerPaths({Fixture::path("people/iphone-us-3.0.vcf")});
+        EditContact* editor = contacts.open();
+        QTest::mouseClick(editor->findChild<QPushButton*>("chooseBookButton"), Qt::LeftButton);
+        QCOMPARE(dialogs.requests().size(), 1);
+        const QAbstractItemModel* rows = editor->contactsTableView()->model();
+        QCOMPARE(rows->rowCount(), 2);
+        QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("Patrick O’Brien"));
+        QCOMPARE(rows->index(1, 0).data().toString(), QStringLiteral("Linh Nguyen"));
+    }
+
+    // Typed with the keyboard's straight apostrophe, a name finds the typographic one phones
+    // write, and the other way round; so do quotes.
+    void straightAndTypographicApostrophesFindEachOther_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("straight finds typographic") << "O’Brien"
+                                                    << "o'brien";
+        QTest::newRow("typographic finds straight") << "O'Brien"
+                                                    << "O’Brien";
+        QTest::newRow("a modifier letter apostrophe") << "Oʼ Neill"
+                                                      << "o' neill";
+        QTest::newRow("quotes") << "„Bär“ Huber"
+                                << "\"bär\"";
+    }
+    void straightAndTypographicApostrophesFindEachOther()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, typed);
+        Contacts contacts;
+        FakeAddressBook book;
+        book.entries = {{"Pat", family, {}, {}, {}, {}}, {"Ann", "Obrien", {}, {}, {}, {}}};
+        EditContact* editor = contacts.open();
+        typeText(editor->searchField(), typed);
+        QTest::keyClick(editor->searchField(), Qt::Key_Return);
+        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 1);
+        QCOMPARE(editor->contactsTableView()->model()->index(0, 0).data().toString(),
+                 "Pat " + family);
+    }
+
+    // A card as a phone exports it: the address laid out as its country writes it, the note
+    // into the notes; the photo that does not decode is told, the rest transferred.
+    void aPhonesCardTransfersItsNoteAndUsAddress()
+    {
+        Contacts contacts;
+        AddressBook::setFilePath(Fixture::path("people/iphone-us-3.0.vcf"));
+        EditContact* editor = contacts.open();
+        QTest::keyClicks(editor->searchField(), "O'Brien");
+        QTest::keyClick(editor->searchField(), Qt::Key_Return);
+        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 1);
+        editor->contactsTableView()->selectRow(0);
+        editor->transferContactInfo();
+        QCOMPARE(editor->categoryNameCtl()->text(), QStringLiteral("Patrick O’Brien"));
+        QCOMPARE(editor->categoryDescCtl()->text(),
+                 QStringLiteral("Neighbor – has our spare key\nWaters the plants in July"));
+        QCOMPARE(editor->addressCtl()->toPlainText(),
+                 QStringLiteral("742 Evergreen Terrace\nSpringfield, IL 62704\nUnited States\n"));
+        QCOMPARE(editor->errorLabel()->text(),
+                 QStringLiteral("The photo of \"Patrick O’Brien\" in the address book cannot be "
+                                "read; the rest was transferred."));
+        save(*editor);
+        const auto added = contacts.contacts().last();
+        QCOMPARE(added->notes,
+                 QStringLiteral("Neighbor – has our spare key\nWaters the plants in July"));
+        QCOMPARE(*added->photo, QString());
+    }
+
+    void aFileThatIsNoAddressBookIsTold()
+    {
+        Contacts contacts;
+        ScriptedDialogs dialogs;
+        const QString path = fileWith(encoded(picture(4, 4), "PNG"));
+        dialogs.answerPaths({path});
+        EditContact* editor = contacts.open();
+        editor->chooseAddressBook();
+        QCOMPARE(editor->errorLabel()->text(),
+                 QStringLiteral("\"%1\" is no address book: it holds no contact card (vCard) "
+                                "that can be read.")
+                     .arg(QFileInfo(path).fileName()));
+        QCOMPARE(editor->contactsTableView()->model()->rowCount(), 0);
     }
 
     void anUnreadableBookShowsOneLineNamingItAndKeepsTheFields()
