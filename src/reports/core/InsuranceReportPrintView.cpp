@@ -138,7 +138,7 @@ QList<DetailedReportFrame::Row> InsuranceReportPrintView::getReportData() const
             rows.append(row);
         }
     }
-    RowSort::stableSortBy(rows, true, [](const Row& row) { return RowSort::caseless(row->Name); });
+    RowSort::stableSortBy(rows, true, [](const Row& row) { return RowSort::byName(row->Name); });
     return rows;
 }
 
