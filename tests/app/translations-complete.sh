@@ -58,4 +58,10 @@ report "Texts that count (%n) without their English forms in stowbook_en.ts (run
 report "Plural texts stowbook_en.ts holds that the sources no longer look up:" \
     "$(marked stowbook_en.ts vanished; marked stowbook_en.ts obsolete)"
 
+# The American spellings are kept by hand for the few texts spelt the British way; each must
+# still be a text the sources look up.
+gather stowbook_en_US.ts ""
+report "Texts stowbook_en_US.ts holds that the sources no longer look up:" \
+    "$(marked stowbook_en_US.ts vanished; marked stowbook_en_US.ts obsolete)"
+
 exit $failed

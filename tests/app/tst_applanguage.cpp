@@ -84,6 +84,60 @@ private Q_SLOTS:
                  german ? QStringLiteral("Einstellungen...") : QStringLiteral("Preferences..."));
     }
 
+    // The English texts are British; in the United States the few that differ read the American
+    // way, the plural forms stay, and German is German wherever it is read.
+    void englishIsSpeltAsTheRegionSpellsIt_data()
+    {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("british");
+        QTest::addColumn<QString>("american");
+        QTest::newRow("tag colour") << QStringList() << "TagEditControl"
+                                    << "Colour:" << -1 << "Colour:"
+                                    << "Color:";
+        QTest::newRow("tag colour, English chosen") << QStringList{"en"} << "TagEditControl"
+                                                    << "Colour:" << -1 << "Colour:"
+                                                    << "Color:";
+        QTest::newRow("grey tag") << QStringList() << "TagEditControl"
+                                  << "Grey" << -1 << "Grey"
+                                  << "Gray";
+        QTest::newRow("chart colours") << QStringList() << "BigPieChartViewController"
+                                       << "Multicolour" << -1 << "Multicolour"
+                                       << "Multicolor";
+        QTest::newRow("report stopped")
+            << QStringList() << "ReportRenderer"
+            << "The report was cancelled." << -1 << "The report was cancelled."
+            << "The report was canceled.";
+        QTest::newRow("plural forms kept")
+            << QStringList() << "ListedItemCells"
+            << "%Ln item(s). Current value: %1" << 1 << "1 item. Current value: %1"
+            << "1 item. Current value: %1";
+        QTest::newRow("German chosen") << QStringList{"de"} << "TagEditControl"
+                                       << "Colour:" << -1 << "Farbe:"
+                                       << "Farbe:";
+    }
+    void englishIsSpeltAsTheRegionSpellsIt()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, british);
+        QFETCH(QString, american);
+        TempInventory home;
+        if (!chosen.isEmpty())
+            UserDefaults::setValue(QStringLiteral("AppleLanguages"), chosen);
+        else if (QLocale::system().language() != QLocale::English)
+            QSKIP("The system's language is not English in this run.");
+        AppLanguage::install(qApp);
+        const bool inTheStates = QLocale::system().territory() == QLocale::UnitedStates;
+        QCOMPARE(
+            QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, count),
+            inTheStates ? american : british);
+    }
+
     void germanCoversTheScreensAndTheirMessages_data()
     {
         QTest::addColumn<QString>("context");
