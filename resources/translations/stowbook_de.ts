@@ -3997,9 +3997,12 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Notes:</source>
         <translation>Notizen:</translation>
     </message>
-    <message>
-        <source>%1 month(s)</source>
-        <translation>%1 Monat(e)</translation>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4842,8 +4845,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 <context>
     <name>PasswordLock</name>
     <message>
-        <source>You haven&apos;t set your password yet (&apos;Settings&apos; form)! </source>
-        <translation>Sie haben noch kein Passwort festgelegt (Formular „Einstellungen“)! </translation>
+        <source>You haven&apos;t set a password yet. Set one in %1.</source>
+        <translation>Sie haben noch kein Passwort festgelegt. Legen Sie eines unter %1 fest.</translation>
     </message>
 </context>
 <context>
@@ -5402,14 +5405,6 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <translation>Ihr bisheriges Hauptinventar wurde als „%1“ aufbewahrt.</translation>
     </message>
     <message>
-        <source>Restore failed: %1</source>
-        <translation>Wiederherstellung fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>the sample inventory &quot;trial_dataset.zip&quot; is missing.</source>
-        <translation>das Beispielinventar „trial_dataset.zip“ fehlt.</translation>
-    </message>
-    <message>
         <source>The data file that could not be read cannot be kept as &quot;%1&quot;: %2</source>
         <translation>Die unlesbare Datendatei kann nicht als „%1“ aufbewahrt werden: %2</translation>
     </message>
@@ -5589,6 +5584,10 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <source>The data file cannot be kept before it is replaced: %1</source>
         <translation>Die Datendatei kann nicht aufbewahrt werden, bevor sie ersetzt wird: %1</translation>
     </message>
+    <message>
+        <source>The sample inventory &quot;trial_dataset.zip&quot; is missing.</source>
+        <translation>Das Beispielinventar „trial_dataset.zip“ fehlt.</translation>
+    </message>
 </context>
 <context>
     <name>QNEditorImageView</name>
@@ -5633,6 +5632,17 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
             <numerusform>Behält auch den erfassten Wert von %Ln gelöschten Gegenstand.</numerusform>
             <numerusform>Behält auch die erfassten Werte von %Ln gelöschten Gegenständen.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QNP_Model</name>
+    <message>
+        <source>The data file is not valid JSON (%1 at offset %2).</source>
+        <translation>Die Datendatei ist kein gültiges JSON (%1 an Position %2).</translation>
+    </message>
+    <message>
+        <source>The data file does not hold a JSON object.</source>
+        <translation>Die Datendatei enthält kein JSON-Objekt.</translation>
     </message>
 </context>
 <context>
@@ -6699,12 +6709,8 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
 <context>
     <name>SBBonjourServer</name>
     <message>
-        <source>Item from %1, %2</source>
-        <translation>Gegenstand von %1, %2</translation>
-    </message>
-    <message>
-        <source>a phone</source>
-        <translation>einem Telefon</translation>
+        <source>Item from the phone, %1</source>
+        <translation>Gegenstand vom Telefon, %1</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,16 @@
     </message>
 </context>
 <context>
+    <name>ItemDetailForm</name>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ListReport</name>
     <message numerus="yes">
         <source>%1 - %Ln item(s)</source>

@@ -47,6 +47,12 @@ QString unreadableCsvText(const TempInventory& home)
     return QNData::importCSVFromFilePath(home.path(QStringLiteral("open.csv")), &lines);
 }
 
+QString damagedDataFileText(const TempInventory& home)
+{
+    home.write(QStringLiteral("Stowbook.json"), R"({"version":"4.0","a_cat":[{"Name":"Lamp"})");
+    return QNData::shared()->getApplicationData();
+}
+
 QString refusedDataFileText(const TempInventory& home)
 {
     home.write(QStringLiteral("Stowbook.json"), R"({"unit_price":null})");
@@ -177,8 +183,8 @@ private Q_SLOTS:
                                      << "Delete inventory items?"
                                      << "Inventargegenstände löschen?";
         QTest::newRow("store") << "QNData"
-                               << "Restore failed: %1"
-                               << "Wiederherstellung fehlgeschlagen: %1";
+                               << "The sample inventory \"trial_dataset.zip\" is missing."
+                               << "Das Beispielinventar „trial_dataset.zip“ fehlt.";
     }
     void germanCoversTheScreensAndTheirMessages()
     {
@@ -322,6 +328,9 @@ private Q_SLOTS:
             << LookedUpText(refusedDataFileText)
             << "Das Inventar wurde nicht geöffnet. Der Wert null von „unit_price“ kann nicht "
                "gelesen werden.";
+        QTest::newRow("damaged data file")
+            << LookedUpText(damagedDataFileText)
+            << "Das Inventar wurde nicht geöffnet. Die Datendatei ist kein gültiges JSON (";
         QTest::newRow("chart title") << LookedUpText([](const TempInventory&) {
             LineChartModel chart;
             chart.updateChartWithLogArray(LineChartModel::Series(), true);
