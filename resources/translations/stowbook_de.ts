@@ -744,16 +744,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Status des Cloud-Laufwerks</translation>
     </message>
     <message>
-        <source>Error creating or accessing the cloud drive backup folder. Choose the cloud drive folder in Preferences &gt; Backup.</source>
-        <translation>Fehler beim Erstellen oder Öffnen des Sicherungsordners im Cloud-Laufwerk. Wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
-    </message>
-    <message>
         <source>Operation was unsuccessful.</source>
         <translation>Der Vorgang war nicht erfolgreich.</translation>
-    </message>
-    <message>
-        <source>Choose the cloud drive folder in Preferences &gt; Backup.</source>
-        <translation>Wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
     </message>
     <message>
         <source>Choose the cloud drive folder</source>
@@ -788,14 +780,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>Error creaeting backup:</source>
-        <translation>Fehler beim Erstellen der Sicherung:</translation>
-    </message>
-    <message>
         <source>(unknown error)</source>
         <translation>(unbekannter Fehler)</translation>
     </message>
@@ -824,14 +808,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Der Cloud-Laufwerksordner kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Please choose the cloud drive folder in Preferences &gt; Backup.</source>
-        <translation>Bitte wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
-    </message>
-    <message>
-        <source>Unable to open your cloud drive folder. Please choose the cloud drive folder in Preferences &gt; Backup.</source>
-        <translation>Ihr Cloud-Laufwerksordner kann nicht geöffnet werden. Bitte wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
-    </message>
-    <message>
         <source>Backup</source>
         <translation>Sicherung</translation>
     </message>
@@ -845,6 +821,26 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
             <numerusform>%Ln Gegenstand</numerusform>
             <numerusform>%Ln Gegenstände</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Error creating or accessing the cloud drive backup folder. Choose the cloud drive folder with &quot;%1&quot;.</source>
+        <translation>Fehler beim Erstellen oder Öffnen des Sicherungsordners im Cloud-Laufwerk. Wählen Sie den Cloud-Laufwerksordner mit „%1“.</translation>
+    </message>
+    <message>
+        <source>Choose the cloud drive folder with &quot;%1&quot;.</source>
+        <translation>Wählen Sie den Cloud-Laufwerksordner mit „%1“.</translation>
+    </message>
+    <message>
+        <source>Error creating backup: %1</source>
+        <translation>Fehler beim Erstellen der Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Please choose the cloud drive folder with &quot;%1&quot;.</source>
+        <translation>Bitte wählen Sie den Cloud-Laufwerksordner mit „%1“.</translation>
+    </message>
+    <message>
+        <source>Unable to open your cloud drive folder. Please choose the cloud drive folder with &quot;%1&quot;.</source>
+        <translation>Ihr Cloud-Laufwerksordner kann nicht geöffnet werden. Bitte wählen Sie den Cloud-Laufwerksordner mit „%1“.</translation>
     </message>
 </context>
 <context>
@@ -5477,10 +5473,6 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <translation>Es ist kein Inventar geöffnet.</translation>
     </message>
     <message>
-        <source>Cloud drive folder not available - is it chosen in Preferences &gt; Backup and mounted?</source>
-        <translation>Cloud-Laufwerksordner nicht verfügbar – ist er unter Einstellungen &gt; Sicherung gewählt und eingehängt?</translation>
-    </message>
-    <message>
         <source>Error creating the Backups folder in the cloud drive folder</source>
         <translation>Fehler beim Erstellen des Ordners „Backups“ im Cloud-Laufwerksordner</translation>
     </message>
@@ -5495,10 +5487,6 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>Operation was unsuccessful.</source>
         <translation>Der Vorgang war nicht erfolgreich.</translation>
-    </message>
-    <message>
-        <source>Is the cloud drive folder chosen in Preferences &gt; Backup?</source>
-        <translation>Ist der Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung gewählt?</translation>
     </message>
     <message>
         <source>Unable to restore selected file! %1</source>
@@ -5587,6 +5575,14 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>The sample inventory &quot;trial_dataset.zip&quot; is missing.</source>
         <translation>Das Beispielinventar „trial_dataset.zip“ fehlt.</translation>
+    </message>
+    <message>
+        <source>The cloud drive folder cannot be reached. Is it chosen in %1, and is the drive connected?</source>
+        <translation>Der Cloud-Laufwerksordner ist nicht erreichbar. Ist er unter %1 gewählt und das Laufwerk verbunden?</translation>
+    </message>
+    <message>
+        <source>Is the cloud drive folder chosen in %1?</source>
+        <translation>Ist der Cloud-Laufwerksordner unter %1 gewählt?</translation>
     </message>
 </context>
 <context>

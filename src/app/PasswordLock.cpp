@@ -11,6 +11,7 @@
 #include "companion/SBBonjourServer.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SimpleAlertViewController.h"
+#include "util/PreferencesPlace.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,18 +23,6 @@ namespace {
 const QList<TitleBar::Button> kCommandButtons = {
     TitleBar::Button::Lock,  TitleBar::Button::About,         TitleBar::Button::Settings,
     TitleBar::Button::Share, TitleBar::Button::InventoryData, TitleBar::Button::Help};
-
-// Where the password is set, as the menu and the preferences read: "Edit > Preferences... >
-// Security".
-QString passwordPlace()
-{
-    const auto shown = [](const char* context, const char* text) {
-        return QCoreApplication::translate(context, text).remove(QLatin1Char('&'));
-    };
-    return QStringList{shown("AppMenus", "&Edit"), shown("AppMenus", "Preferences..."),
-                       shown("PrefSecurity_SBVC", "Security")}
-        .join(QStringLiteral(" > "));
-}
 
 } // namespace
 
@@ -160,7 +149,8 @@ void PasswordLock::lockButtonHandler()
     m_notice->setBehavior(Popover::Transient);
     m_notice->setCanBecomeKey(true);
     m_noticeContent->alertCtl()->setText(
-        tr("You haven't set a password yet. Set one in %1.").arg(passwordPlace()));
+        tr("You haven't set a password yet. Set one in %1.")
+            .arg(PreferencesPlace::of(PreferencesPlace::Pane::Security)));
     QWidget* anchor = window->titleBar()->button(TitleBar::Button::Lock);
     m_notice->showRelativeTo({}, anchor ? anchor : window->titleBar(), Qt::TopEdge);
 }

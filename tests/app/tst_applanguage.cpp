@@ -6,6 +6,7 @@
 #include "files/core/ZipBackups.h"
 #include "items/core/ItemListEngine.h"
 #include "items/core/RecordTabs.h"
+#include "platform/CloudDrive.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
 #include "ui/common/SaveRunner.h"
@@ -331,6 +332,13 @@ private Q_SLOTS:
         QTest::newRow("damaged data file")
             << LookedUpText(damagedDataFileText)
             << "Das Inventar wurde nicht geöffnet. Die Datendatei ist kein gültiges JSON (";
+        QTest::newRow("cloud backup to a folder that is gone")
+            << LookedUpText([](const TempInventory& home) {
+                   CloudDrive::setFolder(home.path(QStringLiteral("gone")));
+                   return QNData::shared()->backupToICloudDriveFolder().text;
+               })
+            << "Der Cloud-Laufwerksordner ist nicht erreichbar. Ist er unter Bearbeiten > "
+               "Einstellungen... > Sicherung gewählt und das Laufwerk verbunden?";
         QTest::newRow("chart title") << LookedUpText([](const TempInventory&) {
             LineChartModel chart;
             chart.updateChartWithLogArray(LineChartModel::Series(), true);
