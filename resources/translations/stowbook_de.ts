@@ -5762,6 +5762,18 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <source>With them go:</source>
         <translation>Mit ihnen werden gelöscht:</translation>
     </message>
+    <message>
+        <source>Delete inventory item?</source>
+        <translation>Inventargegenstand löschen?</translation>
+    </message>
+    <message>
+        <source>This item will be deleted:</source>
+        <translation>Dieser Gegenstand wird gelöscht:</translation>
+    </message>
+    <message>
+        <source>With it go:</source>
+        <translation>Mit ihm werden gelöscht:</translation>
+    </message>
 </context>
 <context>
     <name>RBLAskDeleteClaimViewController</name>
