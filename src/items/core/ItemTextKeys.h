@@ -29,8 +29,12 @@ public:
     // Moves the keys with their items: from[i] is the old position of what goes to position i,
     // or -1.
     void reorder(const QList<qsizetype>& from);
-    // Brings the key at the position up to date with the item there, none for no item.
+    // Brings the key at the position up to date with the item there, none for no item. The
+    // keys of changed texts are made by makeKeys(), which must follow before keys are read.
     void update(qsizetype position, const SB_InventoryItem* item);
+    // Makes the keys that update() left to make: on several threads when there are many, as
+    // at the first rebuild of a large list, each thread with its collator.
+    void makeKeys();
 
     // The key at the position, none for a missing text. Valid until the next change.
     const std::optional<NameOrder::Key>& key(qsizetype position) const
@@ -63,7 +67,8 @@ private:
         quint64 setAt = 0;
     };
 
-    void set(qsizetype position, const std::optional<QString>& text);
+    // Notes that the key at the position changes; a text's key is made by makeKeys().
+    void changed(qsizetype position);
 
     Text m_text;
     bool m_made = false;
@@ -71,5 +76,7 @@ private:
     // The texts the keys were made from, held so that no other text takes their buffers.
     QList<std::optional<QString>> m_held;
     std::vector<Key> m_keys;
+    // The positions whose texts changed since the last makeKeys().
+    std::vector<qsizetype> m_unmade;
     quint64 m_version = 0;
 };

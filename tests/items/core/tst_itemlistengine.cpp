@@ -10,6 +10,7 @@
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "util/NameOrder.h"
 
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -699,6 +700,45 @@ private Q_SLOTS:
         ItemListEngine fresh;
         fresh.rebuild(QNData::shared()->appData(), settings);
         QCOMPARE(idsOf(fresh), afterRename);
+    }
+
+    // A list large enough that its keys are made on several threads sorts as the comparison
+    // does, at its first rebuild and after thousands of names change; a key made from the
+    // wrong name, or lost between threads, misplaces its row.
+    void aLargeListSortsAsTheComparisonDoes()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+        const QStringList words = {"Ölgemälde", "olive", "Ofen",  "Nr.",   "Küche",
+                                   "Kunst",     "Zebra", "ähren", "Apfel", "öl"};
+        QRandomGenerator random(20261218);
+        const auto randomName = [&] {
+            return QStringLiteral("%1 %2").arg(words.at(random.bounded(int(words.size()))),
+                                               QString::number(random.bounded(20000)));
+        };
+        StoreFixture store;
+        for (int i = 0; i < 20000; ++i)
+            store.item(QString::number(i), randomName());
+        const auto inNameOrder = [](const ItemListEngine& engine) {
+            const auto& rows = engine.rows();
+            for (qsizetype i = 1; i < rows.size(); ++i)
+                if (NameOrder::compare(*rows.at(i - 1)->Name, *rows.at(i)->Name) > 0)
+                    return *rows.at(i - 1)->Name + QStringLiteral(" before ") + *rows.at(i)->Name;
+            return QString();
+        };
+        ItemListSettings settings = showingAll();
+        settings.sortInventoryBy = 0;
+        settings.itemsSortOrderAscending = true;
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(engine.count(), 20000);
+        QCOMPARE(inNameOrder(engine), QString());
+
+        for (int i = 0; i < 20000; i += 2)
+            store.model().assetscat->at(i)->Name = randomName();
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(inNameOrder(engine), QString());
     }
 
     // The radix sort of numbers orders as a stable sort by value: negative and positive
