@@ -32,3 +32,10 @@ NameOrder::Key NameOrder::key(const QString& name)
 {
     return Key(collator().sortKey(name));
 }
+
+NameOrder::KeyMaker::KeyMaker() : m_collator(collator()) {}
+
+NameOrder::Key NameOrder::KeyMaker::key(const QString& name) const
+{
+    return Key(m_collator.sortKey(name));
+}

@@ -30,6 +30,21 @@ public:
         QCollatorSortKey m_key;
     };
 
+    // Makes the keys of many names with the collator of its thread, looked up once: for a
+    // batch made on one thread while the default locale stays as it is.
+    class KeyMaker {
+    public:
+        KeyMaker();
+        Key key(const QString& name) const;
+        std::optional<Key> key(const std::optional<QString>& name) const
+        {
+            return name ? std::optional<Key>(key(*name)) : std::nullopt;
+        }
+
+    private:
+        const QCollator& m_collator;
+    };
+
     // Below zero when a comes first, above when b does, zero when they rank alike (as names
     // that differ only in case do).
     static int compare(QStringView a, QStringView b);
@@ -52,8 +67,9 @@ public:
         };
         std::vector<Keyed> keyed;
         keyed.reserve(size_t(rows.size()));
+        const KeyMaker maker;
         for (qsizetype i = 0; i < qsizetype(rows.size()); ++i)
-            keyed.push_back({key(nameOf(std::as_const(rows[i]))), i});
+            keyed.push_back({maker.key(nameOf(std::as_const(rows[i]))), i});
         const auto before = [](const std::optional<Key>& a, const std::optional<Key>& b) {
             return b && (!a || *a < *b);
         };

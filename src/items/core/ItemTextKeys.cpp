@@ -48,9 +48,10 @@ void ItemTextKeys::update(qsizetype position, const SB_InventoryItem* item)
 void ItemTextKeys::makeKeys()
 {
     const auto make = [this](size_t from, size_t to) {
+        const NameOrder::KeyMaker maker;
         for (size_t i = from; i < to; ++i) {
             const qsizetype p = m_unmade[i];
-            m_keys[size_t(p)].key = NameOrder::key(m_held[p]);
+            m_keys[size_t(p)].key = maker.key(m_held[p]);
         }
     };
     // A position changed twice is made once, by one thread.
