@@ -765,16 +765,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Status des Cloud-Laufwerks</translation>
     </message>
     <message>
-        <source>Error creating or accessing the cloud drive backup folder. Choose the cloud drive folder in Preferences &gt; Backup.</source>
-        <translation>Fehler beim Erstellen oder Öffnen des Sicherungsordners im Cloud-Laufwerk. Wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
-    </message>
-    <message>
         <source>Operation was unsuccessful.</source>
         <translation>Der Vorgang war nicht erfolgreich.</translation>
-    </message>
-    <message>
-        <source>Choose the cloud drive folder in Preferences &gt; Backup.</source>
-        <translation>Wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
     </message>
     <message>
         <source>Choose the cloud drive folder</source>
@@ -809,14 +801,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>Error creaeting backup:</source>
-        <translation>Fehler beim Erstellen der Sicherung:</translation>
-    </message>
-    <message>
         <source>(unknown error)</source>
         <translation>(unbekannter Fehler)</translation>
     </message>
@@ -845,14 +829,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Der Cloud-Laufwerksordner kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>Please choose the cloud drive folder in Preferences &gt; Backup.</source>
-        <translation>Bitte wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
-    </message>
-    <message>
-        <source>Unable to open your cloud drive folder. Please choose the cloud drive folder in Preferences &gt; Backup.</source>
-        <translation>Ihr Cloud-Laufwerksordner kann nicht geöffnet werden. Bitte wählen Sie den Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung.</translation>
-    </message>
-    <message>
         <source>Backup</source>
         <translation>Sicherung</translation>
     </message>
@@ -866,6 +842,26 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
             <numerusform>%Ln Gegenstand</numerusform>
             <numerusform>%Ln Gegenstände</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Error creating or accessing the cloud drive backup folder. Choose the cloud drive folder with &quot;%1&quot;.</source>
+        <translation>Fehler beim Erstellen oder Öffnen des Sicherungsordners im Cloud-Laufwerk. Wählen Sie den Cloud-Laufwerksordner mit „%1“.</translation>
+    </message>
+    <message>
+        <source>Choose the cloud drive folder with &quot;%1&quot;.</source>
+        <translation>Wählen Sie den Cloud-Laufwerksordner mit „%1“.</translation>
+    </message>
+    <message>
+        <source>Error creating backup: %1</source>
+        <translation>Fehler beim Erstellen der Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Please choose the cloud drive folder with &quot;%1&quot;.</source>
+        <translation>Bitte wählen Sie den Cloud-Laufwerksordner mit „%1“.</translation>
+    </message>
+    <message>
+        <source>Unable to open your cloud drive folder. Please choose the cloud drive folder with &quot;%1&quot;.</source>
+        <translation>Ihr Cloud-Laufwerksordner kann nicht geöffnet werden. Bitte wählen Sie den Cloud-Laufwerksordner mit „%1“.</translation>
     </message>
 </context>
 <context>
@@ -4071,9 +4067,12 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Notes:</source>
         <translation>Notizen:</translation>
     </message>
-    <message>
-        <source>%1 month(s)</source>
-        <translation>%1 Monat(e)</translation>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4942,8 +4941,8 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
 <context>
     <name>PasswordLock</name>
     <message>
-        <source>You haven&apos;t set your password yet (&apos;Settings&apos; form)! </source>
-        <translation>Sie haben noch kein Passwort festgelegt (Formular „Einstellungen“)! </translation>
+        <source>You haven&apos;t set a password yet. Set one in %1.</source>
+        <translation>Sie haben noch kein Passwort festgelegt. Legen Sie eines unter %1 fest.</translation>
     </message>
 </context>
 <context>
@@ -5525,14 +5524,6 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <translation>Ihr bisheriges Hauptinventar wurde als „%1“ aufbewahrt.</translation>
     </message>
     <message>
-        <source>Restore failed: %1</source>
-        <translation>Wiederherstellung fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>the sample inventory &quot;trial_dataset.zip&quot; is missing.</source>
-        <translation>das Beispielinventar „trial_dataset.zip“ fehlt.</translation>
-    </message>
-    <message>
         <source>The data file that could not be read cannot be kept as &quot;%1&quot;: %2</source>
         <translation>Die unlesbare Datendatei kann nicht als „%1“ aufbewahrt werden: %2</translation>
     </message>
@@ -5605,10 +5596,6 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <translation>Es ist kein Inventar geöffnet.</translation>
     </message>
     <message>
-        <source>Cloud drive folder not available - is it chosen in Preferences &gt; Backup and mounted?</source>
-        <translation>Cloud-Laufwerksordner nicht verfügbar – ist er unter Einstellungen &gt; Sicherung gewählt und eingehängt?</translation>
-    </message>
-    <message>
         <source>Error creating the Backups folder in the cloud drive folder</source>
         <translation>Fehler beim Erstellen des Ordners „Backups“ im Cloud-Laufwerksordner</translation>
     </message>
@@ -5623,10 +5610,6 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>Operation was unsuccessful.</source>
         <translation>Der Vorgang war nicht erfolgreich.</translation>
-    </message>
-    <message>
-        <source>Is the cloud drive folder chosen in Preferences &gt; Backup?</source>
-        <translation>Ist der Cloud-Laufwerksordner unter Einstellungen &gt; Sicherung gewählt?</translation>
     </message>
     <message>
         <source>Unable to restore selected file! %1</source>
@@ -5709,6 +5692,18 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <translation>Die Datendatei kann nicht aufbewahrt werden, bevor sie ersetzt wird: %1</translation>
     </message>
     <message>
+        <source>The sample inventory &quot;trial_dataset.zip&quot; is missing.</source>
+        <translation>Das Beispielinventar „trial_dataset.zip“ fehlt.</translation>
+    </message>
+    <message>
+        <source>The cloud drive folder cannot be reached. Is it chosen in %1, and is the drive connected?</source>
+        <translation>Der Cloud-Laufwerksordner ist nicht erreichbar. Ist er unter %1 gewählt und das Laufwerk verbunden?</translation>
+    </message>
+    <message>
+        <source>Is the cloud drive folder chosen in %1?</source>
+        <translation>Ist der Cloud-Laufwerksordner unter %1 gewählt?</translation>
+    </message>
+    <message>
         <source>The file holds only its title line and no rows to import.</source>
         <translation>Die Datei enthält nur ihre Titelzeile und keine Zeilen zum Importieren.</translation>
     </message>
@@ -5764,6 +5759,17 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
             <numerusform>Behält auch den erfassten Wert von %Ln gelöschten Gegenstand.</numerusform>
             <numerusform>Behält auch die erfassten Werte von %Ln gelöschten Gegenständen.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>QNP_Model</name>
+    <message>
+        <source>The data file is not valid JSON (%1 at offset %2).</source>
+        <translation>Die Datendatei ist kein gültiges JSON (%1 an Position %2).</translation>
+    </message>
+    <message>
+        <source>The data file does not hold a JSON object.</source>
+        <translation>Die Datendatei enthält kein JSON-Objekt.</translation>
     </message>
 </context>
 <context>
@@ -5886,6 +5892,18 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>With them go:</source>
         <translation>Mit ihnen werden gelöscht:</translation>
+    </message>
+    <message>
+        <source>Delete inventory item?</source>
+        <translation>Inventargegenstand löschen?</translation>
+    </message>
+    <message>
+        <source>This item will be deleted:</source>
+        <translation>Dieser Gegenstand wird gelöscht:</translation>
+    </message>
+    <message>
+        <source>With it go:</source>
+        <translation>Mit ihm werden gelöscht:</translation>
     </message>
 </context>
 <context>
@@ -6984,12 +7002,8 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
 <context>
     <name>SBBonjourServer</name>
     <message>
-        <source>Item from %1, %2</source>
-        <translation>Gegenstand von %1, %2</translation>
-    </message>
-    <message>
-        <source>a phone</source>
-        <translation>einem Telefon</translation>
+        <source>Item from the phone, %1</source>
+        <translation>Gegenstand vom Telefon, %1</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,16 @@
     </message>
 </context>
 <context>
+    <name>ItemDetailForm</name>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LargeAttachQuestion</name>
     <message numerus="yes">
         <source>Attach %n large files of %1 in all?</source>

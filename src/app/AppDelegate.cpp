@@ -145,8 +145,7 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     m_usePasswords = true;
     UsageReporter::shared().start();
-    UsageReporter::shared().setServicesEnabled(
-        !UserDefaults::boolForKey(SettingKeys::DontUseReporter));
+    UsageReporter::shared().setServicesEnabled(UsageReporter::allowedByUser());
     try {
         cleanupOldReportFiles();
         // Files an attach of the last run was cut off with; no other process serves the folder.

@@ -12,5 +12,6 @@ public:
     static QLocale chosenLocale();
     // Installs the English plural forms, then the translation of the chosen language, when
     // there is one; false when there is none (English, or a language without a translation).
+    // English in the United States takes the American spellings besides.
     static bool install(QCoreApplication* application);
 };

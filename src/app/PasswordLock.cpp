@@ -11,6 +11,7 @@
 #include "companion/SBBonjourServer.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SimpleAlertViewController.h"
+#include "util/PreferencesPlace.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -148,7 +149,8 @@ void PasswordLock::lockButtonHandler()
     m_notice->setBehavior(Popover::Transient);
     m_notice->setCanBecomeKey(true);
     m_noticeContent->alertCtl()->setText(
-        tr("You haven't set your password yet ('Settings' form)! "));
+        tr("You haven't set a password yet. Set one in %1.")
+            .arg(PreferencesPlace::of(PreferencesPlace::Pane::Security)));
     QWidget* anchor = window->titleBar()->button(TitleBar::Button::Lock);
     m_notice->showRelativeTo({}, anchor ? anchor : window->titleBar(), Qt::TopEdge);
 }

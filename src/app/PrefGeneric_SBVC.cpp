@@ -186,7 +186,7 @@ void PrefGeneric_SBVC::fillUserSettings()
                        UserDefaults::integerForKey(SettingKeys::StartupForm) == 1;
     m_startView->setSelectedSegment(items ? 1 : 0);
     m_showWelcomePage->setChecked(!UserDefaults::boolForKey(SettingKeys::HideOnboarding));
-    m_usageReports->setChecked(!UserDefaults::boolForKey(SettingKeys::DontUseReporter));
+    m_usageReports->setChecked(UsageReporter::allowedByUser());
     m_checkForUpdates->setChecked(!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate));
     m_trackValues->setChecked(!UserDefaults::contains(kTrackValues) ||
                               UserDefaults::boolForKey(kTrackValues));

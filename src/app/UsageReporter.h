@@ -6,6 +6,9 @@
 class UsageReporter {
 public:
     static UsageReporter& shared();
+    // Whether the user allowed the reports: only by a box ticked, "dontUseHockeyApp" written NO;
+    // until then (a first start) they are not allowed.
+    static bool allowedByUser();
 
     void start();
     bool isStarted() const { return m_started; }

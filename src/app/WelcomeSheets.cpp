@@ -94,8 +94,7 @@ void WelcomeSheets::showOnboardingView(bool atStart)
         !UserDefaults::boolForKey(SettingKeys::HideOnboarding));
     m_onboardingSheet->notifyOnUpdatesCheck()->setChecked(
         !UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate));
-    m_onboardingSheet->collectDataCheck()->setChecked(
-        !UserDefaults::boolForKey(SettingKeys::DontUseReporter));
+    m_onboardingSheet->collectDataCheck()->setChecked(UsageReporter::allowedByUser());
 }
 
 void WelcomeSheets::loadOnboardingSheet()

@@ -19,11 +19,6 @@ CompanionLink::CompanionLink(QTcpSocket* socket, int idleMs, QObject* parent)
     });
 }
 
-QString CompanionLink::peerText() const
-{
-    return m_socket->peerAddress().toString();
-}
-
 void CompanionLink::write(const QByteArray& bytes, int tag)
 {
     m_queued += bytes.size();

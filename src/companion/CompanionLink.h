@@ -20,7 +20,6 @@ public:
 
     CompanionLink(QTcpSocket* socket, int idleMs, QObject* parent = nullptr);
 
-    QString peerText() const;
     void write(const QByteArray& bytes, int tag);
     // Says readable(tag) once at least minBytes are buffered.
     void startRead(int tag, qint64 minBytes);

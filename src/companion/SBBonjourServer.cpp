@@ -57,14 +57,14 @@ void SBBonjourServer::reportTransfer(bool running)
     emit transferChanged(running, m_itemsStored);
 }
 
-void SBBonjourServer::storeReceivedItem(const BACKSYNC_InventoryItem& received, const QString& from)
+void SBBonjourServer::storeReceivedItem(const BACKSYNC_InventoryItem& received)
 {
     if (!canApply(received))
         return;
     QList<ReceivedPhotos::Entry> photos = choosePhotos(received);
     const std::atomic_bool kept = false;
     ReceivedPhotos::write(photos, *received.ID, QNData::shared()->inventoryFolder(), kept);
-    recordItem(received, photos, from);
+    recordItem(received, photos);
 }
 
 bool SBBonjourServer::canApply(const BACKSYNC_InventoryItem& received)
@@ -109,10 +109,10 @@ QList<ReceivedPhotos::Entry> SBBonjourServer::choosePhotos(const BACKSYNC_Invent
 }
 
 void SBBonjourServer::recordItem(const BACKSYNC_InventoryItem& received,
-                                 const QList<ReceivedPhotos::Entry>& photos, const QString& from)
+                                 const QList<ReceivedPhotos::Entry>& photos)
 {
     QNData& store = *QNData::shared();
-    const std::shared_ptr<SB_InventoryItem> item = applyItem(store, received, from);
+    const std::shared_ptr<SB_InventoryItem> item = applyItem(store, received);
     if (!item) {
         logMessage(QStringLiteral("    Error - no open inventory"));
         ReceivedPhotos::remove(photos);
@@ -138,8 +138,7 @@ void SBBonjourServer::recordItem(const BACKSYNC_InventoryItem& received,
 }
 
 std::shared_ptr<SB_InventoryItem> SBBonjourServer::applyItem(QNData& store,
-                                                             const BACKSYNC_InventoryItem& received,
-                                                             const QString& from)
+                                                             const BACKSYNC_InventoryItem& received)
 {
     const std::shared_ptr<QNP_Model> model = store.appData();
     if (!model)
@@ -151,17 +150,18 @@ std::shared_ptr<SB_InventoryItem> SBBonjourServer::applyItem(QNData& store,
     auto item = QNData::newItemFromIOS(received);
     // A phone takes the photo first and leaves the name for later; the user finds it by this.
     if (!item->Name || item->Name->isEmpty())
-        item->Name = unnamedItemName(from);
+        item->Name = unnamedItemName();
     if (!model->assetscat)
         model->assetscat = makeRecordList<SB_InventoryItem>();
     model->assetscat->append(item);
     return item;
 }
 
-QString SBBonjourServer::unnamedItemName(const QString& from)
+// The phone's network address would tell the user nothing.
+QString SBBonjourServer::unnamedItemName()
 {
-    const QString when = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    return tr("Item from %1, %2").arg(from.isEmpty() ? tr("a phone") : from, when);
+    return tr("Item from the phone, %1")
+        .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 }
 
 // The acknowledgement does not wait for the write; the records stay in memory whatever its

@@ -109,11 +109,11 @@ public:
     // A new transfer begins: its first failed save is reported again.
     void beginTransfer();
     // Applies a received item to the open inventory, all of it on the calling (GUI) thread:
-    // updates the item of the same ID or appends a new one, named after where and when it came
-    // from when it has no name; stores each new photo as an item document with its file and
+    // updates the item of the same ID or appends a new one, named after the phone and the time
+    // it came when it has no name; stores each new photo as an item document with its file and
     // thumbnail in the inventory's folder, and saves in the background. A failed save leaves the
-    // records in memory for the next save. from: the sender, for the name.
-    void storeReceivedItem(const BACKSYNC_InventoryItem& received, const QString& from = {});
+    // records in memory for the next save.
+    void storeReceivedItem(const BACKSYNC_InventoryItem& received);
 
 signals:
     // A save after a received item failed; sent once per transfer.
@@ -167,11 +167,11 @@ private:
     bool canApply(const BACKSYNC_InventoryItem& received);
     static QList<ReceivedPhotos::Entry> choosePhotos(const BACKSYNC_InventoryItem& received);
     void recordItem(const BACKSYNC_InventoryItem& received,
-                    const QList<ReceivedPhotos::Entry>& photos, const QString& from);
+                    const QList<ReceivedPhotos::Entry>& photos);
     // The item the record applies to, updated or newly appended; none without an inventory.
-    static std::shared_ptr<SB_InventoryItem>
-    applyItem(QNData& store, const BACKSYNC_InventoryItem& received, const QString& from);
-    static QString unnamedItemName(const QString& from);
+    static std::shared_ptr<SB_InventoryItem> applyItem(QNData& store,
+                                                       const BACKSYNC_InventoryItem& received);
+    static QString unnamedItemName();
     void saveInBackground(QNData& store);
 
     Limits m_limits;
@@ -198,7 +198,6 @@ private:
     bool m_itemInWork = false;
     // Set when the item in work is dropped, so that the worker stops and removes its files.
     std::shared_ptr<std::atomic_bool> m_itemAbandoned;
-    QString m_peer;
     bool m_saveFailureReported = false;
     // What the transfer has stored, and what was last said of it.
     int m_itemsStored = 0;

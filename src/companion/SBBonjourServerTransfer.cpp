@@ -43,14 +43,6 @@ void runOnWorker(QThreadPool& queue, QObject* context, Work work, Then then)
     });
 }
 
-// The peer's address as people read it: an IPv4 address in its IPv4 form.
-QString senderText(const QString& address)
-{
-    bool isIPv4 = false;
-    const quint32 v4 = QHostAddress(address).toIPv4Address(&isIPv4);
-    return isIPv4 ? QHostAddress(v4).toString() : address;
-}
-
 QByteArray eightBytes(quint64 value)
 {
     QByteArray bytes(8, Qt::Uninitialized);
@@ -211,7 +203,6 @@ void SBBonjourServer::socketDidAcceptNewSocket(CompanionLink* link)
         link->close();
     });
     m_state = Accepted;
-    m_peer = senderText(link->peerText());
     beginTransfer();
     logMessage(
         QStringLiteral("==== didAcceptNewSocket =========================================="));
@@ -442,7 +433,7 @@ void SBBonjourServer::itemDecoded(std::shared_ptr<BACKSYNC_InventoryItem> record
 void SBBonjourServer::photosWritten(const BACKSYNC_InventoryItem& record,
                                     QList<ReceivedPhotos::Entry> photos)
 {
-    recordItem(record, photos, m_peer);
+    recordItem(record, photos);
     ++m_itemsStored;
     reportTransfer(true);
     acknowledgeItem();

@@ -3,8 +3,8 @@
 #include "media/core/DocumentImages.h"
 #include "media/core/FilePreview.h"
 #include "media/core/TypeIcon.h"
+#include "util/NameOrder.h"
 
-#include <QCollator>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -26,10 +26,7 @@ QStringList imageFiles(const QString& folder)
             files << path;
     }
     // The file system's order is no order for the user: as a file manager sorts them.
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(files.begin(), files.end(), collator);
+    std::sort(files.begin(), files.end(), NameOrder::lessThan);
     return files;
 }
 

@@ -57,6 +57,12 @@ QString errorTitle()
     return Backup_SBVC::tr("Error");
 }
 
+// The button that chooses the cloud drive folder, which the messages of this pane name.
+QString chooseFolderText()
+{
+    return Backup_SBVC::tr("Choose folder…");
+}
+
 void alert(QWidget* parent, Dialogs::Kind kind, const QString& title, const QString& message,
            const QString& informativeText)
 {
@@ -83,7 +89,7 @@ QString backupTime(const QDateTime& when, bool withTime)
 Backup_SBVC::Backup_SBVC(QWidget* parent)
     : PreferencePane(parent), m_enableBackups(new QCheckBox(tr("Back up automatically"))),
       m_frequencyCombo(new QComboBox), m_folderLabel(new QLabel),
-      m_chooseFolderBtn(new QPushButton(tr("Choose folder…"))), m_mainTableView(new HoverTableView),
+      m_chooseFolderBtn(new QPushButton(chooseFolderText())), m_mainTableView(new HoverTableView),
       m_model(new QStandardItemModel(this)), m_backupBtn(new QPushButton(tr("Back Up Now"))),
       m_restoreBtn(new QPushButton(tr("Restore"))),
       m_showFilesBtn(new QPushButton(tr("Show Files")))
@@ -200,7 +206,8 @@ void Backup_SBVC::enableBackupsChanged()
     alert(this, Dialogs::Kind::Information, errorTitle(), tr("Cloud Drive Status"),
           error.isSet() ? error.description
                         : tr("Error creating or accessing the cloud drive backup folder. Choose "
-                             "the cloud drive folder in Preferences > Backup."));
+                             "the cloud drive folder with \"%1\".")
+                              .arg(chooseFolderText()));
 }
 
 bool Backup_SBVC::createICloudDriveFolder(QNData::BackupError* error)
@@ -220,7 +227,7 @@ bool Backup_SBVC::createICloudDriveFolder(QNData::BackupError* error)
         if (error)
             *error = {QLatin1String(QNData::ErrorDomain), QNData::CloudFolderErrorCode,
                       tr("Operation was unsuccessful."), QString::fromLocal8Bit(raised.what()),
-                      tr("Choose the cloud drive folder in Preferences > Backup.")};
+                      tr("Choose the cloud drive folder with \"%1\".").arg(chooseFolderText())};
         return false;
     }
 }
@@ -386,8 +393,8 @@ void Backup_SBVC::backupFinished(const BackupResult& result, qint64 items)
         break;
     case BackupResult::Kind::Failed:
         alert(this, Dialogs::Kind::Critical, errorTitle(), tr("Backup Status"),
-              tr("%1 - %2").arg(tr("Error creaeting backup:"),
-                                result.text.isEmpty() ? tr("(unknown error)") : result.text));
+              tr("Error creating backup: %1")
+                  .arg(result.text.isEmpty() ? tr("(unknown error)") : result.text));
         break;
     }
 }
@@ -481,14 +488,16 @@ void Backup_SBVC::showFilesClick()
     const QString title = tr("Unable to open the cloud drive folder");
     if (container.isEmpty()) {
         alert(this, Dialogs::Kind::Information, errorTitle(), title,
-              tr("Please choose the cloud drive folder in Preferences > Backup."));
+              tr("Please choose the cloud drive folder with \"%1\".").arg(chooseFolderText()));
         return;
     }
     const QUrl folder = QUrl::fromLocalFile(CloudDriveBackup::backupsFolder(container));
     if (!folder.isValid() || folder.isEmpty()) {
-        alert(this, Dialogs::Kind::Information, errorTitle(), title,
-              tr("Unable to open your cloud drive folder. Please choose the cloud drive folder in "
-                 "Preferences > Backup."));
+        alert(
+            this, Dialogs::Kind::Information, errorTitle(), title,
+            tr("Unable to open your cloud drive folder. Please choose the cloud drive folder with "
+               "\"%1\".")
+                .arg(chooseFolderText()));
         return;
     }
     DesktopLinks::openFolder(this, folder.toLocalFile());

@@ -185,10 +185,10 @@ const QList<ButtonDescription> kItemButtons = {
      QT_TRANSLATE_NOOP("InventoryViewController", "Edit selected inventory item")},
 };
 
-QString tr(const char* source)
-{
-    return QCoreApplication::translate("InventoryViewController", source);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(InventoryViewController)
+};
 
 // The buttons of a bar, rightmost first. The item and documents bars place them 45 points
 // apart from 40 points left of the right edge; the tab bars at gaps of 20, 60 and 100.
@@ -199,7 +199,7 @@ QList<CommandBarButton*> makeButtons(CommandBarView* bar,
     QList<CommandBarButton*> buttons;
     for (qsizetype i = 0; i < descriptions.size(); ++i) {
         const ButtonDescription& about = descriptions.at(i);
-        auto* button = new CommandBarButton(about.stem, tr(about.toolTip));
+        auto* button = new CommandBarButton(about.stem, Messages::tr(about.toolTip));
         button->setObjectName(QLatin1String(about.name));
         button->setEnabled(about.stem == Stem::Add || about.stem == Stem::AddCamera);
         if (byFrame)

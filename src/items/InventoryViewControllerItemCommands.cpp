@@ -59,6 +59,7 @@ void InventoryViewController::buildCommandPopovers()
             m_deleteInventoryItem
                 ? m_deleteInventoryItem->Name.value_or(QString())
                 : tr("Multiple (%1) items").arg(QLocale().toString(m_deleteInventoryItems.size())));
+        m_askDelete->showItemCount(m_deleteInventoryItem ? 1 : m_deleteInventoryItems.size());
         const auto model = QNData::shared()->appData();
         m_askDelete->showCounts(
             model ? DeletionCounts::ofItems(*model, m_deleteInventoryItem

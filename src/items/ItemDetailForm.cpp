@@ -267,7 +267,7 @@ void ItemDetailForm::setInventoryDetails(const SB_InventoryItem& item, const QNP
     setText(m_purchasedFromCtl, item.purchasedFrom);
     setText(m_warrantyIssuerCtl, item.warrantyIssuer);
     if (RecordScan::wholeNumber(item.warrantyTerm) > 0)
-        m_warrantyTermCtl->setText(tr("%1 month(s)").arg(wholeNumberText(*item.warrantyTerm)));
+        m_warrantyTermCtl->setText(tr("%n month(s)", nullptr, qRound(*item.warrantyTerm)));
     setText(m_warrantyContractCtl, item.warrantyContract);
     setText(m_propertyAddressCtl, item.propertyAddress);
     setText(m_zillowIDCtl, item.zillowID);

@@ -33,6 +33,7 @@
 #include "ui/common/RBLAskDeleteFileViewController.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "util/NameOrder.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -267,18 +268,22 @@ void LocationDocumentsTab::sortStoreDocuments()
     if (!model || !model->locdocs)
         return;
     const bool ascending = m_documentSortOrderAscending;
-    const auto before = [this](const Document& a, const Document& b) {
-        if (m_sortDocumentBy == 0)
-            return QString::compare(a.name.value_or(QString()), b.name.value_or(QString()),
-                                    Qt::CaseInsensitive) < 0;
-        return a.dateAdded.value_or(QDateTime()) < b.dateAdded.value_or(QDateTime());
-    };
-    std::stable_sort(model->locdocs->begin(), model->locdocs->end(),
-                     [&](const std::shared_ptr<Document>& a, const std::shared_ptr<Document>& b) {
-                         if (!a || !b)
-                             return bool(b) && !a;
-                         return ascending ? before(*a, *b) : before(*b, *a);
-                     });
+    if (m_sortDocumentBy == 0) {
+        NameOrder::sort(*model->locdocs, ascending, [](const std::shared_ptr<Document>& d) {
+            return d ? d->name.value_or(QString()) : QString();
+        });
+    } else {
+        const auto before = [](const Document& a, const Document& b) {
+            return a.dateAdded.value_or(QDateTime()) < b.dateAdded.value_or(QDateTime());
+        };
+        std::stable_sort(
+            model->locdocs->begin(), model->locdocs->end(),
+            [&](const std::shared_ptr<Document>& a, const std::shared_ptr<Document>& b) {
+                if (!a || !b)
+                    return bool(b) && !a;
+                return ascending ? before(*a, *b) : before(*b, *a);
+            });
+    }
     m_documentSortOrderButton->setToolTip(
         m_sortDocumentBy == 0 ? tr("Sort by name") : tr("Sort by 'document added' date"));
     m_documentSortOrderButton->setArrowType(ascending ? Qt::UpArrow : Qt::DownArrow);

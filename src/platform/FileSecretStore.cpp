@@ -14,10 +14,10 @@ namespace {
 const QString kItems = QStringLiteral("items");
 const QString kVersion = QStringLiteral("version");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FileSecretStore", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(FileSecretStore)
+};
 
 } // namespace
 
@@ -38,13 +38,13 @@ SecretStore::Contents FileSecretStore::read() const
     contents.present = true;
     QFile file(m_path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        contents.error = tr("\"%1\" cannot be read: %2").arg(m_path, file.errorString());
+        contents.error = Messages::tr("\"%1\" cannot be read: %2").arg(m_path, file.errorString());
         return contents;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!document.isObject() || !document.object().value(kItems).isObject()) {
-        contents.error = tr("\"%1\" is damaged.").arg(m_path);
+        contents.error = Messages::tr("\"%1\" is damaged.").arg(m_path);
         return contents;
     }
     const QJsonObject items = document.object().value(kItems).toObject();

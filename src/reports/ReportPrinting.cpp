@@ -26,10 +26,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportPrinting", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(ReportPrinting)
+};
 
 struct Job {
     // Opened when the user confirms the print: what was shown is what prints, whatever
@@ -62,7 +62,7 @@ Result toQueue(Job& job, const PrintQueue::Progress& progress)
 {
     const PrintQueue::Result sent = PrintQueue::submit(job.queued, job.report, progress, &job.stop);
     if (sent.outcome == PrintQueue::Outcome::Refused)
-        return {tr("The print queue took no job: %1").arg(sent.reason)};
+        return {Messages::tr("The print queue took no job: %1").arg(sent.reason)};
     return {{}, sent.outcome == PrintQueue::Outcome::Queued};
 }
 
@@ -73,12 +73,12 @@ Result toFile(Job& job, const PdfPageSelection::Progress& progress)
     if (written.outcome == PdfPageSelection::Outcome::Stopped)
         return {};
     if (written.outcome == PdfPageSelection::Outcome::Failed)
-        return {tr("The pages could not be written: %1").arg(written.reason)};
+        return {Messages::tr("The pages could not be written: %1").arg(written.reason)};
     std::error_code failed;
     std::filesystem::rename(job.spool.toStdString(), job.file.toStdString(), failed);
     if (failed)
-        return {
-            tr("The file could not be written: %1").arg(QString::fromLocal8Bit(failed.message()))};
+        return {Messages::tr("The file could not be written: %1")
+                    .arg(QString::fromLocal8Bit(failed.message()))};
     return {{}, true};
 }
 
@@ -202,7 +202,8 @@ std::shared_ptr<Job> askForJob(QWidget* target, const ReportViewer& viewer, cons
     printer->setDocName(viewer.document()->metaData(QPdfDocument::MetaDataField::Title).toString());
     const int count = viewer.pageCount();
     const int current = viewer.currentPage();
-    if (!Dialogs::print(target, printer.get(), tr("Print Report"), {1, count, current + 1}))
+    if (!Dialogs::print(target, printer.get(), Messages::tr("Print Report"),
+                        {1, count, current + 1}))
         return nullptr;
     PrintSettings::keep(*printer);
     auto job = std::make_shared<Job>();
@@ -214,14 +215,14 @@ std::shared_ptr<Job> askForJob(QWidget* target, const ReportViewer& viewer, cons
     job->pages = ReportPrinting::chosenPages(*printer, count, current,
                                              job->file.isEmpty() ? &options : nullptr);
     if (job->pages.isEmpty()) {
-        Dialogs::warning(target, tr("The report has none of the pages asked for."),
-                         tr("It has pages 1 to %1.").arg(count));
+        Dialogs::warning(target, Messages::tr("The report has none of the pages asked for."),
+                         Messages::tr("It has pages 1 to %1.").arg(count));
         return nullptr;
     }
     job->report.setFileName(path);
     if (!job->report.open(QIODevice::ReadOnly)) {
-        Dialogs::warning(target, tr("The report could not be printed."),
-                         tr("The report file could not be read."));
+        Dialogs::warning(target, Messages::tr("The report could not be printed."),
+                         Messages::tr("The report file could not be read."));
         return nullptr;
     }
     if (job->file.isEmpty()) {
@@ -231,8 +232,8 @@ std::shared_ptr<Job> askForJob(QWidget* target, const ReportViewer& viewer, cons
     }
     job->spool = newSpool(job->file);
     if (job->spool.isEmpty()) {
-        Dialogs::warning(target, tr("The report could not be printed."),
-                         tr("No file could be made for the print in %1.")
+        Dialogs::warning(target, Messages::tr("The report could not be printed."),
+                         Messages::tr("No file could be made for the print in %1.")
                              .arg(QDir::toNativeSeparators(QFileInfo(job->file).absolutePath())));
         return nullptr;
     }
@@ -272,18 +273,21 @@ void ReportPrinting::print(QWidget* target, const ReportViewer& viewer, const QS
     std::function<Result()> work = [job, progress] {
         return job->file.isEmpty() ? toQueue(*job, progress) : toFile(*job, progress);
     };
-    SaveRunner::run<Result>(
-        target, tr("Printing ..."), std::move(work), [screen, job, finish](const Result& result) {
-            job->report.close();
-            // What was not put in place goes, and with it all of a cancelled print.
-            if (!job->spool.isEmpty())
-                QFile::remove(job->spool);
-            if (!result.error.isNull() && screen)
-                Dialogs::warning(screen, tr("The report could not be printed."), result.error);
-            finish(!result.error.isNull() ? Outcome::Failed
-                   : result.delivered     ? Outcome::Printed
-                                          : Outcome::Cancelled);
-        });
+    SaveRunner::run<Result>(target, Messages::tr("Printing ..."), std::move(work),
+                            [screen, job, finish](const Result& result) {
+                                job->report.close();
+                                // What was not put in place goes, and with it all of a cancelled
+                                // print.
+                                if (!job->spool.isEmpty())
+                                    QFile::remove(job->spool);
+                                if (!result.error.isNull() && screen)
+                                    Dialogs::warning(
+                                        screen, Messages::tr("The report could not be printed."),
+                                        result.error);
+                                finish(!result.error.isNull() ? Outcome::Failed
+                                       : result.delivered     ? Outcome::Printed
+                                                              : Outcome::Cancelled);
+                            });
     if (ProgressHud* hud = newestHud(target)) {
         hud->setProgress(0);
         hud->offerCancel([job] { job->stop.store(true); });

@@ -111,17 +111,6 @@ QString asciiCaseFolded(const QString& text)
     return folded;
 }
 
-QString caseFoldedByQt(const QString& text)
-{
-    return text.toCaseFolded();
-}
-
-const Latin1Table& caseFolds()
-{
-    static const Latin1Table folds = tableOf(&caseFoldedByQt);
-    return folds;
-}
-
 } // namespace
 
 QString TextFold::folded(const QString& text)
@@ -133,36 +122,6 @@ QString TextFold::folded(const QString& text)
     if (highest < 0x100)
         return byTable(text, folds);
     return foldedInFull(text);
-}
-
-QString TextFold::caseFolded(const QString& text)
-{
-    const char16_t highest = highestUnit(text);
-    if (highest < 0x80)
-        return asciiCaseFolded(text);
-    if (highest < 0x100)
-        return byTable(text, caseFolds());
-    return text.toCaseFolded();
-}
-
-void TextFold::appendCaseFolded(QString& to, const QString& text)
-{
-    const char16_t highest = highestUnit(text);
-    if (highest >= 0x100) {
-        to.append(text.toCaseFolded());
-        return;
-    }
-    const qsizetype at = to.size();
-    to.resize(at + text.size());
-    char16_t* out = reinterpret_cast<char16_t*>(to.data()) + at;
-    if (highest < 0x80) {
-        asciiCaseFold(QStringView(text).utf16(), text.size(), out);
-        return;
-    }
-    if (!byTableInPlace(text, caseFolds(), out)) {
-        to.resize(at);
-        to.append(byTableInFull(text, caseFolds()));
-    }
 }
 
 bool TextFold::containsFolded(const QString& text, const QString& foldedNeedle)

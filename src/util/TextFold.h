@@ -12,12 +12,6 @@ public:
     static QString folded(const QString& text);
     // The fold taken the long way for any text: what folded() gives.
     static QString foldedInFull(const QString& text);
-    // The text case-folded, accents kept: what QString::toCaseFolded() gives, sooner for ASCII
-    // and Latin-1 texts.
-    static QString caseFolded(const QString& text);
-    // Appends what caseFolded() makes of the text, without a string of its own: many keys
-    // laid one after the other take one buffer instead of one allocation each.
-    static void appendCaseFolded(QString& to, const QString& text);
     // Whether the text contains a needle that folded() has already made; an empty needle is
     // contained in every text.
     static bool containsFolded(const QString& text, const QString& foldedNeedle);

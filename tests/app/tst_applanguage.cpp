@@ -6,6 +6,7 @@
 #include "files/core/ZipBackups.h"
 #include "items/core/ItemListEngine.h"
 #include "items/core/RecordTabs.h"
+#include "platform/CloudDrive.h"
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
 #include "ui/common/SaveRunner.h"
@@ -47,6 +48,12 @@ QString unreadableCsvText(const TempInventory& home)
     return QNData::importCSVFromFilePath(home.path(QStringLiteral("open.csv")), &lines);
 }
 
+QString damagedDataFileText(const TempInventory& home)
+{
+    home.write(QStringLiteral("Stowbook.json"), R"({"version":"4.0","a_cat":[{"Name":"Lamp"})");
+    return QNData::shared()->getApplicationData();
+}
+
 QString refusedDataFileText(const TempInventory& home)
 {
     home.write(QStringLiteral("Stowbook.json"), R"({"unit_price":null})");
@@ -82,6 +89,60 @@ private Q_SLOTS:
         QCOMPARE(AppLanguage::install(qApp), german);
         QCOMPARE(menuText(),
                  german ? QStringLiteral("Einstellungen...") : QStringLiteral("Preferences..."));
+    }
+
+    // The English texts are British; in the United States the few that differ read the American
+    // way, the plural forms stay, and German is German wherever it is read.
+    void englishIsSpeltAsTheRegionSpellsIt_data()
+    {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("british");
+        QTest::addColumn<QString>("american");
+        QTest::newRow("tag colour") << QStringList() << "TagEditControl"
+                                    << "Colour:" << -1 << "Colour:"
+                                    << "Color:";
+        QTest::newRow("tag colour, English chosen") << QStringList{"en"} << "TagEditControl"
+                                                    << "Colour:" << -1 << "Colour:"
+                                                    << "Color:";
+        QTest::newRow("grey tag") << QStringList() << "TagEditControl"
+                                  << "Grey" << -1 << "Grey"
+                                  << "Gray";
+        QTest::newRow("chart colours") << QStringList() << "BigPieChartViewController"
+                                       << "Multicolour" << -1 << "Multicolour"
+                                       << "Multicolor";
+        QTest::newRow("report stopped")
+            << QStringList() << "ReportRenderer"
+            << "The report was cancelled." << -1 << "The report was cancelled."
+            << "The report was canceled.";
+        QTest::newRow("plural forms kept")
+            << QStringList() << "ListedItemCells"
+            << "%Ln item(s). Current value: %1" << 1 << "1 item. Current value: %1"
+            << "1 item. Current value: %1";
+        QTest::newRow("German chosen") << QStringList{"de"} << "TagEditControl"
+                                       << "Colour:" << -1 << "Farbe:"
+                                       << "Farbe:";
+    }
+    void englishIsSpeltAsTheRegionSpellsIt()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, british);
+        QFETCH(QString, american);
+        TempInventory home;
+        if (!chosen.isEmpty())
+            UserDefaults::setValue(QStringLiteral("AppleLanguages"), chosen);
+        else if (QLocale::system().language() != QLocale::English)
+            QSKIP("The system's language is not English in this run.");
+        AppLanguage::install(qApp);
+        const bool inTheStates = QLocale::system().territory() == QLocale::UnitedStates;
+        QCOMPARE(
+            QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, count),
+            inTheStates ? american : british);
     }
 
     void germanCoversTheScreensAndTheirMessages_data()
@@ -123,8 +184,8 @@ private Q_SLOTS:
                                      << "Delete inventory items?"
                                      << "Inventargegenstände löschen?";
         QTest::newRow("store") << "QNData"
-                               << "Restore failed: %1"
-                               << "Wiederherstellung fehlgeschlagen: %1";
+                               << "The sample inventory \"trial_dataset.zip\" is missing."
+                               << "Das Beispielinventar „trial_dataset.zip“ fehlt.";
     }
     void germanCoversTheScreensAndTheirMessages()
     {
@@ -268,6 +329,16 @@ private Q_SLOTS:
             << LookedUpText(refusedDataFileText)
             << "Das Inventar wurde nicht geöffnet. Der Wert null von „unit_price“ kann nicht "
                "gelesen werden.";
+        QTest::newRow("damaged data file")
+            << LookedUpText(damagedDataFileText)
+            << "Das Inventar wurde nicht geöffnet. Die Datendatei ist kein gültiges JSON (";
+        QTest::newRow("cloud backup to a folder that is gone")
+            << LookedUpText([](const TempInventory& home) {
+                   CloudDrive::setFolder(home.path(QStringLiteral("gone")));
+                   return QNData::shared()->backupToICloudDriveFolder().text;
+               })
+            << "Der Cloud-Laufwerksordner ist nicht erreichbar. Ist er unter Bearbeiten > "
+               "Einstellungen... > Sicherung gewählt und das Laufwerk verbunden?";
         QTest::newRow("chart title") << LookedUpText([](const TempInventory&) {
             LineChartModel chart;
             chart.updateChartWithLogArray(LineChartModel::Series(), true);

@@ -5,6 +5,7 @@
 #include "support/RefetchCounter.h"
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
+#include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "app/AppBackupCommands.h"
@@ -14,6 +15,7 @@
 #include "app/ModalOverlay.h"
 #include "app/PasswordLock.h"
 #include "app/PasswordOverlayWindowController.h"
+#include "app/PrefSecurity_SBVC.h"
 #include "app/PreferencesWindowController.h"
 #include "app/ShellServices.h"
 #include "app/TitleBar.h"
@@ -241,6 +243,31 @@ private Q_SLOTS:
         Popover::setAnimationDuration(0);
     }
 
+    // The notice names the place to set a password by the words of the menu and of the
+    // preferences as a German user reads them.
+    void withoutPasswordTheNoticeNamesTheMenuInGerman()
+    {
+        GermanTranslation german;
+        QVERIFY(german.installed());
+        Shell shell;
+        launch(*shell.delegate);
+        QAction* preferences = shell.delegate->menus()->action(AppMenus::Command::Preferences);
+        QMenu* menu = nullptr;
+        for (QObject* holder : preferences->associatedObjects())
+            menu = menu ? menu : qobject_cast<QMenu*>(holder);
+        QVERIFY(menu);
+        const QString place = QStringList{menu->title().remove(u'&'), preferences->text(),
+                                          PrefSecurity_SBVC().toolbarItemLabel()}
+                                  .join(QStringLiteral(" > "));
+        QCOMPARE(place, QStringLiteral("Bearbeiten > Einstellungen... > Sicherheit"));
+
+        shell.delegate->menus()->action(AppMenus::Command::Lock)->trigger();
+        QCOMPARE(shell.lock->noticeContent()->alertCtl()->text(),
+                 QStringLiteral("Sie haben noch kein Passwort festgelegt. Legen Sie eines unter "
+                                "%1 fest.")
+                     .arg(place));
+    }
+
     void withoutPasswordTheLockCommandOnlySaysSo()
     {
         Shell shell;
@@ -255,7 +282,8 @@ private Q_SLOTS:
         Popover* notice = shell.lock->noticePopover();
         QVERIFY(notice && notice->isShown());
         QCOMPARE(shell.lock->noticeContent()->alertCtl()->text(),
-                 QStringLiteral("You haven't set your password yet ('Settings' form)! "));
+                 QStringLiteral("You haven't set a password yet. Set one in Edit > Preferences... "
+                                "> Security."));
         QCOMPARE(notice->anchorWidget(),
                  shell.delegate->window()->titleBar()->button(TitleBar::Button::Lock));
         QCOMPARE(notice->behavior(), Popover::Transient);

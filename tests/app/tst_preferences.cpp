@@ -217,10 +217,12 @@ private Q_SLOTS:
         QCOMPARE(general->appearanceSegment()->selectedSegment(), 0);
         QCOMPARE(general->languageSegment()->selectedSegment(), 0);
         QCOMPARE(general->startViewSegment()->selectedSegment(), 1);
-        for (QCheckBox* box :
-             {general->showWelcomePage(), general->checkForUpdatesCtl(), general->usageReportsCtl(),
-              general->setTrackValues(), general->companionExchange()})
+        for (QCheckBox* box : {general->showWelcomePage(), general->checkForUpdatesCtl(),
+                               general->setTrackValues(), general->companionExchange()})
             QVERIFY2(box->isChecked() && box->isVisible(), qPrintable(box->text()));
+        // The usage and crash reports are off until the user allows them.
+        QVERIFY(!general->usageReportsCtl()->isChecked() &&
+                general->usageReportsCtl()->isVisible());
         QVERIFY(general->helpButton()->isVisible());
         general->helpButton()->click();
         QVERIFY(general->privacyPolicyPopover());
@@ -489,11 +491,12 @@ private Q_SLOTS:
             {general->checkForUpdatesCtl(), "dontNotifyOnUpdate"},
             {general->usageReportsCtl(), "dontUseHockeyApp"}};
         for (const auto& [box, key] : inverted) {
-            box->click();
-            QVERIFY2(UserDefaults::boolForKey(key), qPrintable(key));
-            box->click();
-            QVERIFY2(UserDefaults::contains(key) && !UserDefaults::boolForKey(key),
-                     qPrintable(key));
+            for (int click = 0; click < 2; ++click) {
+                box->click();
+                QVERIFY2(UserDefaults::contains(key) &&
+                             UserDefaults::boolForKey(key) == !box->isChecked(),
+                         qPrintable(key));
+            }
         }
         general->setTrackValues()->click();
         QCOMPARE(UserDefaults::value(QStringLiteral("setTrackValues")), QVariant(false));
@@ -505,11 +508,11 @@ private Q_SLOTS:
     {
         Preferences prefs;
         auto* general = prefs.show<PrefGeneric_SBVC>();
-        UsageReporter::shared().setServicesEnabled(true);
-        general->usageReportsCtl()->click();
-        QVERIFY(!UsageReporter::shared().servicesEnabled());
+        UsageReporter::shared().setServicesEnabled(false);
         general->usageReportsCtl()->click();
         QVERIFY(UsageReporter::shared().servicesEnabled());
+        general->usageReportsCtl()->click();
+        QVERIFY(!UsageReporter::shared().servicesEnabled());
     }
 
     void helpButtonOpensAndClosesThePrivacyNote()

@@ -401,7 +401,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariant>("dontUse");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("absent") << QVariant() << true;
+        // A first start sends nothing until the user allows it.
+        QTest::newRow("absent") << QVariant() << false;
         QTest::newRow("no") << QVariant(false) << true;
         QTest::newRow("yes") << QVariant(true) << false;
     }

@@ -130,7 +130,8 @@ private Q_SLOTS:
         }
     }
 
-    void firstLaunchShowsTheWelcomeSheetWithEveryBoxOn()
+    // The usage and crash reports are off until the user allows them.
+    void firstLaunchShowsTheWelcomeSheetWithTheReportsOff()
     {
         TempInventory home;
         Start start;
@@ -140,7 +141,8 @@ private Q_SLOTS:
         QCOMPARE(start.onboarding()->windowModality(), Qt::WindowModal);
         QVERIFY(start.onboarding()->hideWelcomeWindow()->isChecked());
         QVERIFY(start.onboarding()->notifyOnUpdatesCheck()->isChecked());
-        QVERIFY(start.onboarding()->collectDataCheck()->isChecked());
+        QVERIFY(!start.onboarding()->collectDataCheck()->isChecked());
+        QVERIFY(!UsageReporter::shared().servicesEnabled());
         QCOMPARE(start.onboarding()->onboardSliderView()->count(), 5);
         // Setting the boxes wrote nothing, and the welcome sheet is no what's-new sheet.
         QVERIFY(!UserDefaults::contains(QStringLiteral("hideOnboarding")));
@@ -308,9 +310,9 @@ private Q_SLOTS:
             {"dontUseHockeyApp", start.onboarding()->collectDataCheck()}};
         QCheckBox* box = boxes.value(key);
         box->click();
-        QCOMPARE(UserDefaults::value(key), QVariant(true));
+        QCOMPARE(UserDefaults::value(key), QVariant(!box->isChecked()));
         box->click();
-        QCOMPARE(UserDefaults::value(key), QVariant(false));
+        QCOMPARE(UserDefaults::value(key), QVariant(!box->isChecked()));
         QCOMPARE(UserDefaults::contains(QStringLiteral("hideOnboarding")), key == "hideOnboarding");
     }
 
@@ -318,12 +320,13 @@ private Q_SLOTS:
     {
         TempInventory home;
         Start start;
+        QVERIFY(!UsageReporter::shared().servicesEnabled());
+        start.onboarding()->collectDataCheck()->click();
         QVERIFY(UsageReporter::shared().servicesEnabled());
+        QCOMPARE(UserDefaults::value(QStringLiteral("dontUseHockeyApp")), QVariant(false));
         start.onboarding()->collectDataCheck()->click();
         QVERIFY(!UsageReporter::shared().servicesEnabled());
         QCOMPARE(UserDefaults::value(QStringLiteral("dontUseHockeyApp")), QVariant(true));
-        start.onboarding()->collectDataCheck()->click();
-        QVERIFY(UsageReporter::shared().servicesEnabled());
     }
 
     // The help button and the sample-data button each toggle their popover; its buttons only

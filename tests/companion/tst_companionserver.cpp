@@ -713,7 +713,7 @@ void TestCompanionServer::namelessItemWithPhotosIsStoredAndAcknowledged()
     QTRY_COMPARE(phone->after(0), kSendNew + kSendNew);
     const QStringList names = storedNames();
     QCOMPARE(names.size(), 1);
-    QVERIFY2(names.first().startsWith(u"Item from 127.0.0.1, "_s + today),
+    QVERIFY2(names.first().startsWith(u"Item from the phone, "_s + today),
              qPrintable(names.first()));
     const auto& model = *QNData::shared()->appData();
     QCOMPARE(model.assetscat->first()->PrimaryDocumentID, u"P1"_s);

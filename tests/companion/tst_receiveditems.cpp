@@ -277,12 +277,9 @@ void TestReceivedItems::newItemIsAppendedWithItsPhotos()
 void TestReceivedItems::namelessItemIsStoredWithItsPhotos_data()
 {
     QTest::addColumn<QJsonValue>("name");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("shownFrom");
-    QTest::newRow("null name") << QJsonValue() << u"192.168.1.20"_s << u"192.168.1.20"_s;
-    QTest::newRow("empty name") << QJsonValue(u""_s) << u"192.168.1.20"_s << u"192.168.1.20"_s;
-    QTest::newRow("missing name, sender unknown")
-        << QJsonValue(QJsonValue::Undefined) << QString() << u"a phone"_s;
+    QTest::newRow("null name") << QJsonValue();
+    QTest::newRow("empty name") << QJsonValue(u""_s);
+    QTest::newRow("missing name") << QJsonValue(QJsonValue::Undefined);
 }
 
 // Photograph now, name later: the item is kept with every photo, under a name that says where
@@ -290,8 +287,6 @@ void TestReceivedItems::namelessItemIsStoredWithItsPhotos_data()
 void TestReceivedItems::namelessItemIsStoredWithItsPhotos()
 {
     QFETCH(QJsonValue, name);
-    QFETCH(QString, from);
-    QFETCH(QString, shownFrom);
     QJsonObject json{{u"ID"_s, u"N1"_s},
                      {u"photos"_s, QJsonArray{photo(u"P1"_s, u"N1"_s, jpeg({120, 90}, 1)),
                                               photo(u"P2"_s, u"N1"_s, jpeg({90, 120}, 2))}}};
@@ -299,12 +294,13 @@ void TestReceivedItems::namelessItemIsStoredWithItsPhotos()
         json.insert(u"name"_s, name);
     const auto record = BACKSYNC_InventoryItem::fromJson(json, ReadContext{});
     QVERIFY(record);
-    const auto named = [&shownFrom](const QDateTime& when) {
-        return u"Item from %1, %2"_s.arg(shownFrom, QLocale().toString(when, QLocale::ShortFormat));
+    // Named after the phone, never after its network address.
+    const auto named = [](const QDateTime& when) {
+        return u"Item from the phone, %1"_s.arg(QLocale().toString(when, QLocale::ShortFormat));
     };
     const QString before = named(QDateTime::currentDateTime());
     const int refetches = m_refetches->count;
-    m_server->storeReceivedItem(*record, from);
+    m_server->storeReceivedItem(*record);
     QVERIFY(QTest::qWaitFor([&] { return m_refetches->count > refetches; }));
     const QString after = named(QDateTime::currentDateTime());
 

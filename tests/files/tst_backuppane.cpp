@@ -227,7 +227,7 @@ private Q_SLOTS:
         checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Error",
                    "Cloud Drive Status",
                    "Error creating or accessing the cloud drive backup folder. Choose the cloud "
-                   "drive folder in Preferences > Backup.");
+                   "drive folder with \"Choose folder…\".");
         QVERIFY(!shown.pane.enableBackups()->isChecked());
         QVERIFY(!shown.pane.frequencyCombo()->isEnabled());
         QVERIFY(UserDefaults::contains(kEnabled));
@@ -414,14 +414,13 @@ private Q_SLOTS:
             << "Sicherung mit Warnungen abgeschlossen" << true;
         QTest::newRow("error") << int(BackupResult::Kind::Failed) << "Disk full"
                                << int(Dialogs::Kind::Critical) << "Error"
-                               << "Error creaeting backup: - Disk full" << false;
-        QTest::newRow("long error shown whole")
-            << int(BackupResult::Kind::Failed) << longError << int(Dialogs::Kind::Critical)
-            << "Error"
-            << "Error creaeting backup: - " + longError << false;
+                               << "Error creating backup: Disk full" << false;
+        QTest::newRow("long error shown whole") << int(BackupResult::Kind::Failed) << longError
+                                                << int(Dialogs::Kind::Critical) << "Error"
+                                                << "Error creating backup: " + longError << false;
         QTest::newRow("no result") << int(BackupResult::Kind::Failed) << QString()
                                    << int(Dialogs::Kind::Critical) << "Error"
-                                   << "Error creaeting backup: - (unknown error)" << false;
+                                   << "Error creating backup: (unknown error)" << false;
     }
 
     void backupResultsAreShown()
@@ -461,7 +460,7 @@ private Q_SLOTS:
         shown.pane.backupBtn()->click();
         QTRY_COMPARE(dialogs.requests().size(), 1);
         checkAlert(dialogs.requests().first(), Dialogs::Kind::Critical, "Error", "Backup Status",
-                   "Error creaeting backup: - " + ArchiveGuard::busyText());
+                   "Error creating backup: " + ArchiveGuard::busyText());
         QVERIFY(!QFileInfo::exists(drive.backups("stowbookBackup_5_3_2021.zip")));
     }
 
@@ -624,7 +623,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().size(), 1);
         checkAlert(dialogs.requests().first(), Dialogs::Kind::Information, "Error",
                    "Unable to open the cloud drive folder",
-                   "Please choose the cloud drive folder in Preferences > Backup.");
+                   "Please choose the cloud drive folder with \"Choose folder…\".");
 
         Drive drive;
         shown.pane.showFilesClick();

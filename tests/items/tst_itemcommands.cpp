@@ -107,16 +107,26 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<QString>("label"); // null: nothing opens
         QTest::addColumn<bool>("german");
-        QTest::newRow("one") << QList<int>{1} << "Bee" << false;
-        QTest::newRow("three") << QList<int>{0, 1, 2} << "Multiple (3) items" << false;
-        QTest::newRow("three, German") << QList<int>{0, 1, 2} << "Mehrere (3) Gegenstände" << true;
-        QTest::newRow("none") << QList<int>{} << QString() << false;
+        QTest::addColumn<QStringList>("question"); // the title and the line above the label
+        QTest::newRow("one") << QList<int>{1} << "Bee" << false
+                             << QStringList{"Delete inventory item?", "This item will be deleted:"};
+        QTest::newRow("one, German")
+            << QList<int>{1} << "Bee" << true
+            << QStringList{"Inventargegenstand löschen?", "Dieser Gegenstand wird gelöscht:"};
+        QTest::newRow("three") << QList<int>{0, 1, 2} << "Multiple (3) items" << false
+                               << QStringList{"Delete inventory items?",
+                                              "These items will be deleted:"};
+        QTest::newRow("three, German")
+            << QList<int>{0, 1, 2} << "Mehrere (3) Gegenstände" << true
+            << QStringList{"Inventargegenstände löschen?", "Diese Gegenstände werden gelöscht:"};
+        QTest::newRow("none") << QList<int>{} << QString() << false << QStringList();
     }
     void theDeleteConfirmationNamesWhatGoes()
     {
         QFETCH(QList<int>, rows);
         QFETCH(QString, label);
         QFETCH(bool, german);
+        QFETCH(QStringList, question);
         std::optional<GermanTranslation> translation;
         if (german)
             QVERIFY(translation.emplace().installed());
@@ -126,11 +136,15 @@ private Q_SLOTS:
         selectRows(itemTable(screen), rows);
         screen.deleteInventoryItemHandler(nullptr);
         QCOMPARE(screen.RBLAskDeletePopover()->isShown(), !label.isNull());
-        if (!label.isNull())
-            QCOMPARE(content<RBLAskDeleteCategoryViewController>(screen.RBLAskDeletePopover())
-                         ->itemNameCtl()
-                         ->text(),
-                     label);
+        if (label.isNull())
+            return;
+        auto* ask = content<RBLAskDeleteCategoryViewController>(screen.RBLAskDeletePopover());
+        QCOMPARE(ask->itemNameCtl()->text(), label);
+        QStringList shown;
+        for (const QLabel* line : ask->findChildren<QLabel*>())
+            if (line->isVisible() && line != ask->itemNameCtl())
+                shown << line->text();
+        QCOMPARE(shown.mid(0, 2), question);
     }
 
     // The question names every kind of record that goes with the selected items, with its
@@ -143,7 +157,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("Bee")
             << QList<int>{1} << false
-            << QStringList{"With them go:",
+            << QStringList{"With it go:",
                            "• 2 photos and documents, with their files",
                            "• 1 event",
                            "• 1 journal entry",
@@ -164,7 +178,7 @@ private Q_SLOTS:
         QTest::newRow("Bee, German")
             << QList<int>{1} << true
             << QStringList{
-                   "Mit ihnen werden gelöscht:",
+                   "Mit ihm werden gelöscht:",
                    "• 2 Fotos und Dokumente, mit ihren Dateien",
                    "• 1 Termin",
                    "• 1 Journaleintrag",
@@ -174,7 +188,7 @@ private Q_SLOTS:
                    "• 2 in monatlichen Werteständen erfasste Werte, von deren Summen abgezogen"};
         QTest::newRow("Cat")
             << QList<int>{2} << false
-            << QStringList{"With them go:",
+            << QStringList{"With it go:",
                            "• 1 value recorded in a monthly snapshot, taken off its total"};
     }
     void theDeleteQuestionCountsWhatGoesWithTheItems()
@@ -209,9 +223,7 @@ private Q_SLOTS:
         for (const QLabel* label : question->findChildren<QLabel*>())
             if (label->isVisible() && label != question->itemNameCtl())
                 shown << label->text().split(u'\n');
-        QCOMPARE(shown.mid(2), lines);
-        QCOMPARE(shown.at(1), german ? QString("Diese Gegenstände werden gelöscht:")
-                                     : QString("These items will be deleted:"));
+        QCOMPARE(shown.mid(2), lines); // below the title and the line the test above reads
     }
 
     void eachDeleteRequestOpensTheConfirmation_data()

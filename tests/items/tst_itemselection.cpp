@@ -15,6 +15,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Rooms.h"
+#include "support/ui/EnglishPlurals.h"
 #include "ui/common/AGClickableImageView.h"
 #include "ui/common/NamedColors.h"
 
@@ -55,7 +56,11 @@ class TestItemSelection : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(EnglishPlurals::install());
+    }
 
     void theButtonsFollowHowManyItemsAreSelected_data()
     {
@@ -159,7 +164,7 @@ private Q_SLOTS:
             {"replacementCostCtl", "$99.50"},
             {"currentValueGenTab", "$1,235"},
             {"warrantyIssuerCtl", "Acme Care"},
-            {"warrantyTermCtl", "24 month(s)"},
+            {"warrantyTermCtl", "24 months"},
             {"warrantyContractCtl", "C-9"},
             {"propertyAddressCtl", "1 Lane"},
             {"zillowIDCtl", "Z1"},
@@ -223,6 +228,12 @@ private Q_SLOTS:
         QTest::newRow("warranty under a month") << "warrantyHalf"
                                                 << "warrantyTermCtl"
                                                 << "";
+        QTest::newRow("warranty of one month") << "warranty1"
+                                               << "warrantyTermCtl"
+                                               << "1 month";
+        QTest::newRow("warranty of a year and a half") << "warranty18"
+                                                       << "warrantyTermCtl"
+                                                       << "18 months";
         QTest::newRow("large year, no grouping") << "year"
                                                  << "yearmadeCtl"
                                                  << "12000";
@@ -261,6 +272,10 @@ private Q_SLOTS:
             apple->warrantyTerm = 0;
         else if (kind == "warrantyHalf")
             apple->warrantyTerm = 0.5;
+        else if (kind == "warranty1")
+            apple->warrantyTerm = 1;
+        else if (kind == "warranty18")
+            apple->warrantyTerm = 18;
         else if (kind == "year")
             apple->yearBuilt = 12000;
         else if (kind == "snapshot") {

@@ -33,8 +33,9 @@ QNData* store()
 
 const QDateTime kFifthOfMarch(QDate(2021, 3, 5), QTime(9, 15));
 const QString kDayName = QStringLiteral("stowbookBackup_5_3_2021.zip");
-const QString kNotAvailable = QStringLiteral(
-    "Cloud drive folder not available - is it chosen in Preferences > Backup and mounted?");
+const QString kNotAvailable =
+    QStringLiteral("The cloud drive folder cannot be reached. Is it chosen in Edit > "
+                   "Preferences... > Backup, and is the drive connected?");
 
 void fillInventory(const TempInventory& home, const QString& itemName)
 {

@@ -148,10 +148,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("archive");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing archive") << "/nonexistent/trial_dataset.zip"
-                                         << "Restore failed: the sample inventory";
+        // The reason alone: the message box says that the sample was not loaded, not that a
+        // restore failed.
+        QTest::newRow("missing archive")
+            << "/nonexistent/trial_dataset.zip"
+            << "The sample inventory \"trial_dataset.zip\" is missing.";
         QTest::newRow("archive refused") << Fixture::path(QStringLiteral("zip/dotdot.zip"))
-                                         << "Restore failed: The entry \"../x.txt\" leads outside";
+                                         << "The entry \"../x.txt\" leads outside";
     }
 
     void failuresAreReportedAndStillReload()
@@ -163,8 +166,10 @@ private Q_SLOTS:
                    Fixture::read(QStringLiteral("records/full.json")));
         RefetchCounter refetched;
         const QNData::SampleDataResult result = store()->getTrialApplicationData(archive);
-        QVERIFY2(result.error.startsWith(reason), qPrintable(result.error));
-        QVERIFY(result.message().startsWith(reason));
+        QVERIFY2(!result.error.isEmpty() && result.error.startsWith(reason) &&
+                     !result.error.contains(QStringLiteral("Restore")),
+                 qPrintable(result.error));
+        QVERIFY(result.message().startsWith(result.error));
         QCOMPARE(refetched.count, 1);
         QCOMPARE(home.read(QStringLiteral("Stowbook.json")),
                  Fixture::read(QStringLiteral("records/full.json")));

@@ -1,6 +1,29 @@
+#include "util/NameOrder.h"
 #include "util/TextFold.h"
 
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <optional>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sorts the names in the order of names under the locale, ascending.
+QStringList inNameOrder(QStringList names, const QLocale& locale)
+{
+    const QLocale previous;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+    NameOrder::sort(names, true, [](const QString& name) { return name; });
+    return names;
+}
+
+} // namespace
 
 class TestTextFold : public QObject {
     Q_OBJECT
@@ -86,10 +109,87 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QCOMPARE(TextFold::folded(text), TextFold::foldedInFull(text));
-        QCOMPARE(TextFold::caseFolded(text), text.toCaseFolded());
-        QString appended = QStringLiteral("kept ");
-        TextFold::appendCaseFolded(appended, text);
-        QCOMPARE(appended, QStringLiteral("kept ") + text.toCaseFolded());
+    }
+
+    // Names sort as the language sorts them: case left out (names equal but for case keep
+    // their order), numbers by value, letters with marks where the language has them.
+    void namesSortAsTheLanguageSortsThem_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("sorted");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("umlaut among the O's")
+            << german << QStringList{"Zebra", "Orgel", "Ölgemälde", "Ofen", "Nadel"}
+            << QStringList{"Nadel", "Ofen", "Ölgemälde", "Orgel", "Zebra"};
+        QTest::newRow("umlaut as its vowel")
+            << german << QStringList{"Kunst", "Küchengeräte", "Kamera"}
+            << QStringList{"Kamera", "Küchengeräte", "Kunst"};
+        QTest::newRow("numbers by value")
+            << german << QStringList{"Nr. 8010", "Nr. 803", "Nr. 80", "Nr. 9"}
+            << QStringList{"Nr. 9", "Nr. 80", "Nr. 803", "Nr. 8010"};
+        QTest::newRow("case left out, store order kept")
+            << german << QStringList{"lampe", "Bett", "Lampe", "LAMPE", "bank"}
+            << QStringList{"bank", "Bett", "lampe", "Lampe", "LAMPE"};
+        QTest::newRow("sharp s") << german << QStringList{"Strauß", "Straße", "Strasse", "Stuhl"}
+                                 << QStringList{"Strasse", "Straße", "Strauß", "Stuhl"};
+        QTest::newRow("Swedish: Ö after Z") << QLocale(QLocale::Swedish, QLocale::Sweden)
+                                            << QStringList{"Ölgemälde", "Zebra", "Olja"}
+                                            << QStringList{"Olja", "Zebra", "Ölgemälde"};
+        QTest::newRow("American English")
+            << QLocale(QLocale::English, QLocale::UnitedStates)
+            << QStringList{"item 10", "Éclair", "item 9", "Eagle", "egg"}
+            << QStringList{"Eagle", "Éclair", "egg", "item 9", "item 10"};
+        QTest::newRow("C locale as English")
+            << QLocale::c() << QStringList{"zither", "apple", "Äpfel", "Item 10", "item 2"}
+            << QStringList{"Äpfel", "apple", "item 2", "Item 10", "zither"};
+    }
+    void namesSortAsTheLanguageSortsThem()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, sorted);
+        QCOMPARE(inNameOrder(names, locale), sorted);
+    }
+
+    // Keys compare as their names do, on any thread; a row without a name comes first
+    // ascending and last descending, and descending keeps equal names in their order.
+    void keysAndSortsAgreeWithTheComparison()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+        QRandomGenerator random(20261218);
+        const QStringList parts = {"a", "A",  "ä", "o", "Ö", "ß", "ss",
+                                   "1", "10", "2", " ", "-", "z"};
+        QStringList names;
+        for (int i = 0; i < 400; ++i) {
+            QString name;
+            for (int n = random.bounded(5); n >= 0; --n)
+                name += parts.at(random.bounded(parts.size()));
+            names << name;
+        }
+        for (qsizetype i = 0; i + 1 < names.size(); ++i) {
+            const int compared = NameOrder::compare(names.at(i), names.at(i + 1));
+            const int keyed = NameOrder::key(names.at(i)).compare(NameOrder::key(names.at(i + 1)));
+            QVERIFY2((compared < 0) == (keyed < 0) && (compared > 0) == (keyed > 0),
+                     qPrintable(names.at(i) + u'|' + names.at(i + 1)));
+        }
+        QStringList here = names;
+        NameOrder::sort(here, true, [](const QString& name) { return name; });
+        QStringList there = names;
+        std::thread worker(
+            [&there] { NameOrder::sort(there, true, [](const QString& name) { return name; }); });
+        worker.join();
+        QCOMPARE(there, here);
+        QVERIFY(std::is_sorted(here.cbegin(), here.cend(), NameOrder::lessThan));
+
+        QList<std::optional<QString>> rows = {u"b"_s, std::nullopt, u"A"_s, u"a"_s};
+        const auto nameOf = [](const std::optional<QString>& row) { return row; };
+        NameOrder::sort(rows, true, nameOf);
+        QCOMPARE(rows, (QList<std::optional<QString>>{std::nullopt, u"A"_s, u"a"_s, u"b"_s}));
+        NameOrder::sort(rows, false, nameOf);
+        QCOMPARE(rows, (QList<std::optional<QString>>{u"b"_s, u"A"_s, u"a"_s, std::nullopt}));
     }
 };
 

@@ -8,10 +8,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("IssueReport", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(IssueReport)
+};
 
 QString version()
 {
@@ -22,19 +22,21 @@ QString version()
 
 QString IssueReport::subject(const QString& version)
 {
-    return version.isEmpty() ? QString() : tr("Issue Report: Stowbook %1").arg(version);
+    return version.isEmpty() ? QString() : Messages::tr("Issue Report: Stowbook %1").arg(version);
 }
 
 QString IssueReport::featureRequestSubject(const QString& version)
 {
-    return version.isEmpty() ? QString()
-                             : tr("Ashgrove Stowbook %1 for Linux - feature request").arg(version);
+    return version.isEmpty()
+               ? QString()
+               : Messages::tr("Ashgrove Stowbook %1 for Linux - feature request").arg(version);
 }
 
 QString IssueReport::body(const DeviceInformation& device)
 {
-    QString text = tr("What I did:\n\n\n\n\n") + tr("What happened:\n\n\n\n\n") +
-                   tr("What I expected:\n\n\n\n\n");
+    QString text = Messages::tr("What I did:\n\n\n\n\n") +
+                   Messages::tr("What happened:\n\n\n\n\n") +
+                   Messages::tr("What I expected:\n\n\n\n\n");
     text += QStringLiteral("Diagnostics:\n") + QString(47, QLatin1Char('-')) + QLatin1Char('\n');
     text += QStringLiteral("Linux %1\n").arg(device.systemVersion);
     text += QStringLiteral("SystemInfo: %1\n").arg(device.systemInfo);

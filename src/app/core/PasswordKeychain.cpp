@@ -7,10 +7,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PasswordKeychain", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(PasswordKeychain)
+};
 
 } // namespace
 
@@ -29,7 +29,7 @@ PasswordKeychain::Lock PasswordKeychain::read()
         return lock;
     if (!PasswordHash::isHash(lock.passwordHash)) {
         lock.status = Status::Unreadable;
-        lock.error = tr("The stored password is damaged.");
+        lock.error = Messages::tr("The stored password is damaged.");
         return lock;
     }
     lock.status = Status::Set;
@@ -47,7 +47,7 @@ QString PasswordKeychain::setPassword(const QString& password, const QString& hi
     if (!password.isEmpty()) {
         hash = PasswordHash::hash(password);
         if (hash.isNull())
-            return tr("The password could not be protected.");
+            return Messages::tr("The password could not be protected.");
     }
     return SecretStore::shared()->write(
         {{passwordAccount(), hash}, {hintAccount(), hash.isEmpty() ? QString() : hint}});

@@ -15,10 +15,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LineChartModel", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(LineChartModel)
+};
 
 LineChartModel::Text textSetting(QLatin1String key)
 {
@@ -99,27 +99,27 @@ void LineChartModel::updateChartWithLogArray(const std::optional<Series>& series
     switch (chartDisplayType) {
     case WholeInventory:
         logArray = qntotalLogArray;
-        title = tr("Inventory value history");
+        title = Messages::tr("Inventory value history");
         break;
     case OneItem:
         categoryLogArray = store->arrayOfAssetLogsFor(selectedAssetCategoryID);
         logArray = categoryLogArray;
         title =
-            tr("Item value history- %1")
+            Messages::tr("Item value history- %1")
                 .arg(
                     store->getInventoryItemNameFromID(selectedAssetCategoryID).value_or(QString()));
         break;
     case Tags:
         logArray = qntotalLogArray;
-        title = tr("Tags history: %1").arg(getTagListString(tagListLength));
+        title = Messages::tr("Tags history: %1").arg(getTagListString(tagListLength));
         break;
     case OneCollection:
         logArray = qntotalLogArray;
-        title = tr("Collection value history - %1").arg(groupName(OneCollection));
+        title = Messages::tr("Collection value history - %1").arg(groupName(OneCollection));
         break;
     case OneLocation:
         logArray = qntotalLogArray;
-        title = tr("Location value history - %1").arg(groupName(OneLocation));
+        title = Messages::tr("Location value history - %1").arg(groupName(OneLocation));
         break;
     default:
         break; // a mode the settings never write: the series and the title stay
@@ -158,19 +158,19 @@ void LineChartModel::switchChartType(int mode, const Text& assetCategory,
         QNData::shared()->getInventoryItemNameFromID(selectedAssetCategoryID).value_or(QString());
     switch (mode) {
     case WholeInventory:
-        title = tr("Inventory value history");
+        title = Messages::tr("Inventory value history");
         break;
     case OneItem:
-        title = tr("Inventory item history - %1").arg(itemName);
+        title = Messages::tr("Inventory item history - %1").arg(itemName);
         break;
     case Tags:
-        title = tr("Tags value history: %1").arg(getTagListString(tagListLength));
+        title = Messages::tr("Tags value history: %1").arg(getTagListString(tagListLength));
         break;
     case OneCollection:
-        title = tr("Collection value history - %1").arg(groupName(OneCollection));
+        title = Messages::tr("Collection value history - %1").arg(groupName(OneCollection));
         break;
     case OneLocation:
-        title = tr("Location value history - %1").arg(groupName(OneLocation));
+        title = Messages::tr("Location value history - %1").arg(groupName(OneLocation));
         break;
     default:
         break;

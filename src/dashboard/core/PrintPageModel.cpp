@@ -12,10 +12,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PrintPageModel", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(PrintPageModel)
+};
 
 std::optional<QString> textSetting(QLatin1String key)
 {
@@ -94,16 +94,16 @@ void PrintPageModel::rebuild()
             .value_or(QString());
     switch (chartType) {
     case NetValue:
-        title = tr("Inventory Value History");
+        title = Messages::tr("Inventory Value History");
         break;
     case AssetsLiabilities:
-        title = tr("Assets/Liabilities History");
+        title = Messages::tr("Assets/Liabilities History");
         break;
     case AssetItem:
-        title = tr("Asset Category History - %1").arg(itemID);
+        title = Messages::tr("Asset Category History - %1").arg(itemID);
         break;
     case LiabilityItem:
-        title = tr("Liability Category History - %1").arg(itemID);
+        title = Messages::tr("Liability Category History - %1").arg(itemID);
         break;
     default:
         break;

@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("InventoryFolder", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(InventoryFolder)
+};
 
 InventoryFolder::Hook& removeHook()
 {
@@ -31,19 +31,19 @@ QString InventoryFolder::refusal(const QString& documentsFolder, const QString& 
                                  const QString& openID)
 {
     if (!SafePath::isPlainName(id))
-        return tr("\"%1\" is not the name of an inventory folder.").arg(id);
+        return Messages::tr("\"%1\" is not the name of an inventory folder.").arg(id);
     if (id == QLatin1String("1"))
-        return tr("The primary inventory cannot be deleted.");
+        return Messages::tr("The primary inventory cannot be deleted.");
     if (id == openID)
-        return tr("The open inventory cannot be deleted.");
+        return Messages::tr("The open inventory cannot be deleted.");
     const QString folder = path(documentsFolder, id);
     const QFileInfo info(folder);
     if (info.isSymLink())
-        return tr("\"%1\" is a link, not an inventory folder.").arg(id);
+        return Messages::tr("\"%1\" is a link, not an inventory folder.").arg(id);
     const QString resolved = SafePath::resolved(folder);
     if (resolved.isEmpty() ||
         QFileInfo(resolved).dir().absolutePath() != SafePath::resolved(documentsFolder))
-        return tr("\"%1\" does not lie in the documents folder.").arg(id);
+        return Messages::tr("\"%1\" does not lie in the documents folder.").arg(id);
     return {};
 }
 
@@ -60,7 +60,7 @@ InventoryFolder::Result InventoryFolder::remove(const QString& documentsFolder, 
         QFileInfo(folder).isDir() ? QDir(folder).removeRecursively() : QFile::remove(folder);
     if (!removed)
         return {Removal::Failed,
-                tr("The folder \"%1\" could not be removed completely.").arg(folder)};
+                Messages::tr("The folder \"%1\" could not be removed completely.").arg(folder)};
     return {Removal::Removed, {}};
 }
 

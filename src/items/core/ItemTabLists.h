@@ -105,9 +105,9 @@ private:
             },
             key);
     }
-    static std::optional<QString> sortKey(const std::optional<QString>& text)
+    static std::optional<NameOrder::Key> sortKey(const std::optional<QString>& text)
     {
-        return RowSort::caseless(text);
+        return RowSort::byName(text);
     }
     static std::optional<qint64> sortKey(const std::optional<QDateTime>& date)
     {

@@ -118,6 +118,10 @@ bool ItemTextCache::update(const Items& items, Needs needs)
         if (needs.searchTexts && updateSearch(i, item))
             changed = true;
     }
+    if (needs.nameKeys)
+        m_names.makeKeys();
+    if (needs.makeKeys)
+        m_makes.makeKeys();
     return changed;
 }
 

@@ -10,10 +10,11 @@
 
 class SB_InventoryItem;
 
-// The folded forms of the item texts that the list searches and sorts by, kept from one
-// rebuild to the next so that a keystroke does not fold 50,000 names again. An entry follows
-// its item when the item moves to another position (a delete or an insert before it), and is
-// used only while its texts are the very ones it was folded from; anything else folds anew.
+// The sort keys of the item texts that the list sorts by and the folded forms of those it
+// searches, kept from one rebuild to the next so that a keystroke does not make them for 50,000
+// names again. An entry follows its item when the item moves to another position (a delete or
+// an insert before it), and is used only while its texts are the very ones it was made from;
+// anything else makes it anew.
 // Each form is checked only while it is needed: the name keys while the list is sorted by
 // name, the make keys while it is sorted by make, the folded names and descriptions while it
 // is searched.
@@ -51,7 +52,7 @@ public:
     // each item once; true when a search text changed since they were last brought up to date.
     bool update(const Items& items, Needs needs);
 
-    // The case-folded names and makes, as brought up to date.
+    // The sort keys of the names and makes, as brought up to date.
     const ItemTextKeys& nameKeys() const { return m_names; }
     const ItemTextKeys& makeKeys() const { return m_makes; }
     // Whether the folded name or description at the position contains the needle, as brought

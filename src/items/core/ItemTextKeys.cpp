@@ -2,14 +2,15 @@
 
 #include "PositionMoves.h"
 #include "store/records/SB_InventoryItem.h"
-#include "util/TextFold.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <thread>
 
 void ItemTextKeys::resize(qsizetype count)
 {
-    // Once most of the buffer is unused, the keys are laid out anew in the order of the
-    // positions, which a sort of all reads them in.
-    if (m_unused > m_chars.size() / 2)
-        compact();
+    makeKeys();
     m_made = true;
     m_stamps.resize(count);
     m_held.resize(count);
@@ -18,13 +19,10 @@ void ItemTextKeys::resize(qsizetype count)
 
 void ItemTextKeys::reorder(const QList<qsizetype>& from)
 {
-    for (const Key& key : m_keys)
-        m_unused += key.offset >= 0 ? key.size : 0;
+    makeKeys();
     PositionMoves::apply(m_stamps, from);
     PositionMoves::apply(m_held, from);
     PositionMoves::apply(m_keys, from);
-    for (const Key& key : m_keys)
-        m_unused -= key.offset >= 0 ? key.size : 0;
 }
 
 void ItemTextKeys::update(qsizetype position, const SB_InventoryItem* item)
@@ -34,7 +32,7 @@ void ItemTextKeys::update(qsizetype position, const SB_InventoryItem* item)
         if (stamp.item) {
             stamp = {};
             m_held[position].reset();
-            set(position, std::nullopt);
+            changed(position);
         }
         return;
     }
@@ -44,7 +42,40 @@ void ItemTextKeys::update(qsizetype position, const SB_InventoryItem* item)
     std::optional<QString>& held = m_held[position];
     held = now;
     stamp = {item, bufferOf(held)};
-    set(position, held);
+    changed(position);
+}
+
+void ItemTextKeys::makeKeys()
+{
+    const auto make = [this](size_t from, size_t to) {
+        const NameOrder::KeyMaker maker;
+        for (size_t i = from; i < to; ++i) {
+            const qsizetype p = m_unmade[i];
+            m_keys[size_t(p)].key = maker.key(m_held[p]);
+        }
+    };
+    // A position changed twice is made once, by one thread.
+    std::sort(m_unmade.begin(), m_unmade.end());
+    m_unmade.erase(std::unique(m_unmade.begin(), m_unmade.end()), m_unmade.end());
+    // A key takes about a microsecond; below some thousands a thread would not pay for itself.
+    constexpr size_t PerThread = 4096;
+    const size_t count = m_unmade.size();
+    const size_t threads =
+        std::min({size_t(std::max(1, QThread::idealThreadCount())), size_t(8), count / PerThread});
+    if (threads < 2) {
+        make(0, count);
+    } else {
+        // Each thread fills keys of positions of its own; the texts are only read.
+        std::vector<std::thread> helpers;
+        const size_t share = (count + threads - 1) / threads;
+        for (size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(make, std::min(count, t * share),
+                                 std::min(count, (t + 1) * share));
+        make(0, share);
+        for (std::thread& helper : helpers)
+            helper.join();
+    }
+    m_unmade.clear();
 }
 
 std::vector<qsizetype> ItemTextKeys::changedSince(quint64 version) const
@@ -56,37 +87,11 @@ std::vector<qsizetype> ItemTextKeys::changedSince(quint64 version) const
     return changed;
 }
 
-void ItemTextKeys::set(qsizetype position, const std::optional<QString>& text)
+void ItemTextKeys::changed(qsizetype position)
 {
     Key& key = m_keys[size_t(position)];
-    forget(key);
-    if (text) {
-        key.offset = m_chars.size();
-        TextFold::appendCaseFolded(m_chars, *text);
-        key.size = m_chars.size() - key.offset;
-    }
+    key.key.reset();
     key.setAt = ++m_version;
-}
-
-void ItemTextKeys::forget(Key& key)
-{
-    if (key.offset >= 0)
-        m_unused += key.size;
-    key.offset = -1;
-    key.size = 0;
-}
-
-void ItemTextKeys::compact()
-{
-    QString compact;
-    compact.reserve(m_chars.size() - m_unused);
-    for (Key& key : m_keys) {
-        if (key.offset < 0)
-            continue;
-        const qsizetype offset = compact.size();
-        compact.append(QStringView(m_chars).mid(key.offset, key.size));
-        key.offset = offset;
-    }
-    m_chars = std::move(compact);
-    m_unused = 0;
+    if (m_held[position])
+        m_unmade.push_back(position);
 }

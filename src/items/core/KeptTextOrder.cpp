@@ -1,7 +1,9 @@
 #include "KeptTextOrder.h"
 
 #include "ItemTextKeys.h"
-#include "TextKeySort.h"
+
+#include <algorithm>
+#include <vector>
 
 const KeptPositions::Positions& KeptTextOrder::update(const ItemTextKeys& keys, bool ascending,
                                                       quint64 layout)
@@ -29,15 +31,23 @@ void KeptTextOrder::sortAll(const ItemTextKeys& keys, bool ascending, quint64 la
     const qsizetype count = keys.count();
     sortedAll(count, ascending, layout);
     m_version = keys.version();
-    std::vector<TextKeySort::Row> rows;
+    struct Row {
+        const NameOrder::Key* key;
+        qsizetype position;
+    };
+    std::vector<Row> rows;
     rows.reserve(size_t(count));
     Positions missing;
     for (qsizetype p = 0; p < count; ++p) {
-        if (const std::optional<QStringView> key = keys.key(p))
-            rows.push_back({*key, p});
+        if (const std::optional<NameOrder::Key>& key = keys.key(p))
+            rows.push_back({&*key, p});
         else
             missing.append(p);
     }
-    TextKeySort::sort(rows, ascending);
+    // Equal keys in the order of their positions, as a stable sort leaves them.
+    std::sort(rows.begin(), rows.end(), [ascending](const Row& a, const Row& b) {
+        const int order = a.key->compare(*b.key);
+        return (ascending ? order < 0 : order > 0) || (order == 0 && a.position < b.position);
+    });
     takeOrder(rows, missing);
 }

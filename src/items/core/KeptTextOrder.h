@@ -4,8 +4,8 @@
 
 class ItemTextKeys;
 
-// A kept order of a text key. The keys are the text cache's, in one buffer: the order holds no
-// copies of them, it asks the keys which positions changed since it last looked.
+// A kept order of a text key, in the order of names. The keys are the text cache's: the order
+// holds no copies of them, it asks the keys which positions changed since it last looked.
 class KeptTextOrder : public KeptPositions {
 public:
     // The order for the keys as they are now; layout counts the times the items moved to

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/TextFold.h"
+#include "util/NameOrder.h"
 
 #include <QDateTime>
 #include <QList>
@@ -39,12 +39,12 @@ public:
             rows[i] = std::move(keyed[size_t(i)].row);
     }
 
-    // The key of a text compared case-insensitively.
-    template <class Text> static std::optional<QString> caseless(const Text& text)
+    // The key of a name, in the order of names (NameOrder).
+    template <class Text> static std::optional<NameOrder::Key> byName(const Text& text)
     {
         if (!text)
             return std::nullopt;
-        return TextFold::caseFolded(*text);
+        return NameOrder::key(*text);
     }
     // The key of a date: its local wall-clock time to the millisecond. Dates are kept in local
     // time, whose wall clock reads without a time-zone lookup, which makes the key cheap for

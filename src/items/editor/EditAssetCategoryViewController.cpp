@@ -24,6 +24,7 @@
 #include "ui/common/UnsavedChangeQuestion.h"
 #include "util/ColorUtils.h"
 #include "util/ImageUtils.h"
+#include "util/NameOrder.h"
 #include "util/StringUtils.h"
 
 #include <QCheckBox>
@@ -556,7 +557,9 @@ void EditAssetCategoryViewController::setComboBoxes()
 {
     const auto fill = [](QComboBox* combo, const QSet<QString>& texts) {
         QStringList sorted(texts.begin(), texts.end());
+        // Equal but for case in one order, whatever the set's.
         std::sort(sorted.begin(), sorted.end());
+        std::stable_sort(sorted.begin(), sorted.end(), NameOrder::lessThan);
         combo->clear();
         combo->addItems(sorted);
         combo->setCurrentIndex(-1);

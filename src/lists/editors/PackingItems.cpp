@@ -5,6 +5,7 @@
 #include "store/records/SB_InventoryItem.h"
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/cells/ListedItemCells.h"
+#include "util/NameOrder.h"
 #include "util/WeightUnit.h"
 
 #include <QImage>
@@ -29,19 +30,9 @@ PackingItems::Items PackingItems::itemsOf(const IdList& ids, bool ascending)
 
 void PackingItems::sortByName(Items& items, bool ascending)
 {
-    struct Keyed {
-        QString key;
-        std::shared_ptr<SB_InventoryItem> item;
-    };
-    QList<Keyed> keyed;
-    keyed.reserve(items.size());
-    for (auto& item : items)
-        keyed.append({item->Name.value_or(QString()).toCaseFolded(), std::move(item)});
-    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
-        return ascending ? a.key < b.key : b.key < a.key;
+    NameOrder::sort(items, ascending, [](const std::shared_ptr<SB_InventoryItem>& item) {
+        return item->Name.value_or(QString());
     });
-    for (qsizetype i = 0; i < keyed.size(); ++i)
-        items[i] = std::move(keyed[i].item);
 }
 
 QString PackingItems::weightUnit(const std::optional<QString>& stored, const QLocale& locale)

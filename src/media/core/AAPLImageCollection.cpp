@@ -2,6 +2,7 @@
 
 #include "AAPLFileTreeWatcherThread.h"
 #include "AAPLTag.h"
+#include "util/NameOrder.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -98,9 +99,8 @@ AAPLTag* AAPLImageCollection::addTagWithName(const QString& name)
     auto* tag = new AAPLTag(name, this);
     m_tagsByName.insert(name, tag);
     const auto place = std::lower_bound(
-        m_tags.cbegin(), m_tags.cend(), name, [](AAPLTag* entry, const QString& key) {
-            return entry->name().compare(key, Qt::CaseInsensitive) < 0;
-        });
+        m_tags.cbegin(), m_tags.cend(), name,
+        [](AAPLTag* entry, const QString& key) { return NameOrder::lessThan(entry->name(), key); });
     m_tags.insert(place - m_tags.cbegin(), tag);
     return tag;
 }

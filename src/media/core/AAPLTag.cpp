@@ -1,6 +1,7 @@
 #include "AAPLTag.h"
 
 #include "AAPLImageFile.h"
+#include "util/NameOrder.h"
 
 #include <algorithm>
 
@@ -39,9 +40,9 @@ QString AAPLTag::sortKey(const AAPLImageFile* imageFile)
 qsizetype AAPLTag::insertionIndex(const QList<AAPLImageFile*>& list, const AAPLImageFile* imageFile)
 {
     const QString key = sortKey(imageFile);
-    const auto place = std::lower_bound(
-        list.cbegin(), list.cend(), key, [](const AAPLImageFile* entry, const QString& wanted) {
-            return sortKey(entry).compare(wanted, Qt::CaseInsensitive) < 0;
-        });
+    const auto place = std::lower_bound(list.cbegin(), list.cend(), key,
+                                        [](const AAPLImageFile* entry, const QString& wanted) {
+                                            return NameOrder::lessThan(sortKey(entry), wanted);
+                                        });
     return place - list.cbegin();
 }

@@ -22,7 +22,7 @@ public:
     void removeImageFile(AAPLImageFile* imageFile);
     QString description() const;
 
-    // The case-insensitive sort key of an image file in the sorted lists.
+    // The name an image file is sorted by in the sorted lists, in the order of names.
     static QString sortKey(const AAPLImageFile* imageFile);
     // The place that keeps a list sorted by sortKey once the file is inserted there.
     static qsizetype insertionIndex(const QList<AAPLImageFile*>& list,

@@ -5,22 +5,12 @@
 
 namespace {
 
-// A row's sort key, pointing into the row (none for an absent value).
+// A row's sort key, pointing into the rows (none for an absent value).
 struct Keyed {
-    const QString* text = nullptr;
-    const QString* folded = nullptr; // the text folded, for a pure ASCII text
+    const NameOrder::Key* name = nullptr;
     const QDateTime* date = nullptr;
     qsizetype row = 0;
 };
-
-int compareTexts(const Keyed& a, const Keyed& b)
-{
-    // Case folding an ASCII text only lowers A to Z, so the folded texts compare as the
-    // texts do case-insensitively, and much sooner.
-    if (a.folded && b.folded)
-        return QStringView(*a.folded).compare(QStringView(*b.folded));
-    return a.text->compare(*b.text, Qt::CaseInsensitive);
-}
 
 // Ascending; an absent key first.
 int compareKeys(const Keyed& a, const Keyed& b)
@@ -30,13 +20,17 @@ int compareKeys(const Keyed& a, const Keyed& b)
             return a.date ? 1 : -1;
         return *a.date < *b.date ? -1 : *b.date < *a.date ? 1 : 0;
     }
-    if (!a.text || !b.text)
-        return a.text ? 1 : b.text ? -1 : 0;
-    return compareTexts(a, b);
+    if (!a.name || !b.name)
+        return a.name ? 1 : b.name ? -1 : 0;
+    return a.name->compare(*b.name);
 }
 
-const QString blank;
-
+// The key of an item name left blank where it is the document's name.
+const NameOrder::Key& blankKey()
+{
+    static const NameOrder::Key blank = NameOrder::key(QString());
+    return blank;
+}
 } // namespace
 
 std::optional<AlbumRows::PlaceKind> AlbumArrangement::kindOf(int groupBy)
@@ -94,13 +88,11 @@ void AlbumArrangement::sortGroup(const AlbumRows& rows, Group& group) const
         Keyed k;
         k.row = i;
         if (m_order.sortOn == 1 && entry.DocumentName) {
-            k.text = &*entry.DocumentName;
-            k.folded = row.asciiName ? &*row.foldedName : nullptr;
+            k.name = &*row.nameKey;
         } else if (m_order.sortOn == 2 && entry.InventoryName) {
             // The item's name as shown: blank where it is the document's name.
             const AlbumRows::Item& item = rows.item(row.item);
-            k.text = &*entry.InventoryName;
-            k.folded = k.text->isEmpty() ? &blank : item.asciiName ? &*item.foldedName : nullptr;
+            k.name = entry.InventoryName->isEmpty() ? &blankKey() : &*item.nameKey;
         } else if (m_order.sortOn == 3 && entry.InvItemPurchaseDate) {
             k.date = &*entry.InvItemPurchaseDate;
         }

@@ -10,7 +10,7 @@
 // other indexes, or other settings, arrange everything anew.
 //
 // A sort is stable: rows of equal keys keep the store's order. A row without a key comes first
-// when ascending, last when descending. Texts compare case-insensitively.
+// when ascending, last when descending. Texts compare in the order of names (NameOrder).
 class AlbumArrangement {
 public:
     struct Order {

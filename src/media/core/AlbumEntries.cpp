@@ -2,6 +2,7 @@
 
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
+#include "util/NameOrder.h"
 #include "util/TextFold.h"
 
 #include <QCoreApplication>
@@ -182,7 +183,7 @@ void AlbumEntries::orderKeys()
               [](const Named& a, const Named& b) { return a.key < b.key; });
     std::stable_sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
         if (a.name && b.name)
-            return a.name->value_or(QString()).compare(b.name->value_or(QString())) < 0;
+            return NameOrder::lessThan(a.name->value_or(QString()), b.name->value_or(QString()));
         return !a.name && b.name;
     });
     QStringList keys;

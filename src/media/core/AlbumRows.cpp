@@ -22,14 +22,8 @@ namespace {
 // and asking early hides most of the wait for memory.
 constexpr qsizetype prefetchDistance = 16;
 
-bool isAscii(const QString& text)
+AlbumRows::Text foldedOf(const AlbumRows::Text& text)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-AlbumRows::Text foldedOf(const AlbumRows::Text& text, bool& ascii)
-{
-    ascii = !text || isAscii(*text);
     return text ? AlbumRows::Text(TextFold::folded(*text)) : std::nullopt;
 }
 
@@ -222,7 +216,8 @@ void AlbumRows::renewRow(Row& row, const std::shared_ptr<QNP_InventoryDocument>&
     row.itemID = document->itemID;
     row.name = document->name;
     row.path = document->path;
-    row.foldedName = foldedOf(row.name, row.asciiName);
+    row.foldedName = foldedOf(row.name);
+    row.nameKey = NameOrder::key(row.name);
     row.item = itemSlot(QNData::shared()->getInventoryFromID(row.itemID));
     row.entry.reset();
     row.isMain = false;
@@ -268,7 +263,8 @@ void AlbumRows::renewItem(Item& slot)
     slot.name = item.Name;
     slot.primaryDocumentID = item.PrimaryDocumentID;
     slot.purchased = item.purchaseTS;
-    slot.foldedName = foldedOf(slot.name, slot.asciiName);
+    slot.foldedName = foldedOf(slot.name);
+    slot.nameKey = NameOrder::key(slot.name);
     for (int kind = 0; kind < placeKinds; ++kind) {
         slot.placeIDs[kind] = placeID(item, kind);
         slot.places[kind] = placeSlot(PlaceKind(kind), slot.placeIDs[kind]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentViewItem.h"
+#include "util/NameOrder.h"
 
 #include <QHash>
 #include <QList>
@@ -14,10 +15,10 @@ class QNP_Model;
 class SB_InventoryItem;
 
 // The album's rows, one per item document in the store's order, kept from one rebuild to the
-// next: each document's entry, the texts the search and the sorts read, folded once, and the
-// places its item is grouped by. Every update looks at every document, item and place, but
-// makes a row anew only when its document, its item or one of the item's places changed, so
-// that a keystroke in the search field folds and copies nothing.
+// next: each document's entry, the texts the search and the sorts read, folded or keyed once,
+// and the places its item is grouped by. Every update looks at every document, item and place,
+// but makes a row anew only when its document, its item or one of the item's places changed,
+// so that a keystroke in the search field folds and copies nothing.
 //
 // A kept text stands for the record's text while it holds the same buffer: a changed text is
 // a new buffer, since the kept copy shares the old one and a write would detach it.
@@ -43,8 +44,8 @@ public:
         Text placeIDs[placeKinds];
         Text primaryDocumentID;
         std::optional<QDateTime> purchased;
-        Text foldedName; // the name folded for the search
-        bool asciiName = true;
+        Text foldedName;                       // the name folded for the search
+        std::optional<NameOrder::Key> nameKey; // the name's sort key
         // Per kind: the place of the item's ID, or the "undefined" one when it gives none.
         int places[placeKinds] = {-1, -1, -1};
         bool changed = true; // made anew by the last update
@@ -58,9 +59,9 @@ public:
         int item = -1; // none: no item has the document's item ID, and the row is not listed
         std::shared_ptr<const DocumentViewItem> entry; // set when listed
         Text foldedName;                               // the document name folded
-        bool asciiName = true;
-        bool isMain = false; // the item's main document
-        bool changed = true; // made anew by the last update
+        std::optional<NameOrder::Key> nameKey;         // the document name's sort key
+        bool isMain = false;                           // the item's main document
+        bool changed = true;                           // made anew by the last update
     };
     struct Changes {
         bool renumbered = false; // rows, items or places stand at other indexes

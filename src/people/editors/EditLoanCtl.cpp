@@ -11,6 +11,7 @@
 #include "ui/common/AGAvatarImageView.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/UnsavedChange.h"
+#include "util/NameOrder.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -164,10 +165,9 @@ GenericSelectionRecordList EditLoanCtl::contactList() const
     if (!model || !model->contacts)
         return records;
     // The store keeps the new order: the next save writes the contacts by name.
-    std::stable_sort(model->contacts->begin(), model->contacts->end(),
-                     [](const auto& one, const auto& other) {
-                         return text(one->name).compare(text(other->name), Qt::CaseInsensitive) < 0;
-                     });
+    NameOrder::sort(*model->contacts, true, [](const std::shared_ptr<QNP_Contact>& contact) {
+        return text(contact->name);
+    });
     for (const auto& contact : std::as_const(*model->contacts))
         records.append(GenericSelectionRecord::make(
             text(contact->ID), text(contact->name), text(contact->email),

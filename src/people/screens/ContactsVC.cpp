@@ -15,6 +15,7 @@
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/ConfirmationPrompt.h"
 #include "ui/common/RBLAskDeleteItemVC.h"
+#include "util/NameOrder.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -62,13 +63,11 @@ const RecordListScreen::Description kContacts{
 
 using Rows = QList<std::shared_ptr<QNP_CategoryEx>>;
 
-// Rows ordered by the item's name, case-insensitively; equal names keep the store's order.
+// Rows in the order of the items' names; equal names keep the store's order.
 void sortByName(Rows& rows, bool ascending)
 {
-    std::stable_sort(rows.begin(), rows.end(), [ascending](const auto& one, const auto& other) {
-        const int order = one->category->Name.value_or(QString()).compare(
-            other->category->Name.value_or(QString()), Qt::CaseInsensitive);
-        return ascending ? order < 0 : order > 0;
+    NameOrder::sort(rows, ascending, [](const std::shared_ptr<QNP_CategoryEx>& row) {
+        return row->category->Name.value_or(QString());
     });
 }
 

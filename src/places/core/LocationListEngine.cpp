@@ -4,9 +4,8 @@
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "util/NameOrder.h"
 #include "util/TextFold.h"
-
-#include <algorithm>
 
 void LocationListEngine::rebuild(QNP_Model* model, const PlaceListSettings& settings)
 {
@@ -16,15 +15,9 @@ void LocationListEngine::rebuild(QNP_Model* model, const PlaceListSettings& sett
     if (!m_listed)
         return;
     QList<std::shared_ptr<QNPAssetLocation>>& locations = *model->locationsArray;
-    const auto name = [](const std::shared_ptr<QNPAssetLocation>& l) {
+    NameOrder::sort(locations, settings.ascending, [](const std::shared_ptr<QNPAssetLocation>& l) {
         return l && l->name ? *l->name : QString();
-    };
-    std::stable_sort(locations.begin(), locations.end(),
-                     [&](const std::shared_ptr<QNPAssetLocation>& a,
-                         const std::shared_ptr<QNPAssetLocation>& b) {
-                         const int order = QString::compare(name(a), name(b), Qt::CaseInsensitive);
-                         return settings.ascending ? order < 0 : order > 0;
-                     });
+    });
     const QString needle = TextFold::folded(settings.searchText);
     for (const auto& location : std::as_const(locations))
         if (location &&

@@ -2,6 +2,7 @@
 
 #include "store/data/RecordScan.h"
 #include "store/records/QNP_Model.h"
+#include "util/NameOrder.h"
 #include "util/TextFold.h"
 
 #include <QDateTime>
@@ -68,7 +69,7 @@ public:
                 rows.append(record);
         if (query.sortBy == 0)
             sortBy(rows, query.ascending,
-                   [&](const T& record) { return caseless(record.*kind.name); });
+                   [&](const T& record) { return NameOrder::key(record.*kind.name); });
         else if (query.sortBy == 1)
             sortBy(rows, query.ascending,
                    [&](const T& record) { return instant(record.*kind.date); });
@@ -76,10 +77,6 @@ public:
     }
 
 private:
-    static std::optional<QString> caseless(const std::optional<QString>& text)
-    {
-        return text ? std::optional(text->toCaseFolded()) : std::nullopt;
-    }
     static std::optional<qint64> instant(const std::optional<QDateTime>& date)
     {
         return date && date->isValid() ? std::optional(date->toMSecsSinceEpoch()) : std::nullopt;

@@ -6,6 +6,7 @@
 #include "store/mapping/RecordSearch.h"
 #include "store/mapping/RecordTypes.h"
 #include "store/records/QNP_Model.h"
+#include "util/NameOrder.h"
 #include "util/TextFold.h"
 
 #include <QList>
@@ -93,19 +94,13 @@ public:
                 records.at(i)->sortOrder = qint32(i);
     }
 
-    // By name without regard to case, or by position; stable, so equal keys keep their order.
+    // In the order of names, or by position; stable, so equal keys keep their order.
     static void order(QList<std::shared_ptr<T>>& records, const PlaceListSettings& settings)
     {
-        const auto name = [](const std::shared_ptr<T>& r) {
-            return r && r->name ? *r->name : QString();
-        };
         if (settings.canSort)
-            std::stable_sort(records.begin(), records.end(),
-                             [&](const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
-                                 const int order =
-                                     QString::compare(name(a), name(b), Qt::CaseInsensitive);
-                                 return settings.ascending ? order < 0 : order > 0;
-                             });
+            NameOrder::sort(records, settings.ascending, [](const std::shared_ptr<T>& r) {
+                return r && r->name ? *r->name : QString();
+            });
         else
             std::stable_sort(records.begin(), records.end(),
                              [](const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {

@@ -136,11 +136,11 @@ void ComprehensiveReportPrintView::sortRows()
     RowSort::stableSortBy(rows, m_options.isAscending, [by](const Row& row) {
         switch (by) {
         case 1:
-            return RowSort::caseless(row->LocationName);
+            return RowSort::byName(row->LocationName);
         case 2:
-            return RowSort::caseless(row->RoomName);
+            return RowSort::byName(row->RoomName);
         default:
-            return RowSort::caseless(row->Name);
+            return RowSort::byName(row->Name);
         }
     });
     setRecordsArray(std::move(rows));

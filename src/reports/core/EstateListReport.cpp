@@ -56,14 +56,13 @@ ListReportContent EstateListReport::placedContent() const
     content.hasThirdColumn = true;
     QNData* store = QNData::shared();
     const QString undefined = ReportGrouping::undefinedKey();
-    for (auto location = m_locations.cbegin(); location != m_locations.cend(); ++location) {
+    for (const auto location : ReportGrouping::inNameOrder(m_locations)) {
         const SummaryLocationInfo& group = **location;
         ListReportContent::Location placed;
         placed.heading = location.key() == undefined ? tr("(items with unspecified location)")
                                                      : oneLine(group.locationName);
         placed.total = currencyText(group.totalValue);
-        for (auto room = group.roomDictionary->cbegin(); room != group.roomDictionary->cend();
-             ++room) {
+        for (const auto room : ReportGrouping::inNameOrder(*group.roomDictionary)) {
             ListReportContent::Room placedRoom;
             placedRoom.heading =
                 room.key() == undefined ? tr("(room not specified)") : oneLine((*room)->roomName);

@@ -140,7 +140,7 @@ QList<DetailedReportFrame::Row> InsuranceReportPrintView::getReportData()
             rows.append(row);
         }
     }
-    RowSort::stableSortBy(rows, true, [](const Row& row) { return RowSort::caseless(row->Name); });
+    RowSort::stableSortBy(rows, true, [](const Row& row) { return RowSort::byName(row->Name); });
     if (rows.isEmpty())
         m_emptyLine = filters.emptyReason();
     return rows;

@@ -117,7 +117,7 @@ ListReportContent ListReport::placedContent() const
     };
     const double locationWidth = ListReportWalk::locationHeadingWidth(pageWidth());
     const double roomWidth = ListReportWalk::roomHeadingWidth(pageWidth());
-    for (auto location = m_locations.cbegin(); location != m_locations.cend(); ++location) {
+    for (const auto location : ReportGrouping::inNameOrder(m_locations)) {
         const SummaryLocationInfo& group = **location;
         ListReportContent::Location placed;
         placed.heading =
@@ -126,8 +126,7 @@ ListReportContent ListReport::placedContent() const
                                                 : oneLine(group.locationName),
                     group.numberOfItems, locationWidth);
         placed.total = amountText(group.totalValue);
-        for (auto room = group.roomDictionary->cbegin(); room != group.roomDictionary->cend();
-             ++room) {
+        for (const auto room : ReportGrouping::inNameOrder(*group.roomDictionary)) {
             const SummaryRoomInfo& roomGroup = **room;
             ListReportContent::Room placedRoom;
             placedRoom.heading = counted(ReportStyle::RoomInfo,
@@ -136,7 +135,7 @@ ListReportContent ListReport::placedContent() const
                                          roomGroup.numberOfItems, roomWidth);
             SummaryRoomInfo::Rows rows = *roomGroup.itemDictionary;
             RowSort::stableSortBy(rows, m_options.isAscending,
-                                  [](const auto& row) { return RowSort::caseless(row->Name); });
+                                  [](const auto& row) { return RowSort::byName(row->Name); });
             for (const auto& row : std::as_const(rows)) {
                 ListReportContent::Row line;
                 line.name = oneLine(row->Name);

@@ -155,7 +155,7 @@ QList<QList<ReportElement>> PackingReport::contentPages(const QNP_Model* model,
     double total = 0;
     if (m_options.groupByLocation) {
         const QString undefined = ReportGrouping::undefinedKey();
-        for (auto group = m_locations.cbegin(); group != m_locations.cend(); ++group) {
+        for (const auto group : ReportGrouping::inNameOrder(m_locations)) {
             flow.move(5);
             const double y = flow.y();
             const QString heading = group.key() == undefined

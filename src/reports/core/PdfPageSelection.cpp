@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PdfPageSelection", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(PdfPageSelection)
+};
 
 // The progress of the work, its first half the copying of the pages, its second the writing;
 // a stop ends either. The library takes the exception thrown here for the failure of its write.
@@ -68,7 +68,7 @@ QString copyPages(const Document& source, const Document& picked, const QList<in
         return source.error();
     for (const int page : pages)
         if (page < 0 || page >= count)
-            return tr("The report has no page %1.").arg(page + 1);
+            return Messages::tr("The report has no page %1.").arg(page + 1);
     if (qpdf_empty_pdf(picked.get()) & QPDF_ERRORS)
         return picked.error();
     for (qsizetype index = 0; index < pages.size() && !reporter.stopped(); ++index) {
@@ -122,7 +122,7 @@ PdfPageSelection::Result PdfPageSelection::write(QFile& source, const QList<int>
     const qint64 size = source.size();
     uchar* bytes = size > 0 ? source.map(0, size) : nullptr;
     if (!bytes)
-        return {Outcome::Failed, tr("The report file could not be read.")};
+        return {Outcome::Failed, Messages::tr("The report file could not be read.")};
     const QString error = pick(QFile::encodeName(source.fileName()),
                                reinterpret_cast<const char*>(bytes), size, pages, target, reporter);
     source.unmap(bytes);

@@ -117,8 +117,7 @@ double PhotoReport::testForDrawPageBreakForce(double /*y*/, int& page, double /*
 void PhotoReport::layOut()
 {
     Cursor at;
-    // Keys in code-unit order, case-sensitive: the map's own.
-    for (auto it = m_locations.cbegin(); it != m_locations.cend(); ++it)
+    for (const auto it : ReportGrouping::inNameOrder(m_locations))
         placeLocation(at, it.key(), *it.value());
 }
 
@@ -140,7 +139,7 @@ void PhotoReport::placeLocation(Cursor& at, const QString& key, const SummaryLoc
     at.y = testForDrawPageBreak(at.y, at.page, 45, 25);
 
     bool first = true;
-    for (auto it = location.roomDictionary->cbegin(); it != location.roomDictionary->cend(); ++it) {
+    for (const auto it : ReportGrouping::inNameOrder(*location.roomDictionary)) {
         if (first || !m_options.pageBreakForRooms)
             at.y = testForDrawPageBreak(at.y, at.page, kRoomNeeds, 0);
         else

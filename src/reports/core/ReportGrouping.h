@@ -1,13 +1,18 @@
 #pragma once
 
 #include "SummaryLocationInfo.h"
+#include "util/NameOrder.h"
 
 #include <QCoreApplication>
+#include <QList>
+
+#include <algorithm>
 
 // Groups report rows by location name and, within a location, by room name, the same way in
 // every report. Keys are names, so equally named locations (or rooms of one location) form one
 // group; a row without a name falls into the group of undefinedKey(). Keys are kept in
-// canonical composition, and the maps order them by code unit, case-sensitively.
+// canonical composition; the maps order them by code unit, and the reports list them in the
+// order of names (inNameOrder).
 class ReportGrouping {
     Q_DECLARE_TR_FUNCTIONS(ReportGrouping)
 
@@ -33,6 +38,20 @@ public:
     // Location-only grouping: counts the row, adds its value and keeps it under its item ID (a
     // row whose ID is already there replaces the earlier one).
     static SummaryLocationInfo& addToLocation(Locations& locations, const Row& row, double value);
+
+    // The groups of a map in the order of their names; keys equal but for case in the map's
+    // order.
+    template <class Map> static QList<typename Map::const_iterator> inNameOrder(const Map& groups)
+    {
+        QList<typename Map::const_iterator> ordered;
+        ordered.reserve(groups.size());
+        for (auto group = groups.cbegin(); group != groups.cend(); ++group)
+            ordered.append(group);
+        std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+            return NameOrder::lessThan(a.key(), b.key());
+        });
+        return ordered;
+    }
 
 private:
     static SummaryLocationInfo& locationGroup(Locations& locations,

@@ -12,16 +12,16 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportRenderer", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(ReportRenderer)
+};
 
 } // namespace
 
 QString ReportRenderer::cancelledText()
 {
-    return tr("The report was cancelled.");
+    return Messages::tr("The report was cancelled.");
 }
 
 namespace {
@@ -38,10 +38,10 @@ QString drawPages(ReportPrintView& view, const QString& title, QIODevice& device
     writer.setTitle(title);
     writer.setCreator(QCoreApplication::applicationName());
     if (!writer.setPageLayout(view.pageLayout()))
-        return tr("The report's paper or margins cannot be used.");
+        return Messages::tr("The report's paper or margins cannot be used.");
     QPainter painter;
     if (!painter.begin(&writer))
-        return guard.failure().isNull() ? tr("The PDF document could not be started.")
+        return guard.failure().isNull() ? Messages::tr("The PDF document could not be started.")
                                         : guard.failure();
     const int pages = view.totalPages();
     for (int index = 0; index < pages && guard.failure().isNull() && !stopped(); ++index) {

@@ -46,8 +46,7 @@ void SummaryReportPrintView::getReportData()
 void SummaryReportPrintView::layOut()
 {
     Cursor at;
-    // Keys in code-unit order, case-sensitive: the map's own.
-    for (auto it = m_locations.cbegin(); it != m_locations.cend(); ++it)
+    for (const auto it : ReportGrouping::inNameOrder(m_locations))
         placeLocation(at, it.key(), *it.value());
 }
 
@@ -98,7 +97,7 @@ void SummaryReportPrintView::placeLocation(Cursor& at, const QString& key,
         0.1));
     nextLine(kLocationNameH + kRoomTableOffset);
 
-    for (auto it = location.roomDictionary->cbegin(); it != location.roomDictionary->cend(); ++it) {
+    for (const auto it : ReportGrouping::inNameOrder(*location.roomDictionary)) {
         const SummaryRoomInfo& room = *it.value();
         const QString roomName =
             it.key() == undefined ? tr("(not specified)") : room.roomName.value_or(QString());

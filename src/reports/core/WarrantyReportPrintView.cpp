@@ -31,22 +31,22 @@ QString cut(const QString& text, qsizetype count)
     return GraphemeCut::left(text, count) + QStringLiteral(" ...");
 }
 
-// By location name (1), room name (2) or item name, case-insensitively; ties and rows without
+// By location name (1), room name (2) or item name, in the order of names; ties and rows without
 // the name keep the store's order.
 void sortRows(WarrantyReportPrintView::Rows& rows, qint32 sortBy, bool ascending)
 {
     switch (sortBy) {
     case 1:
         RowSort::stableSortBy(rows, ascending,
-                              [](const auto& row) { return RowSort::caseless(row->LocationName); });
+                              [](const auto& row) { return RowSort::byName(row->LocationName); });
         return;
     case 2:
         RowSort::stableSortBy(rows, ascending,
-                              [](const auto& row) { return RowSort::caseless(row->RoomName); });
+                              [](const auto& row) { return RowSort::byName(row->RoomName); });
         return;
     default:
         RowSort::stableSortBy(rows, ascending,
-                              [](const auto& row) { return RowSort::caseless(row->Name); });
+                              [](const auto& row) { return RowSort::byName(row->Name); });
     }
 }
 

@@ -20,10 +20,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FileModelStore", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(FileModelStore)
+};
 
 QString listPath(const QString& documentsFolder)
 {
@@ -100,8 +100,9 @@ QString FileModelStore::saveWithModel(const std::shared_ptr<SBFilesModel>& model
     if ((!m_fingerprint.isKnown() || !m_fingerprint.matches(path)) && QFileInfo::exists(path)) {
         const ReadResult theirs = readListFile(path);
         if (!theirs.model)
-            return tr("The inventory list was changed by another program and cannot be read, "
-                      "so it was not overwritten: %1")
+            return Messages::tr(
+                       "The inventory list was changed by another program and cannot be read, "
+                       "so it was not overwritten: %1")
                 .arg(theirs.error);
         model->mergeOnto(*m_read, *theirs.model);
     }
@@ -165,7 +166,8 @@ FileModelStore::ReadResult FileModelStore::readListFile(const QString& path, QBy
     const FileFingerprint::Status before = FileFingerprint::statusOf(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = tr("Unable to read the inventory list: %1").arg(file.errorString());
+        result.error =
+            Messages::tr("Unable to read the inventory list: %1").arg(file.errorString());
         return result;
     }
     const QByteArray bytes = file.readAll();
@@ -174,13 +176,13 @@ FileModelStore::ReadResult FileModelStore::readListFile(const QString& path, QBy
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        result.error = tr("The inventory list is not valid JSON (%1 at offset %2).")
+        result.error = Messages::tr("The inventory list is not valid JSON (%1 at offset %2).")
                            .arg(parseError.errorString())
                            .arg(parseError.offset);
         return result;
     }
     if (!document.isObject()) {
-        result.error = tr("The inventory list does not hold a JSON object.");
+        result.error = Messages::tr("The inventory list does not hold a JSON object.");
         return result;
     }
     result.model = SBFilesModel::fromJson(document.object(), &result.notes);
@@ -213,8 +215,9 @@ QString FileModelStore::openFileID(const SBFilesModel& list, QString* note)
         return {};
     if (!id.isEmpty() && !SafePath::isPlainName(id)) {
         if (note)
-            *note = tr("The inventory list names the folder \"%1\", which is not a plain folder "
-                       "name; the primary inventory is opened instead.")
+            *note = Messages::tr(
+                        "The inventory list names the folder \"%1\", which is not a plain folder "
+                        "name; the primary inventory is opened instead.")
                         .arg(id);
         return {};
     }

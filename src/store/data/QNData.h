@@ -675,7 +675,7 @@ public:
     static constexpr const char* BeforePutBackInfix = ".before-put-back-";
     static constexpr const char* BeforeImportInfix = ".before-import-";
     struct SampleDataResult {
-        QString error;     // null on success, else "Restore failed: ..."
+        QString error;     // null on success, else what went wrong (the caller says what failed)
         QString keptAs;    // where the primary data file was copied first, or empty
         QString inventory; // the open inventory afterwards, by the name the user reads
         // What to tell the user: the error, or where the sample went; and where the earlier

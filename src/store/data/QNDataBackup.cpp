@@ -17,10 +17,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QNData", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(QNData)
+};
 
 QNData::BackupError backupError(const QString& message)
 {
@@ -101,7 +101,8 @@ void QNData::backupToFilePathHoldingGuard(const QString& path, BackupError* erro
     // An archive inside the folder it backs up would take in itself.
     if (SafePath::isInside(archive, documents))
         return fail(backupError(
-            tr("ZIP error - a backup cannot be saved inside the data folder it backs up: %1")
+            Messages::tr(
+                "ZIP error - a backup cannot be saved inside the data folder it backs up: %1")
                 .arg(archive)));
 
     const ZipBackups::ZipOutcome outcome = ZipBackups::shared()->zipFileList(
@@ -225,7 +226,7 @@ QString QNData::refusalWhileRestoring() const
 {
     if (m_restore.expired())
         return {};
-    return tr("A backup is being restored; the inventory was not saved.");
+    return Messages::tr("A backup is being restored; the inventory was not saved.");
 }
 
 QNData::RestoreNote QNData::finishInterruptedRestore(const QString& documents, QStringList* log)

@@ -11,6 +11,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/CloudDrive.h"
+#include "util/PreferencesPlace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,8 +28,9 @@ struct Messages {
 
 QString notAvailableText()
 {
-    return Messages::tr(
-        "Cloud drive folder not available - is it chosen in Preferences > Backup and mounted?");
+    return Messages::tr("The cloud drive folder cannot be reached. Is it chosen in %1, and is "
+                        "the drive connected?")
+        .arg(PreferencesPlace::of(PreferencesPlace::Pane::Backup));
 }
 
 QString folderNotMadeText()
@@ -138,7 +140,8 @@ bool QNData::createICloudDriveFolder(BackupError* error)
             *error = {QLatin1String(ErrorDomain), CloudFolderErrorCode,
                       Messages::tr("Operation was unsuccessful."),
                       QString::fromLocal8Bit(exception.what()),
-                      Messages::tr("Is the cloud drive folder chosen in Preferences > Backup?")};
+                      Messages::tr("Is the cloud drive folder chosen in %1?")
+                          .arg(PreferencesPlace::of(PreferencesPlace::Pane::Backup))};
         return false;
     }
 }

@@ -187,13 +187,11 @@ QNData::SampleDataResult QNData::getTrialApplicationData(const QString& archive)
         [] { NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched); });
     // Before the primary data file is copied aside.
     if (InventoryHold::isHeld()) {
-        result.error = Messages::tr("Restore failed: %1").arg(InventoryHold::busyText());
+        result.error = InventoryHold::busyText();
         return result;
     }
     if (!QFileInfo::exists(archive)) {
-        result.error =
-            Messages::tr("Restore failed: %1")
-                .arg(Messages::tr("the sample inventory \"trial_dataset.zip\" is missing."));
+        result.error = Messages::tr("The sample inventory \"trial_dataset.zip\" is missing.");
         return result;
     }
     const QString primary =
@@ -202,14 +200,14 @@ QNData::SampleDataResult QNData::getTrialApplicationData(const QString& archive)
         QString error;
         result.keptAs = keepDataFileBeside(primary, BeforeSampleInfix, &error);
         if (!error.isNull()) {
-            result.error = Messages::tr("Restore failed: %1").arg(error);
+            result.error = error;
             return result;
         }
     }
     // The archive holds the primary inventory alone, so the restore opens it.
     const QString error = restoreFromFilePath(archive);
     if (!error.isNull())
-        result.error = Messages::tr("Restore failed: %1").arg(error);
+        result.error = error;
     result.inventory = FileModelStore::shared()->currentFileDisplayName();
     return result;
 }

@@ -21,6 +21,7 @@
 #include "store/mapping/TextBuffers.h"
 #include "util/LocalTimeRules.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -64,13 +65,19 @@ const KeyTable<QNP_Model>& QNP_Model::keyTable()
 
 namespace {
 
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(QNP_Model)
+};
+
 template <class T> void allocate(RecordList<T>& list)
 {
     if (!list)
         list = makeRecordList<T>();
 }
 
-// The Qt reader: for the documents a DataDocument leaves to it, and the messages of broken ones.
+// The Qt reader: for the documents a DataDocument leaves to it, and the messages of broken ones,
+// in the user's language (the parser's own reason comes translated by Qt's catalogue).
 std::shared_ptr<QNP_Model> fromQtJson(QByteArray data, const ReadContext& ctx, QString* error)
 {
     QJsonParseError parseError;
@@ -78,14 +85,14 @@ std::shared_ptr<QNP_Model> fromQtJson(QByteArray data, const ReadContext& ctx, Q
     data = QByteArray();
     if (parseError.error != QJsonParseError::NoError) {
         if (error)
-            *error = QStringLiteral("The data file is not valid JSON (%1 at offset %2).")
+            *error = Messages::tr("The data file is not valid JSON (%1 at offset %2).")
                          .arg(parseError.errorString())
                          .arg(parseError.offset);
         return nullptr;
     }
     if (!document.isObject()) {
         if (error)
-            *error = QStringLiteral("The data file does not hold a JSON object.");
+            *error = Messages::tr("The data file does not hold a JSON object.");
         return nullptr;
     }
     QJsonObject root = document.object();

@@ -13,10 +13,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DesktopLinks", text);
-}
+// The context the texts are looked up in; a class lupdate can see, unlike a plain tr().
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(DesktopLinks)
+};
 
 } // namespace
 
@@ -55,28 +55,28 @@ void DesktopLinks::mailAttachment(QWidget* parent, const QString& subject, const
 
 void DesktopLinks::linkNotOpened(QWidget* parent, const QUrl& url)
 {
-    Dialogs::warning(
-        parent, tr("No program could open the link."),
-        tr("Open this address in your web browser:\n%1").arg(url.toString(QUrl::FullyEncoded)));
+    Dialogs::warning(parent, Messages::tr("No program could open the link."),
+                     Messages::tr("Open this address in your web browser:\n%1")
+                         .arg(url.toString(QUrl::FullyEncoded)));
 }
 
 void DesktopLinks::mailNotStarted(QWidget* parent, const QStringList& recipients)
 {
-    Dialogs::warning(parent, tr("No mail program could start the message."),
-                     tr("Write your message in your mail program to:\n%1")
+    Dialogs::warning(parent, Messages::tr("No mail program could start the message."),
+                     Messages::tr("Write your message in your mail program to:\n%1")
                          .arg(recipients.join(QStringLiteral(", "))));
 }
 
 void DesktopLinks::attachmentNotMailed(QWidget* parent, const QString& path)
 {
-    Dialogs::warning(parent, tr("No mail program could start the message."),
-                     tr("Attach this file to a message in your mail program:\n%1")
+    Dialogs::warning(parent, Messages::tr("No mail program could start the message."),
+                     Messages::tr("Attach this file to a message in your mail program:\n%1")
                          .arg(QDir::toNativeSeparators(path)));
 }
 
 void DesktopLinks::folderNotOpened(QWidget* parent, const QString& folder)
 {
-    Dialogs::warning(
-        parent, tr("No file manager could show the folder."),
-        tr("Open this folder in your file manager:\n%1").arg(QDir::toNativeSeparators(folder)));
+    Dialogs::warning(parent, Messages::tr("No file manager could show the folder."),
+                     Messages::tr("Open this folder in your file manager:\n%1")
+                         .arg(QDir::toNativeSeparators(folder)));
 }

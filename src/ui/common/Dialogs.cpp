@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>
@@ -65,9 +66,37 @@ QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& req
     return QMessageBox::StandardButton(box.exec());
 }
 
+// The path's nearest folder that is there: a file dialog handed a folder that is not (the
+// Documents folder of a new account) offers the folder's name as the file's name.
+QString existingFolder(const QString& path)
+{
+    QFileInfo folder(path);
+    while (!folder.isDir()) {
+        const QString parent = folder.absolutePath();
+        if (parent == folder.absoluteFilePath())
+            return QDir::homePath();
+        folder.setFile(parent);
+    }
+    return folder.absoluteFilePath();
+}
+
+// Where a file dialog opens: the request's folder, or for a save its file in its folder, in a
+// folder that is there.
+QString startOf(const Dialogs::Request& request)
+{
+    if (request.directory.isEmpty())
+        return request.directory;
+    if (request.kind != Dialogs::Kind::SaveFile)
+        return existingFolder(request.directory);
+    const QFileInfo proposed(request.directory);
+    if (proposed.isDir())
+        return request.directory;
+    return QDir(existingFolder(proposed.absolutePath())).filePath(proposed.fileName());
+}
+
 QString directory(QWidget* parent, const Dialogs::Request& request)
 {
-    QFileDialog dialog(ownerOf(parent), request.text, request.directory);
+    QFileDialog dialog(ownerOf(parent), request.text, startOf(request));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (!request.prompt.isEmpty())
@@ -84,17 +113,17 @@ QStringList files(QWidget* parent, const Dialogs::Request& request)
     QString one;
     switch (request.kind) {
     case Dialogs::Kind::OpenFiles:
-        return QFileDialog::getOpenFileNames(ownerOf(parent), request.text, request.directory,
+        return QFileDialog::getOpenFileNames(ownerOf(parent), request.text, startOf(request),
                                              request.filter);
     case Dialogs::Kind::SaveFile:
-        one = QFileDialog::getSaveFileName(ownerOf(parent), request.text, request.directory,
+        one = QFileDialog::getSaveFileName(ownerOf(parent), request.text, startOf(request),
                                            request.filter);
         break;
     case Dialogs::Kind::Directory:
         one = directory(parent, request);
         break;
     default:
-        one = QFileDialog::getOpenFileName(ownerOf(parent), request.text, request.directory,
+        one = QFileDialog::getOpenFileName(ownerOf(parent), request.text, startOf(request),
                                            request.filter);
         break;
     }

@@ -33,9 +33,18 @@ void RBLAskDeleteCategoryViewController::showCounts(const DeletionCounts::Items&
     for (const auto& [count, text] : kinds)
         if (count > 0)
             lines << QStringLiteral("• ") + tr(text, nullptr, int(count));
-    m_countsLabel->setText(lines.isEmpty() ? QString()
-                                           : tr("With them go:") + u'\n' + lines.join(u'\n'));
+    const QString heading = m_itemCount == 1 ? tr("With it go:") : tr("With them go:");
+    m_countsLabel->setText(lines.isEmpty() ? QString() : heading + u'\n' + lines.join(u'\n'));
     m_countsLabel->setVisible(!lines.isEmpty());
+}
+
+void RBLAskDeleteCategoryViewController::showItemCount(qsizetype count)
+{
+    m_itemCount = count;
+    m_titleLabel->setText(count == 1 ? tr("Delete inventory item?")
+                                     : tr("Delete inventory items?"));
+    m_messageLabel->setText(count == 1 ? tr("This item will be deleted:")
+                                       : tr("These items will be deleted:"));
 }
 
 void RBLAskDeleteCategoryViewController::okButtonClick()

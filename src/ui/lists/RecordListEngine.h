@@ -1,9 +1,9 @@
 #pragma once
 
-#include "items/core/RowSort.h"
 #include "store/mapping/KeyTable.h"
 #include "store/mapping/RecordSearch.h"
 #include "store/mapping/RecordTypes.h"
+#include "util/NameOrder.h"
 #include "util/TextFold.h"
 
 #include <QList>
@@ -12,9 +12,9 @@
 #include <memory>
 
 // The master list of a record list screen (tags, contacts, packing lists): the store's own array
-// ordered by name in place, case-insensitively and stably, so the data file keeps the order
-// shown and names equal but for case stay in store order; then the records that match the
-// search. Run it on the GUI thread only, where saves turn the records into bytes.
+// ordered in place in the order of names, stably, so the data file keeps the order shown and
+// names equal but for case stay in store order; then the records that match the search. Run it on
+// the GUI thread only, where saves turn the records into bytes.
 template <class T> class RecordListEngine {
 public:
     using Rows = QList<std::shared_ptr<T>>;
@@ -27,8 +27,8 @@ public:
         m_listed = static_cast<bool>(list);
         if (!m_listed)
             return;
-        RowSort::stableSortBy(*list, ascending, [](const std::shared_ptr<T>& record) {
-            return record ? RowSort::caseless(record->name) : std::optional<QString>();
+        NameOrder::sort(*list, ascending, [](const std::shared_ptr<T>& record) {
+            return record ? record->name : std::optional<QString>();
         });
         const QString needle = TextFold::folded(searchText);
         for (const auto& record : std::as_const(*list))

@@ -3,7 +3,6 @@
 
 #include "items/core/ItemListEngine.h"
 #include "items/core/NumberKeySort.h"
-#include "items/core/TextKeySort.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Model.h"
@@ -11,8 +10,10 @@
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "util/NameOrder.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -651,39 +652,93 @@ private Q_SLOTS:
         }
     }
 
-    // The radix sort of texts orders as a stable sort by QStringView::compare: texts sharing
-    // long starts, texts that start others, equal texts, characters past Latin-1 and surrogate
-    // pairs, in both directions, in parts large and small.
-    void textSortAgreesWithAPlainStableSort()
+    // The list sorts names, and makes, as the user's language does: "Ölgemälde" among the O's,
+    // "Nr. 803" before "Nr. 8010", case left out; an item renamed finds its place among the
+    // kept order, and every kept order agrees with a fresh sort.
+    void sortsNamesAsTheLanguageDoes_data()
     {
-        QRandomGenerator random(20261217);
-        const QList<QChar> alphabet = {u'a',          u'b',         u'Z',         u' ',
-                                       u'\0',         QChar(0xE9),  QChar(0x3B1), QChar(0xD83D),
-                                       QChar(0xDE00), QChar(0xFFFF)};
-        for (const int count : {0, 1, 5, 13, 200, 3000}) {
-            QStringList texts;
-            for (int i = 0; i < count; ++i) {
-                QString text = random.bounded(3) ? QStringLiteral("shared start ") : QString();
-                for (int length = random.bounded(8); length > 0; --length)
-                    text += alphabet.at(random.bounded(alphabet.size()));
-                texts << (random.bounded(4) || texts.isEmpty()
-                              ? text
-                              : texts.at(random.bounded(texts.size())));
-            }
-            for (const bool ascending : {true, false}) {
-                std::vector<TextKeySort::Row> rows;
-                for (qsizetype i = 0; i < texts.size(); ++i)
-                    rows.push_back({texts.at(i), i});
-                std::vector<TextKeySort::Row> plain = rows;
-                std::stable_sort(plain.begin(), plain.end(), [&](const auto& a, const auto& b) {
-                    return ascending ? a.text.compare(b.text) < 0 : a.text.compare(b.text) > 0;
-                });
-                TextKeySort::sort(rows, ascending);
-                for (size_t i = 0; i < rows.size(); ++i)
-                    QVERIFY2(rows[i].position == plain[i].position,
-                             qPrintable(QStringLiteral("%1 texts, row %2").arg(count).arg(i)));
-            }
-        }
+        QTest::addColumn<qint64>("field");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("afterRename");
+        // Names A Ölgemälde, B Nr. 8010, C Zebra, D Nr. 803, E olive, F Kunst, G Küchengeräte;
+        // then E is renamed "Nr. 81".
+        QTest::newRow("name up") << qint64(0) << true
+                                 << QStringList{"G", "F", "D", "B", "A", "E", "C"}
+                                 << QStringList{"G", "F", "E", "D", "B", "A", "C"};
+        QTest::newRow("name down")
+            << qint64(0) << false << QStringList{"C", "E", "A", "B", "D", "F", "G"}
+            << QStringList{"C", "A", "B", "D", "E", "F", "G"};
+        QTest::newRow("make up") << qint64(4) << true
+                                 << QStringList{"G", "F", "D", "B", "A", "E", "C"}
+                                 << QStringList{"G", "F", "D", "B", "A", "E", "C"};
+    }
+    void sortsNamesAsTheLanguageDoes()
+    {
+        QFETCH(qint64, field);
+        QFETCH(bool, ascending);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, afterRename);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+        StoreFixture store;
+        const QStringList names = {"Ölgemälde", "Nr. 8010", "Zebra",       "Nr. 803",
+                                   "olive",     "Kunst",    "Küchengeräte"};
+        for (qsizetype i = 0; i < names.size(); ++i)
+            store.item(QString(QChar(char16_t(u'A' + i))), names.at(i))->make = names.at(i);
+        ItemListSettings settings = showingAll();
+        settings.sortInventoryBy = field;
+        settings.itemsSortOrderAscending = ascending;
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), rows);
+
+        store.model().assetscat->at(4)->Name = QStringLiteral("Nr. 81");
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(engine), afterRename);
+        ItemListEngine fresh;
+        fresh.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(idsOf(fresh), afterRename);
+    }
+
+    // A list large enough that its keys are made on several threads sorts as the comparison
+    // does, at its first rebuild and after thousands of names change; a key made from the
+    // wrong name, or lost between threads, misplaces its row.
+    void aLargeListSortsAsTheComparisonDoes()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+        const QStringList words = {"Ölgemälde", "olive", "Ofen",  "Nr.",   "Küche",
+                                   "Kunst",     "Zebra", "ähren", "Apfel", "öl"};
+        QRandomGenerator random(20261218);
+        const auto randomName = [&] {
+            return QStringLiteral("%1 %2").arg(words.at(random.bounded(int(words.size()))),
+                                               QString::number(random.bounded(20000)));
+        };
+        StoreFixture store;
+        for (int i = 0; i < 20000; ++i)
+            store.item(QString::number(i), randomName());
+        const auto inNameOrder = [](const ItemListEngine& engine) {
+            const auto& rows = engine.rows();
+            for (qsizetype i = 1; i < rows.size(); ++i)
+                if (NameOrder::compare(*rows.at(i - 1)->Name, *rows.at(i)->Name) > 0)
+                    return *rows.at(i - 1)->Name + QStringLiteral(" before ") + *rows.at(i)->Name;
+            return QString();
+        };
+        ItemListSettings settings = showingAll();
+        settings.sortInventoryBy = 0;
+        settings.itemsSortOrderAscending = true;
+        ItemListEngine engine;
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(engine.count(), 20000);
+        QCOMPARE(inNameOrder(engine), QString());
+
+        for (int i = 0; i < 20000; i += 2)
+            store.model().assetscat->at(i)->Name = randomName();
+        engine.rebuild(QNData::shared()->appData(), settings);
+        QCOMPARE(inNameOrder(engine), QString());
     }
 
     // The radix sort of numbers orders as a stable sort by value: negative and positive

@@ -9,6 +9,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "util/NameOrder.h"
 #include "util/TextFold.h"
 
 #include <QRandomGenerator>
@@ -162,7 +163,7 @@ public:
                 const Text& y = sortOn == 1 ? b.DocumentName : b.InventoryName;
                 if (!x || !y)
                     return !x && y;
-                return x->compare(*y, Qt::CaseInsensitive) < 0;
+                return NameOrder::lessThan(*x, *y);
             };
             if (sortOn != 0)
                 std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
@@ -180,8 +181,8 @@ public:
         std::sort(keys.begin(), keys.end());
         std::stable_sort(keys.begin(), keys.end(), [&](const QString& a, const QString& b) {
             if (recordNames.contains(a) && recordNames.contains(b))
-                return recordNames.value(a).value_or(QString()).compare(
-                           recordNames.value(b).value_or(QString())) < 0;
+                return NameOrder::lessThan(recordNames.value(a).value_or(QString()),
+                                           recordNames.value(b).value_or(QString()));
             return !recordNames.contains(a) && recordNames.contains(b);
         });
         const QString untitled = groupBy == 1   ? QStringLiteral("(Location not specified)")
@@ -495,10 +496,11 @@ private Q_SLOTS:
         QStringList titles;
         for (int i = 0; i < 4; ++i)
             titles.append(entries.sectionTitle(i));
-        // Without a record first ("gone" before "undefined"), then "Bedroom" before "attic".
+        // Without a record first ("gone" before "undefined"), then in the order of names:
+        // "attic" before "Bedroom", case left out.
         QCOMPARE(titles,
-                 (QStringList{"(Room not specified)", "(Room not specified)", "Bedroom", "attic"}));
-        QCOMPARE(entries.sortedKeys(), (QStringList{"gone", "undefined", "bed", "attic"}));
+                 (QStringList{"(Room not specified)", "(Room not specified)", "attic", "Bedroom"}));
+        QCOMPARE(entries.sortedKeys(), (QStringList{"gone", "undefined", "attic", "bed"}));
         QCOMPARE(ids(entries.sectionEntries(1)), QStringList{"d3"});
         QCOMPARE(entries.sectionEntries(4).size(), 0); // beyond the keys
         QVERIFY(entries.documentList().isEmpty());
@@ -584,8 +586,8 @@ private Q_SLOTS:
         store.document(QStringLiteral("d7"), QStringLiteral("chair"))->name = QStringLiteral("b");
         store.document(QStringLiteral("d8"), QStringLiteral("chair"))->name = QStringLiteral("a");
         const auto entries = built({0, 1, 1, 2});
-        QCOMPARE(entries.sortedKeys(), (QStringList{"gone", "undefined", "bed", "attic"}));
-        QCOMPARE(ids(entries.sectionEntries(2)), (QStringList{"d2", "d7", "d8"}));
+        QCOMPARE(entries.sortedKeys(), (QStringList{"gone", "undefined", "attic", "bed"}));
+        QCOMPARE(ids(entries.sectionEntries(3)), (QStringList{"d2", "d7", "d8"}));
     }
 };
 

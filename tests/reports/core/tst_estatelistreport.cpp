@@ -97,7 +97,8 @@ private slots:
                  qPrintable(filtered.join(" | ")));
     }
 
-    void locationsSortByCharacterCode()
+    // Groups in the order of names, case left out.
+    void locationsSortInTheOrderOfNames()
     {
         Fixture f;
         f.store.add(&QNP_Model::locationsArray, "Z", "Zebra");
@@ -105,8 +106,8 @@ private slots:
         f.item("1", "H", "A");
         f.item("2", "H", "Z");
         const auto report = f.report();
-        QCOMPARE(report->content().locations.at(0).heading, "Zebra");
-        QCOMPARE(report->content().locations.at(1).heading, "attic");
+        QCOMPARE(report->content().locations.at(0).heading, "attic");
+        QCOMPARE(report->content().locations.at(1).heading, "Zebra");
     }
 
     void pagesOnLetter_data()

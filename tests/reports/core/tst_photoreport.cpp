@@ -239,13 +239,13 @@ private slots:
         QCOMPARE(f.report()->locationKeys(), QStringList({"(undefined)", "Zebra House", "attic"}));
         QCOMPARE(allTexts(*f.report()),
                  QStringList({"(items with unspecified location)", "(room not specified)", "Loose",
-                              "Zebra House", "(room not specified)", "Spoon", "Kitchen", "Pan",
-                              "attic", "(room not specified)", "Box"}));
+                              "attic", "(room not specified)", "Box", "Zebra House",
+                              "(room not specified)", "Spoon", "Kitchen", "Pan"}));
         f.options.groupBy = 1;
         QCOMPARE(allTexts(*f.report()),
                  QStringList({"(items with unspecified location)", "(collection not specified)",
-                              "Loose", "Zebra House", "(collection not specified)", "Pan", "Silver",
-                              "Spoon", "attic", "(collection not specified)", "Box"}));
+                              "Loose", "attic", "(collection not specified)", "Box", "Zebra House",
+                              "(collection not specified)", "Pan", "Silver", "Spoon"}));
     }
 
     void aPageBreakPerRoomKeepsTheFirstRoomWithItsLocation()

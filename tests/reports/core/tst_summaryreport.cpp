@@ -167,7 +167,8 @@ private slots:
         QVERIFY(texts(report->titlePageElements()).contains(label));
     }
 
-    void linesNameTheGroupsInCodeUnitOrder()
+    // Groups in the order of names, case left out; the group without a location first.
+    void linesNameTheGroupsInTheOrderOfNames()
     {
         Fixture f;
         f.store.add(&QNP_Model::locationsArray, "L1", "attic");
@@ -183,16 +184,16 @@ private slots:
                                    "(not specified) - (1)",
                                    "$8",
                                    "$8",
+                                   "attic - 1 item(s)",
+                                   "Kitchen - (1)",
+                                   "$5",
+                                   "$5",
                                    "Zebra House - 2 item(s)",
                                    "(not specified) - (1)",
                                    "$6",
                                    "Kitchen - (1)",
                                    "$7",
-                                   "$13",
-                                   "attic - 1 item(s)",
-                                   "Kitchen - (1)",
-                                   "$5",
-                                   "$5"};
+                                   "$13"};
         QCOMPARE(lines, expected);
     }
 

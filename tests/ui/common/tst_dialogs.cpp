@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTest>
@@ -78,6 +81,38 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests()[1].kind, Dialogs::Kind::SaveFile);
         QCOMPARE(dialogs.requests()[1].filter, filter);
         QCOMPARE(dialogs.requests()[1].directory, documents() + QStringLiteral("/Export 1.txt"));
+    }
+
+    // A home without a Documents folder, as a new account has: an open dialog starts in the
+    // home folder and proposes no file name, a save dialog proposes its file there.
+    void withoutADocumentsFolderDialogsStartAtHome_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("open") << false;
+        QTest::newRow("save") << true;
+    }
+    void withoutADocumentsFolderDialogsStartAtHome()
+    {
+        QFETCH(bool, save);
+        TempInventory home;
+        QVERIFY(!QFileInfo::exists(documents()));
+        QString proposed = QStringLiteral("(no dialog)");
+        QString shownFolder;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            shownFolder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        if (save)
+            Dialogs::saveFile(nullptr, QStringLiteral("Back up"), Kind::Backup,
+                              QStringLiteral("stowbookBackup_5_3_2021.zip"));
+        else
+            Dialogs::openFile(nullptr, QStringLiteral("Restore all records from a file"),
+                              Kind::Backup);
+        QCOMPARE(proposed, save ? QStringLiteral("stowbookBackup_5_3_2021.zip") : QString());
+        QCOMPARE(shownFolder, QDir::homePath());
     }
 
     void aFolderDialogStartsInTheDocumentsFolderWithoutFilter()
