@@ -176,9 +176,11 @@ QList<PDFReportLineInfo> ComprehensiveReportPrintView::linesOf(const SB_Inventor
                                       tr("Make: "), L));
     lines.append(Line::initWithDouble(row.purchasedFrom, tr("Purchased from: "), row.model,
                                       tr("Model: "), L));
+    // The value printed is the one the total counts: an item without a replacement cost counts
+    // 0, so its purchase price is not shown as its replacement value.
     const bool replacement = choices().valueType == 1;
     const double price =
-        (replacement && row.replacementCost ? row.replacementCost : row.purchasePrice).value_or(0);
+        replacement ? ListReportEngine::replacementValue(row) : row.purchasePrice.value_or(0);
     const QString priceText = ListReportEngine::currencyText(price);
     const QString pricePrompt = replacement ? tr("Replacement value: ") : tr("Purchase price: ");
     // "Current value:" is the value the total counts, when that is the logged value; otherwise

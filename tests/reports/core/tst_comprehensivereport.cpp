@@ -365,35 +365,40 @@ private slots:
     void valueLinesFollowTheValueType_data()
     {
         QTest::addColumn<int>("valueType");
-        QTest::addColumn<bool>("replacement");
+        QTest::addColumn<double>("replacement"); // NaN: none set
         QTest::addColumn<double>("logged");
         QTest::addColumn<QString>("line");
         QTest::addColumn<double>("total");
-        // "Current value:" shows the logged value the total counts, 0 included; without a
-        // logged value in use the line has the price alone.
+        // The value printed is the one the total counts: "Current value:" shows the logged
+        // value, 0 included, and without a logged value in use the line has the price alone; a
+        // replacement value that counts nothing prints as 0, never as the purchase price.
         const QString purchase = "Purchase price: " + money(40);
-        QTest::newRow("0") << 0 << true << 90.0 << purchase << 40.0;
-        QTest::newRow("1") << 1 << true << 90.0 << "Replacement value: " + money(55) << 55.0;
+        QTest::newRow("0") << 0 << 55.0 << 90.0 << purchase << 40.0;
+        QTest::newRow("1") << 1 << 55.0 << 90.0 << "Replacement value: " + money(55) << 55.0;
         QTest::newRow("1 without replacement")
-            << 1 << false << 90.0 << "Replacement value: " + money(40) << 0.0;
-        QTest::newRow("2") << 2 << true << 90.0 << purchase + " | Current value: " + money(90)
+            << 1 << qQNaN() << 90.0 << "Replacement value: " + money(0) << 0.0;
+        QTest::newRow("1, replacement 0")
+            << 1 << 0.0 << 90.0 << "Replacement value: " + money(0) << 0.0;
+        QTest::newRow("1, replacement below 0")
+            << 1 << -5.0 << 90.0 << "Replacement value: " + money(0) << 0.0;
+        QTest::newRow("2") << 2 << 55.0 << 90.0 << purchase + " | Current value: " + money(90)
                            << 90.0;
         QTest::newRow("2, logged 0")
-            << 2 << true << 0.0 << purchase + " | Current value: " + money(0) << 0.0;
-        QTest::newRow("2, no entry") << 2 << true << -1.0 << purchase << 40.0;
+            << 2 << 55.0 << 0.0 << purchase + " | Current value: " + money(0) << 0.0;
+        QTest::newRow("2, no entry") << 2 << 55.0 << -1.0 << purchase << 40.0;
     }
     void valueLinesFollowTheValueType()
     {
         QFETCH(int, valueType);
-        QFETCH(bool, replacement);
+        QFETCH(double, replacement);
         QFETCH(double, logged);
         QFETCH(QString, line);
         QFETCH(double, total);
         Fixture f;
         auto item = f.store.item("A", "Lamp");
         item->purchasePrice = 40;
-        if (replacement)
-            item->replacementCost = 55;
+        if (!qIsNaN(replacement))
+            item->replacementCost = replacement;
         f.store.snapshot(2023, 1, {{"A", 10}});
         if (logged >= 0)
             f.store.snapshot(2024, 2, {{"A", logged}});
