@@ -136,11 +136,19 @@ class TestComprehensiveReport : public QObject {
             head.mainTitle = QStringLiteral("Stowbook Report");
             head.subTitle = QStringLiteral("Comprehensive Report");
         }
-        std::unique_ptr<View> report() const
+        // The view as it is made on the GUI thread.
+        std::unique_ptr<View> made() const
         {
             return std::make_unique<View>(
                 ReportPageSetup::layoutForPaperName(QStringLiteral("US Letter")), head, options,
                 choices);
+        }
+        // The view as its run has it: its invoices read and its pages laid out.
+        std::unique_ptr<View> report() const
+        {
+            auto view = made();
+            view->prepare({}, nullptr);
+            return view;
         }
         // A picture file of the format in the inventory's folder, attached to the item.
         QString photo(const QString& id, const QString& itemID, const QString& name,
@@ -344,6 +352,44 @@ private slots:
         const double margin = 18; // US Letter: 612 points wide, 576 between the margins
         QVERIFY2(left > margin + 0.1 * 576 && right < margin + 0.9 * 576,
                  qPrintable(QString("%1 to %2").arg(left).arg(right)));
+    }
+
+    // Making the view reads no invoice file, so a window with many PDF receipts is not held:
+    // the run reads them, with its progress, and only then lays out the pages they take.
+    void invoicesAreReadInTheRun()
+    {
+        Fixture f;
+        f.store.item("A", "Camera")->InvoiceDocumentID = "invA";
+        f.store.document("invA", "A", "A.pdf");
+        StoreFixture::writeFile("A.pdf", ::Fixture::read("media/receipt-camera.pdf"));
+        f.options.appendInvoice = true;
+        const auto view = f.made();
+        QVERIFY(view->contentPages().isEmpty());
+        // The file as the run finds it counts, not as it was when the view was made.
+        StoreFixture::writeFile("A.pdf", ::Fixture::read("media/statement-6-pages.pdf"));
+        QList<double> progress;
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(ReportRenderer::render(*view, "Report", out, [&progress](double done) {
+                    progress.append(done);
+                }).isNull());
+        QCOMPARE(pagePlan(*view), QStringList({"0", "i0", "i0", "i0", "i0"}));
+        QCOMPARE(ReportTestPages::texts(view->elementsOfPage(3)).value(0),
+                 "Invoice for: Camera (page 1 of 6)");
+        QVERIFY(!progress.isEmpty() && progress.first() > 0 && progress.first() < 0.5);
+        QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
+        QCOMPARE(progress.last(), 1.0);
+
+        // A run cancelled while it reads writes nothing.
+        const auto stopped = f.made();
+        const std::atomic_bool stop(true);
+        QBuffer none;
+        none.open(QIODevice::WriteOnly);
+        QCOMPARE(ReportRenderer::render(*stopped, "Report", none, {}, &stop),
+                 ReportRenderer::cancelledText());
+        QVERIFY(stopped->contentPages().isEmpty());
+        QVERIFY(none.data().isEmpty());
     }
 
     void anItemWithOnlyANamePrintsEmptyValues()
