@@ -6920,6 +6920,10 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <source>Collection</source>
         <translation>Sammlung</translation>
     </message>
+    <message>
+        <source>The report could not be attached to a message.</source>
+        <translation>Der Bericht konnte keiner Nachricht angehängt werden.</translation>
+    </message>
 </context>
 <context>
     <name>RowActions</name>

@@ -35,9 +35,20 @@ QStringList AppPaths::reportFileNames()
             QStringLiteral("PackingListReport.pdf")};
 }
 
+QString AppPaths::reportMailFolder()
+{
+    const QString path = QDir(reportsFolder()).filePath(QStringLiteral("Mail"));
+    QDir().mkpath(path);
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
 void AppPaths::removeReportFiles()
 {
-    const QDir folder(reportsFolder());
+    QDir folder(reportsFolder());
     for (const QString& name : reportFileNames())
         QFile::remove(folder.filePath(name));
+    if (folder.cd(QStringLiteral("Mail")))
+        folder.removeRecursively();
 }

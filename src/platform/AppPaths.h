@@ -15,7 +15,10 @@ public:
     // The file of each report, by report ID from 1 to 9: one file per report, replaced by each
     // generation of it.
     static QStringList reportFileNames();
-    // A report belongs to the inventory it was made from: removes the nine report files, at
-    // start-up and whenever another inventory is installed.
+    // The copies of reports handed to a mail program, under the names the message attaches
+    // them by. Created when missing, open to the user alone.
+    static QString reportMailFolder();
+    // A report belongs to the inventory it was made from: removes the nine report files and
+    // the mailed copies, at start-up and whenever another inventory is installed.
     static void removeReportFiles();
 };

@@ -264,13 +264,21 @@ void ReportsViewController::savePdfToFileClick()
         Dialogs::warning(this, tr("An error happened while saving the report file."), error);
 }
 
+// The message attaches a copy under the name Save proposes, in the user's language.
 void ReportsViewController::emailreportClick()
 {
     const QString path = ReportKinds::filePath(m_selectedReportID);
     if (!QFileInfo::exists(path))
         return;
+    QString error;
+    const QString attachment = ReportFileCopy::forMail(
+        path, ReportKinds::proposedSaveName(m_selectedReportID, showsClaims()), &error);
+    if (attachment.isEmpty()) {
+        Dialogs::warning(this, tr("The report could not be attached to a message."), error);
+        return;
+    }
     DesktopLinks::mailAttachment(
         this,
         tr("Stowbook Report - %1").arg(ReportKinds::mailName(m_selectedReportID, showsClaims())),
-        path);
+        attachment);
 }

@@ -482,6 +482,8 @@ private Q_SLOTS:
             QFile(reports + '/' + name).open(QIODevice::WriteOnly);
             QFile(name).open(QIODevice::WriteOnly);
         }
+        const QString mailed = AppPaths::reportMailFolder();
+        QFile(mailed + "/StowbookReport_Inventory.pdf").open(QIODevice::WriteOnly);
         AppDelegate delegate(SectionRegistry{});
         launch(delegate);
         QDir::setCurrent(previous);
@@ -492,6 +494,8 @@ private Q_SLOTS:
         }
         for (const QString& name : kept)
             QVERIFY(QFile::exists(reports + '/' + name));
+        // The copies handed to mail go with the reports they were made of.
+        QVERIFY(!QFileInfo::exists(mailed));
     }
 
     void frameRoundTripsThroughTheSetting()

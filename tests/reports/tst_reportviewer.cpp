@@ -8,9 +8,11 @@
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/TextPagesView.h"
+#include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "platform/AppPaths.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/MailComposer.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -507,7 +509,9 @@ private slots:
         QCOMPARE(readAll(target.filePath(QStringLiteral("folder"))), QByteArray("a file"));
     }
 
-    void mailsTheChosenReport()
+    // The message attaches a copy named as Save proposes, in the user's language, from a
+    // folder of the user's own; the next mail's copy of that name replaces it.
+    void mailsTheChosenReportUnderItsOwnName()
     {
         RecordingComposer composer;
         generate(9, 1);
@@ -516,9 +520,44 @@ private slots:
         QCOMPARE(composer.mails.size(), 1);
         QCOMPARE(composer.mails.first().first,
                  QStringLiteral("Stowbook Report - Packing List Report"));
-        QCOMPARE(QFileInfo(composer.mails.first().second).fileName(),
-                 QStringLiteral("PackingListReport.pdf"));
+        const QFileInfo attached(composer.mails.first().second);
+        QCOMPARE(attached.fileName(), QStringLiteral("StowbookReport_PackingList.pdf"));
+        QCOMPARE(attached.absolutePath(),
+                 QFileInfo(AppPaths::reportMailFolder()).absoluteFilePath());
+        QCOMPARE(QFile::permissions(attached.absolutePath()) &
+                     (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+        QCOMPARE(readAll(attached.filePath()), reportFile(9));
         QVERIFY(m_dialogs->requests().isEmpty());
+
+        GermanTranslation german;
+        generate(9, 2);
+        viewer()->mailButton()->click();
+        QCOMPARE(composer.mails.size(), 2);
+        QCOMPARE(composer.mails.last().first,
+                 QStringLiteral("Stowbook-Bericht – Packlistenbericht"));
+        QCOMPARE(QFileInfo(composer.mails.last().second).fileName(),
+                 QStringLiteral("Stowbook_Packliste.pdf"));
+        QCOMPARE(readAll(composer.mails.last().second), reportFile(9));
+        QVERIFY(m_dialogs->requests().isEmpty());
+    }
+
+    // A copy that cannot be written says why and starts no message.
+    void aMailWhoseCopyFailsSaysWhy()
+    {
+        RecordingComposer composer;
+        generate(9, 1);
+        m_screen->reportChanged(9);
+        AtomicFileWriter::setHook([](const QString&) { return QStringLiteral("disk full"); });
+        viewer()->mailButton()->click();
+        AtomicFileWriter::setHook({});
+        QVERIFY(composer.mails.isEmpty());
+        QCOMPARE(m_dialogs->requests().size(), 1);
+        const Dialogs::Request alert = m_dialogs->requests().last();
+        QCOMPARE(alert.kind, Dialogs::Kind::Warning);
+        QCOMPARE(alert.text, QStringLiteral("The report could not be attached to a message."));
+        QVERIFY2(alert.informativeText.contains(QStringLiteral("disk full")),
+                 qPrintable(alert.informativeText));
     }
 
     // With no mail program the button says so and names the file to attach by hand, on both
@@ -534,7 +573,8 @@ private slots:
         Dialogs::Request alert = m_dialogs->requests().last();
         QCOMPARE(alert.kind, Dialogs::Kind::Warning);
         QCOMPARE(alert.text, QStringLiteral("No mail program could start the message."));
-        QVERIFY2(alert.informativeText.contains(ReportKinds::filePath(9)),
+        QVERIFY2(alert.informativeText.contains(
+                     QDir(AppPaths::reportMailFolder()).filePath("StowbookReport_PackingList.pdf")),
                  qPrintable(alert.informativeText));
 
         ReportViewerVC viewerVC;

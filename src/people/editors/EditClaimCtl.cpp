@@ -42,8 +42,10 @@ void EditClaimCtl::buildForm()
     connect(m_selectPolicyButton, &QPushButton::clicked, this,
             [this] { selectPolicyHandler(m_selectPolicyButton); });
     m_fldClaimedAmount = textField(QStringLiteral("fldClaimedAmount"));
+    // A line of its own under the claimed amount: beside the field there is no room for it.
     m_policyLimit = plainLabel();
     m_policyLimit->setObjectName(QStringLiteral("policyLimit"));
+    m_policyLimit->setWordWrap(false);
     m_fldPaidAmount = textField(QStringLiteral("fldPaidAmount"));
     m_dateCtl = makeDateField(&m_date);
     m_dateCtl->setObjectName(QStringLiteral("dateCtl"));
@@ -59,11 +61,9 @@ void EditClaimCtl::buildForm()
     rows->addRow(tr("Description:"), m_categoryDescCtl);
     rows->addRow(tr("Policy number:"), policy);
     rows->addRow(tr("Date:"), m_dateCtl);
-    auto* claimed = new QHBoxLayout;
-    claimed->setContentsMargins(0, 0, 0, 0);
-    claimed->addWidget(m_fldClaimedAmount, 1);
-    claimed->addWidget(m_policyLimit);
-    rows->addRow(tr("Claimed amount:"), claimed);
+    rows->addRow(tr("Claimed amount:"), m_fldClaimedAmount);
+    rows->setWidget(rows->rowCount(), QFormLayout::FieldRole, m_policyLimit);
+    m_policyLimit->hide();
     rows->addRow(tr("Paid amount:"), m_fldPaidAmount);
     layOut(form);
 }
@@ -77,7 +77,7 @@ void EditClaimCtl::setValues()
 {
     if (inventoryItemName())
         m_inventoryItem->setText(*inventoryItemName());
-    m_policyLimit->clear();
+    showLimit({});
     if (!m_objectRecord) {
         titleLabel()->setText(tr("Add a new claim entry"));
         m_categoryNameCtl->clear();
@@ -200,12 +200,19 @@ void EditClaimCtl::genericSelect_Selected(const NotificationCenter::Notification
         const GenericSelectionRecord& chosen = *records->first();
         m_fldPolicy->setText(chosen.subtitle);
         // The limit is what the policy pays at most, never what this loss claims.
-        m_policyLimit->setText(chosen.obj.isValid()
-                                   ? tr("Insured amount: %1")
-                                         .arg(toCurrencyString(chosen.obj.toDouble(), std::nullopt))
-                                   : QString());
+        showLimit(chosen.obj.isValid()
+                      ? tr("Insured amount: %1")
+                            .arg(toCurrencyString(chosen.obj.toDouble(), std::nullopt))
+                      : QString());
     }
     closePolicyList();
+}
+
+// Its line shows only with a limit to name.
+void EditClaimCtl::showLimit(const QString& text)
+{
+    m_policyLimit->setText(text);
+    m_policyLimit->setVisible(!text.isEmpty());
 }
 
 void EditClaimCtl::genericSelect_Closed(const NotificationCenter::Notification& notification)

@@ -76,6 +76,7 @@ private:
     void genericSelect_Closed(const NotificationCenter::Notification& notification);
     void closePolicyList();
     void showNoPolicy(QWidget* sender);
+    void showLimit(const QString& text);
 
     std::shared_ptr<QNP_Claim> m_objectRecord;
     QDateTime m_date;

@@ -79,33 +79,57 @@ ComprehensiveReportPrintView::ComprehensiveReportPrintView(const QPageLayout& la
 {
     setRecordsArray(getReportData());
     sortRows();
-    QList<ReportLinePages::Item> items;
     const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
     if (model) {
         const ItemValues snapshot(*model);
         for (const Row& row : recordsArray()) {
-            int invoicePages = 0;
-            if (m_options.appendInvoice) {
+            if (m_options.appendInvoice)
                 m_invoices.append(ReportInvoice::of(row->InvoiceDocumentID, inventoryFolder()));
-                if (isSet(row->InvoiceDocumentID))
-                    invoicePages = m_invoices.last().printedPages();
-            }
-            items.append(
-                {linesOf(*row, *model, snapshot), row->Name.value_or(QString()), invoicePages});
+            m_items.append({linesOf(*row, *model, snapshot), row->Name.value_or(QString()), 0});
             m_totalValue += ListReportEngine::itemValue(*row, *model, snapshot, choices.valueType);
         }
     }
+    if (m_options.includeTotals)
+        setTotalValue(m_totalValue);
+    if (!m_options.appendInvoice)
+        layOut();
+}
+
+void ComprehensiveReportPrintView::prepare(const Progress& progress, const std::atomic_bool* stop)
+{
+    if (m_pages)
+        return;
+    const qsizetype count = m_invoices.size();
+    for (qsizetype row = 0; row < count; ++row) {
+        if (stop && stop->load())
+            return;
+        ReportInvoice& invoice = m_invoices[row];
+        invoice.readFile();
+        if (isSet(recordsArray().at(row)->InvoiceDocumentID))
+            m_items[row].invoicePages = invoice.printedPages();
+        if (progress)
+            progress(readingShare() * double(row + 1) / double(count));
+    }
+    layOut();
+}
+
+void ComprehensiveReportPrintView::layOut()
+{
     const Sizes size = sizes();
     ReportLinePages::Geometry geometry;
     geometry.pageHeight = pageHeight();
     geometry.bottomGap = kFooterH;
     geometry.titleHeight = size.title;
     geometry.unit = size.unit;
-    m_pages = std::make_unique<ReportLinePages>(std::move(items), m_options.twoPerPage,
+    m_pages = std::make_unique<ReportLinePages>(m_items, m_options.twoPerPage,
                                                 m_options.appendInvoice, geometry);
-    if (m_options.includeTotals)
-        setTotalValue(m_totalValue);
     computeEntriesFromTableRecords(int(m_pages->pages().size()));
+}
+
+double ComprehensiveReportPrintView::progressAfterPage(int pageIndex) const
+{
+    const double share = readingShare();
+    return share + (1 - share) * DetailedReportFrame::progressAfterPage(pageIndex);
 }
 
 ComprehensiveReportPrintView::~ComprehensiveReportPrintView() = default;
@@ -126,7 +150,13 @@ ComprehensiveReportPrintView::Sizes ComprehensiveReportPrintView::sizes() const
 
 const QList<PDFReportLineInfo>& ComprehensiveReportPrintView::lineArray(int row) const
 {
-    return m_pages->items().at(row).lines;
+    return m_items.at(row).lines;
+}
+
+const QList<ReportLinePages::Page>& ComprehensiveReportPrintView::contentPages() const
+{
+    static const QList<ReportLinePages::Page> none;
+    return m_pages ? m_pages->pages() : none;
 }
 
 void ComprehensiveReportPrintView::sortRows()
@@ -176,9 +206,11 @@ QList<PDFReportLineInfo> ComprehensiveReportPrintView::linesOf(const SB_Inventor
                                       tr("Make: "), L));
     lines.append(Line::initWithDouble(row.purchasedFrom, tr("Purchased from: "), row.model,
                                       tr("Model: "), L));
+    // The value printed is the one the total counts: an item without a replacement cost counts
+    // 0, so its purchase price is not shown as its replacement value.
     const bool replacement = choices().valueType == 1;
     const double price =
-        (replacement && row.replacementCost ? row.replacementCost : row.purchasePrice).value_or(0);
+        replacement ? ListReportEngine::replacementValue(row) : row.purchasePrice.value_or(0);
     const QString priceText = ListReportEngine::currencyText(price);
     const QString pricePrompt = replacement ? tr("Replacement value: ") : tr("Purchase price: ");
     // "Current value:" is the value the total counts, when that is the logged value; otherwise
@@ -358,7 +390,7 @@ void ComprehensiveReportPrintView::place(int page, QPainter* painter,
                                          QList<ReportElement>* placed) const
 {
     const int index = page - 2;
-    if (index < 0 || index >= m_pages->pages().size())
+    if (index < 0 || index >= contentPages().size())
         return;
     const double top = (page - 1) * pageHeight();
     const ReportLinePages::Page& content = m_pages->pages().at(index);
@@ -378,7 +410,7 @@ QRectF ComprehensiveReportPrintView::invoiceBox() const
 QList<PdfInsert> ComprehensiveReportPrintView::pdfInserts() const
 {
     QList<PdfInsert> inserts;
-    const QList<ReportLinePages::Page>& pages = m_pages->pages();
+    const QList<ReportLinePages::Page>& pages = contentPages();
     for (qsizetype index = 0; index < pages.size(); ++index) {
         const ReportLinePages::Page& page = pages.at(index);
         if (page.invoiceOf < 0 || m_invoices.at(page.invoiceOf).kind() != ReportInvoice::Kind::Pdf)

@@ -98,7 +98,7 @@ double EstateReport::valueOf(const SB_InventoryItem& item, qint32 valueType,
     const std::shared_ptr<QNP_Model> model = QNData::shared()->appData();
     double base = item.purchasePrice.value_or(0);
     if (valueType == 1)
-        base = item.replacementCost && *item.replacementCost > 0 ? *item.replacementCost : 0;
+        base = ListReportEngine::replacementValue(item);
     const bool perUnit = model && model->unitPrice && item.quantity;
     const double value = base * (perUnit ? RecordScan::wholeNumber(item.quantity) : 1);
     if (valueType == 2) {

@@ -96,14 +96,18 @@ double ListReportEngine::itemValue(const SB_InventoryItem& item, const QNP_Model
                                    const ItemValues& snapshot, qint32 valueType)
 {
     const double q = units(item, model);
-    // No fallback to the purchase price for a missing replacement cost.
     if (valueType == 1)
-        return item.replacementCost && *item.replacementCost > 0 ? q * *item.replacementCost : 0;
+        return q * replacementValue(item);
     // A logged value is the whole item's, so it is not multiplied by the quantity.
     if (valueType == 2)
         if (const QNP_CategoryLog* entry = snapshot.rawEntry(item))
             return entry->value.value_or(0);
     return q * item.purchasePrice.value_or(0);
+}
+
+double ListReportEngine::replacementValue(const SB_InventoryItem& item)
+{
+    return item.replacementCost && *item.replacementCost > 0 ? *item.replacementCost : 0;
 }
 
 QString ListReportEngine::decimalText(double amount)

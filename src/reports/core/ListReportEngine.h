@@ -53,6 +53,9 @@ public:
     // type 0. A missing price or logged value counts as 0.
     static double itemValue(const SB_InventoryItem& item, const QNP_Model& model,
                             const ItemValues& snapshot, qint32 valueType);
+    // The replacement cost of one unit as a total counts it: above 0, else 0, never the
+    // purchase price in its place.
+    static double replacementValue(const SB_InventoryItem& item);
 
     const ListReportContent& content() const { return m_content; }
     QString filterNames() const { return m_filterNames; }

@@ -1,7 +1,9 @@
 #include "ReportFileCopy.h"
 
+#include "platform/AppPaths.h"
 #include "platform/AtomicFileWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,4 +23,13 @@ QString ReportFileCopy::copy(const QString& source, const QString& target)
     if (file.error() != QFileDevice::NoError)
         return file.errorString();
     return AtomicFileWriter::write(target, bytes);
+}
+
+QString ReportFileCopy::forMail(const QString& source, const QString& name, QString* error)
+{
+    const QString target = QDir(AppPaths::reportMailFolder()).filePath(QFileInfo(name).fileName());
+    const QString failure = copy(source, target);
+    if (error)
+        *error = failure;
+    return failure.isNull() ? target : QString();
 }

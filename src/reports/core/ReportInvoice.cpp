@@ -29,33 +29,33 @@ ReportInvoice ReportInvoice::of(const std::optional<QString>& documentID, const 
         invoice.m_reason = tr("no file is attached to it");
         return invoice;
     }
-    const QString path = ReportImageLoader::resolvedPath(stored, folder);
-    if (path.isEmpty()) {
+    invoice.m_path = ReportImageLoader::resolvedPath(stored, folder);
+    if (invoice.m_path.isEmpty())
         invoice.m_reason = QFileInfo(stored).isFile()
                                ? tr("its file lies outside the inventory's folder")
                                : tr("its file is missing");
-        return invoice;
-    }
-    const QSize size = ImageFileReader::size(path);
-    if (size.isValid()) {
-        if (qint64(size.width()) * size.height() > ReportImageLoader::kMaxPixels) {
-            invoice.m_reason = tr("its picture is too large to print");
-            return invoice;
-        }
-        invoice.m_kind = Kind::Picture;
-        invoice.m_path = path;
-        return invoice;
-    }
-    if (!FilePreview::isPdf(path)) {
-        invoice.m_reason = tr("its file is neither a picture nor a PDF document");
-        return invoice;
-    }
-    invoice.m_pdfPages = PdfInserter::pageCount(path, &invoice.m_reason);
-    if (invoice.m_pdfPages > 0) {
-        invoice.m_kind = Kind::Pdf;
-        invoice.m_path = path;
-    }
     return invoice;
+}
+
+void ReportInvoice::readFile()
+{
+    if (m_path.isEmpty())
+        return;
+    const QSize size = ImageFileReader::size(m_path);
+    if (size.isValid()) {
+        if (qint64(size.width()) * size.height() <= ReportImageLoader::kMaxPixels)
+            m_kind = Kind::Picture;
+        else
+            m_reason = tr("its picture is too large to print");
+    } else if (!FilePreview::isPdf(m_path)) {
+        m_reason = tr("its file is neither a picture nor a PDF document");
+    } else {
+        m_pdfPages = PdfInserter::pageCount(m_path, &m_reason);
+        if (m_pdfPages > 0)
+            m_kind = Kind::Pdf;
+    }
+    if (m_kind == Kind::Unprintable)
+        m_path.clear();
 }
 
 int ReportInvoice::printedPages() const

@@ -5,9 +5,10 @@
 
 #include <optional>
 
-// An item's invoice as the comprehensive report prints it, found out on the GUI thread when the
-// report is made: a picture, the pages of a PDF document, or a line that says why it cannot be
-// printed, so that an invoice page is never blank.
+// An item's invoice as the comprehensive report prints it: a picture, the pages of a PDF
+// document, or a line that says why it cannot be printed, so that an invoice page is never
+// blank. Its document is found on the GUI thread when the report is made, its file read in the
+// report's run.
 class ReportInvoice {
     Q_DECLARE_TR_FUNCTIONS(ReportInvoice)
 
@@ -16,11 +17,15 @@ public:
     // The pages of a PDF invoice the report prints; further pages are named, not printed.
     static constexpr int kMaxPdfPages = 4;
 
-    // The document of that ID, its file taken only inside the inventory's folder.
+    // GUI thread: the document of that ID, its file taken only inside the inventory's folder.
+    // Unprintable until its file is read.
     static ReportInvoice of(const std::optional<QString>& documentID, const QString& folder);
+    // Any thread, once: reads the file, which tells a picture from a PDF document and counts
+    // its pages, or finds why it cannot be printed.
+    void readFile();
 
     Kind kind() const { return m_kind; }
-    // The file resolved inside the inventory's folder; empty when unprintable.
+    // The file resolved inside the inventory's folder; empty when it cannot be printed.
     const QString& path() const { return m_path; }
     // The pages of the report the invoice takes: those of a PDF up to kMaxPdfPages, else one.
     int printedPages() const;

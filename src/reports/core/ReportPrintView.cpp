@@ -11,6 +11,8 @@ QSizeF ReportPrintView::pageSize() const
     return m_layout.paintRect(QPageLayout::Point).size();
 }
 
+void ReportPrintView::prepare(const Progress& /*progress*/, const std::atomic_bool* /*stop*/) {}
+
 double ReportPrintView::progressAfterPage(int pageIndex) const
 {
     const int pages = totalPages();

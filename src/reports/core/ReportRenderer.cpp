@@ -64,6 +64,9 @@ QString drawPages(ReportPrintView& view, const QString& title, QIODevice& device
 QString ReportRenderer::render(ReportPrintView& view, const QString& title, QIODevice& device,
                                const Progress& progress, const std::atomic_bool* stop)
 {
+    view.prepare(progress, stop);
+    if (stop && stop->load())
+        return cancelledText();
     const QList<PdfInsert> inserts = view.pdfInserts();
     if (inserts.isEmpty())
         return drawPages(view, title, device, progress, stop);

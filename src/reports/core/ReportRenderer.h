@@ -10,8 +10,8 @@ class QSaveFile;
 class ReportPrintView;
 
 // Writes a report view's pages as a PDF document: 72 dots per inch, so that a unit is a point,
-// on the view's paper and margins, with the job title as the document's title. Runs on any
-// thread; the view must not be touched elsewhere meanwhile.
+// on the view's paper and margins, with the job title as the document's title. Prepares the
+// view first. Runs on any thread; the view must not be touched elsewhere meanwhile.
 class ReportRenderer {
 public:
     // Called after each page with the view's progress, on the rendering thread.

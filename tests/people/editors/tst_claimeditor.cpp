@@ -1,5 +1,6 @@
 #include "TestOpener.h"
 
+#include "support/ui/GermanTranslation.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "store/records/QNPAssetLocation.h"
@@ -160,7 +161,7 @@ private Q_SLOTS:
                  QStringList({"P1 Acme HM-1", "P3 Bay FL-7"}));
     }
 
-    // A pick fills the policy number and shows the policy's limit beside the claimed amount,
+    // A pick fills the policy number and shows the policy's limit under the claimed amount,
     // which keeps what was typed, empty or zero included: a loss is not the policy's limit.
     void aPickSetsTheNumberAndShowsTheLimit_data()
     {
@@ -208,6 +209,45 @@ private Q_SLOTS:
         save(*editor);
         QCOMPARE(inventory.claims().first()->policyNo, number);
         QCOMPARE(inventory.claims().first()->claimAmount, 1500.0);
+    }
+
+    // The limit has a line of its own under the claimed amount, whole on one line in English
+    // and in German at the editor's size; with no limit to name the line is not there.
+    void theLimitFitsOnOneLine_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::newRow("English") << false;
+        QTest::newRow("German") << true;
+    }
+    void theLimitFitsOnOneLine()
+    {
+        QFETCH(bool, german);
+        Policies inventory;
+        inventory.home->policyLimit = 1250000;
+        std::unique_ptr<GermanTranslation> translation;
+        if (german) {
+            translation = std::make_unique<GermanTranslation>();
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        }
+        TestOpener screen(kOwner);
+        EditClaimCtl* editor = screen.openClaim();
+        QLabel* limit = editor->policyLimit();
+        QVERIFY(!limit->isVisible());
+        QTest::mouseClick(editor->selectPolicyButton(), Qt::LeftButton);
+        pick(*editor, 0);
+        QTRY_VERIFY(limit->isVisible());
+        QVERIFY(limit->text().contains(german ? "1.250.000,00" : "1,250,000.00"));
+        QTRY_VERIFY2(limit->fontMetrics().horizontalAdvance(limit->text()) <=
+                         limit->contentsRect().width(),
+                     qPrintable(QString("%1 in %2").arg(limit->text()).arg(limit->width())));
+        QVERIFY(limit->height() < 2 * limit->fontMetrics().lineSpacing());
+        // It stands under the amount, never squeezing it.
+        QVERIFY(limit->geometry().top() >= editor->fldClaimedAmount()->geometry().bottom());
+
+        QTest::mouseClick(editor->selectPolicyButton(), Qt::LeftButton);
+        pick(*editor, 1); // no limit
+        QTRY_VERIFY(!limit->isVisible());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     // A policy added to the household's home covers the items at home: an item's list offers

@@ -136,11 +136,19 @@ class TestComprehensiveReport : public QObject {
             head.mainTitle = QStringLiteral("Stowbook Report");
             head.subTitle = QStringLiteral("Comprehensive Report");
         }
-        std::unique_ptr<View> report() const
+        // The view as it is made on the GUI thread.
+        std::unique_ptr<View> made() const
         {
             return std::make_unique<View>(
                 ReportPageSetup::layoutForPaperName(QStringLiteral("US Letter")), head, options,
                 choices);
+        }
+        // The view as its run has it: its invoices read and its pages laid out.
+        std::unique_ptr<View> report() const
+        {
+            auto view = made();
+            view->prepare({}, nullptr);
+            return view;
         }
         // A picture file of the format in the inventory's folder, attached to the item.
         QString photo(const QString& id, const QString& itemID, const QString& name,
@@ -346,6 +354,44 @@ private slots:
                  qPrintable(QString("%1 to %2").arg(left).arg(right)));
     }
 
+    // Making the view reads no invoice file, so a window with many PDF receipts is not held:
+    // the run reads them, with its progress, and only then lays out the pages they take.
+    void invoicesAreReadInTheRun()
+    {
+        Fixture f;
+        f.store.item("A", "Camera")->InvoiceDocumentID = "invA";
+        f.store.document("invA", "A", "A.pdf");
+        StoreFixture::writeFile("A.pdf", ::Fixture::read("media/receipt-camera.pdf"));
+        f.options.appendInvoice = true;
+        const auto view = f.made();
+        QVERIFY(view->contentPages().isEmpty());
+        // The file as the run finds it counts, not as it was when the view was made.
+        StoreFixture::writeFile("A.pdf", ::Fixture::read("media/statement-6-pages.pdf"));
+        QList<double> progress;
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(ReportRenderer::render(*view, "Report", out, [&progress](double done) {
+                    progress.append(done);
+                }).isNull());
+        QCOMPARE(pagePlan(*view), QStringList({"0", "i0", "i0", "i0", "i0"}));
+        QCOMPARE(ReportTestPages::texts(view->elementsOfPage(3)).value(0),
+                 "Invoice for: Camera (page 1 of 6)");
+        QVERIFY(!progress.isEmpty() && progress.first() > 0 && progress.first() < 0.5);
+        QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
+        QCOMPARE(progress.last(), 1.0);
+
+        // A run cancelled while it reads writes nothing.
+        const auto stopped = f.made();
+        const std::atomic_bool stop(true);
+        QBuffer none;
+        none.open(QIODevice::WriteOnly);
+        QCOMPARE(ReportRenderer::render(*stopped, "Report", none, {}, &stop),
+                 ReportRenderer::cancelledText());
+        QVERIFY(stopped->contentPages().isEmpty());
+        QVERIFY(none.data().isEmpty());
+    }
+
     void anItemWithOnlyANamePrintsEmptyValues()
     {
         Fixture f;
@@ -365,35 +411,40 @@ private slots:
     void valueLinesFollowTheValueType_data()
     {
         QTest::addColumn<int>("valueType");
-        QTest::addColumn<bool>("replacement");
+        QTest::addColumn<double>("replacement"); // NaN: none set
         QTest::addColumn<double>("logged");
         QTest::addColumn<QString>("line");
         QTest::addColumn<double>("total");
-        // "Current value:" shows the logged value the total counts, 0 included; without a
-        // logged value in use the line has the price alone.
+        // The value printed is the one the total counts: "Current value:" shows the logged
+        // value, 0 included, and without a logged value in use the line has the price alone; a
+        // replacement value that counts nothing prints as 0, never as the purchase price.
         const QString purchase = "Purchase price: " + money(40);
-        QTest::newRow("0") << 0 << true << 90.0 << purchase << 40.0;
-        QTest::newRow("1") << 1 << true << 90.0 << "Replacement value: " + money(55) << 55.0;
+        QTest::newRow("0") << 0 << 55.0 << 90.0 << purchase << 40.0;
+        QTest::newRow("1") << 1 << 55.0 << 90.0 << "Replacement value: " + money(55) << 55.0;
         QTest::newRow("1 without replacement")
-            << 1 << false << 90.0 << "Replacement value: " + money(40) << 0.0;
-        QTest::newRow("2") << 2 << true << 90.0 << purchase + " | Current value: " + money(90)
+            << 1 << qQNaN() << 90.0 << "Replacement value: " + money(0) << 0.0;
+        QTest::newRow("1, replacement 0")
+            << 1 << 0.0 << 90.0 << "Replacement value: " + money(0) << 0.0;
+        QTest::newRow("1, replacement below 0")
+            << 1 << -5.0 << 90.0 << "Replacement value: " + money(0) << 0.0;
+        QTest::newRow("2") << 2 << 55.0 << 90.0 << purchase + " | Current value: " + money(90)
                            << 90.0;
         QTest::newRow("2, logged 0")
-            << 2 << true << 0.0 << purchase + " | Current value: " + money(0) << 0.0;
-        QTest::newRow("2, no entry") << 2 << true << -1.0 << purchase << 40.0;
+            << 2 << 55.0 << 0.0 << purchase + " | Current value: " + money(0) << 0.0;
+        QTest::newRow("2, no entry") << 2 << 55.0 << -1.0 << purchase << 40.0;
     }
     void valueLinesFollowTheValueType()
     {
         QFETCH(int, valueType);
-        QFETCH(bool, replacement);
+        QFETCH(double, replacement);
         QFETCH(double, logged);
         QFETCH(QString, line);
         QFETCH(double, total);
         Fixture f;
         auto item = f.store.item("A", "Lamp");
         item->purchasePrice = 40;
-        if (replacement)
-            item->replacementCost = 55;
+        if (!qIsNaN(replacement))
+            item->replacementCost = replacement;
         f.store.snapshot(2023, 1, {{"A", 10}});
         if (logged >= 0)
             f.store.snapshot(2024, 2, {{"A", logged}});
