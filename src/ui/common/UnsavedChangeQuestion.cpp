@@ -86,11 +86,13 @@ bool UnsavedChangeQuestion::mayClose(bool changed)
     return false;
 }
 
-bool UnsavedChangeQuestion::mayLeaveEditors(QWidget* parent)
+bool UnsavedChangeQuestion::mayLeaveEditors(QWidget* parent, const Popover* except)
 {
     QList<QPointer<Popover>> holding;
     for (QWidget* widget : QApplication::allWidgets()) {
         auto* popover = qobject_cast<Popover*>(widget);
+        if (popover == except)
+            continue;
         const auto* content =
             popover ? dynamic_cast<const PopoverContent*>(popover->contentWidget()) : nullptr;
         if (content && popover->isShown() && content->hasUnsavedChanges())
@@ -111,13 +113,13 @@ bool UnsavedChangeQuestion::mayLeaveEditors(QWidget* parent)
     return true;
 }
 
-bool UnsavedChangeQuestion::mayReplaceInventory(QWidget* parent)
+bool UnsavedChangeQuestion::mayReplaceInventory(QWidget* parent, const Popover* except)
 {
     if (InventoryHold::isHeld()) {
         Dialogs::warning(parent, InventoryHold::busyText());
         return false;
     }
-    return mayLeaveEditors(parent);
+    return mayLeaveEditors(parent, except);
 }
 
 void UnsavedChangeQuestion::close()

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QVariant>
 
+class Popover;
 class QWidget;
 
 // Asks before an editor closes with typing the user has not saved. It remembers what the
@@ -38,11 +39,12 @@ public:
     // The way out of the inventory (quitting, closing the window, opening another inventory, a
     // restore) asks the same before it goes on, when a shown editor holds changes: Discard
     // closes every such editor, which takes its changes back; Keep Editing (the default) stops
-    // the way out. True when it may go on.
-    static bool mayLeaveEditors(QWidget* parent);
+    // the way out. True when it may go on. The editor in except is left out: the one whose
+    // own save is what asks.
+    static bool mayLeaveEditors(QWidget* parent, const Popover* except = nullptr);
     // A way out that replaces the inventory's records is refused, with the reason, while a
     // report, backup or restore holds the inventory; otherwise asks as mayLeaveEditors.
-    static bool mayReplaceInventory(QWidget* parent);
+    static bool mayReplaceInventory(QWidget* parent, const Popover* except = nullptr);
 
 private:
     QHash<const QWidget*, QVariant> state() const;
