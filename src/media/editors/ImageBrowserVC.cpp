@@ -16,6 +16,7 @@
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -53,7 +54,8 @@ QLabel* sourceLabel(const QString& text, bool selected)
 
 } // namespace
 
-ImageBrowserVC::ImageBrowserVC(QWidget* parent) : QWidget(parent)
+ImageBrowserVC::ImageBrowserVC(QWidget* parent)
+    : QWidget(parent), m_closeQuestion(new UnsavedChangeQuestion(this))
 {
     m_logArray = {QStringLiteral("initWithNibName")};
     buildLayout();
@@ -128,8 +130,13 @@ void ImageBrowserVC::buildLayout()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_titleLabel);
     layout->addLayout(top);
-    layout->addWidget(buildSourceBar());
-    layout->addWidget(buildImageBrowser(), 1);
+    // Choosing a source or browsing photos is no input: a chosen source counts on its own.
+    QWidget* sources = buildSourceBar();
+    QWidget* browser = buildImageBrowser();
+    m_closeQuestion->ignore(sources);
+    m_closeQuestion->ignore(browser);
+    layout->addWidget(sources);
+    layout->addWidget(browser, 1);
     layout->addWidget(m_errorLabel);
     layout->addLayout(buttons);
     setMinimumWidth(620);
@@ -287,6 +294,25 @@ void ImageBrowserVC::setUp(bool location)
     }
     showDate();
     updateSaveButton();
+    m_sourceChosen = false;
+    m_closeQuestion->remember();
+}
+
+bool ImageBrowserVC::popoverShouldClose(Popover*)
+{
+    // A save under way decides what stays once it ends.
+    return m_saving || m_closeQuestion->mayClose(hasUnsavedChanges());
+}
+
+bool ImageBrowserVC::hasUnsavedChanges() const
+{
+    return m_closeQuestion->formChanged() || m_sourceChosen;
+}
+
+QStringList ImageBrowserVC::editedRecordIDs() const
+{
+    return {m_documentRecord ? m_documentRecord->ID.value_or(QString()) : QString(),
+            m_isLocationDocument ? m_locationID : m_inventoryItemID};
 }
 
 void ImageBrowserVC::showHandedInSource()
@@ -345,6 +371,7 @@ void ImageBrowserVC::choose(const std::function<void()>& setSource)
 {
     clearPendingSource();
     setSource();
+    m_sourceChosen = true;
     if (m_documentRecord)
         m_isReplacingOldFile = true;
     m_errorLabel->hide();

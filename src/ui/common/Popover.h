@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class Popover;
@@ -19,6 +20,14 @@ public:
     // Whether a close now would throw away something the user has not saved (typing, a
     // choice), which the way out of the inventory asks about first.
     virtual bool hasUnsavedChanges() const { return false; }
+    // The IDs of the records the content edits: its own record's and that of the item or
+    // location it belongs to. A delete of one of them asks about the content first and closes
+    // it with the record (UnsavedChangeQuestion::mayDeleteRecords()).
+    virtual QStringList editedRecordIDs() const { return {}; }
+    // An editor shown over its screen rather than in a popover (the image editor) is a
+    // PopoverContent as well; when the user lets its changes go on the way out of the
+    // inventory, it closes itself without asking.
+    virtual void closeDiscarding() {}
 
 protected:
     ~PopoverContent() = default;

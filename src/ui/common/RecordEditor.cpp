@@ -3,6 +3,7 @@
 #include "DateField.h"
 #include "NamedColors.h"
 #include "Popover.h"
+#include "RecordGoneOffer.h"
 #include "SaveRunner.h"
 #include "UnsavedChange.h"
 #include "UnsavedChangeQuestion.h"
@@ -59,7 +60,7 @@ void RecordEditor::saveButtonClick()
             return;
         }
     }
-    if (!readForm())
+    if (!recordIsThere() || !readForm())
         return;
     if (!hasRecord()) {
         insertRecord();
@@ -87,6 +88,40 @@ void RecordEditor::saveButtonClick()
                 emit self->saved();
         },
         [ended] { ended(false); });
+}
+
+bool RecordEditor::recordIsThere()
+{
+    const auto discard = [this] { cancelButtonClick(); };
+    if (!hasRecord()) {
+        if (!isOwned() || OpenRecord::ownerIsThere(inventoryItemID()))
+            return true;
+        RecordGoneOffer::ownerGone(this, m_errorLabel, discard);
+        return false;
+    }
+    switch (findRecordAgain()) {
+    case OpenRecord::Found::Same:
+        return true;
+    case OpenRecord::Found::Anew:
+        // What a failed save changed went with the record object the inventory no longer has.
+        m_unsavedChange->forget();
+        return true;
+    case OpenRecord::Found::Gone:
+        break;
+    }
+    if (isOwned() && !OpenRecord::ownerIsThere(inventoryItemID()))
+        RecordGoneOffer::ownerGone(this, m_errorLabel, discard);
+    else
+        RecordGoneOffer::recordGone(
+            this, m_errorLabel, [this] { keepAsNewRecord(); }, discard);
+    return false;
+}
+
+void RecordEditor::keepAsNewRecord()
+{
+    forgetRecord();
+    m_unsavedChange->forget();
+    saveButtonClick();
 }
 
 RecordEditor::Notifications RecordEditor::notifications() const
@@ -121,6 +156,11 @@ bool RecordEditor::popoverShouldClose(Popover*)
 bool RecordEditor::hasUnsavedChanges() const
 {
     return m_closeQuestion->formChanged() || hasOtherUnsavedChange();
+}
+
+QStringList RecordEditor::editedRecordIDs() const
+{
+    return {recordID(), inventoryItemID()};
 }
 
 void RecordEditor::showEvent(QShowEvent* event)

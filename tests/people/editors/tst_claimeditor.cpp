@@ -131,8 +131,9 @@ private Q_SLOTS:
     void anItemsListOffersThePolicyThatCoversIt()
     {
         Policies inventory;
-        inventory.store.add(&QNP_Model::locationsArray, kOwner, QStringLiteral("Lake house"));
-        inventory.store.item("ITEM-1", "Canoe")->propertyInsurance = QStringLiteral("P1");
+        const auto canoeItem = QNData::shared()->getInventoryFromID(QStringLiteral("ITEM-1"));
+        canoeItem->Name = QStringLiteral("Canoe");
+        canoeItem->propertyInsurance = QStringLiteral("P1");
         inventory.store.item("ITEM-2", "Paddle")->propertyInsurance = QStringLiteral("P4");
         inventory.policy("P4", "ITEM-2", "Own", "OW-4");
         inventory.store.item("ITEM-3", "Oar")->propertyInsurance = QStringLiteral("GONE");
