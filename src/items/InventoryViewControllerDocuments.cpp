@@ -21,6 +21,7 @@
 #include "ui/common/Popover.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -424,6 +425,8 @@ void InventoryViewController::documentDeleteNotifHandler(
         return;
     }
     m_askDeleteDocumentPopover->close();
+    if (!UnsavedChangeQuestion::mayDeleteRecords(this, UnsavedChangeQuestion::idsOf(documents)))
+        return;
     QPointer<InventoryViewController> self = this;
     SaveRunner::saveCommand(this,
                             [self, documents] {

@@ -21,6 +21,7 @@
 #include "ui/common/HoverTableView.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAbstractButton>
 #include <QMutexLocker>
@@ -299,6 +300,8 @@ template <class T>
 void InventoryViewController::deleteRecord(Tab which, const std::shared_ptr<T>& record)
 {
     using About = TabCommands<T>;
+    if (!UnsavedChangeQuestion::mayDeleteRecords(this, UnsavedChangeQuestion::idsOf(QList{record})))
+        return;
     if constexpr (About::logLine != nullptr)
         qCDebug(traceLog, About::logLine, qPrintable(About::label(*record)));
     QPointer<InventoryViewController> self = this;

@@ -32,6 +32,7 @@
 #include "ui/common/RBLAskDeleteFileViewController.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -655,6 +656,9 @@ void LocationDocumentsTab::documentDeleteNotifHandler(
         return;
     }
     m_askDeleteDocumentPopover->close();
+    if (!UnsavedChangeQuestion::mayDeleteRecords(m_screen,
+                                                 UnsavedChangeQuestion::idsOf(QList{document})))
+        return;
     QPointer<LocationDocumentsTab> self = this;
     SaveRunner::saveCommand(m_screen,
                             [self, document] {

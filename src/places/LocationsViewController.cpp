@@ -27,6 +27,7 @@
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/ScreenRefresh.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAction>
 #include <QEvent>
@@ -520,7 +521,8 @@ void LocationsViewController::locationDeleteNotifHandler(
         return;
     const auto location = std::exchange(m_deletedLocationObject, nullptr);
     m_askDeletePopover->close();
-    if (!location)
+    if (!location || !UnsavedChangeQuestion::mayDeleteRecords(
+                         this, UnsavedChangeQuestion::idsOf(QList{location})))
         return;
     // A failed save is shown, and the location comes back with its documents and their files.
     QPointer<LocationsViewController> self = this;

@@ -15,6 +15,7 @@
 #include "ui/cells/RowActions.h"
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -262,6 +263,8 @@ void LocationsViewController::insuranceDelete()
 void LocationsViewController::insuranceDeleteNotifHandler(
     const std::shared_ptr<QNP_Insurance>& policy)
 {
+    if (!UnsavedChangeQuestion::mayDeleteRecords(this, UnsavedChangeQuestion::idsOf(QList{policy})))
+        return;
     QPointer<LocationsViewController> self = this;
     SaveRunner::saveCommand(
         this,
@@ -376,6 +379,8 @@ void LocationsViewController::claimDelete()
 
 void LocationsViewController::claimDeleteNotifHandler(const std::shared_ptr<QNP_Claim>& claim)
 {
+    if (!UnsavedChangeQuestion::mayDeleteRecords(this, UnsavedChangeQuestion::idsOf(QList{claim})))
+        return;
     QPointer<LocationsViewController> self = this;
     SaveRunner::saveCommand(this,
                             [self, claim] {
