@@ -27,6 +27,7 @@
 #include "ui/common/ConfirmationVC.h"
 #include "ui/common/EditorOpener.h"
 #include "ui/common/ProgressHud.h"
+#include "ui/common/RBLAskDeleteCategoryViewController.h"
 #include "ui/common/RecordEditor.h"
 
 #include <QFile>
@@ -37,6 +38,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 using namespace ItemScreenTesting;
@@ -372,6 +374,74 @@ private Q_SLOTS:
         if (which == Tab::Loans)
             for (QAction* command : screen.loanMenuCommands())
                 QVERIFY(!command->isEnabled());
+    }
+
+    // A delete of the record an editor is open on, or of its item, asks about the editor's
+    // typing first: Keep Editing keeps the record and the editor as they were; Discard (or an
+    // untouched editor) lets the delete go and closes the editor with the record.
+    void aDeleteAsksAboutTheEditorOpenOnWhatGoes_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("ofTheItem");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        for (const Tab which :
+             {Tab::Journal, Tab::Insurance, Tab::Claims, Tab::Events, Tab::Loans}) {
+            QTest::addRow("%s, untouched", tableName(which))
+                << int(which) << false << false << int(QMessageBox::NoButton);
+            QTest::addRow("%s, typed, Keep Editing", tableName(which))
+                << int(which) << false << true << int(QMessageBox::Cancel);
+            QTest::addRow("%s, typed, Discard", tableName(which))
+                << int(which) << false << true << int(QMessageBox::Discard);
+        }
+        QTest::newRow("item of a journal entry, typed, Keep Editing")
+            << int(Tab::Journal) << true << true << int(QMessageBox::Cancel);
+        QTest::newRow("item of a loan, typed, Discard")
+            << int(Tab::Loans) << true << true << int(QMessageBox::Discard);
+    }
+    void aDeleteAsksAboutTheEditorOpenOnWhatGoes()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, ofTheItem);
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
+        const Tab which = Tab(tab);
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(table(screen, tableName(which)), {0});
+        screen.recordEditClickHandler(which);
+        EditorOpener* opener = screen.recordEditor(which);
+        QTRY_VERIFY(opener->isShown());
+        auto* notes = opener->editor()->findChild<QPlainTextEdit*>();
+        QVERIFY(notes);
+        ScriptedDialogs dialogs;
+        if (typed) {
+            QTest::keyClicks(notes, QStringLiteral("Typed"));
+            dialogs.answerButton(QMessageBox::StandardButton(answer));
+        }
+        if (ofTheItem) {
+            screen.deleteInventoryItemHandler(nullptr);
+            qobject_cast<RBLAskDeleteCategoryViewController*>(
+                screen.RBLAskDeletePopover()->contentWidget())
+                ->okButtonClick();
+        } else {
+            screen.deleteRecordHandler(which, nullptr);
+            confirm(screen, which);
+        }
+        waitForSave(screen);
+        QCOMPARE(dialogs.requests().size(), typed ? 1 : 0);
+        if (typed)
+            QCOMPARE(dialogs.requests().first().text, QStringLiteral("Discard your changes?"));
+        const bool kept = answer == QMessageBox::Cancel;
+        QCOMPARE(opener->isShown(), kept);
+        if (kept)
+            QVERIFY(notes->toPlainText().endsWith(QStringLiteral("Typed")));
+        const auto& items = *inventory.store.model().assetscat;
+        QCOMPARE(items.size(), kept || !ofTheItem ? 3 : 2);
+        if (!ofTheItem)
+            QCOMPARE(screen.tabRowCount(which), kept ? 1 : 0);
     }
 
     void anotherScreensConfirmationDeletesOnlyItsOwnPolicy()
