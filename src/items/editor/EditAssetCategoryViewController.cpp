@@ -975,8 +975,9 @@ void EditAssetCategoryViewController::keyPressEvent(QKeyEvent* event)
 void EditAssetCategoryViewController::hideEvent(QHideEvent* event)
 {
     ACatBGView::hideEvent(event);
-    // Hiding with the window minimised is no close.
-    if (event->spontaneous())
+    // Hiding with the window minimised, or under the password lock's cover, is no close.
+    const Popover* popover = Popover::enclosing(this);
+    if (event->spontaneous() || (popover && popover->isSuspended()))
         return;
     if (m_saveInFlight)
         m_closedWhileSaving = true;

@@ -127,8 +127,16 @@ public:
     // changes asks first, and stays the one shown when kept) and forgets it once it closed.
     // False when it was not shown.
     static bool closeIfShown(QPointer<Popover>& popover);
-    // Shown or fading in; false once closing has begun.
+    // Shown or fading in; false once closing has begun. A suspended popover counts as shown.
     bool isShown() const;
+    // Hides a shown popover without closing it, for a cover over its window (the password
+    // lock): its content keeps what it holds, as its owner keeps it, and no press, key or
+    // change of the active window closes it. resume() shows it again where it was.
+    void suspend();
+    void resume();
+    bool isSuspended() const { return m_suspended; }
+    // Shown over window itself, or over a popover shown over it.
+    bool isShownOver(const QWidget* window) const;
     QWidget* anchorWidget() const { return m_anchor; }
     // The side of the anchor the popover opened on, after fitting it into its window.
     Qt::Edge shownEdge() const { return m_shownEdge; }
@@ -252,6 +260,7 @@ private:
     bool m_repositioning = false;
     bool m_sheet = false;
     bool m_arrowShown = true;
+    bool m_suspended = false;
 
     Behavior m_behavior = ApplicationDefined;
     bool m_closesOnEscape = true;

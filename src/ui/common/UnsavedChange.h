@@ -19,8 +19,8 @@ class QWidget;
 // gone.
 class UnsavedChange : public QObject {
 public:
-    // Watches the editor: a hide that is not the desktop's (minimising) is its closing, and a
-    // show opens it again.
+    // Watches the editor: a hide that is not the desktop's (minimising) nor a cover's over its
+    // popover (Popover::suspend()) is its closing, and a show opens it again.
     explicit UnsavedChange(QWidget* editor);
     ~UnsavedChange() override;
 

@@ -162,6 +162,20 @@ bool UnsavedChangeQuestion::mayDeleteRecords(QWidget* parent, const QStringList&
     return true;
 }
 
+bool UnsavedChangeQuestion::mayCover(QWidget* window)
+{
+    const Editors leaving = shownEditors([window](const PopoverContent& content) {
+        const auto* editor = dynamic_cast<const QWidget*>(&content);
+        const Popover* popover = Popover::enclosing(editor);
+        const bool stays = popover ? popover->isShownOver(window) : editor->window() == window;
+        return content.hasUnsavedChanges() && !stays;
+    });
+    if (!mayDiscard(window, leaving))
+        return false;
+    closeEditors(leaving);
+    return true;
+}
+
 bool UnsavedChangeQuestion::mayReplaceInventory(QWidget* parent, const Popover* except)
 {
     if (InventoryHold::isHeld()) {

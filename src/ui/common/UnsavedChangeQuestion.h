@@ -58,6 +58,10 @@ public:
                 ids.append(*record->ID);
         return ids;
     }
+    // A cover over window (the password lock) keeps the editors shown over it (their popovers
+    // suspended) and closes every other window: an editor there that holds changes cannot
+    // stay, and the cover asks about it first as mayLeaveEditors does. True when it may go on.
+    static bool mayCover(QWidget* window);
     // A way out that replaces the inventory's records is refused, with the reason, while a
     // report, backup or restore holds the inventory; otherwise asks as mayLeaveEditors.
     static bool mayReplaceInventory(QWidget* parent, const Popover* except = nullptr);
