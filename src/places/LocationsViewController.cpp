@@ -410,6 +410,7 @@ void LocationsViewController::tableViewSelectionDidChange()
         tab->remove->setEnabled(false);
     }
     reloadRecordTabs();
+    letRecordEditorsOfOtherLocationsGo();
     if (selected) {
         m_selectedLocationRecord = getSelectedLocationObject();
         refetchCategories();

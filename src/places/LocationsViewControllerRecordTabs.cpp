@@ -14,6 +14,9 @@
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/cells/RowActions.h"
 #include "ui/common/CommandBarButton.h"
+#include "ui/common/EditorOpener.h"
+#include "ui/common/Popover.h"
+#include "ui/common/RecordEditor.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChangeQuestion.h"
 
@@ -164,6 +167,21 @@ void LocationsViewController::loadPolicyTabs()
     m_claimTab->load();
     initInsuranceTableButtons();
     initClaimsTableButtons();
+}
+
+// An untouched editor closes; one holding typing asks first and, kept open, names its
+// location, so that its Save is not taken for the location now shown.
+void LocationsViewController::letRecordEditorsOfOtherLocationsGo()
+{
+    const QString shownID = ownerOf(tabLocation()).ID;
+    for (EditorOpener* opener : {m_policyTab->editor, m_claimTab->editor}) {
+        RecordEditor* editor = opener->isShown() ? opener->editor() : nullptr;
+        if (!editor || editor->inventoryItemID() == shownID)
+            continue;
+        if (const auto owner = QNData::shared()->getLocationFromID(editor->inventoryItemID()))
+            editor->nameOwner(owner->name.value_or(QString()));
+        opener->popover()->requestClose();
+    }
 }
 
 std::shared_ptr<QNPAssetLocation> LocationsViewController::tabLocation() const

@@ -563,6 +563,43 @@ private Q_SLOTS:
         QTRY_VERIFY(!sheet || !sheet->isShown());
     }
 
+    // The sheet of a new document for Apple, then Bee selected in the list: untouched, it
+    // closes; typed in, it asks, and kept open names Apple, the item it saves for.
+    void theSheetStaysWithItsItem_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("untouched") << false << int(QMessageBox::NoButton);
+        QTest::newRow("typed, Keep Editing") << true << int(QMessageBox::Cancel);
+        QTest::newRow("typed, Discard") << true << int(QMessageBox::Discard);
+    }
+    void theSheetStaysWithItsItem()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        screen.addDOCFileMenuHandler();
+        QPointer<Popover> popover = screen.RBLImportMediaPopover();
+        QVERIFY(popover && popover->isShown());
+        auto* sheet = qobject_cast<ImageBrowserVC*>(popover->contentWidget());
+        ScriptedDialogs dialogs;
+        if (typed) {
+            QTest::keyClicks(sheet->tagNameCtl(), QStringLiteral(" receipt"));
+            dialogs.answerButton(QMessageBox::StandardButton(answer));
+        }
+        selectRows(itemTable(screen), {1});
+        QCOMPARE(dialogs.requests().size(), typed ? 1 : 0);
+        const bool kept = answer == QMessageBox::Cancel;
+        QTRY_COMPARE(popover && popover->isShown(), kept);
+        if (kept) {
+            QCOMPARE(sheet->ownerID(), QStringLiteral("A"));
+            QCOMPARE(sheet->ownerLabel()->text(), QStringLiteral("For \"Apple\""));
+        }
+    }
+
     // ---- Preview, box, move --------------------------------------------------------------
 
     void spaceTogglesThePreviewWhichKeepsItsDocument()

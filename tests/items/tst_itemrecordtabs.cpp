@@ -195,9 +195,20 @@ private Q_SLOTS:
                  named ? std::optional<QString>("Apple") : std::nullopt);
     }
 
-    // The user adds an entry for Apple, clicks Bee in the item list while typing, and saves.
+    // The user adds an entry for Apple and clicks Bee in the item list: an untouched editor
+    // closes; one typed in asks first, and kept open names Apple and saves the entry for Apple.
+    void aNewJournalEntryStaysWithTheItemItWasStartedFor_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("untouched") << false << int(QMessageBox::NoButton);
+        QTest::newRow("typed, Keep Editing") << true << int(QMessageBox::Cancel);
+        QTest::newRow("typed, Discard") << true << int(QMessageBox::Discard);
+    }
     void aNewJournalEntryStaysWithTheItemItWasStartedFor()
     {
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
         Records inventory;
         ShownScreen window;
         Screen& screen = window.screen;
@@ -209,13 +220,24 @@ private Q_SLOTS:
         EditorOpener* opener = screen.recordEditor(Tab::Journal);
         QTRY_VERIFY(opener->isShown());
         auto* editor = qobject_cast<EditJournalCtl*>(opener->editor());
-        QTest::keyClicks(editor->categoryNameCtl(), QStringLiteral("New tyres"));
+        ScriptedDialogs dialogs;
+        if (typed) {
+            QTest::keyClicks(editor->categoryNameCtl(), QStringLiteral("New tyres"));
+            dialogs.answerButton(QMessageBox::StandardButton(answer));
+        }
 
         QTableView* items = itemTable(screen);
         QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
                           items->visualRect(items->model()->index(1, 0)).center());
         QTRY_COMPARE(idOf(screen.selectedInventoryItem()), QStringLiteral("B"));
-        QVERIFY(opener->isShown());
+        QCOMPARE(dialogs.requests().size(), typed ? 1 : 0);
+        const bool kept = answer == QMessageBox::Cancel;
+        QTRY_COMPARE(opener->isShown(), kept);
+        if (!kept)
+            return;
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("Discard your changes?"));
+        QVERIFY(editor->ownerLabel()->isVisible());
+        QCOMPARE(editor->ownerLabel()->text(), QStringLiteral("For \"Apple\""));
         QTest::mouseClick(editor->findChild<QAbstractButton*>(QStringLiteral("saveButton")),
                           Qt::LeftButton);
         waitForSave(screen);
@@ -226,6 +248,32 @@ private Q_SLOTS:
         });
         QVERIFY(added != entries.end());
         QCOMPARE((*added)->itemID, std::optional<QString>(QStringLiteral("A")));
+    }
+
+    // Every record tab's editor of the item left, untouched, closes as the list's selection
+    // moves on.
+    void anUntouchedEditorClosesAsTheSelectionMovesOn_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (const Tab which : {Tab::Journal, Tab::Insurance, Tab::Claims, Tab::Events, Tab::Loans})
+            QTest::newRow(tableName(which)) << int(which);
+    }
+    void anUntouchedEditorClosesAsTheSelectionMovesOn()
+    {
+        QFETCH(int, tab);
+        const Tab which = Tab(tab);
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(table(screen, tableName(which)), {0});
+        screen.recordEditClickHandler(which);
+        EditorOpener* opener = screen.recordEditor(which);
+        QTRY_VERIFY(opener->isShown());
+        ScriptedDialogs dialogs;
+        selectRows(itemTable(screen), {1});
+        QTRY_VERIFY(!opener->isShown());
+        QVERIFY(dialogs.requests().isEmpty());
     }
 
     void theEditButtonTwiceClosesTheEditor()

@@ -72,6 +72,9 @@ void ImageBrowserVC::buildLayout()
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     m_titleLabel->setFont(titleFont);
+    m_ownerLabel = new QLabel;
+    m_ownerLabel->setTextFormat(Qt::PlainText);
+    m_ownerLabel->hide();
 
     m_imageView = new DragDropImageView;
     m_imageView->setFixedSize(wellSize);
@@ -129,6 +132,7 @@ void ImageBrowserVC::buildLayout()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_titleLabel);
+    layout->addWidget(m_ownerLabel);
     layout->addLayout(top);
     // Choosing a source or browsing photos is no input: a chosen source counts on its own.
     QWidget* sources = buildSourceBar();
@@ -217,6 +221,13 @@ void ImageBrowserVC::setInventoryItemID(const std::optional<QString>& id)
 void ImageBrowserVC::setInventoryItemName(const std::optional<QString>& name)
 {
     m_inventoryItemName = name.value_or(QString());
+}
+
+void ImageBrowserVC::nameOwner()
+{
+    m_ownerLabel->setText(
+        tr("For \"%1\"").arg(m_isLocationDocument ? m_locationName : m_inventoryItemName));
+    m_ownerLabel->show();
 }
 
 void ImageBrowserVC::setLocationID(const std::optional<QString>& id)

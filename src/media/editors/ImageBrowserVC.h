@@ -83,6 +83,11 @@ public:
 
     void setValues();
     void setValuesForLocation();
+    // The item's or location's ID the sheet saves for.
+    QString ownerID() const { return m_isLocationDocument ? m_locationID : m_inventoryItemID; }
+    // Names the owner under the title, for a sheet left open while its screen shows another
+    // item, so that its Save is not taken for the one shown.
+    void nameOwner();
 
     // ---- Actions ------------------------------------------------------------------------------
     void folderClick();
@@ -144,6 +149,7 @@ public:
     QCheckBox* usePhotosLibrary() const { return m_usePhotosLibrary; }
 
     QLabel* titleLabel() const { return m_titleLabel; }
+    QLabel* ownerLabel() const { return m_ownerLabel; }
     QLineEdit* tagNameCtl() const { return m_tagNameCtl; }
     QPlainTextEdit* tagDescCtl() const { return m_tagDescCtl; }
     QLabel* errorLabel() const { return m_errorLabel; }
@@ -262,6 +268,7 @@ private:
     QStringList m_attachErrors;
 
     QLabel* m_titleLabel = nullptr;
+    QLabel* m_ownerLabel = nullptr;
     QLineEdit* m_tagNameCtl = nullptr;
     QPlainTextEdit* m_tagDescCtl = nullptr;
     QLabel* m_errorLabel = nullptr;

@@ -25,17 +25,26 @@
 #include <cmath>
 
 RecordEditor::RecordEditor(QWidget* parent)
-    : QWidget(parent), m_titleLabel(plainLabel()), m_errorLabel(plainLabel()),
-      m_unsavedChange(new UnsavedChange(this)), m_closeQuestion(new UnsavedChangeQuestion(this))
+    : QWidget(parent), m_titleLabel(plainLabel()), m_ownerLabel(plainLabel()),
+      m_errorLabel(plainLabel()), m_unsavedChange(new UnsavedChange(this)),
+      m_closeQuestion(new UnsavedChangeQuestion(this))
 {
     QFont bold = m_titleLabel->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     m_titleLabel->setFont(bold);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_ownerLabel->setObjectName(QStringLiteral("ownerLabel"));
+    m_ownerLabel->hide();
     m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
     m_errorLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_errorLabel->hide();
+}
+
+void RecordEditor::nameOwner(const QString& name)
+{
+    m_ownerLabel->setText(tr("For \"%1\"").arg(name));
+    m_ownerLabel->show();
 }
 
 RecordEditor::~RecordEditor() = default;
@@ -259,6 +268,7 @@ void RecordEditor::layOut(QWidget* form)
     buttons->addWidget(save);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_titleLabel);
+    layout->addWidget(m_ownerLabel);
     layout->addWidget(form);
     layout->addWidget(m_errorLabel);
     layout->addLayout(buttons);

@@ -56,7 +56,12 @@ public:
     // Closes the popover; nothing is written.
     void cancelButtonClick();
 
+    // Names the owner under the title, for an editor left open while its screen shows
+    // another item or location, so that its Save is not taken for the one shown.
+    void nameOwner(const QString& name);
+
     QLabel* titleLabel() const { return m_titleLabel; }
+    QLabel* ownerLabel() const { return m_ownerLabel; }
     QLabel* errorLabel() const { return m_errorLabel; }
 
     // Closes at once without changes, else asks.
@@ -151,6 +156,7 @@ private:
     QString m_inventoryItemID;
     std::optional<QString> m_inventoryItemName;
     QLabel* m_titleLabel;
+    QLabel* m_ownerLabel;
     QLabel* m_errorLabel;
     bool m_saveInFlight = false;
     UnsavedChange* m_unsavedChange;
