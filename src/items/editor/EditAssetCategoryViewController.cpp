@@ -12,6 +12,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/CompletionClicks.h"
 #include "ui/common/CustomizableTabView.h"
 #include "ui/common/FocusChain.h"
 #include "ui/common/MonthCalendarView.h"
@@ -81,6 +82,7 @@ QComboBox* comboBox(const char* name)
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    CompletionClicks::passOn(combo->completer());
     return combo;
 }
 
