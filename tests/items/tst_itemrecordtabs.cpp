@@ -30,11 +30,13 @@
 #include "ui/common/RBLAskDeleteCategoryViewController.h"
 #include "ui/common/RecordEditor.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
@@ -274,6 +276,41 @@ private Q_SLOTS:
         selectRows(itemTable(screen), {1});
         QTRY_VERIFY(!opener->isShown());
         QVERIFY(dialogs.requests().isEmpty());
+    }
+
+    // A new record's editor takes typing at once, into its first field to type in, spaces
+    // and all.
+    void aNewRecordsEditorTakesTheTypingAtOnce_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (const Tab which : {Tab::Journal, Tab::Insurance, Tab::Claims, Tab::Events, Tab::Loans})
+            QTest::newRow(tableName(which)) << int(which);
+    }
+    void aNewRecordsEditorTakesTheTypingAtOnce()
+    {
+        QFETCH(int, tab);
+        const Tab which = Tab(tab);
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        screen.addNewRecordHandler(which, nullptr);
+        EditorOpener* opener = screen.recordEditor(which);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), opener->popover()->windowHandle());
+        for (const char key : QByteArray("New tyres"))
+            QTest::keyClick(opener->popover()->windowHandle(), key);
+        // The loan's first field is its note, after the borrower's button.
+        QWidget* field = QApplication::focusWidget();
+        QVERIFY(field && opener->editor()->isAncestorOf(field));
+        const auto* line = qobject_cast<QLineEdit*>(field);
+        const auto* note = qobject_cast<QPlainTextEdit*>(field);
+        QCOMPARE(line   ? line->text()
+                 : note ? note->toPlainText()
+                        : QString(),
+                 QStringLiteral("New tyres"));
+        QCOMPARE(bool(note), which == Tab::Loans);
+        QVERIFY(opener->editor()->errorLabel()->isHidden());
+        QVERIFY(opener->isShown());
     }
 
     void theEditButtonTwiceClosesTheEditor()

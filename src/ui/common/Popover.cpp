@@ -219,7 +219,7 @@ void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet
     qApp->installEventFilter(this);
     const bool fades = (m_animationType & FadeIn) && fadeDuration > 0;
     setWindowOpacity(fades ? 0.0 : 1.0);
-    focusDefaultButton();
+    focusFirstField();
     show();
     if (m_canBecomeKey)
         activateWindow();
@@ -364,16 +364,22 @@ QPushButton* Popover::defaultButton() const
     return nullptr;
 }
 
-void Popover::focusDefaultButton()
+void Popover::focusFirstField()
 {
-    QPushButton* preferred = defaultButton();
-    if (!preferred)
+    if (!m_content)
         return;
     // The focus the content keeps from before, else the first control to take it.
     QWidget* focus = m_content->focusWidget();
     if (!focus)
         focus = FocusChain::firstTabStop(m_content);
-    if (focus != preferred && qobject_cast<QPushButton*>(focus))
+    if (focus && FocusChain::takesTyping(focus))
+        return;
+    if (QWidget* field = FocusChain::firstTextField(m_content)) {
+        field->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QPushButton* preferred = defaultButton();
+    if (preferred && focus != preferred && qobject_cast<QPushButton*>(focus))
         preferred->setFocus(Qt::OtherFocusReason);
 }
 

@@ -217,8 +217,10 @@ private:
     // The content's button that Return presses: the focused push button, else the default one.
     QPushButton* returnButton() const;
     QPushButton* defaultButton() const;
-    // Before showing: the focus that would land on another push button goes to the default one.
-    void focusDefaultButton();
+    // Before showing: the keyboard goes to the content's first field to type in, so that
+    // typing at once lands there and Space types a space; a content without one gives it to
+    // its default button rather than to another push button.
+    void focusFirstField();
     // Closes without the fade, reporting willClose unless closing had begun.
     void closeNow();
     void finishClose();
