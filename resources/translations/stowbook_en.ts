@@ -44,13 +44,6 @@
 </context>
 <context>
     <name>AskSampleData</name>
-    <message numerus="yes">
-        <source>The sample inventory takes the place of your primary inventory, which holds %Ln item(s). Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</source>
-        <translation>
-            <numerusform>The sample inventory takes the place of your primary inventory, which holds %Ln item. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</numerusform>
-            <numerusform>The sample inventory takes the place of your primary inventory, which holds %Ln items. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>Backup_SBVC</name>
@@ -64,13 +57,6 @@
 </context>
 <context>
     <name>CSVImportPanelVC</name>
-    <message numerus="yes">
-        <source>Every record of the inventory, its %Ln item(s) among them, will be deleted. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</source>
-        <translation>
-            <numerusform>Every record of the inventory, its %Ln item among them, will be deleted. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</numerusform>
-            <numerusform>Every record of the inventory, its %Ln items among them, will be deleted. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>ComprehensiveReportPrintView</name>
@@ -134,6 +120,23 @@
     </message>
 </context>
 <context>
+    <name>ItemCountText</name>
+    <message numerus="yes">
+        <source>%Ln archived item(s)</source>
+        <translation>
+            <numerusform>%Ln archived item</numerusform>
+            <numerusform>%Ln archived items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ListReport</name>
     <message numerus="yes">
         <source>%1 - %Ln item(s)</source>
@@ -188,6 +191,13 @@
         <translation>
             <numerusform>Its claim is deleted.</numerusform>
             <numerusform>Its %Ln claims are deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln liability(ies) keep their records but lose their location.</source>
+        <translation>
+            <numerusform>%Ln liability keeps its record but loses its location.</numerusform>
+            <numerusform>%Ln liabilities keep their records but lose their location.</numerusform>
         </translation>
     </message>
 </context>
