@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -508,9 +509,12 @@ private Q_SLOTS:
             return;
         QCOMPARE(editor->ownerLabel()->text(), QString("For \"Barn\""));
         editor->fldPolicy()->setText("M-5");
+        const QPointer<EditInsuranceCtl> saving(editor);
         editor->saveButtonClick();
         s.waitForSave();
-        QVERIFY2(editor->errorLabel()->isHidden(), qPrintable(editor->errorLabel()->text()));
+        // A saved editor closes and may be gone by now.
+        if (saving)
+            QVERIFY2(saving->errorLabel()->isHidden(), qPrintable(saving->errorLabel()->text()));
         const auto& policies = *s.store.model().insurance;
         const auto saved = std::find_if(policies.begin(), policies.end(), [](const auto& policy) {
             return policy->company == QStringLiteral("Mutual");
