@@ -300,7 +300,8 @@ template <class T> void InventoryViewController::askDeleteRecord(Tab which, QWid
 }
 
 // An untouched editor closes; one holding typing asks first and, kept open, names its item, so
-// that its Save is not taken for the item now shown.
+// that its Save is not taken for the item now shown. One naming its item was kept for it
+// already and is not asked about again.
 void InventoryViewController::letRecordEditorsOfOtherItemsGo()
 {
     const QString shownID =
@@ -308,7 +309,7 @@ void InventoryViewController::letRecordEditorsOfOtherItemsGo()
     for (int i = int(Tab::Journal); i < TabCount; ++i) {
         EditorOpener* opener = tab(Tab(i)).editor;
         RecordEditor* editor = opener && opener->isShown() ? opener->editor() : nullptr;
-        if (!editor || editor->inventoryItemID() == shownID)
+        if (!editor || editor->inventoryItemID() == shownID || editor->namesOwner())
             continue;
         const auto owner = QNData::shared()->getInventoryFromID(editor->inventoryItemID());
         if (owner)
@@ -318,7 +319,7 @@ void InventoryViewController::letRecordEditorsOfOtherItemsGo()
     auto* sheet = m_importMediaPopover && m_importMediaPopover->isShown()
                       ? qobject_cast<ImageBrowserVC*>(m_importMediaPopover->contentWidget())
                       : nullptr;
-    if (sheet && sheet->ownerID() != shownID) {
+    if (sheet && sheet->ownerID() != shownID && !sheet->namesOwner()) {
         sheet->nameOwner();
         m_importMediaPopover->requestClose();
     }

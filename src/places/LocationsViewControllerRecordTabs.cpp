@@ -170,13 +170,14 @@ void LocationsViewController::loadPolicyTabs()
 }
 
 // An untouched editor closes; one holding typing asks first and, kept open, names its
-// location, so that its Save is not taken for the location now shown.
+// location, so that its Save is not taken for the location now shown. One naming its location
+// was kept for it already and is not asked about again.
 void LocationsViewController::letRecordEditorsOfOtherLocationsGo()
 {
     const QString shownID = ownerOf(tabLocation()).ID;
     for (EditorOpener* opener : {m_policyTab->editor, m_claimTab->editor}) {
         RecordEditor* editor = opener->isShown() ? opener->editor() : nullptr;
-        if (!editor || editor->inventoryItemID() == shownID)
+        if (!editor || editor->inventoryItemID() == shownID || editor->namesOwner())
             continue;
         if (const auto owner = QNData::shared()->getLocationFromID(editor->inventoryItemID()))
             editor->nameOwner(owner->name.value_or(QString()));

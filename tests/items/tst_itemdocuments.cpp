@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMimeData>
+#include <QSignalSpy>
 
 using namespace ItemScreenTesting;
 using namespace DocumentTesting;
@@ -590,14 +591,20 @@ private Q_SLOTS:
             QTest::keyClicks(sheet->tagNameCtl(), QStringLiteral(" receipt"));
             dialogs.answerButton(QMessageBox::StandardButton(answer));
         }
+        QSignalSpy keptOpen(popover.data(), &Popover::popoverKeptOpen);
         selectRows(itemTable(screen), {1});
         QCOMPARE(dialogs.requests().size(), typed ? 1 : 0);
         const bool kept = answer == QMessageBox::Cancel;
         QTRY_COMPARE(popover && popover->isShown(), kept);
-        if (kept) {
-            QCOMPARE(sheet->ownerID(), QStringLiteral("A"));
-            QCOMPARE(sheet->ownerLabel()->text(), QStringLiteral("For \"Apple\""));
-        }
+        if (!kept)
+            return;
+        QCOMPARE(sheet->ownerID(), QStringLiteral("A"));
+        QCOMPARE(sheet->ownerLabel()->text(), QStringLiteral("For \"Apple\""));
+        // Kept for Apple once, it is not asked about again as the selection moves on.
+        QTRY_COMPARE(keptOpen.size(), 1);
+        selectRows(itemTable(screen), {2});
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(popover->isShown());
     }
 
     // ---- Preview, box, move --------------------------------------------------------------

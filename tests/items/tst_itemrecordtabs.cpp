@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 using namespace ItemScreenTesting;
@@ -198,7 +199,8 @@ private Q_SLOTS:
     }
 
     // The user adds an entry for Apple and clicks Bee in the item list: an untouched editor
-    // closes; one typed in asks first, and kept open names Apple and saves the entry for Apple.
+    // closes; one typed in asks first, and kept open names Apple, is not asked about again when
+    // Cat is clicked, and saves the entry for Apple.
     void aNewJournalEntryStaysWithTheItemItWasStartedFor_data()
     {
         QTest::addColumn<bool>("typed");
@@ -229,6 +231,7 @@ private Q_SLOTS:
         }
 
         QTableView* items = itemTable(screen);
+        QSignalSpy keptOpen(opener->popover(), &Popover::popoverKeptOpen);
         QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
                           items->visualRect(items->model()->index(1, 0)).center());
         QTRY_COMPARE(idOf(screen.selectedInventoryItem()), QStringLiteral("B"));
@@ -237,9 +240,16 @@ private Q_SLOTS:
         QTRY_COMPARE(opener->isShown(), kept);
         if (!kept)
             return;
+        QTRY_COMPARE(keptOpen.size(), 1); // the answer given
         QCOMPARE(dialogs.requests().first().text, QStringLiteral("Discard your changes?"));
         QVERIFY(editor->ownerLabel()->isVisible());
         QCOMPARE(editor->ownerLabel()->text(), QStringLiteral("For \"Apple\""));
+        // Kept for Apple once, it is not asked about again as the selection moves on.
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                          items->visualRect(items->model()->index(2, 0)).center());
+        QTRY_COMPARE(idOf(screen.selectedInventoryItem()), QStringLiteral("C"));
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(opener->isShown());
         QTest::mouseClick(editor->findChild<QAbstractButton*>(QStringLiteral("saveButton")),
                           Qt::LeftButton);
         waitForSave(screen);

@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -501,6 +502,7 @@ private Q_SLOTS:
             QTest::keyClicks(editor->categoryNameCtl(), "Mutual");
             dialogs.answerButton(QMessageBox::StandardButton(answer));
         }
+        QSignalSpy keptOpen(s.screen->policyTab().editor->popover(), &Popover::popoverKeptOpen);
         s.selectLocation("Home");
         QCOMPARE(dialogs.requests().size(), typed ? 1 : 0);
         const bool kept = answer == QMessageBox::Cancel;
@@ -508,6 +510,12 @@ private Q_SLOTS:
         if (!kept)
             return;
         QCOMPARE(editor->ownerLabel()->text(), QString("For \"Barn\""));
+        // Kept for Barn once, it is not asked about again as the selection moves on.
+        QTRY_COMPARE(keptOpen.size(), 1);
+        s.selectLocation("Barn");
+        s.selectLocation("Home");
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(s.screen->policyTab().editor->isShown());
         editor->fldPolicy()->setText("M-5");
         const QPointer<EditInsuranceCtl> saving(editor);
         editor->saveButtonClick();

@@ -223,6 +223,11 @@ void ImageBrowserVC::setInventoryItemName(const std::optional<QString>& name)
     m_inventoryItemName = name.value_or(QString());
 }
 
+bool ImageBrowserVC::namesOwner() const
+{
+    return !m_ownerLabel->isHidden();
+}
+
 void ImageBrowserVC::nameOwner()
 {
     m_ownerLabel->setText(

@@ -88,6 +88,7 @@ public:
     // Names the owner under the title, for a sheet left open while its screen shows another
     // item, so that its Save is not taken for the one shown.
     void nameOwner();
+    bool namesOwner() const;
 
     // ---- Actions ------------------------------------------------------------------------------
     void folderClick();

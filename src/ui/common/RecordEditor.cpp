@@ -41,6 +41,11 @@ RecordEditor::RecordEditor(QWidget* parent)
     m_errorLabel->hide();
 }
 
+bool RecordEditor::namesOwner() const
+{
+    return !m_ownerLabel->isHidden();
+}
+
 void RecordEditor::nameOwner(const QString& name)
 {
     m_ownerLabel->setText(tr("For \"%1\"").arg(name));

@@ -59,6 +59,9 @@ public:
     // Names the owner under the title, for an editor left open while its screen shows
     // another item or location, so that its Save is not taken for the one shown.
     void nameOwner(const QString& name);
+    // True once the owner is named: the user kept the editor for it, and is not asked again
+    // as the screen's selection moves on.
+    bool namesOwner() const;
 
     QLabel* titleLabel() const { return m_titleLabel; }
     QLabel* ownerLabel() const { return m_ownerLabel; }
