@@ -36,7 +36,9 @@ bool CompletionClicks::eventFilter(QObject* watched, QEvent* event)
         return passRelease(watched, event);
     switch (event->type()) {
     case QEvent::Show:
-        // Hidden once the completer has shown it.
+    case QEvent::KeyPress:
+        // Looked at once the completer has shown it, or has passed on the key typed while it
+        // shows (it has the keyboard then) and offers what is typed now.
         QTimer::singleShot(0, this, [this] {
             if (m_popup->isVisible() && offersOnlyTheTyping())
                 m_popup->hide();

@@ -508,7 +508,13 @@ private Q_SLOTS:
             QLineEdit* line = combo ? combo->lineEdit() : typing->findChild<QLineEdit*>();
             line->setFocus();
             QVERIFY(line->hasFocus() || typing->hasFocus());
-            QTest::keyClicks(QApplication::focusWidget(), typed);
+            // Typed key by key, as a user types, and where the window system sends the keys:
+            // to the list once it shows.
+            for (const QChar c : typed) {
+                QWidget* to = QApplication::activePopupWidget();
+                QTest::keyClicks(to ? to : QApplication::focusWidget(), QString(c));
+                QCoreApplication::processEvents();
+            }
             QCompleter* completer = combo ? combo->completer() : typing->findChild<QCompleter*>();
             QAbstractItemView* list = completer->popup();
             if (listed) {
