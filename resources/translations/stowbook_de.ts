@@ -647,12 +647,9 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Load Sample Data</source>
         <translation>Beispieldaten laden</translation>
     </message>
-    <message numerus="yes">
-        <source>The sample inventory takes the place of your primary inventory, which holds %Ln item(s). Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</source>
-        <translation>
-            <numerusform>Das Beispielinventar tritt an die Stelle Ihres Hauptinventars, das %Ln Gegenstand enthält. Dessen Datendatei „%1“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-sample-“ sowie Datum und Uhrzeit im Namen, sodass nichts verloren geht.</numerusform>
-            <numerusform>Das Beispielinventar tritt an die Stelle Ihres Hauptinventars, das %Ln Gegenstände enthält. Dessen Datendatei „%1“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-sample-“ sowie Datum und Uhrzeit im Namen, sodass nichts verloren geht.</numerusform>
-        </translation>
+    <message>
+        <source>The sample inventory takes the place of your primary inventory, which holds %1. Its data file &quot;%2&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</source>
+        <translation>Das Beispielinventar tritt an die Stelle Ihres Hauptinventars, das %1 enthält. Dessen Datendatei „%2“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-sample-“ sowie Datum und Uhrzeit im Namen, sodass nichts verloren geht.</translation>
     </message>
 </context>
 <context>
@@ -1199,13 +1196,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>Replace all data of the inventory with the imported items?</source>
         <translation>Alle Daten des Inventars durch die importierten Gegenstände ersetzen?</translation>
     </message>
-    <message numerus="yes">
-        <source>Every record of the inventory, its %Ln item(s) among them, will be deleted. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</source>
-        <translation>
-            <numerusform>Jeder Datensatz des Inventars, darunter sein %Ln Gegenstand, wird gelöscht. Seine Datendatei „%1“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-import-“ sowie Datum und Uhrzeit im Namen.</numerusform>
-            <numerusform>Jeder Datensatz des Inventars, darunter seine %Ln Gegenstände, wird gelöscht. Seine Datendatei „%1“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-import-“ sowie Datum und Uhrzeit im Namen.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace All Data</source>
         <translation>Alle Daten ersetzen</translation>
@@ -1221,6 +1211,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>%1 characters that are no text (NUL) were dropped from the file.</source>
         <translation>%1 Zeichen, die kein Text sind (NUL), wurden aus der Datei entfernt.</translation>
+    </message>
+    <message>
+        <source>Every record of the inventory, its %1 among them, will be deleted. Its data file &quot;%2&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</source>
+        <translation>Jeder Datensatz des Inventars, darunter %1, wird gelöscht. Seine Datendatei „%2“ wird zuvor im selben Ordner beiseitekopiert, mit „.before-import-“ sowie Datum und Uhrzeit im Namen.</translation>
     </message>
 </context>
 <context>
@@ -2106,10 +2100,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>A document name cannot be empty!</source>
         <translation>Der Name eines Dokuments darf nicht leer sein!</translation>
-    </message>
-    <message>
-        <source>The item of this document is no longer in the inventory.</source>
-        <translation>Der Gegenstand dieses Dokuments ist nicht mehr im Inventar.</translation>
     </message>
     <message>
         <source>The file of this document could not be kept while it is replaced: %1</source>
@@ -3236,10 +3226,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <translation>Der Name eines Dokuments darf nicht leer sein!</translation>
     </message>
     <message>
-        <source>The item or location of this document is no longer in the inventory.</source>
-        <translation>Der Gegenstand oder Ort dieses Dokuments ist nicht mehr im Inventar.</translation>
-    </message>
-    <message>
         <source>Don&apos;t use Photos library</source>
         <translation>Fotomediathek nicht verwenden</translation>
     </message>
@@ -3258,6 +3244,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>The file of this document could not be kept while it is replaced: %1</source>
         <translation>Die Datei dieses Dokuments konnte beim Ersetzen nicht beibehalten werden: %1</translation>
+    </message>
+    <message>
+        <source>For &quot;%1&quot;</source>
+        <translation>Für „%1“</translation>
     </message>
 </context>
 <context>
@@ -3934,6 +3924,27 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     </message>
 </context>
 <context>
+    <name>ItemCountText</name>
+    <message numerus="yes">
+        <source>%Ln archived item(s)</source>
+        <translation>
+            <numerusform>%Ln archivierter Gegenstand</numerusform>
+            <numerusform>%Ln archivierte Gegenstände</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln Gegenstand</numerusform>
+            <numerusform>%Ln Gegenstände</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
     <name>ItemDetailForm</name>
     <message>
         <source>%1:</source>
@@ -4460,6 +4471,13 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
             <numerusform>Seine %Ln Schadensfälle werden gelöscht.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln liability(ies) keep their records but lose their location.</source>
+        <translation>
+            <numerusform>%Ln Verbindlichkeit bleibt erhalten, verliert aber ihren Ort.</numerusform>
+            <numerusform>%Ln Verbindlichkeiten bleiben erhalten, verlieren aber ihren Ort.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LocEditControl</name>
@@ -4770,6 +4788,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>An item to merge is no longer in the inventory: it was deleted, or the inventory was reloaded or replaced. Nothing was merged.</source>
+        <translation>Ein zusammenzuführender Gegenstand ist nicht mehr im Inventar: Er wurde gelöscht, oder das Inventar wurde neu geladen oder ersetzt. Es wurde nichts zusammengeführt.</translation>
     </message>
 </context>
 <context>
@@ -6046,6 +6068,45 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>For &quot;%1&quot;</source>
+        <translation>Für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>RecordGoneOffer</name>
+    <message>
+        <source>This record is no longer in the inventory: it was deleted, or the inventory was reloaded or replaced. Nothing was saved.</source>
+        <translation>Dieser Eintrag ist nicht mehr im Inventar: Er wurde gelöscht, oder das Inventar wurde neu geladen oder ersetzt. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Save what you typed as a new record?</source>
+        <translation>Das Eingegebene als neuen Eintrag speichern?</translation>
+    </message>
+    <message>
+        <source>Save as New Record</source>
+        <translation>Als neuen Eintrag speichern</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>The item or location this record is for is no longer in the inventory: it was deleted, or the inventory was reloaded or replaced. Nothing was saved.</source>
+        <translation>Der Gegenstand oder Ort, zu dem dieser Eintrag gehört, ist nicht mehr im Inventar: Er wurde gelöscht, oder das Inventar wurde neu geladen oder ersetzt. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The inventory this was made from is no longer open: it was reloaded or replaced. Nothing was saved.</source>
+        <translation>Das Inventar, aus dem dies stammt, ist nicht mehr geöffnet: Es wurde neu geladen oder ersetzt. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>Änderungen verwerfen?</translation>
     </message>
 </context>
 <context>

@@ -43,16 +43,6 @@
     </message>
 </context>
 <context>
-    <name>AskSampleData</name>
-    <message numerus="yes">
-        <source>The sample inventory takes the place of your primary inventory, which holds %Ln item(s). Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</source>
-        <translation>
-            <numerusform>The sample inventory takes the place of your primary inventory, which holds %Ln item. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</numerusform>
-            <numerusform>The sample inventory takes the place of your primary inventory, which holds %Ln items. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-sample-&quot; and the date and time added to its name, in the same folder, so nothing is lost.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>BackupContents</name>
     <message numerus="yes">
         <source>%Ln more</source>
@@ -100,16 +90,6 @@
         <translation>
             <numerusform>%Ln photo imported.</numerusform>
             <numerusform>%Ln photos imported.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CSVImportPanelVC</name>
-    <message numerus="yes">
-        <source>Every record of the inventory, its %Ln item(s) among them, will be deleted. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</source>
-        <translation>
-            <numerusform>Every record of the inventory, its %Ln item among them, will be deleted. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</numerusform>
-            <numerusform>Every record of the inventory, its %Ln items among them, will be deleted. Its data file &quot;%1&quot; is first copied aside, with &quot;.before-import-&quot; and the date and time added to its name, in the same folder.</numerusform>
         </translation>
     </message>
 </context>
@@ -171,6 +151,23 @@
         <translation>
             <numerusform>The sample&apos;s %Ln file was removed.</numerusform>
             <numerusform>The sample&apos;s %Ln files were removed.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ItemCountText</name>
+    <message numerus="yes">
+        <source>%Ln archived item(s)</source>
+        <translation>
+            <numerusform>%Ln archived item</numerusform>
+            <numerusform>%Ln archived items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
         </translation>
     </message>
 </context>
@@ -249,6 +246,13 @@
         <translation>
             <numerusform>Its claim is deleted.</numerusform>
             <numerusform>Its %Ln claims are deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln liability(ies) keep their records but lose their location.</source>
+        <translation>
+            <numerusform>%Ln liability keeps its record but loses its location.</numerusform>
+            <numerusform>%Ln liabilities keep their records but lose their location.</numerusform>
         </translation>
     </message>
 </context>

@@ -11,12 +11,15 @@
 #include "companion/SBBonjourServer.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SimpleAlertViewController.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 #include "util/PreferencesPlace.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -123,6 +126,7 @@ void PasswordLock::completed(bool unlocked)
     m_modalOverlay->closeOverlay();
     setTitleButtonsVisible(true);
     m_delegate->window()->mainView()->setEnabled(true);
+    uncoverEditors();
     if (!m_delegate->initializedAfterPwd())
         m_delegate->initAfterPwdCompleted();
     m_delegate->startCompanionService();
@@ -132,6 +136,9 @@ void PasswordLock::lockButtonHandler()
 {
     const PasswordKeychain::Lock lock = PasswordKeychain::read();
     if (lock.status != PasswordKeychain::Status::None) {
+        // An editor outside the window would close with its typing.
+        if (!UnsavedChangeQuestion::mayCover(m_delegate->window()))
+            return;
         m_delegate->disableManuItems();
         lockWith(lock);
         return;
@@ -155,13 +162,33 @@ void PasswordLock::lockButtonHandler()
     m_notice->showRelativeTo({}, anchor ? anchor : window->titleBar(), Qt::TopEdge);
 }
 
-// An editor, sheet or popover opened before would stay above the cover and show its records;
-// like the preferences, it closes.
+// A sheet or popover opened before would stay above the cover and show its records; like the
+// preferences, it closes. An editor over the window hides instead, with its typing, and comes
+// back after the unlock.
 void PasswordLock::closeOtherWindows()
 {
+    MainWindow* main = m_delegate->window();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* popover = qobject_cast<Popover*>(window);
+        if (popover && popover->isShown() && popover->isShownOver(main) &&
+            dynamic_cast<PopoverContent*>(popover->contentWidget())) {
+            if (popover->isActiveWindow())
+                m_coveredEditors.append(popover);
+            else
+                m_coveredEditors.prepend(popover);
+            popover->suspend();
+        }
+    }
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != m_delegate->window() && window->isVisible())
+        if (window != main && window->isVisible())
             window->close();
+}
+
+void PasswordLock::uncoverEditors()
+{
+    for (const QPointer<Popover>& popover : std::exchange(m_coveredEditors, {}))
+        if (popover)
+            popover->resume();
 }
 
 void PasswordLock::setTitleButtonsVisible(bool visible)

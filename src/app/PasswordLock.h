@@ -2,6 +2,7 @@
 
 #include "app/core/PasswordKeychain.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -48,6 +49,7 @@ private:
     void lockWith(const PasswordKeychain::Lock& lock);
     void showPasswordView(const PasswordKeychain::Lock& lock);
     void closeOtherWindows();
+    void uncoverEditors();
     void completed(bool unlocked);
     void setTitleButtonsVisible(bool visible);
     void setZoomAndMinimiseEnabled(bool enabled);
@@ -58,5 +60,7 @@ private:
     QPointer<PasswordOverlayWindowController> m_passcodeOverlayWindowController;
     QPointer<Popover> m_notice;
     QPointer<SimpleAlertViewController> m_noticeContent;
+    // The editors hidden under the lock, the one that had the keyboard last.
+    QList<QPointer<Popover>> m_coveredEditors;
     bool m_closeQuits = false;
 };

@@ -87,8 +87,8 @@ void WelcomeSheets::showOnboardingView(bool atStart)
 {
     if (!m_onboardingSheet)
         loadOnboardingSheet();
-    m_onboardingSheet->useSampleDataBtn()->setVisible(!atStart ||
-                                                      QNData::shared()->primaryItemCount() == 0);
+    m_onboardingSheet->useSampleDataBtn()->setVisible(
+        !atStart || QNData::shared()->primaryItemCounts().total() == 0);
     m_onboardingSheet->open();
     m_onboardingSheet->hideWelcomeWindow()->setChecked(
         !UserDefaults::boolForKey(SettingKeys::HideOnboarding));
@@ -161,5 +161,5 @@ void WelcomeSheets::useSampleDataClickHandler()
 {
     PopoverToggle::toggle(m_useSampleDataWarningPopover, m_onboardingSheet,
                           m_onboardingSheet->useSampleDataBtn(), Qt::TopEdge,
-                          [] { return new AskSampleData(QNData::shared()->primaryItemCount()); });
+                          [] { return new AskSampleData(QNData::shared()->primaryItemCounts()); });
 }

@@ -32,6 +32,7 @@
 #include "ui/common/Popover.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -554,7 +555,8 @@ void DashboardController2::deleteEventHandler(QWidget* sender)
 void DashboardController2::eventDeleteNotifHandler(const std::shared_ptr<QNP_Event>& event)
 {
     m_deleteEventItem.reset();
-    if (!inStore(event, &QNP_Model::events))
+    if (!inStore(event, &QNP_Model::events) ||
+        !UnsavedChangeQuestion::mayDeleteRecords(this, UnsavedChangeQuestion::idsOf(QList{event})))
         return;
     QPointer<DashboardController2> self = this;
     SaveRunner::saveCommand(

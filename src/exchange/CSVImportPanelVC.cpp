@@ -16,6 +16,7 @@
 #include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/GenericSelectionVC.h"
+#include "ui/common/ItemCountText.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChangeQuestion.h"
@@ -413,15 +414,15 @@ void CSVImportPanelVC::finishImport(const std::shared_ptr<CsvImportJob>& job)
 bool CSVImportPanelVC::replaceAllDataAsked()
 {
     const auto model = QNData::shared()->appData();
-    const int items = model && model->assetscat ? int(model->assetscat->size()) : 0;
+    const DeletionCounts::Inventory items =
+        model ? DeletionCounts::ofInventory(*model) : DeletionCounts::Inventory();
     return Dialogs::alert(
                this, Dialogs::Kind::Warning,
                tr("Replace all data of the inventory with the imported items?"),
-               tr("Every record of the inventory, its %Ln item(s) among them, will be deleted. "
-                  "Its data file \"%1\" is first copied aside, with \".before-import-\" and the "
-                  "date and time added to its name, in the same folder.",
-                  nullptr, items)
-                   .arg(QLatin1String(QNData::DataFileName)),
+               tr("Every record of the inventory, its %1 among them, will be deleted. Its data "
+                  "file \"%2\" is first copied aside, with \".before-import-\" and the date and "
+                  "time added to its name, in the same folder.")
+                   .arg(ItemCountText::of(items), QLatin1String(QNData::DataFileName)),
                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
                {{QMessageBox::Yes, tr("Replace All Data")}}) == QMessageBox::Yes;
 }

@@ -10,6 +10,7 @@
 #include "store/data/SBFileInfo.h"
 #include "store/data/SBFilesModel.h"
 #include "ui/common/NamedColors.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,8 @@ QLineEdit* field(const char* name)
 EditFileInfoVC::EditFileInfoVC(QWidget* parent)
     : QWidget(parent), m_nameCtl(field("nameCtl")), m_idCtl(new QLabel),
       m_noteCtl(field("noteCtl")), m_titleLabel(new QLabel), m_errorStr(new QLabel),
-      m_saveButton(new QPushButton(tr("Save"))), m_cancelButton(new QPushButton(tr("Cancel")))
+      m_saveButton(new QPushButton(tr("Save"))), m_cancelButton(new QPushButton(tr("Cancel"))),
+      m_closeQuestion(new UnsavedChangeQuestion(this))
 {
     // The ID names the inventory's folder and is never typed: plain text, for reading and
     // copying only.
@@ -108,6 +110,17 @@ void EditFileInfoVC::initFields(const std::shared_ptr<SBFileInfo>& entry)
     m_idCtl->setText(m_usedGUID);
     m_errorStr->clear();
     m_errorStr->hide();
+    m_closeQuestion->remember();
+}
+
+bool EditFileInfoVC::popoverShouldClose(Popover*)
+{
+    return m_closeQuestion->mayClose(hasUnsavedChanges());
+}
+
+bool EditFileInfoVC::hasUnsavedChanges() const
+{
+    return m_closeQuestion->formChanged();
 }
 
 void EditFileInfoVC::showError(const QString& text)

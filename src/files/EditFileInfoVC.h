@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/Popover.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -9,12 +11,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class SBFileInfo;
+class UnsavedChangeQuestion;
 
 // The form in which the user names a new inventory or changes an inventory's name and notes.
 // Saving a new one makes its folder in the documents folder, writes the empty data file into
 // it and appends it to the inventory list; either save posts "fileInfoRecordSaved" with the
-// entry. The owner closes the popover on that notification; Cancel closes it too.
-class EditFileInfoVC : public QWidget {
+// entry. The owner closes the popover on that notification; Cancel closes it too. A close the
+// user starts otherwise (Escape, the command again) asks first while the form holds typing
+// (UnsavedChangeQuestion).
+class EditFileInfoVC : public QWidget, public PopoverContent {
     Q_OBJECT
 
 public:
@@ -27,6 +32,10 @@ public:
     void initFields(const std::shared_ptr<SBFileInfo>& entry);
     void saveClick();
     void cancelClick();
+
+    // Closes at once while the form shows what it was filled with, else asks.
+    bool popoverShouldClose(Popover* popover) override;
+    bool hasUnsavedChanges() const override;
 
     std::shared_ptr<SBFileInfo> modelRecord() const { return m_modelRecord; }
     QString usedGUID() const { return m_usedGUID; }
@@ -58,4 +67,5 @@ private:
     QPushButton* m_cancelButton;
     std::shared_ptr<SBFileInfo> m_modelRecord;
     QString m_usedGUID;
+    UnsavedChangeQuestion* m_closeQuestion;
 };

@@ -915,7 +915,13 @@ void InventoryViewController::showItemSelection(qsizetype selected)
         return;
     m_selectionShown = selected;
     m_hasSelectedRecordA = selected == 1;
+    const auto idOf = [](const std::shared_ptr<SB_InventoryItem>& shown) {
+        return shown ? shown->ID : std::nullopt;
+    };
+    const bool otherItem = idOf(item) != idOf(m_selectedInventoryItem);
     m_selectedInventoryItem = std::move(item);
+    if (otherItem)
+        letRecordEditorsOfOtherItemsGo();
     m_buttonsA.deleteButton->setEnabled(selected > 0);
     m_buttonsA.editButton->setEnabled(selected == 1);
     m_editItemMenuItem->setEnabled(selected == 1);

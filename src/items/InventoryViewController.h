@@ -565,6 +565,9 @@ private:
     void clearInventoryItemSelection();
     // The selected item, the form and the tabs for that many selected item rows.
     void showItemSelection(qsizetype selected);
+    // The record editors and the document sheet of an item the list no longer shows selected
+    // stay with that item.
+    void letRecordEditorsOfOtherItemsGo();
     void clearFilterIDs();
     void closeEditorPopover();
     void openEditor(const std::shared_ptr<SB_InventoryItem>& item, const QRect& rect,

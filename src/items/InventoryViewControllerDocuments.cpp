@@ -22,6 +22,7 @@
 #include "ui/common/Popover.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -430,6 +431,8 @@ void InventoryViewController::documentDeleteNotifHandler(
         return;
     }
     m_askDeleteDocumentPopover->close();
+    if (!UnsavedChangeQuestion::mayDeleteRecords(this, UnsavedChangeQuestion::idsOf(documents)))
+        return;
     QPointer<InventoryViewController> self = this;
     SaveRunner::saveCommand(this,
                             [self, documents] {

@@ -22,6 +22,7 @@
 #include "ui/common/RBLAskDeleteCategoryViewController.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/TagImages.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 #include "util/ColorUtils.h"
 
 #include <QCheckBox>
@@ -142,6 +143,8 @@ void InventoryViewController::inventoryItemDeleteNotifHandler(
         single ? QList{m_deleteInventoryItem} : m_deleteInventoryItems;
     m_deleteInventoryItem.reset();
     m_askDeletePopover->close();
+    if (!UnsavedChangeQuestion::mayDeleteRecords(this, UnsavedChangeQuestion::idsOf(items)))
+        return;
     QPointer<InventoryViewController> self = this;
     // A failed save was taken back and every screen told to reload already. A saved one has
     // every screen reload, this list among them: reloading it here too would double the wait

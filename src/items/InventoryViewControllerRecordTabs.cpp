@@ -4,6 +4,7 @@
 #include "lists/editors/EditJournalCtl.h"
 #include "lists/editors/RBLAskDeleteEventViewController.h"
 #include "lists/editors/RBLAskDeleteJournalViewController.h"
+#include "media/editors/ImageBrowserVC.h"
 #include "people/editors/EditClaimCtl.h"
 #include "people/editors/EditInsuranceCtl.h"
 #include "people/editors/EditLoanCtl.h"
@@ -19,8 +20,11 @@
 #include "ui/common/ConfirmationPrompt.h"
 #include "ui/common/EditorOpener.h"
 #include "ui/common/HoverTableView.h"
+#include "ui/common/Popover.h"
+#include "ui/common/RecordEditor.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAbstractButton>
 #include <QMutexLocker>
@@ -295,10 +299,38 @@ template <class T> void InventoryViewController::askDeleteRecord(Tab which, QWid
         confirmation->ask(name, tab(which).table->viewport(), recordRowRect(which, row), confirmed);
 }
 
+// An untouched editor closes; one holding typing asks first and, kept open, names its item, so
+// that its Save is not taken for the item now shown. One naming its item was kept for it
+// already and is not asked about again.
+void InventoryViewController::letRecordEditorsOfOtherItemsGo()
+{
+    const QString shownID =
+        m_selectedInventoryItem ? m_selectedInventoryItem->ID.value_or(QString()) : QString();
+    for (int i = int(Tab::Journal); i < TabCount; ++i) {
+        EditorOpener* opener = tab(Tab(i)).editor;
+        RecordEditor* editor = opener && opener->isShown() ? opener->editor() : nullptr;
+        if (!editor || editor->inventoryItemID() == shownID || editor->namesOwner())
+            continue;
+        const auto owner = QNData::shared()->getInventoryFromID(editor->inventoryItemID());
+        if (owner)
+            editor->nameOwner(owner->Name.value_or(QString()));
+        opener->popover()->requestClose();
+    }
+    auto* sheet = m_importMediaPopover && m_importMediaPopover->isShown()
+                      ? qobject_cast<ImageBrowserVC*>(m_importMediaPopover->contentWidget())
+                      : nullptr;
+    if (sheet && sheet->ownerID() != shownID && !sheet->namesOwner()) {
+        sheet->nameOwner();
+        m_importMediaPopover->requestClose();
+    }
+}
+
 template <class T>
 void InventoryViewController::deleteRecord(Tab which, const std::shared_ptr<T>& record)
 {
     using About = TabCommands<T>;
+    if (!UnsavedChangeQuestion::mayDeleteRecords(this, UnsavedChangeQuestion::idsOf(QList{record})))
+        return;
     if constexpr (About::logLine != nullptr)
         qCDebug(traceLog, About::logLine, qPrintable(About::label(*record)));
     QPointer<InventoryViewController> self = this;

@@ -16,6 +16,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -189,10 +190,13 @@ void AAPLSlide::viewDocumentInformation()
                 reloadAlbumViewForDocumentChange();
             });
     }
-    if (closeIfShown(m_editDocumentPopover))
+    // The command again asks first while the form holds changes.
+    if (Popover::closeIfShown(m_editDocumentPopover))
         return;
     auto* form = new DocumentEditCtl;
-    Popover* popover = makeInformationPopover(m_editDocumentPopover, form, Popover::Transient);
+    // Presses in the album leave it open, as they leave the item editor.
+    Popover* popover =
+        makeInformationPopover(m_editDocumentPopover, form, Popover::ApplicationDefined);
     const QString itemID = m_imageFile->InventoryID;
     const QString itemName = m_imageFile->InventoryName;
     connect(popover, &Popover::popoverWillShow, form, [form, document, itemID, itemName] {
@@ -227,7 +231,7 @@ void AAPLSlide::viewInventoryItemInformation()
                 reloadAlbumViewForInventoryChange();
             });
     }
-    if (closeIfShown(m_editCategoryPopover))
+    if (Popover::closeIfShown(m_editCategoryPopover))
         return;
     auto* editor = new EditAssetCategoryViewController;
     Popover* popover =
@@ -326,6 +330,8 @@ void AAPLSlide::deleteConfirmed()
 {
     const Documents documents = std::exchange(m_pendingDocuments, {});
     const bool several = m_pendingSeveral;
+    if (!UnsavedChangeQuestion::mayDeleteRecords(m_grid, UnsavedChangeQuestion::idsOf(documents)))
+        return;
     // A failed save is shown, and the documents come back with their files.
     QPointer<AAPLSlide> self = this;
     const auto finish = [self] {

@@ -33,6 +33,7 @@
 #include "ui/common/RBLAskDeleteFileViewController.h"
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 #include "util/NameOrder.h"
 
 #include <QActionGroup>
@@ -661,6 +662,9 @@ void LocationDocumentsTab::documentDeleteNotifHandler(
         return;
     }
     m_askDeleteDocumentPopover->close();
+    if (!UnsavedChangeQuestion::mayDeleteRecords(m_screen,
+                                                 UnsavedChangeQuestion::idsOf(QList{document})))
+        return;
     QPointer<LocationDocumentsTab> self = this;
     SaveRunner::saveCommand(m_screen,
                             [self, document] {

@@ -27,6 +27,7 @@
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/ScreenRefresh.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAction>
 #include <QEvent>
@@ -409,6 +410,7 @@ void LocationsViewController::tableViewSelectionDidChange()
         tab->remove->setEnabled(false);
     }
     reloadRecordTabs();
+    letRecordEditorsOfOtherLocationsGo();
     if (selected) {
         m_selectedLocationRecord = getSelectedLocationObject();
         refetchCategories();
@@ -520,7 +522,8 @@ void LocationsViewController::locationDeleteNotifHandler(
         return;
     const auto location = std::exchange(m_deletedLocationObject, nullptr);
     m_askDeletePopover->close();
-    if (!location)
+    if (!location || !UnsavedChangeQuestion::mayDeleteRecords(
+                         this, UnsavedChangeQuestion::idsOf(QList{location})))
         return;
     // A failed save is shown, and the location comes back with its documents and their files.
     QPointer<LocationsViewController> self = this;

@@ -208,6 +208,9 @@ private:
     void tableViewSelectionDidChange();
     void showEditor(QWidget* sender, const std::shared_ptr<QNPAssetLocation>& location, int row);
     void reloadRecordTabs();
+    // The policy and claim editors of a location the list no longer shows selected stay with
+    // that location.
+    void letRecordEditorsOfOtherLocationsGo();
     void buildPolicyTabs();
     void loadPolicyTabs();
     // The location whose policies and claims the tabs show: the selected one, else none.

@@ -14,7 +14,11 @@
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/cells/RowActions.h"
 #include "ui/common/CommandBarButton.h"
+#include "ui/common/EditorOpener.h"
+#include "ui/common/Popover.h"
+#include "ui/common/RecordEditor.h"
 #include "ui/common/SaveRunner.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -165,6 +169,22 @@ void LocationsViewController::loadPolicyTabs()
     initClaimsTableButtons();
 }
 
+// An untouched editor closes; one holding typing asks first and, kept open, names its
+// location, so that its Save is not taken for the location now shown. One naming its location
+// was kept for it already and is not asked about again.
+void LocationsViewController::letRecordEditorsOfOtherLocationsGo()
+{
+    const QString shownID = ownerOf(tabLocation()).ID;
+    for (EditorOpener* opener : {m_policyTab->editor, m_claimTab->editor}) {
+        RecordEditor* editor = opener->isShown() ? opener->editor() : nullptr;
+        if (!editor || editor->inventoryItemID() == shownID || editor->namesOwner())
+            continue;
+        if (const auto owner = QNData::shared()->getLocationFromID(editor->inventoryItemID()))
+            editor->nameOwner(owner->name.value_or(QString()));
+        opener->popover()->requestClose();
+    }
+}
+
 std::shared_ptr<QNPAssetLocation> LocationsViewController::tabLocation() const
 {
     return m_hasSelectedRecordA ? getSelectedLocationObject() : nullptr;
@@ -262,6 +282,8 @@ void LocationsViewController::insuranceDelete()
 void LocationsViewController::insuranceDeleteNotifHandler(
     const std::shared_ptr<QNP_Insurance>& policy)
 {
+    if (!UnsavedChangeQuestion::mayDeleteRecords(this, UnsavedChangeQuestion::idsOf(QList{policy})))
+        return;
     QPointer<LocationsViewController> self = this;
     SaveRunner::saveCommand(
         this,
@@ -376,6 +398,8 @@ void LocationsViewController::claimDelete()
 
 void LocationsViewController::claimDeleteNotifHandler(const std::shared_ptr<QNP_Claim>& claim)
 {
+    if (!UnsavedChangeQuestion::mayDeleteRecords(this, UnsavedChangeQuestion::idsOf(QList{claim})))
+        return;
     QPointer<LocationsViewController> self = this;
     SaveRunner::saveCommand(this,
                             [self, claim] {

@@ -20,6 +20,7 @@
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/ScreenRefresh.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAction>
 #include <QEvent>
@@ -568,6 +569,8 @@ void PlaceListScreen::objectDeleteNotifHandler(const NotificationCenter::Notific
     if (!m_askDelete || !m_askDelete->isShownConfirmation(notification))
         return;
     m_askDeletePopover->close();
+    if (!UnsavedChangeQuestion::mayDeleteRecords(this, pendingDeleteIDs()))
+        return;
     QPointer<PlaceListScreen> self = this;
     saveAndRefetch([self] {
         if (!self)

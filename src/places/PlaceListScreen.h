@@ -156,6 +156,8 @@ protected:
     // Deletes the pending records from the store, a single one with the others renumbered;
     // true when several were deleted.
     virtual bool deletePending() = 0;
+    // The IDs of the pending records.
+    virtual QStringList pendingDeleteIDs() const = 0;
     // The store's whole list after a drag from row `from` to before row `to`; false when
     // nothing moved.
     virtual bool moveRecord(int from, int to) = 0;

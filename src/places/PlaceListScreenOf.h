@@ -9,6 +9,7 @@
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/RecordTableModel.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <memory>
 #include <optional>
@@ -99,6 +100,11 @@ protected:
         for (int row : rows)
             if (auto record = recordAt(row))
                 m_deletedItemObjects.append(record);
+    }
+    QStringList pendingDeleteIDs() const override
+    {
+        return UnsavedChangeQuestion::idsOf(m_deleteItemObject ? QList{m_deleteItemObject}
+                                                               : m_deletedItemObjects);
     }
     bool deletePending() override
     {

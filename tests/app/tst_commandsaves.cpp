@@ -436,7 +436,7 @@ void importReplacingAll(Household& household)
 void loadSample(Household& household)
 {
     household.startShell();
-    auto& question = *new AskSampleData(QNData::shared()->primaryItemCount());
+    auto& question = *new AskSampleData(QNData::shared()->primaryItemCounts());
     household.windows.emplace_back(&question);
     question.show();
     household.press = [&question] { QTest::mouseClick(question.okButton(), Qt::LeftButton); };

@@ -22,6 +22,8 @@
 #include "app/UnlockButton.h"
 #include "app/core/PasswordKeychain.h"
 #include "companion/SBBonjourServer.h"
+#include "files/EditFileInfoVC.h"
+#include "items/InventoryViewController.h"
 #include "platform/ApplicationDelegate.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
@@ -36,9 +38,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -664,6 +668,87 @@ private Q_SLOTS:
         QVERIFY(shell.broadcasting());
         QCOMPARE(shell.delegate->window()->titleBar()->findChildren<QLabel*>("titleImage").size(),
                  1);
+    }
+
+    // The item editor open over the window, typed in: the lock hides it and asks nothing; the
+    // unlock shows it again with the typing, which its Save then saves.
+    void anEditorOverTheWindowKeepsItsTypingUnderTheLock()
+    {
+        FullShell shell;
+        UserDefaults::setValue(QStringLiteral("hideOnboarding"), true);
+        launch(*shell.delegate);
+        shell.delegate->showCategoryViewWithSelection(kItemID);
+        auto* items =
+            qobject_cast<InventoryViewController*>(shell.delegate->screen(Section::InventoryItems));
+        QVERIFY(items);
+        QTRY_VERIFY(items->selectedInventoryItem());
+        items->editInventoryItemMenuHandler();
+        QPointer<Popover> editor = items->RBLEditCategoryPopover();
+        QVERIFY(editor && editor->isShown());
+        auto* name = editor->findChild<QLineEdit*>(QStringLiteral("categoryNameCtl"));
+        QTest::keyClicks(name, QStringLiteral(" typed"));
+        Shell::setPassword(kPassword);
+
+        shell.action(AppMenus::Command::Lock)->trigger();
+        QVERIFY(shell.lock->isLocked());
+        QVERIFY(shell.dialogs.requests().isEmpty());
+        QVERIFY(editor && !editor->isVisible());
+        shell.attempt(kPassword);
+        QVERIFY(!shell.lock->isLocked());
+        QTRY_VERIFY(editor && editor->isVisible());
+        QVERIFY(editor->isShown());
+        QCOMPARE(name->text(), QStringLiteral("Grandfather Clock typed"));
+
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("saveButton")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!editor || !editor->isShown());
+        settle();
+        QVERIFY(
+            shell.home.read(QStringLiteral("Stowbook.json")).contains("Grandfather Clock typed"));
+    }
+
+    // An editor in a window of its own cannot stay under the lock: with typing, the lock asks
+    // first; Keep Editing (the default) stops the lock, Discard closes the editor and locks.
+    void anEditorElsewhereIsAskedAboutBeforeTheLock_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("untouched") << false << int(QMessageBox::NoButton);
+        QTest::newRow("typed, Keep Editing") << true << int(QMessageBox::Cancel);
+        QTest::newRow("typed, Discard") << true << int(QMessageBox::Discard);
+    }
+    void anEditorElsewhereIsAskedAboutBeforeTheLock()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
+        Shell shell;
+        launch(*shell.delegate);
+        QWidget sheet;
+        auto* anchor = new QPushButton(QStringLiteral("New"), &sheet);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        auto* popover = new Popover(&sheet);
+        auto* form = new EditFileInfoVC;
+        popover->setContentWidget(form);
+        form->initFields(nullptr);
+        popover->showRelativeTo({}, anchor, Qt::BottomEdge);
+        QVERIFY(popover->isShown());
+        if (typed)
+            QTest::keyClicks(form->nameCtl(), QStringLiteral("Workshop"));
+        shell.dialogs.answerButton(QMessageBox::StandardButton(answer));
+        Shell::setPassword(kPassword);
+
+        shell.delegate->menus()->action(AppMenus::Command::Lock)->trigger();
+        QCOMPARE(shell.dialogs.requests().size(), typed ? 1 : 0);
+        const bool kept = answer == QMessageBox::Cancel;
+        QCOMPARE(shell.lock->isLocked(), !kept);
+        QCOMPARE(popover->isShown(), kept);
+        if (kept) {
+            QCOMPARE(shell.dialogs.requests().first().text,
+                     QStringLiteral("Discard your changes?"));
+            QCOMPARE(form->nameCtl()->text(), QStringLiteral("Workshop"));
+            QVERIFY(shell.dataItemsEnabled());
+        }
     }
 
     void theNextLockAsksForThePasswordStoredLast()

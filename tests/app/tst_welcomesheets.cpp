@@ -381,21 +381,32 @@ private Q_SLOTS:
     void theSampleIsOfferedOverItemsOnlyWhenAskedFor_data()
     {
         QTest::addColumn<int>("items");
+        QTest::addColumn<int>("archived");
+        QTest::addColumn<QString>("named"); // how the question names them
         QTest::addColumn<bool>("offeredAtStart");
-        QTest::newRow("empty") << 0 << true;
-        QTest::newRow("one item") << 1 << false;
-        QTest::newRow("302 items") << 302 << false;
+        QTest::newRow("empty") << 0 << 0 << QString() << true;
+        QTest::newRow("one item") << 1 << 0 << "which holds 1 item(s)." << false;
+        QTest::newRow("302 items") << 302 << 0 << "which holds 302 item(s)." << false;
+        QTest::newRow("2 items and 1 archived")
+            << 2 << 1 << "which holds 2 item(s) and 1 archived item(s)." << false;
+        QTest::newRow("archived alone") << 0 << 1 << "which holds 1 archived item(s)." << false;
     }
     void theSampleIsOfferedOverItemsOnlyWhenAskedFor()
     {
         QFETCH(int, items);
+        QFETCH(int, archived);
+        QFETCH(QString, named);
         QFETCH(bool, offeredAtStart);
         TempInventory home;
         QStringList records;
-        for (int n = 0; n < items; ++n)
-            records.append(QStringLiteral(R"({"ID":"I%1","name":"Item %1"})").arg(n));
+        for (int n = 0; n < items + archived; ++n)
+            records.append(QStringLiteral(R"({"ID":"I%1","name":"Item %1","archived":%2})")
+                               .arg(n)
+                               .arg(n < items ? "false" : "true"));
         home.write(QStringLiteral("Stowbook.json"),
-                   QStringLiteral(R"({"a_cat":[%1]})").arg(records.join(u',')).toUtf8());
+                   QStringLiteral(R"({"a_cat":[%1],"l_cat":[{"ID":"L1","name":"Loan"}]})")
+                       .arg(records.join(u','))
+                       .toUtf8());
         Start start;
         QVERIFY(start.welcomeShown());
         QCOMPARE(start.onboarding()->useSampleDataBtn()->isVisible(), offeredAtStart);
@@ -408,11 +419,12 @@ private Q_SLOTS:
         auto* question = static_cast<AskSampleData*>(
             start.welcome()->UseSampleDataWarningPopover()->contentWidget());
         const QString text = question->messageCtl()->text();
-        QCOMPARE(text.contains(QStringLiteral("which holds %1 item").arg(items)), items > 0);
-        QCOMPARE(question->cancelButton()->isDefault(), items > 0);
-        QCOMPARE(question->okButton()->isDefault(), items == 0);
+        QVERIFY2(named.isNull() ? !text.contains("which holds") : text.contains(named),
+                 qPrintable(text));
+        QCOMPARE(question->cancelButton()->isDefault(), !named.isNull());
+        QCOMPARE(question->okButton()->isDefault(), named.isNull());
         question->cancelButton()->click();
-        QCOMPARE(itemNames().size(), items);
+        QCOMPARE(itemNames().size(), items + archived);
     }
 
     // The welcome sheet's "show at start" choice holds across starts, whatever the inventory.

@@ -493,6 +493,54 @@ private Q_SLOTS:
         QCOMPARE(dialogs.requests().size(), 2);
     }
 
+    // The snapshot deleted, or another inventory opened, while the editor was open: Save says
+    // so and saves nothing unless the user keeps the typing as a new snapshot.
+    void aSnapshotGoneFromTheInventoryIsToldAndOffered_data()
+    {
+        QTest::addColumn<bool>("otherInventory");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("saved"); // the open inventory's snapshots, as entries
+        QTest::newRow("deleted, Keep Editing")
+            << false << int(QMessageBox::Cancel) << QStringList();
+        QTest::newRow("deleted, Save as New")
+            << false << int(QMessageBox::Save) << QStringList{"A=55,B=0,C=0"};
+        QTest::newRow("another inventory, Discard")
+            << true << int(QMessageBox::Discard) << QStringList();
+    }
+    void aSnapshotGoneFromTheInventoryIsToldAndOffered()
+    {
+        QFETCH(bool, otherInventory);
+        QFETCH(int, answer);
+        QFETCH(QStringList, saved);
+        Editor e;
+        auto march = e.store.snapshot(2024, 3, {{"A", 1}});
+        QVERIFY(e.open(march));
+        e.type(0, "55", Qt::Key_Return);
+        std::optional<StoreFixture> other;
+        if (otherInventory)
+            other.emplace();
+        else
+            e.store.model().qnLogArray->removeAll(march);
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::StandardButton(answer));
+        Heard heard;
+        e.save();
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().buttons.testFlag(QMessageBox::Save), !otherInventory);
+        const auto snapshots = [] {
+            QStringList lines;
+            for (const auto& snapshot : *QNData::shared()->appData()->qnLogArray)
+                lines.append(Editor::entries(*snapshot).join(u','));
+            return lines;
+        };
+        QTRY_COMPARE(snapshots(), saved);
+        QTRY_VERIFY(!e.editor->findChild<ProgressHud*>());
+        QCOMPARE(Editor::entries(*march), QStringList{"A=1"});
+        QCOMPARE(heard.names.contains("qnRecordSave"), !saved.isEmpty());
+        if (answer == QMessageBox::Cancel)
+            QVERIFY2(e.error().contains("no longer in the inventory"), qPrintable(e.error()));
+    }
+
     void snapshotFiftyYearsBackOpensAndSavesInItsYear()
     {
         Editor e;

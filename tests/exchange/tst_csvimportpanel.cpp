@@ -598,6 +598,8 @@ private slots:
         StoreFixture store;
         store.item(QStringLiteral("old"), QStringLiteral("Old"));
         store.item(QStringLiteral("older"), QStringLiteral("Older"));
+        store.item(QStringLiteral("oldest"), QStringLiteral("Oldest"))->archived = true;
+        store.liability(QStringLiteral("loan"), QStringLiteral("Loan"));
         QVERIFY(QNData::shared()->saveData(false).isNull());
         const QByteArray before = home.read(QStringLiteral("Stowbook.json"));
         ScriptedDialogs dialogs;
@@ -609,13 +611,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!panel.isImporting(), 20000);
 
         const Dialogs::Request& question = dialogs.requests().at(0);
-        QVERIFY(question.informativeText.contains(QStringLiteral("2 item")));
+        // As the list shows them: the archived one apart, the liability no item.
+        QVERIFY2(question.informativeText.contains(
+                     QStringLiteral("its 2 item(s) and 1 archived item(s) among them")),
+                 qPrintable(question.informativeText));
         QCOMPARE(question.buttonTexts.value(QMessageBox::Yes), QStringLiteral("Replace All Data"));
         const QStringList kept = QDir(home.documentsFolder())
                                      .entryList({QStringLiteral("Stowbook.json.before-import-*")});
         if (!agreed) {
             QCOMPARE(dialogs.requests().size(), 1);
-            QCOMPARE(itemNames(), (QStringList{"Old", "Older"}));
+            QCOMPARE(itemNames(), (QStringList{"Old", "Older", "Oldest"}));
             QCOMPARE(kept, QStringList());
             QCOMPARE(home.read(QStringLiteral("Stowbook.json")), before);
             return;

@@ -2,6 +2,7 @@
 #include "support/FolderSnapshot.h"
 #include "support/TableTranslator.h"
 #include "support/TempInventory.h"
+#include "support/ui/DiscardQuestion.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "files/EditFileInfoVC.h"
@@ -413,6 +414,23 @@ private slots:
         QTest::mouseClick(sheet->openButton(), Qt::LeftButton);
         QCOMPARE(catcher.opened, QStringList{created});
         QCOMPARE(list()->LastFile, created);
+    }
+
+    // Escape in the new inventory's name asks first once the user typed in it.
+    void theEditorAsksBeforeItsTypingGoes_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("typed") << true;
+    }
+    void theEditorAsksBeforeItsTypingGoes()
+    {
+        QFETCH(bool, typed);
+        QPointer<FileManagerVC> sheet = openSheet(FileManagerVC::Mode::New);
+        QTRY_VERIFY(sheet->popover() && sheet->popover()->isShown());
+        DiscardQuestion::escapeAfter(typed, sheet->popover(), sheet->editor()->nameCtl(),
+                                     *m_dialogs);
+        sheet->close();
     }
 
     void editingKeepsTheEditedEntrySelected()

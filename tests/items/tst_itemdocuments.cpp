@@ -31,6 +31,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMimeData>
+#include <QSignalSpy>
 
 using namespace ItemScreenTesting;
 using namespace DocumentTesting;
@@ -597,6 +598,49 @@ private Q_SLOTS:
         QPointer<Popover> sheet = screen.RBLImportMediaPopover();
         NotificationCenter::defaultCenter()->post(NotificationNames::DocRecordSave);
         QTRY_VERIFY(!sheet || !sheet->isShown());
+    }
+
+    // The sheet of a new document for Apple, then Bee selected in the list: untouched, it
+    // closes; typed in, it asks, and kept open names Apple, the item it saves for.
+    void theSheetStaysWithItsItem_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("untouched") << false << int(QMessageBox::NoButton);
+        QTest::newRow("typed, Keep Editing") << true << int(QMessageBox::Cancel);
+        QTest::newRow("typed, Discard") << true << int(QMessageBox::Discard);
+    }
+    void theSheetStaysWithItsItem()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
+        Inventory inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        screen.addDOCFileMenuHandler();
+        QPointer<Popover> popover = screen.RBLImportMediaPopover();
+        QVERIFY(popover && popover->isShown());
+        auto* sheet = qobject_cast<ImageBrowserVC*>(popover->contentWidget());
+        ScriptedDialogs dialogs;
+        if (typed) {
+            QTest::keyClicks(sheet->tagNameCtl(), QStringLiteral(" receipt"));
+            dialogs.answerButton(QMessageBox::StandardButton(answer));
+        }
+        QSignalSpy keptOpen(popover.data(), &Popover::popoverKeptOpen);
+        selectRows(itemTable(screen), {1});
+        QCOMPARE(dialogs.requests().size(), typed ? 1 : 0);
+        const bool kept = answer == QMessageBox::Cancel;
+        QTRY_COMPARE(popover && popover->isShown(), kept);
+        if (!kept)
+            return;
+        QCOMPARE(sheet->ownerID(), QStringLiteral("A"));
+        QCOMPARE(sheet->ownerLabel()->text(), QStringLiteral("For \"Apple\""));
+        // Kept for Apple once, it is not asked about again as the selection moves on.
+        QTRY_COMPARE(keptOpen.size(), 1);
+        selectRows(itemTable(screen), {2});
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(popover->isShown());
     }
 
     // ---- Preview, box, move --------------------------------------------------------------

@@ -27,16 +27,21 @@
 #include "ui/common/ConfirmationVC.h"
 #include "ui/common/EditorOpener.h"
 #include "ui/common/ProgressHud.h"
+#include "ui/common/RBLAskDeleteCategoryViewController.h"
 #include "ui/common/RecordEditor.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 using namespace ItemScreenTesting;
@@ -193,9 +198,21 @@ private Q_SLOTS:
                  named ? std::optional<QString>("Apple") : std::nullopt);
     }
 
-    // The user adds an entry for Apple, clicks Bee in the item list while typing, and saves.
+    // The user adds an entry for Apple and clicks Bee in the item list: an untouched editor
+    // closes; one typed in asks first, and kept open names Apple, is not asked about again when
+    // Cat is clicked, and saves the entry for Apple.
+    void aNewJournalEntryStaysWithTheItemItWasStartedFor_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("untouched") << false << int(QMessageBox::NoButton);
+        QTest::newRow("typed, Keep Editing") << true << int(QMessageBox::Cancel);
+        QTest::newRow("typed, Discard") << true << int(QMessageBox::Discard);
+    }
     void aNewJournalEntryStaysWithTheItemItWasStartedFor()
     {
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
         Records inventory;
         ShownScreen window;
         Screen& screen = window.screen;
@@ -207,12 +224,31 @@ private Q_SLOTS:
         EditorOpener* opener = screen.recordEditor(Tab::Journal);
         QTRY_VERIFY(opener->isShown());
         auto* editor = qobject_cast<EditJournalCtl*>(opener->editor());
-        QTest::keyClicks(editor->categoryNameCtl(), QStringLiteral("New tyres"));
+        ScriptedDialogs dialogs;
+        if (typed) {
+            QTest::keyClicks(editor->categoryNameCtl(), QStringLiteral("New tyres"));
+            dialogs.answerButton(QMessageBox::StandardButton(answer));
+        }
 
         QTableView* items = itemTable(screen);
+        QSignalSpy keptOpen(opener->popover(), &Popover::popoverKeptOpen);
         QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
                           items->visualRect(items->model()->index(1, 0)).center());
         QTRY_COMPARE(idOf(screen.selectedInventoryItem()), QStringLiteral("B"));
+        QCOMPARE(dialogs.requests().size(), typed ? 1 : 0);
+        const bool kept = answer == QMessageBox::Cancel;
+        QTRY_COMPARE(opener->isShown(), kept);
+        if (!kept)
+            return;
+        QTRY_COMPARE(keptOpen.size(), 1); // the answer given
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("Discard your changes?"));
+        QVERIFY(editor->ownerLabel()->isVisible());
+        QCOMPARE(editor->ownerLabel()->text(), QStringLiteral("For \"Apple\""));
+        // Kept for Apple once, it is not asked about again as the selection moves on.
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                          items->visualRect(items->model()->index(2, 0)).center());
+        QTRY_COMPARE(idOf(screen.selectedInventoryItem()), QStringLiteral("C"));
+        QCOMPARE(dialogs.requests().size(), 1);
         QVERIFY(opener->isShown());
         QTest::mouseClick(editor->findChild<QAbstractButton*>(QStringLiteral("saveButton")),
                           Qt::LeftButton);
@@ -224,6 +260,67 @@ private Q_SLOTS:
         });
         QVERIFY(added != entries.end());
         QCOMPARE((*added)->itemID, std::optional<QString>(QStringLiteral("A")));
+    }
+
+    // Every record tab's editor of the item left, untouched, closes as the list's selection
+    // moves on.
+    void anUntouchedEditorClosesAsTheSelectionMovesOn_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (const Tab which : {Tab::Journal, Tab::Insurance, Tab::Claims, Tab::Events, Tab::Loans})
+            QTest::newRow(tableName(which)) << int(which);
+    }
+    void anUntouchedEditorClosesAsTheSelectionMovesOn()
+    {
+        QFETCH(int, tab);
+        const Tab which = Tab(tab);
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(table(screen, tableName(which)), {0});
+        screen.recordEditClickHandler(which);
+        EditorOpener* opener = screen.recordEditor(which);
+        QTRY_VERIFY(opener->isShown());
+        ScriptedDialogs dialogs;
+        selectRows(itemTable(screen), {1});
+        QTRY_VERIFY(!opener->isShown());
+        QVERIFY(dialogs.requests().isEmpty());
+    }
+
+    // A new record's editor takes typing at once, into its first field to type in, spaces
+    // and all.
+    void aNewRecordsEditorTakesTheTypingAtOnce_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (const Tab which : {Tab::Journal, Tab::Insurance, Tab::Claims, Tab::Events, Tab::Loans})
+            QTest::newRow(tableName(which)) << int(which);
+    }
+    void aNewRecordsEditorTakesTheTypingAtOnce()
+    {
+        QFETCH(int, tab);
+        const Tab which = Tab(tab);
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        screen.addNewRecordHandler(which, nullptr);
+        EditorOpener* opener = screen.recordEditor(which);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), opener->popover()->windowHandle());
+        for (const char key : QByteArray("New tyres"))
+            QTest::keyClick(opener->popover()->windowHandle(), key);
+        // The loan's first field is its note, after the borrower's button.
+        QWidget* field = QApplication::focusWidget();
+        QVERIFY(field && opener->editor()->isAncestorOf(field));
+        const auto* line = qobject_cast<QLineEdit*>(field);
+        const auto* note = qobject_cast<QPlainTextEdit*>(field);
+        QCOMPARE(line   ? line->text()
+                 : note ? note->toPlainText()
+                        : QString(),
+                 QStringLiteral("New tyres"));
+        QCOMPARE(bool(note), which == Tab::Loans);
+        QVERIFY(opener->editor()->errorLabel()->isHidden());
+        QVERIFY(opener->isShown());
     }
 
     void theEditButtonTwiceClosesTheEditor()
@@ -372,6 +469,74 @@ private Q_SLOTS:
         if (which == Tab::Loans)
             for (QAction* command : screen.loanMenuCommands())
                 QVERIFY(!command->isEnabled());
+    }
+
+    // A delete of the record an editor is open on, or of its item, asks about the editor's
+    // typing first: Keep Editing keeps the record and the editor as they were; Discard (or an
+    // untouched editor) lets the delete go and closes the editor with the record.
+    void aDeleteAsksAboutTheEditorOpenOnWhatGoes_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("ofTheItem");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        for (const Tab which :
+             {Tab::Journal, Tab::Insurance, Tab::Claims, Tab::Events, Tab::Loans}) {
+            QTest::addRow("%s, untouched", tableName(which))
+                << int(which) << false << false << int(QMessageBox::NoButton);
+            QTest::addRow("%s, typed, Keep Editing", tableName(which))
+                << int(which) << false << true << int(QMessageBox::Cancel);
+            QTest::addRow("%s, typed, Discard", tableName(which))
+                << int(which) << false << true << int(QMessageBox::Discard);
+        }
+        QTest::newRow("item of a journal entry, typed, Keep Editing")
+            << int(Tab::Journal) << true << true << int(QMessageBox::Cancel);
+        QTest::newRow("item of a loan, typed, Discard")
+            << int(Tab::Loans) << true << true << int(QMessageBox::Discard);
+    }
+    void aDeleteAsksAboutTheEditorOpenOnWhatGoes()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, ofTheItem);
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
+        const Tab which = Tab(tab);
+        Records inventory;
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        selectRows(table(screen, tableName(which)), {0});
+        screen.recordEditClickHandler(which);
+        EditorOpener* opener = screen.recordEditor(which);
+        QTRY_VERIFY(opener->isShown());
+        auto* notes = opener->editor()->findChild<QPlainTextEdit*>();
+        QVERIFY(notes);
+        ScriptedDialogs dialogs;
+        if (typed) {
+            QTest::keyClicks(notes, QStringLiteral("Typed"));
+            dialogs.answerButton(QMessageBox::StandardButton(answer));
+        }
+        if (ofTheItem) {
+            screen.deleteInventoryItemHandler(nullptr);
+            qobject_cast<RBLAskDeleteCategoryViewController*>(
+                screen.RBLAskDeletePopover()->contentWidget())
+                ->okButtonClick();
+        } else {
+            screen.deleteRecordHandler(which, nullptr);
+            confirm(screen, which);
+        }
+        waitForSave(screen);
+        QCOMPARE(dialogs.requests().size(), typed ? 1 : 0);
+        if (typed)
+            QCOMPARE(dialogs.requests().first().text, QStringLiteral("Discard your changes?"));
+        const bool kept = answer == QMessageBox::Cancel;
+        QCOMPARE(opener->isShown(), kept);
+        if (kept)
+            QVERIFY(notes->toPlainText().endsWith(QStringLiteral("Typed")));
+        const auto& items = *inventory.store.model().assetscat;
+        QCOMPARE(items.size(), kept || !ofTheItem ? 3 : 2);
+        if (!ofTheItem)
+            QCOMPARE(screen.tabRowCount(which), kept ? 1 : 0);
     }
 
     void anotherScreensConfirmationDeletesOnlyItsOwnPolicy()

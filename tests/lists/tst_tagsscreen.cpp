@@ -5,6 +5,7 @@
 #include "support/ui/ScriptedDialogs.h"
 
 #include "lists/editors/QN_TagBgView.h"
+#include "lists/editors/TagEditControl.h"
 #include "lists/screens/TagItems.h"
 #include "lists/screens/TagsViewController.h"
 #include "platform/NotificationCenter.h"
@@ -491,6 +492,45 @@ private Q_SLOTS:
         NotificationCenter::defaultCenter()->post(NotificationNames::TagRecordSave);
         QCOMPARE(tags.rowNames(), QStringList({"a", "b"}));
         QVERIFY(!screen.recordEditor()->isShown());
+    }
+
+    // A delete asks about the editor open on the tag it deletes, and no other: Keep Editing
+    // keeps the tag and the typing; Discard deletes it and closes the editor.
+    void aDeleteAsksAboutTheEditorOpenOnTheTag_data()
+    {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("its tag, Keep Editing")
+            << 0 << int(QMessageBox::Cancel) << QStringList{"a", "b"};
+        QTest::newRow("its tag, Discard") << 0 << int(QMessageBox::Discard) << QStringList{"b"};
+        QTest::newRow("another tag") << 1 << int(QMessageBox::NoButton) << QStringList{"a"};
+    }
+    void aDeleteAsksAboutTheEditorOpenOnTheTag()
+    {
+        QFETCH(int, deleted);
+        QFETCH(int, answer);
+        QFETCH(QStringList, left);
+        Tags tags;
+        tags.tag("T1", "a");
+        tags.tag("T2", "b");
+        TagsViewController& screen = tags.show();
+        tags.select({0});
+        screen.editButtonA()->click();
+        QVERIFY(screen.recordEditor()->isShown());
+        auto* editor = qobject_cast<TagEditControl*>(screen.recordEditor()->editor());
+        QTest::keyClicks(editor->tagDescCtl(), "Typed");
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::StandardButton(answer));
+        tags.select({deleted});
+        screen.deleteCategoryHandler(screen.deleteButtonA());
+        tags.confirm();
+        QCOMPARE(tags.storeNames(), left);
+        QCOMPARE(dialogs.requests().size(), deleted == 0 ? 1 : 0);
+        const bool kept = answer != QMessageBox::Discard;
+        QCOMPARE(screen.recordEditor()->isShown(), kept);
+        if (kept)
+            QCOMPARE(editor->tagDescCtl()->text(), QString("Typed"));
     }
 
     void swipedActionsHideAfterTwoSeconds()

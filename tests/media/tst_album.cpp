@@ -9,6 +9,7 @@
 
 #include "media/AAPLSlide.h"
 #include "media/AlbumViewController.h"
+#include "media/editors/DocumentEditCtl.h"
 #include "media/editors/RBLAskDeleteDocumentViewController.h"
 #include "media/editors/RBLAskExportFileViewController.h"
 #include "platform/NotificationCenter.h"
@@ -19,6 +20,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/Popover.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,6 +97,14 @@ struct Album {
     }
 };
 
+// The name field of the item's or the document's editor.
+QLineEdit* nameField(Popover* popover)
+{
+    if (auto* form = qobject_cast<DocumentEditCtl*>(popover->contentWidget()))
+        return form->tagNameCtl();
+    return popover->findChild<QLineEdit*>(QStringLiteral("categoryNameCtl"));
+}
+
 } // namespace
 
 class TestAlbum : public QObject {
@@ -149,22 +159,66 @@ private Q_SLOTS:
         QCOMPARE(slide->exportItemMenu()->text(), QStringLiteral("Export 1 selected item"));
     }
 
-    // "Item Information" points at its slide; a press on another slide selects that slide and
-    // leaves the editor open with its typing.
-    void itemInformationKeepsItsTypingThroughAPressInTheGrid()
+    // "Item Information" and "Document Information" point at their slide; a press on another
+    // slide selects that slide and leaves the editor open with its typing.
+    void informationKeepsItsTypingThroughAPressInTheGrid_data()
     {
+        QTest::addColumn<bool>("document");
+        QTest::newRow("item") << false;
+        QTest::newRow("document") << true;
+    }
+    void informationKeepsItsTypingThroughAPressInTheGrid()
+    {
+        QFETCH(bool, document);
         Album album;
         ScriptedDialogs dialogs;
         AAPLSlide* slide = album.slideFor({0, 0});
-        slide->viewInventoryItemInformation();
-        Popover* popover = slide->RBLEditCategoryPopover();
+        Popover* popover = nullptr;
+        if (document) {
+            slide->viewDocumentInformation();
+            popover = slide->RBLEditDocumentPopover();
+        } else {
+            slide->viewInventoryItemInformation();
+            popover = slide->RBLEditCategoryPopover();
+        }
         QVERIFY(popover);
-        DiscardQuestion::keptThroughAPressInItsList(
-            album.grid()->viewport(), album.grid()->slideRect({0, 1}).center(), popover,
-            popover->findChild<QLineEdit*>("categoryNameCtl"), dialogs);
+        DiscardQuestion::keptThroughAPressInItsList(album.grid()->viewport(),
+                                                    album.grid()->slideRect({0, 1}).center(),
+                                                    popover, nameField(popover), dialogs);
         const QList<Path> selected = album.grid()->selectionIndexPaths();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first().item, 1);
+    }
+
+    // The document's editor asks before typing goes: on Escape, and on the way out of the
+    // inventory (quitting, a restore, another inventory opened).
+    void documentInformationAsksBeforeItsTypingGoes_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("typed") << true;
+    }
+    void documentInformationAsksBeforeItsTypingGoes()
+    {
+        QFETCH(bool, typed);
+        Album album;
+        album.documents.at(1)->name.reset();
+        ScriptedDialogs dialogs;
+        AAPLSlide* slide = album.slideFor({0, 1});
+        slide->viewDocumentInformation();
+        Popover* popover = slide->RBLEditDocumentPopover();
+        DiscardQuestion::escapeAfter(typed, popover, nameField(popover), dialogs);
+
+        slide->viewDocumentInformation();
+        popover = slide->RBLEditDocumentPopover();
+        QVERIFY(popover->isShown());
+        QTest::keyClicks(nameField(popover), QStringLiteral("Typed"));
+        dialogs.answerButton(QMessageBox::Cancel);
+        QVERIFY(!UnsavedChangeQuestion::mayLeaveEditors(album.album.get()));
+        QVERIFY(popover->isShown());
+        dialogs.answerButton(QMessageBox::Discard);
+        QVERIFY(UnsavedChangeQuestion::mayLeaveEditors(album.album.get()));
+        QTRY_VERIFY(!popover->isShown());
     }
 
     void deleteTwoSelected()

@@ -352,6 +352,8 @@ private Q_SLOTS:
         screen.store.add(&QNP_Model::claims, "K2")->itemID = QStringLiteral("I3");
         const QString file = StoreFixture::writeFile("D1.jpg");
         screen.store.locationDocument("D1", "A", "D1.jpg");
+        auto mortgage = screen.store.liability("L1", "Mortgage");
+        mortgage->locationID = QStringLiteral("A");
         screen.show();
         QTRY_COMPARE(screen.selectedName(), QString("A"));
         QList<QString> heard;
@@ -363,7 +365,8 @@ private Q_SLOTS:
         QVERIFY(screen.screen->RBLAskDeletePopover()->isShown());
         QCOMPARE(screen.screen->askDelete()->messageCtl()->text(),
                  "Please confirm that you want to delete the selected location/partition. 2 "
-                 "item(s) keep their records but lose their location. Its 1 photo(s) and "
+                 "item(s) keep their records but lose their location. 1 liability(ies) keep "
+                 "their records but lose their location. Its 1 photo(s) and "
                  "document(s) are deleted with their files. Its 1 insurance policy(ies) are "
                  "deleted. Its 1 claim(s) are deleted.");
         screen.confirmDelete();
@@ -373,6 +376,7 @@ private Q_SLOTS:
         for (const auto& item : std::as_const(*screen.store.model().assetscat))
             if (*item->ID != "I3")
                 QVERIFY(!item->locationID);
+        QVERIFY(!mortgage->locationID);
         QCOMPARE(screen.store.model().insurance->size(), 0);
         QCOMPARE(screen.store.model().claims->size(), 1);
         QCOMPARE(screen.store.model().locdocs->size(), 0);

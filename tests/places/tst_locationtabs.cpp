@@ -34,6 +34,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -473,6 +475,60 @@ private Q_SLOTS:
         s.waitForSave();
         QVERIFY(posts.heard.contains("InsuranceSave"));
         QCOMPARE(s.policies(), QStringList({"Mutual", "Acme"}));
+    }
+
+    // A new policy started for Barn, then Home selected in the list: untouched, the editor
+    // closes; typed in, it asks, and kept open names Barn and saves the policy for Barn.
+    void aPolicyEditorStaysWithItsLocation_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("untouched") << false << int(QMessageBox::NoButton);
+        QTest::newRow("typed, Keep Editing") << true << int(QMessageBox::Cancel);
+        QTest::newRow("typed, Discard") << true << int(QMessageBox::Discard);
+    }
+    void aPolicyEditorStaysWithItsLocation()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
+        Screen s;
+        s.show();
+        s.selectLocation("Barn");
+        s.screen->addNewInsuranceHandler(s.child<CommandBarButton>("addButtonI"));
+        auto* editor = qobject_cast<EditInsuranceCtl*>(s.screen->policyTab().editor->editor());
+        QVERIFY(editor);
+        ScriptedDialogs dialogs;
+        if (typed) {
+            QTest::keyClicks(editor->categoryNameCtl(), "Mutual");
+            dialogs.answerButton(QMessageBox::StandardButton(answer));
+        }
+        QSignalSpy keptOpen(s.screen->policyTab().editor->popover(), &Popover::popoverKeptOpen);
+        s.selectLocation("Home");
+        QCOMPARE(dialogs.requests().size(), typed ? 1 : 0);
+        const bool kept = answer == QMessageBox::Cancel;
+        QTRY_COMPARE(s.screen->policyTab().editor->isShown(), kept);
+        if (!kept)
+            return;
+        QCOMPARE(editor->ownerLabel()->text(), QString("For \"Barn\""));
+        // Kept for Barn once, it is not asked about again as the selection moves on.
+        QTRY_COMPARE(keptOpen.size(), 1);
+        s.selectLocation("Barn");
+        s.selectLocation("Home");
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(s.screen->policyTab().editor->isShown());
+        editor->fldPolicy()->setText("M-5");
+        const QPointer<EditInsuranceCtl> saving(editor);
+        editor->saveButtonClick();
+        s.waitForSave();
+        // A saved editor closes and may be gone by now.
+        if (saving)
+            QVERIFY2(saving->errorLabel()->isHidden(), qPrintable(saving->errorLabel()->text()));
+        const auto& policies = *s.store.model().insurance;
+        const auto saved = std::find_if(policies.begin(), policies.end(), [](const auto& policy) {
+            return policy->company == QStringLiteral("Mutual");
+        });
+        QVERIFY(saved != policies.end());
+        QCOMPARE((*saved)->itemID, std::optional<QString>("L2"));
     }
 
     void deletingAPolicyKeepsItsClaimsAndTellsTheDashboard()

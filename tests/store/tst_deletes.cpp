@@ -364,8 +364,9 @@ private Q_SLOTS:
         f.model().locdocs->at(0)->thumbnail = deedThumb;
         const auto counts =
             DeletionCounts::ofLocation(f.model(), *f.model().locationsArray->first());
-        QCOMPARE((QList<qsizetype>{counts.items, counts.documents, counts.policies, counts.claims}),
-                 (QList<qsizetype>{2, 1, 1, 1}));
+        QCOMPARE((QList<qsizetype>{counts.items, counts.liabilities, counts.documents,
+                                   counts.policies, counts.claims}),
+                 (QList<qsizetype>{1, 1, 1, 1, 1}));
 
         store()->deleteLocationRecord(f.model().locationsArray->first());
         QCOMPARE(danglingReferences(f.model()), QStringList());

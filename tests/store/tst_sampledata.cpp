@@ -346,7 +346,7 @@ private Q_SLOTS:
             home.write(QStringLiteral("sbFiles.json"), kKellerOpenList);
         QVERIFY(store()->getApplicationData().isNull());
         store()->insertNewAssetCategory(QStringLiteral("Unsaved"), {});
-        QCOMPARE(store()->primaryItemCount(), primaryOpen ? 3 : 2);
+        QCOMPARE(store()->primaryItemCounts().items, primaryOpen ? 3 : 2);
     }
 
     void putBackRefusalsChangeNothing_data()

@@ -8,11 +8,13 @@
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
+#include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/HoverEditTableView.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/QNTableTextField.h"
+#include "ui/common/RecordGoneOffer.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChangeQuestion.h"
 
@@ -404,6 +406,8 @@ void QNEntryViewController::saveButtonHandler()
             return;
         }
     }
+    if (!snapshotIsThere())
+        return;
     QNData* store = QNData::shared();
     const std::optional<int> year = selectedYear();
     const std::optional<int> month = selectedMonth();
@@ -436,6 +440,28 @@ void QNEntryViewController::saveButtonHandler()
             self->m_saving = false;
             self->observeEdits();
         });
+}
+
+bool QNEntryViewController::snapshotIsThere()
+{
+    const auto model = QNData::shared()->appData();
+    const auto discard = [this] { cancelButtonHandler(); };
+    // The rows hold the values of another inventory's items.
+    if (model != m_rows.model()) {
+        RecordGoneOffer::inventoryGone(this, m_errorLabel, discard);
+        return false;
+    }
+    const auto& record = m_rows.record();
+    if (!record || (model->qnLogArray && model->qnLogArray->contains(record)))
+        return true;
+    RecordGoneOffer::recordGone(
+        this, m_errorLabel,
+        [this] {
+            m_rows.setRecord(nullptr);
+            saveButtonHandler();
+        },
+        discard);
+    return false;
 }
 
 void QNEntryViewController::cancelButtonHandler()

@@ -82,6 +82,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Whether the snapshot, and the inventory whose items the rows are of, are still the open
+    // inventory's; when not, the user is told and asked (RecordGoneOffer).
+    bool snapshotIsThere();
     void scrollToSelectedYear();
     void observeEdits();
     void stopObserving();

@@ -28,6 +28,9 @@ class SnapshotRows {
 public:
     explicit SnapshotRows(std::shared_ptr<QNP_Model> model);
 
+    // The inventory the rows are of.
+    const std::shared_ptr<QNP_Model>& model() const { return m_model; }
+
     // The snapshot a new one starts from; none when there is none yet.
     void setPreviousEntry(std::shared_ptr<QNP_QNLog> previous);
     // The snapshot being edited; none while a new one is made.

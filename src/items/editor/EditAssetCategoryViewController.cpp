@@ -12,6 +12,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/CompletionClicks.h"
 #include "ui/common/CustomizableTabView.h"
 #include "ui/common/FocusChain.h"
 #include "ui/common/MonthCalendarView.h"
@@ -82,6 +83,7 @@ QComboBox* comboBox(const char* name)
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    CompletionClicks::passOn(combo->completer());
     return combo;
 }
 
@@ -978,8 +980,9 @@ void EditAssetCategoryViewController::keyPressEvent(QKeyEvent* event)
 void EditAssetCategoryViewController::hideEvent(QHideEvent* event)
 {
     ACatBGView::hideEvent(event);
-    // Hiding with the window minimised is no close.
-    if (event->spontaneous())
+    // Hiding with the window minimised, or under the password lock's cover, is no close.
+    const Popover* popover = Popover::enclosing(this);
+    if (event->spontaneous() || (popover && popover->isSuspended()))
         return;
     if (m_saveInFlight)
         m_closedWhileSaving = true;

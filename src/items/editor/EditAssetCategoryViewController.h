@@ -51,8 +51,10 @@ class UnsavedChangeQuestion;
 //     editor->setAssetRecord(item); // none adds a new item
 //     popover->showRelativeTo({}, button, Qt::BottomEdge);
 //
-// Save checks the form, creates the item when adding, writes the form into the item, saves
-// the inventory under the progress HUD and posts "NewInventoryRecordSave" (a new item) or
+// Save checks the form, looks the item up again by its ID in the open inventory (when it is gone
+// the user is told and may keep the typing as a new item, see RecordGoneOffer; the chosen tags
+// are found again by ID or name), creates the item when adding, writes the form into the item,
+// saves the inventory under the progress HUD and posts "NewInventoryRecordSave" (a new item) or
 // "dataReFetched" (not for a secondary edit) and "AssetCategorySave" (a changed item), each
 // with the item; the opener closes the popover on them. A failed save shows its reason and
 // keeps the editor open. Save writes only the fields the user changed: a field left as it was
@@ -156,6 +158,8 @@ public:
     bool popoverShouldClose(Popover* popover) override;
     // The form shows other than it was filled with, or holds typing not yet read (a tag).
     bool hasUnsavedChanges() const override;
+    // The item's.
+    QStringList editedRecordIDs() const override;
     // The next or the previous page of the form, round; Ctrl+Tab and Ctrl+PgDn, Ctrl+Shift+Tab
     // and Ctrl+PgUp.
     void showNextPage(int step);
@@ -217,6 +221,10 @@ private:
     MonthCalendarView* makeCalendar(Popover** popover);
 
     // Saving.
+    // Whether the item is still in the open inventory, looked up by its ID; when it is not, the
+    // user is told and asked (RecordGoneOffer).
+    bool itemIsThere();
+    void findTagsAgain();
     // Why the form cannot be saved; a null text when it can.
     QString readForm(FormValues* values) const;
     void rememberFilledForm();

@@ -6,6 +6,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/RecordMetaTypes.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
 #include "store/mapping/DetachedCopy.h"
@@ -20,6 +21,7 @@
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/Popover.h"
 #include "ui/common/RecordEditor.h"
+#include "ui/common/RecordGoneOffer.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/TagTokenField.h"
 
@@ -196,6 +198,9 @@ void EditAssetCategoryViewController::saveButtonClick()
         showError(error);
         return;
     }
+    if (!itemIsThere())
+        return;
+    findTagsAgain();
 
     if (!m_assetRecord)
         insertNewItem(m_heading.categoryNameCtl->text(), m_heading.categoryDescCtl->toPlainText());
@@ -235,6 +240,37 @@ void EditAssetCategoryViewController::saveButtonClick()
             else
                 takeBack();
         });
+}
+
+QStringList EditAssetCategoryViewController::editedRecordIDs() const
+{
+    return {m_assetRecord ? m_assetRecord->ID.value_or(QString()) : QString()};
+}
+
+bool EditAssetCategoryViewController::itemIsThere()
+{
+    if (!m_assetRecord)
+        return true;
+    const OpenRecord::Found found =
+        OpenRecord::follow(m_assetRecord, QNData::shared()->getInventoryFromID(m_assetRecord->ID));
+    if (found == OpenRecord::Found::Same)
+        return true;
+    // What a failed save inserted or changed went with the item object the inventory no longer
+    // has: there is nothing to take back.
+    m_unsavedInsert.reset();
+    m_savedItem.reset();
+    if (found == OpenRecord::Found::Anew)
+        return true;
+    RecordGoneOffer::recordGone(
+        this, m_heading.errorLabel,
+        [this] {
+            // The whole form goes into a new item.
+            m_assetRecord.reset();
+            m_filledItem.reset();
+            saveButtonClick();
+        },
+        [this] { cancelButtonClick(); });
+    return false;
 }
 
 QString EditAssetCategoryViewController::readForm(FormValues* values) const

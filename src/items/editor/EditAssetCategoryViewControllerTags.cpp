@@ -119,6 +119,27 @@ QStringList EditAssetCategoryViewController::shouldAddObjects(TokenField*,
     return accepted;
 }
 
+// The chosen tags as the open inventory has them: by ID, else by name, else made anew as a
+// typed tag is, so that every tag the field shows is saved with the item.
+void EditAssetCategoryViewController::findTagsAgain()
+{
+    QNData* store = QNData::shared();
+    for (std::shared_ptr<QNP_Tags>& tag : m_tokenObjectArray) {
+        if (auto found = store->getTagFromID(tag->ID)) {
+            tag = found;
+        } else if (auto named = tagNamedIgnoringCase(nameOf(tag))) {
+            tag = named;
+        } else {
+            tag = store->insertNewTag(nameOf(tag), tag->desc.value_or(QString()),
+                                      tag->hexColorString.value_or(QStringLiteral("WHITE")));
+            if (!m_addedTagsArray)
+                m_addedTagsArray.emplace();
+            m_addedTagsArray->append(tag->ID.value_or(QString()));
+        }
+    }
+    setTokenFieldCategoryTags();
+}
+
 void EditAssetCategoryViewController::addTokenCLick()
 {
     if (m_heading.tokenNamesPopup->currentIndex() < 0)

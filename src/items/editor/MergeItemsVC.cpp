@@ -2,6 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
@@ -40,7 +41,8 @@ MergeItemsVC::MergeItemsVC(QWidget* parent)
     m_itemsCombo->setInsertPolicy(QComboBox::NoInsert);
     m_itemsCombo->setCompleter(nullptr);
     m_itemsCombo->lineEdit()->installEventFilter(this);
-    m_saveButton->setDefault(true);
+    // Return merges nothing: two items made one is taken back only by a restore.
+    m_cancelButton->setDefault(true);
     connect(m_itemsCombo, &QComboBox::activated, this, &MergeItemsVC::itemChanged);
     connect(m_saveButton, &QPushButton::clicked, this, &MergeItemsVC::saveButtonClick);
     connect(m_cancelButton, &QPushButton::clicked, this, &MergeItemsVC::cancelButtonClick);
@@ -84,9 +86,8 @@ void MergeItemsVC::loadView()
 // loses the keyboard; an entry so picked while the field handles that event is not a choice.
 bool MergeItemsVC::eventFilter(QObject* watched, QEvent* event)
 {
-    // Return merges into the entry the box shows, as Merge does; over typed text that is no
-    // entry's, it only shows the entry that would survive again, so that a merge never
-    // follows a name the user did not see.
+    // Return over typed text that is no entry's only shows the entry that would survive again,
+    // so that no later merge follows a name the user did not see; elsewhere it cancels.
     if (watched == m_itemsCombo->lineEdit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const qsizetype survivor = m_selectedInventoryItems.indexOf(m_itemRow);
@@ -126,6 +127,13 @@ void MergeItemsVC::saveButtonClick()
         m_errorStrLabel->show();
         return;
     }
+    if (!itemsAreThere()) {
+        m_errorStrLabel->setText(tr("An item to merge is no longer in the inventory: it was "
+                                    "deleted, or the inventory was reloaded or replaced. Nothing "
+                                    "was merged."));
+        m_errorStrLabel->show();
+        return;
+    }
     // A merge the data file does not hold is taken back whole, so that the next save of
     // anything does not write it.
     QPointer<MergeItemsVC> self = this;
@@ -140,6 +148,21 @@ void MergeItemsVC::saveButtonClick()
             if (self)
                 self->cancelButtonClick();
         });
+}
+
+// Each item as the open inventory holds it, found by its ID; false when one is gone.
+bool MergeItemsVC::itemsAreThere()
+{
+    QNData* store = QNData::shared();
+    for (std::shared_ptr<SB_InventoryItem>& item : m_selectedInventoryItems) {
+        const bool survivor = item == m_itemRow;
+        if (!item || OpenRecord::follow(item, store->getInventoryFromID(item->ID)) ==
+                         OpenRecord::Found::Gone)
+            return false;
+        if (survivor)
+            m_itemRow = item;
+    }
+    return true;
 }
 
 // The survivor keeps its own fields and records; the others' documents become its own before

@@ -14,7 +14,9 @@ class SB_InventoryItem;
 
 // Popover content that merges the items selected on the item screen into one of them, chosen
 // in a combo box: the others' documents move to it, the others are deleted with their events,
-// journal entries, loans, policies and claims. Merge saves and posts "dataReFetched", and
+// journal entries, loans, policies and claims. Cancel is the default button. Merge finds the
+// items again in the open inventory by their IDs (and merges nothing when one is gone), saves
+// and posts "dataReFetched", and
 // closes the popover only once the save has succeeded; a failed save shows its reason, takes
 // the merge back and posts "dataReFetched" too, so that the lists show the items as before.
 class MergeItemsVC : public QWidget {
@@ -43,6 +45,7 @@ protected:
 
 private:
     void loadView();
+    bool itemsAreThere();
     // Merges in memory.
     void merge();
 

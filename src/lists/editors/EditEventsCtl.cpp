@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/NotificationNames.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/mapping/DetachedCopy.h"
 #include "store/records/QNP_Event.h"
@@ -142,6 +143,16 @@ QStringList EditEventsCtl::requiredTexts() const
 QString EditEventsCtl::requiredMessage() const
 {
     return tr("Event name cannot be empty!");
+}
+
+QString EditEventsCtl::recordID() const
+{
+    return m_objectRecord ? m_objectRecord->ID.value_or(QString()) : QString();
+}
+
+OpenRecord::Found EditEventsCtl::findRecordAgain()
+{
+    return OpenRecord::findAgain(m_objectRecord, &QNP_Model::events);
 }
 
 void EditEventsCtl::insertRecord()

@@ -54,6 +54,10 @@ protected:
     QStringList requiredTexts() const override;
     QString requiredMessage() const override;
     bool hasRecord() const override { return m_objectRecord != nullptr; }
+    OpenRecord::Found findRecordAgain() override;
+    QString recordID() const override;
+    void forgetRecord() override { m_objectRecord.reset(); }
+    bool isOwned() const override { return true; }
     void insertRecord() override;
     std::function<void()> withdrawal() const override;
     std::function<void()> restoration() const override;

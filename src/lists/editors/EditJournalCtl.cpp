@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/NotificationNames.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Journal.h"
 #include "ui/common/UnsavedChange.h"
@@ -73,6 +74,16 @@ bool EditJournalCtl::readForm()
 {
     // An amount that cannot be read refuses the save rather than dropping the stored one.
     return readAmount(m_amountCtl, tr("Amount"), &m_amount);
+}
+
+QString EditJournalCtl::recordID() const
+{
+    return m_objectRecord ? m_objectRecord->ID.value_or(QString()) : QString();
+}
+
+OpenRecord::Found EditJournalCtl::findRecordAgain()
+{
+    return OpenRecord::findAgain(m_objectRecord, &QNP_Model::journal);
 }
 
 void EditJournalCtl::insertRecord()

@@ -2,6 +2,7 @@
 
 #include "PackingItemPicker.h"
 #include "platform/NotificationNames.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNP_Model.h"
@@ -189,6 +190,16 @@ bool PackingEditControl::readForm()
         return false;
     }
     return true;
+}
+
+QString PackingEditControl::recordID() const
+{
+    return m_packingRecord ? m_packingRecord->ID.value_or(QString()) : QString();
+}
+
+OpenRecord::Found PackingEditControl::findRecordAgain()
+{
+    return OpenRecord::findAgain(m_packingRecord, &QNP_Model::packing);
 }
 
 void PackingEditControl::insertRecord()

@@ -55,6 +55,9 @@ protected:
     // The duplicate check.
     bool readForm() override;
     bool hasRecord() const override { return m_packingRecord != nullptr; }
+    OpenRecord::Found findRecordAgain() override;
+    QString recordID() const override;
+    void forgetRecord() override { m_packingRecord.reset(); }
     void insertRecord() override;
     std::function<void()> withdrawal() const override;
     std::function<void()> restoration() const override;

@@ -1,6 +1,7 @@
 #include "TagEditControl.h"
 
 #include "platform/NotificationNames.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNP_Model.h"
@@ -187,6 +188,16 @@ bool TagEditControl::readForm()
         return false;
     }
     return true;
+}
+
+QString TagEditControl::recordID() const
+{
+    return m_tagRecord ? m_tagRecord->ID.value_or(QString()) : QString();
+}
+
+OpenRecord::Found TagEditControl::findRecordAgain()
+{
+    return OpenRecord::findAgain(m_tagRecord, &QNP_Model::tags);
 }
 
 void TagEditControl::insertRecord()

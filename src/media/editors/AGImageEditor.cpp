@@ -450,6 +450,17 @@ void AGImageEditor::imageCloseConfirmNotifHandler(const NotificationCenter::Noti
     QTimer::singleShot(0, this, [this] { discardAndDismiss(); });
 }
 
+bool AGImageEditor::hasUnsavedChanges() const
+{
+    return m_imageChanged && isVisible();
+}
+
+void AGImageEditor::closeDiscarding()
+{
+    m_imageChanged = false;
+    discardAndDismiss();
+}
+
 void AGImageEditor::discardAndDismiss()
 {
     if (m_RBLAskClosePopover->isShown())

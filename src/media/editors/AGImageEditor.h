@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
+#include "ui/common/Popover.h"
 
 #include <QColor>
 #include <QWidget>
@@ -8,7 +9,6 @@
 #include <memory>
 
 class ImageEditAskClose;
-class Popover;
 class QAction;
 class QLabel;
 class QNEditorImageView;
@@ -26,8 +26,9 @@ class QTimer;
 //
 // Modes: idle, cropping (the view's crop tool) and rotating (the angle slider); confirm and
 // cancel act on the crop first when both are on. Opening the adjustment panel, a turn of at
-// least 1 degree and any confirm count as changes.
-class AGImageEditor : public QWidget {
+// least 1 degree and any confirm count as changes, which the way out of the inventory (quitting,
+// opening another inventory, a restore) asks about as it asks about the editors' typing.
+class AGImageEditor : public QWidget, public PopoverContent {
     Q_OBJECT
 
 public:
@@ -48,6 +49,11 @@ public:
     void cropCancelAction();
     void saveButtonHandler();
     void closeButtonHandler();
+
+    // Shown over its screen, never in a popover: its close button asks itself.
+    bool popoverShouldClose(Popover*) override { return true; }
+    bool hasUnsavedChanges() const override;
+    void closeDiscarding() override;
     // No control sends these two: a quick 5-degree turn that counts as no change, and the
     // undoing of the running slider turn that leaves the rotate mode on.
     void test();

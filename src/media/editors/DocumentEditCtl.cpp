@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
@@ -16,8 +17,10 @@
 #include "ui/common/NamedColors.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
+#include "ui/common/RecordGoneOffer.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/SegmentedControl.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 #include "util/StringUtils.h"
 
 #include <QFormLayout>
@@ -36,7 +39,8 @@ constexpr QSize wellSize(180, 180);
 
 } // namespace
 
-DocumentEditCtl::DocumentEditCtl(QWidget* parent) : QWidget(parent)
+DocumentEditCtl::DocumentEditCtl(QWidget* parent)
+    : QWidget(parent), m_closeQuestion(new UnsavedChangeQuestion(this))
 {
     buildLayout();
     m_imageView->setDelegate(this);
@@ -143,6 +147,24 @@ void DocumentEditCtl::setValues()
         showHandedInSource();
     }
     showDate();
+    m_closeQuestion->remember();
+}
+
+bool DocumentEditCtl::popoverShouldClose(Popover*)
+{
+    // A save under way decides what stays once it ends.
+    return m_saving || m_closeQuestion->mayClose(hasUnsavedChanges());
+}
+
+bool DocumentEditCtl::hasUnsavedChanges() const
+{
+    return m_closeQuestion->formChanged() || !m_inputImagePathName.isEmpty();
+}
+
+QStringList DocumentEditCtl::editedRecordIDs() const
+{
+    return {m_documentRecord ? m_documentRecord->ID.value_or(QString()) : QString(),
+            m_inventoryItemID};
 }
 
 void DocumentEditCtl::fillExisting(QNP_InventoryDocument& document)
@@ -263,9 +285,11 @@ void DocumentEditCtl::saveButtonClick()
     }
     const auto item = QNData::shared()->getInventoryFromID(m_inventoryItemID);
     if (!item) {
-        showError(tr("The item of this document is no longer in the inventory."));
+        RecordGoneOffer::ownerGone(this, m_errorLabel, [this] { cancelButtonClick(); });
         return;
     }
+    if (!documentIsThere())
+        return;
     if (!LargeAttachQuestion::mayAttach(this, {pendingSource()}))
         return;
     m_saving = true;
@@ -276,6 +300,25 @@ void DocumentEditCtl::saveButtonClick()
         return;
     }
     runAttach();
+}
+
+bool DocumentEditCtl::documentIsThere()
+{
+    if (!m_documentRecord ||
+        OpenRecord::follow(m_documentRecord, QNData::shared()->getDocumentfromID(
+                                                 m_documentRecord->ID)) != OpenRecord::Found::Gone)
+        return true;
+    // A new document needs a file: the gone one's went with it.
+    std::function<void()> keepAsNew;
+    if (pendingSource().kind != AttachSource::Kind::None)
+        keepAsNew = [this] {
+            m_documentRecord.reset();
+            m_isReplacingOldFile = false;
+            saveButtonClick();
+        };
+    RecordGoneOffer::recordGone(this, m_errorLabel, std::move(keepAsNew),
+                                [this] { cancelButtonClick(); });
+    return false;
 }
 
 void DocumentEditCtl::runAttach()

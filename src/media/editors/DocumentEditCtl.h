@@ -3,6 +3,7 @@
 #include "DragDropImageViewDelegate.h"
 #include "media/core/AttachRequest.h"
 #include "media/core/DocumentFileHandler.h"
+#include "ui/common/Popover.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -16,11 +17,11 @@ class DateField;
 class DragDropImageView;
 class DocumentCalendar;
 class MonthCalendarView;
-class Popover;
 class QLabel;
 class QLineEdit;
 class QNP_InventoryDocument;
 class ReplacedFileBackup;
+class UnsavedChangeQuestion;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -32,13 +33,15 @@ struct AttachResult;
 // It can also add a document for an item, with a file or picture handed in by the opener. Save
 // goes through the attach service, saves the inventory and posts "DocRecordSave" once saved;
 // the opener closes the form then. A failure shows in the error label, nothing is posted and
-// the old file stays.
+// the old file stays. A close the user starts (Escape, the command again) asks first while the
+// form holds typing or a dropped file (UnsavedChangeQuestion), as the way out of the inventory
+// does.
 //
 //     auto* form = new DocumentEditCtl;
 //     form->setDocumentRecord(document);            // none for a new document
 //     form->setInventoryItemID(item->ID); form->setInventoryItemName(item->Name);
 //     form->setValues();
-class DocumentEditCtl : public QWidget, public DragDropImageViewDelegate {
+class DocumentEditCtl : public QWidget, public DragDropImageViewDelegate, public PopoverContent {
     Q_OBJECT
 
 public:
@@ -58,6 +61,13 @@ public:
 
     void saveButtonClick();
     void cancelButtonClick();
+
+    // Closes at once while the form shows what it was filled with and no file was dropped,
+    // else asks.
+    bool popoverShouldClose(Popover* popover) override;
+    bool hasUnsavedChanges() const override;
+    // The document's and its item's.
+    QStringList editedRecordIDs() const override;
     void calendarBtnClick();
     void didSelectDate(const QDate& date);
     // A dropped file's path, or a null text for a drop that did not count (which changes no
@@ -89,6 +99,9 @@ private:
     void showDate();
     void showError(const QString& text);
 
+    // Whether the document is still in the open inventory, looked up by its ID; when it is not,
+    // the user is told and asked (RecordGoneOffer).
+    bool documentIsThere();
     AttachSource pendingSource() const;
     AttachRequest attachRequest() const;
     void runAttach();
@@ -115,6 +128,7 @@ private:
     // Thumbnails that could not be written, shown once the inventory is saved.
     QStringList m_attachErrors;
 
+    UnsavedChangeQuestion* m_closeQuestion = nullptr;
     QLabel* m_titleLabel = nullptr;
     QLineEdit* m_tagNameCtl = nullptr;
     QPlainTextEdit* m_tagDescCtl = nullptr;

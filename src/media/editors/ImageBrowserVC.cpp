@@ -16,6 +16,7 @@
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SegmentedControl.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -53,7 +54,8 @@ QLabel* sourceLabel(const QString& text, bool selected)
 
 } // namespace
 
-ImageBrowserVC::ImageBrowserVC(QWidget* parent) : QWidget(parent)
+ImageBrowserVC::ImageBrowserVC(QWidget* parent)
+    : QWidget(parent), m_closeQuestion(new UnsavedChangeQuestion(this))
 {
     m_logArray = {QStringLiteral("initWithNibName")};
     buildLayout();
@@ -70,6 +72,9 @@ void ImageBrowserVC::buildLayout()
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     m_titleLabel->setFont(titleFont);
+    m_ownerLabel = new QLabel;
+    m_ownerLabel->setTextFormat(Qt::PlainText);
+    m_ownerLabel->hide();
 
     m_imageView = new DragDropImageView;
     m_imageView->setFixedSize(wellSize);
@@ -127,9 +132,15 @@ void ImageBrowserVC::buildLayout()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_titleLabel);
+    layout->addWidget(m_ownerLabel);
     layout->addLayout(top);
-    layout->addWidget(buildSourceBar());
-    layout->addWidget(buildImageBrowser(), 1);
+    // Choosing a source or browsing photos is no input: a chosen source counts on its own.
+    QWidget* sources = buildSourceBar();
+    QWidget* browser = buildImageBrowser();
+    m_closeQuestion->ignore(sources);
+    m_closeQuestion->ignore(browser);
+    layout->addWidget(sources);
+    layout->addWidget(browser, 1);
     layout->addWidget(m_errorLabel);
     layout->addLayout(buttons);
     setMinimumWidth(620);
@@ -212,6 +223,18 @@ void ImageBrowserVC::setInventoryItemName(const std::optional<QString>& name)
     m_inventoryItemName = name.value_or(QString());
 }
 
+bool ImageBrowserVC::namesOwner() const
+{
+    return !m_ownerLabel->isHidden();
+}
+
+void ImageBrowserVC::nameOwner()
+{
+    m_ownerLabel->setText(
+        tr("For \"%1\"").arg(m_isLocationDocument ? m_locationName : m_inventoryItemName));
+    m_ownerLabel->show();
+}
+
 void ImageBrowserVC::setLocationID(const std::optional<QString>& id)
 {
     m_locationID = id.value_or(QString());
@@ -287,6 +310,25 @@ void ImageBrowserVC::setUp(bool location)
     }
     showDate();
     updateSaveButton();
+    m_sourceChosen = false;
+    m_closeQuestion->remember();
+}
+
+bool ImageBrowserVC::popoverShouldClose(Popover*)
+{
+    // A save under way decides what stays once it ends.
+    return m_saving || m_closeQuestion->mayClose(hasUnsavedChanges());
+}
+
+bool ImageBrowserVC::hasUnsavedChanges() const
+{
+    return m_closeQuestion->formChanged() || m_sourceChosen;
+}
+
+QStringList ImageBrowserVC::editedRecordIDs() const
+{
+    return {m_documentRecord ? m_documentRecord->ID.value_or(QString()) : QString(),
+            m_isLocationDocument ? m_locationID : m_inventoryItemID};
 }
 
 void ImageBrowserVC::showHandedInSource()
@@ -345,6 +387,7 @@ void ImageBrowserVC::choose(const std::function<void()>& setSource)
 {
     clearPendingSource();
     setSource();
+    m_sourceChosen = true;
     if (m_documentRecord)
         m_isReplacingOldFile = true;
     m_errorLabel->hide();

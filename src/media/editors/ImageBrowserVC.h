@@ -3,6 +3,7 @@
 #include "DragDropImageViewDelegate.h"
 #include "media/core/AttachRequest.h"
 #include "media/core/DocumentFileHandler.h"
+#include "ui/common/Popover.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -22,7 +23,6 @@ class ImageBrowserModel;
 class MediaSourceButton;
 class DocumentCalendar;
 class MonthCalendarView;
-class Popover;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +38,7 @@ class QToolButton;
 class ReplacedFileBackup;
 class SB_InventoryItem;
 class SegmentedControl;
+class UnsavedChangeQuestion;
 struct AttachResult;
 
 // The add and edit document sheet of an item or a location, shown in a popover made for each
@@ -49,13 +50,15 @@ struct AttachResult;
 // source browses the Pictures folder, the Photo Booth source its "Webcam" folder; a chosen photo
 // is stored as its file, as the file source stores one. A new document needs a file or a
 // picture: Save stays off until one is chosen. A failure is shown in the error label, nothing is
-// posted and the sheet stays open; a new document whose file or save failed is not kept.
+// posted and the sheet stays open; a new document whose file or save failed is not kept. A
+// close the user starts (Escape, the command again) asks first while the sheet holds typing or
+// a source the user chose (UnsavedChangeQuestion), as the way out of the inventory does.
 //
 //     auto* sheet = new ImageBrowserVC;
 //     sheet->setDocumentRecord(document);      // none for a new document
 //     sheet->setInventoryItemID(item->ID); sheet->setInventoryItemName(item->Name);
 //     sheet->setValues();                      // setValuesForLocation() for a location
-class ImageBrowserVC : public QWidget, public DragDropImageViewDelegate {
+class ImageBrowserVC : public QWidget, public DragDropImageViewDelegate, public PopoverContent {
     Q_OBJECT
 
 public:
@@ -80,6 +83,12 @@ public:
 
     void setValues();
     void setValuesForLocation();
+    // The item's or location's ID the sheet saves for.
+    QString ownerID() const { return m_isLocationDocument ? m_locationID : m_inventoryItemID; }
+    // Names the owner under the title, for a sheet left open while its screen shows another
+    // item, so that its Save is not taken for the one shown.
+    void nameOwner();
+    bool namesOwner() const;
 
     // ---- Actions ------------------------------------------------------------------------------
     void folderClick();
@@ -89,6 +98,12 @@ public:
     void didSelectDate(const QDate& date);
     void saveClick();
     void cancelClick();
+
+    // Closes at once while the sheet shows what it was filled with, else asks.
+    bool popoverShouldClose(Popover* popover) override;
+    bool hasUnsavedChanges() const override;
+    // The document's and its item's or location's.
+    QStringList editedRecordIDs() const override;
     // Puts the step log on the clipboard, each line followed by a line break.
     void logBtnClick();
     // A picture on the clipboard becomes the pending source.
@@ -135,6 +150,7 @@ public:
     QCheckBox* usePhotosLibrary() const { return m_usePhotosLibrary; }
 
     QLabel* titleLabel() const { return m_titleLabel; }
+    QLabel* ownerLabel() const { return m_ownerLabel; }
     QLineEdit* tagNameCtl() const { return m_tagNameCtl; }
     QPlainTextEdit* tagDescCtl() const { return m_tagDescCtl; }
     QLabel* errorLabel() const { return m_errorLabel; }
@@ -193,6 +209,9 @@ private:
 
     // Saving (ImageBrowserVCSave.cpp).
     bool ownerExists();
+    // Whether the document is still in the open inventory, looked up by its ID; when it is not,
+    // the user is told and asked (RecordGoneOffer).
+    bool documentIsThere();
     OwnerPointers ownerPointers() const;
     void restoreOwnerPointers(const OwnerPointers& pointers);
     void logFolder();
@@ -238,6 +257,9 @@ private:
     double m_zoomFactor = 0.35;
     ImageBrowserModel* m_browserModel = nullptr;
     bool m_saving = false;
+    // The user chose a source since the sheet was filled.
+    bool m_sourceChosen = false;
+    UnsavedChangeQuestion* m_closeQuestion = nullptr;
     // A document recorded by this save, removed again when the save fails.
     std::shared_ptr<QNP_InventoryDocument> m_newDocument;
     // The replaced file and thumbnail, kept until the inventory naming the new ones is saved.
@@ -247,6 +269,7 @@ private:
     QStringList m_attachErrors;
 
     QLabel* m_titleLabel = nullptr;
+    QLabel* m_ownerLabel = nullptr;
     QLineEdit* m_tagNameCtl = nullptr;
     QPlainTextEdit* m_tagDescCtl = nullptr;
     QLabel* m_errorLabel = nullptr;

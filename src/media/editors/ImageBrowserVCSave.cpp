@@ -10,10 +10,12 @@
 #include "media/core/ReplacedFileBackup.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/RecordGoneOffer.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/SegmentedControl.h"
 #include "util/StringUtils.h"
@@ -52,9 +54,11 @@ void ImageBrowserVC::saveClick()
         return;
     }
     if (!ownerExists()) {
-        showError(tr("The item or location of this document is no longer in the inventory."));
+        RecordGoneOffer::ownerGone(this, m_errorLabel, [this] { cancelClick(); });
         return;
     }
+    if (!documentIsThere())
+        return;
     if (!LargeAttachQuestion::mayAttach(this, {pendingSource()}))
         return;
     m_saving = true;
@@ -78,6 +82,28 @@ bool ImageBrowserVC::ownerExists()
     }
     m_parentItem = store->getInventoryFromID(m_inventoryItemID);
     return bool(m_parentItem);
+}
+
+bool ImageBrowserVC::documentIsThere()
+{
+    if (!m_documentRecord)
+        return true;
+    QNData* store = QNData::shared();
+    auto found = m_isLocationDocument ? OpenRecord::find(&QNP_Model::locdocs, m_documentRecord->ID)
+                                      : store->getDocumentfromID(m_documentRecord->ID);
+    if (OpenRecord::follow(m_documentRecord, std::move(found)) != OpenRecord::Found::Gone)
+        return true;
+    // A new document needs a file: the gone one's went with it.
+    std::function<void()> keepAsNew;
+    if (pendingSource().kind != AttachSource::Kind::None)
+        keepAsNew = [this] {
+            m_documentRecord.reset();
+            m_isReplacingOldFile = false;
+            saveClick();
+        };
+    RecordGoneOffer::recordGone(this, m_errorLabel, std::move(keepAsNew),
+                                [this] { cancelClick(); });
+    return false;
 }
 
 ImageBrowserVC::OwnerPointers ImageBrowserVC::ownerPointers() const
@@ -286,6 +312,7 @@ void ImageBrowserVC::saveFinished(bool saved)
     m_backup.reset();
     m_newDocument.reset();
     clearPendingSource();
+    m_sourceChosen = false;
     m_isReplacingOldFile = false;
     if (!m_attachErrors.isEmpty()) {
         showError(m_attachErrors.join(u'\n'));

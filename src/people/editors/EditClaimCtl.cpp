@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/NotificationNames.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Claim.h"
@@ -245,6 +246,16 @@ bool EditClaimCtl::readForm()
 {
     return readAmount(m_fldClaimedAmount, tr("Claimed amount"), &m_claimAmount) &&
            readAmount(m_fldPaidAmount, tr("Paid amount"), &m_paidAmount);
+}
+
+QString EditClaimCtl::recordID() const
+{
+    return m_objectRecord ? m_objectRecord->ID.value_or(QString()) : QString();
+}
+
+OpenRecord::Found EditClaimCtl::findRecordAgain()
+{
+    return OpenRecord::findAgain(m_objectRecord, &QNP_Model::claims);
 }
 
 void EditClaimCtl::insertRecord()

@@ -3,6 +3,7 @@
 #include "ContactPhoto.h"
 #include "platform/NotificationNames.h"
 #include "platform/PostalAddressFormatter.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNP_Contact.h"
@@ -384,6 +385,16 @@ bool EditContact::readForm()
     }
     m_photoText = *photo;
     return true;
+}
+
+QString EditContact::recordID() const
+{
+    return m_objectRecord ? m_objectRecord->ID.value_or(QString()) : QString();
+}
+
+OpenRecord::Found EditContact::findRecordAgain()
+{
+    return OpenRecord::findAgain(m_objectRecord, &QNP_Model::contacts);
 }
 
 void EditContact::insertRecord()

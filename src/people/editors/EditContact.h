@@ -74,6 +74,9 @@ protected:
     // The duplicate check, and the photo's text when the user changed the photo.
     bool readForm() override;
     bool hasRecord() const override { return m_objectRecord != nullptr; }
+    OpenRecord::Found findRecordAgain() override;
+    QString recordID() const override;
+    void forgetRecord() override { m_objectRecord.reset(); }
     void insertRecord() override;
     std::function<void()> withdrawal() const override;
     std::function<void()> restoration() const override;

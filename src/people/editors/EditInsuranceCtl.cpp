@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/NotificationNames.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Insurance.h"
 #include "ui/common/UnsavedChange.h"
@@ -117,6 +118,16 @@ bool EditInsuranceCtl::readForm()
            readAmount(m_fldLiability, tr("Liability"), &m_amounts.liability) &&
            readAmount(m_fldDeductible, tr("Deductible"), &m_amounts.deductible) &&
            readAmount(m_fldPremium, tr("Premium"), &m_amounts.premium);
+}
+
+QString EditInsuranceCtl::recordID() const
+{
+    return m_objectRecord ? m_objectRecord->ID.value_or(QString()) : QString();
+}
+
+OpenRecord::Found EditInsuranceCtl::findRecordAgain()
+{
+    return OpenRecord::findAgain(m_objectRecord, &QNP_Model::insurance);
 }
 
 void EditInsuranceCtl::insertRecord()

@@ -49,6 +49,10 @@ protected:
     QString requiredMessage() const override;
     bool readForm() override;
     bool hasRecord() const override { return m_objectRecord != nullptr; }
+    OpenRecord::Found findRecordAgain() override;
+    QString recordID() const override;
+    void forgetRecord() override { m_objectRecord.reset(); }
+    bool isOwned() const override { return true; }
     void insertRecord() override;
     std::function<void()> withdrawal() const override;
     std::function<void()> restoration() const override;

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/NotificationNames.h"
 #include "store/RecordMetaTypes.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Loan.h"
@@ -253,6 +254,16 @@ QStringList EditLoanCtl::requiredTexts() const
 QString EditLoanCtl::requiredMessage() const
 {
     return tr("Loan record cannot be empty! Please choose the borrower.");
+}
+
+QString EditLoanCtl::recordID() const
+{
+    return m_objectRecord ? m_objectRecord->ID.value_or(QString()) : QString();
+}
+
+OpenRecord::Found EditLoanCtl::findRecordAgain()
+{
+    return OpenRecord::findAgain(m_objectRecord, &QNP_Model::loans);
 }
 
 void EditLoanCtl::insertRecord()

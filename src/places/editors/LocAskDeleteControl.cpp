@@ -17,6 +17,9 @@ void LocAskDeleteControl::showCounts(const DeletionCounts::Location& counts)
     if (counts.items > 0)
         sentences << tr("%Ln item(s) keep their records but lose their location.", nullptr,
                         int(counts.items));
+    if (counts.liabilities > 0)
+        sentences << tr("%Ln liability(ies) keep their records but lose their location.", nullptr,
+                        int(counts.liabilities));
     if (counts.documents > 0)
         sentences << tr("Its %Ln photo(s) and document(s) are deleted with their files.", nullptr,
                         int(counts.documents));

@@ -4,6 +4,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/RecordMetaTypes.h"
+#include "store/data/OpenRecord.h"
 #include "store/data/QNData.h"
 #include "store/data/RecordScan.h"
 #include "store/records/QNPAssetLocation.h"
@@ -11,6 +12,7 @@
 #include "ui/common/DateField.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
+#include "ui/common/RecordGoneOffer.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChange.h"
 #include "ui/common/UnsavedChangeQuestion.h"
@@ -334,6 +336,8 @@ void LocEditControl::saveButtonClick()
     m_errorLabel->hide();
     // A date still being typed counts, as if the field had been left.
     m_fldPurchaseDate->readTypedText();
+    if (!locationIsThere())
+        return;
     if (const auto message = refusal()) {
         showError(*message);
         return;
@@ -404,6 +408,37 @@ void LocEditControl::writeRecord()
         return;
     location.longitude = pair.longitude;
     location.latitude = pair.latitude;
+}
+
+QStringList LocEditControl::editedRecordIDs() const
+{
+    return {m_locationRecord ? m_locationRecord->ID.value_or(QString()) : QString()};
+}
+
+bool LocEditControl::locationIsThere()
+{
+    if (!m_locationRecord)
+        return true;
+    switch (OpenRecord::follow(m_locationRecord,
+                               QNData::shared()->getLocationFromID(m_locationRecord->ID))) {
+    case OpenRecord::Found::Same:
+        return true;
+    case OpenRecord::Found::Anew:
+        m_unsavedChange->forget();
+        return true;
+    case OpenRecord::Found::Gone:
+        break;
+    }
+    RecordGoneOffer::recordGone(
+        this, m_errorLabel,
+        [this] {
+            m_locationRecord.reset();
+            m_editedLocationItemID.reset();
+            m_unsavedChange->forget();
+            saveButtonClick();
+        },
+        [this] { cancelButtonClick(); });
+    return false;
 }
 
 void LocEditControl::cancelButtonClick()

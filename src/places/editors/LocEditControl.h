@@ -63,6 +63,8 @@ public:
     bool popoverShouldClose(Popover* popover) override;
     // The form shows other than it was filled with.
     bool hasUnsavedChanges() const override;
+    // The location's.
+    QStringList editedRecordIDs() const override;
 
     // Money text with at most two fraction digits and the negative format, "(¤00.0)" when none.
     static QString toCurrencyString(double amount,
@@ -71,6 +73,9 @@ public:
     static QString trimWhitespace(const QString& text);
 
 private:
+    // Whether the location is still in the open inventory; when it is not, the user is told and
+    // asked (RecordGoneOffer).
+    bool locationIsThere();
     QLineEdit* field(const char* name);
     void buildLayout();
     void showMode();

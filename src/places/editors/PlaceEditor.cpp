@@ -3,6 +3,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "ui/common/NamedColors.h"
+#include "ui/common/RecordGoneOffer.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChange.h"
 #include "ui/common/UnsavedChangeQuestion.h"
@@ -110,7 +111,7 @@ void PlaceEditor::saveButtonClick()
         return;
     m_errorLabel->hide();
     const QString name = m_categoryNameCtl->text();
-    if (!check(name))
+    if (!recordIsThere() || !check(name))
         return;
     const QString desc = m_categoryDescCtl->text();
     const QLatin1String notification = m_description.saveNotification;
@@ -138,6 +139,30 @@ void PlaceEditor::saveButtonClick()
             postSaved(notification);
         },
         [ended] { ended(false); });
+}
+
+bool PlaceEditor::recordIsThere()
+{
+    if (!hasRecord())
+        return true;
+    switch (findRecordAgain()) {
+    case OpenRecord::Found::Same:
+        return true;
+    case OpenRecord::Found::Anew:
+        m_unsavedChange->forget();
+        return true;
+    case OpenRecord::Found::Gone:
+        break;
+    }
+    RecordGoneOffer::recordGone(
+        this, m_errorLabel,
+        [this] {
+            forgetRecord();
+            m_unsavedChange->forget();
+            saveButtonClick();
+        },
+        [this] { cancelButtonClick(); });
+    return false;
 }
 
 void PlaceEditor::postSaved(QLatin1String notification)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/data/OpenRecord.h"
 #include "ui/common/Popover.h"
 
 #include <QLatin1String>
@@ -15,7 +16,9 @@ class UnsavedChangeQuestion;
 // The popover editor of a room or a collection: a name and a description. Save refuses a name
 // that is blank, or that another record of the kind has as its exact text (unless it is the
 // edited record's own name as it was when the editor was filled); it stores the name as typed,
-// creates a new record through the store, saves under the progress overlay and then posts
+// looks the record up again in the open inventory by its ID (offering to keep the typing as a
+// new record when it is gone), creates a new record through the store, saves under the progress
+// overlay and then posts
 // "dataReFetched" and the kind's save notification. A failed save shows its reason in the error
 // label and posts nothing; the next Save saves the same record again. When the editor closes
 // without a successful save, a new record leaves the store and a stored one gets back the
@@ -52,11 +55,18 @@ public:
     bool popoverShouldClose(Popover* popover) override;
     // The form shows other than it was filled with.
     bool hasUnsavedChanges() const override;
+    QStringList editedRecordIDs() const override { return {recordID()}; }
 
 protected:
     PlaceEditor(const Description& description, QWidget* parent);
 
     virtual bool hasRecord() const = 0;
+    // Looks the record up again by its ID in the open inventory (OpenRecord::findAgain()), and
+    // forgets it, so that the next save inserts a new one.
+    virtual OpenRecord::Found findRecordAgain() = 0;
+    virtual void forgetRecord() = 0;
+    // The record's ID; empty while there is none.
+    virtual QString recordID() const = 0;
     virtual QString recordName() const = 0;
     virtual QString recordDesc() const = 0;
     // Whether a record of the kind other than the edited one has exactly this name.
@@ -72,6 +82,9 @@ protected:
 
 private:
     bool check(const QString& name);
+    // Whether the record is still in the open inventory; when it is not, the user is told and
+    // asked (RecordGoneOffer).
+    bool recordIsThere();
     // What a save posts, so that the screens show the records as they are in memory.
     static void postSaved(QLatin1String notification);
 

@@ -32,6 +32,15 @@ protected:
     }
 
     bool hasRecord() const override { return m_objectRecord != nullptr; }
+    OpenRecord::Found findRecordAgain() override
+    {
+        return OpenRecord::findAgain(m_objectRecord, m_store.list);
+    }
+    void forgetRecord() override { m_objectRecord.reset(); }
+    QString recordID() const override
+    {
+        return m_objectRecord ? m_objectRecord->ID.value_or(QString()) : QString();
+    }
     QString recordName() const override { return m_objectRecord->name.value_or(QString()); }
     QString recordDesc() const override { return m_objectRecord->desc.value_or(QString()); }
     bool nameInUse(const QString& name) const override

@@ -75,8 +75,8 @@ DeletionCounts::Location DeletionCounts::ofLocation(const QNP_Model& model,
                                                     const QNPAssetLocation& location)
 {
     const auto& id = location.ID;
-    return {countWith(model.assetscat, &SB_InventoryItem::locationID, id) +
-                countWith(model.liabilitycat, &SB_InventoryItem::locationID, id),
+    return {countWith(model.assetscat, &SB_InventoryItem::locationID, id),
+            countWith(model.liabilitycat, &SB_InventoryItem::locationID, id),
             countWith(model.locdocs, &QNP_InventoryDocument::itemID, id),
             countWith(model.insurance, &QNP_Insurance::itemID, id),
             countWith(model.claims, &QNP_Claim::itemID, id)};
@@ -91,6 +91,13 @@ DeletionCounts::Contact DeletionCounts::ofContact(const QNP_Model& model,
             countOf(model.loans, [&](const QNP_Loan& loan) {
                 return !loan.returned && sameText(loan.loanedToID, id);
             })};
+}
+
+DeletionCounts::Inventory DeletionCounts::ofInventory(const QNP_Model& model)
+{
+    const qsizetype archived =
+        countOf(model.assetscat, [](const SB_InventoryItem& item) { return item.archived; });
+    return {(model.assetscat ? model.assetscat->size() : 0) - archived, archived};
 }
 
 DeletionCounts::Items DeletionCounts::ofItems(const QNP_Model& model,

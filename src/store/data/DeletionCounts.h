@@ -15,10 +15,11 @@ class SB_InventoryItem;
 namespace DeletionCounts {
 
 struct Location {
-    qsizetype items = 0;     // lose the location
-    qsizetype documents = 0; // go with their files
-    qsizetype policies = 0;  // go
-    qsizetype claims = 0;    // go
+    qsizetype items = 0;       // lose the location
+    qsizetype liabilities = 0; // lose the location
+    qsizetype documents = 0;   // go with their files
+    qsizetype policies = 0;    // go
+    qsizetype claims = 0;      // go
 };
 Location ofLocation(const QNP_Model& model, const QNPAssetLocation& location);
 
@@ -27,6 +28,15 @@ struct Contact {
     qsizetype openLoans = 0; // keep the borrower's name
 };
 Contact ofContact(const QNP_Model& model, const QNP_Contact& contact);
+
+// The items of an inventory as its list shows them: the archived ones apart. Liabilities are
+// no items.
+struct Inventory {
+    qsizetype items = 0;
+    qsizetype archived = 0;
+    qsizetype total() const { return items + archived; }
+};
+Inventory ofInventory(const QNP_Model& model);
 
 // What goes with the items, as QNData::deleteInventoryItems() takes it.
 struct Items {

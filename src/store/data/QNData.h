@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackupResult.h"
+#include "DeletionCounts.h"
 #include "FileFingerprint.h"
 #include "QNChartLog.h"
 #include "platform/OwnFiles.h"
@@ -700,9 +701,9 @@ public:
     static std::optional<KeptCopy>
     keptBeforeSample(const QString& documentsFolder,
                      const QString& archive = QLatin1String(TrialDatasetResource));
-    // The items of the primary inventory: the open records when it is open, else its data
-    // file's (none when it does not read).
-    qsizetype primaryItemCount() const;
+    // The items of the primary inventory, the archived ones apart: the open records when it is
+    // open, else its data file's (none when it does not read).
+    DeletionCounts::Inventory primaryItemCounts() const;
     struct PutBackResult {
         QString error;              // null once the copy is back and the primary inventory open
         QString keptAs;             // where the primary data file it replaced was kept, or empty

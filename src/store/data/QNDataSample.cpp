@@ -52,26 +52,41 @@ std::optional<std::pair<QByteArray, std::shared_ptr<QNP_Model>>> readKeptCopy(co
     return std::pair{std::move(bytes), std::move(model)};
 }
 
-// The items of a data file, counted without making its records (a start may ask while the
-// inventory loads); none when it does not read.
-qsizetype itemsIn(const QByteArray& bytes)
+// The item's flag as the store reads it: true, or a number other than 0.
+bool archivedIn(const DataValue& item)
+{
+    bool archived = false;
+    if (item.isObject())
+        item.forEachMember([&archived](QByteArrayView key, const DataValue& value) {
+            if (key == "archived")
+                archived =
+                    value.isBool() ? value.toBool() : value.isNumber() && value.toDouble() != 0;
+        });
+    return archived;
+}
+
+// The items of a data file, the archived ones apart, counted without making its records (a
+// start may ask while the inventory loads); none when it does not read.
+DeletionCounts::Inventory itemsIn(const QByteArray& bytes)
 {
     DataDocument document;
     if (!document.parse(bytes)) {
         QString error;
         const auto model = QNP_Model::fromData(bytes, &error);
-        return model && model->assetscat ? model->assetscat->size() : 0;
+        return model ? DeletionCounts::ofInventory(*model) : DeletionCounts::Inventory();
     }
-    qsizetype items = 0;
+    DeletionCounts::Inventory counts;
     const DataValue root = document.root();
     if (root.isObject())
-        root.forEachMember([&items](QByteArrayView key, const DataValue& value) {
+        root.forEachMember([&counts](QByteArrayView key, const DataValue& value) {
             if (key != "a_cat" || !value.isArray())
                 return;
-            items = 0;
-            value.forEachElement([&items](const DataValue&) { ++items; });
+            counts = {};
+            value.forEachElement([&counts](const DataValue& item) {
+                ++(archivedIn(item) ? counts.archived : counts.items);
+            });
         });
-    return items;
+    return counts;
 }
 
 // The items of a kept copy that reads and holds records of the user's, else none. Remembered
@@ -230,14 +245,14 @@ std::optional<QNData::KeptCopy> QNData::keptBeforeSample(const QString& document
     return std::nullopt;
 }
 
-qsizetype QNData::primaryItemCount() const
+DeletionCounts::Inventory QNData::primaryItemCounts() const
 {
     const QString primary =
         AppPaths::documentsFolder() + QLatin1Char('/') + QLatin1String(DataFileName);
     if (m_appData && QDir::cleanPath(dataFilePath()) == QDir::cleanPath(primary))
-        return m_appData->assetscat ? m_appData->assetscat->size() : 0;
+        return DeletionCounts::ofInventory(*m_appData);
     QFile file(primary);
-    return file.open(QIODevice::ReadOnly) ? itemsIn(file.readAll()) : 0;
+    return file.open(QIODevice::ReadOnly) ? itemsIn(file.readAll()) : DeletionCounts::Inventory();
 }
 
 QNData::PutBackResult QNData::putBackBeforeSample(const QString& archive)

@@ -145,6 +145,40 @@ bool Popover::isShown() const
     return m_state == State::Opening || m_state == State::Open;
 }
 
+void Popover::suspend()
+{
+    if (!isShown() || m_suspended)
+        return;
+    m_suspended = true;
+    m_fade->stop();
+    setWindowOpacity(1.0);
+    hide();
+}
+
+void Popover::resume()
+{
+    if (!m_suspended)
+        return;
+    m_suspended = false;
+    if (!isShown() || !m_anchor)
+        return;
+    reposition();
+    show();
+    if (m_canBecomeKey)
+        activateWindow();
+}
+
+bool Popover::isShownOver(const QWidget* window) const
+{
+    for (const QWidget* over = this; over; over = overWindow(over)) {
+        if (over == window)
+            return true;
+        if (!qobject_cast<const Popover*>(over))
+            return false;
+    }
+    return false;
+}
+
 void Popover::showRelativeTo(const QRect& rect, QWidget* anchor, Qt::Edge edge)
 {
     if (!anchor)
@@ -185,7 +219,7 @@ void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet
     qApp->installEventFilter(this);
     const bool fades = (m_animationType & FadeIn) && fadeDuration > 0;
     setWindowOpacity(fades ? 0.0 : 1.0);
-    focusDefaultButton();
+    focusFirstField();
     show();
     if (m_canBecomeKey)
         activateWindow();
@@ -237,6 +271,7 @@ void Popover::finishClose()
     if (m_state == State::Closed)
         return;
     m_state = State::Closed;
+    m_suspended = false;
     qApp->removeEventFilter(this);
     // The keyboard goes back to the window the popover was opened from.
     const bool hadKeyboard = isActiveWindow();
@@ -282,7 +317,7 @@ void Popover::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // Hidden from outside, without close(): report the close all the same.
-    if (!m_finishing && !event->spontaneous())
+    if (!m_finishing && !m_suspended && !event->spontaneous())
         closeNow();
 }
 
@@ -329,16 +364,22 @@ QPushButton* Popover::defaultButton() const
     return nullptr;
 }
 
-void Popover::focusDefaultButton()
+void Popover::focusFirstField()
 {
-    QPushButton* preferred = defaultButton();
-    if (!preferred)
+    if (!m_content)
         return;
     // The focus the content keeps from before, else the first control to take it.
     QWidget* focus = m_content->focusWidget();
     if (!focus)
         focus = FocusChain::firstTabStop(m_content);
-    if (focus != preferred && qobject_cast<QPushButton*>(focus))
+    if (focus && FocusChain::takesTyping(focus))
+        return;
+    if (QWidget* field = FocusChain::firstTextField(m_content)) {
+        field->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QPushButton* preferred = defaultButton();
+    if (preferred && focus != preferred && qobject_cast<QPushButton*>(focus))
         preferred->setFocus(Qt::OtherFocusReason);
 }
 
@@ -358,7 +399,7 @@ void Popover::changeEvent(QEvent* event)
 
 bool Popover::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!isShown() || !watched->isWidgetType())
+    if (!isShown() || m_suspended || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (m_openedByMenuCommand && waitsForMenuChoice(widget, event->type()))
@@ -447,7 +488,7 @@ bool Popover::owns(const QWindow* window) const
 
 void Popover::focusWindowChanged(QWindow* window)
 {
-    if (!isShown() || m_menuChoicePending)
+    if (!isShown() || m_suspended || m_menuChoicePending)
         return;
     if (owns(window)) {
         m_hadKey = true;
@@ -459,7 +500,7 @@ void Popover::focusWindowChanged(QWindow* window)
 
 void Popover::applicationStateChanged(Qt::ApplicationState state)
 {
-    if (state != Qt::ApplicationActive && m_closesOnInactive)
+    if (state != Qt::ApplicationActive && m_closesOnInactive && !m_suspended)
         requestClose();
 }
 

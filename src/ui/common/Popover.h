@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class Popover;
@@ -19,6 +20,14 @@ public:
     // Whether a close now would throw away something the user has not saved (typing, a
     // choice), which the way out of the inventory asks about first.
     virtual bool hasUnsavedChanges() const { return false; }
+    // The IDs of the records the content edits: its own record's and that of the item or
+    // location it belongs to. A delete of one of them asks about the content first and closes
+    // it with the record (UnsavedChangeQuestion::mayDeleteRecords()).
+    virtual QStringList editedRecordIDs() const { return {}; }
+    // An editor shown over its screen rather than in a popover (the image editor) is a
+    // PopoverContent as well; when the user lets its changes go on the way out of the
+    // inventory, it closes itself without asking.
+    virtual void closeDiscarding() {}
 
 protected:
     ~PopoverContent() = default;
@@ -118,8 +127,16 @@ public:
     // changes asks first, and stays the one shown when kept) and forgets it once it closed.
     // False when it was not shown.
     static bool closeIfShown(QPointer<Popover>& popover);
-    // Shown or fading in; false once closing has begun.
+    // Shown or fading in; false once closing has begun. A suspended popover counts as shown.
     bool isShown() const;
+    // Hides a shown popover without closing it, for a cover over its window (the password
+    // lock): its content keeps what it holds, as its owner keeps it, and no press, key or
+    // change of the active window closes it. resume() shows it again where it was.
+    void suspend();
+    void resume();
+    bool isSuspended() const { return m_suspended; }
+    // Shown over window itself, or over a popover shown over it.
+    bool isShownOver(const QWidget* window) const;
     QWidget* anchorWidget() const { return m_anchor; }
     // The side of the anchor the popover opened on, after fitting it into its window.
     Qt::Edge shownEdge() const { return m_shownEdge; }
@@ -200,8 +217,10 @@ private:
     // The content's button that Return presses: the focused push button, else the default one.
     QPushButton* returnButton() const;
     QPushButton* defaultButton() const;
-    // Before showing: the focus that would land on another push button goes to the default one.
-    void focusDefaultButton();
+    // Before showing: the keyboard goes to the content's first field to type in, so that
+    // typing at once lands there and Space types a space; a content without one gives it to
+    // its default button rather than to another push button.
+    void focusFirstField();
     // Closes without the fade, reporting willClose unless closing had begun.
     void closeNow();
     void finishClose();
@@ -243,6 +262,7 @@ private:
     bool m_repositioning = false;
     bool m_sheet = false;
     bool m_arrowShown = true;
+    bool m_suspended = false;
 
     Behavior m_behavior = ApplicationDefined;
     bool m_closesOnEscape = true;

@@ -3,6 +3,7 @@
 #include "DateField.h"
 #include "NamedColors.h"
 #include "Popover.h"
+#include "RecordGoneOffer.h"
 #include "SaveRunner.h"
 #include "UnsavedChange.h"
 #include "UnsavedChangeQuestion.h"
@@ -24,17 +25,31 @@
 #include <cmath>
 
 RecordEditor::RecordEditor(QWidget* parent)
-    : QWidget(parent), m_titleLabel(plainLabel()), m_errorLabel(plainLabel()),
-      m_unsavedChange(new UnsavedChange(this)), m_closeQuestion(new UnsavedChangeQuestion(this))
+    : QWidget(parent), m_titleLabel(plainLabel()), m_ownerLabel(plainLabel()),
+      m_errorLabel(plainLabel()), m_unsavedChange(new UnsavedChange(this)),
+      m_closeQuestion(new UnsavedChangeQuestion(this))
 {
     QFont bold = m_titleLabel->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     m_titleLabel->setFont(bold);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_ownerLabel->setObjectName(QStringLiteral("ownerLabel"));
+    m_ownerLabel->hide();
     m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
     m_errorLabel->setStyleSheet(NamedColors::alertStyleSheet(palette()));
     m_errorLabel->hide();
+}
+
+bool RecordEditor::namesOwner() const
+{
+    return !m_ownerLabel->isHidden();
+}
+
+void RecordEditor::nameOwner(const QString& name)
+{
+    m_ownerLabel->setText(tr("For \"%1\"").arg(name));
+    m_ownerLabel->show();
 }
 
 RecordEditor::~RecordEditor() = default;
@@ -59,7 +74,7 @@ void RecordEditor::saveButtonClick()
             return;
         }
     }
-    if (!readForm())
+    if (!recordIsThere() || !readForm())
         return;
     if (!hasRecord()) {
         insertRecord();
@@ -87,6 +102,40 @@ void RecordEditor::saveButtonClick()
                 emit self->saved();
         },
         [ended] { ended(false); });
+}
+
+bool RecordEditor::recordIsThere()
+{
+    const auto discard = [this] { cancelButtonClick(); };
+    if (!hasRecord()) {
+        if (!isOwned() || OpenRecord::ownerIsThere(inventoryItemID()))
+            return true;
+        RecordGoneOffer::ownerGone(this, m_errorLabel, discard);
+        return false;
+    }
+    switch (findRecordAgain()) {
+    case OpenRecord::Found::Same:
+        return true;
+    case OpenRecord::Found::Anew:
+        // What a failed save changed went with the record object the inventory no longer has.
+        m_unsavedChange->forget();
+        return true;
+    case OpenRecord::Found::Gone:
+        break;
+    }
+    if (isOwned() && !OpenRecord::ownerIsThere(inventoryItemID()))
+        RecordGoneOffer::ownerGone(this, m_errorLabel, discard);
+    else
+        RecordGoneOffer::recordGone(
+            this, m_errorLabel, [this] { keepAsNewRecord(); }, discard);
+    return false;
+}
+
+void RecordEditor::keepAsNewRecord()
+{
+    forgetRecord();
+    m_unsavedChange->forget();
+    saveButtonClick();
 }
 
 RecordEditor::Notifications RecordEditor::notifications() const
@@ -121,6 +170,11 @@ bool RecordEditor::popoverShouldClose(Popover*)
 bool RecordEditor::hasUnsavedChanges() const
 {
     return m_closeQuestion->formChanged() || hasOtherUnsavedChange();
+}
+
+QStringList RecordEditor::editedRecordIDs() const
+{
+    return {recordID(), inventoryItemID()};
 }
 
 void RecordEditor::showEvent(QShowEvent* event)
@@ -219,6 +273,7 @@ void RecordEditor::layOut(QWidget* form)
     buttons->addWidget(save);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_titleLabel);
+    layout->addWidget(m_ownerLabel);
     layout->addWidget(form);
     layout->addWidget(m_errorLabel);
     layout->addLayout(buttons);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Popover.h"
+#include "store/data/OpenRecord.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,8 +26,10 @@ class UnsavedChangeQuestion;
 // setValues().
 //
 // Save runs the same steps for every editor: the required texts are checked trimmed (they
-// are stored as typed), the amounts are read, a new record is inserted, the fields are
-// written into the store's record, the inventory is saved under the progress HUD, and only
+// are stored as typed), the record is looked up again in the open inventory by its ID (a new
+// record's owner too), which tells the user when it is gone and offers to keep the typing as
+// a new record (see RecordGoneOffer), the amounts are read, a new record is inserted, the fields
+// are written into the store's record, the inventory is saved under the progress HUD, and only
 // after a successful save the editor's notifications are posted, in order, and saved() is
 // emitted for the opener, which closes the popover. A failed save shows its reason in the
 // error label, keeps the editor open and posts nothing; the record stays changed in memory,
@@ -53,7 +56,15 @@ public:
     // Closes the popover; nothing is written.
     void cancelButtonClick();
 
+    // Names the owner under the title, for an editor left open while its screen shows
+    // another item or location, so that its Save is not taken for the one shown.
+    void nameOwner(const QString& name);
+    // True once the owner is named: the user kept the editor for it, and is not asked again
+    // as the screen's selection moves on.
+    bool namesOwner() const;
+
     QLabel* titleLabel() const { return m_titleLabel; }
+    QLabel* ownerLabel() const { return m_ownerLabel; }
     QLabel* errorLabel() const { return m_errorLabel; }
 
     // Closes at once without changes, else asks.
@@ -61,6 +72,8 @@ public:
     // Whether the form shows other than it was filled with, or the editor holds a change of
     // its own (hasOtherUnsavedChange()).
     bool hasUnsavedChanges() const override;
+    // The record's and its owner's.
+    QStringList editedRecordIDs() const override;
 
     // Money text with at most two fraction digits; "(¤00.0)" for negatives unless a format
     // is given.
@@ -87,6 +100,14 @@ protected:
     // Reads what can be refused beyond the required texts (amounts); shows the reason itself.
     virtual bool readForm() { return true; }
     virtual bool hasRecord() const = 0;
+    // Looks the record up again by its ID in the open inventory (OpenRecord::findAgain()), and
+    // forgets it, so that the next save inserts a new one.
+    virtual OpenRecord::Found findRecordAgain() = 0;
+    // The record's ID; empty while there is none.
+    virtual QString recordID() const = 0;
+    virtual void forgetRecord() = 0;
+    // Whether a record of the kind is an item's or a location's (inventoryItemID()).
+    virtual bool isOwned() const { return false; }
     virtual void insertRecord() = 0;
     // How to take the record insertRecord() made out of the store again; it may run after the
     // editor is gone.
@@ -126,6 +147,10 @@ protected:
 private:
     using Notifications = QList<std::pair<QString, QVariant>>;
 
+    // Whether the record, or the owner a new one is for, is still in the open inventory; when
+    // it is not, the user is told and asked.
+    bool recordIsThere();
+    void keepAsNewRecord();
     Notifications notifications() const;
     static void post(const Notifications& notifications);
     // The stored record back as it is now, then shown so.
@@ -134,6 +159,7 @@ private:
     QString m_inventoryItemID;
     std::optional<QString> m_inventoryItemName;
     QLabel* m_titleLabel;
+    QLabel* m_ownerLabel;
     QLabel* m_errorLabel;
     bool m_saveInFlight = false;
     UnsavedChange* m_unsavedChange;

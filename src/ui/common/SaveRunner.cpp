@@ -1,11 +1,12 @@
 #include "SaveRunner.h"
 
 #include "Dialogs.h"
+#include "Popover.h"
 #include "ProgressHud.h"
 #include "SaveInputHold.h"
+#include "UnsavedChangeQuestion.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
-#include "store/data/InventoryHold.h"
 #include "store/data/QNData.h"
 
 #include <QApplication>
@@ -92,12 +93,10 @@ Answer askAboutChangedDataFile(QWidget* parent, const QNData::DataFileConflict& 
          {QMessageBox::Save, Messages::tr("Keep My Version")}});
     if (answer == QMessageBox::Save)
         return Answer::Keep;
-    if (answer != QMessageBox::Discard)
+    // The editor whose save asked holds the very version the user drops; any other asks first.
+    if (answer != QMessageBox::Discard ||
+        !UnsavedChangeQuestion::mayReplaceInventory(parent, Popover::enclosing(parent)))
         return Answer::Later;
-    if (InventoryHold::isHeld()) {
-        Dialogs::warning(parent, InventoryHold::busyText());
-        return Answer::Later;
-    }
     NotificationCenter::defaultCenter()->post(NotificationNames::openInventoryFile);
     return Answer::Reload;
 }

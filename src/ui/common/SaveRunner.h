@@ -18,6 +18,8 @@ class QWidget;
 // told both names; the follow-up then runs as after any successful save. Reloading the data
 // file (the shell opens it again; an editor closes, its record being gone) or deciding later
 // is a failure like any other to the follow-up, but a screen shows no further alert for it.
+// A reload asks first, as every replacing of the inventory does, while another editor holds
+// changes (UnsavedChangeQuestion::mayReplaceInventory); Keep Editing is deciding later.
 class SaveRunner {
 public:
     using Done = std::function<void()>;

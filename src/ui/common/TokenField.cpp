@@ -1,5 +1,6 @@
 #include "TokenField.h"
 
+#include "CompletionClicks.h"
 #include "TokenFieldDelegate.h"
 
 #include <QAbstractItemView>
@@ -63,6 +64,7 @@ TokenField::TokenField(QWidget* parent)
     m_completer->setWidget(m_lineEdit);
     m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    CompletionClicks::passOn(m_completer);
     connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this,
             &TokenField::completionChosen);
 }

@@ -1,5 +1,7 @@
 #include "UnsavedChange.h"
 
+#include "Popover.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -39,7 +41,9 @@ void UnsavedChange::closed()
 
 bool UnsavedChange::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!event->spontaneous()) {
+    // A popover hidden under a cover (the password lock) is still open.
+    const Popover* popover = Popover::enclosing(static_cast<QWidget*>(watched));
+    if (!event->spontaneous() && !(popover && popover->isSuspended())) {
         if (event->type() == QEvent::Show)
             m_state->closed = false;
         else if (event->type() == QEvent::Hide)

@@ -19,8 +19,8 @@ class QWidget;
 // gone.
 class UnsavedChange : public QObject {
 public:
-    // Watches the editor: a hide that is not the desktop's (minimising) is its closing, and a
-    // show opens it again.
+    // Watches the editor: a hide that is not the desktop's (minimising) nor a cover's over its
+    // popover (Popover::suspend()) is its closing, and a show opens it again.
     explicit UnsavedChange(QWidget* editor);
     ~UnsavedChange() override;
 
@@ -30,6 +30,9 @@ public:
     void changed(std::function<void()> undo);
     // Whether a change waits for a save that succeeds.
     bool isPending() const { return bool(m_state->undo); }
+    // The change waiting went with a record that is no longer in the open inventory: there is
+    // nothing left to take back.
+    void forget() { m_state->undo = {}; }
     // The undo of a change to a stored record: every field back as it is now, the record's
     // lists included (an editor may change them in place).
     template <class R> static std::function<void()> restoring(const std::shared_ptr<R>& record)

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 // What a control shows the user, as far as it is input; none for anything else.
@@ -86,38 +88,101 @@ bool UnsavedChangeQuestion::mayClose(bool changed)
     return false;
 }
 
-bool UnsavedChangeQuestion::mayLeaveEditors(QWidget* parent)
+// The contents of the popovers shown, and the editors shown over their screens.
+UnsavedChangeQuestion::Editors
+UnsavedChangeQuestion::shownEditors(const std::function<bool(const PopoverContent&)>& takes)
 {
-    QList<QPointer<Popover>> holding;
+    Editors editors;
     for (QWidget* widget : QApplication::allWidgets()) {
-        auto* popover = qobject_cast<Popover*>(widget);
-        const auto* content =
-            popover ? dynamic_cast<const PopoverContent*>(popover->contentWidget()) : nullptr;
-        if (content && popover->isShown() && content->hasUnsavedChanges())
-            holding.append(popover);
+        QWidget* editor = widget;
+        if (auto* popover = qobject_cast<Popover*>(widget)) {
+            if (!popover->isShown())
+                continue;
+            editor = popover->contentWidget();
+        } else if (!widget->isVisible() || Popover::enclosing(widget)) {
+            continue;
+        }
+        const auto* content = dynamic_cast<const PopoverContent*>(editor);
+        if (content && takes(*content))
+            editors.append(editor);
     }
-    if (holding.isEmpty())
+    return editors;
+}
+
+bool UnsavedChangeQuestion::mayDiscard(QWidget* parent, const Editors& editors)
+{
+    const bool holding = std::any_of(editors.cbegin(), editors.cend(), [](const auto& editor) {
+        const auto* content = dynamic_cast<const PopoverContent*>(editor.data());
+        return content && content->hasUnsavedChanges();
+    });
+    if (!holding)
         return true;
     const QMessageBox::StandardButton answer = Dialogs::alert(
         parent, Dialogs::Kind::Warning, tr("Discard your changes?"),
         tr("An editor holds changes that were not saved."),
         QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel,
         {{QMessageBox::Discard, tr("Discard Changes")}, {QMessageBox::Cancel, tr("Keep Editing")}});
-    if (answer != QMessageBox::Discard)
-        return false;
-    for (const QPointer<Popover>& popover : std::as_const(holding))
-        if (popover)
+    return answer == QMessageBox::Discard;
+}
+
+void UnsavedChangeQuestion::closeEditors(const Editors& editors)
+{
+    for (const QPointer<QWidget>& editor : editors) {
+        if (!editor)
+            continue;
+        if (Popover* popover = Popover::enclosing(editor))
             popover->close();
+        else if (auto* content = dynamic_cast<PopoverContent*>(editor.data()))
+            content->closeDiscarding();
+    }
+}
+
+bool UnsavedChangeQuestion::mayLeaveEditors(QWidget* parent, const Popover* except)
+{
+    const Editors holding = shownEditors([except](const PopoverContent& content) {
+        const auto* editor = dynamic_cast<const QWidget*>(&content);
+        return content.hasUnsavedChanges() && (!except || Popover::enclosing(editor) != except);
+    });
+    if (!mayDiscard(parent, holding))
+        return false;
+    closeEditors(holding);
     return true;
 }
 
-bool UnsavedChangeQuestion::mayReplaceInventory(QWidget* parent)
+bool UnsavedChangeQuestion::mayDeleteRecords(QWidget* parent, const QStringList& ids)
+{
+    const Editors editing = shownEditors([&ids](const PopoverContent& content) {
+        const QStringList edited = content.editedRecordIDs();
+        return std::any_of(edited.cbegin(), edited.cend(),
+                           [&ids](const QString& id) { return !id.isEmpty() && ids.contains(id); });
+    });
+    if (!mayDiscard(parent, editing))
+        return false;
+    closeEditors(editing);
+    return true;
+}
+
+bool UnsavedChangeQuestion::mayCover(QWidget* window)
+{
+    const Editors leaving = shownEditors([window](const PopoverContent& content) {
+        const auto* editor = dynamic_cast<const QWidget*>(&content);
+        const Popover* popover = Popover::enclosing(editor);
+        const bool stays = popover ? popover->isShownOver(window) : editor->window() == window;
+        return content.hasUnsavedChanges() && !stays;
+    });
+    if (!mayDiscard(window, leaving))
+        return false;
+    closeEditors(leaving);
+    return true;
+}
+
+bool UnsavedChangeQuestion::mayReplaceInventory(QWidget* parent, const Popover* except)
 {
     if (InventoryHold::isHeld()) {
         Dialogs::warning(parent, InventoryHold::busyText());
         return false;
     }
-    return mayLeaveEditors(parent);
+    return mayLeaveEditors(parent, except);
 }
 
 void UnsavedChangeQuestion::close()

@@ -20,6 +20,7 @@
 #include "ui/common/RecordTableModel.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/ScreenRefresh.h"
+#include "ui/common/UnsavedChangeQuestion.h"
 
 #include <QAction>
 #include <QEvent>
@@ -357,7 +358,12 @@ void RecordListScreen::deleteCategoryHandler(QWidget* sender)
         several ? tr(m_description.askDeleteSeveral).arg(QLocale().toString(rows.size()))
                 : nameAt(rows.first());
     auto deletion = deletionOf(rows);
-    const auto confirmed = [this, deletion, several] { confirmedDeletion(deletion, several); };
+    QStringList ids;
+    for (int row : std::as_const(rows))
+        ids.append(idAt(row));
+    const auto confirmed = [this, deletion, ids, several] {
+        confirmedDeletion(deletion, ids, several);
+    };
     if (isCommandButton(sender))
         m_askDelete->ask(name, sender, {}, confirmed);
     else
@@ -365,8 +371,11 @@ void RecordListScreen::deleteCategoryHandler(QWidget* sender)
 }
 
 // A failed save takes the delete back and every screen shows the records again.
-void RecordListScreen::confirmedDeletion(const std::function<void()>& deletion, bool several)
+void RecordListScreen::confirmedDeletion(const std::function<void()>& deletion,
+                                         const QStringList& ids, bool several)
 {
+    if (!UnsavedChangeQuestion::mayDeleteRecords(this, ids))
+        return;
     QPointer<RecordListScreen> self = this;
     SaveRunner::saveCommand(
         this,

@@ -137,6 +137,7 @@ protected:
     // before selected again; false when the store has no such array.
     virtual bool rebuildRows(bool ascending, const QString& searchText, bool searchAll) = 0;
     virtual QString nameAt(int row) const = 0;
+    virtual QString idAt(int row) const = 0;
     // Opens the record editor for the row's record (a new record at -1) at rect of anchor, or
     // closes the one shown.
     virtual void openEditor(QWidget* anchor, const QRect& rect, int row) = 0;
@@ -170,7 +171,8 @@ private:
     void selectionDidChange();
     QRect rowRect(int row) const;
     bool isCommandButton(const QWidget* sender) const;
-    void confirmedDeletion(const std::function<void()>& deletion, bool several);
+    void confirmedDeletion(const std::function<void()>& deletion, const QStringList& ids,
+                           bool several);
     bool closeShown(QPointer<Popover>& popover);
     Popover* newPopover(QPointer<Popover>& popover, QWidget* content);
 

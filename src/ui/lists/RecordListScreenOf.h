@@ -66,6 +66,11 @@ protected:
         const auto record = recordAt(row);
         return record ? record->name.value_or(QString()) : QString();
     }
+    QString idAt(int row) const override
+    {
+        const auto record = recordAt(row);
+        return record ? record->ID.value_or(QString()) : QString();
+    }
     void openEditor(QWidget* anchor, const QRect& rect, int row) override
     {
         recordEditor()->template open<Editor>(anchor, rect, recordAt(row), {});

@@ -15,14 +15,17 @@
 #include "ui/common/CustomizableTabView.h"
 #include "ui/common/TagTokenField.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QFile>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QWindow>
 
 namespace {
 
@@ -450,6 +453,127 @@ private Q_SLOTS:
         QStringList expected{key, "update_ts"};
         expected.sort();
         QCOMPARE(changedKeys(before, asStored(*item)), expected);
+    }
+
+    // A seller, a make or a tag typed, then a click on another field with the real mouse, for
+    // several items in a row: the click reaches that field and the typing that follows lands
+    // there. Typed whole, a seller or make used before leaves no list over the field below it;
+    // begun, its list shows until the click beside it closes it.
+    void aClickBesideACompletionListReachesTheFieldClicked_data()
+    {
+        QTest::addColumn<QByteArray>("completing"); // empty: the tags field
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QByteArray>("next");
+        QTest::addColumn<QString>("nextTyped");
+        QTest::newRow("seller typed whole, then the price below it")
+            << QByteArray("purchaseFromCombo") << "Hardware Barn" << false
+            << QByteArray("purchasePriceCtl") << "629.99";
+        QTest::newRow("make typed whole, then the model below it")
+            << QByteArray("makeCombo") << "Bosch" << false << QByteArray("model") << "GSR 12V";
+        QTest::newRow("seller begun, then the name")
+            << QByteArray("purchaseFromCombo") << "Hard" << true << QByteArray("categoryNameCtl")
+            << "Drill";
+        QTest::newRow("make begun, then the name")
+            << QByteArray("makeCombo") << "Bo" << true << QByteArray("categoryNameCtl") << "Drill";
+        QTest::newRow("a tag begun, then the name")
+            << QByteArray() << "Gar" << true << QByteArray("categoryNameCtl") << "Drill";
+    }
+    void aClickBesideACompletionListReachesTheFieldClicked()
+    {
+        QFETCH(QByteArray, completing);
+        QFETCH(QString, typed);
+        QFETCH(bool, listed);
+        QFETCH(QByteArray, next);
+        QFETCH(QString, nextTyped);
+        EditorInventory inventory;
+        inventory.tag("T1", "Garden");
+        auto used = inventory.store.item("I0", "Saw");
+        used->purchasedFrom = QStringLiteral("Hardware Barn");
+        used->make = QStringLiteral("Bosch");
+        QNData::shared()->updateMakeAndPurchaseFromSets();
+        for (int round = 1; round <= 3; ++round) {
+            auto item = inventory.store.item(QStringLiteral("I%1").arg(round), "Item");
+            EditorPopover shown(item);
+            EditAssetCategoryViewController& editor = *shown.editor;
+            QVERIFY(QTest::qWaitForWindowActive(shown.popover));
+            QComboBox* combo = completing.isEmpty() ? nullptr : popUp(editor, completing.data());
+            QWidget* typing =
+                combo ? static_cast<QWidget*>(combo) : editor.findChild<TagTokenField*>();
+            QLineEdit* nextField = field(editor, next.constData());
+            auto* tabs = editor.findChild<CustomizableTabView*>();
+            for (int page = 0; page < tabs->numberOfTabViewItems() && !typing->isVisible(); ++page)
+                tabs->selectTabViewItemAtIndex(page);
+            QVERIFY(nextField->isVisible() && typing->isVisible());
+            QLineEdit* line = combo ? combo->lineEdit() : typing->findChild<QLineEdit*>();
+            line->setFocus();
+            QVERIFY(line->hasFocus() || typing->hasFocus());
+            // Typed key by key, as a user types, and where the window system sends the keys:
+            // to the list once it shows.
+            for (const QChar c : typed) {
+                QWidget* to = QApplication::activePopupWidget();
+                QTest::keyClicks(to ? to : QApplication::focusWidget(), QString(c));
+                QCoreApplication::processEvents();
+            }
+            QCompleter* completer = combo ? combo->completer() : typing->findChild<QCompleter*>();
+            QAbstractItemView* list = completer->popup();
+            if (listed) {
+                QTRY_VERIFY(list->isVisible());
+            } else {
+                QTRY_VERIFY(!list->isVisible());
+                // The window system gives the editor's window the keyboard back as the list
+                // closes; the offscreen platform does not.
+                shown.popover->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(shown.popover));
+            }
+
+            QWidget* window = nextField->window();
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                              nextField->mapTo(window, nextField->rect().center()));
+            QTRY_VERIFY(!list->isVisible());
+            QVERIFY(nextField->hasFocus());
+            nextField->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), nextTyped);
+            QCOMPARE(nextField->text(), nextTyped);
+            if (!combo)
+                continue;
+            QCOMPARE(combo->currentText(), typed);
+            save(editor);
+            QVERIFY(::control<QLabel>(editor, "errorLabel")->isHidden());
+            if (next == "purchasePriceCtl")
+                QCOMPARE(item->purchasePrice, std::optional<double>(629.99));
+            if (next == "model")
+                QCOMPARE(item->model, std::optional<QString>(nextTyped));
+            QCOMPARE(completing == "makeCombo" ? item->make : item->purchasedFrom,
+                     std::optional<QString>(typed));
+        }
+    }
+
+    // Save clicked while a seller's completion list shows: the press and its release reach the
+    // button, which saves the seller as typed.
+    void saveClickedBesideACompletionListSaves()
+    {
+        EditorInventory inventory;
+        inventory.store.item("I0", "Saw")->purchasedFrom = QStringLiteral("Hardware Barn");
+        QNData::shared()->updateMakeAndPurchaseFromSets();
+        auto item = inventory.store.item("I1", "Drill");
+        EditorPopover shown(item);
+        EditAssetCategoryViewController& editor = *shown.editor;
+        QVERIFY(QTest::qWaitForWindowActive(shown.popover));
+        QComboBox* seller = popUp(editor, "purchaseFromCombo");
+        auto* tabs = editor.findChild<CustomizableTabView*>();
+        for (int page = 0; page < tabs->numberOfTabViewItems() && !seller->isVisible(); ++page)
+            tabs->selectTabViewItemAtIndex(page);
+        seller->lineEdit()->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "Hard");
+        QTRY_VERIFY(seller->completer()->popup()->isVisible());
+        auto* button = editor.findChild<QPushButton*>("saveButton");
+        QWidget* window = button->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(window, button->rect().center()));
+        QTRY_VERIFY(!editor.findChild<ProgressHud*>());
+        QCOMPARE(item->purchasedFrom, std::optional<QString>("Hard"));
+        QVERIFY(!button->isDown());
     }
 
     void anUnreadableNumberRefusesTheSaveAndNamesTheField_data()

@@ -162,8 +162,8 @@ private Q_SLOTS:
         QVERIFY(shown.popover->isShown());
     }
 
-    // Return in the box merges into the entry it shows, as Merge does, once.
-    void returnMerges()
+    // Cancel is the default: Return in the box the popover opens on merges nothing and closes.
+    void returnCancels()
     {
         MergeInventory inventory;
         RefetchCounter refetches;
@@ -172,10 +172,24 @@ private Q_SLOTS:
         QLineEdit* edit = shown.merge->itemsCombo()->lineEdit();
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
-        QTRY_VERIFY(!shown.merge->findChild<ProgressHud*>());
-        QCOMPARE(inventory.itemIDs(), QStringList{"B"});
-        QCOMPARE(refetches.count, 1);
         QTRY_VERIFY(!shown.popover->isVisible());
+        QCOMPARE(inventory.itemIDs().size(), 3);
+        QCOMPARE(refetches.count, 0);
+    }
+
+    // An item deleted, or the inventory replaced, while the popover was open: nothing is merged.
+    void aGoneItemMergesNothing()
+    {
+        MergeInventory inventory;
+        RefetchCounter refetches;
+        ShownMerge shown({inventory.a, inventory.b, inventory.c});
+        QNData::shared()->deleteInventoryItem(inventory.c);
+        shown.save();
+        QVERIFY(shown.merge->errorStrLabel()->isVisible());
+        QVERIFY(shown.merge->errorStrLabel()->text().contains("no longer in the inventory"));
+        QCOMPARE(inventory.itemIDs(), (QStringList{"A", "B"}));
+        QCOMPARE(refetches.count, 0);
+        QVERIFY(shown.popover->isShown());
     }
 
     void noItemsIsAnError()

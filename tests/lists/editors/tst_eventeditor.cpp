@@ -49,6 +49,8 @@ struct Inventory {
     Inventory()
     {
         Popover::setAnimationDuration(0);
+        // The item the events are for: a save checks that it is there.
+        store.item(kItem, kItemName);
         tuning->date = QDateTime(QDate(2026, 4, 1), QTime(10, 0), Qt::LocalTime);
         tuning->repeats = true;
         tuning->repeatPeriod = QNP_Event::Yearly;

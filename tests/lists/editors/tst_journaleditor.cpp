@@ -36,6 +36,8 @@ struct Inventory {
     {
         Popover::setAnimationDuration(0);
         QLocale::setDefault(locale);
+        // The item the entries are for: a save checks that it is there.
+        store.item(kItem, QStringLiteral("Piano"));
     }
     ~Inventory() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 

@@ -946,6 +946,37 @@ private Q_SLOTS:
         QVERIFY(bench.sheet->pendingSource().kind == AttachSource::Kind::None);
     }
 
+    // What the way out of the inventory and a close the user starts ask about: typing and a
+    // chosen file, not a source picked in the bar; nothing once the sheet saved.
+    void theSheetTellsItsUnsavedChanges_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("untouched") << "" << false;
+        QTest::newRow("a source picked, no file") << "source" << false;
+        QTest::newRow("a name typed") << "name" << true;
+        QTest::newRow("a file chosen") << "file" << true;
+        QTest::newRow("a file chosen and saved") << "saved" << false;
+    }
+    void theSheetTellsItsUnsavedChanges()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, unsaved);
+        SheetBench bench;
+        bench.openForItem();
+        if (step == "source")
+            bench.sheet->photoBoothClick();
+        if (step == "name")
+            QTest::keyClicks(bench.sheet->tagNameCtl(), "Receipt");
+        if (step == "file" || step == "saved")
+            bench.chooseFile();
+        if (step == "saved") {
+            bench.save();
+            QCOMPARE(bench.docSaves, 1);
+        }
+        QCOMPARE(bench.sheet->hasUnsavedChanges(), unsaved);
+    }
+
     // The camera source shows the Webcam folder, and says so: there is no Photo Booth here.
     void theCameraSourceIsNamedAfterItsFolder()
     {

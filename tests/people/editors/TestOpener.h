@@ -10,6 +10,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
+#include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_Model.h"
@@ -42,6 +43,10 @@ struct Inventory {
     {
         Popover::setAnimationDuration(0);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The owners the editors' records are for: a save checks that they are there.
+        store.item(QStringLiteral("ITEM-1"), QStringLiteral("Piano"));
+        store.add(&QNP_Model::locationsArray, QStringLiteral("LOC-1"),
+                  QStringLiteral("Lake house"));
     }
 
     std::shared_ptr<QNP_Insurance> policy(const QString& id, const QString& ownerID,

@@ -132,8 +132,9 @@ private Q_SLOTS:
     void anItemsListOffersThePolicyThatCoversIt()
     {
         Policies inventory;
-        inventory.store.add(&QNP_Model::locationsArray, kOwner, QStringLiteral("Lake house"));
-        inventory.store.item("ITEM-1", "Canoe")->propertyInsurance = QStringLiteral("P1");
+        const auto canoeItem = QNData::shared()->getInventoryFromID(QStringLiteral("ITEM-1"));
+        canoeItem->Name = QStringLiteral("Canoe");
+        canoeItem->propertyInsurance = QStringLiteral("P1");
         inventory.store.item("ITEM-2", "Paddle")->propertyInsurance = QStringLiteral("P4");
         inventory.policy("P4", "ITEM-2", "Own", "OW-4");
         inventory.store.item("ITEM-3", "Oar")->propertyInsurance = QStringLiteral("GONE");
@@ -255,8 +256,10 @@ private Q_SLOTS:
     void anItemIsOfferedItsLocationsPolicies()
     {
         Policies inventory;
-        inventory.store.add(&QNP_Model::locationsArray, kOwner, QStringLiteral("Home"));
-        auto tv = inventory.store.item("ITEM-1", "TV");
+        // The fixture's location and item, not twins of their IDs.
+        QNData::shared()->getLocationFromID(kOwner)->name = QStringLiteral("Home");
+        auto tv = QNData::shared()->getInventoryFromID(QStringLiteral("ITEM-1"));
+        tv->Name = QStringLiteral("TV");
         tv->locationID = kOwner;
         tv->propertyInsurance = QStringLiteral("P3");
         TestOpener screen(QStringLiteral("ITEM-1"), QStringLiteral("TV"));

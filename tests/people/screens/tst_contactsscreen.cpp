@@ -22,6 +22,7 @@
 #include "ui/common/RBLAskDeleteItemVC.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -296,6 +297,24 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen.recordEditor()->isShown());
         QCOMPARE(screen.masterModel()->rowCount(), 3);
         QCOMPARE(screen.recordAt(2)->name, QStringLiteral("Cleo"));
+    }
+
+    // "Add a new contact", then typing at once into the editor's window: the name takes it,
+    // spaces and all, and nothing is saved before Save.
+    void aNewContactsNameTakesTheTypingAtOnce()
+    {
+        Contacts contacts;
+        ContactsVC& screen = contacts.show();
+        screen.addNewCategoryHandler();
+        Popover* popover = screen.recordEditor()->popover();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), popover->windowHandle());
+        auto* editor = qobject_cast<EditContact*>(screen.recordEditor()->editor());
+        for (const char key : QByteArray("Cleo Ray"))
+            QTest::keyClick(popover->windowHandle(), key);
+        QCOMPARE(editor->categoryNameCtl()->text(), QStringLiteral("Cleo Ray"));
+        QVERIFY(editor->errorLabel()->isHidden());
+        QVERIFY(screen.recordEditor()->isShown());
+        QCOMPARE(screen.masterModel()->rowCount(), 2);
     }
 
     void anItemDoubleClickedInTheLoanedListIsShownInTheInventory()

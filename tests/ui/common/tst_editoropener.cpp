@@ -31,6 +31,9 @@ protected:
     QStringList requiredTexts() const override { return {}; }
     QString requiredMessage() const override { return {}; }
     bool hasRecord() const override { return false; }
+    OpenRecord::Found findRecordAgain() override { return OpenRecord::Found::Same; }
+    void forgetRecord() override {}
+    QString recordID() const override { return {}; }
     void insertRecord() override {}
     std::function<void()> withdrawal() const override { return {}; }
     std::function<void()> restoration() const override { return {}; }

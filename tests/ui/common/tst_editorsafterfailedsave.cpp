@@ -1,10 +1,12 @@
 // Every editor of records, after a save that failed: the next Save saves the record the editor
 // inserted or changed, and closing the editor instead leaves no trace of the new record and
-// puts a stored one back as the store last saved it.
+// puts a stored one back as the store last saved it. And every editor whose record left the
+// open inventory while it was open: Save finds it again by its ID or says it is gone.
 
 #include "support/StoreFixture.h"
 #include "support/TempInventory.h"
 #include "support/WriteSeam.h"
+#include "support/ui/ScriptedDialogs.h"
 
 #include "items/editor/EditAssetCategoryViewController.h"
 #include "lists/editors/EditEventsCtl.h"
@@ -67,6 +69,10 @@ struct Kind {
     QList<QPair<QString, QString>> required;
     std::function<QStringList()> names;
     std::function<std::shared_ptr<Record>(const QString& name)> find;
+    // Takes the first record of the name out of the open inventory, as a delete elsewhere does.
+    std::function<void(const QString& name)> remove;
+    // The record belongs to an item (kOwner).
+    bool owned;
     QString key;
     QString nameKey;
     bool uniqueNames;
@@ -102,6 +108,10 @@ template <class T> struct Records {
                 return record;
         return nullptr;
     }
+    void remove(const QString& text) const
+    {
+        (QNData::shared()->appData().get()->*list)->removeOne(find(text));
+    }
 };
 
 // The kind of an editor that open(record or none) makes ready, as its opener does.
@@ -113,15 +123,14 @@ Kind kind(Records<T> records, Open open, const QString& nameField, const QString
     return {[records, open](const QString& storedName) -> QWidget* {
                 return open(storedName.isEmpty() ? nullptr : records.add(storedName));
             },
-            [records](const QString& name) { records.add(name); },
-            nameField,
-            required,
+            [records](const QString& name) { records.add(name); }, nameField, required,
             [records] { return records.names(); },
             [records](const QString& name) { return records.find(name); },
-            key,
-            nameKey,
-            uniqueNames,
-            shown};
+            [records](const QString& name) { records.remove(name); },
+            requires(T record){record.itemID;
+}
+, key, nameKey, uniqueNames, shown
+}; // namespace
 }
 
 // A record editor with its owner handed over.
@@ -516,6 +525,111 @@ private Q_SLOTS:
             inventory.editor->hide();
         QCOMPARE(inventory.kind.names(), QStringList{"Garage"});
         QCOMPARE(inventory.saved(), QStringList{"Garage"});
+    }
+
+    // The record deleted while its editor was open: Save says so, saves nothing and asks; Keep
+    // Editing keeps the typing, Discard closes the editor, and Save as New Record saves the
+    // typing as a new record.
+    void aRecordGoneFromTheInventoryIsToldAndOffered_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("answer"); // a QMessageBox::StandardButton
+        for (const QString& kind : kStoredKinds) {
+            QTest::addRow("%s, Keep Editing", qPrintable(kind)) << kind << int(QMessageBox::Cancel);
+            QTest::addRow("%s, Discard", qPrintable(kind)) << kind << int(QMessageBox::Discard);
+            QTest::addRow("%s, Save as New", qPrintable(kind)) << kind << int(QMessageBox::Save);
+        }
+    }
+    void aRecordGoneFromTheInventoryIsToldAndOffered()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, answer);
+        Inventory inventory(kind, QStringLiteral("Shed"));
+        inventory.kind.remove("Shed");
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::StandardButton(answer));
+        inventory.type("Garage");
+        inventory.save();
+
+        QCOMPARE(dialogs.requests().size(), 1);
+        const Dialogs::Request& question = dialogs.requests().first();
+        QCOMPARE(question.text, QStringLiteral("Save what you typed as a new record?"));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Save),
+                 QStringLiteral("Save as New Record"));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Cancel), QStringLiteral("Keep Editing"));
+        QVERIFY(!inventory.saved().contains("Garage"));
+        QTRY_VERIFY(answer == QMessageBox::Cancel || !inventory.error()->isVisible() ||
+                    !inventory.editor->isVisible());
+        switch (answer) {
+        case QMessageBox::Cancel:
+            QVERIFY(inventory.editor->isVisible());
+            QVERIFY2(inventory.error()->text().contains("no longer in the inventory"),
+                     qPrintable(inventory.error()->text()));
+            QVERIFY(!inventory.kind.names().contains("Garage"));
+            break;
+        case QMessageBox::Discard:
+            QVERIFY(!inventory.editor->isVisible());
+            QVERIFY(!inventory.kind.names().contains("Garage"));
+            break;
+        default:
+            QTRY_VERIFY(inventory.saved().contains("Garage"));
+            QVERIFY(inventory.kind.find("Garage"));
+            QVERIFY(inventory.kind.names().count("Garage") == 1);
+        }
+    }
+
+    // The inventory read again from its data file while the editor was open (a reload, a
+    // restore): Save writes into the record the open inventory now holds under the ID.
+    void aRecordReadAgainIsTheOneSaved_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : kStoredKinds)
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void aRecordReadAgainIsTheOneSaved()
+    {
+        QFETCH(QString, kind);
+        Inventory inventory(kind, QStringLiteral("Shed"));
+        const std::shared_ptr<Record> before = inventory.kind.find("Shed");
+        QVERIFY(QNData::shared()->getApplicationData().isNull());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(inventory.kind.find("Shed") != before);
+        ScriptedDialogs dialogs;
+        inventory.type("Garage");
+        inventory.save();
+        QVERIFY2(inventory.error()->isHidden(), qPrintable(inventory.error()->text()));
+        QVERIFY(dialogs.requests().isEmpty());
+        QVERIFY(inventory.saved().contains("Garage"));
+        QVERIFY(!inventory.saved().contains("Shed"));
+        QVERIFY(inventory.kind.find("Garage"));
+        QVERIFY(!inventory.kind.find("Shed"));
+    }
+
+    // A new record for an item deleted while its editor was open: Save says so, saves nothing,
+    // and offers only to discard the typing, no record being there to take it.
+    void aNewRecordWhoseItemIsGoneIsToldAndSavesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : kAllKinds)
+            if (kindOf(kind).owned)
+                QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void aNewRecordWhoseItemIsGoneIsToldAndSavesNothing()
+    {
+        QFETCH(QString, kind);
+        Inventory inventory(kind);
+        QNData::shared()->deleteInventoryItem(QNData::shared()->getInventoryFromID(kOwner));
+        ScriptedDialogs dialogs;
+        inventory.type("Garage");
+        inventory.save();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("Discard your changes?"));
+        QVERIFY(!dialogs.requests().first().buttons.testFlag(QMessageBox::Save));
+        QVERIFY2(inventory.error()->text().contains("no longer in the inventory"),
+                 qPrintable(inventory.error()->text()));
+        QVERIFY(inventory.kind.names().isEmpty());
+        QVERIFY(inventory.saved().isEmpty());
+        QVERIFY(inventory.home.reminders().scheduledNotifications().isEmpty());
     }
 
     // The editors that keep names unique: after a failed save the record's own name, new or

@@ -9,6 +9,7 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "ui/common/Popover.h"
 #include "ui/common/ProgressHud.h"
 #include "ui/common/SaveRunner.h"
 
@@ -57,6 +58,12 @@ void loadInventory()
     item->Name = QStringLiteral("Lamp");
     QNData::shared()->appData()->assetscat->append(item);
 }
+
+// An editor holding typing, shown in a popover.
+struct TypingEditor : Editor, PopoverContent {
+    bool popoverShouldClose(Popover*) override { return false; }
+    bool hasUnsavedChanges() const override { return true; }
+};
 
 ProgressHud* hudOn(QWidget* widget)
 {
@@ -545,6 +552,67 @@ private Q_SLOTS:
             &widget, [] {}, [&] { again = true; });
         QTRY_VERIFY(again);
         QCOMPARE(dialogs.requests().size(), 2);
+    }
+
+    // Reload replaces the inventory: another editor's typing is asked about first, as at every
+    // way out, and Keep Editing keeps it and the inventory as they are. The editor whose own
+    // save met the question holds what the user chose to drop; it is not asked about again.
+    void aReloadAsksAboutTypingInAnotherEditorFirst_data()
+    {
+        QTest::addColumn<bool>("ownSave");
+        QTest::addColumn<int>("answer"); // to "Discard your changes?"
+        QTest::addColumn<bool>("reloads");
+        QTest::newRow("a screen's save, Keep Editing")
+            << false << int(QMessageBox::Cancel) << false;
+        QTest::newRow("a screen's save, Discard") << false << int(QMessageBox::Discard) << true;
+        QTest::newRow("the editor's own save") << true << int(QMessageBox::NoButton) << true;
+    }
+    void aReloadAsksAboutTypingInAnotherEditorFirst()
+    {
+        QFETCH(bool, ownSave);
+        QFETCH(int, answer);
+        QFETCH(bool, reloads);
+        Popover::setAnimationDuration(0);
+        TempInventory home;
+        loadInventory();
+        home.write(QStringLiteral("Stowbook.json"), R"({"a_cat":[{"ID":"B","name":"Bench"}]})");
+        QMainWindow window;
+        window.resize(600, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* editor = new TypingEditor;
+        Popover popover(&window);
+        popover.setContentWidget(editor);
+        popover.showRelativeTo({}, &window, Qt::BottomEdge);
+        QVERIFY(popover.isShown());
+        ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::Discard); // Reload
+        if (!ownSave)
+            dialogs.answerButton(QMessageBox::StandardButton(answer));
+        int reloadsAsked = 0;
+        NotificationCenter::defaultCenter()->observe(
+            NotificationNames::openInventoryFile, &window,
+            [&](const NotificationCenter::Notification&) { ++reloadsAsked; });
+        bool failed = false;
+        if (ownSave)
+            SaveRunner::saveEditor(editor, editor->error, {}, [&] { failed = true; });
+        else
+            SaveRunner::saveCommand(
+                &window, [] {}, {}, [&] { failed = true; });
+        QTRY_VERIFY(failed);
+
+        QStringList asked;
+        for (const Dialogs::Request& request : dialogs.requests())
+            asked.append(request.text);
+        QCOMPARE(asked.size(), ownSave ? 1 : 2);
+        QVERIFY(asked.at(0).contains(QStringLiteral("changed by another program")));
+        if (!ownSave) {
+            QCOMPARE(asked.at(1), QStringLiteral("Discard your changes?"));
+            QCOMPARE(dialogs.requests().at(1).buttonTexts.value(QMessageBox::Cancel),
+                     QStringLiteral("Keep Editing"));
+        }
+        QCOMPARE(reloadsAsked, reloads ? 1 : 0);
+        QTRY_COMPARE(popover.isShown(), !reloads);
     }
 
     void anOwnVersionThatCouldNotBeKeptOffersNoReload()
