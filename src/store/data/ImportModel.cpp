@@ -82,7 +82,8 @@ std::shared_ptr<QNP_Model> ImportModel::openInventoryModelData(const QString& pr
     QString reason;
     QStringList notes;
     ReadContext::Refusal refusal;
-    auto model = QNP_Model::fromData(std::move(bytes), &reason, &notes, &refusal);
+    auto model = QNP_Model::fromData(bytes, &reason, &notes, &refusal);
+    bytes = QByteArray();
     for (const QString& note : std::as_const(notes))
         m_log.append(note + QLatin1Char('\n'));
     if (!model) {

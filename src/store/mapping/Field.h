@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldCodec.h"
+#include "KeptValues.h"
 
 #include <QLatin1String>
 
@@ -35,6 +36,10 @@ template <class R> struct Field {
     // shared list keeps its own list object and takes the kept list's elements, so that the
     // screens and indexes holding the list see them; a value field is assigned.
     std::function<void(R& live, const R& kept)> putBack;
+    // Whether the field holds what the JSON text reads as: a value kept as the file had it is
+    // written back only while its field still holds what it was read as, so that any value set
+    // since, by whatever editor or command, takes its place.
+    std::function<bool(const R&, QByteArrayView text)> readsAs;
 };
 
 template <class M> constexpr bool isSharedList = false;
@@ -100,6 +105,11 @@ template <class R, class M> Field<R> field(const char* name, const char* key, M 
         textMember,
         detacher<R>(member),
         putBacker<R>(member),
+        [member](const R& r, QByteArrayView text) {
+            M read{};
+            Codec::read(KeptValues::parse(text), read, ReadContext{});
+            return Codec::equal(read, r.*member);
+        },
     };
 }
 
@@ -135,5 +145,6 @@ template <class D, class B> Field<D> inheritedField(const Field<B>& f)
         f.textMember,
         f.detach ? std::function<void(D&)>([dt = f.detach](D& r) { dt(r); }) : nullptr,
         [pb = f.putBack](D& live, const D& kept) { pb(live, kept); },
+        [ra = f.readsAs](const D& r, QByteArrayView text) { return ra(r, text); },
     };
 }

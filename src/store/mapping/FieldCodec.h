@@ -513,12 +513,11 @@ template <class T> struct FieldCodec<RecordList<T>> {
             return ReadOutcome::invalid(QStringLiteral("is not a list of records, read as absent"));
         out = makeRecordList<T>();
         out->reserve(in.sizeHint());
-        const ReadContext inner{false, ctx.log};
         QStringList dropped;
         qsizetype index = 0;
         in.forEachElement([&](const DataValue& element) {
             QString why;
-            if (auto record = recordOf(element, inner, &why))
+            if (auto record = recordOf(element, ctx.element(index, ctx.log), &why))
                 out->append(std::move(record));
             else
                 dropped.append(QStringLiteral("%1 (%2)").arg(index).arg(why));
@@ -652,7 +651,7 @@ private:
         QStringList dropped;
         for (qsizetype i = array.size() - 1; i >= 0; --i) {
             QStringList elementNotes;
-            const ReadContext inner{false, ctx.log ? &elementNotes : nullptr};
+            const ReadContext inner = ctx.element(i, ctx.log ? &elementNotes : nullptr);
             QString why;
             records[i] =
                 T::fromJson(taking ? array.takeAt(i) : std::as_const(array).at(i), inner, &why);

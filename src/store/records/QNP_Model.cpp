@@ -17,6 +17,7 @@
 #include "QNP_Trip.h"
 #include "SB_InventoryItem.h"
 #include "store/mapping/DataDocument.h"
+#include "store/mapping/KeptReader.h"
 #include "store/mapping/RecordOfImpl.h"
 #include "store/mapping/TextBuffers.h"
 #include "util/LocalTimeRules.h"
@@ -71,11 +72,11 @@ template <class T> void allocate(RecordList<T>& list)
 }
 
 // The Qt reader: for the documents a DataDocument leaves to it, and the messages of broken ones.
-std::shared_ptr<QNP_Model> fromQtJson(QByteArray data, const ReadContext& ctx, QString* error)
+std::shared_ptr<QNP_Model> fromQtJson(const QByteArray& data, const ReadContext& ctx,
+                                      QString* error)
 {
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
-    data = QByteArray();
     if (parseError.error != QJsonParseError::NoError) {
         if (error)
             *error = QStringLiteral("The data file is not valid JSON (%1 at offset %2).")
@@ -138,19 +139,24 @@ QByteArray QNP_Model::toData(QString* error) const
     return out;
 }
 
-std::shared_ptr<QNP_Model> QNP_Model::fromData(QByteArray data, QString* error, QStringList* log,
-                                               ReadContext::Refusal* refusal)
+std::shared_ptr<QNP_Model> QNP_Model::fromData(const QByteArray& data, QString* error,
+                                               QStringList* log, ReadContext::Refusal* refusal)
 {
     // Every date of the file is made in local time.
     LocalTimeRules::settle();
-    const ReadContext ctx{true, log, refusal};
+    KeptReader keeping;
+    const ReadContext ctx{true, log, refusal, &keeping};
+    std::shared_ptr<QNP_Model> model;
     DataDocument parsed;
     if (parsed.parse(data)) {
-        data = QByteArray();
-        auto model = std::make_shared<QNP_Model>();
+        model = std::make_shared<QNP_Model>();
         if (!keyTable().readData(*model, parsed.root(), ctx, error))
-            return nullptr;
-        return model;
+            model.reset();
+    } else {
+        model = fromQtJson(data, ctx, error);
     }
-    return fromQtJson(std::move(data), ctx, error);
+    // What the records could not read is taken from the file's text as it is there.
+    if (model)
+        keeping.resolve(data);
+    return model;
 }

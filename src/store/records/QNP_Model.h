@@ -69,10 +69,11 @@ public:
     QByteArray toData(QString* error) const;
     // A root record from the data file's bytes, or none with the reason, and with the key and
     // value that stopped it when the root record refused one. Values that nested records cannot
-    // use are logged and dropped; the record itself is kept.
-    // The bytes are let go of once parsed, and the parsed JSON while the records are made, so
-    // that a large file, its JSON and its records are not all alive at once.
-    static std::shared_ptr<QNP_Model> fromData(QByteArray data, QString* error,
+    // use are logged and read as absent; the record itself is kept, and keeps those values and
+    // the members of keys no class knows as the bytes have them (see KeptValues).
+    // The parsed JSON goes while the records are made, so that a large file's JSON and its
+    // records are not all alive at once.
+    static std::shared_ptr<QNP_Model> fromData(const QByteArray& data, QString* error,
                                                QStringList* log = nullptr,
                                                ReadContext::Refusal* refusal = nullptr);
 };
