@@ -414,12 +414,16 @@ void AppBackupCommands::runRestoreOrMerge(bool merge, const QString& path)
         if (!self)
             return;
         self->setRunning(false);
-        if (!error.isNull())
+        if (!error.isNull()) {
             self->m_data->exportImportErrorMessage(texts.failure.arg(error));
-        else if (inventories.isEmpty())
-            self->m_data->exportImportErrorMessage(texts.success);
-        else
-            self->m_data->exportImportErrorMessage(texts.success + QLatin1Char(' ') + inventories);
+        } else {
+            // And what the records read keep that they could not read.
+            QStringList told{texts.success};
+            for (const QString& more : {inventories, QNData::shared()->takeReadingNote()})
+                if (!more.isEmpty())
+                    told.append(more);
+            self->m_data->exportImportErrorMessage(told.join(QLatin1Char(' ')));
+        }
         // The screens reload either way: a failed restore may have left another inventory.
         QTimer::singleShot(0, self, postDataReFetched);
     };

@@ -240,6 +240,15 @@ public:
 
     qsizetype storedFieldOf(QByteArrayView key) const override { return fieldOfKey(key, 0); }
 
+    // Whether the record keeps the file's value of the field under the key, one the field could
+    // not read.
+    bool keepsValueOf(const R& record, QLatin1String key) const
+    {
+        const KeptValues* kept = record.keptValues().get();
+        const qsizetype field = kept ? fieldOfKey(QByteArrayView(key.data(), key.size()), 0) : -1;
+        return field >= 0 && kept->valueOf(field);
+    }
+
 private:
     // Writes the record with what it keeps of a file; see writeText().
     void writeTextKeeping(const R& record, const KeptValues& kept, JsonText& out,
