@@ -250,7 +250,7 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
     rebaseDocuments(model->documents, result.folder, inventories);
     rebaseDocuments(model->locdocs, result.folder, inventories);
     giveItemsLists(*model);
-    result.readingNote = ReadingNote::of(*model).text();
+    result.readingNote = ReadingNote::of(*model, reader.read()).text();
     result.model = std::move(model);
     return result;
 }

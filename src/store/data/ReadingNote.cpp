@@ -1,9 +1,9 @@
 #include "ReadingNote.h"
 
+#include "store/mapping/KeptReader.h"
 #include "store/mapping/KeptValues.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryDocument.h"
-#include "store/records/QNP_CategoryLog.h"
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Contact.h"
@@ -14,7 +14,6 @@
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_PackingList.h"
-#include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/QNP_Trip.h"
@@ -55,51 +54,34 @@ void nameUpTo(QStringList& names, const QString& name)
 
 } // namespace
 
-ReadingNote ReadingNote::of(const QNP_Model& model)
+// The records that keep values, and the lists that may hold IDs given twice, are known from the
+// read: a load does not look at every record for them.
+ReadingNote ReadingNote::of(const QNP_Model& model, const KeptReader& read)
 {
     ReadingNote note;
-    note.count(static_cast<const Record&>(model));
-    note.countList(model.assetscat);
-    note.countList(model.liabilitycat);
-    note.countList(model.qnLogArray);
-    if (model.qnLogArray)
-        for (const auto& log : std::as_const(*model.qnLogArray))
-            if (log) {
-                note.countList(log->assetLogs);
-                note.countList(log->liabilityLogs);
-            }
-    note.countList(model.tags);
-    note.countList(model.rooms);
-    note.countList(model.locationsArray);
-    note.countList(model.documentsArray);
-    note.countList(model.journal);
-    note.countList(model.events);
-    note.countList(model.documents);
-    note.countList(model.locdocs);
-    note.countList(model.collections);
-    note.countList(model.contacts);
-    note.countList(model.insurance);
-    note.countList(model.claims);
-    note.countList(model.loans);
-    note.countList(model.trips);
-    note.countList(model.packing);
+    for (const Record* record : read.keptRecords())
+        note.count(*record);
+    note.countSharedIDs(model.assetscat, read);
+    note.countSharedIDs(model.liabilitycat, read);
+    note.countSharedIDs(model.tags, read);
+    note.countSharedIDs(model.rooms, read);
+    note.countSharedIDs(model.locationsArray, read);
+    note.countSharedIDs(model.documentsArray, read);
+    note.countSharedIDs(model.journal, read);
+    note.countSharedIDs(model.events, read);
+    note.countSharedIDs(model.documents, read);
+    note.countSharedIDs(model.locdocs, read);
+    note.countSharedIDs(model.collections, read);
+    note.countSharedIDs(model.contacts, read);
+    note.countSharedIDs(model.insurance, read);
+    note.countSharedIDs(model.claims, read);
+    note.countSharedIDs(model.loans, read);
+    note.countSharedIDs(model.trips, read);
+    note.countSharedIDs(model.packing, read);
     return note;
 }
 
 void ReadingNote::count(const Record& record)
-{
-    countKept(record, nullptr);
-}
-
-void ReadingNote::count(const SB_InventoryItem& item)
-{
-    if (!item.keptValues())
-        return;
-    const QString name = shownName(item.Name);
-    countKept(item, &name);
-}
-
-void ReadingNote::countKept(const Record& record, const QString* itemName)
 {
     const KeptValues* kept = record.keptValues().get();
     if (!kept)
@@ -109,34 +91,21 @@ void ReadingNote::countKept(const Record& record, const QString* itemName)
         return;
     m_values += int(kept->values.size());
     ++m_records;
-    if (itemName) {
+    if (const auto* item = dynamic_cast<const SB_InventoryItem*>(&record)) {
         ++m_items;
-        nameUpTo(m_named, *itemName);
+        nameUpTo(m_named, shownName(item->Name));
     }
 }
 
-template <class T> void ReadingNote::countList(const RecordList<T>& list)
+template <class T>
+void ReadingNote::countSharedIDs(const RecordList<T>& list, const KeptReader& read)
 {
-    if (!list)
+    if (!list || !read.mayShareIDs(list.get()))
         return;
-    for (const auto& record : std::as_const(*list))
-        if (record)
-            count(*record);
-    if constexpr (requires(const T& r) { r.ID; })
-        countSharedIDs(list);
-}
-
-// Only a list whose IDs are not all different is looked at again.
-template <class T> void ReadingNote::countSharedIDs(const RecordList<T>& list)
-{
     QHash<QString, int> holders;
-    holders.reserve(list->size());
-    bool shared = false;
     for (const auto& record : std::as_const(*list))
         if (record && record->ID)
-            shared |= ++holders[*record->ID] > 1;
-    if (!shared)
-        return;
+            ++holders[*record->ID];
     for (const auto& record : std::as_const(*list)) {
         if (!record || !record->ID || holders.value(*record->ID) < 2)
             continue;

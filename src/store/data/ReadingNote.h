@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class KeptReader;
 class QNP_Model;
 class Record;
 class SB_InventoryItem;
@@ -15,12 +16,12 @@ class SB_InventoryItem;
 // after a load, a restore or an import of records.
 class ReadingNote {
 public:
-    // Counts what each record of the inventory keeps, and the records sharing an ID.
-    static ReadingNote of(const QNP_Model& model);
+    // Counts what the records of the read keep, and the records of the inventory read that
+    // share an ID.
+    static ReadingNote of(const QNP_Model& model, const KeptReader& read);
 
     // Counts what the record keeps; an item is named by its name.
     void count(const Record& record);
-    void count(const SB_InventoryItem& item);
     template <class T> void countAll(const QList<std::shared_ptr<T>>& records)
     {
         for (const auto& record : records)
@@ -32,9 +33,7 @@ public:
     QString text() const;
 
 private:
-    template <class T> void countList(const RecordList<T>& list);
-    template <class T> void countSharedIDs(const RecordList<T>& list);
-    void countKept(const Record& record, const QString* itemName);
+    template <class T> void countSharedIDs(const RecordList<T>& list, const KeptReader& read);
 
     int m_values = 0;    // kept because no field could read them
     int m_records = 0;   // holding such values

@@ -35,6 +35,17 @@ const Member* lastWithKey(const QList<Member>& members, const QByteArray& key)
 
 } // namespace
 
+bool IdHashes::allDiffer()
+{
+    std::sort(m_hashes.begin(), m_hashes.end());
+    return std::adjacent_find(m_hashes.begin(), m_hashes.end()) == m_hashes.end();
+}
+
+bool KeptReader::mayShareIDs(const void* list) const
+{
+    return std::find(m_mayShareIDs.cbegin(), m_mayShareIDs.cend(), list) != m_mayShareIDs.cend();
+}
+
 void KeptReader::note(Record& record, const ReadContext& ctx, const KeyIndex& table,
                       QList<qsizetype> unread)
 {
@@ -101,8 +112,10 @@ void KeptReader::readRecordsAt(QByteArrayView text, qsizetype at, const Node& no
         }
         std::sort(kept.values.begin(), kept.values.end(),
                   [](const auto& a, const auto& b) { return a.field < b.field; });
-        if (!kept.isEmpty())
-            noted->record->setKeptValues(std::make_shared<const KeptValues>(std::move(kept)));
+        if (kept.isEmpty())
+            continue;
+        noted->record->setKeptValues(std::make_shared<const KeptValues>(std::move(kept)));
+        m_kept.push_back(noted->record);
     }
     for (const auto& [key, places] : node.lists) {
         const Member* list = lastWithKey(members, key);

@@ -72,11 +72,11 @@ template <class T> void allocate(RecordList<T>& list)
 }
 
 // The Qt reader: for the documents a DataDocument leaves to it, and the messages of broken ones.
-std::shared_ptr<QNP_Model> fromQtJson(const QByteArray& data, const ReadContext& ctx,
-                                      QString* error)
+std::shared_ptr<QNP_Model> fromQtJson(QByteArray data, const ReadContext& ctx, QString* error)
 {
     QJsonParseError parseError;
     QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    data = QByteArray();
     if (parseError.error != QJsonParseError::NoError) {
         if (error)
             *error = QStringLiteral("The data file is not valid JSON (%1 at offset %2).")
@@ -139,24 +139,26 @@ QByteArray QNP_Model::toData(QString* error) const
     return out;
 }
 
-std::shared_ptr<QNP_Model> QNP_Model::fromData(const QByteArray& data, QString* error,
-                                               QStringList* log, ReadContext::Refusal* refusal)
+std::shared_ptr<QNP_Model> QNP_Model::fromData(QByteArray data, QString* error, QStringList* log,
+                                               ReadContext::Refusal* refusal, KeptReader* keeping)
 {
     // Every date of the file is made in local time.
     LocalTimeRules::settle();
-    KeptReader keeping;
-    const ReadContext ctx{true, log, refusal, &keeping};
+    KeptReader own;
+    const ReadContext ctx{true, log, refusal, keeping ? keeping : &own};
     std::shared_ptr<QNP_Model> model;
     DataDocument parsed;
     if (parsed.parse(data)) {
+        if (keeping)
+            data = QByteArray();
         model = std::make_shared<QNP_Model>();
         if (!keyTable().readData(*model, parsed.root(), ctx, error))
             model.reset();
     } else {
-        model = fromQtJson(data, ctx, error);
+        model = fromQtJson(keeping ? std::exchange(data, {}) : data, ctx, error);
     }
     // What the records could not read is taken from the file's text as it is there.
-    if (model)
-        keeping.resolve(data);
+    if (model && !keeping)
+        own.resolve(data);
     return model;
 }

@@ -71,9 +71,12 @@ public:
     // value that stopped it when the root record refused one. Values that nested records cannot
     // use are logged and read as absent; the record itself is kept, and keeps those values and
     // the members of keys no class knows as the bytes have them (see KeptValues).
-    // The parsed JSON goes while the records are made, so that a large file's JSON and its
-    // records are not all alive at once.
-    static std::shared_ptr<QNP_Model> fromData(const QByteArray& data, QString* error,
+    // Given keeping, the records that keep such values are noted there, for the caller to
+    // resolve from the bytes read again, and the bytes are let go of once parsed: a large
+    // file, its JSON and its records are then not all alive at once. The parsed JSON goes while
+    // the records are made.
+    static std::shared_ptr<QNP_Model> fromData(QByteArray data, QString* error,
                                                QStringList* log = nullptr,
-                                               ReadContext::Refusal* refusal = nullptr);
+                                               ReadContext::Refusal* refusal = nullptr,
+                                               KeptReader* keeping = nullptr);
 };
