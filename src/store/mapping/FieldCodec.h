@@ -703,7 +703,7 @@ private:
                 ids.add(*record.ID);
         }
     }
-    static void noteIDs(const ReadContext& ctx, const Value& list, IdHashes& ids)
+    static void noteIDs(const ReadContext& ctx, const Value& list, const IdHashes& ids)
     {
         if constexpr (IdentifiedRecord<T>) {
             if (ctx.keeping)

@@ -35,10 +35,41 @@ const Member* lastWithKey(const QList<Member>& members, const QByteArray& key)
 
 } // namespace
 
-bool IdHashes::allDiffer()
+void IdHashes::reserve(qsizetype records)
 {
-    std::sort(m_hashes.begin(), m_hashes.end());
-    return std::adjacent_find(m_hashes.begin(), m_hashes.end()) == m_hashes.end();
+    // At most half of the slots are taken.
+    size_t wanted = 16;
+    while (wanted < 2 * size_t(records))
+        wanted *= 2;
+    if (wanted <= m_slots.size())
+        return;
+    std::vector<size_t> taken;
+    taken.reserve(m_count);
+    for (const size_t hash : m_slots)
+        if (hash != 0)
+            taken.push_back(hash);
+    m_slots.assign(wanted, 0);
+    m_count = 0;
+    for (const size_t hash : taken)
+        insert(hash);
+}
+
+void IdHashes::insert(size_t hash)
+{
+    if (2 * (m_count + 1) > m_slots.size())
+        reserve(qsizetype(m_count + 1) * 2);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        if (m_slots[at] == 0) {
+            m_slots[at] = hash;
+            ++m_count;
+            return;
+        }
+        if (m_slots[at] == hash) {
+            m_alike = true;
+            return;
+        }
+    }
 }
 
 bool KeptReader::mayShareIDs(const void* list) const

@@ -23,20 +23,26 @@ protected:
 
 // The hashes of the IDs of a list's records, taken as each record is read, while its ID is at
 // hand: that they all differ tells at little cost that no two records share an ID, as in nearly
-// every list.
+// every list. The hashes are held in a table of open addressing, so that a hash seen before is
+// found as the next one goes in.
 class IdHashes {
 public:
-    void reserve(qsizetype records) { m_hashes.reserve(size_t(records)); }
+    void reserve(qsizetype records);
     void add(const QString& id)
     {
-        m_hashes.push_back(std::hash<std::u16string_view>{}(
-            {reinterpret_cast<const char16_t*>(id.constData()), size_t(id.size())}));
+        size_t hash = std::hash<std::u16string_view>{}(
+            {reinterpret_cast<const char16_t*>(id.constData()), size_t(id.size())});
+        insert(hash == 0 ? 1 : hash);
     }
-    // Whether no two hashes are alike; sorts them.
-    bool allDiffer();
+    // Whether no two hashes were alike.
+    bool allDiffer() const { return !m_alike; }
 
 private:
-    std::vector<size_t> m_hashes;
+    void insert(size_t hash);
+
+    std::vector<size_t> m_slots; // 0 for an empty one; a power of two of them
+    size_t m_count = 0;
+    bool m_alike = false;
 };
 
 // The records of one read of a data file that hold what they cannot read. The key tables note
@@ -58,7 +64,7 @@ public:
     const std::vector<const Record*>& keptRecords() const { return m_kept; }
 
     // The list read holds records of these IDs' hashes.
-    void noteIDs(const void* list, IdHashes& ids)
+    void noteIDs(const void* list, const IdHashes& ids)
     {
         if (!ids.allDiffer())
             m_mayShareIDs.push_back(list);
