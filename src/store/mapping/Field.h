@@ -72,6 +72,17 @@ template <class R, class M> std::function<void(R&, const R&)> putBacker(M R::*me
     };
 }
 
+// The context a field's value is read in: a list of records is read in its own, which names
+// the list's key for the records in it; any other value in the record's.
+template <class Codec>
+decltype(auto) inner(const ReadContext& ctx, [[maybe_unused]] const char* key)
+{
+    if constexpr (Codec::kind == FieldKind::RecordList)
+        return ctx.list(QLatin1String(key));
+    else
+        return (ctx);
+}
+
 template <class R, class M> Field<R> field(const char* name, const char* key, M R::*member)
 {
     using Codec = FieldCodec<M>;
@@ -87,20 +98,20 @@ template <class R, class M> Field<R> field(const char* name, const char* key, M 
         [member](const R& r, JsonText& out, QString& error) {
             Codec::writeText(r.*member, out, error);
         },
-        [member](R& r, const QJsonValue& v, const ReadContext& ctx) {
-            return Codec::read(v, r.*member, ctx);
+        [member, key](R& r, const QJsonValue& v, const ReadContext& ctx) {
+            return Codec::read(v, r.*member, inner<Codec>(ctx, key));
         },
         [member](const R& a, const R& b) { return Codec::equal(a.*member, b.*member); },
         [member](const R& r) { return Codec::hash(r.*member); },
         [member](const R& r) { return Codec::text(r.*member); },
-        [member](R& r, QJsonValue&& v, const ReadContext& ctx) {
+        [member, key](R& r, QJsonValue&& v, const ReadContext& ctx) {
             if constexpr (requires { Codec::take(std::move(v), r.*member, ctx); })
-                return Codec::take(std::move(v), r.*member, ctx);
+                return Codec::take(std::move(v), r.*member, inner<Codec>(ctx, key));
             else
-                return Codec::read(v, r.*member, ctx);
+                return Codec::read(v, r.*member, inner<Codec>(ctx, key));
         },
-        [member](R& r, const DataValue& v, const ReadContext& ctx) {
-            return Codec::readData(v, r.*member, ctx);
+        [member, key](R& r, const DataValue& v, const ReadContext& ctx) {
+            return Codec::readData(v, r.*member, inner<Codec>(ctx, key));
         },
         textMember,
         detacher<R>(member),

@@ -527,8 +527,7 @@ template <class T> struct FieldCodec<RecordList<T>> {
         QStringList dropped;
         qsizetype index = 0;
         IdHashes ids;
-        if (ctx.keeping)
-            ids.reserve(in.sizeHint());
+        reserveIDs(ctx, ids, in.sizeHint());
         in.forEachElement([&](const DataValue& element) {
             QString why;
             if (auto record = recordOf(element, ctx.element(index, ctx.log), &why)) {
@@ -667,8 +666,7 @@ private:
         QList<QStringList> notes;
         QStringList dropped;
         IdHashes ids;
-        if (ctx.keeping)
-            ids.reserve(array.size());
+        reserveIDs(ctx, ids, array.size());
         for (qsizetype i = array.size() - 1; i >= 0; --i) {
             QStringList elementNotes;
             const ReadContext inner = ctx.element(i, ctx.log ? &elementNotes : nullptr);
@@ -694,6 +692,14 @@ private:
         return droppedElements(dropped);
     }
 
+    // Room for the hashes of the IDs of a list of records with IDs, when the read notes them.
+    static void reserveIDs(const ReadContext& ctx, IdHashes& ids, qsizetype records)
+    {
+        if constexpr (IdentifiedRecord<T>) {
+            if (ctx.keeping)
+                ids.reserve(records);
+        }
+    }
     // The ID of a record just read, while it is at hand, for the read to tell whether two
     // records of the list share one.
     static void tallyID(const ReadContext& ctx, const T& record, IdHashes& ids)

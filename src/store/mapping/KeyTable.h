@@ -75,7 +75,7 @@ public:
     // as a file had them, as that text.
     void writeText(const R& record, JsonText& out, WriteContext& ctx) const
     {
-        if (const KeptValues* kept = record.keptValues().get())
+        if (const KeptValues* kept = record.keptValues().get(); Q_UNLIKELY(kept))
             return writeTextKeeping(record, *kept, out, ctx);
         out.append('{');
         bool first = true;
@@ -121,12 +121,12 @@ public:
             if (it == object.constEnd())
                 continue;
             ++found;
-            const ReadOutcome outcome = f.kind == FieldKind::RecordList
-                                            ? f.read(record, it.value(), ctx.list(f.key))
-                                            : f.read(record, it.value(), ctx);
+            const ReadOutcome outcome = f.read(record, it.value(), ctx);
+            if (outcome.status == ReadOutcome::Ok)
+                continue;
             if (!accept(record, f, outcome, ctx, notes, error))
                 return refuse(f, it.value(), ctx);
-            noteUnread(f, i, outcome, it.value().isArray(), ctx, unread);
+            noteUnread(f, i, it.value().isArray(), ctx, unread);
         }
         logNotes(record, notes, ctx);
         keep(record, ctx, std::move(unread), found < object.size());
@@ -147,14 +147,14 @@ public:
             QJsonValue value = object.take(f.key);
             if (value.isUndefined())
                 continue;
-            const bool array = value.isArray();
+            const bool array = f.kind == FieldKind::RecordList && value.isArray();
             // A value that is refused is one the field did not take from.
-            const ReadOutcome outcome = f.kind == FieldKind::RecordList
-                                            ? f.take(record, std::move(value), ctx.list(f.key))
-                                            : f.take(record, std::move(value), ctx);
+            const ReadOutcome outcome = f.take(record, std::move(value), ctx);
+            if (outcome.status == ReadOutcome::Ok)
+                continue;
             if (!accept(record, f, outcome, ctx, notes, error))
                 return refuse(f, value, ctx);
-            noteUnread(f, i, outcome, array, ctx, unread);
+            noteUnread(f, i, array, ctx, unread);
         }
         logNotes(record, notes, ctx);
         // What is left are the keys that no field names.
@@ -184,12 +184,12 @@ public:
             const Field<R>& f = m_fields.at(i);
             if (!values[i].isPresent())
                 continue;
-            const ReadOutcome outcome = f.kind == FieldKind::RecordList
-                                            ? f.readData(record, values[i], ctx.list(f.key))
-                                            : f.readData(record, values[i], ctx);
+            const ReadOutcome outcome = f.readData(record, values[i], ctx);
+            if (outcome.status == ReadOutcome::Ok)
+                continue;
             if (!accept(record, f, outcome, ctx, notes, error))
                 return refuse(f, values[i].toJsonValue(), ctx);
-            noteUnread(f, i, outcome, values[i].isArray(), ctx, unread);
+            noteUnread(f, i, values[i].isArray(), ctx, unread);
         }
         logNotes(record, notes, ctx);
         keep(record, ctx, std::move(unread), unknown);
@@ -250,9 +250,10 @@ public:
     }
 
 private:
-    // Writes the record with what it keeps of a file; see writeText().
-    void writeTextKeeping(const R& record, const KeptValues& kept, JsonText& out,
-                          WriteContext& ctx) const
+    // Writes the record with what it keeps of a file; see writeText(). Out of the way of the
+    // write of a record that keeps nothing, as nearly all.
+    Q_NEVER_INLINE void writeTextKeeping(const R& record, const KeptValues& kept, JsonText& out,
+                                         WriteContext& ctx) const
     {
         out.append('{');
         bool first = true;
@@ -293,11 +294,10 @@ private:
 
     // A value the field could not read is kept as the file had it; a list of records that read
     // keeps its elements' own instead.
-    static void noteUnread(const Field<R>& f, qsizetype field, const ReadOutcome& outcome,
-                           bool array, const ReadContext& ctx, QList<qsizetype>& unread)
+    static void noteUnread(const Field<R>& f, qsizetype field, bool array, const ReadContext& ctx,
+                           QList<qsizetype>& unread)
     {
-        if (outcome.status != ReadOutcome::Ok && ctx.keeping &&
-            !(f.kind == FieldKind::RecordList && array))
+        if (ctx.keeping && !(f.kind == FieldKind::RecordList && array))
             unread.append(field);
     }
 
