@@ -441,6 +441,10 @@
             <numerusform>Übertragung vom Telefon beendet: %Ln Gegenstände empfangen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Opening the inventory</source>
+        <translation>Öffnen des Inventars</translation>
+    </message>
 </context>
 <context>
     <name>AppMenus</name>
@@ -4174,6 +4178,10 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>invoice</source>
         <translation>Rechnung</translation>
     </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
 </context>
 <context>
     <name>LargeAttachQuestion</name>
@@ -5736,6 +5744,66 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
     <message>
         <source>The backup&apos;s data file &quot;%1&quot; holds no inventory records that can be read: the backup is damaged, or a file of another kind lies under that name. Nothing was changed.</source>
         <translation>Die Datendatei „%1“ der Sicherung enthält keine lesbaren Einträge eines Inventars: Die Sicherung ist beschädigt, oder unter diesem Namen liegt eine Datei anderer Art. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <comment>values of</comment>
+        <translation>
+            <numerusform>%Ln Gegenstand</numerusform>
+            <numerusform>%Ln Gegenständen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s)</source>
+        <comment>values of</comment>
+        <translation>
+            <numerusform>%Ln Eintrag</numerusform>
+            <numerusform>%Ln Einträgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln value(s) of %1 could not be read; they are kept as they are.</source>
+        <translation>
+            <numerusform>%Ln Wert von %1 konnte nicht gelesen werden; er bleibt erhalten, wie er ist.</numerusform>
+            <numerusform>%Ln Werte von %1 konnten nicht gelesen werden; sie bleiben erhalten, wie sie sind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Among them: %1.</source>
+        <translation>Darunter: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The data file holds %Ln entry(ies) that this version does not know; they are kept as they are.</source>
+        <translation>
+            <numerusform>Die Datendatei enthält %Ln Angabe, die diese Version nicht kennt; sie bleibt erhalten, wie sie ist.</numerusform>
+            <numerusform>Die Datendatei enthält %Ln Angaben, die diese Version nicht kennt; sie bleiben erhalten, wie sie sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) share an ID with another item: %1.</source>
+        <translation>
+            <numerusform>%Ln Gegenstand teilt seine ID mit einem anderen Gegenstand: %1.</numerusform>
+            <numerusform>%Ln Gegenstände teilen ihre ID mit einem anderen Gegenstand: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) share an ID with another record of their kind.</source>
+        <translation>
+            <numerusform>%Ln Eintrag teilt seine ID mit einem anderen Eintrag derselben Art.</numerusform>
+            <numerusform>%Ln Einträge teilen ihre ID mit einem anderen Eintrag derselben Art.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Among them the items %1.</source>
+        <translation>Darunter die Gegenstände %1.</translation>
+    </message>
+    <message>
+        <source>Each is kept; changing or deleting one leaves the others as they are.</source>
+        <translation>Alle bleiben erhalten; wer einen davon ändert oder löscht, lässt die anderen, wie sie sind.</translation>
     </message>
 </context>
 <context>

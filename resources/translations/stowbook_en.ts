@@ -267,6 +267,53 @@
     </message>
 </context>
 <context>
+    <name>QNData</name>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <comment>values of</comment>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s)</source>
+        <comment>values of</comment>
+        <translation>
+            <numerusform>%Ln record</numerusform>
+            <numerusform>%Ln records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln value(s) of %1 could not be read; they are kept as they are.</source>
+        <translation>
+            <numerusform>%Ln value of %1 could not be read; it is kept as it is.</numerusform>
+            <numerusform>%Ln values of %1 could not be read; they are kept as they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The data file holds %Ln entry(ies) that this version does not know; they are kept as they are.</source>
+        <translation>
+            <numerusform>The data file holds %Ln entry that this version does not know; it is kept as it is.</numerusform>
+            <numerusform>The data file holds %Ln entries that this version does not know; they are kept as they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) share an ID with another item: %1.</source>
+        <translation>
+            <numerusform>%Ln item shares an ID with another item: %1.</numerusform>
+            <numerusform>%Ln items share an ID with another item: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s) share an ID with another record of their kind.</source>
+        <translation>
+            <numerusform>%Ln record shares an ID with another record of its kind.</numerusform>
+            <numerusform>%Ln records share an ID with another record of their kind.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QNEntryViewController</name>
     <message numerus="yes">
         <source>Also keeps the recorded values of %Ln deleted item(s).</source>

@@ -413,7 +413,15 @@ void AppBackupCommands::runRestoreOrMerge(bool merge, const QString& path)
         if (!self)
             return;
         self->setRunning(false);
-        self->m_data->exportImportErrorMessage(error.isNull() ? success : texts.failure.arg(error));
+        if (!error.isNull()) {
+            self->m_data->exportImportErrorMessage(texts.failure.arg(error));
+        } else {
+            // And what the records read keep that they could not read.
+            QStringList told{success};
+            if (const QString note = QNData::shared()->takeReadingNote(); !note.isEmpty())
+                told.append(note);
+            self->m_data->exportImportErrorMessage(told.join(QLatin1Char(' ')));
+        }
         // The screens reload either way: a failed restore may have left another inventory.
         QTimer::singleShot(0, self, postDataReFetched);
     };

@@ -490,7 +490,8 @@ void AppDelegate::showBackupRunning(bool running)
         bar->resetImages(TitleBar::Button::InventoryData);
 }
 
-// What the last load found and mended, or opened in place of what was asked.
+// What the last load found and mended, or opened in place of what was asked, and what it kept
+// of the records that they could not read.
 void AppDelegate::tellLoadNotices()
 {
     const QStringList notices = QNData::shared()->takeLoadNotices();
@@ -498,6 +499,16 @@ void AppDelegate::tellLoadNotices()
         QTimer::singleShot(0, this, [this, notices] {
             Dialogs::warning(m_window.get(), tr("Not every inventory is as it was listed."),
                              notices.join(QStringLiteral("\n\n")));
+        });
+    tellReadingNote();
+}
+
+void AppDelegate::tellReadingNote()
+{
+    const QString note = QNData::shared()->takeReadingNote();
+    if (!note.isEmpty())
+        QTimer::singleShot(0, this, [this, note] {
+            Dialogs::warning(m_window.get(), tr("Opening the inventory"), note);
         });
 }
 

@@ -186,6 +186,7 @@ private:
     void finishInventorySwitch(const QString& error);
     void tellUnreadableFileKept(const QString& path);
     void tellLoadNotices();
+    void tellReadingNote();
     // An automatic backup that left files out or failed: told once a run, the backup log
     // holding the rest.
     void tellAutomaticBackup(const BackupResult& result);

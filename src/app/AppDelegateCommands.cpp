@@ -152,6 +152,9 @@ void AppDelegate::finishInventorySwitch(const QString& error)
         if (!notices.isEmpty())
             Dialogs::warning(m_window.get(), tr("Error opening inventory file"),
                              notices.join(QStringLiteral("\n\n")));
+        const QString reading = QNData::shared()->takeReadingNote();
+        if (!reading.isEmpty())
+            Dialogs::warning(m_window.get(), tr("Opening the inventory"), reading);
         setWindowTitleFileName();
         Dialogs::information(
             m_window.get(), tr("Inventory File Opened:"),

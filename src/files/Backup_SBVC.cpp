@@ -471,15 +471,17 @@ void Backup_SBVC::qnRestoreAllData()
 void Backup_SBVC::restoreFinished(const QString& error, const QString& inventories)
 {
     reloadData();
-    if (!error.isNull())
+    if (!error.isNull()) {
         alert(this, Dialogs::Kind::Critical, errorTitle(), tr("Unable to restore the backup"),
               error);
-    else
-        alert(this, Dialogs::Kind::Information, tr("Success"), tr("Backup restored successfully"),
-              QStringList{tr("Your stowbook data has been restored from the backup file."),
-                          inventories}
-                  .join(QLatin1Char(' '))
-                  .trimmed());
+        return;
+    }
+    // And what the records read keep that they could not read.
+    QStringList told{tr("Your stowbook data has been restored from the backup file."), inventories,
+                     QNData::shared()->takeReadingNote()};
+    told.removeAll(QString());
+    alert(this, Dialogs::Kind::Information, tr("Success"), tr("Backup restored successfully"),
+          told.join(QLatin1Char(' ')));
 }
 
 void Backup_SBVC::showFilesClick()

@@ -457,6 +457,28 @@ private Q_SLOTS:
         QVERIFY2(text.endsWith(locale.toString(1995) + QStringLiteral(" more.")), qPrintable(text));
     }
 
+    // A backup from a newer version or another program restores with what no field can read
+    // and the keys no class knows; the restore says so once, and the next save keeps them.
+    void aRestoreKeepsWhatItCannotReadAndSaysSo()
+    {
+        TempInventory home;
+        QTemporaryDir out;
+        const QByteArray data = Fixture::read(QStringLiteral("records/unreadable.json"));
+        const QString archive = archiveOf(out.path(), {{"Stowbook.json", data}});
+        QCOMPARE(store()->restoreFromFilePath(archive), QString());
+        const QString note = store()->takeReadingNote();
+        QVERIFY2(note.startsWith(QStringLiteral("4 value(s) of 2 item(s) could not be read; they "
+                                                "are kept as they are.")),
+                 qPrintable(note));
+        QVERIFY(store()->saveData(false).isNull());
+        const QByteArray saved = home.read(QStringLiteral("Stowbook.json"));
+        for (const char* kept :
+             {R"("purchase_ts":"99999-01-01T00:00:00.000Z")", R"("name":12345)",
+              R"("quantity":"three")",
+              R"("future_settings":{ "theme": "dusk", "columns": [ 3, 1.50, 2 ] })"})
+            QVERIFY2(saved.contains(kept), kept);
+    }
+
     void refusedArchivesLeaveEverythingAsItWas_data()
     {
         QTest::addColumn<Files>("files");

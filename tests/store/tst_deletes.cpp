@@ -473,6 +473,122 @@ private Q_SLOTS:
         QCOMPARE(store()->itemsInPackingList("PK1").size(), 1);
     }
 
+    // Of two items that share an ID, as a data file can hold them, deleting one leaves the other
+    // as it was: the records and files the ID owns stay, and only the deleted item's own
+    // snapshot value goes; the question before the delete counts as much. Once no item holds
+    // the ID, its records go.
+    void deletingOneOfTwinItemsLeavesTheOther_data()
+    {
+        QTest::addColumn<bool>("several");
+        QTest::newRow("alone") << false;
+        QTest::newRow("with another item") << true;
+    }
+
+    void deletingOneOfTwinItemsLeavesTheOther()
+    {
+        QFETCH(bool, several);
+        TempInventory home;
+        StoreFixture f;
+        auto lamp = f.item("LAMP", "Lamp");
+        auto twin = f.item("LAMP", "Lamp twin");
+        auto chair = f.item("CHAIR", "Chair");
+        const auto march = f.snapshot(2024, 3, {{"LAMP", 250}, {"LAMP", 30}, {"CHAIR", 100}});
+        addEvent(f, home, "E1", "LAMP");
+        addOwned(f, &QNP_Model::journal, "J1", "LAMP");
+        addOwned(f, &QNP_Model::journal, "J2", "CHAIR");
+        addOwned(f, &QNP_Model::loans, "LN1", "LAMP");
+        addOwned(f, &QNP_Model::insurance, "PO1", "LAMP");
+        addOwned(f, &QNP_Model::claims, "CL1", "LAMP");
+        const QString photo = StoreFixture::writeFile("D1.jpg");
+        f.document("D1", "LAMP", "D1.jpg");
+        const QList<std::shared_ptr<SB_InventoryItem>> chosen =
+            several ? QList{twin, chair} : QList{twin};
+
+        const auto counts = DeletionCounts::ofItems(f.model(), chosen);
+        QCOMPARE((QList<qsizetype>{counts.documents, counts.events, counts.journal, counts.loans,
+                                   counts.policies, counts.claims, counts.snapshotValues}),
+                 (QList<qsizetype>{0, 0, several ? 1 : 0, 0, 0, 0, several ? 2 : 1}));
+        if (several)
+            store()->deleteInventoryItems(chosen);
+        else
+            store()->deleteInventoryItem(twin);
+
+        QCOMPARE(*f.model().assetscat, (several ? QList{lamp} : QList{lamp, chair}));
+        QCOMPARE(lamp->Name, "Lamp");
+        QCOMPARE(idsOf(f.model().events), QStringList{"E1"});
+        QVERIFY(home.reminders().find("E1"));
+        QCOMPARE(idsOf(f.model().journal), (several ? QStringList{"J1"} : QStringList{"J1", "J2"}));
+        QCOMPARE(idsOf(f.model().loans), QStringList{"LN1"});
+        QCOMPARE(idsOf(f.model().insurance), QStringList{"PO1"});
+        QCOMPARE(idsOf(f.model().claims), QStringList{"CL1"});
+        QCOMPARE(idsOf(f.model().documents), QStringList{"D1"});
+        QVERIFY(QFileInfo::exists(photo));
+        QCOMPARE(march->assetLogs->size(), several ? 1 : 2);
+        QCOMPARE(march->assetLogs->first()->value, 30.0);
+
+        store()->deleteInventoryItem(lamp);
+        QVERIFY(f.model().events->isEmpty());
+        QVERIFY(f.model().loans->isEmpty());
+        QVERIFY(f.model().documents->isEmpty());
+        QVERIFY(!QFileInfo::exists(photo));
+    }
+
+    // The same for the other kinds whose delete reaches other records: what names the shared ID
+    // stays named, and a document that shares its ID and file with another leaves the file and
+    // the main photo to it.
+    void deletingOneOfTwinRecordsLeavesWhatNamesTheOther()
+    {
+        TempInventory home;
+        StoreFixture f;
+        auto item = f.item("I1", "Lamp");
+        f.add(&QNP_Model::tags, "T1", "Garage");
+        const auto tagTwin = f.add(&QNP_Model::tags, "T1", "Garage twin");
+        item->tags = makeIdList({"T1"});
+        f.add(&QNP_Model::locationsArray, "LOC1", "Home");
+        const auto homeTwin = f.add(&QNP_Model::locationsArray, "LOC1", "Home twin");
+        item->locationID = QStringLiteral("LOC1");
+        f.locationDocument("LD1", "LOC1");
+        addOwned(f, &QNP_Model::insurance, "PO1", "LOC1");
+        f.add(&QNP_Model::contacts, "P1", "Ann");
+        const auto annTwin = f.add(&QNP_Model::contacts, "P1", "Ann twin");
+        item->heirID = QStringLiteral("P1");
+        f.add(&QNP_Model::packing, "PK1", "Camping");
+        const auto campingTwin = f.add(&QNP_Model::packing, "PK1", "Camping twin");
+        f.add(&QNP_Model::trips, "TR1")->packingList = makeIdList({"PK1"});
+        const QString photo = StoreFixture::writeFile("D1.jpg");
+        f.document("D1", "I1", "D1.jpg")->name = QStringLiteral("Photo");
+        const auto photoTwin = f.document("D1", "I1", "D1.jpg");
+        item->PrimaryDocumentID = QStringLiteral("D1");
+        const auto place = DeletionCounts::ofLocation(f.model(), *homeTwin);
+        const auto heir = DeletionCounts::ofContact(f.model(), *annTwin);
+        QCOMPARE((QList<qsizetype>{place.items, place.documents, place.policies, heir.heirItems}),
+                 (QList<qsizetype>{0, 0, 0, 0}));
+
+        store()->deleteTagRecord(tagTwin);
+        store()->deleteLocationRecord(homeTwin);
+        store()->deleteContact(annTwin);
+        store()->deletePackingRecord(campingTwin);
+        store()->deleteInventoryDocument(photoTwin, true, true);
+
+        QCOMPARE(f.model().tags->first()->name, "Garage");
+        QCOMPARE(f.model().locationsArray->first()->name, "Home");
+        QCOMPARE(f.model().contacts->first()->name, "Ann");
+        QCOMPARE(f.model().packing->first()->name, "Camping");
+        QCOMPARE(f.model().documents->first()->name, "Photo");
+        QCOMPARE((QList<qsizetype>{f.model().tags->size(), f.model().locationsArray->size(),
+                                   f.model().contacts->size(), f.model().packing->size(),
+                                   f.model().documents->size()}),
+                 (QList<qsizetype>{1, 1, 1, 1, 1}));
+        QCOMPARE(*item->tags, QStringList{"T1"});
+        QCOMPARE(item->locationID, "LOC1");
+        QCOMPARE(item->heirID, "P1");
+        QCOMPARE(item->PrimaryDocumentID, "D1");
+        QCOMPARE(*f.model().trips->first()->packingList, QStringList{"PK1"});
+        QCOMPARE(idsOf(f.model().locdocs), QStringList{"LD1"});
+        QCOMPARE(idsOf(f.model().insurance), QStringList{"PO1"});
+        QVERIFY(QFileInfo::exists(photo));
+    }
+
     void deletingSeveralItems()
     {
         TempInventory home;

@@ -1,4 +1,5 @@
 #include "support/FakeClock.h"
+#include "support/Fixture.h"
 #include "support/RefetchCounter.h"
 #include "support/TempInventory.h"
 
@@ -32,6 +33,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -81,7 +83,11 @@ class TestLoading : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0")); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("4.0.0"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
 
     void firstLaunchWithoutAFile()
     {
@@ -416,6 +422,70 @@ private Q_SLOTS:
         QCOMPARE(items->at(1)->createTS, now);
         QCOMPARE(items->at(2)->createTS, QDateTime(QDate(2019, 1, 1), QTime(0, 0)));
         QCOMPARE(items->at(2)->updateTS, QDateTime(QDate(2019, 2, 1), QTime(0, 0)));
+    }
+
+    // A data file as another program or a newer version leaves it: what no field can read and
+    // the keys no class knows are kept through the load and a save of another change, and the
+    // load says so once, naming the first items.
+    void theLoadKeepsWhatItCannotReadAndSaysSo()
+    {
+        TempInventory home;
+        home.write("Stowbook.json", Fixture::read("records/unreadable.json"));
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(store()->takeReadingNote(),
+                 QStringLiteral("4 value(s) of 2 item(s) could not be read; they are kept as they "
+                                "are. Among them: \u201cRangefinder camera\u201d and "
+                                "\u201c(unnamed)\u201d. The data file holds 4 entry(ies) that "
+                                "this version does not know; they are kept as they are."));
+        QCOMPARE(store()->takeReadingNote(), QString());
+        store()->appData()->assetscat->at(2)->quantity = 5;
+        QVERIFY(store()->saveData(false).isNull());
+        const QByteArray saved = home.read("Stowbook.json");
+        for (const char* kept :
+             {R"("future_settings":{ "theme": "dusk", "columns": [ 3, 1.50, 2 ] })",
+              R"("purchase_ts":"99999-01-01T00:00:00.000Z")", R"("name":12345)",
+              R"("quantity":"three")", R"("tags":[ "TAG-1", 7 ])", R"("source":"scan")",
+              R"("huge_id":18446744073709551617)"})
+            QVERIFY2(saved.contains(kept), kept);
+        QVERIFY(saved.contains(R"("name":"Desk lamp")"));
+        QVERIFY(saved.contains(R"("quantity":5)"));
+    }
+
+    // The load fills in no value the file holds in a form no field reads: it stays as it came.
+    void valuesKeptAreNotFilledIn()
+    {
+        TempInventory home;
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"A","create_ts":"yesterday",
+            "update_ts":5,"tags":"garage","document_list":{"x":1}}]})");
+        QVERIFY(store()->getApplicationData().isNull());
+        const auto item = store()->appData()->assetscat->first();
+        QVERIFY(!item->createTS && !item->updateTS && !item->tags && !item->documentList);
+        QCOMPARE(store()->takeReadingNote(),
+                 QStringLiteral("4 value(s) of 1 item(s) could not be read; they are kept as "
+                                "they are. Among them: \u201c(unnamed)\u201d."));
+        QVERIFY(store()->saveData(false).isNull());
+        const QByteArray saved = home.read("Stowbook.json");
+        for (const char* kept : {R"("create_ts":"yesterday")", R"("update_ts":5)",
+                                 R"("tags":"garage")", R"("document_list":{"x":1})"})
+            QVERIFY2(saved.contains(kept), kept);
+    }
+
+    void recordsSharingAnIDAreTold()
+    {
+        TempInventory home;
+        home.write("Stowbook.json", Fixture::read("records/duplicate_ids.json"));
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(store()->takeReadingNote(),
+                 QStringLiteral("6 record(s) share an ID with another record of their kind. Among "
+                                "them the items \u201cLamp\u201d and \u201cLamp twin\u201d. Each "
+                                "is kept; changing or deleting one leaves the others as they "
+                                "are."));
+        home.write("Stowbook.json", R"({"a_cat":[{"ID":"A","name":"Lamp"},{"ID":"A"}]})");
+        QVERIFY(store()->getApplicationData().isNull());
+        QCOMPARE(store()->takeReadingNote(),
+                 QStringLiteral("2 item(s) share an ID with another item: \u201cLamp\u201d and "
+                                "\u201c(unnamed)\u201d. Each is kept; changing or deleting one "
+                                "leaves the others as they are."));
     }
 
     void makeAndSellerSets()

@@ -201,6 +201,29 @@ private Q_SLOTS:
         QCOMPARE(FolderSnapshot::files(home.documentsFolder()), files);
     }
 
+    // The records an import brings keep what they could not read, written back as the backup
+    // had it, and the import says so; records already there stay as they are.
+    void importedRecordsKeepWhatTheyCannotRead()
+    {
+        TempInventory home;
+        openHome(home, {});
+        store()->takeReadingNote();
+        QTemporaryDir out;
+        const QByteArray backup = R"({"a_cat":[{"ID":"A","name":"Lamp","quantity":"two"},
+            {"ID":"N","name":12345,"quantity":"three","lens":{"b": 1}}],"future":true})";
+        QCOMPARE(store()->importFromFilePath(archiveOf(out.path(), {{"Stowbook.json", backup}})),
+                 QString());
+        const QString note = store()->takeReadingNote();
+        QVERIFY2(note.startsWith(QStringLiteral("2 value(s) of 1 item(s) could not be read; they "
+                                                "are kept as they are.")),
+                 qPrintable(note));
+        const QByteArray saved = home.read(QStringLiteral("Stowbook.json"));
+        for (const char* kept : {R"("name":12345)", R"("quantity":"three")", R"("lens":{"b": 1})"})
+            QVERIFY2(saved.contains(kept), kept);
+        QVERIFY(!saved.contains(R"("quantity":"two")"));
+        QVERIFY(!saved.contains("future"));
+    }
+
     void ownBackupAddsNothing()
     {
         TempInventory home;

@@ -178,6 +178,11 @@ private Q_SLOTS:
     void wrongTypesReadAsAbsentAndLog_data();
     void wrongTypesReadAsAbsentAndLog();
     void elementsThatAreNotRecordsAreDropped();
+    void unreadableValuesAndUnknownKeysComeBackAsTheFileHadThem_data();
+    void unreadableValuesAndUnknownKeysComeBackAsTheFileHadThem();
+    void aFileAsThisProgramWritesItComesBackByteForByte();
+    void aFieldSetSinceTheReadIsWrittenAsItIsNow();
+    void keptValuesGoWithCopiesComparisonsAndPutBack();
     void nonFiniteNumberFailsTheWrite_data();
     void nonFiniteNumberFailsTheWrite();
     void carriedFieldsSurvive();
@@ -698,9 +703,11 @@ void TestRecords::rootEdgeCases()
         QVERIFY(model->assetscat->isEmpty()); // an object in place of a list is an empty list
     QVERIFY(!model->version);
     const QJsonObject out = written(*model);
-    QCOMPARE(out.size(), 28);
+    // A key no field names is written back as it came.
+    const QJsonValue unknown = parse(json).value(QLatin1String("whatever"));
+    QCOMPARE(out.size(), unknown.isUndefined() ? 28 : 29);
     QCOMPARE(out.value(QLatin1String("unit_price")), QJsonValue(unitPrice));
-    QVERIFY(!out.contains(QLatin1String("whatever")));
+    QCOMPARE(out.value(QLatin1String("whatever")), unknown);
 }
 
 void TestRecords::nullFlagKeepsRecordAndLogs_data()
@@ -739,17 +746,19 @@ void TestRecords::nullFlagKeepsRecordAndLogs()
         QCOMPARE(model->assetscat->at(1)->archived, false);
         QCOMPARE(model->assetscat->at(2)->Name, QStringLiteral("C"));
     }
-    // The kept record is written back whole, with the flag as NO and the integer as 0.
+    // The record is written back whole, the value it read as NO or 0 as the file had it.
+    const QJsonObject in = parse(json);
     const QJsonObject out = written(*model);
-    for (const QString& key : out.keys()) {
-        const QJsonArray list = out.value(key).toArray();
-        for (const QJsonValue& element : list) {
-            const QJsonObject o = element.toObject();
-            for (const char* k : {"archived", "returned", "use_geo_loc"})
+    for (const QString& key : in.keys()) {
+        const QJsonArray inList = in.value(key).toArray();
+        const QJsonArray outList = out.value(key).toArray();
+        QCOMPARE(outList.size(), inList.size());
+        for (qsizetype i = 0; i < inList.size(); ++i) {
+            const QJsonObject o = inList.at(i).toObject();
+            for (const char* k : {"archived", "returned", "use_geo_loc", "sort_order"})
                 if (o.contains(QLatin1String(k)))
-                    QCOMPARE(o.value(QLatin1String(k)), QJsonValue(false));
-            if (o.contains(QLatin1String("sort_order")))
-                QCOMPARE(o.value(QLatin1String("sort_order")), QJsonValue(0));
+                    QCOMPARE(outList.at(i).toObject().value(QLatin1String(k)),
+                             o.value(QLatin1String(k)));
         }
     }
 }
@@ -786,8 +795,14 @@ void TestRecords::wrongTypesReadAsAbsentAndLog()
     QVERIFY(model);
     QCOMPARE(model->assetscat->size(), 1);
     QCOMPARE(log, QStringList{QStringLiteral("SB_InventoryItem I: \"%1\" %2").arg(key, reason)});
+    // The screens see no value; the value is kept as it came, and written back so while nothing
+    // sets the field.
+    for (const Field<SB_InventoryItem>& f : SB_InventoryItem::keyTable().fields())
+        if (f.key == key)
+            QCOMPARE(f.text(*model->assetscat->at(0)), QStringLiteral("(null)"));
     const QJsonObject out = written(*model);
-    QVERIFY(out.value(QLatin1String("a_cat")).toArray().at(0).toObject().value(key).isNull());
+    QCOMPARE(out.value(QLatin1String("a_cat")).toArray().at(0).toObject().value(key),
+             parse(item).value(key));
 }
 
 void TestRecords::elementsThatAreNotRecordsAreDropped()
@@ -804,6 +819,136 @@ void TestRecords::elementsThatAreNotRecordsAreDropped()
     QCOMPARE(*model->assetscat->at(0)->tags, (QStringList{"T1", "T2"}));
     QCOMPARE(log.size(), 2);
     QVERIFY(log.join(u'\n').contains(QLatin1String("\"tags\" dropped element(s) 1 (null), 2")));
+}
+
+// A file as another program or a hand edit leaves it: every value a field cannot read and every
+// member of a key no class knows, at the top, in items and in a snapshot's entries, is written
+// back as the very text the file had, spaces, escapes and digits alike, through either reader.
+void TestRecords::unreadableValuesAndUnknownKeysComeBackAsTheFileHadThem_data()
+{
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("unknown top-level key")
+        << QByteArray(R"("future_settings":{ "theme": "dusk", "columns": [ 3, 1.50, 2 ] })");
+    QTest::newRow("year 99999") << QByteArray(R"("purchase_ts":"99999-01-01T00:00:00.000Z")");
+    QTest::newRow("unknown key of an item")
+        << QByteArray("\"warranty_card\":{ \"b\": 2, \"a\": \"caf\\u00e9\" }");
+    QTest::newRow("number as name") << QByteArray(R"("name":12345)");
+    QTest::newRow("text as quantity") << QByteArray(R"("quantity":"three")");
+    QTest::newRow("number in an ID list") << QByteArray(R"("tags":[ "TAG-1", 7 ])");
+    QTest::newRow("unknown key of a snapshot entry") << QByteArray(R"("source":"scan")");
+    QTest::newRow("integer past 64 bits") << QByteArray(R"("huge_id":18446744073709551617)");
+}
+
+void TestRecords::unreadableValuesAndUnknownKeysComeBackAsTheFileHadThem()
+{
+    QFETCH(QByteArray, kept);
+    const QByteArray bytes = Fixture::read(QStringLiteral("records/unreadable.json"));
+    QString error;
+    const auto model = read(bytes, &error);
+    QVERIFY2(model, qPrintable(error));
+    const QByteArray out = model->toData(&error);
+    QVERIFY2(out.contains(kept), out.constData());
+    // The Qt reader, which a byte order mark leaves the file to, keeps the same.
+    const auto byQt = readByQt(bytes, &error, nullptr);
+    QVERIFY2(byQt, qPrintable(error));
+    QCOMPARE(byQt->toData(&error), out);
+    // What is kept stays where it was written, save after save.
+    QCOMPARE(read(out)->toData(&error), out);
+    // The screens see the fields as empty.
+    const auto& items = *model->assetscat;
+    QVERIFY(!items.at(0)->purchaseTS);
+    QVERIFY(!items.at(1)->Name);
+    QVERIFY(!items.at(1)->quantity);
+    QCOMPARE(*items.at(1)->tags, QStringList{"TAG-1"});
+    QCOMPARE(items.at(1)->serialNumber, QStringLiteral("SN-2"));
+    QCOMPARE(items.at(2)->quantity, 2.0);
+}
+
+// A file as this program (or a newer one) writes it, with values of kinds no field reads and
+// keys no class knows in it, is written again to the same bytes, and so is it after a change of
+// another record.
+void TestRecords::aFileAsThisProgramWritesItComesBackByteForByte()
+{
+    QNP_Model model;
+    model.allocateEmptyArrays();
+    for (const char* id : {"I1", "I2"}) {
+        auto item = std::make_shared<SB_InventoryItem>();
+        item->ID = QString::fromLatin1(id);
+        item->Name = QStringLiteral("Camera ") + QLatin1String(id);
+        item->quantity = 3;
+        item->purchaseTS = DateForm::parse(QStringLiteral("2021-03-03T14:05:09.250Z"));
+        model.assetscat->append(item);
+    }
+    QString error;
+    QByteArray bytes = model.toData(&error);
+    const auto splice = [&bytes](const QByteArray& from, const QByteArray& to) {
+        const qsizetype at = bytes.indexOf(from);
+        QVERIFY2(at >= 0, from.constData());
+        bytes.replace(at, from.size(), to);
+    };
+    splice(R"("name":"Camera I1")", R"("name":12345)");
+    splice(R"("quantity":3)", R"("quantity":"three")");
+    splice(R"("purchase_ts":"2021-03-03T14:05:09.250Z")",
+           R"("purchase_ts":"99999-01-01T00:00:00.000Z")");
+    splice(R"("propins":null})", "\"propins\":null,\"lens\":{\"z\":[1,2.50],\"a\":\"\\u00e9\"}}");
+    splice(R"("unit_price":false})", R"("unit_price":false,"vault":{"open":true}})");
+
+    const auto kept = read(bytes, &error);
+    QVERIFY2(kept, qPrintable(error));
+    QCOMPARE(kept->toData(&error), bytes);
+    const auto byQt = readByQt(bytes, &error, nullptr);
+    QVERIFY2(byQt, qPrintable(error));
+    QCOMPARE(byQt->toData(&error), bytes);
+
+    kept->assetscat->at(1)->Name = QStringLiteral("Tripod");
+    QByteArray edited = bytes;
+    edited.replace(R"("name":"Camera I2")", R"("name":"Tripod")");
+    QCOMPARE(kept->toData(&error), edited);
+}
+
+// A kept value gives way to whatever sets its field, whoever sets it; the other kept values stay.
+void TestRecords::aFieldSetSinceTheReadIsWrittenAsItIsNow()
+{
+    const auto model = readJson(R"({"a_cat":[{"ID":"I","name":12345,"quantity":"three",
+                                  "purchase_ts":"99999-01-01T00:00:00.000Z","tags":["T",7],
+                                  "future":1}]})");
+    QVERIFY(model);
+    SB_InventoryItem& item = *model->assetscat->at(0);
+    item.Name = QStringLiteral("Rangefinder");
+    item.purchaseTS = DateForm::parse(QStringLiteral("2021-03-03T14:05:09.250Z"));
+    item.tags->append(QStringLiteral("U"));
+    const QJsonObject out =
+        written(*model).value(QLatin1String("a_cat")).toArray().at(0).toObject();
+    QCOMPARE(out.value(QLatin1String("name")).toString(), QStringLiteral("Rangefinder"));
+    QCOMPARE(out.value(QLatin1String("purchase_ts")).toString(),
+             QStringLiteral("2021-03-03T14:05:09.250Z"));
+    QCOMPARE(out.value(QLatin1String("tags")), QJsonValue(QJsonArray{"T", "U"}));
+    QCOMPARE(out.value(QLatin1String("quantity")).toString(), QStringLiteral("three"));
+    QCOMPARE(out.value(QLatin1String("future")), QJsonValue(1));
+    // The object writer writes the same.
+    WriteContext ctx;
+    QCOMPARE(item.toJson(ctx), out);
+}
+
+// The kept values are the record's: a copy has them, a record without them is another, and a
+// command taken back puts them back.
+void TestRecords::keptValuesGoWithCopiesComparisonsAndPutBack()
+{
+    const auto model = readJson(R"({"a_cat":[{"ID":"I","name":12345},{"ID":"I"},
+                                             {"ID":"I","name":12346}]})");
+    QVERIFY(model);
+    const auto& items = *model->assetscat;
+    QVERIFY(items.at(0)->keptValues());
+    const auto copy = items.at(0)->copy();
+    QVERIFY(copy->equals(*items.at(0)));
+    QCOMPARE(copy->hashValue(), items.at(0)->hashValue());
+    QCOMPARE(copy->keptValues(), items.at(0)->keptValues());
+    QVERIFY(!items.at(1)->equals(*items.at(0)));
+    QVERIFY(!items.at(2)->equals(*items.at(0)));
+    const auto kept = detachedCopy(*items.at(0));
+    items.at(0)->setKeptValues(nullptr);
+    SB_InventoryItem::keyTable().putBack(*items.at(0), *kept);
+    QVERIFY(items.at(0)->equals(*copy));
 }
 
 void TestRecords::nonFiniteNumberFailsTheWrite_data()
@@ -871,7 +1016,8 @@ void TestRecords::carriedFieldsSurvive()
     QCOMPARE(first("locations").value(QLatin1String("_manager_id")).toString(),
              QStringLiteral("M"));
     QCOMPARE(first("locations").value(QLatin1String("hoa_fee")).toDouble(), 12.5);
-    QVERIFY(!first("locations").contains(QLatin1String("manager_id")));
+    QCOMPARE(first("locations").value(QLatin1String("manager_id")).toString(),
+             QStringLiteral("gone"));
 }
 
 void TestRecords::crossedDocumentKeys()

@@ -16,6 +16,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using RecordScan::sameText;
 
 namespace {
@@ -69,11 +71,49 @@ qsizetype countSnapshotValues(const QNP_Model& model, const QHash<QString, int>&
     return count;
 }
 
+// Whether another record of the list, one the delete leaves, holds the record's ID: what names
+// the ID then stays.
+template <class T> bool twinStays(const RecordList<T>& list, const T& record)
+{
+    return record.ID && countOf(list, [&](const T& other) {
+                            return &other != &record && other.ID == record.ID &&
+                                   !other.equals(record);
+                        }) > 0;
+}
+
+// The IDs given, less those that an item the delete leaves holds too: what such an ID owns stays
+// with that item.
+QHash<QString, int> ownersGone(const QNP_Model& model,
+                               const QList<std::shared_ptr<SB_InventoryItem>>& items,
+                               const QHash<QString, int>& deletes)
+{
+    QHash<QString, QList<const SB_InventoryItem*>> given;
+    for (const auto& item : items)
+        if (item && item->ID)
+            given[*item->ID].append(item.get());
+    QHash<QString, int> owners = deletes;
+    if (!model.assetscat)
+        return owners;
+    for (const auto& item : std::as_const(*model.assetscat)) {
+        const auto found = item && item->ID ? given.constFind(*item->ID) : given.cend();
+        if (found == given.cend())
+            continue;
+        const bool goes = std::any_of(found->begin(), found->end(), [&](const auto* one) {
+            return one == item.get() || one->equals(*item);
+        });
+        if (!goes)
+            owners.remove(*item->ID);
+    }
+    return owners;
+}
+
 } // namespace
 
 DeletionCounts::Location DeletionCounts::ofLocation(const QNP_Model& model,
                                                     const QNPAssetLocation& location)
 {
+    if (twinStays(model.locationsArray, location))
+        return {};
     const auto& id = location.ID;
     return {countWith(model.assetscat, &SB_InventoryItem::locationID, id),
             countWith(model.liabilitycat, &SB_InventoryItem::locationID, id),
@@ -85,6 +125,8 @@ DeletionCounts::Location DeletionCounts::ofLocation(const QNP_Model& model,
 DeletionCounts::Contact DeletionCounts::ofContact(const QNP_Model& model,
                                                   const QNP_Contact& contact)
 {
+    if (twinStays(model.contacts, contact))
+        return {};
     const auto& id = contact.ID;
     return {countWith(model.assetscat, &SB_InventoryItem::heirID, id) +
                 countWith(model.liabilitycat, &SB_InventoryItem::heirID, id),
@@ -110,8 +152,9 @@ DeletionCounts::Items DeletionCounts::ofItems(const QNP_Model& model,
             ++deletes[*item->ID];
     if (deletes.isEmpty())
         return {};
-    return {countOwned(model.documents, deletes), countOwned(model.events, deletes),
-            countOwned(model.journal, deletes),   countOwned(model.loans, deletes),
-            countOwned(model.insurance, deletes), countOwned(model.claims, deletes),
+    const QHash<QString, int> owners = ownersGone(model, items, deletes);
+    return {countOwned(model.documents, owners), countOwned(model.events, owners),
+            countOwned(model.journal, owners),   countOwned(model.loans, owners),
+            countOwned(model.insurance, owners), countOwned(model.claims, owners),
             countSnapshotValues(model, deletes)};
 }

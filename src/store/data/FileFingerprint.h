@@ -30,6 +30,11 @@ public:
     static Status statusOf(const QString& path);
 
     bool isKnown() const { return m_kind != Kind::Unknown; }
+    // Whether the bytes are those the file had when described.
+    bool describes(QByteArrayView bytes) const
+    {
+        return m_kind == Kind::Present && bytes.size() == m_status.size && hashOf(bytes) == m_hash;
+    }
     // Whether the file at path is still the one described: absent when it was absent, else
     // with the same bytes.
     bool matches(const QString& path) const;

@@ -68,6 +68,7 @@ std::shared_ptr<QNP_Model> ImportModel::openInventoryModelData(const QString& pr
     m_fingerprint = {};
     // Taken before the read: a change while reading then shows as a mismatch later.
     const FileFingerprint::Status before = FileFingerprint::statusOf(path);
+    m_read = {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         logError(file.errorString());
@@ -82,7 +83,9 @@ std::shared_ptr<QNP_Model> ImportModel::openInventoryModelData(const QString& pr
     QString reason;
     QStringList notes;
     ReadContext::Refusal refusal;
-    auto model = QNP_Model::fromData(std::move(bytes), &reason, &notes, &refusal);
+    auto model = QNP_Model::fromData(std::move(bytes), &reason, &notes, &refusal, &m_read);
+    if (model && !m_read.isEmpty())
+        takeKeptValues(file);
     for (const QString& note : std::as_const(notes))
         m_log.append(note + QLatin1Char('\n'));
     if (!model) {
@@ -116,6 +119,20 @@ std::shared_ptr<BACKSYNC_InventoryItem> ImportModel::openBackSyncFromData(const 
     const QJsonValue message =
         document.isObject() ? QJsonValue(document.object()) : QJsonValue(QJsonValue::Undefined);
     return BACKSYNC_InventoryItem::fromJson(message, ReadContext{}, error);
+}
+
+// The bytes went once parsed, so that a large file, its JSON and its records were not all alive
+// at once; the text of what the records could not read is taken from the file read again, when
+// it is still what was read.
+void ImportModel::takeKeptValues(QFile& file)
+{
+    const QByteArray again = file.seek(0) ? file.readAll() : QByteArray();
+    if (m_fingerprint.describes(again)) {
+        m_read.resolve(again);
+        return;
+    }
+    logError(QStringLiteral("The data file changed while it was read; the values its records "
+                            "could not read are not kept."));
 }
 
 void ImportModel::logError(const QString& description)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "FileFingerprint.h"
+#include "store/mapping/KeptReader.h"
 
 #include <QStringList>
 
 #include <memory>
 
 class BACKSYNC_InventoryItem;
+class QFile;
 class QNP_Model;
 
 // Reads data files and companion messages into records. Made fresh for each read; it touches
@@ -36,11 +38,16 @@ public:
     const QStringList& log() const { return m_log; }
     // The data file as the last open read it; unknown when it could not be opened.
     const FileFingerprint& fingerprint() const { return m_fingerprint; }
+    // What the last open found of records that keep what they could not read (see KeptValues)
+    // and of lists whose records may share IDs; valid while its root record lives.
+    const KeptReader& read() const { return m_read; }
 
 private:
+    void takeKeptValues(QFile& file);
     void logError(const QString& description);
 
     QString m_appVersion;
     QStringList m_log;
     FileFingerprint m_fingerprint;
+    KeptReader m_read;
 };

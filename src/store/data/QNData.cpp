@@ -108,6 +108,7 @@ void QNData::initialise()
     m_interruptedRestoreChecked = false;
     m_interruptedRestore = {};
     m_loadNotices.clear();
+    m_readingNote.clear();
     {
         QMutexLocker lock(&m_logMutex);
         m_openLog.clear();

@@ -146,6 +146,9 @@ public:
         // What the user is told of the load: an inventory list made anew, a listed inventory
         // without its data file.
         QStringList notices;
+        // What the user is told of the records read: values kept that no field could read,
+        // records sharing an ID (see ReadingNote); empty when they read as they are.
+        QString readingNote;
     };
     // Null when an inventory was installed, else the reason the data file could not be read.
     // "dataReFetched" follows from the event loop after a successful load.
@@ -157,6 +160,9 @@ public:
     RestoreNote takeInterruptedRestoreNote();
     // The notices of the last load, once.
     QStringList takeLoadNotices() { return std::exchange(m_loadNotices, {}); }
+    // What the last load, restore or import of records found in the records it read that they
+    // could not all read or share an ID, once; empty when there was nothing.
+    QString takeReadingNote() { return std::exchange(m_readingNote, {}); }
     // An inventory left the inventory list: its reminders are withdrawn.
     void inventoryListChanged();
 
@@ -811,5 +817,6 @@ private:
     bool m_interruptedRestoreChecked = false;
     RestoreNote m_interruptedRestore;
     QStringList m_loadNotices;
+    QString m_readingNote;
     std::function<void()> m_windowTitleRefresh;
 };

@@ -46,6 +46,21 @@ void removeEqual(RecordIndexes& indexes, QNP_Model& model, Member<T> list,
         indexes.removeEqual(model, list, *record);
 }
 
+// Whether a record of the list that the delete leaves, one not equal to the record, holds the
+// record's ID: what names that ID is then the remaining record's too, and stays. Only a list
+// whose IDs are not all different is looked through.
+template <class T>
+bool twinStays(RecordIndexes& indexes, const QNP_Model& model, Member<T> list, const T& record)
+{
+    const RecordList<T>& records = model.*list;
+    if (!record.ID || !records || indexes.idsKnownUnique(model, list))
+        return false;
+    for (const auto& other : std::as_const(*records))
+        if (other && other->ID == record.ID && other.get() != &record && !other->equals(record))
+            return true;
+    return false;
+}
+
 // Removes the records whose itemID names the owner.
 template <class T>
 void removeOwnedBy(RecordIndexes& indexes, QNP_Model& model, Member<T> list,
@@ -216,6 +231,27 @@ private:
     QList<std::shared_ptr<SB_InventoryItem>> m_withoutID;
 };
 
+// The IDs of the items given that an item the delete leaves holds too.
+QSet<QString> idsOfTwinsLeft(RecordIndexes& indexes, const QNP_Model& model,
+                             const DeletedItems& deleted)
+{
+    QSet<QString> ids;
+    if (indexes.idsKnownUnique(model, &QNP_Model::assetscat))
+        return ids;
+    for (const auto& item : std::as_const(*model.assetscat))
+        if (item && deleted.contains(item->ID) && !deleted.isOneOf(*item))
+            ids.insert(*item->ID);
+    return ids;
+}
+
+// A document that shares its ID with one that stays shares its files, and its item's main photo.
+bool documentTwinStays(RecordIndexes& indexes, const QNP_Model& model,
+                       const QNP_InventoryDocument& document)
+{
+    return twinStays(indexes, model, &QNP_Model::documents, document) ||
+           twinStays(indexes, model, &QNP_Model::locdocs, document);
+}
+
 // The same as removeSnapshotEntries() for each item in the order given, in one pass over each
 // snapshot's entries. The values come off the totals in the order of the items, so that the
 // totals come out exactly as from one delete after the other.
@@ -318,6 +354,8 @@ void QNData::deleteContact(std::shared_ptr<QNP_Contact> contact)
 {
     if (!m_appData || !contact)
         return;
+    if (twinStays(*m_indexes, *m_appData, &QNP_Model::contacts, *contact))
+        return removeEqual(*m_indexes, *m_appData, &QNP_Model::contacts, contact);
     clearReference(m_appData->assetscat, &SB_InventoryItem::heirID, contact->ID);
     clearReference(m_appData->liabilitycat, &SB_InventoryItem::heirID, contact->ID);
     if (m_appData->loans)
@@ -365,7 +403,7 @@ void QNData::deleteTagRecord(std::shared_ptr<QNP_Tags> tag)
 {
     if (!m_appData || !tag)
         return;
-    if (tag->ID) {
+    if (tag->ID && !twinStays(*m_indexes, *m_appData, &QNP_Model::tags, *tag)) {
         removeFromTagLists(m_appData->assetscat, *tag->ID);
         removeFromTagLists(m_appData->liabilitycat, *tag->ID);
     }
@@ -382,7 +420,8 @@ void QNData::deletePackingRecord(std::shared_ptr<QNP_PackingList> packingList)
 {
     if (!m_appData || !packingList)
         return;
-    if (packingList->ID && m_appData->trips)
+    if (packingList->ID && m_appData->trips &&
+        !twinStays(*m_indexes, *m_appData, &QNP_Model::packing, *packingList))
         for (const auto& trip : std::as_const(*m_appData->trips))
             if (trip && trip->packingList)
                 trip->packingList->removeAll(*packingList->ID);
@@ -393,6 +432,8 @@ void QNData::deleteLocationRecord(std::shared_ptr<QNPAssetLocation> location)
 {
     if (!m_appData || !location)
         return;
+    if (twinStays(*m_indexes, *m_appData, &QNP_Model::locationsArray, *location))
+        return removeEqual(*m_indexes, *m_appData, &QNP_Model::locationsArray, location);
     clearReference(m_appData->assetscat, &SB_InventoryItem::locationID, location->ID);
     clearReference(m_appData->liabilitycat, &SB_InventoryItem::locationID, location->ID);
     // The location owns its policies and claims as it owns its documents: left behind, they
@@ -420,7 +461,10 @@ void QNData::deleteInventoryItem(std::shared_ptr<SB_InventoryItem> item)
     if (!m_appData || !item)
         return;
     const std::optional<QString>& itemID = item->ID;
+    // The item's own value in each snapshot goes; what the item's ID owns stays with a twin.
     removeSnapshotEntries(*m_appData, itemID);
+    if (twinStays(*m_indexes, *m_appData, &QNP_Model::assetscat, *item))
+        return removeEqual(*m_indexes, *m_appData, &QNP_Model::assetscat, item);
     removeEvents(m_appData->events,
                  [&](const QNP_Event& event) { return sameText(event.itemID, itemID); });
     removeOwnedBy(*m_indexes, *m_appData, &QNP_Model::journal, itemID);
@@ -443,7 +487,10 @@ void QNData::deleteInventoryItems(QList<std::shared_ptr<SB_InventoryItem>> items
         return;
     }
     const DeletedItems deleted(items);
-    const auto owned = [&](const std::optional<QString>& owner) { return deleted.contains(owner); };
+    const QSet<QString> twinsStay = idsOfTwinsLeft(*m_indexes, *m_appData, deleted);
+    const auto owned = [&](const std::optional<QString>& owner) {
+        return deleted.contains(owner) && !twinsStay.contains(*owner);
+    };
     const auto ownedRecord = [&](const auto& record) { return record && owned(record->itemID); };
     removeSnapshotEntries(*m_appData, deleted);
     removeEvents(m_appData->events, [&](const QNP_Event& event) { return owned(event.itemID); });
@@ -518,6 +565,9 @@ void QNData::deleteInventoryDocument(std::shared_ptr<QNP_InventoryDocument> docu
 {
     if (!m_appData || !document)
         return;
+    // A document that shares its ID with one that stays shares its files and its place.
+    if (documentTwinStays(*m_indexes, *m_appData, *document))
+        return removeEqual(*m_indexes, *m_appData, &QNP_Model::documents, document);
     stageDocumentFiles(*document);
     if (wasPrimary || checkForPrimary) {
         const auto item = getInventoryFromID(document->itemID);
@@ -534,10 +584,12 @@ void QNData::deleteInventoryDocuments(QList<std::shared_ptr<QNP_InventoryDocumen
     for (const auto& document : std::as_const(documents)) {
         if (!document)
             continue;
-        stageDocumentFiles(*document);
-        const auto item = getInventoryFromID(document->itemID);
-        if (item && sameText(item->PrimaryDocumentID, document->ID))
-            chooseNewMainPhoto(m_appData->documents, *item, *document);
+        if (!documentTwinStays(*m_indexes, *m_appData, *document)) {
+            stageDocumentFiles(*document);
+            const auto item = getInventoryFromID(document->itemID);
+            if (item && sameText(item->PrimaryDocumentID, document->ID))
+                chooseNewMainPhoto(m_appData->documents, *item, *document);
+        }
         removeEqual(*m_indexes, *m_appData, &QNP_Model::documents, document);
         removeEqual(*m_indexes, *m_appData, &QNP_Model::locdocs, document);
     }
@@ -547,7 +599,8 @@ void QNData::deleteLocationDocument(std::shared_ptr<QNP_InventoryDocument> docum
 {
     if (!m_appData || !document)
         return;
-    stageDocumentFiles(*document);
+    if (!documentTwinStays(*m_indexes, *m_appData, *document))
+        stageDocumentFiles(*document);
     removeEqual(*m_indexes, *m_appData, &QNP_Model::locdocs, document);
 }
 

@@ -2,6 +2,7 @@
 
 #include "FileModelStore.h"
 #include "ImportModel.h"
+#include "ReadingNote.h"
 #include "RecordScan.h"
 #include "SBFileInfo.h"
 #include "SBFilesModel.h"
@@ -12,6 +13,7 @@
 #include "platform/NotificationNames.h"
 #include "platform/OwnFiles.h"
 #include "platform/UserDefaults.h"
+#include "store/mapping/KeyTable.h"
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_CategoryDocument.h"
 #include "store/records/QNP_Event.h"
@@ -65,13 +67,20 @@ std::shared_ptr<QNP_Model> newInventory(bool firstLaunch, const QString& version
     return model;
 }
 
+// Whether the item keeps the file's value of the field under the key, one no field could read:
+// the value stays as it came rather than be filled in.
+bool keepsValueOf(const SB_InventoryItem& item, const char* key)
+{
+    return item.keptValues() && SB_InventoryItem::keyTable().keepsValueOf(item, QLatin1String(key));
+}
+
 void fillItemDates(QNP_Model& model)
 {
     const QDateTime now = Clock::now();
     for (const auto& item : std::as_const(*model.assetscat)) {
-        if (!item->createTS)
+        if (!item->createTS && !keepsValueOf(*item, "create_ts"))
             item->createTS = item->purchaseTS ? *item->purchaseTS : now;
-        if (!item->updateTS)
+        if (!item->updateTS && !keepsValueOf(*item, "update_ts"))
             item->updateTS = now;
     }
 }
@@ -127,13 +136,13 @@ QString listedName(const SBFilesModel& list, const QString& id)
 void giveItemsLists(QNP_Model& model)
 {
     for (const auto& item : std::as_const(*model.assetscat)) {
-        if (!item->tags)
+        if (!item->tags && !keepsValueOf(*item, "tags"))
             item->tags = makeIdList();
-        if (!item->documentList)
+        if (!item->documentList && !keepsValueOf(*item, "document_list"))
             item->documentList = makeIdList();
     }
     for (const auto& item : std::as_const(*model.liabilitycat))
-        if (!item->tags)
+        if (!item->tags && !keepsValueOf(*item, "tags"))
             item->tags = makeIdList();
 }
 
@@ -241,6 +250,7 @@ QNData::LoadResult QNData::readApplicationData(const LoadRequest& request)
     rebaseDocuments(model->documents, result.folder, inventories);
     rebaseDocuments(model->locdocs, result.folder, inventories);
     giveItemsLists(*model);
+    result.readingNote = ReadingNote::of(*model, reader.read()).text();
     result.model = std::move(model);
     return result;
 }
@@ -259,6 +269,7 @@ QString QNData::install(LoadResult result)
     if (result.fileList)
         FileModelStore::shared()->setFilesModel(result.fileList, result.fileListRead);
     m_loadNotices = result.notices;
+    m_readingNote = result.readingNote;
     setAppData(std::move(result.model));
     m_unreadableFile = result.unreadableFile;
     m_dataFilePath = dataFilePath();

@@ -3,6 +3,7 @@
 #include "AttachedFiles.h"
 #include "InventoryHold.h"
 #include "MergeJob.h"
+#include "ReadingNote.h"
 #include "RecordIndexes.h"
 #include "files/core/ArchiveGuard.h"
 #include "platform/AppPaths.h"
@@ -32,6 +33,24 @@ MergeJob::KnownIDs knownIDs(const QNP_Model& model)
             idsOf(model.contacts),  idsOf(model.packing),     idsOf(model.locationsArray),
             idsOf(model.documents), idsOf(model.insurance),   idsOf(model.claims),
             idsOf(model.assetscat)};
+}
+
+// What the records brought in keep of what they could not read.
+QString readingNoteOf(const MergeJob::Chosen& chosen)
+{
+    ReadingNote note;
+    note.countAll(chosen.tags);
+    note.countAll(chosen.collections);
+    note.countAll(chosen.rooms);
+    note.countAll(chosen.contacts);
+    note.countAll(chosen.packing);
+    note.countAll(chosen.locations);
+    note.countAll(chosen.locdocs);
+    note.countAll(chosen.documents);
+    note.countAll(chosen.insurance);
+    note.countAll(chosen.claims);
+    note.countAll(chosen.items);
+    return note.text();
 }
 
 // Takes the last records off the list again.
@@ -101,6 +120,7 @@ QString QNData::finishMerge(const std::shared_ptr<MergeJob>& job)
         return {};
     if (!job->m_ran)
         job->run();
+    m_readingNote.clear();
     for (const QString& line : std::as_const(job->m_openLog))
         appendOpenLog(line);
     QString error = job->m_error;
@@ -111,6 +131,8 @@ QString QNData::finishMerge(const std::shared_ptr<MergeJob>& job)
         // A merge that is not saved leaves nothing behind.
         if (!error.isNull())
             removeMerged(*job);
+        else
+            m_readingNote = readingNoteOf(job->m_chosen);
     }
     job->m_guard.release();
     return error;

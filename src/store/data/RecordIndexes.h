@@ -72,6 +72,16 @@ public:
         removeEqualRecords(*target, record);
     }
 
+    // Whether the list has an index and no two of its records share an ID; false when they do
+    // or it has none.
+    template <class T> bool idsKnownUnique(const QNP_Model& model, RecordList<T> QNP_Model::*list)
+    {
+        if constexpr (Indexed<T, Indexes>::value)
+            return of<T>().member() == list && of<T>().idsAreUnique(&model);
+        else
+            return false;
+    }
+
     void clear()
     {
         std::apply([](auto&... index) { (index.clear(), ...); }, m_indexes);

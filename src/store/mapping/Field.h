@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldCodec.h"
+#include "KeptValues.h"
 
 #include <QLatin1String>
 
@@ -35,6 +36,10 @@ template <class R> struct Field {
     // shared list keeps its own list object and takes the kept list's elements, so that the
     // screens and indexes holding the list see them; a value field is assigned.
     std::function<void(R& live, const R& kept)> putBack;
+    // Whether the field holds what the JSON text reads as: a value kept as the file had it is
+    // written back only while its field still holds what it was read as, so that any value set
+    // since, by whatever editor or command, takes its place.
+    std::function<bool(const R&, QByteArrayView text)> readsAs;
 };
 
 template <class M> constexpr bool isSharedList = false;
@@ -67,6 +72,17 @@ template <class R, class M> std::function<void(R&, const R&)> putBacker(M R::*me
     };
 }
 
+// The context a field's value is read in: a list of records is read in its own, which names
+// the list's key for the records in it; any other value in the record's.
+template <class Codec>
+decltype(auto) inner(const ReadContext& ctx, [[maybe_unused]] const char* key)
+{
+    if constexpr (Codec::kind == FieldKind::RecordList)
+        return ctx.list(QLatin1String(key));
+    else
+        return (ctx);
+}
+
 template <class R, class M> Field<R> field(const char* name, const char* key, M R::*member)
 {
     using Codec = FieldCodec<M>;
@@ -82,24 +98,29 @@ template <class R, class M> Field<R> field(const char* name, const char* key, M 
         [member](const R& r, JsonText& out, QString& error) {
             Codec::writeText(r.*member, out, error);
         },
-        [member](R& r, const QJsonValue& v, const ReadContext& ctx) {
-            return Codec::read(v, r.*member, ctx);
+        [member, key](R& r, const QJsonValue& v, const ReadContext& ctx) {
+            return Codec::read(v, r.*member, inner<Codec>(ctx, key));
         },
         [member](const R& a, const R& b) { return Codec::equal(a.*member, b.*member); },
         [member](const R& r) { return Codec::hash(r.*member); },
         [member](const R& r) { return Codec::text(r.*member); },
-        [member](R& r, QJsonValue&& v, const ReadContext& ctx) {
+        [member, key](R& r, QJsonValue&& v, const ReadContext& ctx) {
             if constexpr (requires { Codec::take(std::move(v), r.*member, ctx); })
-                return Codec::take(std::move(v), r.*member, ctx);
+                return Codec::take(std::move(v), r.*member, inner<Codec>(ctx, key));
             else
-                return Codec::read(v, r.*member, ctx);
+                return Codec::read(v, r.*member, inner<Codec>(ctx, key));
         },
-        [member](R& r, const DataValue& v, const ReadContext& ctx) {
-            return Codec::readData(v, r.*member, ctx);
+        [member, key](R& r, const DataValue& v, const ReadContext& ctx) {
+            return Codec::readData(v, r.*member, inner<Codec>(ctx, key));
         },
         textMember,
         detacher<R>(member),
         putBacker<R>(member),
+        [member](const R& r, QByteArrayView text) {
+            M read{};
+            Codec::read(KeptValues::parse(text), read, ReadContext{});
+            return Codec::equal(read, r.*member);
+        },
     };
 }
 
@@ -135,5 +156,6 @@ template <class D, class B> Field<D> inheritedField(const Field<B>& f)
         f.textMember,
         f.detach ? std::function<void(D&)>([dt = f.detach](D& r) { dt(r); }) : nullptr,
         [pb = f.putBack](D& live, const D& kept) { pb(live, kept); },
+        [ra = f.readsAs](const D& r, QByteArrayView text) { return ra(r, text); },
     };
 }

@@ -3,6 +3,7 @@
 #include "DataValue.h"
 #include "FieldKind.h"
 #include "JsonText.h"
+#include "KeptReader.h"
 #include "ParallelParts.h"
 #include "ReadContext.h"
 #include "RecordTypes.h"
@@ -16,6 +17,7 @@
 #include <QJsonValue>
 
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -454,6 +456,15 @@ private:
     }
 };
 
+// A record class whose records a text ID names.
+template <class T>
+concept IdentifiedRecord = requires(const T& record)
+{
+    {
+        record.ID
+        } -> std::same_as<const std::optional<QString>&>;
+};
+
 // A list of records of class T, each read and written by T's own key table.
 template <class T> struct FieldCodec<RecordList<T>> {
     using Value = RecordList<T>;
@@ -513,17 +524,21 @@ template <class T> struct FieldCodec<RecordList<T>> {
             return ReadOutcome::invalid(QStringLiteral("is not a list of records, read as absent"));
         out = makeRecordList<T>();
         out->reserve(in.sizeHint());
-        const ReadContext inner{false, ctx.log};
         QStringList dropped;
         qsizetype index = 0;
+        IdHashes ids;
+        reserveIDs(ctx, ids, in.sizeHint());
         in.forEachElement([&](const DataValue& element) {
             QString why;
-            if (auto record = recordOf(element, inner, &why))
+            if (auto record = recordOf(element, ctx.element(index, ctx.log), &why)) {
+                tallyID(ctx, *record, ids);
                 out->append(std::move(record));
-            else
+            } else {
                 dropped.append(QStringLiteral("%1 (%2)").arg(index).arg(why));
+            }
             ++index;
         });
+        noteIDs(ctx, out, ids);
         return droppedElements(dropped);
     }
     static bool equal(const Value& a, const Value& b)
@@ -650,13 +665,17 @@ private:
         QList<std::shared_ptr<T>> records(array.size());
         QList<QStringList> notes;
         QStringList dropped;
+        IdHashes ids;
+        reserveIDs(ctx, ids, array.size());
         for (qsizetype i = array.size() - 1; i >= 0; --i) {
             QStringList elementNotes;
-            const ReadContext inner{false, ctx.log ? &elementNotes : nullptr};
+            const ReadContext inner = ctx.element(i, ctx.log ? &elementNotes : nullptr);
             QString why;
             records[i] =
                 T::fromJson(taking ? array.takeAt(i) : std::as_const(array).at(i), inner, &why);
-            if (!records[i])
+            if (records[i])
+                tallyID(ctx, *records[i], ids);
+            else
                 dropped.prepend(QStringLiteral("%1 (%2)").arg(i).arg(why));
             if (!elementNotes.isEmpty()) {
                 notes.resize(records.size());
@@ -669,7 +688,33 @@ private:
         if (!dropped.isEmpty())
             records.removeIf([](const std::shared_ptr<T>& record) { return !record; });
         out = std::make_shared<QList<std::shared_ptr<T>>>(std::move(records));
+        noteIDs(ctx, out, ids);
         return droppedElements(dropped);
+    }
+
+    // Room for the hashes of the IDs of a list of records with IDs, when the read notes them.
+    static void reserveIDs(const ReadContext& ctx, IdHashes& ids, qsizetype records)
+    {
+        if constexpr (IdentifiedRecord<T>) {
+            if (ctx.keeping)
+                ids.reserve(records);
+        }
+    }
+    // The ID of a record just read, while it is at hand, for the read to tell whether two
+    // records of the list share one.
+    static void tallyID(const ReadContext& ctx, const T& record, IdHashes& ids)
+    {
+        if constexpr (IdentifiedRecord<T>) {
+            if (ctx.keeping && record.ID)
+                ids.add(*record.ID);
+        }
+    }
+    static void noteIDs(const ReadContext& ctx, const Value& list, const IdHashes& ids)
+    {
+        if constexpr (IdentifiedRecord<T>) {
+            if (ctx.keeping)
+                ctx.keeping->noteIDs(list.get(), ids);
+        }
     }
 
     // A record from an element, as T::fromJson makes one from a JSON value.

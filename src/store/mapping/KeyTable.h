@@ -1,13 +1,18 @@
 #pragma once
 
 #include "Field.h"
+#include "KeptReader.h"
+#include "KeptValues.h"
 
 #include <QJsonObject>
 #include <QVarLengthArray>
 
 // The key table of one record class. It alone drives writing, reading, equality, hash and the
-// description, so that no field is mapped by hand twice.
-template <class R> class KeyTable {
+// description, so that no field is mapped by hand twice. What a record read from a file could
+// not take (KeptValues) is written back in its place: an unreadable value where its field goes,
+// while the field still holds what it was read as, and the members of unknown keys after the
+// fields, in the order the file had them.
+template <class R> class KeyTable : public KeyIndex {
 public:
     explicit KeyTable(QList<Field<R>> fields)
         : m_fields(std::move(fields)), m_keyTexts(keyTexts(m_fields))
@@ -41,10 +46,16 @@ public:
     // stops the write with an error naming class, field and record.
     QJsonObject write(const R& record, WriteContext& ctx) const
     {
+        const KeptValues* kept = record.keptValues().get();
         QJsonObject object;
-        for (const Field<R>& f : m_fields) {
+        for (qsizetype i = 0; i < m_fields.size(); ++i) {
+            const Field<R>& f = m_fields.at(i);
             if (!f.stored)
                 continue;
+            if (const QByteArray* text = keptText(record, kept, i)) {
+                object.insert(f.key, KeptValues::parse(*text));
+                continue;
+            }
             QString error;
             QJsonValue value = f.write(record, error);
             if (!error.isEmpty()) {
@@ -53,12 +64,19 @@ public:
             }
             object.insert(f.key, std::move(value));
         }
+        if (kept)
+            for (const KeptValues::Member& member : kept->members)
+                object.insert(KeptValues::parse(member.key).toString(),
+                              KeptValues::parse(member.text));
         return object;
     }
 
-    // The same object as write() gives, as compact JSON text appended to out.
+    // The same object as write() gives, as compact JSON text appended to out; the values kept
+    // as a file had them, as that text.
     void writeText(const R& record, JsonText& out, WriteContext& ctx) const
     {
+        if (const KeptValues* kept = record.keptValues().get(); Q_UNLIKELY(kept))
+            return writeTextKeeping(record, *kept, out, ctx);
         out.append('{');
         bool first = true;
         for (qsizetype i = 0; i < m_fields.size(); ++i) {
@@ -93,15 +111,25 @@ public:
         // A key is found by comparing it where the object holds it; reading the object's keys
         // instead would make a string of each.
         QStringList notes;
-        for (const Field<R>& f : m_fields) {
+        QList<qsizetype> unread;
+        qsizetype found = 0;
+        for (qsizetype i = 0; i < m_fields.size(); ++i) {
+            const Field<R>& f = m_fields.at(i);
             if (!f.stored)
                 continue;
             const auto it = object.constFind(f.key);
-            if (it != object.constEnd() &&
-                !accept(record, f, f.read(record, it.value(), ctx), ctx, notes, error))
+            if (it == object.constEnd())
+                continue;
+            ++found;
+            const ReadOutcome outcome = f.read(record, it.value(), ctx);
+            if (outcome.status == ReadOutcome::Ok)
+                continue;
+            if (!accept(record, f, outcome, ctx, notes, error))
                 return refuse(f, it.value(), ctx);
+            noteUnread(f, i, it.value().isArray(), ctx, unread);
         }
         logNotes(record, notes, ctx);
+        keep(record, ctx, std::move(unread), found < object.size());
         return true;
     }
 
@@ -111,16 +139,26 @@ public:
     bool take(R& record, QJsonObject&& object, const ReadContext& ctx, QString* error) const
     {
         QStringList notes;
-        for (const Field<R>& f : m_fields) {
+        QList<qsizetype> unread;
+        for (qsizetype i = 0; i < m_fields.size(); ++i) {
+            const Field<R>& f = m_fields.at(i);
             if (!f.stored)
                 continue;
             QJsonValue value = object.take(f.key);
+            if (value.isUndefined())
+                continue;
+            const bool array = f.kind == FieldKind::RecordList && value.isArray();
             // A value that is refused is one the field did not take from.
-            if (!value.isUndefined() &&
-                !accept(record, f, f.take(record, std::move(value), ctx), ctx, notes, error))
+            const ReadOutcome outcome = f.take(record, std::move(value), ctx);
+            if (outcome.status == ReadOutcome::Ok)
+                continue;
+            if (!accept(record, f, outcome, ctx, notes, error))
                 return refuse(f, value, ctx);
+            noteUnread(f, i, array, ctx, unread);
         }
         logNotes(record, notes, ctx);
+        // What is left are the keys that no field names.
+        keep(record, ctx, std::move(unread), !object.isEmpty());
         return true;
     }
 
@@ -130,21 +168,31 @@ public:
     {
         QVarLengthArray<DataValue, 64> values(m_fields.size());
         qsizetype next = 0;
+        bool unknown = false;
         object.forEachMember([&](QByteArrayView key, const DataValue& value) {
             const qsizetype i = fieldOfKey(key, next);
-            if (i < 0)
+            if (i < 0) {
+                unknown = true;
                 return;
+            }
             values[i] = value;
             next = i + 1;
         });
         QStringList notes;
+        QList<qsizetype> unread;
         for (qsizetype i = 0; i < m_fields.size(); ++i) {
             const Field<R>& f = m_fields.at(i);
-            if (values[i].isPresent() &&
-                !accept(record, f, f.readData(record, values[i], ctx), ctx, notes, error))
+            if (!values[i].isPresent())
+                continue;
+            const ReadOutcome outcome = f.readData(record, values[i], ctx);
+            if (outcome.status == ReadOutcome::Ok)
+                continue;
+            if (!accept(record, f, outcome, ctx, notes, error))
                 return refuse(f, values[i].toJsonValue(), ctx);
+            noteUnread(f, i, values[i].isArray(), ctx, unread);
         }
         logNotes(record, notes, ctx);
+        keep(record, ctx, std::move(unread), unknown);
         return true;
     }
 
@@ -153,12 +201,12 @@ public:
         for (const Field<R>& f : m_fields)
             if (!f.equal(a, b))
                 return false;
-        return true;
+        return KeptValues::same(a.keptValues(), b.keptValues());
     }
 
     size_t hash(const R& record) const
     {
-        size_t h = 0;
+        size_t h = KeptValues::hash(record.keptValues());
         for (const Field<R>& f : m_fields)
             h ^= f.hash(record);
         return h;
@@ -178,6 +226,7 @@ public:
     {
         for (const Field<R>& f : m_fields)
             f.putBack(live, kept);
+        live.setKeptValues(kept.keptValues());
     }
 
     QString describe(const R& record) const
@@ -189,7 +238,75 @@ public:
         return out;
     }
 
+    qsizetype storedFieldOf(QByteArrayView key) const override { return fieldOfKey(key, 0); }
+
+    // Whether the record keeps the file's value of the field under the key, one the field could
+    // not read.
+    bool keepsValueOf(const R& record, QLatin1String key) const
+    {
+        const KeptValues* kept = record.keptValues().get();
+        const qsizetype field = kept ? fieldOfKey(QByteArrayView(key.data(), key.size()), 0) : -1;
+        return field >= 0 && kept->valueOf(field);
+    }
+
 private:
+    // Writes the record with what it keeps of a file; see writeText(). Out of the way of the
+    // write of a record that keeps nothing, as nearly all.
+    Q_NEVER_INLINE void writeTextKeeping(const R& record, const KeptValues& kept, JsonText& out,
+                                         WriteContext& ctx) const
+    {
+        out.append('{');
+        bool first = true;
+        for (qsizetype i = 0; i < m_fields.size(); ++i) {
+            const Field<R>& f = m_fields.at(i);
+            if (!f.stored)
+                continue;
+            out.append(QByteArrayView(m_keyTexts.at(i)).sliced(first ? 1 : 0));
+            first = false;
+            if (const QByteArray* text = keptText(record, &kept, i)) {
+                out.append(QByteArrayView(*text));
+                continue;
+            }
+            QString error;
+            f.writeText(record, out, error);
+            if (!error.isEmpty()) {
+                ctx.error = failure(record, f, error);
+                return;
+            }
+        }
+        for (const KeptValues::Member& member : kept.members) {
+            if (!first)
+                out.append(',');
+            first = false;
+            out.append(QByteArrayView(member.key));
+            out.append(':');
+            out.append(QByteArrayView(member.text));
+        }
+        out.append('}');
+    }
+
+    // The text kept for the field at that place, while the field holds what it was read as.
+    const QByteArray* keptText(const R& record, const KeptValues* kept, qsizetype field) const
+    {
+        const QByteArray* text = kept ? kept->valueOf(field) : nullptr;
+        return text && m_fields.at(field).readsAs(record, *text) ? text : nullptr;
+    }
+
+    // A value the field could not read is kept as the file had it; a list of records that read
+    // keeps its elements' own instead.
+    static void noteUnread(const Field<R>& f, qsizetype field, bool array, const ReadContext& ctx,
+                           QList<qsizetype>& unread)
+    {
+        if (ctx.keeping && !(f.kind == FieldKind::RecordList && array))
+            unread.append(field);
+    }
+
+    void keep(R& record, const ReadContext& ctx, QList<qsizetype> unread, bool unknownKeys) const
+    {
+        if (ctx.keeping && (unknownKeys || !unread.isEmpty()))
+            ctx.keeping->note(record, ctx, *this, std::move(unread));
+    }
+
     // Takes a field's outcome: false when it fails a strict read, else true, noting a value that
     // could not be used.
     bool accept(const R& record, const Field<R>& f, const ReadOutcome& outcome,

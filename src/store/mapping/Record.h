@@ -5,6 +5,8 @@
 
 #include <memory>
 
+struct KeptValues;
+
 // Base of every record class of the data file. Records compare by value: two records are equal
 // only when they are of exactly the same class and every field is equal.
 class Record {
@@ -18,10 +20,18 @@ public:
     // Class name, identity and every field with its value; "search all fields" matches it.
     virtual QString description() const = 0;
 
+    // What the data file held that the record could not read, kept to be written back; none
+    // for a record that read whole or was made here. Copies and assignments carry it.
+    const std::shared_ptr<const KeptValues>& keptValues() const { return m_kept; }
+    void setKeptValues(std::shared_ptr<const KeptValues> kept) { m_kept = std::move(kept); }
+
 protected:
     Record() = default;
     Record(const Record&) = default;
     Record& operator=(const Record&) = default;
+
+private:
+    std::shared_ptr<const KeptValues> m_kept;
 };
 
 inline bool operator==(const Record& a, const Record& b)

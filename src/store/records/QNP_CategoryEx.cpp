@@ -32,6 +32,7 @@ Field<QNP_CategoryEx> categoryField()
         nullptr,
         {},
         [](R& live, const R& kept) { live.category = kept.category; },
+        [](const R&, QByteArrayView) { return false; },
     };
 }
 

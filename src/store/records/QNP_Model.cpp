@@ -17,6 +17,7 @@
 #include "QNP_Trip.h"
 #include "SB_InventoryItem.h"
 #include "store/mapping/DataDocument.h"
+#include "store/mapping/KeptReader.h"
 #include "store/mapping/RecordOfImpl.h"
 #include "store/mapping/TextBuffers.h"
 #include "util/LocalTimeRules.h"
@@ -146,18 +147,25 @@ QByteArray QNP_Model::toData(QString* error) const
 }
 
 std::shared_ptr<QNP_Model> QNP_Model::fromData(QByteArray data, QString* error, QStringList* log,
-                                               ReadContext::Refusal* refusal)
+                                               ReadContext::Refusal* refusal, KeptReader* keeping)
 {
     // Every date of the file is made in local time.
     LocalTimeRules::settle();
-    const ReadContext ctx{true, log, refusal};
+    KeptReader own;
+    const ReadContext ctx{true, log, refusal, keeping ? keeping : &own};
+    std::shared_ptr<QNP_Model> model;
     DataDocument parsed;
     if (parsed.parse(data)) {
-        data = QByteArray();
-        auto model = std::make_shared<QNP_Model>();
+        if (keeping)
+            data = QByteArray();
+        model = std::make_shared<QNP_Model>();
         if (!keyTable().readData(*model, parsed.root(), ctx, error))
-            return nullptr;
-        return model;
+            model.reset();
+    } else {
+        model = fromQtJson(keeping ? std::exchange(data, {}) : data, ctx, error);
     }
-    return fromQtJson(std::move(data), ctx, error);
+    // What the records could not read is taken from the file's text as it is there.
+    if (model && !keeping)
+        own.resolve(data);
+    return model;
 }

@@ -69,10 +69,14 @@ public:
     QByteArray toData(QString* error) const;
     // A root record from the data file's bytes, or none with the reason, and with the key and
     // value that stopped it when the root record refused one. Values that nested records cannot
-    // use are logged and dropped; the record itself is kept.
-    // The bytes are let go of once parsed, and the parsed JSON while the records are made, so
-    // that a large file, its JSON and its records are not all alive at once.
+    // use are logged and read as absent; the record itself is kept, and keeps those values and
+    // the members of keys no class knows as the bytes have them (see KeptValues).
+    // Given keeping, the records that keep such values are noted there, for the caller to
+    // resolve from the bytes read again, and the bytes are let go of once parsed: a large
+    // file, its JSON and its records are then not all alive at once. The parsed JSON goes while
+    // the records are made.
     static std::shared_ptr<QNP_Model> fromData(QByteArray data, QString* error,
                                                QStringList* log = nullptr,
-                                               ReadContext::Refusal* refusal = nullptr);
+                                               ReadContext::Refusal* refusal = nullptr,
+                                               KeptReader* keeping = nullptr);
 };

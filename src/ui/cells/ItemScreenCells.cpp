@@ -110,10 +110,15 @@ void ItemScreenCells::fillLoanTag(CellImage& field, const SB_InventoryItem& item
         field.toolTip = tr("Item loaned to %1").arg(*borrower);
 }
 
+QString ItemScreenCells::shownName(const SB_InventoryItem& item)
+{
+    return item.Name ? *item.Name : tr("(unnamed)");
+}
+
 QNCategoryCellView ItemScreenCells::itemCell(const SB_InventoryItem& item)
 {
     QNCategoryCellView cell;
-    cell.nameField.text = text(item.Name);
+    cell.nameField.text = shownName(item);
     if (item.archived)
         cell.nameField.color = CellPainter::systemRed();
     cell.descField.text = text(item.desc);
@@ -289,7 +294,7 @@ LoanCellView ItemScreenCells::dashboardLoanCell(const QNP_Loan& loan)
     cell.itemImageView.hidden = false;
     // A loan whose item is gone shows its borrower and dates only.
     if (const auto item = QNData::shared()->getInventoryFromID(loan.itemID)) {
-        cell.nameField.text = text(item->Name);
+        cell.nameField.text = shownName(*item);
         cell.nameField.toolTip = text(item->desc);
         cell.itemImagePath = thumbnailPath(*item);
     }

@@ -19,7 +19,7 @@ QString wholeMoney(double amount)
 QNCategoryCellView ListedItemCells::itemCell(const SB_InventoryItem& item)
 {
     QNCategoryCellView cell;
-    cell.nameField.text = item.Name.value_or(QString());
+    cell.nameField.text = ItemScreenCells::shownName(item);
     cell.descField.text = item.desc.value_or(QString());
     cell.descField.toolTip = cell.descField.text;
     cell.tokenField.categoryTags = TagTokenField::tagsForIDs(item.tags);

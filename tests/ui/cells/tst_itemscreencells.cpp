@@ -106,12 +106,14 @@ private Q_SLOTS:
         QCOMPARE(cell.loanTagView.toolTip, loanTip);
     }
 
-    void absentNameAndDescriptionShowEmpty()
+    // An item without a name, such as one whose name the data file held as a number, is
+    // listed as "(unnamed)" rather than as an empty row.
+    void absentNameShowsUnnamedAndAbsentDescriptionEmpty()
     {
         Inventory inventory;
         inventory.item->Name.reset();
         const auto cell = Cells::itemCell(*inventory.item);
-        QCOMPARE(cell.nameField.text, QString());
+        QCOMPARE(cell.nameField.text, QString("(unnamed)"));
         QCOMPARE(cell.descField.text, QString());
         QCOMPARE(cell.descField.toolTip, QString());
     }
