@@ -165,6 +165,7 @@ void Popover::showAsSheet(QWidget* window)
 void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet)
 {
     closeNow();
+    closeEarlierTransients();
     m_anchor = anchor;
     m_anchorWindow = anchor->window();
     m_anchorRect = rect;
@@ -198,6 +199,18 @@ void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet
     } else {
         m_state = State::Open;
         emit popoverDidShow(this);
+    }
+}
+
+// A new popover begins another step: a transient one left from an earlier step (a result, a
+// notice) goes, as a press elsewhere would have closed it. One this popover is nested in stays.
+void Popover::closeEarlierTransients()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* other = qobject_cast<Popover*>(window);
+        if (other && other != this && other->isShown() && other->m_behavior == Transient &&
+            !other->owns(this))
+            other->requestClose();
     }
 }
 
@@ -382,6 +395,16 @@ bool Popover::eventFilter(QObject* watched, QEvent* event)
         if (widget == m_anchorWindow)
             reposition();
         return false;
+    case QEvent::Hide:
+        // The window it points into closed (a sheet, a dialog): it goes with it rather than
+        // stay where nothing is. A window the system minimises hides it with it. A turn later,
+        // so that a window being destroyed is not touched.
+        if (widget == m_anchorWindow && !event->spontaneous())
+            QTimer::singleShot(0, this, [this] {
+                if (isShown() && (!m_anchorWindow || !m_anchorWindow->isVisible()))
+                    close();
+            });
+        return false;
     default:
         return false;
     }
@@ -453,7 +476,9 @@ void Popover::focusWindowChanged(QWindow* window)
         m_hadKey = true;
         return;
     }
-    if (m_hadKey && m_closesOnResign)
+    // A question or a file dialog of another step: a transient popover goes, as on a press.
+    const bool modal = window && window->modality() != Qt::NonModal;
+    if ((m_hadKey && m_closesOnResign) || (modal && m_behavior == Transient))
         requestClose();
 }
 

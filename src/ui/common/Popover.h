@@ -43,8 +43,11 @@ protected:
 // window it is shown in (window()->close()), which closes it without the fade. Besides that,
 // the user closes it, through requestClose(), which a content that is a PopoverContent may
 // refuse:
-//  - Behavior: Transient closes on a press anywhere outside the popover; Semitransient only on
-//    a press inside the anchor's window; ApplicationDefined never on a press.
+//  - Behavior: Transient closes on a press anywhere outside the popover, and when another
+//    popover or a modal dialog that it does not own opens (another step has begun);
+//    Semitransient only on a press inside the anchor's window; ApplicationDefined never on a
+//    press.
+//  - Every popover closes when the window it points into is hidden (a sheet closed).
 //  - closesOnEscape: Escape that no widget of the content took closes it.
 //  - closesWhenPopoverResignsKey: closes once another window, not one the popover owns (its
 //    menus, dialogs, nested popovers), takes the keyboard after the popover had it.
@@ -197,6 +200,7 @@ private:
     enum class State { Closed, Opening, Open, Closing };
 
     void beginClose();
+    void closeEarlierTransients();
     // The content's button that Return presses: the focused push button, else the default one.
     QPushButton* returnButton() const;
     QPushButton* defaultButton() const;

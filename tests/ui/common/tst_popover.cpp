@@ -5,6 +5,7 @@
 #include "RenderedWidget.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -99,6 +100,9 @@ private Q_SLOTS:
     void pressesCloseAsTheBehaviorSays_data();
     void pressesCloseAsTheBehaviorSays();
     void windowsItOwnsCountAsInside();
+    void aTransientOneGoesWhenAnotherStepBegins_data();
+    void aTransientOneGoesWhenAnotherStepBegins();
+    void itGoesWithTheWindowItPointsInto();
     void secondPressOnTheAnchorCloses();
     void showingAgainForTheSameAnchorCloses();
     void escapeTakenByTheContentKeepsItOpen();
@@ -255,6 +259,69 @@ void TestPopover::windowsItOwnsCountAsInside()
     QTest::mouseClick(owned, Qt::LeftButton);
     QVERIFY(screen.popover->isShown());
     QCOMPARE(Popover::enclosing(owned), screen.popover);
+}
+
+// Without a press: another popover opens from the keyboard, or a question or file dialog.
+// A transient popover (a result, a notice) goes with the step it told of; one the new window
+// is nested in, and one of another behaviour, stay.
+void TestPopover::aTransientOneGoesWhenAnotherStepBegins_data()
+{
+    QTest::addColumn<Popover::Behavior>("behavior");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("transient, another popover") << Popover::Transient << "popover" << true;
+    QTest::newRow("transient, a nested popover") << Popover::Transient << "nested" << false;
+    QTest::newRow("transient, a modal dialog") << Popover::Transient << "dialog" << true;
+    QTest::newRow("transient, a dialog of its own") << Popover::Transient << "own dialog" << false;
+    QTest::newRow("editor, another popover") << Popover::ApplicationDefined << "popover" << false;
+    QTest::newRow("editor, a modal dialog") << Popover::ApplicationDefined << "dialog" << false;
+}
+void TestPopover::aTransientOneGoesWhenAnotherStepBegins()
+{
+    QFETCH(Popover::Behavior, behavior);
+    QFETCH(QString, next);
+    QFETCH(bool, closes);
+    Screen screen;
+    screen.popover->setBehavior(behavior);
+    QVERIFY(screen.open());
+    if (next == "popover" || next == "nested") {
+        auto* other =
+            new Popover(next == "nested" ? static_cast<QWidget*>(screen.content) : &screen.window);
+        other->setContentWidget(new QLabel(QStringLiteral("Choose a tag")));
+        other->showRelativeTo(
+            {}, next == "nested" ? static_cast<QWidget*>(screen.content) : screen.field,
+            Qt::BottomEdge);
+        QVERIFY(other->isShown());
+    } else {
+        auto* dialog = new QDialog(next == "own dialog" ? static_cast<QWidget*>(screen.content)
+                                                        : &screen.window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCoreApplication::processEvents();
+        dialog->close();
+    }
+    QCOMPARE(screen.popover->isShown(), !closes);
+}
+
+// A popover pointing into a sheet closes with the sheet, rather than stay where nothing is.
+void TestPopover::itGoesWithTheWindowItPointsInto()
+{
+    Screen screen;
+    auto* sheet = new QDialog(&screen.window);
+    auto* button = new QPushButton(QStringLiteral("Load Sample Data"), sheet);
+    sheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(sheet));
+    auto* question = new Popover(sheet);
+    question->setContentWidget(new QLabel(QStringLiteral("Start with the sample inventory?")));
+    question->setBehavior(Popover::Transient);
+    question->showRelativeTo({}, button, Qt::TopEdge);
+    QVERIFY(question->isShown());
+    sheet->reject();
+    QTRY_VERIFY(!question->isShown());
+    QVERIFY(!question->isVisible());
 }
 
 void TestPopover::secondPressOnTheAnchorCloses()
