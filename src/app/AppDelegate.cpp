@@ -70,7 +70,10 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
     m_updateCheck.setSingleShot(true);
     m_updateCheck.setInterval(UpdateCheckDelayMs);
     connect(&m_updateCheck, &QTimer::timeout, this, [this] {
-        if (m_hooks.checkForUpdates)
+        // Locked again meanwhile: the offer waits for the unlock.
+        if (isLocked())
+            m_updateCheckAtUnlock = true;
+        else if (m_hooks.checkForUpdates)
             m_hooks.checkForUpdates(false);
     });
     connect(m_window->sidebar(), &Sidebar::sectionPressed, this,
@@ -154,8 +157,9 @@ void AppDelegate::applicationDidFinishLaunching()
         setUpOrLock();
         loadOpenInventory();
         whenInventoryInstalled([this] { setWindowTitleFileName(); });
-        if (!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate))
-            whenInventoryInstalled([this] { m_updateCheck.start(); });
+        // A locked start offers no update over the lock: the check waits for the first unlock.
+        if (m_initializedAfterPwd)
+            scheduleUpdateCheck();
     } catch (const std::exception& e) {
         qWarning("Start-up stopped early: %s", e.what());
     }
@@ -331,6 +335,13 @@ void AppDelegate::initAfterPwdCompleted()
     m_initializedAfterPwd = true;
     NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
     m_window->mainView()->show();
+    scheduleUpdateCheck();
+}
+
+void AppDelegate::scheduleUpdateCheck()
+{
+    if (!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate))
+        whenInventoryInstalled([this] { m_updateCheck.start(); });
 }
 
 void AppDelegate::setupMainWindow()
@@ -453,6 +464,8 @@ void AppDelegate::enableManuItems()
 void AppDelegate::setLocked(bool locked)
 {
     m_menus->setLocked(locked);
+    if (!locked && std::exchange(m_updateCheckAtUnlock, false))
+        m_updateCheck.start();
     // Queued: the lock's overlay closes first.
     if (!locked && m_unshownReminders)
         QMetaObject::invokeMethod(m_unshownReminders, &UnshownReminders::showWhenInFront,

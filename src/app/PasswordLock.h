@@ -4,6 +4,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
+
+#include <optional>
+#include <utility>
 
 class AppDelegate;
 class AppPreferences;
@@ -51,6 +55,9 @@ private:
     void completed(bool unlocked);
     void setTitleButtonsVisible(bool visible);
     void setZoomAndMinimiseEnabled(bool enabled);
+    // While locked the window keeps the size it has: the window system can neither maximise
+    // nor resize it. Its own bounds come back at the unlock.
+    void keepWindowSize(bool keep);
 
     AppDelegate* m_delegate;
     QPointer<AppPreferences> m_preferences;
@@ -59,4 +66,5 @@ private:
     QPointer<Popover> m_notice;
     QPointer<SimpleAlertViewController> m_noticeContent;
     bool m_closeQuits = false;
+    std::optional<std::pair<QSize, QSize>> m_freeSize; // the bounds before the lock
 };
