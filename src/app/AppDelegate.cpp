@@ -21,6 +21,7 @@
 #include "store/data/QNData.h"
 #include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/FocusRingStyle.h"
 #include "ui/common/SaveInputHold.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChangeQuestion.h"
@@ -67,6 +68,8 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
     : QObject(parent), m_registry(std::move(registry)), m_window(std::make_unique<MainWindow>()),
       m_menus(new AppMenus(m_window.get()))
 {
+    // Every control then shows clearly when it has the keys.
+    FocusRingStyle::install();
     m_updateCheck.setSingleShot(true);
     m_updateCheck.setInterval(UpdateCheckDelayMs);
     connect(&m_updateCheck, &QTimer::timeout, this, [this] {
