@@ -124,6 +124,8 @@ public:
     // Shown or fading in; false once closing has begun.
     bool isShown() const;
     QWidget* anchorWidget() const { return m_anchor; }
+    // The rectangle it points at, in the anchor's coordinates, as last shown.
+    QRect anchorRect() const { return m_anchorRect; }
     // The side of the anchor the popover opened on, after fitting it into its window.
     Qt::Edge shownEdge() const { return m_shownEdge; }
     // False for a sheet, and where the popover had to be moved over its anchor to fit.
