@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 // A menu of the menu bar or a popup menu, or a widget in one.
@@ -172,6 +174,7 @@ void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet
     m_edge = edge;
     m_sheet = sheet;
     m_hadKey = false;
+    m_hasKey = false;
     m_menuChoicePending = false;
 
     emit popoverWillShow(this);
@@ -474,11 +477,15 @@ void Popover::focusWindowChanged(QWindow* window)
         return;
     if (owns(window)) {
         m_hadKey = true;
+        m_hasKey = true;
         return;
     }
     // A question or a file dialog of another step: a transient popover goes, as on a press.
+    // One that had the keys opened it from its content (a file to choose after OK), whose step
+    // closes the popover once the dialog returns: closed now, it could go while that step runs.
+    const bool fromItsOwnStep = std::exchange(m_hasKey, false);
     const bool modal = window && window->modality() != Qt::NonModal;
-    if ((m_hadKey && m_closesOnResign) || (modal && m_behavior == Transient))
+    if ((m_hadKey && m_closesOnResign) || (modal && m_behavior == Transient && !fromItsOwnStep))
         requestClose();
 }
 

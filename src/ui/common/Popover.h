@@ -44,7 +44,8 @@ protected:
 // the user closes it, through requestClose(), which a content that is a PopoverContent may
 // refuse:
 //  - Behavior: Transient closes on a press anywhere outside the popover, and when another
-//    popover or a modal dialog that it does not own opens (another step has begun);
+//    popover or a modal dialog that it does not own opens (another step has begun), except a
+//    dialog opened while the popover has the keys: its own content's step, which closes it;
 //    Semitransient only on a press inside the anchor's window; ApplicationDefined never on a
 //    press.
 //  - Every popover closes when the window it points into is hidden (a sheet closed).
@@ -245,6 +246,7 @@ private:
     QPropertyAnimation* m_fade = nullptr;
     State m_state = State::Closed;
     bool m_hadKey = false;
+    bool m_hasKey = false; // it or a window it owns is the focus window
     bool m_finishing = false;
     bool m_repositioning = false;
     bool m_sheet = false;

@@ -12,10 +12,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -273,6 +275,8 @@ void TestPopover::aTransientOneGoesWhenAnotherStepBegins_data()
     QTest::newRow("transient, a nested popover") << Popover::Transient << "nested" << false;
     QTest::newRow("transient, a modal dialog") << Popover::Transient << "dialog" << true;
     QTest::newRow("transient, a dialog of its own") << Popover::Transient << "own dialog" << false;
+    QTest::newRow("transient, a dialog its content opens")
+        << Popover::Transient << "content's dialog" << false;
     QTest::newRow("editor, another popover") << Popover::ApplicationDefined << "popover" << false;
     QTest::newRow("editor, a modal dialog") << Popover::ApplicationDefined << "dialog" << false;
 }
@@ -292,7 +296,23 @@ void TestPopover::aTransientOneGoesWhenAnotherStepBegins()
             {}, next == "nested" ? static_cast<QWidget*>(screen.content) : screen.field,
             Qt::BottomEdge);
         QVERIFY(other->isShown());
+    } else if (next == "content's dialog") {
+        // OK in a question, then a file to choose over the window, before the question closes
+        // itself: the popover is there all along.
+        QPointer<Popover> popover = screen.popover;
+        bool shownAllAlong = false;
+        QTimer::singleShot(0, screen.content, [&] {
+            QDialog dialog(&screen.window);
+            QTimer::singleShot(100, &dialog, &QDialog::reject);
+            dialog.exec();
+            shownAllAlong = popover && popover->isShown();
+        });
+        QTRY_VERIFY(shownAllAlong);
     } else {
+        // Another step, begun from the window.
+        screen.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+        QVERIFY(screen.popover->isShown());
         auto* dialog = new QDialog(next == "own dialog" ? static_cast<QWidget*>(screen.content)
                                                         : &screen.window);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
