@@ -167,9 +167,9 @@ void Popover::showAsSheet(QWidget* window)
 void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet)
 {
     closeNow();
-    closeEarlierTransients();
     m_anchor = anchor;
     m_anchorWindow = anchor->window();
+    closeEarlierTransients();
     m_anchorRect = rect;
     m_edge = edge;
     m_sheet = sheet;
@@ -205,14 +205,29 @@ void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet
     }
 }
 
-// A new popover begins another step: a transient one left from an earlier step (a result, a
-// notice) goes, as a press elsewhere would have closed it. One this popover is nested in stays.
+// The window a popover belongs to: the one it points into, or for one pointing into another
+// popover (a sheet), that popover's.
+QWidget* Popover::screenWindowOf(QWidget* window)
+{
+    for (int depth = 0; depth < 8; ++depth) {
+        auto* popover = qobject_cast<Popover*>(window);
+        if (!popover || !popover->m_anchorWindow)
+            break;
+        window = popover->m_anchorWindow;
+    }
+    return window;
+}
+
+// A new popover begins another step in its window: a transient one left there from an earlier
+// step (a result, a notice) goes, as a press elsewhere would have closed it. One this popover is
+// nested in stays, and so does one over another screen's window, which goes by its own steps.
 void Popover::closeEarlierTransients()
 {
+    QWidget* mine = screenWindowOf(m_anchorWindow);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* other = qobject_cast<Popover*>(window);
         if (other && other != this && other->isShown() && other->m_behavior == Transient &&
-            !other->owns(this))
+            !other->owns(this) && screenWindowOf(other->m_anchorWindow) == mine)
             other->requestClose();
     }
 }

@@ -44,8 +44,9 @@ protected:
 // the user closes it, through requestClose(), which a content that is a PopoverContent may
 // refuse:
 //  - Behavior: Transient closes on a press anywhere outside the popover, and when another
-//    popover or a modal dialog that it does not own opens (another step has begun), except a
-//    dialog opened while the popover has the keys: its own content's step, which closes it;
+//    popover in its window or a modal dialog that it does not own opens (another step has
+//    begun), except a dialog opened while the popover has the keys: its own content's step,
+//    which closes it;
 //    Semitransient only on a press inside the anchor's window; ApplicationDefined never on a
 //    press.
 //  - Every popover closes when the window it points into is hidden (a sheet closed).
@@ -204,6 +205,7 @@ private:
 
     void beginClose();
     void closeEarlierTransients();
+    static QWidget* screenWindowOf(QWidget* window);
     // The content's button that Return presses: the focused push button, else the default one.
     QPushButton* returnButton() const;
     QPushButton* defaultButton() const;

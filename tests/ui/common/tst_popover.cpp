@@ -273,6 +273,8 @@ void TestPopover::aTransientOneGoesWhenAnotherStepBegins_data()
     QTest::addColumn<bool>("closes");
     QTest::newRow("transient, another popover") << Popover::Transient << "popover" << true;
     QTest::newRow("transient, a nested popover") << Popover::Transient << "nested" << false;
+    QTest::newRow("transient, another screen's popover")
+        << Popover::Transient << "other screen" << false;
     QTest::newRow("transient, a modal dialog") << Popover::Transient << "dialog" << true;
     QTest::newRow("transient, a dialog of its own") << Popover::Transient << "own dialog" << false;
     QTest::newRow("transient, a dialog its content opens")
@@ -296,6 +298,15 @@ void TestPopover::aTransientOneGoesWhenAnotherStepBegins()
             {}, next == "nested" ? static_cast<QWidget*>(screen.content) : screen.field,
             Qt::BottomEdge);
         QVERIFY(other->isShown());
+    } else if (next == "other screen") {
+        // Another screen's window asks its own question (by a key there, no press here):
+        // this one's step goes on.
+        Screen other;
+        other.window.setGeometry(450, 100, 300, 300);
+        other.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other.window));
+        other.popover->showRelativeTo({}, other.button, Qt::BottomEdge);
+        QVERIFY(other.popover->isShown());
     } else if (next == "content's dialog") {
         // OK in a question, then a file to choose over the window, before the question closes
         // itself: the popover is there all along.
