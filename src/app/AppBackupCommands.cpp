@@ -100,8 +100,11 @@ void AppBackupCommands::observe()
 {
     NotificationCenter* center = NotificationCenter::defaultCenter();
     center->observe(NotificationNames::ImportNewDOZAZData, this, [this](const auto& posted) {
-        if (isOwn(m_importNewPopover, posted))
-            qnImportNewData();
+        // The backup to import from is asked for after the confirmation has closed.
+        if (isOwn(m_importNewPopover, posted)) {
+            m_importNewPopover->close();
+            QTimer::singleShot(0, this, &AppBackupCommands::qnImportNewData);
+        }
     });
     center->observe(NotificationNames::RestoreAllDOZAZData, this, [this](const auto& posted) {
         // After the confirmation has closed.

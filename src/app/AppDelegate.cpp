@@ -21,6 +21,7 @@
 #include "store/data/QNData.h"
 #include "ui/common/DesktopLinks.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/FocusRingStyle.h"
 #include "ui/common/SaveInputHold.h"
 #include "ui/common/SaveRunner.h"
 #include "ui/common/UnsavedChangeQuestion.h"
@@ -67,10 +68,15 @@ AppDelegate::AppDelegate(SectionRegistry registry, QObject* parent)
     : QObject(parent), m_registry(std::move(registry)), m_window(std::make_unique<MainWindow>()),
       m_menus(new AppMenus(m_window.get()))
 {
+    // Every control then shows clearly when it has the keys.
+    FocusRingStyle::install();
     m_updateCheck.setSingleShot(true);
     m_updateCheck.setInterval(UpdateCheckDelayMs);
     connect(&m_updateCheck, &QTimer::timeout, this, [this] {
-        if (m_hooks.checkForUpdates)
+        // Locked again meanwhile: the offer waits for the unlock.
+        if (isLocked())
+            m_updateCheckAtUnlock = true;
+        else if (m_hooks.checkForUpdates)
             m_hooks.checkForUpdates(false);
     });
     connect(m_window->sidebar(), &Sidebar::sectionPressed, this,
@@ -153,8 +159,9 @@ void AppDelegate::applicationDidFinishLaunching()
         setUpOrLock();
         loadOpenInventory();
         whenInventoryInstalled([this] { setWindowTitleFileName(); });
-        if (!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate))
-            whenInventoryInstalled([this] { m_updateCheck.start(); });
+        // A locked start offers no update over the lock: the check waits for the first unlock.
+        if (m_initializedAfterPwd)
+            scheduleUpdateCheck();
     } catch (const std::exception& e) {
         qWarning("Start-up stopped early: %s", e.what());
     }
@@ -330,6 +337,13 @@ void AppDelegate::initAfterPwdCompleted()
     m_initializedAfterPwd = true;
     NotificationCenter::defaultCenter()->post(NotificationNames::dataReFetched);
     m_window->mainView()->show();
+    scheduleUpdateCheck();
+}
+
+void AppDelegate::scheduleUpdateCheck()
+{
+    if (!UserDefaults::boolForKey(SettingKeys::DontNotifyOnUpdate))
+        whenInventoryInstalled([this] { m_updateCheck.start(); });
 }
 
 void AppDelegate::setupMainWindow()
@@ -452,6 +466,8 @@ void AppDelegate::enableManuItems()
 void AppDelegate::setLocked(bool locked)
 {
     m_menus->setLocked(locked);
+    if (!locked && std::exchange(m_updateCheckAtUnlock, false))
+        m_updateCheck.start();
     // Queued: the lock's overlay closes first.
     if (!locked && m_unshownReminders)
         QMetaObject::invokeMethod(m_unshownReminders, &UnshownReminders::showWhenInFront,

@@ -162,6 +162,8 @@ protected:
 private:
     void hideContentUntilSetUp();
     void setUpOrLock();
+    // The automatic update check, unless switched off, once the inventory is installed.
+    void scheduleUpdateCheck();
     void loadOpenInventory();
     void loadInBackground(std::function<void(const QString& error)> installed);
     // Runs now, or once the start-up load has installed its inventory.
@@ -199,6 +201,7 @@ private:
     SBBonjourServer* m_bonjourServer = nullptr;
     UnshownReminders* m_unshownReminders = nullptr;
     QTimer m_updateCheck;
+    bool m_updateCheckAtUnlock = false;
     QTimer m_transferLineEnd;
     Hooks m_hooks;
     InventoryReader m_readInventory = &QNData::readApplicationData;

@@ -40,8 +40,9 @@ AskSampleData::AskSampleData(const DeletionCounts::Inventory& primaryItems, QWid
     }
 }
 
+// The question closes before the load, which runs in the post and ends with its own message.
 void AskSampleData::okActionClick()
 {
-    NotificationCenter::defaultCenter()->post(NotificationNames::LoadSampleData);
     QuestionContent::okActionClick();
+    NotificationCenter::defaultCenter()->post(NotificationNames::LoadSampleData);
 }

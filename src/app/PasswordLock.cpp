@@ -84,6 +84,7 @@ void PasswordLock::lockWith(const PasswordKeychain::Lock& lock)
         m_delegate->window()->installEventFilter(this);
     }
     setZoomAndMinimiseEnabled(false);
+    keepWindowSize(true);
     m_delegate->setLocked(true);
     // A device connected before would otherwise go on exchanging under the lock.
     m_delegate->stopCompanionService();
@@ -123,6 +124,7 @@ void PasswordLock::completed(bool unlocked)
     m_delegate->setLocked(false);
     m_delegate->enableManuItems();
     setZoomAndMinimiseEnabled(true);
+    keepWindowSize(false);
     m_modalOverlay->closeOverlay();
     setTitleButtonsVisible(true);
     m_delegate->window()->mainView()->setEnabled(true);
@@ -209,6 +211,19 @@ void PasswordLock::setZoomAndMinimiseEnabled(bool enabled)
     window->overrideWindowFlags(flags);
     if (QWindow* handle = window->windowHandle())
         handle->setFlags(flags);
+}
+
+void PasswordLock::keepWindowSize(bool keep)
+{
+    MainWindow* window = m_delegate->window();
+    if (keep && !m_freeSize) {
+        m_freeSize = std::pair{window->minimumSize(), window->maximumSize()};
+        window->setFixedSize(window->size());
+    } else if (!keep && m_freeSize) {
+        window->setMinimumSize(m_freeSize->first);
+        window->setMaximumSize(m_freeSize->second);
+        m_freeSize.reset();
+    }
 }
 
 // Once locked, the window's close button quits the application, also after the unlock; the

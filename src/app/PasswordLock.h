@@ -5,6 +5,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
+
+#include <optional>
+#include <utility>
 
 class AppDelegate;
 class AppPreferences;
@@ -53,6 +57,9 @@ private:
     void completed(bool unlocked);
     void setTitleButtonsVisible(bool visible);
     void setZoomAndMinimiseEnabled(bool enabled);
+    // While locked the window keeps the size it has: the window system can neither maximise
+    // nor resize it. Its own bounds come back at the unlock.
+    void keepWindowSize(bool keep);
 
     AppDelegate* m_delegate;
     QPointer<AppPreferences> m_preferences;
@@ -63,4 +70,5 @@ private:
     // The editors hidden under the lock, the one that had the keyboard last.
     QList<QPointer<Popover>> m_coveredEditors;
     bool m_closeQuits = false;
+    std::optional<std::pair<QSize, QSize>> m_freeSize; // the bounds before the lock
 };

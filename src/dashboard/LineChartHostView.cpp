@@ -1,12 +1,14 @@
 #include "LineChartHostView.h"
 
 #include "StackedBarsItem.h"
+#include "ui/common/FocusRingStyle.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPropertyAnimation>
 
 #include <algorithm>
@@ -317,6 +319,27 @@ std::optional<LineChartHostView::Hit> LineChartHostView::hitAt(const QPointF& po
             if (m_bars->barRect(sets.at(set).values.at(i)).contains(scene))
                 return Hit{set == 0 ? Plot::QNSTACKED_ASSETS : Plot::QNSTACKED_LIAB, i, true};
     return std::nullopt;
+}
+
+void LineChartHostView::paintEvent(QPaintEvent* event)
+{
+    QChartView::paintEvent(event);
+    if (!FocusRingStyle::ringShown(this))
+        return;
+    QPainter painter(viewport());
+    FocusRingStyle::drawRing(painter, viewport()->rect(), palette());
+}
+
+void LineChartHostView::focusInEvent(QFocusEvent* event)
+{
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void LineChartHostView::focusOutEvent(QFocusEvent* event)
+{
+    QChartView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void LineChartHostView::mousePressEvent(QMouseEvent* event)

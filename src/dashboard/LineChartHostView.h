@@ -78,6 +78,10 @@ signals:
     void dragged(qreal dx, qreal dy);
 
 protected:
+    // With the keys from the keyboard, the chart is ringed.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

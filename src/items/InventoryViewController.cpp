@@ -219,8 +219,6 @@ HoverTableView* makeTable(const char* name, QAbstractItemModel* model)
     table->horizontalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Tab goes on to the next control, as it does everywhere else, not down the one column.
-    table->setTabKeyNavigation(false);
     table->viewport()->setAttribute(Qt::WA_Hover);
     return table;
 }

@@ -527,7 +527,9 @@ private:
     // The item commands' popovers, made once.
     void buildCommandPopovers();
     // Opens the popover at the sender, when it is a command-bar button, else at the row's cell
-    // in the table (the first selected row, or row 0, when row is negative).
+    // in the table, in sight: when row is negative, the selected row the context menu was
+    // opened on, else the first selected row in sight, else the first selected row (or row 0)
+    // scrolled into sight.
     void showCommandPopover(Popover* popover, QWidget* sender, QAbstractItemView* table, qint64 row,
                             Qt::Edge edge);
     // Opens (made on first use) or shows again one of the two calendars.

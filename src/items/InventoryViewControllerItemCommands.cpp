@@ -99,14 +99,39 @@ void InventoryViewController::showCommandPopover(Popover* popover, QWidget* send
         popover->showRelativeTo(sender->rect(), sender, edge);
         return;
     }
-    if (row < 0) {
-        QList<int> rows;
+    QList<int> rows;
+    if (row >= 0) {
+        rows << int(row);
+    } else {
         for (const QModelIndex& index : table->selectionModel()->selectedRows())
             rows << index.row();
-        row = rows.isEmpty() ? 0 : *std::min_element(rows.begin(), rows.end());
+        std::sort(rows.begin(), rows.end());
+        int clicked = table == m_tableViewA ? m_clickedRow : -1;
+        for (const TabControls& controls : m_tabs)
+            if (controls.table == table)
+                clicked = controls.clickedRow;
+        if (rows.contains(clicked))
+            rows.prepend(clicked);
+        if (rows.isEmpty())
+            rows << 0;
     }
-    popover->showRelativeTo(table->visualRect(table->model()->index(int(row), 0)),
-                            table->viewport(), edge);
+    const QRect inSight = table->viewport()->rect();
+    QRect target;
+    for (int candidate : std::as_const(rows)) {
+        const QRect cell = table->visualRect(table->model()->index(candidate, 0));
+        if (cell.intersects(inSight)) {
+            target = cell;
+            break;
+        }
+    }
+    if (target.isNull()) {
+        const QModelIndex first = table->model()->index(rows.first(), 0);
+        table->scrollTo(first);
+        target = table->visualRect(first);
+    }
+    // An empty list: beside the list itself.
+    target = target.isValid() ? target.intersected(inSight) : inSight;
+    popover->showRelativeTo(target, table->viewport(), edge);
 }
 
 // ---- Delete ------------------------------------------------------------------------------

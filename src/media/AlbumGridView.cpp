@@ -4,6 +4,7 @@
 #include "AAPLHeaderView.h"
 #include "AAPLSlideCarrierView.h"
 #include "media/core/AAPLImageFile.h"
+#include "ui/common/FocusRingStyle.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -209,6 +210,20 @@ void AlbumGridView::paintEvent(QPaintEvent* event)
                 paintSlide(painter, path, rect);
         }
     }
+    if (FocusRingStyle::ringShown(this))
+        FocusRingStyle::drawRing(painter, viewport()->rect(), palette());
+}
+
+void AlbumGridView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void AlbumGridView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void AlbumGridView::paintSlide(QPainter& painter, const IndexPath& path, const QRect& rect)

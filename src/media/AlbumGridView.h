@@ -61,7 +61,10 @@ signals:
     void contextMenuRequested(const AlbumGridView::IndexPath& path, const QPoint& globalPos);
 
 protected:
+    // With the keys from the keyboard, the grid is ringed.
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -181,6 +181,29 @@ private slots:
         QCOMPARE(shell.itemCount(), 2);
     }
 
+    // OK in the import question closes it before the backup to import from is asked, as the
+    // restore asks for its file before its question: the file dialog is the only step open.
+    void theImportQuestionClosesBeforeItsFileIsAsked()
+    {
+        Shell shell;
+        QTemporaryDir out;
+        const QString archive = out.filePath(QStringLiteral("backup.zip"));
+        QCOMPARE(shell.backUp(archive),
+                 QStringLiteral("Stowbook data successfully saved to a file."));
+        QNData::shared()->appData()->assetscat->removeFirst(); // the backup's item is new again
+        shell.trigger(Command::Import);
+        QPointer<Popover> question = shell.commands->ImportNewPopover();
+        QVERIFY(question && question->isShown());
+        bool askedBeside = true;
+        shell.dialogs.whileAsked(
+            [&](const Dialogs::Request&) { askedBeside = question && question->isShown(); });
+        shell.dialogs.answerPaths({archive});
+        static_cast<ConfirmationVC*>(question->contentWidget())->okButtonClick();
+        QTRY_COMPARE(shell.result(),
+                     QStringLiteral("New Inventory data imported from the selected file."));
+        QVERIFY(!askedBeside);
+    }
+
     // File > New "Keller" after the backup: the restore leaves its folder, so File > Open
     // still lists it, and the confirmation names what the backup held.
     void restoreKeepsAnInventoryMadeAfterTheBackup()

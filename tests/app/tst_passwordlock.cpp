@@ -322,6 +322,12 @@ private Q_SLOTS:
         QVERIFY(!shell.broadcasting());
         QVERIFY(!shell.zoomAndMinimise());
         QCOMPARE(window->focusWidget(), shell.content()->pwdEditCtl());
+        // Nothing opens over the lock: the update offer waits for the unlock.
+        QVERIFY(!shell.delegate->isUpdateCheckScheduled());
+        // Neither a maximise nor a drag changes the locked window's size.
+        const QSize locked = window->size();
+        QCOMPARE(window->minimumSize(), locked);
+        QCOMPARE(window->maximumSize(), locked);
 
         RefetchCounter refetches;
         shell.attempt(kPassword);
@@ -337,6 +343,8 @@ private Q_SLOTS:
         QVERIFY(shell.zoomAndMinimise());
         QVERIFY(shell.broadcasting());
         QVERIFY(shell.content()->pwdEditCtl()->text().isEmpty());
+        QVERIFY(shell.delegate->isUpdateCheckScheduled());
+        QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
         for (const QString& line : LogCatcher::lines()) {
             QVERIFY2(!line.contains(kPassword), qPrintable(line));
@@ -645,9 +653,14 @@ private Q_SLOTS:
         QVERIFY(editor->isVisible());
         Shell::setPassword(kPassword);
         RefetchCounter refetches;
+        MainWindow* window = shell.delegate->window();
+        window->setMinimumSize(400, 300);
+        window->resize(900, 700);
 
         shell.delegate->menus()->action(AppMenus::Command::Lock)->trigger();
         QVERIFY(shell.lock->isLocked());
+        QCOMPARE(window->minimumSize(), QSize(900, 700));
+        QCOMPARE(window->maximumSize(), QSize(900, 700));
         QVERIFY(!shell.preferences->preferencesWindowController()->isVisible());
         QTRY_VERIFY(!editor->isVisible());
         QAction* preferences = shell.delegate->menus()->action(AppMenus::Command::Preferences);
@@ -660,6 +673,8 @@ private Q_SLOTS:
 
         shell.attempt(kPassword);
         QVERIFY(!shell.lock->isLocked());
+        QCOMPARE(window->minimumSize(), QSize(400, 300));
+        QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         QCOMPARE(refetches.count, 0);
         QCOMPARE(shell.delegate->currentView(), shell.delegate->screen(Section::Dashboard));
         QCOMPARE(shell.sections.made.value(Section::InventoryItems), 1);

@@ -1,10 +1,12 @@
 #include "ShellTesting.h"
 #include "support/FakeSecretStore.h"
 #include "support/TempInventory.h"
+#include "support/ui/Contrast.h"
 #include "support/ui/ScriptedDialogs.h"
 
 #include "app/AppDataCommands.h"
 #include "app/AppPreferences.h"
+#include "app/Appearance.h"
 #include "app/LockAnimations.h"
 #include "app/ModalOverlay.h"
 #include "app/PasswordLock.h"
@@ -19,6 +21,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/common/AskDeleteAllData.h"
+#include "ui/common/CommandBarButton.h"
 #include "ui/common/CommandBarView.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/Popover.h"
@@ -37,10 +40,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+
+namespace {
+
+// The pixels that a mark of the keys changes clearly (by 2:1 at least) from the control
+// without it; a text cursor alone changes too few.
+int markedPixels(const QImage& marked, const QImage& unmarked)
+{
+    if (marked.size() != unmarked.size())
+        return marked.width() * marked.height();
+    int changed = 0;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            if (Contrast::ratio(marked.pixelColor(x, y), unmarked.pixelColor(x, y)) >= 2)
+                ++changed;
+    return changed;
+}
+
+} // namespace
 
 // The application's own window on a real X server: what a user sees at the first start.
 class TestRealWindow : public QObject {
@@ -71,6 +93,70 @@ private Q_SLOTS:
             QVERIFY(button->isVisible());
         QVERIFY(delegate.currentView()->isVisible());
         QVERIFY(dialogs.requests().isEmpty());
+    }
+
+    // A keyboard user sees where Return or Space will act: Tab across every screen's
+    // controls, the item screen's command bars' image buttons among them, and each draws a
+    // mark of the keys while it has them, in the light and the dark look; Tab always moves on,
+    // a list among them.
+    void everyControlTabReachesShowsItHasTheKeys_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void everyControlTabReachesShowsItHasTheKeys()
+    {
+        QFETCH(bool, dark);
+        TempInventory home;
+        ScriptedDialogs dialogs;
+        AppDelegate delegate(standardSections());
+        launch(delegate);
+        QVERIFY(QNData::shared()->getTrialApplicationData().error.isNull());
+        QApplication::setPalette(dark ? Appearance::darkPalette()
+                                      : QApplication::style()->standardPalette());
+        const auto lightAgain =
+            qScopeGuard([] { QApplication::setPalette(QApplication::style()->standardPalette()); });
+        MainWindow* window = delegate.window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        QStringList unmarked;
+        QStringList kept;
+        int barButtons = 0;
+        for (const SectionInfo& info : allSections()) {
+            delegate.showSection(info.section);
+            QTRY_VERIFY(delegate.currentView() && delegate.currentView()->isVisible());
+            QTest::keyClick(window, Qt::Key_Tab);
+            QList<QWidget*> reached;
+            for (int step = 0; step < 120 && QApplication::focusWidget(); ++step) {
+                QWidget* focused = QApplication::focusWidget();
+                if (reached.contains(focused))
+                    break;
+                reached << focused;
+                QCoreApplication::processEvents();
+                const QImage marked = focused->grab().toImage();
+                QTest::keyClick(focused, Qt::Key_Tab);
+                QCoreApplication::processEvents();
+                if (QApplication::focusWidget() == focused) {
+                    kept << QStringLiteral("%1: %2 %3")
+                                .arg(QLatin1String(info.screenClass),
+                                     QLatin1String(focused->metaObject()->className()),
+                                     focused->objectName());
+                    break;
+                }
+                if (markedPixels(marked, focused->grab().toImage()) < 60)
+                    unmarked << QStringLiteral("%1: %2 %3 \"%4\"")
+                                    .arg(QLatin1String(info.screenClass),
+                                         QLatin1String(focused->metaObject()->className()),
+                                         focused->objectName(), focused->toolTip());
+                if (qobject_cast<CommandBarButton*>(focused))
+                    ++barButtons;
+            }
+        }
+        QVERIFY(barButtons >= 3);
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral("\n"))));
+        QVERIFY2(kept.isEmpty(), qPrintable(kept.join(QStringLiteral("\n"))));
     }
 
     // The lock covers everything below the title strip and takes the keyboard at once.

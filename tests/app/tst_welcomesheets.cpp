@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -464,10 +465,15 @@ private Q_SLOTS:
         QVERIFY(QNData::shared()->saveData(false).isNull());
         const QByteArray mine = home.read(QStringLiteral("Stowbook.json"));
         RefetchCounter refetches;
+        QPointer<Popover> popover;
+        bool questionShownWithTheResult = false;
+        start.dialogs.whileAsked([&](const Dialogs::Request&) {
+            questionShownWithTheResult = popover && popover->isVisible();
+        });
 
         start.onboarding()->useSampleDataBtn()->click();
-        auto* question = static_cast<AskSampleData*>(
-            start.welcome()->UseSampleDataWarningPopover()->contentWidget());
+        popover = start.welcome()->UseSampleDataWarningPopover();
+        auto* question = static_cast<AskSampleData*>(popover->contentWidget());
         question->okButton()->click();
 
         QVERIFY(!start.welcomeShown());
@@ -483,6 +489,8 @@ private Q_SLOTS:
         QVERIFY(start.dialogs.requests().first().informativeText.contains(kept.first()));
         QVERIFY(start.dialogs.requests().first().informativeText.contains(
             QStringLiteral("\"Put Back Earlier Data\" in File > Manage Inventory Files.")));
+        // The question went with its answer, not with the message that tells the outcome.
+        QVERIFY(!questionShownWithTheResult);
     }
 };
 

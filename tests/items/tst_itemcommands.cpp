@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <optional>
 
 using namespace ItemScreenTesting;
@@ -454,6 +455,61 @@ private Q_SLOTS:
         screen.assignPurchaseDateToItemHandler(nullptr);
         screen.assignPurchaseDateToItemHandler(nullptr);
         QVERIFY(screen.calendarPopover()->isShown());
+    }
+
+    // A row command's popover points at a selected row the user sees: the one the list's
+    // context menu was opened on, else the first selected in sight, else the first selected
+    // scrolled into sight, with the list scrolled to its end and many items selected.
+    void aRowCommandPointsAtASelectedRowInSight_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("menuOn"); // -1: from no context menu
+        QTest::addColumn<int>("pointedAt");
+        QTest::newRow("the first selected out of sight") << QList<int>{0, 25, 27} << -1 << 25;
+        QTest::newRow("the menu on a selected row") << QList<int>{0, 25, 27} << 27 << 27;
+        QTest::newRow("none in sight") << QList<int>{1, 2} << -1 << 1;
+        QTest::newRow("the menu on a row not selected") << QList<int>{1, 2} << 28 << 1;
+    }
+    void aRowCommandPointsAtASelectedRowInSight()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(int, menuOn);
+        QFETCH(int, pointedAt);
+        Inventory inventory;
+        for (int i = 0; i < 27; ++i)
+            inventory.store.item(qPrintable(QStringLiteral("I%1").arg(i)),
+                                 qPrintable(QStringLiteral("Item %1").arg(i, 2, 10, QChar('0'))));
+        ShownScreen window;
+        Screen& screen = window.screen;
+        QTableView* items = itemTable(screen);
+        QCOMPARE(items->model()->rowCount(), 30);
+        const QList<std::pair<std::function<void()>, std::function<Popover*()>>> commands = {
+            {[&] { screen.assignTagsToItemHandler(nullptr); },
+             [&] { return screen.RBLSelectionPopover(); }},
+            {[&] { screen.assignRoomToItemHandler(nullptr); },
+             [&] { return screen.RBLAssignToItem(); }},
+            {[&] { screen.mergeItemsIntoOneMenuHandler(nullptr); },
+             [&] { return screen.RBLMergeItems(); }},
+        };
+        for (const auto& [command, popover] : commands) {
+            selectRows(items, selected);
+            items->scrollToBottom();
+            if (menuOn >= 0) {
+                const QModelIndex row = items->model()->index(menuOn, 0);
+                emit items->customContextMenuRequested(items->visualRect(row).center());
+                screen.findChild<QMenu*>(QStringLiteral("inventiryItemsContextMenu"))->hide();
+            }
+            command();
+            QVERIFY(popover() && popover()->isShown());
+            const QRect inSight = items->viewport()->rect();
+            QCOMPARE(popover()->anchorWidget(), items->viewport());
+            QCOMPARE(popover()->anchorRect(),
+                     items->visualRect(items->model()->index(pointedAt, 0)).intersected(inSight));
+            QVERIFY(!popover()->anchorRect().isEmpty());
+            QVERIFY(popover()->arrowShown());
+            command();
+            QTRY_VERIFY(!popover() || !popover()->isShown());
+        }
     }
 
     void addingTags()

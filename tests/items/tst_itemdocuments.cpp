@@ -6,7 +6,9 @@
 #include "support/ui/ScriptedDialogs.h"
 
 #include "items/editor/SBAssignVC.h"
+#include "media/core/LatestImageJob.h"
 #include "media/core/SBPreviewItem.h"
+#include "media/editors/AGImageEditor.h"
 #include "media/editors/CameraCaptureVC.h"
 #include "media/editors/DocumentDetailArea.h"
 #include "media/editors/ImageBrowserVC.h"
@@ -31,7 +33,13 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QThreadPool>
+
+#include <array>
 
 using namespace ItemScreenTesting;
 using namespace DocumentTesting;
@@ -132,6 +140,45 @@ private Q_SLOTS:
     {
         if (PreviewPanel::sharedPreviewPanelExists())
             PreviewPanel::sharedPreviewPanel()->orderOut();
+    }
+
+    // ---- The image editor ----------------------------------------------------------------
+
+    // A picture's "Edit..." is offered from its selection on and opens the editor at the first
+    // press, however long its preview takes (a whole photo's: held back here until after).
+    void theFirstEditOpensTheEditorBeforeThePreviewIsThere()
+    {
+        Inventory inventory;
+        giveAppleDocuments(inventory);
+        QSemaphore held;
+        // Both turns of the picture workers taken, the preview waits.
+        std::array<LatestImageJob, 2> busy;
+        for (LatestImageJob& job : busy)
+            job.start<int>(
+                [&held] {
+                    held.acquire();
+                    return 0;
+                },
+                [](const int&) {});
+        const auto release = qScopeGuard([&held] {
+            held.release(2);
+            LatestImageJob::pool()->waitForDone();
+        });
+        ShownScreen window;
+        Screen& screen = window.screen;
+        selectApple(screen);
+        for (auto* tabs : screen.findChildren<QTabWidget*>())
+            for (QWidget* page = documentTable(screen); page; page = page->parentWidget())
+                if (tabs->indexOf(page) >= 0)
+                    tabs->setCurrentWidget(page);
+        selectRows(documentTable(screen), {0});
+        auto* details = screen.findChild<DocumentDetailArea*>();
+        QVERIFY(details->isLoadingPreview());
+        QAbstractButton* edit = details->button(DocumentDetailArea::FileButton::ImageEdit);
+        QVERIFY(edit->isVisible() && edit->isEnabled());
+        QTest::mouseClick(edit, Qt::LeftButton);
+        auto* editor = screen.findChild<AGImageEditor*>();
+        QVERIFY(editor && editor->isVisible());
     }
 
     // ---- Drops ---------------------------------------------------------------------------

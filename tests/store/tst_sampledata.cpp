@@ -233,8 +233,8 @@ private Q_SLOTS:
     }
 
     // The sample loaded over the sample: an untouched one is the archive's and needs no copy;
-    // one the user edited is kept as the question promises. Either way the copy of the user's
-    // records stays the one to put back.
+    // one the user edited is kept as the question promises, and is the one to put back, named
+    // with its date. The copy of the user's records from before comes next.
     void theSampleOverTheSampleKeepsTheUsersEdits_data()
     {
         QTest::addColumn<bool>("edited");
@@ -268,12 +268,37 @@ private Q_SLOTS:
         QCOMPARE(QDir(home.documentsFolder())
                      .entryList({QStringLiteral("*.before-sample-*")}, QDir::Files, QDir::Name),
                  copies);
-        const std::optional<QNData::KeptCopy> kept =
-            QNData::keptBeforeSample(home.documentsFolder());
+        std::optional<QNData::KeptCopy> kept = QNData::keptBeforeSample(home.documentsFolder());
         QVERIFY(kept);
+        if (edited) {
+            QCOMPARE(kept->path, again.keptAs);
+            QCOMPARE(kept->kept, QDateTime(QDate(2025, 2, 3), QTime(4, 6, 6)));
+            QCOMPARE(kept->items, 12);
+            const QNData::PutBackResult result = store()->putBackBeforeSample();
+            QCOMPARE(result.error, QString());
+            QCOMPARE(result.keptAs, QString()); // the sample as loaded holds nothing of the user's
+            QCOMPARE(result.items, 12);
+            QCOMPARE(result.sampleFilesRemoved, 0); // the edited sample names them
+            QCOMPARE(store()->appData()->assetscat->first()->Name.value_or(QString()),
+                     QStringLiteral("Renamed sample item"));
+            kept = QNData::keptBeforeSample(home.documentsFolder());
+            QVERIFY(kept);
+        }
         QCOMPARE(kept->path, first);
         QCOMPARE(kept->kept, QDateTime(QDate(2025, 2, 3), QTime(4, 5, 6)));
         QCOMPARE(kept->items, 1);
+    }
+
+    // A copy that holds what the primary data file holds would put back nothing.
+    void aCopyLikeThePrimaryDataFileIsNotOffered()
+    {
+        TempInventory home;
+        const QByteArray records = Fixture::read(QStringLiteral("records/full.json"));
+        home.write(QStringLiteral("Stowbook.json"), records);
+        home.write(QStringLiteral("Stowbook.json.before-sample-20250203-040506"), records);
+        QVERIFY(!QNData::keptBeforeSample(home.documentsFolder()));
+        home.write(QStringLiteral("Stowbook.json"), R"({"a_cat":[{"ID":"A","name":"Desk"}]})");
+        QVERIFY(QNData::keptBeforeSample(home.documentsFolder()));
     }
 
     // Copies of the sample that an earlier version kept are passed over: the put-back brings

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QSaveFile>
 #include <QSysInfo>
+#include <QThread>
 #include <QtEndian>
 
 #include <libheif/heif.h>
@@ -377,6 +378,11 @@ QString encode(const QImage& picture, int quality, const HeifExtras& extras, QIO
     // That preset's own depth of intra transform splits, which libheif otherwise raises to 2
     // at a fifth more time.
     heif_encoder_set_parameter_integer(encoder.get(), "tu-intra-depth", 1);
+    // As many workers as processors the application may run on (all of them, unless it was
+    // pinned to some): x265 would start one for each processor of the machine and let them run
+    // on every one, past the set the system gave the process.
+    heif_encoder_set_parameter_string(encoder.get(), "x265:pools",
+                                      QByteArray::number(QThread::idealThreadCount()).constData());
     setSmallestBlock(encoder.get(), picture.size());
     const Image image(toHeif(picture));
     if (!image)

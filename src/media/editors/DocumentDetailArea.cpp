@@ -167,8 +167,10 @@ bool DocumentDetailArea::isLoadingPreview() const
 
 void DocumentDetailArea::showPreview(const QString& path, const QImage& preview)
 {
+    // A file that does not decode is no picture to edit either.
     if (preview.isNull()) {
         m_quickLookLabel->setText(tr("No preview"));
+        setImageEditVisible(false);
         return;
     }
     m_quickLookLabel->hide();
@@ -197,6 +199,9 @@ void DocumentDetailArea::showDocument(const QNP_InventoryDocument* document,
     const QString path = document->path.value_or(QString());
     if (!path.isEmpty()) {
         setFileButtonsEnabled(true);
+        // Offered at once: a whole photo's preview may take seconds, and the editor makes its
+        // own picture.
+        setImageEditVisible(isEditableImage(path));
         loadPreview(path);
     }
     m_mainDocumentCeckbox->setChecked(item && document->ID &&

@@ -58,6 +58,10 @@ QWidget* ImageBrowserVC::buildImageBrowser()
     m_imageBrowserView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_imageBrowserView->setMinimumHeight(150);
     m_imageBrowserView->setModel(m_browserModel);
+    // A preview of another shape than its placeholder's square is drawn smaller than the
+    // square; the list repaints whole, so that the square's title is not left below it.
+    connect(m_browserModel, &QAbstractItemModel::dataChanged, m_imageBrowserView->viewport(),
+            qOverload<>(&QWidget::update));
     connect(m_imageBrowserView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { imageBrowserSelectionDidChange(); });
 

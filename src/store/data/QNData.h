@@ -702,8 +702,10 @@ public:
         QDateTime kept; // when it was kept, from its name
         qsizetype items = 0;
     };
-    // The newest copy kept before the sample data that holds records of the user's and reads;
-    // copies holding only the sample are passed over. None when there is no such copy.
+    // The newest copy kept before the sample data that reads, holds the user's work (by
+    // content, as keeping decides: the sample's records edited count) and differs from the
+    // primary data file; copies of the sample as loaded, and those the primary inventory holds
+    // already, are passed over. None when there is no such copy.
     static std::optional<KeptCopy>
     keptBeforeSample(const QString& documentsFolder,
                      const QString& archive = QLatin1String(TrialDatasetResource));

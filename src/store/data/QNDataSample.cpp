@@ -17,6 +17,7 @@
 #include "store/records/QNP_Model.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,29 +90,53 @@ DeletionCounts::Inventory itemsIn(const QByteArray& bytes)
     return counts;
 }
 
-// The items of a kept copy that reads and holds records of the user's, else none. Remembered
-// for as long as the copy stays as it is, so that the file sheet need not read a large copy
-// each time it is shown.
-std::optional<qsizetype> usersItemsIn(const QFileInfo& copy, const SampleInventory& sample)
+QByteArray hashOfFile(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
+}
+
+// A kept copy as the put-back sees it: its hash, and its items when it reads and holds the
+// user's work, as keeping decides (SampleInventory::needsKeeping).
+struct KeptContent {
+    QByteArray hash;
+    std::optional<qsizetype> items;
+};
+
+// Remembered for as long as the copy stays as it is, so that the file sheet need not read a
+// large copy each time it is shown.
+KeptContent contentOf(const QFileInfo& copy, const SampleInventory& sample)
 {
     struct Known {
         qint64 size;
         QDateTime modified;
-        std::optional<qsizetype> items;
+        KeptContent content;
     };
     static QHash<QString, Known> known;
     const auto found = known.constFind(copy.filePath());
     if (found != known.cend() && found->size == copy.size() &&
         found->modified == copy.lastModified())
-        return found->items;
+        return found->content;
     QString error;
     const auto read = readKeptCopy(copy.filePath(), &error);
-    std::optional<qsizetype> items;
-    if (read && sample.holdsOtherRecords(*read->second))
-        items = read->second->assetscat ? read->second->assetscat->size() : 0;
+    KeptContent content;
+    if (read) {
+        content.hash = QCryptographicHash::hash(read->first, QCryptographicHash::Sha256);
+        if (sample.needsKeeping(read->first))
+            content.items = read->second->assetscat ? read->second->assetscat->size() : 0;
+    }
     if (sample.isKnown())
-        known.insert(copy.filePath(), Known{copy.size(), copy.lastModified(), items});
-    return items;
+        known.insert(copy.filePath(), Known{copy.size(), copy.lastModified(), content});
+    return content;
+}
+
+// Whether the copy holds what the data file holds, byte for byte: putting it back would change
+// nothing.
+bool sameAs(const QFileInfo& copy, const KeptContent& content, const QFileInfo& dataFile)
+{
+    return dataFile.exists() && dataFile.size() == copy.size() &&
+           hashOfFile(dataFile.filePath()) == content.hash;
 }
 
 // "<data file>.before-sample-yyyyMMdd-HHmmss[-n]": the time in its name.
@@ -236,11 +261,13 @@ std::optional<QNData::KeptCopy> QNData::keptBeforeSample(const QString& document
         QDir(documentsFolder)
             .entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
     const SampleInventory& sample = SampleInventory::of(archive);
+    const QFileInfo primary(documentsFolder + QLatin1Char('/') + QLatin1String(DataFileName));
     for (auto copy = kept.crbegin(); copy != kept.crend(); ++copy) {
         if (copy->isSymLink())
             continue;
-        if (const std::optional<qsizetype> items = usersItemsIn(*copy, sample))
-            return KeptCopy{copy->filePath(), keptTime(*copy), *items};
+        const KeptContent content = contentOf(*copy, sample);
+        if (content.items && !sameAs(*copy, content, primary))
+            return KeptCopy{copy->filePath(), keptTime(*copy), *content.items};
     }
     return std::nullopt;
 }

@@ -22,6 +22,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <map>
@@ -112,27 +113,19 @@ const SampleInventory& SampleInventory::of(const QString& archive)
     if (!model)
         return sample;
     sample.m_dataFileHash = hashOf(bytes);
-    bool withoutID = false;
-    sample.m_recordIDs = recordIDs(*model, &withoutID);
-    sample.m_snapshots = snapshotCount(*model);
     sample.m_fileNames = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     sample.m_fileNames.removeAll(QLatin1String(QNData::DataFileName));
     sample.m_read = true;
     return sample;
 }
 
-bool SampleInventory::holdsOtherRecords(const QNP_Model& model) const
-{
-    bool withoutID = false;
-    const QSet<QString> ids = recordIDs(model, &withoutID);
-    if (!m_read)
-        return withoutID || !ids.isEmpty() || snapshotCount(model) > 0;
-    return withoutID || !m_recordIDs.contains(ids) || snapshotCount(model) > m_snapshots;
-}
-
 bool SampleInventory::fileNeedsKeeping(const QString& dataFile) const
 {
-    const QByteArray bytes = readBytes(dataFile);
+    return needsKeeping(readBytes(dataFile));
+}
+
+bool SampleInventory::needsKeeping(const QByteArray& bytes) const
+{
     if (m_read && hashOf(bytes) == m_dataFileHash)
         return false;
     bool unreadable = false;

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>
@@ -40,12 +42,31 @@ QMessageBox::Icon iconOf(Dialogs::Kind kind)
     }
 }
 
+// A button titled otherwise than its standard one says what it does in its title; the
+// standard one's image (a waste bin on Discard) could say the opposite.
 void titleButtons(QMessageBox& box, const Dialogs::Request& request)
 {
     for (auto it = request.buttonTexts.cbegin(); it != request.buttonTexts.cend(); ++it) {
-        if (QAbstractButton* button = box.button(it.key()))
+        if (QAbstractButton* button = box.button(it.key())) {
             button->setText(it.value());
+            button->setIcon(QIcon());
+        }
     }
+}
+
+// The window system cuts a title that is wider than its box: the box is made wide enough for
+// the title as title bars draw it (bold), with room for the bar's icon and buttons.
+void fitTitle(QMessageBox& box)
+{
+    constexpr int titleBarRoom = 160;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& request,
@@ -61,6 +82,7 @@ QMessageBox::StandardButton message(QWidget* parent, const Dialogs::Request& req
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     titleButtons(box, request);
+    fitTitle(box);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
@@ -194,6 +216,7 @@ std::function<void()> Dialogs::ask(QWidget* parent, const QString& text,
     }
     box->setAttribute(Qt::WA_DeleteOnClose);
     titleButtons(*box, request);
+    fitTitle(*box);
     // Return takes nothing away where the question offers to cancel.
     if (buttons & QMessageBox::Cancel)
         box->setDefaultButton(QMessageBox::Cancel);

@@ -51,8 +51,6 @@ GenericSelectionVC::GenericSelectionVC(QWidget* parent)
     m_table->verticalHeader()->setDefaultSectionSize(GenericSelCellDelegate::rowHeight);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab leaves the list for the buttons rather than moving down its one column.
-    m_table->setTabKeyNavigation(false);
     m_table->viewport()->installEventFilter(this);
     m_table->installEventFilter(this);
     m_searchField->installEventFilter(this);

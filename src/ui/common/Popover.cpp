@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 // A menu of the menu bar or a popup menu, or a widget in one.
@@ -201,10 +203,12 @@ void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet
     closeNow();
     m_anchor = anchor;
     m_anchorWindow = anchor->window();
+    closeEarlierTransients();
     m_anchorRect = rect;
     m_edge = edge;
     m_sheet = sheet;
     m_hadKey = false;
+    m_hasKey = false;
     m_menuChoicePending = false;
 
     emit popoverWillShow(this);
@@ -232,6 +236,33 @@ void Popover::open(const QRect& rect, QWidget* anchor, Qt::Edge edge, bool sheet
     } else {
         m_state = State::Open;
         emit popoverDidShow(this);
+    }
+}
+
+// The window a popover belongs to: the one it points into, or for one pointing into another
+// popover (a sheet), that popover's.
+QWidget* Popover::screenWindowOf(QWidget* window)
+{
+    for (int depth = 0; depth < 8; ++depth) {
+        auto* popover = qobject_cast<Popover*>(window);
+        if (!popover || !popover->m_anchorWindow)
+            break;
+        window = popover->m_anchorWindow;
+    }
+    return window;
+}
+
+// A new popover begins another step in its window: a transient one left there from an earlier
+// step (a result, a notice) goes, as a press elsewhere would have closed it. One this popover is
+// nested in stays, and so does one over another screen's window, which goes by its own steps.
+void Popover::closeEarlierTransients()
+{
+    QWidget* mine = screenWindowOf(m_anchorWindow);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* other = qobject_cast<Popover*>(window);
+        if (other && other != this && other->isShown() && other->m_behavior == Transient &&
+            !other->owns(this) && screenWindowOf(other->m_anchorWindow) == mine)
+            other->requestClose();
     }
 }
 
@@ -423,6 +454,16 @@ bool Popover::eventFilter(QObject* watched, QEvent* event)
         if (widget == m_anchorWindow)
             reposition();
         return false;
+    case QEvent::Hide:
+        // The window it points into closed (a sheet, a dialog): it goes with it rather than
+        // stay where nothing is. A window the system minimises hides it with it. A turn later,
+        // so that a window being destroyed is not touched.
+        if (widget == m_anchorWindow && !event->spontaneous())
+            QTimer::singleShot(0, this, [this] {
+                if (isShown() && (!m_anchorWindow || !m_anchorWindow->isVisible()))
+                    close();
+            });
+        return false;
     default:
         return false;
     }
@@ -492,9 +533,15 @@ void Popover::focusWindowChanged(QWindow* window)
         return;
     if (owns(window)) {
         m_hadKey = true;
+        m_hasKey = true;
         return;
     }
-    if (m_hadKey && m_closesOnResign)
+    // A question or a file dialog of another step: a transient popover goes, as on a press.
+    // One that had the keys opened it from its content (a file to choose after OK), whose step
+    // closes the popover once the dialog returns: closed now, it could go while that step runs.
+    const bool fromItsOwnStep = std::exchange(m_hasKey, false);
+    const bool modal = window && window->modality() != Qt::NonModal;
+    if ((m_hadKey && m_closesOnResign) || (modal && m_behavior == Transient && !fromItsOwnStep))
         requestClose();
 }
 

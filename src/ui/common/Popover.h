@@ -52,8 +52,13 @@ protected:
 // window it is shown in (window()->close()), which closes it without the fade. Besides that,
 // the user closes it, through requestClose(), which a content that is a PopoverContent may
 // refuse:
-//  - Behavior: Transient closes on a press anywhere outside the popover; Semitransient only on
-//    a press inside the anchor's window; ApplicationDefined never on a press.
+//  - Behavior: Transient closes on a press anywhere outside the popover, and when another
+//    popover in its window or a modal dialog that it does not own opens (another step has
+//    begun), except a dialog opened while the popover has the keys: its own content's step,
+//    which closes it;
+//    Semitransient only on a press inside the anchor's window; ApplicationDefined never on a
+//    press.
+//  - Every popover closes when the window it points into is hidden (a sheet closed).
 //  - closesOnEscape: Escape that no widget of the content took closes it.
 //  - closesWhenPopoverResignsKey: closes once another window, not one the popover owns (its
 //    menus, dialogs, nested popovers), takes the keyboard after the popover had it.
@@ -138,6 +143,8 @@ public:
     // Shown over window itself, or over a popover shown over it.
     bool isShownOver(const QWidget* window) const;
     QWidget* anchorWidget() const { return m_anchor; }
+    // The rectangle it points at, in the anchor's coordinates, as last shown.
+    QRect anchorRect() const { return m_anchorRect; }
     // The side of the anchor the popover opened on, after fitting it into its window.
     Qt::Edge shownEdge() const { return m_shownEdge; }
     // False for a sheet, and where the popover had to be moved over its anchor to fit.
@@ -214,6 +221,8 @@ private:
     enum class State { Closed, Opening, Open, Closing };
 
     void beginClose();
+    void closeEarlierTransients();
+    static QWidget* screenWindowOf(QWidget* window);
     // The content's button that Return presses: the focused push button, else the default one.
     QPushButton* returnButton() const;
     QPushButton* defaultButton() const;
@@ -258,6 +267,7 @@ private:
     QPropertyAnimation* m_fade = nullptr;
     State m_state = State::Closed;
     bool m_hadKey = false;
+    bool m_hasKey = false; // it or a window it owns is the focus window
     bool m_finishing = false;
     bool m_repositioning = false;
     bool m_sheet = false;

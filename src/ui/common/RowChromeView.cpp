@@ -1,10 +1,12 @@
 #include "RowChromeView.h"
 
 #include "AGRowDelegate.h"
+#include "FocusRingStyle.h"
 #include "RowChromeSupport.h"
 
 #include <QEvent>
 #include <QListView>
+#include <QPainter>
 #include <QTableView>
 #include <QTreeView>
 
@@ -13,6 +15,9 @@ RowChromeView<View>::RowChromeView(QWidget* parent, RowRect rowRect, RowAt rowAt
 {
     m_chrome = std::make_unique<RowChromeSupport>(this, std::move(rowRect), std::move(rowAt));
     this->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrows move along the rows; Tab goes on to the next control, as it does elsewhere,
+    // rather than circle the rows for ever.
+    this->setTabKeyNavigation(false);
     this->setItemDelegate(new AGRowDelegate(this));
 }
 
@@ -42,7 +47,30 @@ template <class View> bool RowChromeView<View>::viewportEvent(QEvent* event)
 {
     if (this->model())
         m_chrome->viewportEvent(event);
-    return View::viewportEvent(event);
+    const bool handled = View::viewportEvent(event);
+    if (event->type() == QEvent::Paint && showsRingInViewport()) {
+        QPainter painter(this->viewport());
+        FocusRingStyle::drawRing(painter, this->viewport()->rect(), this->palette());
+    }
+    return handled;
+}
+
+// A list without a frame, which the style would ring, rings its rows' area itself.
+template <class View> bool RowChromeView<View>::showsRingInViewport() const
+{
+    return this->frameShape() == QFrame::NoFrame && FocusRingStyle::ringShown(this);
+}
+
+template <class View> void RowChromeView<View>::focusInEvent(QFocusEvent* event)
+{
+    View::focusInEvent(event);
+    this->viewport()->update();
+}
+
+template <class View> void RowChromeView<View>::focusOutEvent(QFocusEvent* event)
+{
+    View::focusOutEvent(event);
+    this->viewport()->update();
 }
 
 template <class View> void RowChromeView<View>::changeEvent(QEvent* event)
@@ -72,6 +100,9 @@ template <class View> void RowChromeView<View>::scrollContentsBy(int dx, int dy)
     View::scrollContentsBy(dx, dy);
     if (this->model())
         m_chrome->refreshHover();
+    // The ring stays at the edge: the scroll moved it with the rows.
+    if (showsRingInViewport())
+        this->viewport()->update();
 }
 
 template class RowChromeView<QListView>;

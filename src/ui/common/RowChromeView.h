@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QFocusEvent;
 class QItemSelection;
 class QStyleOptionViewItem;
 class RowChromeSupport;
@@ -14,6 +15,7 @@ class RowChromeSupport;
 // The row drawing shared by the tables and the outline, over a QListView, a QTableView or a
 // QTreeView: each row is drawn beneath its cells as its row-view class draws it (RowChrome), with a
 // hover band under the pointer; whole rows are selected, and cells are painted by an AGRowDelegate.
+// With the keys from the keyboard, a list without a frame rings its rows' area (FocusRingStyle).
 template <class View> class RowChromeView : public View {
 public:
     ~RowChromeView() override;
@@ -40,7 +42,11 @@ protected:
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
     void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool showsRingInViewport() const;
+
     std::unique_ptr<RowChromeSupport> m_chrome;
 };

@@ -4,13 +4,20 @@
 #include "media/core/ImageFileReader.h"
 #include "util/ImageGeometry.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QImageReader>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <libheif/heif.h>
+#include <sched.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -52,6 +59,14 @@ QImage filled(const QSize& size, QImage::Format format, const QColor& colour)
     QImage image(size, format);
     image.fill(colour);
     return image;
+}
+
+// The threads of this process now.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
 }
 
 } // namespace
@@ -188,6 +203,49 @@ private Q_SLOTS:
         const QString plain =
             SampleFiles::picture(dir.path(), "plain.heic", {64, 48}, Qt::gray, "heic");
         QVERIFY(HeifImage::exif(plain).isEmpty());
+    }
+
+    // The coder keeps to the processors the application may run on: pinned to one, as a user
+    // may pin it to a laptop's share, a picture is coded by one worker, not by one for each of
+    // the machine's processors that the coder would also let run elsewhere.
+    void theCoderKeepsToTheProcessorsItIsGiven()
+    {
+        cpu_set_t given;
+        QCOMPARE(sched_getaffinity(0, sizeof given, &given), 0);
+        if (CPU_COUNT(&given) < 2)
+            QSKIP("a single processor leaves nothing to keep to");
+        int first = 0;
+        while (!CPU_ISSET(first, &given))
+            ++first;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        // This thread's, and so that of every thread it starts.
+        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+        const auto restore = qScopeGuard([&given] { sched_setaffinity(0, sizeof given, &given); });
+        QImage picture(1024, 768, QImage::Format_RGB32);
+        QRandomGenerator noise(7);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, noise.generate() | 0xff000000);
+        const int before = threadCount();
+        int most = before;
+        std::atomic<bool> done = false;
+        QBuffer written;
+        written.open(QIODevice::WriteOnly);
+        QString error = QStringLiteral("not written");
+        std::thread writer([&] {
+            error = HeifImage::write(picture, written, 80, {{}, 0});
+            done = true;
+        });
+        while (!done) {
+            most = std::max(most, threadCount());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        writer.join();
+        QVERIFY2(error.isNull(), qPrintable(error));
+        // The writer, the coder's worker and its frame thread.
+        QVERIFY2(most - before <= 3, qPrintable(QString::number(most - before)));
     }
 
     void aFailedWriteLeavesTheOldFile()

@@ -5,6 +5,7 @@
 #include "support/ui/ScriptedDialogs.h"
 
 #include "media/core/AAPLImageCollection.h"
+#include "media/core/AAPLImageFile.h"
 #include "media/editors/DragDropImageView.h"
 #include "media/editors/ImageBrowserItem.h"
 #include "media/editors/ImageBrowserVC.h"
@@ -33,14 +34,17 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -74,6 +78,18 @@ QImage filled(const QColor& colour, const QSize& size = {64, 48})
     image.fill(colour);
     return image;
 }
+
+// The regions of a widget's paint events, in order.
+struct PaintedRegion : QObject {
+    QList<QRegion> regions;
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 QByteArray bytesOf(const QString& path)
 {
@@ -337,6 +353,44 @@ private Q_SLOTS:
                               "1: removeAllObservers done"}));
         QVERIFY(
             !bench.sheet->mediaCollection(ImageBrowserVC::PhotosSource)->fileTreeWatcherThread());
+    }
+
+    // A photo's preview of another shape than its placeholder's square repaints where the
+    // square and its title were: no second title is left below the picture (as a 12 MP HEIC,
+    // slow to preview, showed).
+    void aPreviewRepaintsWhereItsPlaceholderWas()
+    {
+        QThreadPool* previews = AAPLImageFile::previewLoadingOperationQueue();
+        const int threads = previews->maxThreadCount();
+        previews->setMaxThreadCount(1);
+        QSemaphore held;
+        previews->start([&held] { held.acquire(); });
+        const auto restore = qScopeGuard([&] {
+            held.release();
+            previews->waitForDone();
+            previews->setMaxThreadCount(threads);
+        });
+        SheetBench bench([] {
+            SampleFiles::picture(pictures(), "wide.jpg", {800, 300}, Qt::red, "jpeg");
+        });
+        bench.openForItem();
+        QVERIFY(scanned(bench.sheet, ImageBrowserVC::PhotosSource));
+        QListView* browser = bench.sheet->imageBrowserView();
+        QTRY_COMPARE(browser->model()->rowCount(), 1);
+        QVERIFY(browser->isVisible());
+        const QModelIndex photo = browser->model()->index(0, 0);
+        PaintedRegion painted(browser->viewport());
+        QTRY_VERIFY(!painted.regions.isEmpty());
+        const QRect placeholder = browser->visualRect(photo);
+        // The first repaint once the preview is there, before any other step repaints the list.
+        qsizetype arrived = -1;
+        connect(bench.sheet->imageBrowserItemAtIndex(0).mediaObject(),
+                &AAPLImageFile::previewImageChanged, &painted,
+                [&] { arrived = painted.regions.size(); });
+        held.release();
+        QTRY_VERIFY(arrived >= 0 && painted.regions.size() > arrived);
+        QVERIFY(browser->visualRect(photo).height() < placeholder.height());
+        QVERIFY((QRegion(placeholder) - painted.regions.at(arrived)).isEmpty());
     }
 
     // One click chooses a photo that the browser shows only in part, also before its preview is

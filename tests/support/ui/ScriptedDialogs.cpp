@@ -4,6 +4,8 @@ ScriptedDialogs::ScriptedDialogs()
 {
     Dialogs::setAnswerer([this](const Dialogs::Request& request) {
         m_requests.append(request);
+        if (m_look)
+            m_look(request);
         if (!m_answers.isEmpty())
             return m_answers.takeFirst();
         Dialogs::Answer answer;

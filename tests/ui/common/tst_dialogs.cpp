@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +44,18 @@ QString documents()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
+
+// A style whose dialog buttons carry their standard images, as some desktops' do.
+class ButtonImagesStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 } // namespace
 
@@ -214,6 +229,62 @@ private Q_SLOTS:
         QCOMPARE(answer, QMessageBox::Yes);
         titles.sort();
         QCOMPARE(titles, QStringList({QStringLiteral("Cancel"), QStringLiteral("Download")}));
+    }
+
+    // A button titled otherwise than its standard one carries none of the standard images,
+    // which could say the opposite of its title (a waste bin on "Reload"); one as it is keeps
+    // its own.
+    void aRetitledButtonCarriesNoStandardImage()
+    {
+        // As on a desktop whose dialog buttons carry images.
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(new ButtonImagesStyle);
+        const auto restore = qScopeGuard([&style] { QApplication::setStyle(style); });
+        QIcon reload;
+        QIcon cancel;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            reload = box->button(QMessageBox::Discard)->icon();
+            cancel = box->button(QMessageBox::Cancel)->icon();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        Dialogs::alert(nullptr, Dialogs::Kind::Warning,
+                       QStringLiteral("The data file was changed by another program."),
+                       QStringLiteral("Reload the data file, or keep your version."),
+                       QMessageBox::Discard | QMessageBox::Save | QMessageBox::Cancel,
+                       QMessageBox::Save,
+                       {{QMessageBox::Discard, QStringLiteral("Reload")},
+                        {QMessageBox::Save, QStringLiteral("Keep My Version")}});
+        QVERIFY(reload.isNull());
+        QVERIFY(!cancel.isNull());
+    }
+
+    // A short message under a longer title: the box is wide enough for the title bar to show
+    // the title whole (in its bold type, beside its icon and buttons), not "Su…ess".
+    void aBoxIsWideEnoughForItsTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("backup's success") << QStringLiteral("Success");
+        QTest::newRow("long") << QStringLiteral("Restore all records from a file of a backup");
+    }
+    void aBoxIsWideEnoughForItsTitle()
+    {
+        QFETCH(QString, title);
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        Dialogs::alert(nullptr, Dialogs::Kind::Information, QStringLiteral("Backup Status"),
+                       QStringLiteral("Done."), QMessageBox::Ok, QMessageBox::Ok, {}, title);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        // The icon and three buttons of a title bar take some 100 pixels.
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 100,
+                 qPrintable(QString::number(width)));
     }
 
     // The user can select and copy both lines of a real message, such as an address to open

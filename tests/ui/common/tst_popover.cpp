@@ -5,16 +5,19 @@
 #include "RenderedWidget.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,6 +102,9 @@ private Q_SLOTS:
     void pressesCloseAsTheBehaviorSays_data();
     void pressesCloseAsTheBehaviorSays();
     void windowsItOwnsCountAsInside();
+    void aTransientOneGoesWhenAnotherStepBegins_data();
+    void aTransientOneGoesWhenAnotherStepBegins();
+    void itGoesWithTheWindowItPointsInto();
     void secondPressOnTheAnchorCloses();
     void showingAgainForTheSameAnchorCloses();
     void escapeTakenByTheContentKeepsItOpen();
@@ -255,6 +261,98 @@ void TestPopover::windowsItOwnsCountAsInside()
     QTest::mouseClick(owned, Qt::LeftButton);
     QVERIFY(screen.popover->isShown());
     QCOMPARE(Popover::enclosing(owned), screen.popover);
+}
+
+// Without a press: another popover opens from the keyboard, or a question or file dialog.
+// A transient popover (a result, a notice) goes with the step it told of; one the new window
+// is nested in, and one of another behaviour, stay.
+void TestPopover::aTransientOneGoesWhenAnotherStepBegins_data()
+{
+    QTest::addColumn<Popover::Behavior>("behavior");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("transient, another popover") << Popover::Transient << "popover" << true;
+    QTest::newRow("transient, a nested popover") << Popover::Transient << "nested" << false;
+    QTest::newRow("transient, another screen's popover")
+        << Popover::Transient << "other screen" << false;
+    QTest::newRow("transient, a modal dialog") << Popover::Transient << "dialog" << true;
+    QTest::newRow("transient, a dialog of its own") << Popover::Transient << "own dialog" << false;
+    QTest::newRow("transient, a dialog its content opens")
+        << Popover::Transient << "content's dialog" << false;
+    QTest::newRow("editor, another popover") << Popover::ApplicationDefined << "popover" << false;
+    QTest::newRow("editor, a modal dialog") << Popover::ApplicationDefined << "dialog" << false;
+}
+void TestPopover::aTransientOneGoesWhenAnotherStepBegins()
+{
+    QFETCH(Popover::Behavior, behavior);
+    QFETCH(QString, next);
+    QFETCH(bool, closes);
+    Screen screen;
+    screen.popover->setBehavior(behavior);
+    QVERIFY(screen.open());
+    if (next == "popover" || next == "nested") {
+        auto* other =
+            new Popover(next == "nested" ? static_cast<QWidget*>(screen.content) : &screen.window);
+        other->setContentWidget(new QLabel(QStringLiteral("Choose a tag")));
+        other->showRelativeTo(
+            {}, next == "nested" ? static_cast<QWidget*>(screen.content) : screen.field,
+            Qt::BottomEdge);
+        QVERIFY(other->isShown());
+    } else if (next == "other screen") {
+        // Another screen's window asks its own question (by a key there, no press here):
+        // this one's step goes on.
+        Screen other;
+        other.window.setGeometry(450, 100, 300, 300);
+        other.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other.window));
+        other.popover->showRelativeTo({}, other.button, Qt::BottomEdge);
+        QVERIFY(other.popover->isShown());
+    } else if (next == "content's dialog") {
+        // OK in a question, then a file to choose over the window, before the question closes
+        // itself: the popover is there all along.
+        QPointer<Popover> popover = screen.popover;
+        bool shownAllAlong = false;
+        QTimer::singleShot(0, screen.content, [&] {
+            QDialog dialog(&screen.window);
+            QTimer::singleShot(100, &dialog, &QDialog::reject);
+            dialog.exec();
+            shownAllAlong = popover && popover->isShown();
+        });
+        QTRY_VERIFY(shownAllAlong);
+    } else {
+        // Another step, begun from the window.
+        screen.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen.window));
+        QVERIFY(screen.popover->isShown());
+        auto* dialog = new QDialog(next == "own dialog" ? static_cast<QWidget*>(screen.content)
+                                                        : &screen.window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCoreApplication::processEvents();
+        dialog->close();
+    }
+    QCOMPARE(screen.popover->isShown(), !closes);
+}
+
+// A popover pointing into a sheet closes with the sheet, rather than stay where nothing is.
+void TestPopover::itGoesWithTheWindowItPointsInto()
+{
+    Screen screen;
+    auto* sheet = new QDialog(&screen.window);
+    auto* button = new QPushButton(QStringLiteral("Load Sample Data"), sheet);
+    sheet->show();
+    QVERIFY(QTest::qWaitForWindowExposed(sheet));
+    auto* question = new Popover(sheet);
+    question->setContentWidget(new QLabel(QStringLiteral("Start with the sample inventory?")));
+    question->setBehavior(Popover::Transient);
+    question->showRelativeTo({}, button, Qt::TopEdge);
+    QVERIFY(question->isShown());
+    sheet->reject();
+    QTRY_VERIFY(!question->isShown());
+    QVERIFY(!question->isVisible());
 }
 
 void TestPopover::secondPressOnTheAnchorCloses()
