@@ -5,6 +5,7 @@
 #include "ui/common/Popover.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 // The question an editor's popover asks before typing is thrown away, as a person meets it.
@@ -12,15 +13,17 @@ namespace DiscardQuestion {
 
 // Escape in the field: an untouched editor closes at once; one typed in asks first, keeps the
 // typing while the user keeps editing, and closes once the user discards.
-inline void escapeAfter(bool typed, Popover* popover, QLineEdit* field, ScriptedDialogs& dialogs)
+inline void escapeAfter(bool typed, Popover* shown, QLineEdit* field, ScriptedDialogs& dialogs)
 {
+    // A popover that closes may be deleted with its editor.
+    const QPointer<Popover> popover = shown;
     if (typed) {
         QTest::keyClicks(field, "Typed");
         dialogs.answerButton(QMessageBox::Cancel);
     }
     QTest::keyClick(field, Qt::Key_Escape);
     if (!typed) {
-        QTRY_VERIFY(!popover->isShown());
+        QTRY_VERIFY(!popover || !popover->isShown());
         QVERIFY(dialogs.requests().isEmpty());
         return;
     }
@@ -31,7 +34,7 @@ inline void escapeAfter(bool typed, Popover* popover, QLineEdit* field, Scripted
     QCOMPARE(field->text(), QString("Typed"));
     dialogs.answerButton(QMessageBox::Discard);
     QTest::keyClick(field, Qt::Key_Escape);
-    QTRY_VERIFY(!popover->isShown());
+    QTRY_VERIFY(!popover || !popover->isShown());
 }
 
 // Typing in the editor's field, then a press at a point of the list it points into (another
