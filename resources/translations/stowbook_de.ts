@@ -7484,7 +7484,7 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
         <translation>Ihre Version der Anwendung ist auf dem neuesten Stand (v %1).</translation>
     </message>
     <message>
-        <source>Updated version (%1) of the application is available for download!.</source>
+        <source>Updated version (%1) of the application is available for download!</source>
         <translation>Eine neue Version (%1) der Anwendung steht zum Herunterladen bereit!</translation>
     </message>
     <message>
