@@ -4178,10 +4178,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>invoice</source>
         <translation>Rechnung</translation>
     </message>
-    <message>
-        <source>(unnamed)</source>
-        <translation>(ohne Namen)</translation>
-    </message>
 </context>
 <context>
     <name>LargeAttachQuestion</name>
@@ -5745,10 +5741,6 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <source>The backup&apos;s data file &quot;%1&quot; holds no inventory records that can be read: the backup is damaged, or a file of another kind lies under that name. Nothing was changed.</source>
         <translation>Die Datendatei „%1“ der Sicherung enthält keine lesbaren Einträge eines Inventars: Die Sicherung ist beschädigt, oder unter diesem Namen liegt eine Datei anderer Art. Es wurde nichts geändert.</translation>
     </message>
-    <message>
-        <source>(unnamed)</source>
-        <translation>(ohne Namen)</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <comment>values of</comment>
@@ -7216,6 +7208,13 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     <message>
         <source>Privacy policy</source>
         <translation>Datenschutzerklärung</translation>
+    </message>
+</context>
+<context>
+    <name>ShownName</name>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(ohne Namen)</translation>
     </message>
 </context>
 <context>
