@@ -4178,10 +4178,6 @@ Es ist ein PDF-Dokument auf unserer Website.</translation>
         <source>invoice</source>
         <translation>Rechnung</translation>
     </message>
-    <message>
-        <source>(unnamed)</source>
-        <translation>(ohne Namen)</translation>
-    </message>
 </context>
 <context>
     <name>LargeAttachQuestion</name>
@@ -5745,10 +5741,6 @@ Um es ohne Passwort zu öffnen, entfernen Sie die Datei „%2“ und drücken Si
         <source>The backup&apos;s data file &quot;%1&quot; holds no inventory records that can be read: the backup is damaged, or a file of another kind lies under that name. Nothing was changed.</source>
         <translation>Die Datendatei „%1“ der Sicherung enthält keine lesbaren Einträge eines Inventars: Die Sicherung ist beschädigt, oder unter diesem Namen liegt eine Datei anderer Art. Es wurde nichts geändert.</translation>
     </message>
-    <message>
-        <source>(unnamed)</source>
-        <translation>(ohne Namen)</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <comment>values of</comment>
@@ -7219,6 +7211,13 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
     </message>
 </context>
 <context>
+    <name>ShownName</name>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Dashboard</source>
@@ -7484,7 +7483,7 @@ Laden Sie die Datendatei neu, um mit den Änderungen des anderen Programms weite
         <translation>Ihre Version der Anwendung ist auf dem neuesten Stand (v %1).</translation>
     </message>
     <message>
-        <source>Updated version (%1) of the application is available for download!.</source>
+        <source>Updated version (%1) of the application is available for download!</source>
         <translation>Eine neue Version (%1) der Anwendung steht zum Herunterladen bereit!</translation>
     </message>
     <message>

@@ -165,7 +165,7 @@ void UpdateCheck::offer(const QString& version)
 {
     const QMessageBox::StandardButton answer = Dialogs::alert(
         m_window, Dialogs::Kind::Question, tr("Application update"),
-        tr("Updated version (%1) of the application is available for download!.").arg(version),
+        tr("Updated version (%1) of the application is available for download!").arg(version),
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes,
         {{QMessageBox::Yes, tr("Download")}});
     if (answer != QMessageBox::Yes) {

@@ -12,6 +12,7 @@
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
+#include "store/records/ShownName.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/QNColoredRotationView_A.h"
 #include "ui/common/ScreenRefresh.h"
@@ -300,7 +301,7 @@ QStringList BigPieChartViewController::printHeading() const
     QStringList filter{tr(groupings[grouping])};
     QNData* store = QNData::shared();
     const auto named = [](const auto& record) {
-        return record && record->name ? *record->name : tr("(deleted)");
+        return record ? ShownName::of(record->name) : tr("(deleted)");
     };
     if (m_model.filterLocationID)
         filter << tr("Location: %1").arg(named(store->getLocationFromID(m_model.filterLocationID)));

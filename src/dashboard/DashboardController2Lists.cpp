@@ -21,6 +21,7 @@
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"
@@ -94,10 +95,18 @@ template <class T> QList<std::shared_ptr<T>> storeList(RecordList<T> QNP_Model::
 QString ownerName(const std::optional<QString>& ownerID)
 {
     if (const auto item = QNData::shared()->getInventoryFromID(ownerID))
-        return item->Name.value_or(QString());
+        return ShownName::of(item->Name);
     if (const auto location = QNData::shared()->getLocationFromID(ownerID))
-        return location->name.value_or(QString());
+        return ShownName::of(location->name);
     return {};
+}
+
+// The editors' owner: the item's ID and name; no name once the item is gone.
+EditorOpener::Owner itemOwner(const std::optional<QString>& itemID)
+{
+    const auto item = QNData::shared()->getInventoryFromID(itemID);
+    return {itemID.value_or(QString()),
+            item ? std::optional(ShownName::of(item->Name)) : std::nullopt};
 }
 
 template <class T> bool inStore(const std::shared_ptr<T>& record, RecordList<T> QNP_Model::*list)
@@ -511,7 +520,7 @@ void DashboardController2::dashboardAckButtonHandler(int row)
     QPointer<DashboardController2> self = this;
     SaveRunner::saveCommand(
         m_lists[EventsTab].table,
-        [self, event, itemName = item ? item->Name.value_or(QString()) : QString()] {
+        [self, event, itemName = item ? ShownName::of(item->Name) : QString()] {
             event->acknowledge(itemName);
             if (self)
                 self->m_lists[EventsTab].table->viewport()->update();
@@ -532,8 +541,7 @@ void DashboardController2::eventsEditHandler(QWidget* sender)
     if (!event)
         return;
     const RowAnchor anchor = rowAnchor(EventsTab, sender, row);
-    const EditorOpener::Owner owner{event->itemID.value_or(QString()),
-                                    QNData::shared()->getInventoryItemNameFromID(event->itemID)};
+    const EditorOpener::Owner owner = itemOwner(event->itemID);
     if (m_eventEditor->open<EditEventsCtl>(anchor.widget, anchor.rect, event, owner))
         m_editedEvent = event;
 }
@@ -588,8 +596,7 @@ void DashboardController2::insuranceEditHandler(QWidget* sender)
     if (!policy)
         return;
     const RowAnchor anchor = rowAnchor(PoliciesTab, sender, row);
-    const EditorOpener::Owner owner{policy->itemID.value_or(QString()),
-                                    QNData::shared()->getInventoryItemNameFromID(policy->itemID)};
+    const EditorOpener::Owner owner = itemOwner(policy->itemID);
     if (m_policyEditor->open<EditInsuranceCtl>(anchor.widget, anchor.rect, policy, owner))
         m_editedPolicy = policy;
 }

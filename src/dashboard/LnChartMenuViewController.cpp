@@ -13,6 +13,7 @@
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/common/ChromeTableView.h"
 #include "ui/common/SegmentedControl.h"
 
@@ -54,9 +55,9 @@ QList<std::pair<QString, QString>> rowsOf(const RecordList<Record>& records,
     QList<std::pair<QString, QString>> rows;
     if (records)
         for (const auto& record : std::as_const(*records))
-            rows.append(record ? std::pair{((*record).*name).value_or(QString()),
-                                           record->ID.value_or(QString())}
-                               : std::pair<QString, QString>{});
+            rows.append(
+                record ? std::pair{ShownName::of((*record).*name), record->ID.value_or(QString())}
+                       : std::pair<QString, QString>{});
     return rows;
 }
 

@@ -11,6 +11,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
+#include "store/records/ShownName.h"
 #include "ui/common/NamedImages.h"
 #include "ui/common/Popover.h"
 
@@ -40,7 +41,7 @@ std::shared_ptr<T> fill(QComboBox* popup, const QString& allTitle, const RecordL
     int chosenIndex = 0;
     if (records) {
         for (const auto& record : std::as_const(*records)) {
-            popup->addItem(record->name.value_or(QString()), QVariant::fromValue(record));
+            popup->addItem(ShownName::of(record->name), QVariant::fromValue(record));
             if (stored && record->ID == stored) {
                 chosen = record;
                 chosenIndex = popup->count() - 1;

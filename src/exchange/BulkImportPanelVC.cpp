@@ -11,6 +11,7 @@
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/GenericSelectionVC.h"
@@ -244,8 +245,7 @@ GenericSelectionRecordList BulkImportPanelVC::itemRecords()
     for (const auto& item : std::as_const(*root->assetscat)) {
         const QString thumbnail = ItemScreenCells::thumbnailPath(*item);
         records << GenericSelectionRecord::make(
-            item->ID.value_or(QString()), item->Name.value_or(QString()),
-            item->desc.value_or(QString()),
+            item->ID.value_or(QString()), ShownName::of(item->Name), item->desc.value_or(QString()),
             thumbnail.isEmpty() ? QImage() : ImageUtils::imageWithContentsOfFile(thumbnail));
     }
     return records;

@@ -215,6 +215,9 @@ void CSVImportPanelVC::setImportedArray(const QList<QStringList>& lines)
 {
     m_dataLines = lines;
     m_droppedNuls = 0;
+    // The last import's refusal spoke of the lines these replace.
+    m_importMessage.clear();
+    updateMessageLine();
     m_inputColumns.clear();
     m_mappedArray.clear();
     if (!lines.isEmpty()) {

@@ -39,6 +39,7 @@ public:
     QUrl helpUrl() const { return m_helpUrl; }
 
     ChromeTableView* mainTableView() const { return m_mainTableView; }
+    QPushButton* selectFileBtn() const { return m_selectFileBtn; }
     QLineEdit* csvFileLabel() const { return m_csvFileLabel; }
     QLineEdit* imageFOlderLabel() const { return m_imageFOlderLabel; }
     QLineEdit* dateFormatLabel() const { return m_dateFormatLabel; }

@@ -19,6 +19,7 @@
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"
@@ -399,7 +400,9 @@ QWidget* InventoryViewController::buildItemList()
     headerRow->addWidget(help);
     headerRow->addWidget(m_colapseItemList, 0, Qt::AlignRight);
 
-    m_itemsModel = modelOf(&SB_InventoryItem::Name, &SB_InventoryItem::desc, this);
+    m_itemsModel = new RecordTableModel<SB_InventoryItem>(
+        [](const SB_InventoryItem& item) { return ShownName::of(item.Name); },
+        [](const SB_InventoryItem& item) { return text(item.desc); }, this);
     m_tableViewA = makeTable("tableViewA", m_itemsModel);
     connect(m_tableViewA->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &InventoryViewController::itemSelectionChanged);

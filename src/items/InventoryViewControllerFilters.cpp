@@ -11,6 +11,7 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
+#include "store/records/ShownName.h"
 #include "ui/common/AGHoverButton.h"
 #include "ui/common/GenericSelectionVC.h"
 #include "ui/common/HoverTableView.h"
@@ -185,7 +186,7 @@ void InventoryViewController::showTagTokens(const TagTokenField::TagList& tags)
     m_tokenObjectArray = tags;
     m_tokenFieldArray.clear();
     for (const auto& tag : tags)
-        m_tokenFieldArray << tag->name.value_or(QString());
+        m_tokenFieldArray << ShownName::of(tag->name);
     if (m_tokenFieldArray.isEmpty())
         m_tokenFieldArray << tr("Click To Select Tags");
     m_filterTokenField->setObjectValue(m_tokenFieldArray);
@@ -358,7 +359,7 @@ void InventoryViewController::didClickOnToken(TokenField*)
                 continue;
             const QString id = tag->ID.value_or(QString());
             auto record = GenericSelectionRecord::make(
-                id, tag->name.value_or(QString()), tag->desc.value_or(QString()),
+                id, ShownName::of(tag->name), tag->desc.value_or(QString()),
                 NamedImages::image(TagImages::name(tag->hexColorString, QStringLiteral("Tag"),
                                                    QStringLiteral("whiteTag"))),
                 QVariant::fromValue(tag));

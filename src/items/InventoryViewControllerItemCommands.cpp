@@ -12,6 +12,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/GenericSelectionRecord.h"
 #include "ui/common/GenericSelectionVC.h"
@@ -58,7 +59,7 @@ void InventoryViewController::buildCommandPopovers()
     connect(m_askDeletePopover, &Popover::popoverWillShow, this, [this] {
         m_askDelete->itemNameCtl()->setText(
             m_deleteInventoryItem
-                ? m_deleteInventoryItem->Name.value_or(QString())
+                ? ShownName::of(m_deleteInventoryItem->Name)
                 : tr("Multiple (%1) items").arg(QLocale().toString(m_deleteInventoryItems.size())));
         m_askDelete->showItemCount(m_deleteInventoryItem ? 1 : m_deleteInventoryItems.size());
         const auto model = QNData::shared()->appData();
@@ -72,8 +73,7 @@ void InventoryViewController::buildCommandPopovers()
     m_askDuplicatePopover = transientPopover(this, m_askDuplicate);
     connect(m_askDuplicatePopover, &Popover::popoverWillShow, this, [this] {
         m_askDuplicate->itemNameCtl()->setText(
-            m_duplicateInventoryItem ? m_duplicateInventoryItem->Name.value_or(QString())
-                                     : QString());
+            m_duplicateInventoryItem ? ShownName::of(m_duplicateInventoryItem->Name) : QString());
     });
     m_assign = new SBAssignVC;
     m_assignPopover = transientPopover(this, m_assign);
@@ -341,7 +341,7 @@ void InventoryViewController::assignTagsToItemHandler(QWidget* sender)
         for (const auto& tag : std::as_const(*model->tags))
             if (tag)
                 records << GenericSelectionRecord::make(
-                    tag->ID.value_or(QString()), tag->name.value_or(QString()),
+                    tag->ID.value_or(QString()), ShownName::of(tag->name),
                     tag->desc.value_or(QString()),
                     NamedImages::image(TagImages::name(tag->hexColorString, QStringLiteral("Tag"),
                                                        QStringLiteral("whiteTag"))),

@@ -16,6 +16,7 @@
 #include "platform/TraceLog.h"
 #include "store/data/QNData.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/ConfirmationPrompt.h"
 #include "ui/common/EditorOpener.h"
@@ -264,7 +265,7 @@ void InventoryViewController::openRecordEditor(Tab which, const std::shared_ptr<
     else if (item)
         owner.ID = item->ID.value_or(QString());
     if (About::handsOwnerName && item)
-        owner.name = item->Name;
+        owner.name = ShownName::of(item->Name);
     tab(which).editor->template open<typename About::Editor>(anchor, rect, record, owner);
 }
 
@@ -313,7 +314,7 @@ void InventoryViewController::letRecordEditorsOfOtherItemsGo()
             continue;
         const auto owner = QNData::shared()->getInventoryFromID(editor->inventoryItemID());
         if (owner)
-            editor->nameOwner(owner->Name.value_or(QString()));
+            editor->nameOwner(ShownName::of(owner->Name));
         opener->popover()->requestClose();
     }
     auto* sheet = m_importMediaPopover && m_importMediaPopover->isShown()
@@ -382,7 +383,7 @@ void InventoryViewController::ackButtonHandler(int row)
     QPointer<InventoryViewController> self = this;
     SaveRunner::saveCommand(
         this,
-        [self, event, itemName = item ? item->Name.value_or(QString()) : QString()] {
+        [self, event, itemName = item ? ShownName::of(item->Name) : QString()] {
             event->acknowledge(itemName);
             if (self && !event->repeats)
                 self->tab(Tab::Events).table->viewport()->update();

@@ -9,6 +9,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/RecordEditor.h"
 #include "util/QNCurrencyFormatter.h"
@@ -50,7 +51,7 @@ void setText(QLineEdit* field, const std::optional<QString>& text)
 template <class T> void setName(QLineEdit* field, const std::shared_ptr<T>& record)
 {
     if (record)
-        setText(field, record->name);
+        field->setText(ShownName::of(record->name));
 }
 
 QString caption(const std::optional<QString>& name)
@@ -224,7 +225,7 @@ void ItemDetailForm::setInventoryDetails(const SB_InventoryItem& item, const QNP
     clearInventoryDetails();
     m_openInSafariBtn->setVisible(item.zillowURL && !item.zillowURL->isEmpty());
     m_trackValue->setChecked(item.trackValues);
-    setText(m_nameCtl, item.Name);
+    m_nameCtl->setText(ShownName::of(item.Name));
     const QColor alert = NamedColors::named(QStringLiteral("AlertText"), palette());
     QPalette name = m_nameCtl->palette();
     name.setColor(QPalette::Text, item.archived ? alert : palette().color(QPalette::Text));

@@ -4,6 +4,7 @@
 #include "AAPLHeaderView.h"
 #include "AAPLSlideCarrierView.h"
 #include "media/core/AAPLImageFile.h"
+#include "store/records/ShownName.h"
 #include "ui/common/FocusRingStyle.h"
 
 #include <QApplication>
@@ -250,10 +251,12 @@ void AlbumGridView::paintSlide(QPainter& painter, const IndexPath& path, const Q
     painter.drawText(
         kindRect, Qt::AlignCenter,
         fontMetrics().elidedText(text(entry->DocumentName), Qt::ElideMiddle, kindRect.width()));
+    // "" stands for an item name the same as the document's; none for an item without a name.
+    const QString itemName =
+        entry->InventoryName ? *entry->InventoryName : ShownName::of(entry->InventoryName);
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(
-        itemRect, Qt::AlignCenter,
-        fontMetrics().elidedText(text(entry->InventoryName), Qt::ElideMiddle, itemRect.width()));
+    painter.drawText(itemRect, Qt::AlignCenter,
+                     fontMetrics().elidedText(itemName, Qt::ElideMiddle, itemRect.width()));
 }
 
 void AlbumGridView::resizeEvent(QResizeEvent* event)

@@ -16,6 +16,7 @@
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Insurance.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ListedItemCells.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"
@@ -70,7 +71,7 @@ QWidget* LocationsViewController::buildList()
     pane->setFixedWidth(listWidth);
     m_tableViewLOCATION = HoverTableView::makeList("tableViewLOCATION", locationRowHeight);
     m_locationsModel = new RecordTableModel<QNPAssetLocation>(
-        [](const QNPAssetLocation& l) { return l.name.value_or(QString()); },
+        [](const QNPAssetLocation& l) { return ShownName::of(l.name); },
         [](const QNPAssetLocation& l) { return l.desc.value_or(QString()); }, this);
     m_tableViewLOCATION->setModel(m_locationsModel);
     m_tableViewLOCATION->setItemDelegate(new RecordCellDelegate<QNLocCellView>(
@@ -155,7 +156,7 @@ QWidget* LocationsViewController::buildItemsPanel()
     auto* panel = new QWidget;
     m_tableViewITEMS = HoverTableView::makeList("tableViewITEMS", itemRowHeight);
     m_itemsModel = new RecordTableModel<SB_InventoryItem>(
-        [](const SB_InventoryItem& item) { return item.Name.value_or(QString()); }, {}, this);
+        [](const SB_InventoryItem& item) { return ShownName::of(item.Name); }, {}, this);
     m_tableViewITEMS->setModel(m_itemsModel);
     m_tableViewITEMS->setItemDelegate(new RecordCellDelegate<QNCategoryCellView>(
         [this](const QModelIndex& index) -> std::optional<QNCategoryCellView> {
@@ -504,7 +505,7 @@ void LocationsViewController::deleteLocationHandler(QWidget* sender)
         return;
     }
     m_askDeletePopover->setBehavior(Popover::Transient);
-    m_askDelete->itemNameCtl()->setText(m_deletedLocationObject->name.value_or(QString()));
+    m_askDelete->itemNameCtl()->setText(ShownName::of(m_deletedLocationObject->name));
     if (const auto model = QNData::shared()->appData())
         m_askDelete->showCounts(DeletionCounts::ofLocation(*model, *m_deletedLocationObject));
     if (CommandBarButton::isSender(sender)) {

@@ -11,6 +11,7 @@
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Claim.h"
 #include "store/records/QNP_Insurance.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/cells/RowActions.h"
 #include "ui/common/CommandBarButton.h"
@@ -78,7 +79,7 @@ EditorOpener::Owner ownerOf(const std::shared_ptr<QNPAssetLocation>& location)
 {
     if (!location)
         return {};
-    return {location->ID.value_or(QString()), location->name};
+    return {location->ID.value_or(QString()), ShownName::of(location->name)};
 }
 
 InsuranceCellView policyCell(const QNP_Insurance& policy)
@@ -180,7 +181,7 @@ void LocationsViewController::letRecordEditorsOfOtherLocationsGo()
         if (!editor || editor->inventoryItemID() == shownID || editor->namesOwner())
             continue;
         if (const auto owner = QNData::shared()->getLocationFromID(editor->inventoryItemID()))
-            editor->nameOwner(owner->name.value_or(QString()));
+            editor->nameOwner(ShownName::of(owner->name));
         opener->popover()->requestClose();
     }
 }

@@ -4,6 +4,7 @@
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Rooms.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ListedItemCells.h"
 #include "util/QNCurrencyFormatter.h"
 
@@ -12,7 +13,7 @@ namespace {
 template <class Cell, class T> Cell titled(const T& record)
 {
     Cell cell;
-    cell.nameField.text = record.name.value_or(QString());
+    cell.nameField.text = ShownName::of(record.name);
     // A name too long for its column is cut with an ellipsis; the tooltip holds it whole.
     cell.nameField.toolTip = cell.nameField.text;
     cell.descField.text = record.desc.value_or(QString());

@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ListedItemCells.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/cells/RowActions.h"
@@ -158,7 +159,7 @@ QWidget* PlaceListScreen::buildItemsPanel()
     m_itemsTableView = HoverTableView::makeList("itemsTableView", QNCategoryCellView::rowHeight,
                                                 QAbstractItemView::ExtendedSelection);
     m_itemsModel = new RecordTableModel<SB_InventoryItem>(
-        [](const SB_InventoryItem& item) { return item.Name.value_or(QString()); }, {}, this);
+        [](const SB_InventoryItem& item) { return ShownName::of(item.Name); }, {}, this);
     m_itemsTableView->setModel(m_itemsModel);
     m_itemsTableView->setItemDelegate(new RecordCellDelegate<QNCategoryCellView>(
         [this](const QModelIndex& index) -> std::optional<QNCategoryCellView> {

@@ -6,6 +6,7 @@
 #include "places/core/PlaceItems.h"
 #include "places/core/PlaceListEngine.h"
 #include "store/data/QNData.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/common/HoverTableView.h"
 #include "ui/common/RecordTableModel.h"
@@ -37,7 +38,7 @@ protected:
                       QWidget* parent)
         : PlaceListScreen(description, background, parent), m_kind(kind),
           m_engine(kind.list, kind.itemField),
-          m_model(new PlaceRowsModel<T>([](const T& r) { return r.name.value_or(QString()); },
+          m_model(new PlaceRowsModel<T>([](const T& r) { return ShownName::of(r.name); },
                                         [](const T& r) { return r.desc.value_or(QString()); },
                                         this))
     {
@@ -87,7 +88,7 @@ protected:
     QString nameAt(int row) const override
     {
         const auto record = recordAt(row);
-        return record ? record->name.value_or(QString()) : QString();
+        return record ? ShownName::of(record->name) : QString();
     }
     void setPendingDelete(const QList<int>& rows) override
     {

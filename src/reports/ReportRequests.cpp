@@ -9,6 +9,7 @@
 #include "store/records/QNP_PackingList.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
+#include "store/records/ShownName.h"
 #include "ui/common/SegmentedControl.h"
 
 #include <QCheckBox>
@@ -45,7 +46,7 @@ ReportHead::Text take(const std::shared_ptr<Record>& record, ReportHead::Text& f
     if (!record)
         return std::nullopt;
     filterID = record->ID;
-    return record->name;
+    return ShownName::of(record->name);
 }
 
 } // namespace
@@ -187,7 +188,7 @@ ReportRequests::Estate ReportRequests::estate(ReportsViewController& screen)
     ids.heir = std::nullopt;
     if (const auto heir = screen.selectedHeirRow()) {
         ids.heir = heir->ID;
-        r.heirName = heir->name;
+        r.heirName = ShownName::of(heir->name);
     }
     r.heirID = ids.heir;
     r.form = segment(screen, QStringLiteral("r6_documentTypeCtl"));

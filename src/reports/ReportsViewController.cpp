@@ -13,6 +13,7 @@
 #include "store/records/QNP_PackingList.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
+#include "store/records/ShownName.h"
 #include "ui/common/DateField.h"
 #include "ui/common/DesktopLinks.h"
 #include "ui/common/MonthCalendarView.h"
@@ -72,7 +73,7 @@ bool fillPopup(QComboBox* box, const QString& firstRow, const RecordList<T>& rec
         for (const std::shared_ptr<T>& record : *records) {
             if (!record)
                 continue;
-            box->addItem(record->name.value_or(QString()),
+            box->addItem(ShownName::of(record->name),
                          record->ID ? QVariant(*record->ID) : QVariant());
             if (filterID && record->ID == filterID)
                 remembered = box->count() - 1;

@@ -7,7 +7,10 @@
 #include "dashboard/LineChartHostView.h"
 #include "dashboard/RizedurGraphHost.h"
 #include "files/EditFileInfoVC.h"
+#include "items/InventoryViewController.h"
 #include "reports/ReportsViewController.h"
+#include "ui/common/ChromeTableView.h"
+#include "ui/common/GenericSelectionVC.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/QN_SecureTextField.h"
 #include "ui/common/SegmentedControl.h"
@@ -18,6 +21,7 @@
 #include <QButtonGroup>
 #include <QChart>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QTest>
@@ -232,6 +236,45 @@ private Q_SLOTS:
                  Appearance::darkPalette().color(QPalette::Window));
         int checked = 0;
         const QStringList faint = faintLabels(editor, &checked);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+        QVERIFY(checked > 0);
+    }
+
+    // The item screen's choice of tags is dark like the popover around it: its search field,
+    // its list and the tags' names on it, not a white panel.
+    void theTagSelectionFollowsTheDarkLook()
+    {
+        EditorInventory inventory;
+        inventory.tag("T1", "Garage");
+        InventoryViewController screen;
+        screen.resize(1200, 700);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        screen.showFilterBoxClick();
+        screen.didClickOnToken(nullptr);
+        Popover* popover = screen.RBLSelectionTagsPopover();
+        QVERIFY(popover);
+        auto* picker = qobject_cast<GenericSelectionVC*>(popover->contentWidget());
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->isVisible());
+
+        const QImage shot = picker->grab().toImage();
+        const QColor window = Appearance::darkPalette().color(QPalette::Window);
+        QCOMPARE(shot.pixelColor(picker->width() / 2, 2), window);
+        for (const QWidget* part : {static_cast<QWidget*>(picker->searchField()),
+                                    static_cast<QWidget*>(picker->mainTableView())}) {
+            const QRect area = areaIn(*picker, *part);
+            QVERIFY2(NamedColors::isDark(QPalette(Contrast::commonest(shot, area))),
+                     qPrintable(part->metaObject()->className()));
+        }
+        const QRect row =
+            picker->mainTableView()->visualRect(picker->mainTableView()->model()->index(0, 0));
+        const QRect rowArea(picker->mainTableView()->viewport()->mapTo(picker, row.topLeft()),
+                            row.size());
+        const double name = textContrast(shot, rowArea);
+        QVERIFY2(name >= 4.5, qPrintable(describe(QStringLiteral("Garage"), name)));
+        int checked = 0;
+        const QStringList faint = faintLabels(*picker, &checked);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
         QVERIFY(checked > 0);
     }

@@ -167,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(offer.text, QStringLiteral("Application update"));
         QCOMPARE(offer.informativeText,
                  QStringLiteral("Updated version (%1) of the application is available for "
-                                "download!.")
+                                "download!")
                      .arg(offered));
         QCOMPARE(offer.buttons, QMessageBox::Yes | QMessageBox::Cancel);
         QCOMPARE(offer.buttonTexts.value(QMessageBox::Yes), QStringLiteral("Download"));

@@ -145,6 +145,23 @@ private Q_SLOTS:
         QCOMPARE(values(chart), (QList<std::optional<double>>{50, 1200}));
     }
 
+    // A room or an item without a name, as a data file can hold one, labels its slice
+    // "(unnamed)"; the room still takes its own slice.
+    void namelessRecordsLabelTheirSlicesUnnamed()
+    {
+        Rooms rooms;
+        rooms.store.model().rooms->first()->name.reset(); // the living room
+        for (const auto& item : *rooms.store.model().assetscat)
+            if (item->ID == QStringLiteral("LAMP"))
+                item->Name = QString();
+        auto byRoom = chartOf(PieChartModel::ByRoom);
+        QCOMPARE(labels(byRoom), (QStringList{"0%-Attic", "100%-(unnamed)"}));
+        auto byItem = chartOf(PieChartModel::ByItem);
+        // The lamp's second snapshot value is a slice of its own, as before.
+        QCOMPARE(labels(byItem),
+                 (QStringList{"71%-Sofa", "24%-(unnamed)", "5%-Box", "0%-(unnamed)"}));
+    }
+
     void noSlices_data()
     {
         QTest::addColumn<int>("grouping");

@@ -1226,6 +1226,42 @@ private slots:
                  QStringLiteral("Every value of the file was imported."));
     }
 
+    // The refusal of an import speaks of the file it refused: a file chosen after it starts
+    // without it, and with the box on shows the box's warning instead.
+    void aNewFileClearsTheLastRefusal_data()
+    {
+        QTest::addColumn<bool>("replaceAll");
+        QTest::newRow("box off") << false;
+        QTest::newRow("box on") << true;
+    }
+
+    void aNewFileClearsTheLastRefusal()
+    {
+        QFETCH(bool, replaceAll);
+        EnglishHome home;
+        StoreFixture store;
+        ScriptedDialogs dialogs;
+        CSVImportPanelVC panel;
+        panel.show();
+        dialogs.answerPaths(
+            {writeCsv(home.documentsFolder(), QStringLiteral("a.csv"), "Colour\nRed\n")});
+        panel.selectImportCSVFileBtnClick();
+        panel.overwriteAllData()->setChecked(replaceAll);
+        QTest::mouseClick(panel.importBtn(), Qt::LeftButton);
+        const QString refusal = panel.messageLabel()->text();
+        QVERIFY(refusal.startsWith(QStringLiteral("No column is imported")));
+
+        dialogs.answerPaths(
+            {writeCsv(home.documentsFolder(), QStringLiteral("b.csv"), "SB_Name\nLamp\n")});
+        QTest::mouseClick(panel.selectFileBtn(), Qt::LeftButton);
+        QCOMPARE(panel.inputColumns(), QStringList{QStringLiteral("SB_Name")});
+        QCOMPARE(panel.messageLabel()->isVisible(), replaceAll);
+        if (replaceAll) {
+            QVERIFY(panel.messageLabel()->text() != refusal);
+            QVERIFY(panel.messageLabel()->styleSheet().isEmpty());
+        }
+    }
+
     // A file the reader cannot take whole is refused with its line and the reason.
     void anUnreadableFileSaysWhichLineAndWhy()
     {

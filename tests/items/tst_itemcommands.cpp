@@ -7,6 +7,8 @@
 #include "support/ui/ScriptedDialogs.h"
 
 #include "items/RBLAskDuplicateCategoryViewController.h"
+#include "items/editor/EditAssetCategoryViewController.h"
+#include "items/editor/MergeItemsVC.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/data/QNData.h"
@@ -21,6 +23,7 @@
 #include "ui/common/RBLAskDeleteCategoryViewController.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <optional>
@@ -146,6 +149,72 @@ private Q_SLOTS:
             if (line->isVisible() && line != ask->itemNameCtl())
                 shown << line->text();
         QCOMPARE(shown.mid(0, 2), question);
+    }
+
+    // An item without a name, such as one whose name the data file held as a number, is
+    // "(unnamed)" wherever the screen names it. The editor's name field stays empty under that
+    // hint, so that Save asks for a name and never stores the stand-in.
+    void aNamelessItemIsShownUnnamed_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("german");
+        for (const bool german : {false, true})
+            for (const char* view : {"list", "details", "delete question", "duplicate question",
+                                     "merge choice", "editor"})
+                QTest::addRow("%s%s", view, german ? ", German" : "") << QString(view) << german;
+    }
+    void aNamelessItemIsShownUnnamed()
+    {
+        QFETCH(QString, view);
+        QFETCH(bool, german);
+        std::optional<GermanTranslation> translation;
+        if (german)
+            QVERIFY(translation.emplace().installed());
+        const QString unnamed = german ? QString("(ohne Namen)") : QString("(unnamed)");
+        Inventory inventory;
+        const auto bee = inventory.store.model().assetscat->at(2);
+        bee->Name.reset();
+        ShownScreen window;
+        Screen& screen = window.screen;
+        const int row = int(screen.itemList().rows().indexOf(bee));
+        QVERIFY(row >= 0);
+        selectRows(itemTable(screen), {row});
+
+        QString shown;
+        if (view == "list") {
+            shown = itemTable(screen)->model()->index(row, 0).data().toString();
+        } else if (view == "details") {
+            shown = control<QLineEdit>(screen, "nameCtl")->text();
+        } else if (view == "delete question") {
+            screen.deleteInventoryItemHandler(nullptr);
+            shown = content<RBLAskDeleteCategoryViewController>(screen.RBLAskDeletePopover())
+                        ->itemNameCtl()
+                        ->text();
+        } else if (view == "duplicate question") {
+            screen.duplicateInventoryItemHandler(nullptr);
+            shown = content<RBLAskDuplicateCategoryViewController>(screen.RBLAskDuplicatePopover())
+                        ->itemNameCtl()
+                        ->text();
+        } else if (view == "merge choice") {
+            selectRows(itemTable(screen), {row, row == 0 ? 1 : 0});
+            screen.mergeItemsIntoOneMenuHandler(nullptr);
+            QComboBox* choice = content<MergeItemsVC>(screen.RBLMergeItems())->itemsCombo();
+            for (int i = 0; i < choice->count(); ++i)
+                if (choice->itemText(i) != "Apple" && choice->itemText(i) != "Cat")
+                    shown = choice->itemText(i);
+        } else {
+            screen.categoryEditClickHandler();
+            auto* editor =
+                content<EditAssetCategoryViewController>(screen.RBLEditCategoryPopover());
+            auto* name = control<QLineEdit>(*editor, "categoryNameCtl");
+            QCOMPARE(name->text(), QString());
+            shown = name->placeholderText();
+            editor->saveButtonClick();
+            QVERIFY(control<QLabel>(*editor, "errorLabel")->isVisible());
+            waitForSave(screen);
+        }
+        QCOMPARE(shown, unnamed);
+        QCOMPARE(bee->Name, std::nullopt);
     }
 
     // The question names every kind of record that goes with the selected items, with its

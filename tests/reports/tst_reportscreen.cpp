@@ -140,7 +140,8 @@ private Q_SLOTS:
         f.store.add(&QNP_Model::packing, "P2", "Camp");
         f.store.model().rooms->append(nullptr);
         f.show();
-        QCOMPARE(rows(f.popup("locNamesPopup")), (QStringList{" - All Locations -", "Home", ""}));
+        QCOMPARE(rows(f.popup("locNamesPopup")),
+                 (QStringList{" - All Locations -", "Home", "(unnamed)"}));
         QCOMPARE(rows(f.popup("roomNamesPopup")), (QStringList{" - All Rooms -", "Kitchen"}));
         QCOMPARE(rows(f.popup("heirNamesPopup")), (QStringList{" - All Heirs -", "Ann"}));
         QCOMPARE(rows(f.popup("tagNamesPopup")), (QStringList{" - All Tags -", "Red", "Red"}));

@@ -728,8 +728,9 @@ private Q_SLOTS:
         QCOMPARE(shown, QStringList{"Boiler"});
     }
 
-    // A reminder's subtitle is the name of the first item of its event's item ID, or none; an
-    // event without an item ID takes an item whose ID is empty.
+    // A reminder's subtitle is the name of the first item of its event's item ID ("(unnamed)"
+    // for one without a name), or none; an event without an item ID takes an item whose ID is
+    // empty.
     void remindersNameTheFirstItemOfTheirEventsItem()
     {
         TempInventory home;
@@ -748,7 +749,7 @@ private Q_SLOTS:
                        .toUtf8());
         QVERIFY(store()->getApplicationData().isNull());
         const QList<std::pair<QString, QString>> expected = {
-            {"E1", "First"}, {"E2", ""}, {"E3", ""}, {"E4", "No ID"}};
+            {"E1", "First"}, {"E2", "(unnamed)"}, {"E3", ""}, {"E4", "No ID"}};
         QCOMPARE(home.reminders().scheduledNotifications().size(), expected.size());
         for (const auto& [id, subtitle] : expected) {
             const auto reminder = home.reminders().find(id);

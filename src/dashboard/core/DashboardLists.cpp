@@ -4,6 +4,7 @@
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "util/NSDate.h"
 #include "util/ReadAhead.h"
 
@@ -96,7 +97,7 @@ QList<ExpireWarrantyClass> DashboardLists::warranties(const RecordList<SB_Invent
             continue;
         rows.append({.expireTS = expiry,
                      .inventoryID = item->ID.value_or(QString()),
-                     .inventoryName = item->Name.value_or(QString()),
+                     .inventoryName = ShownName::of(item->Name),
                      .inventoryDescription = item->desc.value_or(QString()),
                      .inventoryPhoto = item->PrimaryDocumentID.value_or(QString()),
                      .warrantyInfo = QStringLiteral("%1 - %2").arg(

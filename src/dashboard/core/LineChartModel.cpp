@@ -9,6 +9,8 @@
 #include "store/records/QNP_Collections.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
+#include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "util/QNCurrencyFormatter.h"
 
 #include <QCoreApplication>
@@ -81,10 +83,16 @@ QString LineChartModel::groupName(int mode)
     QNData* store = QNData::shared();
     if (mode == OneCollection) {
         selectedCollection = store->getCollectionFromID(selectedCollectionID);
-        return selectedCollection ? selectedCollection->name.value_or(QString()) : QString();
+        return selectedCollection ? ShownName::of(selectedCollection->name) : QString();
     }
     selectedLocation = store->getLocationFromID(selectedLocationID);
-    return selectedLocation ? selectedLocation->name.value_or(QString()) : QString();
+    return selectedLocation ? ShownName::of(selectedLocation->name) : QString();
+}
+
+QString LineChartModel::itemName() const
+{
+    const auto item = QNData::shared()->getInventoryFromID(selectedAssetCategoryID);
+    return item ? ShownName::of(item->Name) : QString();
 }
 
 void LineChartModel::updateChartWithLogArray(const std::optional<Series>& series,
@@ -104,10 +112,7 @@ void LineChartModel::updateChartWithLogArray(const std::optional<Series>& series
     case OneItem:
         categoryLogArray = store->arrayOfAssetLogsFor(selectedAssetCategoryID);
         logArray = categoryLogArray;
-        title =
-            Messages::tr("Item value history- %1")
-                .arg(
-                    store->getInventoryItemNameFromID(selectedAssetCategoryID).value_or(QString()));
+        title = Messages::tr("Item value history- %1").arg(itemName());
         break;
     case Tags:
         logArray = qntotalLogArray;
@@ -154,14 +159,12 @@ void LineChartModel::switchChartType(int mode, const Text& assetCategory,
     loadChartTypeSettings();
     updateChartWithLogArray(std::nullopt, false);
 
-    const QString itemName =
-        QNData::shared()->getInventoryItemNameFromID(selectedAssetCategoryID).value_or(QString());
     switch (mode) {
     case WholeInventory:
         title = Messages::tr("Inventory value history");
         break;
     case OneItem:
-        title = Messages::tr("Inventory item history - %1").arg(itemName);
+        title = Messages::tr("Inventory item history - %1").arg(itemName());
         break;
     case Tags:
         title = Messages::tr("Tags value history: %1").arg(getTagListString(tagListLength));

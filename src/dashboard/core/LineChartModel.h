@@ -122,4 +122,6 @@ public:
 private:
     bool stackedValues() const;
     QString groupName(int mode);
+    // The chosen item's name as shown; empty once it is gone.
+    QString itemName() const;
 };

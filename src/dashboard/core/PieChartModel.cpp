@@ -10,6 +10,7 @@
 #include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "util/ColorUtils.h"
 #include "util/QNCurrencyFormatter.h"
 #include "util/ReadAhead.h"
@@ -439,9 +440,9 @@ std::optional<double> PieChartModel::valueOfRecord(qsizetype i) const
 QString PieChartModel::sliceName(qsizetype i) const
 {
     if (pieChartType != ByItem)
-        return plotObjectsArray.at(i).name.value_or(QString());
+        return ShownName::of(plotObjectsArray.at(i).name);
     const SB_InventoryItem* item = m_itemSlices.at(i).item;
-    return item ? item->Name.value_or(QString()) : QString();
+    return item ? ShownName::of(item->Name) : QString();
 }
 
 std::optional<double> PieChartModel::percentTotal(double minimum) const

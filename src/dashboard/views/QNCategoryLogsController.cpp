@@ -3,6 +3,7 @@
 #include "CatLogCellView.h"
 #include "QNCategoryLogsModel.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/common/ChromeTableView.h"
 
 #include <QHBoxLayout>
@@ -45,7 +46,7 @@ QNCategoryLogsController::QNCategoryLogsController(QWidget* parent) : QWidget(pa
 void QNCategoryLogsController::setCategory(const SB_InventoryItem* item, bool isAsset)
 {
     if (item)
-        m_categoryNameLbl->setText(item->Name.value_or(QString()));
+        m_categoryNameLbl->setText(ShownName::of(item->Name));
     m_model->setCategory(item, isAsset);
 }
 

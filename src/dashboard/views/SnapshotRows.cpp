@@ -6,6 +6,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_QNLog.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "util/NSDate.h"
 #include "util/QNCurrencyFormatter.h"
 #include "util/TextFold.h"
@@ -40,7 +41,7 @@ QDateTime monthStart(const QNP_QNLog& snapshot)
 EntryCategoryValue rowOf(const SB_InventoryItem& item, double value, bool prePopulated)
 {
     EntryCategoryValue row = EntryCategoryValue::initWithName(
-        item.Name.value_or(QString()), value, prePopulated, item.ID.value_or(QString()), false,
+        ShownName::of(item.Name), value, prePopulated, item.ID.value_or(QString()), false,
         std::nullopt, std::nullopt, std::nullopt);
     row.numUnits = qint32(item.quantity.value_or(0));
     row.archivedItem = item.archived;

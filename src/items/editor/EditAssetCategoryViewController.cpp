@@ -12,6 +12,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/common/CompletionClicks.h"
 #include "ui/common/CustomizableTabView.h"
 #include "ui/common/FocusChain.h"
@@ -130,11 +131,6 @@ QFormLayout* formOf(QWidget* page)
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return form;
-}
-
-std::optional<QString> nameTitle(const std::optional<QString>& name)
-{
-    return name.value_or(QString());
 }
 
 void setTextWhenSet(QLineEdit* field, const std::optional<QString>& text)
@@ -574,7 +570,9 @@ void EditAssetCategoryViewController::setComboBoxes()
 void EditAssetCategoryViewController::rebuildPopUps()
 {
     auto model = QNData::shared()->appData();
-    const auto byName = [](const auto& record) { return nameTitle(record.name); };
+    const auto byName = [](const auto& record) -> std::optional<QString> {
+        return ShownName::of(record.name);
+    };
     m_generalPage.location.fill(tr(" - location undefined -"),
                                 model ? model->locationsArray : RecordList<QNPAssetLocation>(),
                                 byName);
@@ -587,7 +585,7 @@ void EditAssetCategoryViewController::rebuildPopUps()
                 return std::nullopt;
             return tr("%1 - %2 (%3)")
                 .arg(policy.company.value_or(QString()), policy.policyNo.value_or(QString()),
-                     location->name.value_or(QString()));
+                     ShownName::of(location->name));
         });
     m_generalPage.room.fill(tr(" - room undefined -"),
                             model ? model->rooms : RecordList<QNP_Rooms>(), byName);
@@ -652,6 +650,7 @@ void EditAssetCategoryViewController::setValues()
         m_isNewItemRecord = true;
         m_heading.titleLabel->setText(tr("Add a new Inventory Item"));
         m_heading.categoryNameCtl->clear();
+        m_heading.categoryNameCtl->setPlaceholderText(tr("Name of the item"));
         m_heading.categoryDescCtl->clear();
         m_purchasePage.trackValues->setChecked(m_defaultSetTrackValues);
         trackValuesChanged();
@@ -686,6 +685,11 @@ void EditAssetCategoryViewController::setValues()
 void EditAssetCategoryViewController::fillFields(const SB_InventoryItem& item)
 {
     setTextWhenSet(m_heading.categoryNameCtl, item.Name);
+    // An item whose name the data file holds as no text says so, and its field stays empty:
+    // Save asks for a name rather than storing the stand-in.
+    const bool nameless = !item.Name || item.Name->isEmpty();
+    m_heading.categoryNameCtl->setPlaceholderText(nameless ? ShownName::of(item.Name)
+                                                           : tr("Name of the item"));
     setTextWhenSet(m_heading.categoryDescCtl, item.desc);
     setTextWhenSet(m_generalPage.serialNumber, item.serialNumber);
     setTextWhenSet(m_notesPage.notes, item.notes);

@@ -7,6 +7,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/common/TagTokenField.h"
 
 #include <QComboBox>
@@ -15,9 +16,10 @@
 
 namespace {
 
+// The tag's name as its token shows it; tokens are told apart by it.
 QString nameOf(const std::shared_ptr<QNP_Tags>& tag)
 {
-    return tag->name.value_or(QString());
+    return ShownName::of(tag->name);
 }
 
 RecordList<QNP_Tags> inventoryTags()
@@ -130,7 +132,7 @@ void EditAssetCategoryViewController::findTagsAgain()
         } else if (auto named = tagNamedIgnoringCase(nameOf(tag))) {
             tag = named;
         } else {
-            tag = store->insertNewTag(nameOf(tag), tag->desc.value_or(QString()),
+            tag = store->insertNewTag(tag->name.value_or(QString()), tag->desc.value_or(QString()),
                                       tag->hexColorString.value_or(QStringLiteral("WHITE")));
             if (!m_addedTagsArray)
                 m_addedTagsArray.emplace();

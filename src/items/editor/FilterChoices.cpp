@@ -7,6 +7,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
+#include "store/records/ShownName.h"
 
 #include <QComboBox>
 
@@ -25,7 +26,7 @@ bool fillFrom(QComboBox* chooser, const RecordList<T>& records,
                 continue;
             if (matched < 0 && storedID && record->ID == storedID)
                 matched = chooser->count();
-            chooser->addItem(record->name.value_or(QString()), record->ID.value_or(QString()));
+            chooser->addItem(ShownName::of(record->name), record->ID.value_or(QString()));
         }
     chooser->setCurrentIndex(qMax(matched, 0));
     return matched >= 0;

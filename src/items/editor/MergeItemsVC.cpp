@@ -6,6 +6,7 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
@@ -70,7 +71,7 @@ void MergeItemsVC::loadView()
     m_errorStrLabel->hide();
     m_itemsArray.clear();
     for (const auto& item : std::as_const(m_selectedInventoryItems))
-        m_itemsArray.append(AGTuple(item ? item->Name.value_or(QString()) : QString(),
+        m_itemsArray.append(AGTuple(item ? ShownName::of(item->Name) : QString(),
                                     item ? item->ID.value_or(QString()) : QString()));
     m_itemsCombo->clear();
     m_itemRow.reset();

@@ -12,6 +12,7 @@
 #include "store/records/QNP_PackingList.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/common/NamedColors.h"
 #include "ui/common/Popover.h"
 #include "ui/common/SaveRunner.h"
@@ -51,7 +52,8 @@ QString idOf(const std::shared_ptr<SB_InventoryItem>& item)
     return item ? item->ID.value_or(QString()) : QString();
 }
 
-// One entry per record of the list, in the store's order, titled by the record's name field.
+// One entry per record of the list, in the store's order, titled by the record's name field as
+// it is shown.
 template <class T>
 void addEntries(QComboBox* popup, const RecordList<T>& list, std::optional<QString> T::*title,
                 const QString& leftOutID = {})
@@ -61,8 +63,7 @@ void addEntries(QComboBox* popup, const RecordList<T>& list, std::optional<QStri
     for (const auto& record : std::as_const(*list)) {
         if (!record || (!leftOutID.isNull() && record->ID.value_or(QString()) == leftOutID))
             continue;
-        popup->addItem((*record).*title ? *((*record).*title) : QString(),
-                       QVariant::fromValue(record));
+        popup->addItem(ShownName::of((*record).*title), QVariant::fromValue(record));
         popup->setItemData(popup->count() - 1, record->ID.value_or(QString()), IdRole);
     }
 }

@@ -1,12 +1,13 @@
 #include "PackingCellView.h"
 
 #include "store/records/QNP_PackingList.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/RecordCellLayout.h"
 
 PackingCellView PackingCellView::forList(const QNP_PackingList& list)
 {
     PackingCellView cell;
-    cell.nameField.text = list.name.value_or(QString());
+    cell.nameField.text = ShownName::of(list.name);
     cell.descField.text = list.note.value_or(QString());
     cell.descField.toolTip = cell.descField.text;
     return cell;

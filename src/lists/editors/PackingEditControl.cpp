@@ -8,6 +8,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_PackingList.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ListedItemCells.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/common/HoverTableView.h"
@@ -64,7 +65,7 @@ void PackingEditControl::buildForm()
     m_itemsTableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_itemsTableView->setMinimumHeight(3 * QNCategoryCellView::rowHeight);
     m_itemsModel = new RecordTableModel<SB_InventoryItem>(
-        [](const SB_InventoryItem& item) { return item.Name.value_or(QString()); }, {}, this);
+        [](const SB_InventoryItem& item) { return ShownName::of(item.Name); }, {}, this);
     m_itemsTableView->setModel(m_itemsModel);
     m_itemsTableView->setItemDelegate(new RecordCellDelegate<QNCategoryCellView>(
         [this](const QModelIndex& index) -> std::optional<QNCategoryCellView> {

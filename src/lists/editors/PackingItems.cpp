@@ -3,6 +3,7 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/cells/ListedItemCells.h"
 #include "util/NameOrder.h"
@@ -91,8 +92,8 @@ GenericSelectionRecordList PackingItems::offer(const QNP_Model& model, const QSe
             continue;
         const QString thumbnail = ItemScreenCells::thumbnailPath(*item);
         records.append(GenericSelectionRecord::make(
-            item->ID.value_or(QString()), item->Name.value_or(QString()),
-            item->desc.value_or(QString()), thumbnail.isEmpty() ? QImage() : QImage(thumbnail)));
+            item->ID.value_or(QString()), ShownName::of(item->Name), item->desc.value_or(QString()),
+            thumbnail.isEmpty() ? QImage() : QImage(thumbnail)));
     }
     return records;
 }

@@ -1,6 +1,7 @@
 #include "QNTagCellView.h"
 
 #include "store/records/QNP_Tags.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/RecordCellLayout.h"
 #include "ui/common/TagImages.h"
 
@@ -14,7 +15,7 @@ constexpr int countWidth = 60;
 QNTagCellView QNTagCellView::forTag(const QNP_Tags& tag)
 {
     QNTagCellView cell;
-    cell.nameField.text = tag.name.value_or(QString());
+    cell.nameField.text = ShownName::of(tag.name);
     cell.descField.text = tag.desc.value_or(QString());
     cell.descField.toolTip = cell.descField.text;
     cell.tagView.name = imageName(tag.hexColorString);

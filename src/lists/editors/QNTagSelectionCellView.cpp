@@ -4,6 +4,7 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
+#include "store/records/ShownName.h"
 #include "ui/common/NamedImages.h"
 
 #include <QAbstractItemView>
@@ -28,7 +29,7 @@ std::optional<QNTagSelectionCellView::Row> QNTagSelectionCellView::rowFor(int ro
         return std::nullopt;
     const QNP_Tags& tag = *model->tags->at(row);
     const QString id = tag.ID.value_or(QString());
-    return Row{tag.name.value_or(QString()), QNTagCellView::imageName(tag.hexColorString),
+    return Row{ShownName::of(tag.name), QNTagCellView::imageName(tag.hexColorString),
                !id.isNull() && QNData::shared()->selectedTagIDs.contains(id)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/UserDefaults.h"
 #include "store/data/QNData.h"
+#include "store/records/ShownName.h"
 #include "util/NameOrder.h"
 #include "util/TextFold.h"
 
@@ -226,7 +227,7 @@ QString AlbumEntries::sectionTitle(int section) const
     if (!key)
         return QCoreApplication::translate("AlbumEntries", "(Untagged)");
     if (const auto name = recordNameOfKey(*key))
-        return name->value_or(QString());
+        return ShownName::of(*name);
     switch (m_groupBy) {
     case 1:
         return QCoreApplication::translate("AlbumEntries", "(Location not specified)");

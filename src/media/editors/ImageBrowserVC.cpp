@@ -10,6 +10,7 @@
 #include "store/records/QNPAssetLocation.h"
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/common/DateField.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/NamedColors.h"
@@ -231,7 +232,8 @@ bool ImageBrowserVC::namesOwner() const
 void ImageBrowserVC::nameOwner()
 {
     m_ownerLabel->setText(
-        tr("For \"%1\"").arg(m_isLocationDocument ? m_locationName : m_inventoryItemName));
+        tr("For \"%1\"")
+            .arg(ShownName::of(m_isLocationDocument ? m_locationName : m_inventoryItemName)));
     m_ownerLabel->show();
 }
 

@@ -9,6 +9,7 @@
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/common/GenericSelectionVC.h"
 #include "ui/common/Popover.h"
 #include "ui/common/UnsavedChange.h"
@@ -121,7 +122,7 @@ GenericSelectionRecordList EditClaimCtl::getPolicyList() const
                                   ? nullptr
                                   : store->getLocationFromID(policy->itemID);
         append(*policy,
-               location ? tr("%1 (%2)").arg(company, location->name.value_or(QString())) : company);
+               location ? tr("%1 (%2)").arg(company, ShownName::of(location->name)) : company);
     };
     // An item is often insured by its location's contents policy: the one the item names as
     // covering it comes first, then its own, then its location's.

@@ -11,6 +11,7 @@
 #include "store/records/QNP_Loan.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ListedItemCells.h"
 #include "ui/common/CommandBarButton.h"
 #include "ui/common/ConfirmationPrompt.h"
@@ -143,7 +144,7 @@ QWidget* ContactsVC::buildLoanedList()
     m_loanedItemsTableView = table;
     m_loanedModel = new RecordTableModel<QNP_CategoryEx>(
         [](const QNP_CategoryEx& row) {
-            return row.category ? row.category->Name.value_or(QString()) : QString();
+            return row.category ? ShownName::of(row.category->Name) : QString();
         },
         {}, this);
     table->setModel(m_loanedModel);

@@ -1,6 +1,7 @@
 #include "QNContactCellView.h"
 
 #include "store/records/QNP_Contact.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/cells/RecordCellLayout.h"
 
@@ -14,7 +15,7 @@ constexpr int countWidth = 60;
 QNContactCellView QNContactCellView::forContact(const QNP_Contact& contact)
 {
     QNContactCellView cell;
-    cell.nameField.text = contact.name.value_or(QString());
+    cell.nameField.text = ShownName::of(contact.name);
     cell.descField.text = contact.notes.value_or(QString());
     cell.descField.toolTip = cell.descField.text;
     QColor border = QColor::fromRgbF(1.0f, 149.0f / 255.0f, 0.0f);

@@ -14,6 +14,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItemEx.h"
+#include "store/records/ShownName.h"
 #include "util/GraphemeCut.h"
 #include "util/ImageUtils.h"
 
@@ -271,8 +272,7 @@ void ComprehensiveReportPrintView::addWarranty(QList<PDFReportLineInfo>& lines,
     Text heir;
     if (isSet(row.heirID))
         if (const auto contact = QNData::shared()->getHeirFromID(row.heirID))
-            if (isSet(contact->name))
-                heir = contact->name;
+            heir = ShownName::of(contact->name);
     const qint32 term = RecordScan::wholeNumber(row.warrantyTerm);
     if (!isSet(row.warrantyIssuer) && !isSet(row.warrantyContract) && term <= 0) {
         if (heir)
@@ -327,7 +327,7 @@ void ComprehensiveReportPrintView::addTags(QList<PDFReportLineInfo>& lines,
     QStringList names;
     for (const QString& id : std::as_const(*row.tags))
         if (const auto tag = QNData::shared()->getTagFromID(id))
-            names.append(tag->name.value_or(QString()));
+            names.append(ShownName::of(tag->name));
     const QString text = names.join(QStringLiteral(", "));
     if (!text.isEmpty())
         lines.append(Line::initWithSingle(text, tr("Tags: "), sizes().line));

@@ -12,6 +12,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItemEx.h"
+#include "store/records/ShownName.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -74,12 +75,15 @@ DetailedReportFrame::Row DetailedReportFrame::makeRow(const SB_InventoryItem& it
     // The row's own lists, so that a later change of the item's lists never reaches it.
     row->tags = item.tags ? makeIdList(*item.tags) : nullptr;
     row->documentList = item.documentList ? makeIdList(*item.documentList) : nullptr;
+    // The names as the report prints and groups them: a record without one is "(unnamed)",
+    // apart from the items that name no such record. The row is the report's, never saved.
+    row->Name = ShownName::of(item.Name);
     if (const auto location = store->getLocationFromID(item.locationID))
-        row->LocationName = location->name;
+        row->LocationName = ShownName::of(location->name);
     if (const auto room = store->getRoomFromID(item.roomID))
-        row->RoomName = room->name;
+        row->RoomName = ShownName::of(room->name);
     if (const auto collection = store->getCollectionFromID(item.collectionID))
-        row->CollectionName = collection->name;
+        row->CollectionName = ShownName::of(collection->name);
     return row;
 }
 

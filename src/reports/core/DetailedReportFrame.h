@@ -77,8 +77,8 @@ public:
     // selects within the purchase dates; the title page names the filters, and when no row is
     // left, why.
     QList<Row> getReportData();
-    // A report row of the item, with lists of its own and the names of its location, room and
-    // collection (unset when the ID is missing or names nothing).
+    // A report row of the item, with lists of its own, its name as shown and the shown names of
+    // its location, room and collection (unset when the ID is missing or names nothing).
     static Row makeRow(const SB_InventoryItem& item);
 
     // What the title page and the footer of page pageIndex (0 for page 1) place, in view

@@ -6,6 +6,7 @@
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItemEx.h"
+#include "store/records/ShownName.h"
 
 EstateListReport::EstateListReport(const QPageLayout& layout, const ReportHead& head,
                                    const Options& options)
@@ -71,7 +72,7 @@ ListReportContent EstateListReport::placedContent() const
                 ListReportContent::Row line;
                 line.name = oneLine(row->Name);
                 if (const auto heir = store->getHeirFromID(row->heirID))
-                    line.third = oneLine(heir->name);
+                    line.third = oneLine(ShownName::of(heir->name));
                 placedRoom.rows.append(std::move(line));
             }
             placed.rooms.append(std::move(placedRoom));

@@ -15,6 +15,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 
 #include <QPainter>
 
@@ -114,13 +115,13 @@ QString EstateReport::locationText(const SB_InventoryItem& item)
     QNData* store = QNData::shared();
     QString location;
     if (const auto record = store->getLocationFromID(item.locationID))
-        location = record->name.value_or(QString());
+        location = ShownName::of(record->name);
     if (!item.roomID || item.roomID->isEmpty())
         return location;
     const auto room = store->getRoomFromID(item.roomID);
     if (!room)
         return location;
-    const QString roomName = room->name.value_or(QString());
+    const QString roomName = ShownName::of(room->name);
     return location.isEmpty() ? roomName
                               : QStringLiteral("%1 - %2").arg(ReportText::isolated(roomName),
                                                               ReportText::isolated(location));
@@ -148,12 +149,12 @@ void EstateReport::getReportData()
             continue;
         if (m_options.filterByHeirID && contact->ID != m_options.filterByHeirID)
             continue;
-        Heir heir{contact->ID.value_or(QString()),      contact->name.value_or(QString()),
+        Heir heir{contact->ID.value_or(QString()),      ShownName::of(contact->name),
                   contact->address.value_or(QString()), contact->phone.value_or(QString()),
                   contact->email.value_or(QString()),   {}};
         if (m_options.addInventoryItemList) {
             for (const std::shared_ptr<SB_InventoryItem>& item : getHeirItemList(contact->ID)) {
-                HeirItem entry{item->Name.value_or(QString()),
+                HeirItem entry{ShownName::of(item->Name),
                                valueOf(*item, m_options.valueType, snapshot),
                                locationText(*item),
                                false,

@@ -10,6 +10,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Rooms.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 
 #include <QLocale>
 
@@ -80,12 +81,12 @@ TableReportContent GenericListReport::placedContent(const ReportHead& head) cons
     QNData* store = QNData::shared();
     for (const auto& item : m_rows) {
         TableReportContent::Row line;
-        line.name = ListReportEngine::oneLine(item->Name);
+        line.name = ListReportEngine::oneLine(ShownName::of(item->Name));
         std::optional<QString> location, room;
         if (const auto found = store->getLocationFromID(item->locationID))
-            location = found->name;
+            location = ShownName::of(found->name);
         if (const auto found = store->getRoomFromID(item->roomID))
-            room = found->name;
+            room = ShownName::of(found->name);
         line.location = locationText(location, room, m_options.columns);
         line.serial = ListReportEngine::oneLine(item->serialNumber);
         line.value = item->purchasePrice;

@@ -16,6 +16,7 @@
 #include "store/records/QNP_Insurance.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItemEx.h"
+#include "store/records/ShownName.h"
 #include "util/GraphemeCut.h"
 #include "util/QNCurrencyFormatter.h"
 
@@ -128,8 +129,11 @@ QList<DetailedReportFrame::Row> InsuranceReportPrintView::getReportData()
         if (item && (m_isInsurance ? filters.selects(*item) : filters.matches(*item)))
             made.append(makeRow(*item));
         const auto location = store->getLocationFromID(entry.ownerID);
-        if (location && (!head().filterByLocationID || location->ID == head().filterByLocationID))
-            made.append(SB_InventoryItemEx::initWithLocation(*location));
+        if (location && (!head().filterByLocationID || location->ID == head().filterByLocationID)) {
+            const Row row = SB_InventoryItemEx::initWithLocation(*location);
+            row->Name = row->LocationName = ShownName::of(location->name);
+            made.append(row);
+        }
         for (const Row& row : std::as_const(made)) {
             row->expired = !entry.date || !entry.date->isValid() || *entry.date <= now;
             row->expireTS = entry.date;

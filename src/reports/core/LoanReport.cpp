@@ -8,6 +8,7 @@
 #include "store/records/QNP_Contact.h"
 #include "store/records/QNP_Loan.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 
 #include <QLocale>
 
@@ -48,7 +49,7 @@ void LoanReport::getReportData(ReportFilters& filters)
         const std::optional<QString> borrower = store->borrowerName(*loan);
         if (!item || !borrower || !filters.selects(*item))
             continue;
-        m_records.append({oneLine(item->Name), oneLine(borrower),
+        m_records.append({oneLine(ShownName::of(item->Name)), oneLine(borrower),
                           loan->loanDate.value_or(QDateTime()),
                           loan->returnDate.value_or(QDateTime()), loan->returnDateSet});
     }

@@ -92,7 +92,7 @@ PhotoReport::DocumentRow PhotoReport::makeDocumentRow(const QNP_InventoryDocumen
 {
     DocumentRow row = QNP_InventoryDocumentEx::initWith(document);
     const Row names = makeRow(owner);
-    row->ItemName = owner.Name;
+    row->ItemName = names->Name;
     row->quantity = RecordScan::wholeNumber(owner.quantity);
     row->LocationName = names->LocationName;
     row->RoomName = names->RoomName;

@@ -6,6 +6,7 @@
 #include "store/records/QNP_InventoryDocument.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 
 #include <QFileInfo>
 
@@ -50,14 +51,14 @@ QString BackupEntryNames::sentence(const QNP_Model& model, const QNP_InventoryDo
     if (location) {
         const auto owner =
             RecordScan::firstWith(model.locationsArray, &QNPAssetLocation::ID, document.itemID);
-        const QString ownerName = owner ? owner->name.value_or(QString()) : QString();
+        const QString ownerName = owner ? ShownName::of(owner->name) : QString();
         return (thumbnail ? tr("It is the thumbnail of the document \"%1\" of the location \"%2\".")
                           : tr("It is the file of the document \"%1\" of the location \"%2\"."))
             .arg(name, ownerName);
     }
     const auto owner =
         RecordScan::firstWith(model.assetscat, &SB_InventoryItem::ID, document.itemID);
-    const QString ownerName = owner ? owner->Name.value_or(QString()) : QString();
+    const QString ownerName = owner ? ShownName::of(owner->Name) : QString();
     return (thumbnail ? tr("It is the thumbnail of the document \"%1\" of the item \"%2\".")
                       : tr("It is the file of the document \"%1\" of the item \"%2\"."))
         .arg(name, ownerName);

@@ -284,8 +284,8 @@ public:
 
     // The item's first loan that is not returned; none when it is not lent.
     std::shared_ptr<QNP_Loan> openLoanOf(const Text& itemID) const;
-    // The borrower's name: the contact's, or the name the loan was recorded with when the
-    // contact is gone.
+    // The borrower's name as shown: the contact's ("(unnamed)" for a contact without one), or the
+    // name the loan was recorded with when the contact is gone.
     Text borrowerName(const QNP_Loan& loan) const;
     // A new list of the loans not returned, in store order; with overdueOnly only those whose
     // set return date is at or before now. None when the inventory has no loan list.

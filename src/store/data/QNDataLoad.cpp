@@ -23,6 +23,7 @@
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -324,7 +325,7 @@ void QNData::rebuildReminders()
         for (const auto& item : std::as_const(*m_appData->assetscat))
             if (item->ID)
                 if (const auto name = itemNames.find(*item->ID); name != itemNames.end() && !*name)
-                    *name = item->Name.value_or(QString());
+                    *name = ShownName::of(item->Name);
     const auto [inventory, inventories] = reminderGroups();
     QNP_Event::rebuildSystemNotifications(
         events, [&](const QString& itemID) { return itemNames.value(itemID).value_or(QString()); },

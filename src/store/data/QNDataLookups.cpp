@@ -16,6 +16,7 @@
 #include "store/records/QNP_Rooms.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 
 using RecordScan::firstWith;
 using RecordScan::sameText;
@@ -302,7 +303,7 @@ std::shared_ptr<QNP_Loan> QNData::openLoanOf(const Text& itemID) const
 QNData::Text QNData::borrowerName(const QNP_Loan& loan) const
 {
     if (const auto contact = getHeirFromID(loan.loanedToID))
-        return contact->name;
+        return ShownName::of(contact->name);
     return loan.name;
 }
 

@@ -7,6 +7,7 @@
 #include "store/records/QNP_QNLog.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 
 #include <algorithm>
 #include <vector>
@@ -220,7 +221,7 @@ QString QNData::getTagNames(const QStringList& tagIDs) const
                     continue;
                 if (names.size() > 1)
                     names += QLatin1Char(',');
-                names += tag->name.value_or(QString());
+                names += ShownName::of(tag->name);
             }
         }
     return names + QLatin1Char(')');

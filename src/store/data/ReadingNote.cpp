@@ -18,6 +18,7 @@
 #include "store/records/QNP_Tags.h"
 #include "store/records/QNP_Trip.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -31,11 +32,6 @@ struct Messages {
 
 // So many are named; a message that names more is read by nobody.
 constexpr qsizetype kNamed = 3;
-
-QString shownName(const std::optional<QString>& name)
-{
-    return name && !name->isEmpty() ? *name : Messages::tr("(unnamed)");
-}
 
 QString namesText(const QStringList& names)
 {
@@ -93,7 +89,7 @@ void ReadingNote::count(const Record& record)
     ++m_records;
     if (const auto* item = dynamic_cast<const SB_InventoryItem*>(&record)) {
         ++m_items;
-        nameUpTo(m_named, shownName(item->Name));
+        nameUpTo(m_named, ShownName::of(item->Name));
     }
 }
 
@@ -112,7 +108,7 @@ void ReadingNote::countSharedIDs(const RecordList<T>& list, const KeptReader& re
         ++m_twins;
         if constexpr (std::is_same_v<T, SB_InventoryItem>) {
             ++m_itemTwins;
-            nameUpTo(m_twinNames, shownName(record->Name));
+            nameUpTo(m_twinNames, ShownName::of(record->Name));
         }
     }
 }

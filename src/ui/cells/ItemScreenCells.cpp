@@ -13,6 +13,7 @@
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/CellFormats.h"
 #include "ui/common/TagTokenField.h"
 #include "util/QNCurrencyFormatter.h"
@@ -110,15 +111,10 @@ void ItemScreenCells::fillLoanTag(CellImage& field, const SB_InventoryItem& item
         field.toolTip = tr("Item loaned to %1").arg(*borrower);
 }
 
-QString ItemScreenCells::shownName(const SB_InventoryItem& item)
-{
-    return item.Name ? *item.Name : tr("(unnamed)");
-}
-
 QNCategoryCellView ItemScreenCells::itemCell(const SB_InventoryItem& item)
 {
     QNCategoryCellView cell;
-    cell.nameField.text = shownName(item);
+    cell.nameField.text = ShownName::of(item.Name);
     if (item.archived)
         cell.nameField.color = CellPainter::systemRed();
     cell.descField.text = text(item.desc);
@@ -133,7 +129,7 @@ QNCategoryCellView ItemScreenCells::itemCell(const SB_InventoryItem& item)
         cell.url = QUrl::fromLocalFile(thumbnail);
     cell.tokenField.categoryTags = TagTokenField::tagsForIDs(item.tags);
     for (const auto& tag : std::as_const(cell.tokenField.categoryTags))
-        cell.tokenField.objectValue << text(tag->name);
+        cell.tokenField.objectValue << ShownName::of(tag->name);
     return cell;
 }
 
@@ -218,10 +214,10 @@ InsuranceCellView ItemScreenCells::insuranceCell(const QNP_Insurance& policy,
             const QString& number = *policy.policyNo;
             if (selectedItem && sameID(selectedItem->propertyInsurance, policy.ID)) {
                 const auto location = QNData::shared()->getLocationFromID(policy.itemID);
-                cell.nameField.text = location
-                                          ? QStringLiteral("*%1: %2 (%3)")
-                                                .arg(*policy.company, number, text(location->name))
-                                          : QStringLiteral("*%1: %2").arg(*policy.company, number);
+                cell.nameField.text =
+                    location ? QStringLiteral("*%1: %2 (%3)")
+                                   .arg(*policy.company, number, ShownName::of(location->name))
+                             : QStringLiteral("*%1: %2").arg(*policy.company, number);
             } else {
                 cell.nameField.text = QStringLiteral("%1: %2").arg(*policy.company, number);
             }
@@ -294,7 +290,7 @@ LoanCellView ItemScreenCells::dashboardLoanCell(const QNP_Loan& loan)
     cell.itemImageView.hidden = false;
     // A loan whose item is gone shows its borrower and dates only.
     if (const auto item = QNData::shared()->getInventoryFromID(loan.itemID)) {
-        cell.nameField.text = shownName(*item);
+        cell.nameField.text = ShownName::of(item->Name);
         cell.nameField.toolTip = text(item->desc);
         cell.itemImagePath = thumbnailPath(*item);
     }

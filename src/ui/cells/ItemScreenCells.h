@@ -30,9 +30,6 @@ public:
     // when archived), the description, the loan and flag marks, the thumbnail's file and the
     // tags.
     static QNCategoryCellView itemCell(const SB_InventoryItem& item);
-    // The item's name as its row shows it: "(unnamed)" for an item without one, such as one
-    // whose name in the data file was no text.
-    static QString shownName(const SB_InventoryItem& item);
     // The thumbnail file of the item's picture: its main document's when it names one (and then
     // no other document's), else that of its first document with a thumbnail; empty for none.
     static QString thumbnailPath(const SB_InventoryItem& item);

@@ -2,6 +2,7 @@
 
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ItemScreenCells.h"
 #include "ui/common/TagTokenField.h"
 #include "util/QNCurrencyFormatter.h"
@@ -19,12 +20,12 @@ QString wholeMoney(double amount)
 QNCategoryCellView ListedItemCells::itemCell(const SB_InventoryItem& item)
 {
     QNCategoryCellView cell;
-    cell.nameField.text = ItemScreenCells::shownName(item);
+    cell.nameField.text = ShownName::of(item.Name);
     cell.descField.text = item.desc.value_or(QString());
     cell.descField.toolTip = cell.descField.text;
     cell.tokenField.categoryTags = TagTokenField::tagsForIDs(item.tags);
     for (const auto& tag : std::as_const(cell.tokenField.categoryTags))
-        cell.tokenField.objectValue << tag->name.value_or(QString());
+        cell.tokenField.objectValue << ShownName::of(tag->name);
     if (item.flagged)
         cell.flagView.name = QStringLiteral("ItemFlag2");
     else

@@ -1,32 +1,18 @@
 #include "GenericSelBgView.h"
 
+#include "NamedColors.h"
 #include "util/ColorUtils.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
+GenericSelBgView::GenericSelBgView(QWidget* parent) : QWidget(parent) {}
 
-QColor fill()
-{
-    return ColorUtils::colorFromHex(QStringLiteral("#FEFEFEff"));
-}
-
-} // namespace
-
-GenericSelBgView::GenericSelBgView(QWidget* parent) : QWidget(parent)
-{
-    QPalette light = palette();
-    light.setColor(QPalette::Window, fill());
-    light.setColor(QPalette::Base, Qt::white);
-    for (auto role : {QPalette::WindowText, QPalette::Text})
-        light.setColor(role, Qt::black);
-    light.setColor(QPalette::PlaceholderText, Qt::darkGray);
-    setPalette(light);
-}
-
+// In the dark look the popover's own near-white would leave its fields and list white under
+// the dark window's light texts: it takes the window's colour, as the popover around it does.
 void GenericSelBgView::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.fillRect(event->rect(), fill());
+    static const QColor light = ColorUtils::colorFromHex(QStringLiteral("#FEFEFEff"));
+    const QColor fill = NamedColors::isDark(palette()) ? palette().color(QPalette::Window) : light;
+    QPainter(this).fillRect(event->rect(), fill);
 }

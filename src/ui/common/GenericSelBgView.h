@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-// The selection popover's background: an opaque near-white fill, with dark text for what lies
-// on it whatever the appearance. RecordSelected and RecordPosition are those of the screens'
+// The selection popover's background: an opaque near-white fill in the light look, the window's
+// colour in the dark one. RecordSelected and RecordPosition are those of the screens'
 // list backgrounds; nothing sets them here.
 class GenericSelBgView : public QWidget {
     Q_OBJECT

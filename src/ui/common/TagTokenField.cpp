@@ -4,6 +4,7 @@
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
 #include "store/records/QNP_Tags.h"
+#include "store/records/ShownName.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void TagTokenField::showTags(const TagList& tags)
 {
     QStringList names;
     for (const auto& tag : tags)
-        names.append(tag->name.value_or(QString()));
+        names.append(ShownName::of(tag->name));
     m_categoryTags = tags;
     setObjectValue(names);
 }
@@ -68,7 +69,7 @@ TokenAttachmentCell TagTokenField::cellForTag(const QString& token, const TagLis
     const QHash<QString, QColor>& colors = QNData::shared()->tagColors;
     QString colorName = white;
     for (const auto& tag : tags) {
-        if (tag->name != token)
+        if (ShownName::of(tag->name) != token)
             continue;
         // A colour name outside the table draws as white.
         const QString name = tag->hexColorString.value_or(QString());

@@ -6,6 +6,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/NotificationNames.h"
 #include "store/records/QNP_CategoryEx.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/ListedItemCells.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/common/CommandBarButton.h"
@@ -142,7 +143,7 @@ QWidget* RecordListScreen::buildItemsPanel()
     m_detailTable = HoverTableView::makeList("tableViewCategoryA", QNCategoryCellView::rowHeight);
     m_detailModel = new RecordTableModel<QNP_CategoryEx>(
         [](const QNP_CategoryEx& row) {
-            return row.category ? row.category->Name.value_or(QString()) : QString();
+            return row.category ? ShownName::of(row.category->Name) : QString();
         },
         {}, this);
     m_detailTable->setModel(m_detailModel);

@@ -4,6 +4,7 @@
 #include "RecordListScreen.h"
 #include "store/data/QNData.h"
 #include "store/records/QNP_Model.h"
+#include "store/records/ShownName.h"
 #include "ui/cells/RecordCellDelegate.h"
 #include "ui/common/EditorOpener.h"
 #include "ui/common/HoverTableView.h"
@@ -37,9 +38,8 @@ protected:
     RecordListScreenOf(const Description& description, Kind kind, QN_TagBgView* background,
                        QWidget* parent)
         : RecordListScreen(description, Cell::rowHeight, background, parent),
-          m_kind(std::move(kind)),
-          m_model(new RecordTableModel<T>([](const T& r) { return r.name.value_or(QString()); }, {},
-                                          this))
+          m_kind(std::move(kind)), m_model(new RecordTableModel<T>(
+                                       [](const T& r) { return ShownName::of(r.name); }, {}, this))
     {
         m_cells = new RecordCellDelegate<Cell>(
             [this](const QModelIndex& index) -> std::optional<Cell> {
@@ -64,7 +64,7 @@ protected:
     QString nameAt(int row) const override
     {
         const auto record = recordAt(row);
-        return record ? record->name.value_or(QString()) : QString();
+        return record ? ShownName::of(record->name) : QString();
     }
     QString idAt(int row) const override
     {

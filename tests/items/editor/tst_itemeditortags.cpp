@@ -301,6 +301,38 @@ private Q_SLOTS:
         QCOMPARE(idsOf(inventory.item->tags), QStringList({"<none>"}));
     }
 
+    // A tag without a name, as a data file can hold one, is the token "(unnamed)"; saving keeps
+    // it chosen by its ID, and no tag is given the stand-in as its name, not even the one made
+    // anew for a tag deleted meanwhile.
+    void aNamelessTagIsShownUnnamedAndKeptAsItIs_data()
+    {
+        QTest::addColumn<bool>("deletedMeanwhile");
+        QTest::newRow("kept") << false;
+        QTest::newRow("deleted meanwhile") << true;
+    }
+    void aNamelessTagIsShownUnnamedAndKeptAsItIs()
+    {
+        QFETCH(bool, deletedMeanwhile);
+        TaggedItem inventory;
+        inventory.garage->name.reset();
+        FilledEditor editor(inventory.item);
+        QCOMPARE(tokenField(editor)->objectValue(), QStringList({"(unnamed)"}));
+        QCOMPARE(entries(popUp(editor, "tokenNamesPopup")), QStringList({"Kitchen", "(unnamed)"}));
+        addFromPopUp(editor, "Kitchen");
+        QCOMPARE(tokenField(editor)->objectValue(), QStringList({"(unnamed)", "Kitchen"}));
+        if (deletedMeanwhile)
+            inventory.store.model().tags->removeAll(inventory.garage);
+        save(editor);
+        const auto& tags = *inventory.store.model().tags;
+        QCOMPARE(tags.size(), 2);
+        for (const auto& tag : tags)
+            QVERIFY(tag->name != QStringLiteral("(unnamed)"));
+        QCOMPARE(idsOf(inventory.item->tags).size(), 2);
+        QVERIFY(idsOf(inventory.item->tags).contains(QStringLiteral("T1")));
+        QCOMPARE(idsOf(inventory.item->tags).contains(QStringLiteral("T2")), !deletedMeanwhile);
+        QCOMPARE(inventory.garage->name, std::nullopt);
+    }
+
     void anItemWithoutTagsKeepsItsEmptyList()
     {
         EditorInventory inventory;

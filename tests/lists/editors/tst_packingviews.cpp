@@ -174,6 +174,21 @@ private Q_SLOTS:
         QCOMPARE(offer[1]->ID, "C");
     }
 
+    // A list or an item without a name, as a data file can hold one, is "(unnamed)" in the
+    // list's row and in the offer of items.
+    void namelessRecordsAreShownUnnamed()
+    {
+        TempInventory home;
+        StoreFixture store;
+        store.item("A", "a")->Name.reset();
+        auto list = store.add(&QNP_Model::packing, "P1");
+        QCOMPARE(PackingCellView::forList(*list).nameField.text, QString("(unnamed)"));
+        const auto offer = PackingItems::offer(store.model(), {});
+        QCOMPARE(offer.size(), 1);
+        QCOMPARE(offer[0]->name, QString("(unnamed)"));
+        QCOMPARE(store.model().assetscat->first()->Name, std::nullopt);
+    }
+
     // ---- Item rows ----
 
     void theRowShowsTheWeightWithTheUnit()

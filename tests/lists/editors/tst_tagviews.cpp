@@ -191,6 +191,18 @@ private Q_SLOTS:
         QVERIFY(!QNTagSelectionCellView::rowFor(-1));
     }
 
+    // A tag without a name, as a data file can hold one, is "(unnamed)" in its row and in the
+    // choice of tags.
+    void aNamelessTagIsShownUnnamed()
+    {
+        Tags inventory;
+        inventory.store.model().tags->first()->name.reset();
+        QCOMPARE(QNTagCellView::forTag(*inventory.store.model().tags->first()).nameField.text,
+                 QString("(unnamed)"));
+        QCOMPARE(QNTagSelectionCellView::rowFor(0)->tagNameLabel, QString("(unnamed)"));
+        QCOMPARE(inventory.store.model().tags->first()->name, std::nullopt);
+    }
+
     void aToggleReachesTheOwnerWithTheRow()
     {
         Tags inventory;

@@ -188,12 +188,16 @@ public:
         const QString untitled = groupBy == 1   ? QStringLiteral("(Location not specified)")
                                  : groupBy == 2 ? QStringLiteral("(Room not specified)")
                                                 : QStringLiteral("(Collection not specified)");
+        // A record without a name is titled as the screens show it.
+        const auto titleOf = [&](const QString& key) {
+            if (!recordNames.contains(key))
+                return untitled;
+            const Text name = recordNames.value(key);
+            return name && !name->isEmpty() ? *name : QStringLiteral("(unnamed)");
+        };
         QList<Section> sections;
         for (const QString& key : keys)
-            sections.append(
-                {key,
-                 recordNames.contains(key) ? recordNames.value(key).value_or(QString()) : untitled,
-                 sorted(groups.value(key))});
+            sections.append({key, titleOf(key), sorted(groups.value(key))});
         return sections;
     }
 };

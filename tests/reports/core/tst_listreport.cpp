@@ -351,6 +351,28 @@ private slots:
                      qPrintable(QString::number(at - first)));
     }
 
+    // A location or room without a name, as a data file can hold one, heads a group of its own
+    // as "(unnamed)", apart from the items that name none.
+    void namelessPlacesHeadGroupsOfTheirOwn()
+    {
+        Fixture f;
+        f.store.add(&QNP_Model::locationsArray, "L1");
+        f.store.add(&QNP_Model::rooms, "R1")->name = QString();
+        f.item("A", "Lamp", 1, "L1")->roomID = "R1";
+        f.item("B", "Vase", 2, "L1");
+        f.item("C", "Rake", 4);
+        f.options.includeQuantities = true;
+        auto report = f.report();
+        const auto& locations = report->content().locations;
+        QCOMPARE(locations.size(), 2);
+        QCOMPARE(locations[0].heading, "(items with unspecified location) - 1 item(s)");
+        QCOMPARE(locations[1].heading, "(unnamed) - 2 item(s)");
+        QCOMPARE(locations[1].rooms.size(), 2);
+        QCOMPARE(locations[1].rooms[0].heading, "(room not specified) - 1 item(s)");
+        QCOMPARE(locations[1].rooms[1].heading, "(unnamed) - 1 item(s)");
+        QCOMPARE(f.store.model().locationsArray->first()->name, std::nullopt);
+    }
+
     void groupsAreFormedByName()
     {
         Fixture f;
@@ -390,7 +412,7 @@ private slots:
         f.options.includeSN = true;
         auto report = f.report();
         const auto& rows = report->content().locations[0].rooms[0].rows;
-        QCOMPARE(rows[0].name, QString()); // no name sorts first and draws nothing
+        QCOMPARE(rows[0].name, "(unnamed)"); // no name sorts first and is said
         QCOMPARE(rows[1].name, "Alpha second line");
         QCOMPARE(rows[2].name, "gamma");
         QVERIFY(rows[2].third.startsWith("S  1xxx"));

@@ -13,6 +13,7 @@
 #include "store/records/QNP_Tags.h"
 #include "store/records/SB_InventoryItem.h"
 #include "ui/cells/ItemScreenCells.h"
+#include "ui/cells/ListedItemCells.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -106,16 +107,73 @@ private Q_SLOTS:
         QCOMPARE(cell.loanTagView.toolTip, loanTip);
     }
 
-    // An item without a name, such as one whose name the data file held as a number, is
-    // listed as "(unnamed)" rather than as an empty row.
-    void absentNameShowsUnnamedAndAbsentDescriptionEmpty()
+    // A record without a name, such as one whose name the data file held as a number, is
+    // shown as "(unnamed)" wherever a cell names it, never as an empty text; the record keeps
+    // what it had.
+    void recordsWithoutANameShowUnnamed_data()
     {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("empty"); // the name is "" rather than none
+        QTest::addColumn<QString>("shown");
+        for (const bool empty : {false, true}) {
+            const char* how = empty ? "empty" : "none";
+            const auto row = [&](const char* view, const QString& shown) {
+                QTest::addRow("%s, %s", view, how) << QString(view) << empty << shown;
+            };
+            row("item row", "(unnamed)");
+            row("item row of a tag or a room", "(unnamed)");
+            row("dashboard loan", "(unnamed)");
+            row("tag token", "(unnamed)");
+            row("borrower in the loan mark", "Item loaned to (unnamed)");
+            row("location of a property policy", "*Acme: 7 ((unnamed))");
+        }
+    }
+    void recordsWithoutANameShowUnnamed()
+    {
+        QFETCH(QString, view);
+        QFETCH(bool, empty);
+        QFETCH(QString, shown);
         Inventory inventory;
-        inventory.item->Name.reset();
-        const auto cell = Cells::itemCell(*inventory.item);
-        QCOMPARE(cell.nameField.text, QString("(unnamed)"));
-        QCOMPARE(cell.descField.text, QString());
-        QCOMPARE(cell.descField.toolTip, QString());
+        const std::optional<QString> nameless = empty ? std::optional(QString()) : std::nullopt;
+        auto tag = inventory.store.add(&QNP_Model::tags, "T1", "Red");
+        inventory.item->tags = makeIdList({"T1"});
+        auto contact = inventory.store.add(&QNP_Model::contacts, "C1", "Ann");
+        auto loan = inventory.store.add(&QNP_Model::loans, "L1", "Ann");
+        loan->itemID = "A";
+        loan->loanedToID = "C1";
+        auto location = inventory.store.add(&QNP_Model::locationsArray, "L1", "Seaview");
+        auto policy = inventory.store.add(&QNP_Model::insurance, "P1");
+        policy->company = "Acme";
+        policy->policyNo = "7";
+        policy->itemID = "L1";
+        inventory.item->propertyInsurance = "P1";
+
+        QString text;
+        if (view == "item row") {
+            inventory.item->Name = nameless;
+            text = Cells::itemCell(*inventory.item).nameField.text;
+        } else if (view == "item row of a tag or a room") {
+            inventory.item->Name = nameless;
+            text = ListedItemCells::itemCell(*inventory.item).nameField.text;
+        } else if (view == "dashboard loan") {
+            inventory.item->Name = nameless;
+            text = Cells::dashboardLoanCell(*loan).nameField.text;
+        } else if (view == "tag token") {
+            tag->name = nameless;
+            const auto tokens = Cells::itemCell(*inventory.item).tokenField.objectValue;
+            QCOMPARE(ListedItemCells::itemCell(*inventory.item).tokenField.objectValue, tokens);
+            text = tokens.value(0);
+        } else if (view == "borrower in the loan mark") {
+            contact->name = nameless;
+            text = Cells::itemCell(*inventory.item).loanTagView.toolTip;
+        } else {
+            location->name = nameless;
+            text = Cells::insuranceCell(*policy, inventory.item.get()).nameField.text;
+        }
+        QCOMPARE(text, shown);
+        for (const std::optional<QString>& name :
+             {inventory.item->Name, tag->name, contact->name, location->name})
+            QVERIFY(name != QStringLiteral("(unnamed)"));
     }
 
     void thumbnailComesFromThePictureDocument_data()
