@@ -39,7 +39,7 @@ public:
     //     LatestImageJob::release(std::exchange(m_picture, next));
     template <typename Value> static void release(Value value);
 
-    // Where the work of every job runs: Qt's global pool, two tasks at a time, as one whole
+    // Where the work of every job runs: a pool of its own, two tasks at a time, as one whole
     // photo may take hundreds of megabytes to decode. Work still waiting for its turn when the
     // application quits is dropped.
     static QThreadPool* pool();

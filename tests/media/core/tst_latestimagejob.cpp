@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -55,6 +56,28 @@ class TestLatestImageJob : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Photos decoding in every turn leave Qt's global pool free: the GUI thread's painting
+    // hands it pieces of large fills and waits for them.
+    void pictureWorkLeavesTheGlobalPoolToPainting()
+    {
+        QSemaphore held;
+        std::atomic<int> started{0};
+        std::array<LatestImageJob, 2> decoding;
+        for (LatestImageJob& job : decoding)
+            job.start<int>(
+                [&] {
+                    ++started;
+                    held.acquire();
+                    return 0;
+                },
+                [](const int&) {});
+        QTRY_COMPARE(started.load(), 2);
+        const int takenOfTheGlobalPool = QThreadPool::globalInstance()->activeThreadCount();
+        held.release(2);
+        settle();
+        QCOMPARE(takenOfTheGlobalPool, 0);
+    }
+
     void theLatestRequestGivesTheResult()
     {
         LatestImageJob job;
